@@ -22,6 +22,7 @@
 #include <fstream>
 #include <string>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace tulva::bench {
@@ -51,6 +52,45 @@ inline double PsqlCopyOut(benchmark::State& state, const QString& select)
     relogio.start();
     for (auto _ : state) Psql({QStringLiteral("COPY (%1) TO STDOUT").arg(select)});
     return relogio.elapsed() / 1000.0 / double(state.iterations());
+}
+
+// A statement with its parameters written in as the given SQL texts (a parameter not given
+// reads NULL; names are matched upper-cased): the same statement a window binds, for psql's
+// anchors and plans. The parameters are the ones platform::findSqlParams finds, so a cast's "::"
+// or a colon in a quoted text ('HH24:MI') stays as it is. Only for the benchmarks' own constants.
+inline QString WithValues(const QString& sql, const std::map<QString, QString>& values)
+{
+    QString text;
+    qsizetype from = 0;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) {
+        const auto v = values.find(p.name.toUpper());
+        text += sql.mid(from, p.position - from) + (v == values.end() ? QStringLiteral("NULL") : v->second);
+        from = p.position + p.length;
+    }
+    return text + sql.mid(from);
+}
+
+// With TULVA_BENCH_PLANO set (=verbose: with each node's output), prints on stderr the plan of a
+// statement as the server runs it for psql's anchor (EXPLAIN ANALYZE, BUFFERS, JIT off).
+inline void PrintPlanIfAsked(const QString& select)
+{
+    if (!qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) return;
+    QProcess p;
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
+                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
+                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), select)});
+    p.waitForFinished(600000);
+    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
+}
+
+// The resident memory now, in MB (VmRSS): what a step's growth is counted from.
+inline double CurrentMemoryMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
 }
 
 // The process's peak resident memory, in MB (getrusage): since it started, or since the last
@@ -98,13 +138,9 @@ inline QString TextoComParametros(platform::Query& consulta)
         }
     };
     const QString& sql = consulta.sql();
-    QString texto;
-    qsizetype de = 0;
-    for (const platform::SqlParam& p : platform::findSqlParams(sql)) {
-        texto += sql.mid(de, p.position - de) + literal(consulta.param(p.name).value());
-        de = p.position + p.length;
-    }
-    return texto + sql.mid(de);
+    std::map<QString, QString> valores;
+    for (const platform::SqlParam& p : platform::findSqlParams(sql)) valores[p.name.toUpper()] = literal(consulta.param(p.name).value());
+    return WithValues(sql, valores);
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

@@ -25,6 +25,7 @@
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "support/ImpressoraIpp.h"
 #include "support/Programas.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -217,12 +218,14 @@ void GerarBoletos(benchmark::State& state)
 
 // The titles list's "&Boleto" over the same titles, none with a boleto: the real list opened on
 // company 1 with every situation, the titles marked in its grid, the question answered and the
-// one dialog given a justification and "Imprime"; the others replayed with its choices, then the
-// merged print (sent to a stand-in spooler). Timed from the button's click to its return.
+// one dialog given a justification and "Imprime"; the others replayed with its choices, each
+// title's print a job sent through the print system's library to the tests' IPP print system, all
+// of them over one connection. Timed from the button's click to its return.
 void BoletosDaLista(benchmark::State& state)
 {
     Biblioteca biblioteca;
-    test::Programas programas; // the spooler and the opener write down their files only
+    test::Programas programas({"abre_arquivo"}); // the opener writes down its files only
+    test::ImpressoraIpp impressora(false);         // each title's print is a job of the print system's library
     // The list issues boletos only for an account and species in homologation or homologated:
     // this pair in homologation (each title's warning answered), for this step alone.
     biblioteca.banco().execute(QStringLiteral(
@@ -277,6 +280,9 @@ void BoletosDaLista(benchmark::State& state)
     gLista = segundos / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * kTitulos);
     state.counters["list_run_s"] = gLista;
+    // One job a title, all of a run over one connection to the print system.
+    state.counters["print_jobs"] = double(impressora.trabalhos().size()) / double(state.iterations());
+    state.counters["print_connections"] = impressora.conexoes();
     state.counters["boletos_per_s"] = kTitulos / gLista;
     state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
 }

@@ -1,8 +1,9 @@
 // The TX2 text of 1,000 NF-e of 20 items each (3 instalments each), built in batches of 50,
 // beside psql's COPY of the same notes' rows of the note, item and instalment views in the same
-// run. The text's figure carries its ratio to that COPY, the writer's own share (the time spent
-// writing lines once the batch's rows are read), the server's share (the CPU time of the text's
-// database session, whose work the writing overlaps) and the peak memory. bench/run-fiscal runs it.
+// run. Each reports its median over its iterations; the text's figure carries the ratio of its
+// median to that COPY's, the writer's own share (the time spent writing lines once the batch's
+// rows are read), the server's share (the CPU time of the text's database session, whose work
+// the writing overlaps) and the peak memory. bench/run-fiscal runs it.
 #include "fiscal_docs/text/TextoNFe.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
@@ -10,6 +11,9 @@
 #include "BenchDatabase.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,16 +71,30 @@ double SegundosCpu(qint64 pid)
 }
 
 // The same notes' rows, as the database hands them out at its fastest.
+// The median of a run's iteration times: one slow iteration on a loaded machine moves it less
+// than it moves the mean.
+double Mediana(std::vector<double> segundos)
+{
+    if (segundos.empty()) return 0;
+    std::sort(segundos.begin(), segundos.end());
+    const size_t meio = segundos.size() / 2;
+    return segundos.size() % 2 ? segundos[meio] : (segundos[meio - 1] + segundos[meio]) / 2;
+}
+
 void PsqlCopyNotas(benchmark::State& state)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    for (auto _ : state)
+    std::vector<double> vezes;
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
         bench::Psql({QStringLiteral("COPY (SELECT nf.* FROM tulva_nfe.nota_fiscal nf JOIN tulva_nfe.vw_nfe2 v "
                                     "ON v.id_nota_fiscal = nf.id_nota_fiscal) TO STDOUT"),
                      QStringLiteral("COPY (SELECT * FROM tulva_nfe.vw_item_nfe2) TO STDOUT"),
                      QStringLiteral("COPY (SELECT * FROM tulva_nfe.vw_fatura2) TO STDOUT")});
-    gCopySegundos = relogio.elapsed() / 1000.0 / double(state.iterations());
+        vezes.push_back(relogio.elapsed() / 1000.0);
+    }
+    gCopySegundos = Mediana(vezes);
+    state.counters["median_ms"] = gCopySegundos * 1000;
     state.SetItemsProcessed(state.iterations() * kNotas);
 }
 
@@ -92,6 +110,7 @@ void TextoTx2(benchmark::State& state)
     qint64 bytes = 0;
     QElapsedTimer relogio;
     relogio.start();
+    std::vector<double> vezes;
     // Each batch's read is sent before the batch before it is written, so that the writing
     // overlaps the server's work.
     const auto escreve = [&](const text::TextoNFe& texto, const std::vector<qint64>& ids) {
@@ -110,6 +129,8 @@ void TextoTx2(benchmark::State& state)
         bytes += saida.size();
     };
     for (auto _ : state) {
+        QElapsedTimer vez;
+        vez.start();
         std::unique_ptr<text::TextoNFe> anterior;
         std::vector<qint64> idsAnterior;
         for (int inicio = 1; inicio <= kNotas; inicio += kLote) {
@@ -122,9 +143,13 @@ void TextoTx2(benchmark::State& state)
             idsAnterior = std::move(ids);
         }
         if (anterior) escreve(*anterior, idsAnterior);
+        vezes.push_back(vez.elapsed() / 1000.0);
     }
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
-    state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
+    // The ratio is the text's median over its iterations to the anchor's median over its own.
+    const double mediana = Mediana(vezes);
+    state.counters["median_ms"] = mediana * 1000;
+    state.counters["ratio_to_copy"] = gCopySegundos > 0 ? mediana / gCopySegundos : 0;
     state.counters["writer_share"] = double(escritaNs) / 1e9 / (segundos * double(state.iterations()));
     state.counters["server_share"] = (SegundosCpu(servidor) - cpuServidor) / (segundos * double(state.iterations()));
     state.counters["peak_mb"] = bench::StepPeakMemoryMb();

@@ -1,10 +1,12 @@
-// The titles list opened with all situations on the 50,000 titles of one company (every other
-// title with a receipt, some of them through the borderô, a third of them related to a note,
-// rates of today and of the issue day), read into its dataset, beside psql's COPY of the same
-// 50,000 title rows in the same run, of the list's own statement, and of the list's rows once
-// stored (the floor of handing them out). Each figure carries its ratio to the COPY of the title
-// rows; the list's also the peak memory of the process while it ran. Run it with
-// bench/run-titulos, which makes a private cluster for it.
+// The titles list opened with all situations on the N titles of one company (20,000 unless the
+// first argument gives another number; 200,000 the large run; every other title with a receipt,
+// some of them through the borderô, a third of them related to a note, rates of today and of the
+// issue day), read into its dataset, beside psql's COPY of the same N title rows in the same run,
+// of the list's own statement (the database's share of the list, its anchor), and of the list's
+// rows once stored (the floor of handing them out). Each figure carries its ratio to the COPY of
+// the title rows; the list's also its ratio to the COPY of its own statement and the peak memory
+// of the process while it ran. Run it with bench/run-titulos [titles], which makes a private
+// cluster for it.
 #include "frame/Sessao.h"
 #include "platform/Database.h"
 #include "platform/Query.h"
@@ -16,20 +18,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 using namespace tulva;
 
 namespace {
 
-constexpr int kTitulos = 50000;
+int kTitulos = 20000; // the run's size, from the first argument
 QTemporaryDir* gDir = nullptr;
-double gCopySegundos = 0;
+double gCopySegundos = 0;     // the COPY of the title rows
+double gConsultaSegundos = 0; // the COPY of the list's own statement
 QString gTextoConsulta; // the list's statement with its parameters written in, for psql
 
 using bench::Psql;
@@ -49,39 +52,26 @@ void setUp()
              'D', current_date - 30 - g % 20, current_date - 15 + g % 30, current_date - 15 + g % 30,
              CASE WHEN g % 4 = 0 THEN current_date - g % 10 END, CASE WHEN g % 4 = 0 THEN 31 END,
              CASE WHEN g % 7 = 0 THEN 77 END
-        FROM generate_series(1000001, 1000000 + 50000) g;
+        FROM generate_series(1000001, 1000000 + %1) g;
       INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto)
-      SELECT g, g, current_date - g % 15, 10 + g % 50 FROM generate_series(1000001, 1000000 + 50000, 2) g;
+      SELECT g, g, current_date - g % 15, 10 + g % 50 FROM generate_series(1000001, 1000000 + %1, 2) g;
       INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto)
-      SELECT g, g, current_date - 2, 5 FROM generate_series(1000001, 1000000 + 50000, 14) g;
+      SELECT g, g, current_date - 2, 5 FROM generate_series(1000001, 1000000 + %1, 14) g;
       INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-      SELECT g, 501 FROM generate_series(1000001, 1000000 + 50000, 3) g;
+      SELECT g, 501 FROM generate_series(1000001, 1000000 + %1, 3) g;
       INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor)
       SELECT 2, current_date - d, 5 + d / 100.0 FROM generate_series(1, 60) d WHERE d <> 1 AND d <> 30
       ON CONFLICT DO NOTHING;
       -- psql's anchor of the list's own rows runs as the database's owner: let it see the company too.
       INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 1) ON CONFLICT DO NOTHING;
-    )"), QStringLiteral("ANALYZE")});
+    )").arg(kTitulos), QStringLiteral("ANALYZE")});
 }
 
-// The 50,000 title rows of the company, as the database hands them out at its fastest.
+// The title rows of the company, as the database hands them out at its fastest.
 void PsqlCopyTitulos(benchmark::State& state)
 {
     gCopySegundos = bench::PsqlCopyOut(state, QStringLiteral("SELECT t.* FROM tulva_fin.titulo_receber t WHERE t.codigo_empresa = 1"));
     state.SetItemsProcessed(state.iterations() * kTitulos);
-}
-
-// With TULVA_BENCH_PLANO=1 (=verbose: with each node's output): the plan of the list's statement
-// as the server ran it (EXPLAIN ANALYZE, BUFFERS, JIT off), printed on stderr.
-void ImprimePlano(const QString& texto)
-{
-    QProcess p;
-    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                                     test::TestDatabase::instance().adminConninfo(), QStringLiteral("-c"), QStringLiteral("SET jit = off"),
-                                     QStringLiteral("-c"), QStringLiteral("EXPLAIN (ANALYZE, BUFFERS%1) %2")
-                                         .arg(qEnvironmentVariable("TULVA_BENCH_PLANO") == u"verbose" ? QStringLiteral(", VERBOSE") : QString(), texto)});
-    p.waitForFinished(120000);
-    std::fprintf(stderr, "%s%s\n", p.readAllStandardOutput().constData(), p.readAllStandardError().constData());
 }
 
 // The list's query on the library's connection, as the window holds it: a session of company 1.
@@ -109,28 +99,20 @@ void PsqlCopyConsultaTitulos(benchmark::State& state)
     QString sql = consulta.sql();
     const std::map<QString, QString> valores = {{"EMPRESA", "1"}, {"CHAVE", "0"}, {"ABERTO", "'S'"}, {"LIQUIDADO", "'S'"},
                                                 {"VENCIDO", "'S'"}, {"HOJE", "current_date"}, {"USUARIO", "'OPERADOR'"}};
-    static const QRegularExpression parametro(QStringLiteral(":([A-Z_]+)\\b"));
-    QString texto;
-    qsizetype de = 0;
-    for (auto it = parametro.globalMatch(sql); it.hasNext();) {
-        const auto m = it.next();
-        const auto v = valores.find(m.captured(1));
-        texto += sql.mid(de, m.capturedStart() - de) + (v == valores.end() ? QStringLiteral("NULL") : v->second);
-        de = m.capturedEnd();
-    }
-    texto += sql.mid(de);
+    const QString texto = bench::WithValues(sql, valores);
     gTextoConsulta = texto;
-    if (qEnvironmentVariableIsSet("TULVA_BENCH_PLANO")) ImprimePlano(texto);
+    bench::PrintPlanIfAsked(texto);
     QElapsedTimer relogio;
     relogio.start();
     for (auto _ : state) Psql({QStringLiteral("SET jit = off"), QStringLiteral("COPY (%1) TO STDOUT").arg(texto)});
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
+    gConsultaSegundos = segundos;
     state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 
 // The list's rows once more, already worked out and stored in a table of their own: what it
-// costs the server to hand out the list's 50,000 rows of ~140 columns, with no join, sort or
+// costs the server to hand out the list's rows of ~140 columns, with no join, sort or
 // derived value left to compute. The list cannot be delivered faster than this.
 void PsqlCopyLinhasTitulos(benchmark::State& state)
 {
@@ -163,6 +145,7 @@ void AbreTitulosReceber(benchmark::State& state)
     }
     const double segundos = relogio.elapsed() / 1000.0 / double(state.iterations());
     state.counters["ratio_to_copy"] = gCopySegundos > 0 ? segundos / gCopySegundos : 0;
+    state.counters["ratio_to_statement"] = gConsultaSegundos > 0 ? segundos / gConsultaSegundos : 0;
     state.counters["peak_rss_mib"] = bench::StepPeakMemoryMb();
     state.counters["rows"] = consulta.recordCount();
     state.SetItemsProcessed(state.iterations() * kTitulos);
@@ -175,4 +158,13 @@ BENCHMARK(PsqlCopyConsultaTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)-
 BENCHMARK(PsqlCopyLinhasTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreTitulosReceber)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-int main(int argc, char** argv) { return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp); }
+// The first argument, when it is a number, is the run's size; the rest go to Google Benchmark.
+int main(int argc, char** argv)
+{
+    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
+        kTitulos = std::atoi(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
+    return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
+}

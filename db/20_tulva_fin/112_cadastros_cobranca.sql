@@ -21,6 +21,10 @@ CREATE TABLE IF NOT EXISTS tulva_fin.representante (
   razao_social         varchar(100),
   id_entidade          numeric
 );
+-- How a representative is reached (the seller of a note announced to the trip-monitoring service).
+ALTER TABLE tulva_fin.representante
+  ADD COLUMN IF NOT EXISTS fone   varchar(30),
+  ADD COLUMN IF NOT EXISTS e_mail varchar(200);
 
 -- The wallets a bank works with, and the charge species each bank account collects.
 CREATE TABLE IF NOT EXISTS tulva_fin.carteira_banco (

@@ -103,12 +103,13 @@ $$;
 -- What a title has received: its receipts and those through its borderô, one row each, in the
 -- title's index. The one reading of it: the settled and open values below and the return run's
 -- check of a settlement read their sums from here. Its whole definition, with every receipt kind,
--- is 440_liquidacao.sql's, once the cheque and abatement tables exist; this first form lets the
--- routines below be made.
+-- is 440_liquidacao.sql's, once the cheque and abatement tables exist; this first form, its
+-- leading columns, lets the routines below be made.
 CREATE VIEW tulva_fin.v_recebido_titulo_receber AS
-  SELECT r.sequencial_titulo_receber, r.data, r.valor_bruto FROM tulva_fin.recebimento_titulo r
+  SELECT r.sequencial_titulo_receber, r.data, r.valor_bruto, CAST('T' AS varchar(1)) AS tipo, r.codigo_tipo_baixa
+    FROM tulva_fin.recebimento_titulo r
   UNION ALL
-  SELECT f.sequencial_titulo_receber, f.data, f.valor_bruto FROM tulva_fin.recebimento_fatura f;
+  SELECT f.sequencial_titulo_receber, f.data, f.valor_bruto, 'F', f.codigo_tipo_baixa FROM tulva_fin.recebimento_fatura f;
 
 -- What the title received up to the day of p_data (everything when p_data is null).
 CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_recebido(p_titulo numeric, p_data timestamp DEFAULT NULL)
@@ -202,15 +203,26 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                      FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo), 0)
 $$;
 
--- The cancelled value, the one rule: a title written off by a write-off type of TIPO "C"
--- (cancellation) had cancelled what was still open of it, its value less its abatement and what
--- it received; any other title none.
+-- The cancelled value, the one rule: a title written off by a write-off type of TIPO "N" (the
+-- settlement console's cancellation; "C" is the pre-dated cheque) had cancelled what was still
+-- open of it: its value less its abatement and what it received otherwise (p_recebido: its
+-- receipts but those of a cancellation type, the receipt by which the cancellation writes it
+-- off); any other title none.
 CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_cancelado_regra(
   p_valor numeric, p_abatimento numeric, p_data_baixa timestamp, p_tipo_baixa text, p_recebido numeric)
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN p_data_baixa IS NOT NULL AND p_tipo_baixa = 'C'
+  SELECT CASE WHEN p_data_baixa IS NOT NULL AND p_tipo_baixa = 'N'
               THEN greatest(coalesce(p_valor, 0) - coalesce(p_abatimento, 0) - coalesce(p_recebido, 0), 0)
               ELSE 0 END
+$$;
+
+-- What a title received by receipts other than a cancellation's (write-off types of TIPO "N").
+CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_recebido_sem_cancelamento(p_titulo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(v.valor_bruto), 0)
+    FROM tulva_fin.v_recebido_titulo_receber v
+    LEFT JOIN tulva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = v.codigo_tipo_baixa
+   WHERE v.sequencial_titulo_receber = p_titulo AND tb.tipo IS DISTINCT FROM 'N'
 $$;
 
 -- TULVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO.
@@ -218,7 +230,7 @@ CREATE FUNCTION tulva_fin_pkg_titulo_receber.valor_cancelado(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT tulva_fin_pkg_titulo_receber.valor_cancelado_regra(
                             t.valor, t.abatimento, t.data_baixa, tb.tipo,
-                            tulva_fin_pkg_titulo_receber.valor_recebido(p_titulo))
+                            tulva_fin_pkg_titulo_receber.valor_recebido_sem_cancelamento(p_titulo))
                      FROM tulva_fin.titulo_receber t
                      LEFT JOIN tulva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = t.codigo_tipo_baixa
                     WHERE t.sequencial_titulo_receber = p_titulo), 0)

@@ -10,6 +10,20 @@ ALTER TABLE tulva_ven.romaneio
   ADD COLUMN IF NOT EXISTS tipo_romaneio         varchar(1),
   ADD COLUMN IF NOT EXISTS placa_veiculo         varchar(10),
   ADD COLUMN IF NOT EXISTS status_monitoramento  varchar(1);
+-- Trip monitoring of a romaneio, one definition for the SOAP trip-monitoring sender and the
+-- monitoring console: STATUS_MONITORAMENTO is the sender's "A" (accepted), "P" (pending, also
+-- null) or "C" (cancelled), or the console's 0 to 3; the copies of the request and reply sent,
+-- when and by whom the trip was accepted and cancelled (the protocol is 228's). A load split into
+-- transshipment loads (POSSUI_ROMANEIO_TRANSBORDO 1) is sent with theirs; ID_PESAGEM its weighing.
+ALTER TABLE tulva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS xml_envio_monitoramento     text,
+  ADD COLUMN IF NOT EXISTS xml_retorno_monitoramento   text,
+  ADD COLUMN IF NOT EXISTS data_envio_monitoramento    timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_envio_monitoramento varchar(128),
+  ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(128),
+  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_pesagem                  numeric;
 ALTER TABLE tulva_ven.pedido ADD COLUMN IF NOT EXISTS data_impressao_nota timestamp(0);
 CREATE INDEX IF NOT EXISTS item_romaneio_romaneio ON tulva_ven.item_romaneio (sequencial_romaneio);
 

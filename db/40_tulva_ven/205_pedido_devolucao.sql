@@ -56,6 +56,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.regiao_venda (
   sequencial_regiao_venda numeric PRIMARY KEY,
   descricao               varchar(60)
 );
+-- The region's name, a trip's destination at the trip-monitoring service.
+ALTER TABLE tulva_ven.regiao_venda ADD COLUMN IF NOT EXISTS nome varchar(60);
 
 CREATE TABLE IF NOT EXISTS tulva_ven.equipe_venda (
   id_equipe_venda     numeric PRIMARY KEY,
@@ -78,6 +80,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.tabela_preco (
   tipo_preco              varchar(2),
   sequencial_tabela_base  numeric
 );
+-- CANCELADO 1: a cancelled table, which no lookup offers.
+ALTER TABLE tulva_ven.tabela_preco ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0;
 CREATE TABLE tulva_ven.item_preco (
   sequencial_tabela_preco numeric NOT NULL,
   sequencial_produto      numeric NOT NULL,
@@ -110,6 +114,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.secao_comercial_cliente (
   codigo_cliente     numeric NOT NULL,
   PRIMARY KEY (id_secao_comercial, codigo_cliente)
 );
+-- TABELA_PRECO: the price table (SEQUENCIAL_TABELA_PRECO) the customer buys at in the section.
+ALTER TABLE tulva_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS tabela_preco numeric;
 
 ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS permissao_empresa numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS tulva_ven.categoria_pedido_representante (

@@ -80,6 +80,20 @@ ALTER TABLE tulva_ven.parametros
   ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric,
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada            numeric(1),
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf          numeric(1);
+-- The trip-monitoring service of a company (LAYOUT_INTEGRACAO "R"): its address (also the
+-- namespace of the stored copies), login and password, the anomaly code of a cancellation, the
+-- kind of monitoring and the load's temperature range sent with each trip; host and export
+-- folder are read and not used.
+ALTER TABLE tulva_ven.parametros
+  ADD COLUMN IF NOT EXISTS web_service_host               varchar(200),
+  ADD COLUMN IF NOT EXISTS web_service_url                varchar(500),
+  ADD COLUMN IF NOT EXISTS web_service_usuario            varchar(100),
+  ADD COLUMN IF NOT EXISTS web_service_senha              varchar(100),
+  ADD COLUMN IF NOT EXISTS caminho_exportacao_xml         varchar(500),
+  ADD COLUMN IF NOT EXISTS codigo_cancelamento            varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_monitoramento             varchar(20),
+  ADD COLUMN IF NOT EXISTS temperatura_minima             numeric(5),
+  ADD COLUMN IF NOT EXISTS temperatura_maxima             numeric(5);
 
 -- The TX2 text of a note as last built for the emission server (memo), and the batch numbers.
 ALTER TABLE tulva_nfe.nota_fiscal

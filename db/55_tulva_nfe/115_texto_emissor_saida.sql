@@ -40,6 +40,15 @@ CREATE TABLE IF NOT EXISTS tulva_fin.local_entrega (
   bairro                   varchar(60),
   codigo_cidade            numeric
 );
+-- A delivery place's own code and position (a trip's delivery at the trip-monitoring service);
+-- the customer's position when its orders name no place.
+ALTER TABLE tulva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS codigo_local varchar(30),
+  ADD COLUMN IF NOT EXISTS latitude     numeric(12,8),
+  ADD COLUMN IF NOT EXISTS longitude    numeric(12,8);
+ALTER TABLE tulva_fin.cliente
+  ADD COLUMN IF NOT EXISTS latitude     numeric(12,8),
+  ADD COLUMN IF NOT EXISTS longitude    numeric(12,8);
 
 
 ALTER TABLE tulva_ven.romaneio

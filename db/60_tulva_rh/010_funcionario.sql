@@ -12,3 +12,5 @@ CREATE TABLE tulva_rh.funcionario (
   visualiza_frete_pedido        numeric(1)
 );
 CREATE INDEX funcionario_username ON tulva_rh.funcionario (upper(trim(username)));
+-- The employee's name (a load's driver, announced with the trip to the trip-monitoring service).
+ALTER TABLE tulva_rh.funcionario ADD COLUMN IF NOT EXISTS nome varchar(100);

@@ -114,6 +114,11 @@ SELECT
 // Where the rows come from. %BANCO% is the bank's join, %NOTA% the title's note (a lateral
 // sub-query giving at most one row), %DE% what a text adds to the sources, %ONDE% its own
 // conditions.
+// The title selections are read into an array once and compared with the title's key, so they
+// are an index condition on TITULO_RECEBER itself. Written as "IN (SELECT ...)" they became a
+// semi join, and with more joins here than the planner reorders (join_collapse_limit) it stood
+// above all of them: every open title was read and joined before the selection kept its rows, so
+// a one-title run (the titles list's "&Boleto" replays one per title) read the whole table.
 const char* const kOrigem = R"(
   FROM tulva_fin.titulo_receber tr
   JOIN tulva_fin.cliente cli ON cli.codigo_cliente = tr.codigo_cliente
@@ -140,8 +145,8 @@ const char* const kOrigem = R"(
   %NOTA%
   %DE%
  WHERE tr.data_baixa IS NULL
-   /*CRITERIO-00(I)*/ AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 10) /*CRITERIO-00(F)*/
-   /*CRITERIO-02(R) AND tr.sequencial_titulo_receber IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 66) CRITERIO-02(R)*/
+   /*CRITERIO-00(I)*/ AND tr.sequencial_titulo_receber = ANY (ARRAY(SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 10)) /*CRITERIO-00(F)*/
+   /*CRITERIO-02(R) AND tr.sequencial_titulo_receber = ANY (ARRAY(SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 66)) CRITERIO-02(R)*/
    /*TITULO-UNICO(R) AND tr.sequencial_titulo_receber = :TITULO_RECEBER TITULO-UNICO(R)*/
    %ONDE%)";
 

@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "platform/printing/RawPrint.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +88,21 @@ void DefineAbridorArquivo(std::function<bool(const QString& arquivo)> novo) { ab
 
 bool ImprimeArquivo(const QString& arquivo)
 {
-    return iniciaPrograma(QStringLiteral("programas/imprime_arquivo"), QStringLiteral("lp"), arquivo);
+    const QString programa = platform::setting(QStringLiteral("programas/imprime_arquivo"), QStringLiteral("lp")).trimmed();
+    // "lp" (or none) is the print system itself: the file goes as a job through its library on
+    // the run's connection (platform::PrintRun), or into impressao/pasta_arquivos, with no
+    // spooler process started for it. Any other program (a site's own, the tests' stand-ins) is
+    // started for the file as before.
+    if (!programa.isEmpty() && programa != u"lp")
+        return iniciaPrograma(QStringLiteral("programas/imprime_arquivo"), QStringLiteral("lp"), arquivo);
+    const QString absoluto = arquivoRegular(arquivo);
+    if (absoluto.isEmpty()) return false;
+    try {
+        platform::sendFileToQueue(absoluto, QString(), 1, QFileInfo(absoluto).fileName());
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
 }
 
 namespace {

@@ -23,8 +23,11 @@ bool AbreEnderecoHttp(const QString& endereco);
 // absolute name of an existing regular file and returns whether it was done. A run that shows
 // nothing (the demo) keeps the file instead; an empty routine brings the desktop's opener back.
 void DefineAbridorArquivo(std::function<bool(const QString& arquivo)> abridor);
-// Sends the file to the print spooler (setting programas/imprime_arquivo, "lp" by default), on
-// the same terms.
+// Prints the file on the system's default queue: with the setting programas/imprime_arquivo
+// "lp" (the default) or empty, as one job through the print system's library on the run's
+// connection (platform::PrintRun; with impressao/pasta_arquivos set, copied into that folder
+// instead), false when the print system refuses it; any other program named there is started
+// for the file on the same terms as the opener.
 bool ImprimeArquivo(const QString& arquivo);
 
 // The folder of this user's merged PDF files: private (mode 0700), made when missing.

@@ -21,6 +21,20 @@ QByteArray ParametrosEdoc::cookie() const
            + "&usuario=" + platform::UrlEncode(usuario) + "&senha=" + platform::UrlEncode(senha) + ";";
 }
 
+void ConfereParametrosEdoc(const ParametrosEdoc& p)
+{
+    const struct {
+        const QString& valor;
+        const char* mensagem;
+    } exigidos[] = {
+        {p.host, "Atenção! Host não configurado!"},       {p.porta, "Atenção! Porta não configurada!"},
+        {p.grupo, "Atenção! Grupo não configurado!"},     {p.usuario, "Atenção! Usuario não configurado!"},
+        {p.senha, "Atenção! Senha não configurada!"},     {p.delimitador, "Atenção! Delimitador não configurado!"},
+    };
+    for (const auto& e : exigidos)
+        if (e.valor.trimmed().isEmpty()) throw platform::Error(QString::fromUtf8(e.mensagem));
+}
+
 ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa)
 {
     const auto r = banco.exec(QStringLiteral(R"(
@@ -30,18 +44,16 @@ ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa
           JOIN tulva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
          WHERE p.codigo_empresa = :codigo_empresa)"),
         {{QStringLiteral("codigo_empresa"), empresa}});
-    const bool linha = r.rowCount() > 0;
-    auto exige = [&](int coluna, const char* mensagem) {
-        if (!linha || r.isNull(0, coluna)) throw platform::Error(QString::fromUtf8(mensagem));
-        return Texto(r.value(0, coluna));
-    };
     ParametrosEdoc p;
-    p.host = exige(0, "Atenção! Host não configurado!");
-    p.porta = exige(1, "Atenção! Porta não configurada!");
-    p.grupo = exige(2, "Atenção! Grupo não configurado!");
-    p.usuario = exige(3, "Atenção! Usuario não configurado!");
-    p.senha = exige(4, "Atenção! Senha não configurada!");
-    p.delimitador = exige(5, "Atenção! Delimitador não configurado!");
+    if (r.rowCount() > 0) {
+        p.host = Texto(r.value(0, 0));
+        p.porta = Texto(r.value(0, 1));
+        p.grupo = Texto(r.value(0, 2));
+        p.usuario = Texto(r.value(0, 3));
+        p.senha = Texto(r.value(0, 4));
+        p.delimitador = Texto(r.value(0, 5));
+    }
+    ConfereParametrosEdoc(p);
     p.cnpj = Texto(r.value(0, 6));
     p.https = r.value(0, 7).toInt() == 1;
     return p;

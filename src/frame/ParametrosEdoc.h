@@ -18,9 +18,14 @@ struct ParametrosEdoc {
     QByteArray cookie() const;
 };
 
-// Reads TULVA_NFE.PARAMETROS of the company; the first missing value, in the order host, port,
-// group, user, password, delimiter, raises its message ("Atenção! Host não configurado!" ...).
-// The CNPJ is the company's CGC reduced to its digits.
+// The one check of a server's settings, whichever table they come from: host, port, group, user,
+// password and delimiter in that order, the first that is NULL or blank raising its message
+// ("Atenção! Host não configurado!" ...). A blank value reaches no server, so it is as missing
+// as a NULL one.
+void ConfereParametrosEdoc(const ParametrosEdoc& p);
+
+// Reads TULVA_NFE.PARAMETROS of the company and checks it (ConfereParametrosEdoc; no row: every
+// value missing). The CNPJ is the company's CGC reduced to its digits.
 ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa);
 
 // The text of the server's error in an answer (one that holds "EXCEPTION"): raises

@@ -235,7 +235,7 @@ bool IntegracaoApiAtiva(platform::Connection& banco, const QString& nomeApi, con
                          JOIN tulva_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api
                         WHERE strpos(upper(a.nome), upper(:api)) > 0
                           AND upper(r.nome_recurso) = upper(:recurso)
-                          AND coalesce(trim(r.url), '') <> ''))"),
+                          AND coalesce(trim(a.url), '') <> ''))"),
         {{QStringLiteral("api"), nomeApi}, {QStringLiteral("recurso"), recurso}}).toBool();
 }
 

@@ -83,8 +83,9 @@ QString FormataNumeroTituloReceber(platform::Connection& banco, const QString& n
                                    const QString& formato, double parcela, double empresa);
 QString FormataNumeroTituloReceber(const QString& numero, const QString& separador, const QString& formato,
                                    double parcela, double empresa);
-// True when an API integration whose name contains nomeApi (any case) has a resource named
-// recurso (any case) with a URL.
+// True when the operation is enabled in the integration registry: an API whose name contains
+// nomeApi (any case, taken as plain text) has a resource named recurso (any case), and the API's
+// URL is set (a blank one is none). The rule every integration checks before it calls.
 bool IntegracaoApiAtiva(platform::Connection& banco, const QString& nomeApi, const QString& recurso);
 bool IntegracaoApiAtiva(const QString& nomeApi, const QString& recurso);
 

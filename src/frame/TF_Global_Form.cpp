@@ -52,6 +52,10 @@ TF_Global_Form::TF_Global_Form(QWidget* parent) : QDialog(parent)
 TF_Global_Form::~TF_Global_Form()
 {
     if (gFormularioAtual == objectName()) gFormularioAtual.clear();
+    // The descendant's part, and the handlers it connected, are gone by now, but the widget's own
+    // destruction still moves the focus out of the control that holds it, which would run that
+    // control's handler (a line edit's editingFinished) on the destroyed part: it says nothing more.
+    if (QWidget* foco = focusWidget()) foco->blockSignals(true);
 }
 
 namespace {

@@ -35,16 +35,6 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : TF_Global_Form(parent)
     connect(B_Sair, &QPushButton::clicked, this, &QWidget::close);
 }
 
-bool TF_Print_Form::ExecutaPrintDialog1()
-{
-    platform::PrintServices* servicos = platform::printServices();
-    if (!servicos) return true;
-    platform::PrinterChoice escolha = PrintDialog1;
-    if (!servicos->choosePrinter(escolha, false, true)) return false;
-    PrintDialog1 = escolha;
-    return true;
-}
-
 TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent)
 {
     B_Visualiza = AdicionaBotao(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"));

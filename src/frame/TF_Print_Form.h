@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/TF_Global_Form.h"
-#include "platform/printing/PrintServices.h"
+#include "platform/printing/PrintDialog.h"
 
 namespace tulva::frame {
 
@@ -20,12 +20,12 @@ public:
     QPushButton* B_Configura = nullptr;
     QPushButton* B_Sair = nullptr;
 
-    // The form's print dialog's answers, kept from one showing to the next.
-    platform::PrinterChoice PrintDialog1;
+    // The form's print dialog, its answers kept from one showing to the next.
+    platform::PrintDialog PrintDialog1;
     // Shows the print dialog with the page numbers, starting from PrintDialog1's answers; false
     // when the user cancelled it (PrintDialog1 stays as it was). Without a dialog installed the
     // answers stand.
-    bool ExecutaPrintDialog1();
+    bool ExecutaPrintDialog1() { return PrintDialog1.Execute(); }
 
 protected:
     virtual void B_VisualizaClick(QObject* sender) {}

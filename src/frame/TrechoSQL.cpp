@@ -194,4 +194,14 @@ QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao)
     return sql.left(onde) + MarcaWhere() + meio + sql.mid(ordem);
 }
 
+QString SubstituiSQL(const QString& sql, const QString& marca, const QString& trecho)
+{
+    if (marca.isEmpty()) return sql;
+    QString saida;
+    qsizetype de = 0;
+    for (qsizetype achou; (achou = sql.indexOf(marca, de)) >= 0; de = achou + marca.size())
+        saida += sql.mid(de, achou - de) + trecho;
+    return saida + sql.mid(de);
+}
+
 } // namespace tulva::frame

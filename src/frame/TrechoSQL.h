@@ -115,4 +115,10 @@ CondicaoPesquisa MontaCondicaoPesquisa(const QString& coluna, const QStringList&
 // ORDER BY marker is replaced by the marker and the condition.
 QString TrocaCondicaoPesquisa(const QString& sql, const QString& condicao);
 
+// A list's text with a piece of the program's own SQL in place of every occurrence of a marker
+// ("/*FILTRO*/", written once in each branch of a union), left to right, the piece put in never
+// searched again. Only texts of the program go in:
+// the values a condition compares are bound as parameters.
+QString SubstituiSQL(const QString& sql, const QString& marca, const QString& trecho);
+
 } // namespace tulva::frame

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tulva::host {
 
@@ -227,6 +228,202 @@ void DemoFaturamentoNFe(const QString& pasta, QTextStream& out)
         if (!registro.isEmpty()) out << "    " << QString::fromLatin1(registro) << Qt::endl;
 }
 
+namespace {
+
+// The note the Colbrente road prints, made once and put back in typing, with its stored number
+// and its title's, on every run.
+void CadastrosNotaColbrente(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa, tipo_entidade) VALUES (9621, 'Empório do Cerrado', 1, 'J')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, inscricao_estadual, endereco, numero,
+                  bairro, cidade, uf, cep, fone, id_entidade)
+           VALUES (9621, 'Empório do Cerrado Ltda', 'J', '07.222.333/0001-44', '28.555.111-0', 'Rua 14 de Julho', '1500',
+                   'Centro', 'Campo Grande', 'MS', '79002-333', '(67) 3325-9900', 9621) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa, tipo_entidade) VALUES (9622, 'Transportes Pantanal Ltda', 1, 'J')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, inscricao_estadual,
+                  endereco, numero, cidade, uf)
+           VALUES (9621, 9622, 'Transportes Pantanal Ltda', '08.333.444/0001-55', '28.444.222-1', 'Av. Costa e Silva', '300',
+                   'Campo Grande', 'MS') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie)
+           VALUES (9621, 'Venda (demonstração)', '1', 'NF') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
+           VALUES (5101, 'Venda de producao do estabelecimento') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_unidade_medida)
+           VALUES (9621, 9621, 'Alcatra', 'ALCATRA BOVINA RESFRIADA', 'KG'), (9622, 9622, 'Fraldinha', 'FRALDINHA BOVINA RESFRIADA', 'KG')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, placa_veiculo)
+           VALUES (9621, 1, current_date, 'MSP2B47') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                  sequencial_categoria_pedido, sequencial_romaneio, data_emissao, situacao)
+           VALUES (9621, 96210, 1, 9621, 9601, 9621, 9621, current_date, 'F') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9621, 9621 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9621))",
+        // 120 kg x 38,90 + 80 kg x 32,50 = 7.268,00; ICMS 12%; freight 220,00.
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                  sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, data_emissao, data_saida, total_produtos,
+                  frete, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete, sequencial_transportadora,
+                  quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, codigo_representante)
+           VALUES (9621, 96211, 'U', 'NF', 'G', 1, 9621, 9621, 9621, 9621, current_date, current_date, 7268.00, 220.00, 0, 0,
+                   7488.00, 'C', 9621, 20, 'CAIXA', 'DEMO', 200, 212, 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                  codigo_natureza_operacao, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,
+                  aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
+           VALUES (96211, 9621, 9621, 5101, 'P', 6, 120, 38.90, 0, '000', 12, 4668.00, 560.16),
+                  (96212, 9621, 9622, 5101, 'P', 4, 80, 32.50, 0, '000', 12, 2600.00, 312.00) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                  codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+           SELECT 9621, 1, 1, 5101, 7268.00, 12, 872.16
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9621))",
+        // The note's title, its key from the titles' sequence (other roads' titles take theirs there).
+        R"(INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+                  codigo_representante, data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)
+           SELECT nextval('tulva_fin.sq_titulo_receber'), 1, '96211-1', 9621, 9601, current_date, current_date + 28, 7488.00, 9601, 0
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9621))",
+        R"(INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+           SELECT max(t.sequencial_titulo_receber), 9621, 9621 FROM tulva_fin.titulo_receber t
+            WHERE t.numero_titulo = '96211-1' AND t.codigo_cliente = 9621
+              AND NOT EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9621)
+           HAVING max(t.sequencial_titulo_receber) IS NOT NULL)",
+        R"(UPDATE tulva_mat.nota_saida SET situacao = 'G', nota_saida = 96211 WHERE sequencial_nota_saida = 9621)",
+        R"(UPDATE tulva_fin.titulo_receber SET numero_titulo = '96211-1' WHERE sequencial_titulo_receber IN
+             (SELECT sequencial_titulo_receber FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9621))",
+        R"(INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 7000) ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+// A second note of the same romaneio for the forms that print several notes in one job: order
+// 9622 and its note 96212 (one product, ICMS 12%), put back in typing with its stored number on
+// every run.
+void CadastrosSegundaNota(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                  sequencial_categoria_pedido, sequencial_romaneio, data_emissao, situacao)
+           VALUES (9622, 96220, 1, 9621, 9601, 9621, 9621, current_date, 'F') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9621, 9622 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9622))",
+        // 50 kg x 36,00 = 1.800,00; ICMS 12%.
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                  sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, data_emissao, data_saida, total_produtos,
+                  frete, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete, sequencial_transportadora,
+                  quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto, codigo_representante)
+           VALUES (9622, 96212, 'U', 'NF', 'G', 1, 9621, 9622, 9621, 9621, current_date, current_date, 1800.00, 0, 0, 0,
+                   1800.00, 'C', 9621, 5, 'CAIXA', 'DEMO', 50, 53, 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                  codigo_natureza_operacao, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,
+                  aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
+           VALUES (96221, 9622, 9621, 5101, 'P', 2, 50, 36.00, 0, '000', 12, 1800.00, 216.00) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                  codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+           SELECT 9622, 1, 1, 5101, 1800.00, 12, 216.00
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9622))",
+        R"(UPDATE tulva_mat.nota_saida SET situacao = 'G', nota_saida = 96212 WHERE sequencial_nota_saida = 9622)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+// Romaneio 9621's notes chosen in the invoiced-notes browser through the host and printed by
+// "&Nota Fiscal" on the layout named, its printer dialog confirmed, into pasta/notas; company 1
+// prints under key 0 ("FRIG") with reserved numbers for this run only (its line of business
+// decides its duplicatas' text on other roads). What the job and the notes recorded are printed.
+void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QString& leiaute, const QString& forma,
+                              const QList<std::pair<int, QString>>& notas)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosFaturamento(*banco);
+    CadastrosNotaColbrente(*banco);
+    CadastrosSegundaNota(*banco);
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = 0"),
+                   {{QStringLiteral("n"), leiaute}});
+    const auto devolve = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("r"), antes.value(0, 0)}});
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+    };
+    const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas"))).absoluteFilePath();
+    QDir().mkpath(impressos);
+    for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
+        QFile::remove(QDir(impressos).filePath(antigo));
+    QStringList numeros;
+    QString escolha;
+    for (const auto& [sequencial, numero] : notas) {
+        numeros << numero;
+        escolha += (escolha.isEmpty() ? QStringLiteral("pick DBGrid1 Nota=") : QStringLiteral("mark DBGrid1 Nota=")) + numero + u'\n';
+    }
+    out << "Romaneio 9621's " << (notas.size() > 1 ? "notes " : "note ") << numeros.join(QStringLiteral(" and "))
+        << " printed on the " << forma << " form from tulvafat's invoiced-notes browser through the host, its job written into "
+        << impressos << ":" << Qt::endl;
+    try {
+        const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                   QStringLiteral("wait F_Faturamento\n"
+                                  "pick DBGrid1 Romaneio=9621\n"
+                                  "click b_nota_fiscal\n"
+                                  "wait F_Nota_Faturada\n")
+                       + escolha
+                       + QStringLiteral("click b_imprime_nota\n"
+                                        "wait F_Impressora\n"
+                                        "click F_Impressora/B_OK\n"
+                                        "click F_Nota_Faturada/B_Sair\n"
+                                        "click F_Faturamento/B_Sair\n"),
+                   out);
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+    const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
+    if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
+    QFile job(QDir(impressos).filePath(jobs[0]));
+    if (!job.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler %1").arg(job.fileName()));
+    const QByteArray bytes = job.readAll();
+    out << "  the form (ESC/P): " << job.fileName() << ", " << bytes.size() << " bytes" << Qt::endl;
+    for (const auto& [sequencial, numero] : notas) {
+        const platform::Result n = banco->exec(QStringLiteral(
+            "SELECT n.situacao, n.nota_saida, n.serie, n.especie,"
+            "       (SELECT string_agg(t.numero_titulo, ' ') FROM tulva_fin.relacionamento_titulo_receber r"
+            "          JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
+            "         WHERE r.sequencial_nota_saida = n.sequencial_nota_saida)"
+            "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = :n"),
+            {{QStringLiteral("n"), sequencial}});
+        if (n.rowCount() != 1 || n.value(0, 0).toString() != QLatin1String("I"))
+            throw platform::Error(QStringLiteral("A nota %1 não foi gravada como impressa").arg(numero));
+        const QByteArray formulario = QString::number(n.value(0, 1).toLongLong()).rightJustified(6, u'0').toLatin1();
+        out << "  note " << numero << " recorded: situation " << n.value(0, 0).toString() << ", number "
+            << n.value(0, 1).toString() << " (" << (bytes.contains(formulario) ? "printed" : "NOT printed") << "), series "
+            << n.value(0, 2).toString() << ", species " << n.value(0, 3).toString();
+        if (!n.isNull(0, 4)) out << "; its titles " << n.value(0, 4).toString();
+        out << Qt::endl;
+    }
+    out << "  company 1's last form "
+        << banco->scalar(QStringLiteral("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1")).toString()
+        << Qt::endl;
+}
+
+} // namespace
+
+void DemoNotaColbrente(const QString& pasta, QTextStream& out)
+{
+    ImprimeNotasDemonstracao(pasta, out, QStringLiteral("ex_ImpressaoNotaSaidaColbrente"), QStringLiteral("Colbrente"),
+                             {{9621, QStringLiteral("96211")}});
+}
+
+void DemoNotaQuendalNorte(const QString& pasta, QTextStream& out)
+{
+    ImprimeNotasDemonstracao(pasta, out, QStringLiteral("ex_impressao_nota_saida_quendalnorte"), QStringLiteral("Quendal (northern plant)"),
+                             {{9621, QStringLiteral("96211")}, {9622, QStringLiteral("96212")}});
+}
 
 void DemoPedido(QTextStream& out)
 {
@@ -261,6 +458,139 @@ void DemoPedido(QTextStream& out)
     out << "  pedido " << p.value(0, 0).toString() << " (" << p.value(0, 3).toString() << "), romaneio " << p.value(0, 1).toString()
         << ", valor " << QString::number(p.value(0, 4).toDouble(), 'f', 2).replace(u'.', u',') << ", observação \"" << p.value(0, 2).toString() << "\""
         << Qt::endl;
+}
+
+namespace {
+
+// The note the Valdrusa road prints, made once and put back in typing, with its stored number and
+// its title's, on every run: 24 items of k kg at 20,00 (k from 1 to 24), two pages of the form.
+void CadastrosNotaValdrusa(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa, tipo_entidade) VALUES (9631, 'Açougue Bom Corte', 1, 'J')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, inscricao_estadual, endereco, numero,
+                  bairro, cidade, uf, cep, fone, id_entidade)
+           VALUES (9631, 'Açougue Bom Corte Ltda', 'J', '09.444.555/0001-66', '28.777.888-9', 'Rua Barão do Rio Branco', '820',
+                   'Centro', 'Campo Grande', 'MS', '79002-963', '(67) 3383-9631', 9631) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie)
+           VALUES (9631, 'Venda (demonstração)', '1', 'NF') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
+           VALUES (5101, 'Venda de producao do estabelecimento') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, codigo_unidade_medida)
+           VALUES (9631, 9631, 'Acém', 'ACEM BOVINO RESFRIADO', 'KG') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, placa_veiculo, tipo_transporte)
+           VALUES (9631, 1, current_date, 'MSV3C58', 'PR') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                  sequencial_categoria_pedido, sequencial_romaneio, pedido_cliente, data_emissao, situacao)
+           VALUES (9631, 96310, 1, 9631, 9601, 9631, 9631, 'OC-963', current_date, 'F') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
+           SELECT 9631, 9631 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio WHERE sequencial_pedido = 9631))",
+        // 20,00 x (1 + ... + 24) kg = 6.000,00; ICMS 12%.
+        R"(INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, codigo_empresa, codigo_cliente,
+                  sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, data_emissao, data_saida, total_produtos,
+                  frete, valor_ipi, despesas_acessorias, valor_total_nota, tipo_frete, quantidade_volumes, especie_volumes,
+                  peso_liquido, peso_bruto, codigo_representante)
+           VALUES (9631, 96311, 'U', 'NF', 'G', 1, 9631, 9631, 9631, 9631, current_date, current_date, 6000.00, 0, 0, 0,
+                   6000.00, 'C', 24, 'CAIXA', 300, 324, 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                  codigo_natureza_operacao, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,
+                  aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe)
+           SELECT 963100 + k, 9631, 9631, 5101, 'P', 1, k, 20.00, 0, '000', 12, 20.00 * k, 2.40 * k FROM generate_series(1, 24) k
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_saida_produto_lote (id_item_saida_produto, peso)
+           SELECT 963100 + k, k FROM generate_series(1, 24) k ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+                  codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+           SELECT 9631, 1, 1, 5101, 6000.00, 12, 720.00
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9631))",
+        // The note's title, its key from the titles' sequence (other roads' titles take theirs there).
+        R"(INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
+                  codigo_representante, data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)
+           SELECT nextval('tulva_fin.sq_titulo_receber'), 1, '96311-1', 9631, 9601, current_date, current_date + 28, 6000.00, 9601, 0
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9631))",
+        R"(INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+           SELECT max(t.sequencial_titulo_receber), 9631, 9631 FROM tulva_fin.titulo_receber t
+            WHERE t.numero_titulo = '96311-1' AND t.codigo_cliente = 9631
+              AND NOT EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9631)
+           HAVING max(t.sequencial_titulo_receber) IS NOT NULL)",
+        R"(UPDATE tulva_mat.nota_saida SET situacao = 'G', nota_saida = 96311 WHERE sequencial_nota_saida = 9631)",
+        R"(UPDATE tulva_fin.titulo_receber SET numero_titulo = '96311-1' WHERE sequencial_titulo_receber IN
+             (SELECT sequencial_titulo_receber FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9631))",
+        R"(INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 7000) ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+} // namespace
+
+void DemoNotaValdrusa(const QString& pasta, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosFaturamento(*banco);
+    CadastrosNotaValdrusa(*banco);
+    // Company 1's chosen notes go into the browser's list ("OUTR"), printed on the Valdrusa form
+    // with reserved numbers, for this run only.
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_valdrusa', controla_formulario = 0"));
+    const auto devolve = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("r"), antes.value(0, 0)}});
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+    };
+    const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas-valdrusa"))).absoluteFilePath();
+    QDir().mkpath(impressos);
+    for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
+        QFile::remove(QDir(impressos).filePath(antigo));
+    out << "Romaneio 9631's note 96311 (24 items) printed on the Valdrusa form from tulvafat's invoiced-notes browser through "
+           "the host, the note named in the browser's list, its job written into " << impressos << ":" << Qt::endl;
+    try {
+        const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                   QStringLiteral("wait F_Faturamento\n"
+                                  "pick DBGrid1 Romaneio=9631\n"
+                                  "click b_nota_fiscal\n"
+                                  "wait F_Nota_Faturada\n"
+                                  "pick DBGrid1 Nota=96311\n"
+                                  "click b_imprime_nota\n"
+                                  "click F_Nota_Faturada/B_Sair\n"
+                                  "click F_Faturamento/B_Sair\n"),
+                   out);
+    } catch (...) {
+        devolve();
+        throw;
+    }
+    devolve();
+    const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
+    if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
+    const platform::Result n = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, n.serie, t.numero_titulo,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_mat.nota_saida n"
+        "  JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = n.sequencial_nota_saida"
+        "  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
+        " WHERE n.sequencial_nota_saida = 9631"));
+    if (n.rowCount() != 1 || n.value(0, 0).toString() != QLatin1String("I"))
+        throw platform::Error(QStringLiteral("A nota 96311 não foi gravada como impressa"));
+    QFile job(QDir(impressos).filePath(jobs[0]));
+    if (!job.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler %1").arg(job.fileName()));
+    const QByteArray bytes = job.readAll();
+    // 20,00 x (1 + ... + 20) carried over after the first page's twenty rows.
+    const QByteArray transporte = "A TRANSPORTAR....    4.200,00";
+    out << "  the form (ESC/P): " << job.fileName() << ", " << bytes.size() << " bytes, " << bytes.count('\f') << " pages, "
+        << (bytes.contains(transporte) ? "the first ending with \"" + QString::fromLatin1(transporte) + "\""
+                                       : QStringLiteral("NO carry-over line"))
+        << ", form number " << n.value(0, 1).toString()
+        << (bytes.contains(n.value(0, 1).toString().toLatin1()) ? " printed" : " NOT printed") << Qt::endl;
+    out << "  note 9631 recorded before its blocks: situation " << n.value(0, 0).toString() << ", number "
+        << n.value(0, 1).toString() << ", series " << n.value(0, 2).toString() << "; its title " << n.value(0, 3).toString()
+        << "; company 1's last form " << n.value(0, 4).toString() << Qt::endl;
 }
 
 } // namespace tulva::host

@@ -42,6 +42,7 @@ const Verb kVerbs[] = {
     {"type", Action::Type, true},
     {"click", Action::Click, false},
     {"pick", Action::Pick, true},
+    {"mark", Action::Mark, true},
     {"push", Action::Push, true},
     {"answer", Action::Answer, false},
     {"file", Action::File, false},
@@ -188,8 +189,10 @@ QList<RoteiroStep> ParseRoteiro(const QString& text)
         }
         if (s.target.isEmpty() || (found->needsText && s.text.isEmpty()))
             throw platform::Error(QStringLiteral("Roteiro, linha %1: falta o que o passo \"%2\" pede").arg(i + 1).arg(verb));
-        if (s.action == Action::Pick && s.text.indexOf(u'=') < 1)
-            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"pick\" pede coluna=texto").arg(i + 1));
+        if ((s.action == Action::Pick || s.action == Action::Mark) && s.text.indexOf(u'=') < 1)
+            throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"%2\" pede coluna=texto")
+                                      .arg(i + 1)
+                                      .arg(s.action == Action::Pick ? QStringLiteral("pick") : QStringLiteral("mark")));
         if (s.action == Action::Push && (s.text.indexOf(u'@') < 1 || s.text.indexOf(u'=') < s.text.indexOf(u'@') + 2))
             throw platform::Error(QStringLiteral("Roteiro, linha %1: o passo \"push\" pede botão@coluna=texto").arg(i + 1));
         if (s.action == Action::Answer && buttonNamed(s.target) == QMessageBox::NoButton)
@@ -410,6 +413,24 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
             view->scrollTo(cell);
             view->setCurrentIndex(cell);
             emit view->doubleClicked(cell);
+        });
+        return true;
+    }
+    case Action::Mark: {
+        auto* view = qobject_cast<QAbstractItemView*>(findIn(reachableWindows(), step.target));
+        if (!view || !view->isEnabled() || !view->selectionModel()) {
+            why = QStringLiteral("no grid \"%1\" showed").arg(step.target);
+            return false;
+        }
+        const int igual = step.text.indexOf(u'=');
+        const QPersistentModelIndex cell =
+            cellShowing(view, step.text.left(igual).trimmed(), step.text.mid(igual + 1).trimmed(), why);
+        if (!cell.isValid()) return false;
+        post(view, [view, cell] {
+            if (!cell.isValid()) return;
+            // A Ctrl+click: the row joins the chosen ones and becomes current, the others stay chosen.
+            view->scrollTo(cell);
+            view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         });
         return true;
     }

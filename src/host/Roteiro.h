@@ -27,6 +27,10 @@ namespace tulva::host {
 //                          it shows the text: the row becomes current, and the grid does what it
 //                          does on a double-click (a lookup takes the row, a key cell opens its
 //                          lookup)
+//   mark   <grid> <column>=<text>
+//                          adds the first row showing the text under that column to the grid's
+//                          chosen rows, as a Ctrl+click on it: a grid of several chosen rows keeps
+//                          the rows chosen before
 //   push   <grid> <button column>@<column>=<text>
 //                          clicks the button the grid draws in that row's cell under the button
 //                          column, the row being the first where the column shows the text
@@ -36,10 +40,10 @@ namespace tulva::host {
 //   close  <name>          closes a window
 //
 // A name may be qualified by its window ("F_ArquivoRemessa/B_Sair"). While a modal window is up,
-// type, click, pick and close reach only that window, as a user's hand would. Empty lines and lines
+// type, click, pick, mark and close reach only that window, as a user's hand would. Empty lines and lines
 // starting with "#" are ignored.
 struct RoteiroStep {
-    enum class Action { Wait, Gone, Type, Click, Pick, Push, Answer, File, Close };
+    enum class Action { Wait, Gone, Type, Click, Pick, Mark, Push, Answer, File, Close };
     Action action = Action::Wait;
     QString target; // a name; the button of answer; the path of file
     QString text;   // what type types; the text answer expects; the "column=text" of pick

@@ -4,12 +4,15 @@
 #include "host/DemoCheques.h"
 #include "host/DemoTitulos.h"
 #include "host/DemoFaturamento.h"
+#include "host/DemoFretes.h"
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
+#include "host/DemoNotasEntrada.h"
 #include "host/DemoCTe.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
+#include "host/DemoReclassificacao.h"
 #include "platform/GuiEnvironment.h"
 
 #include <QApplication>
@@ -47,8 +50,14 @@ int main(int argc, char** argv)
         "           its title added in the title detail\n"
         "  faturamento-nfe  the same note written for the outside NF-e emitter from the invoiced-notes browser,\n"
         "           its text file saved\n"
+        "  nota-colbrente  a sample romaneio's note printed on the Colbrente pre-printed form from the\n"
+        "           invoiced-notes browser through tulva-host, its job saved and the note recorded\n"
         "  pedido   a sample romaneio's order opened by \"&Editar Pedido\" of tulvafat's invoicing console through\n"
         "           tulva-host in the order detail, its observation typed and saved\n"
+        "  nota-valdrusa  a sample romaneio's note of 24 items printed on two pages of the Valdrusa form from\n"
+        "           the browser's list through tulva-host, the total carried over, its job saved and the note recorded\n"
+        "  nota-quendalnorte  the same romaneio's two notes printed in one job on the northern Quendal form,\n"
+        "           each recorded with the next form number\n"
         "  nfe      a sample romaneio's NF-e handed from tulvafat's invoicing console to the e-Doc console through\n"
         "           tulva-host, sent to a stand-in of the emission server (on 127.0.0.1, started by the run),\n"
         "           authorised and printed as PDF\n"
@@ -58,14 +67,22 @@ int main(int argc, char** argv)
         "           \"Documentos\" pressed: one note's duplicata previewed, the other's boleto printed\n"
         "  cte      a sample romaneio freighted by CT-e handed from tulvafat's invoicing console to the e-Doc console\n"
         "           through tulva-host, its CT-e sent from the trip tab to the emission server's stand-in,\n"
-        "           authorised and registered with a stand-in of the insurer (both on 127.0.0.1, started by the run)\n\n"
+        "           authorised and registered with a stand-in of the insurer (both on 127.0.0.1, started by the run)\n"
+        "  reclassificacao  a sample romaneio's invoicing undone from the e-Doc console through tulva-host, its\n"
+        "           reclassification posted as \"delete\" to a stand-in of the webhook peer (on 127.0.0.1, started\n"
+        "           by the run) and logged in the integration registry\n\n"
+        "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
+        "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor\n\n"
+        "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
+        "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, pedido, nfe, mdfe, documentos or cte"));
+                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, fretes or notas-entrada"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -97,11 +114,17 @@ int main(int argc, char** argv)
         else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
         else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);
         else if (args[0] == u"faturamento-nfe") tulva::host::DemoFaturamentoNFe(parser.value(out), cout);
+        else if (args[0] == u"nota-colbrente") tulva::host::DemoNotaColbrente(parser.value(out), cout);
         else if (args[0] == u"pedido") tulva::host::DemoPedido(cout);
+        else if (args[0] == u"nota-valdrusa") tulva::host::DemoNotaValdrusa(parser.value(out), cout);
+        else if (args[0] == u"nota-quendalnorte") tulva::host::DemoNotaQuendalNorte(parser.value(out), cout);
         else if (args[0] == u"nfe") tulva::host::DemoNFe(parser.value(out), cout);
         else if (args[0] == u"mdfe") tulva::host::DemoMDFe(cout);
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
+        else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
+        else if (args[0] == u"fretes") tulva::host::DemoFretes(cout);
+        else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -58,6 +58,32 @@ QString NumeroTituloDaNota(const QVariant& nota, int contador)
     return QString::number(nota.toLongLong()) + u'-' + QString::number(contador);
 }
 
+QString LegendaFrete(bool notaSemFrete) { return notaSemFrete ? LegendaGerarCTRC() : u"CTRC"_s; }
+
+QString LegendaFrete(platform::Connection& banco, double romaneio)
+{
+    return LegendaFrete(banco.scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_ven.item_romaneio ir
+                         JOIN tulva_mat.nota_saida ns ON ns.sequencial_pedido = ir.sequencial_pedido
+                        WHERE ir.sequencial_romaneio = :romaneio AND coalesce(ns.situacao, ' ') NOT IN ('C', 'R')
+                          AND NOT EXISTS (SELECT 1 FROM tulva_pec.frete_ctrc f
+                                           WHERE f.sequencial_nota_saida = ns.sequencial_nota_saida)))"_s,
+                                     {{u"romaneio"_s, romaneio}}).toBool());
+}
+
+PeriodoFretes PeriodoFretesRomaneio(platform::Connection& banco, double romaneio, double empresaNotas, const QDate& hoje)
+{
+    const platform::Result r = banco.exec(uR"(
+        SELECT f.codigo_empresa, f.data_emissao
+          FROM tulva_pec.frete_ctrc f
+          JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = f.sequencial_nota_saida
+         WHERE ns.sequencial_romaneio = :romaneio
+         ORDER BY f.data_emissao, f.id_frete_ctrc LIMIT 1)"_s,
+                                          {{u"romaneio"_s, romaneio}});
+    if (r.rowCount() == 0) return {empresaNotas, hoje};
+    return {r.value(0, 0).toDouble(), r.value(0, 1).toDate()};
+}
+
 namespace {
 
 // The renumbering every block shares: the order's titles related to this note or to no note.

@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -37,6 +38,20 @@ bool ChamaLeiauteNota(int utiliza_nfe, int tipo_ambiente, double controla_formul
 // `largura`, unchanged when it is that long or longer.
 QString RetRec(const QString& texto, int largura);
 QString RetZero(const QString& texto, int largura);
+
+// The browser's freight button: "Gerar CTRC" while some note of the romaneio, neither cancelled
+// nor refused, has no freight bill (TULVA_PEC.FRETE_CTRC); else "CTRC", which opens the options.
+QString LegendaFrete(bool notaSemFrete);
+QString LegendaFrete(platform::Connection& banco, double romaneio);
+inline QString LegendaGerarCTRC() { return QStringLiteral("Gerar CTRC"); }
+
+// The register of a romaneio's freight bills opens on the company of its first bill (the earliest
+// issue date), from that date on; a romaneio without bills, on the company given and today.
+struct PeriodoFretes {
+    double empresa = 0;
+    QDate inicial;
+};
+PeriodoFretes PeriodoFretesRomaneio(platform::Connection& banco, double romaneio, double empresaNotas, const QDate& hoje);
 
 // A title made from a note is numbered after it: the note's number, "-" and its counter.
 QString NumeroTituloDaNota(const QVariant& nota, int contador);

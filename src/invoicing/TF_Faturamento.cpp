@@ -223,8 +223,9 @@ void TF_Faturamento::b_eDocClick()
     frame::GravaClausulaInNumeros(banco(), 14, Coluna(chaves));
     fiscal_docs::console::TF_eDoc edoc(this);
     fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
-    // The outside peers' steps around them; no peer is built in, so an enabled one logs its refusal.
-    fiscal_docs::integrations::InstalaIntegracoes(edoc, std::make_shared<fiscal_docs::integrations::IntegracoesIndisponiveis>());
+    // The outside peers' steps around them, with the peers the library installed (a peer not built
+    // yet answers its refusal, which an enabled integration logs).
+    fiscal_docs::integrations::InstalaIntegracoes(edoc, fiscal_docs::integrations::IntegracoesInstaladas());
     fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
     fiscal_docs::integrations::InstalaCertificados(edoc, std::make_shared<fiscal_docs::integrations::CertificadosIndisponiveis>());
     fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"

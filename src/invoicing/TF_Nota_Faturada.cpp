@@ -4,6 +4,7 @@
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
 #include "invoicing/TF_Formulario_Inicial.h"
+#include "invoicing/TF_Nota_Faturada_CTRC.h"
 
 #include "fiscal_docs/emitter_text/TF_NFe.h"
 #include "frame/Biblioteca.h"
@@ -48,8 +49,311 @@ const char* const kSqlNotaFiscal = R"(
      ORDER BY ns.nota_saida, ns.sequencial_nota_saida)";
 
 const char* const kSqlParametros = R"(
-    SELECT coalesce(p.utiliza_nfe, 0) AS utiliza_nfe, coalesce(p.tipo_ambiente, 0) AS tipo_ambiente
+    SELECT coalesce(p.utiliza_nfe, 0) AS utiliza_nfe, coalesce(p.tipo_ambiente, 0) AS tipo_ambiente,
+           coalesce(p.utiliza_selo_fiscal, 0) AS utiliza_selo_fiscal, coalesce(p.imprime_frete_nota, 0) AS imprime_frete_nota,
+           p.percentual_base
       FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The layouts' note cursor: the invoiced notes with their customer, carrier, order and category.
+// Its text ends in its WHERE, so that a layout adds its selection and its order (sql_impressao).
+// The CFOP is the note's lowest of its ICMS lines; the category the order's.
+const char* const kSqlImprimeNota = R"(
+    SELECT nota_saida.nota_saida, nota_saida.sequencial_nota_saida, nota_saida.sequencial_pedido,
+           nota_saida.codigo_empresa, nota_saida.sequencial_romaneio, nota_saida.especie, nota_saida.situacao,
+           nota_saida.sequencial_categoria_pedido AS categoria_pedido_nota,
+           cat.serie AS serie_categoria, cat.especie AS especie_categoria,
+           nat.descricao AS descricao_natureza_operacao,
+           CASE WHEN cfop.codigo = trunc(cfop.codigo) THEN to_char(cfop.codigo, 'FM99990')
+                ELSE to_char(cfop.codigo, 'FM99990.0') END AS codigo_natureza_operacao,
+           cl.codigo_cliente || ' - ' || cl.razao_social AS nome_cliente,
+           coalesce(ent.nome, cl.razao_social) AS nome_entidade_cliente, cl.tipo_pessoa,
+           CASE WHEN cl.tipo_pessoa = 'E' THEN '' ELSE tulva.so_numero(coalesce(nullif(cl.cpf_cnpj, ''), cl.cgc)) END
+             AS cgc_cliente,
+           cl.inscricao_estadual AS inscricao_estadual_cliente,
+           concat_ws(', ', cl.endereco, nullif(trim(cl.numero), '')) AS endereco_cliente, cl.bairro AS bairro_cliente,
+           cl.cep AS cep_cliente, cl.cidade AS cidade_cliente, cl.fone AS fone_cliente, cl.uf AS uf_cliente,
+           CAST(nota_saida.data_emissao AS date) AS data_emissao, CAST(nota_saida.data_saida AS date) AS data_saida,
+           coalesce(cat.valida_suframa, 0) AS valida_suframa, cl.suframa,
+           CAST(cl.data_validade_suframa AS date) AS data_validade_suframa,
+           coalesce(tulva_fis.base_icms(nota_saida.sequencial_nota_saida), 0) AS base_icms,
+           coalesce(tulva_fis.valor_icms(nota_saida.sequencial_nota_saida), 0) AS imposto_icms,
+           coalesce(nota_saida.total_produtos, 0) AS total_produtos, coalesce(nota_saida.frete, 0) AS frete,
+           coalesce(nota_saida.despesas_acessorias, 0) AS despesas_acessorias,
+           coalesce(nota_saida.valor_ipi, 0) AS valor_total_ipi, coalesce(nota_saida.valor_total_nota, 0) AS valor_total,
+           coalesce(tr.razao_social, 'O PROPRIO') AS razao_social_transportadora,
+           CASE nota_saida.tipo_frete WHEN 'F' THEN '2' WHEN 'S' THEN '3' ELSE '1' END AS tipo_frete,
+           coalesce(nota_saida.placa_veiculo, r.placa_veiculo) AS placa_veiculo, tr.cgc AS cgc_transportadora,
+           concat_ws(', ', tr.endereco, nullif(trim(tr.numero), '')) AS endereco_transportadora,
+           tr.cidade AS cidade_transportadora, tr.uf AS uf_transportadora, tr.inscricao_estadual AS inscricao_estadual_transp,
+           nota_saida.quantidade_volumes, nota_saida.especie_volumes, nota_saida.marca, nota_saida.peso_bruto,
+           nota_saida.peso_liquido, pe.numero_pedido, nota_saida.selo_fiscal, nota_saida.observacoes_corpo,
+           nota_saida.observacoes
+      FROM tulva_mat.nota_saida nota_saida
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
+      LEFT JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
+      LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = nota_saida.sequencial_pedido
+      LEFT JOIN tulva_ven.categoria_pedido cat
+             ON cat.sequencial_categoria_pedido = coalesce(pe.sequencial_categoria_pedido, nota_saida.sequencial_categoria_pedido)
+      LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = nota_saida.sequencial_romaneio
+      LEFT JOIN tulva_ven.transportadora tr ON tr.sequencial_transportadora = nota_saida.sequencial_transportadora
+      LEFT JOIN LATERAL (SELECT min(t.codigo_natureza_operacao) AS codigo FROM tulva_fis.tributacao_saida t
+                          WHERE t.sequencial_nota_saida = nota_saida.sequencial_nota_saida AND t.codigo_tipo_imposto = 1) cfop ON true
+      LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = cfop.codigo
+     WHERE 1 = 1)";
+
+// The items of one note for the layouts, ordered by product code, then kind: a row per product
+// (its total after the item's discount, to the cent), then the text rows, CODIGO_PRODUTO null:
+// the order's discounts (DESCRICAO and the discount's value in TOTAL_ITEM), the romaneio's seal,
+// and in OBSERVACAO_CORPO the body observation in pieces of 130, the delivery place (the
+// company's text, the place's name and address, its district and city) and, under a valid
+// SUFRAMA code, the ICMS relief with the note's "SF" discount in DESCONTO_SUFRAMA and the code.
+const char* const kSqlItemNotaFrig = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, n.total_produtos, n.observacoes_corpo, n.data_emissao,
+             CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
+             cl.uf, cl.suframa, pe.desconto_promocional, pe.desconto_concedido, r.numero_lacre,
+             le.sequencial_local_entrega, le.nome AS nome_local, le.endereco AS endereco_local, le.numero AS numero_local,
+             le.bairro AS bairro_local, le.cep AS cep_local, lec.descricao AS cidade_local, lec.uf AS uf_local,
+             p.observacao_local_entrega,
+             coalesce(cat.valida_suframa, 0) = 1 AND nullif(trim(cl.suframa), '') IS NOT NULL
+               AND cl.data_validade_suframa >= date_trunc('day', n.data_emissao) AS suframa_valida
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+        LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
+        LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
+        LEFT JOIN tulva_fin.cidade lec ON lec.codigo_cidade = le.codigo_cidade
+        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
+       WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA),
+    -- The note's texts: kind, its text, and its amount.
+    texto (tipo, descricao, total_item, observacao_corpo, desconto_suframa) AS (
+      SELECT 2, 'DESCONTO PROMOCIONAL.....:  ' || to_char(desconto_promocional, 'FM990.00') || '%',
+             round(total_produtos * desconto_promocional / 100, 2), NULL, 0
+        FROM nota WHERE desconto_promocional > 0
+      UNION ALL
+      SELECT 2, 'DESCONTO CONCEDIDO.......:  ' || to_char(desconto_concedido, 'FM990.00') || '%',
+             round(total_produtos * desconto_concedido / 100, 2), NULL, 0
+        FROM nota WHERE desconto_concedido > 0
+      UNION ALL
+      SELECT 3, 'NUMERO DO LACRE..........:  ' || numero_lacre, 0, NULL, 0
+        FROM nota WHERE numero_lacre IS NOT NULL AND numero_lacre <> '0'
+      UNION ALL
+      SELECT 3 + parte, NULL, 0, substr(observacoes_corpo, 130 * parte - 129, 130), 0
+        FROM nota CROSS JOIN generate_series(1, 3) parte
+       WHERE length(observacoes_corpo) > 130 * (parte - 1)
+      UNION ALL
+      SELECT 7, NULL, 0, left(observacao_local_entrega, 80), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL AND observacao_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 8, NULL, 0, left('Local de Entrega: ' || coalesce(nome_local, '') || ' Endereco: '
+                              || concat_ws(', ', endereco_local, nullif(trim(numero_local), '')), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 9, NULL, 0, left('Bairro: ' || coalesce(bairro_local, '') || ' Cidade: ' || coalesce(cidade_local, '')
+                              || ' Cep: ' || coalesce(cep_local, '') || ' UF: ' || coalesce(uf_local, ''), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 10, NULL, 0,
+             'Desconto de ' || tulva.valor_brasileiro((SELECT max(i.aliquota_icms_nfe) FROM tulva_ven.item_saida_produto i
+                                                        WHERE i.sequencial_nota_saida = nota.sequencial_nota_saida))
+             || '% (Art. 84 do anexo I do RICMS)',
+             coalesce((SELECT sum(d.valor) FROM tulva_mat.nota_saida_desconto d
+                        WHERE d.sequencial_nota_saida = nota.sequencial_nota_saida AND d.tipo_desconto = 'SF'), 0)
+        FROM nota WHERE suframa_valida
+      UNION ALL
+      SELECT 11, NULL, 0, 'Cod. Suframa: ' || trim(suframa), 0 FROM nota WHERE suframa_valida)
+    SELECT pr.codigo_produto, i.sequencial_produto,
+           left(CASE WHEN nota.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+           i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
+           i.quantidade, i.valor_unitario,
+           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) AS total_item,
+           i.aliquota_icms_nfe AS aliquota_icms, CAST(pr.sequencial_classificacao_fiscal AS text) AS codigo_classificacao,
+           nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
+           1 AS tipo, i.id_item_saida_produto AS ordem
+      FROM nota
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                                      ELSE i.quantidade END AS faturada) q
+    UNION ALL
+    SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, observacao_corpo,
+           desconto_suframa, tipo, 0
+      FROM texto
+     ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
+
+// The items of one note, its own statement: a row per product, ordered by product code, its
+// total after the item's discount to the cent (the weight billed, or the quantity for an item by
+// the unit or of a unit of its own).
+const char* const kSqlItemNota = R"(
+    SELECT pr.codigo_produto, i.sequencial_produto,
+           left(CASE WHEN cl.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+           i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
+           i.quantidade, i.valor_unitario,
+           round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                      ELSE i.quantidade END * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+             AS total_item,
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+     ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
+
+// The same columns by the C billing method: a row per item by product code, its total the
+// quantity for an item by the unit ("U") or else its weight, times the unit value less the item's
+// discount, to the cent.
+const char* const kSqlItemNotaMetodoC = R"(
+    SELECT pr.codigo_produto, i.sequencial_produto,
+           left(CASE WHEN cl.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+           i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
+           i.quantidade, i.valor_unitario,
+           round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END
+                 * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) AS total_item,
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+     ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
+
+// A note's weights: the items' weights, and with their packaging (a unit's weight times the
+// quantity).
+const char* const kSqlPesoNota = R"(
+    SELECT coalesce(sum(i.peso), 0) AS peso_liquido,
+           coalesce(sum(i.peso), 0) + coalesce(sum(coalesce(pr.peso_embalagem, 0) * coalesce(i.quantidade, 0)), 0) AS peso_bruto
+      FROM tulva_ven.item_saida_produto i
+      LEFT JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE i.sequencial_nota_saida = :sequencial_nota_saida)";
+
+// The note's ICMS lines (tax type 1) of taxation type 1, a row each by CFOP: the CFOP as text,
+// base, rate, ICMS, and the line's observation cut to 20.
+const char* const kSqlResumo = R"(
+    SELECT CASE WHEN t.codigo_natureza_operacao = trunc(t.codigo_natureza_operacao)
+                THEN to_char(t.codigo_natureza_operacao, 'FM99990')
+                ELSE to_char(t.codigo_natureza_operacao, 'FM99990.0') END AS codigo_natureza_operacao,
+           t.base_calculo, t.aliquota, t.imposto_debitado, left(t.observacoes, 20) AS observacao
+      FROM tulva_fis.tributacao_saida t
+     WHERE t.sequencial_nota_saida = :Sequencial_nota_saida AND t.codigo_tipo_imposto = 1 AND t.codigo_tipo_tributacao = 1
+     ORDER BY t.codigo_natureza_operacao, t.aliquota)";
+
+// The note's receivable titles: those related to it and those of its order related to no note;
+// the original due date where the charge species prints it ("O").
+const char* const kSqlFatura = R"(
+    SELECT t.numero_titulo,
+           CAST(CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END
+                AS date) AS data_vencimento,
+           t.valor
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_fin.relacionamento_titulo_receber r
+        ON r.sequencial_nota_saida = n.sequencial_nota_saida
+           OR (r.sequencial_pedido = n.sequencial_pedido AND r.sequencial_nota_saida IS NULL)
+      JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+      LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+     WHERE n.sequencial_nota_saida = :Sequencial_Nota_Saida
+     ORDER BY 2, t.numero_titulo, t.sequencial_titulo_receber)";
+
+// The texts of the ICMS groups of the note's products for the order's category and the
+// customer's region, each once: up to 450 characters, carriage returns removed, the customer the
+// note's (Q_Observacao_MetodoC); cut to 145, the customer the order's (Q_ObservacaoMarchant).
+const char* const kSqlObservacaoMetodoC = R"(
+    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 450) AS observacao
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
+     WHERE n.sequencial_nota_saida = :sequencial_nota_saida
+     ORDER BY 1)";
+const char* const kSqlObservacaoMarchant = R"(
+    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 145) AS observacao
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = pe.codigo_cliente
+      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
+     WHERE n.sequencial_nota_saida = :sequencial_nota_saida
+     ORDER BY 1)";
+
+// The freight-price rule of the note's destination (the customer's city) and company for a
+// freight type of the order, given as text: how it is charged (1 when the rule says nothing) and
+// its ICMS rate; no row when no rule matches.
+const char* const kSqlFrete = R"(
+    SELECT coalesce(pf.tipo_frete, 1) AS tipo_frete, pf.aliquota_icms
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+      JOIN tulva_fin.cep c ON c.cep = cl.cep
+      JOIN tulva_ven.preco_frete pf ON pf.codigo_empresa = n.codigo_empresa AND pf.codigo_cidade = c.codigo_cidade
+                                   AND pf.tipo_frete_pedido = CAST(:TIPO_FRETE AS text)
+     WHERE n.sequencial_nota_saida = :sequencial_nota_saida)";
+
+// The items of the Valdrusa layouts, in the order of the order's items: a row per product item
+// (ID_ITEM_SAIDA_PRODUTO above 0): its ICMS group in parentheses when the group has a text for
+// the order's category and the customer's region, its weight the sum of its weighed batches, its
+// unit value net of the item's discount and its total after it, to the cent; then, with
+// ID_ITEM_SAIDA_PRODUTO 0, a row per discount of the note (NOME_PRODUTO its kind, its value in
+// VALOR_TOTAL_PRODUTO) and a row per text of its products' ICMS groups, each text once
+// (OBSERVACAO).
+const char* const kSqlItemNotaValdrusa = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+       WHERE n.sequencial_nota_saida = :seq_nota),
+    item AS (
+      SELECT i.*, pr.codigo_produto, pr.descricao_faturamento, pr.codigo_unidade_medida AS unidade_produto,
+             pr.sequencial_grupo_icms, nullif(trim(g.observacao), '') AS observacao_grupo
+        FROM nota
+        JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
+        JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+        LEFT JOIN LATERAL (SELECT max(gi.observacao) AS observacao FROM tulva_ven.item_grupo_icms gi
+                            WHERE gi.sequencial_categoria_pedido = nota.sequencial_categoria_pedido
+                              AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                              AND gi.codigo_regiao_uf = nota.codigo_regiao_uf) g ON true)
+    SELECT 1 AS tipo, i.id_item_saida_produto,
+           CASE WHEN i.observacao_grupo IS NOT NULL THEN '(' || i.sequencial_grupo_icms || ')' END AS codigo_grupo,
+           i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto, i.quantidade,
+           (SELECT sum(l.peso) FROM tulva_ven.item_saida_produto_lote l
+             WHERE l.id_item_saida_produto = i.id_item_saida_produto) AS peso_liquido,
+           i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100 AS valor_unitario,
+           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+             AS valor_total_produto,
+           i.aliquota_icms_nfe AS aliquota_icms, i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi,
+           i.situacao_icms AS codigo_situacao_tributaria,
+           coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida,
+           CAST(NULL AS varchar) AS observacao, CAST(NULL AS varchar) AS ordem
+      FROM item i
+      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
+                                      ELSE i.quantidade END AS faturada) q
+    UNION ALL
+    SELECT 2, 0, NULL, NULL,
+           CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
+                                     WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **'
+                                     ELSE d.tipo_desconto END AS varchar),
+           NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL, NULL, d.tipo_desconto
+      FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
+    UNION ALL
+    SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao_grupo, o.observacao_grupo
+      FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
+     ORDER BY 1, 2, 16)";
 
 // Open while the browser stands on a romaneio: its marchant orders (the one count of
 // tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
@@ -88,6 +392,20 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Parametros = ui.query("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_VerificaMarchant = ui.query("Q_VerificaMarchant", QString::fromUtf8(kSqlVerificaMarchant));
     Q_VerificaDistribuicao = ui.query("Q_VerificaDistribuicao", QString::fromUtf8(kSqlVerificaDistribuicao));
+    // The layouts' queries: they re-open and re-parameterise them; the Q_Item_Nota_* and
+    // Q_Observacao* texts are held for them to take, never opened themselves.
+    Q_Imprime_Nota = ui.query("Q_Imprime_Nota", QString::fromUtf8(kSqlImprimeNota));
+    Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNota));
+    Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig));
+    Q_Item_Nota_MetodoC = ui.query("Q_Item_Nota_MetodoC", QString::fromUtf8(kSqlItemNotaMetodoC));
+    Q_Fatura = ui.query("Q_Fatura", QString::fromUtf8(kSqlFatura));
+    Q_Observacao = ui.query("Q_Observacao", QString::fromUtf8(kSqlObservacaoMetodoC));
+    Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));
+    Q_ObservacaoMarchant = ui.query("Q_ObservacaoMarchant", QString::fromUtf8(kSqlObservacaoMarchant));
+    Q_Frete = ui.query("Q_Frete", QString::fromUtf8(kSqlFrete));
+    Q_Item_Nota_Valdrusa = ui.query("Q_Item_Nota_Valdrusa", QString::fromUtf8(kSqlItemNotaValdrusa));
+    Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
+    Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {
@@ -118,7 +436,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     ui.on(b_imprime_duplicata, [this] { b_imprime_duplicataClick(); });
     ui.on(b_imprime_boleto, [this] { b_imprime_boletoClick(); });
     ui.on(b_Exportacao_Frete, [this] { b_Exportacao_FreteClick(); });
-    sql_impressao = Q_Nota_Fiscal->sql();
+    sql_impressao = Q_Imprime_Nota->sql();
     receivables::F_Nota_Faturada = this;
     resize(900, 520);
 }
@@ -151,6 +469,16 @@ void TF_Nota_Faturada::AbreNotas(double romaneio)
     utiliza_nfe = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"UTILIZA_NFE"_s).asInteger();
     tipo_ambiente = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"TIPO_AMBIENTE"_s).asInteger();
     controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble();
+    AtualizaLegendaFrete();
+}
+
+void TF_Nota_Faturada::AtualizaLegendaFrete()
+{
+    // "CTRC" opens the freight options; the freight generation ("Gerar CTRC") waits for its window.
+    const QString legenda = LegendaFrete(banco(), romaneio_);
+    b_Exportacao_Frete->setText(legenda);
+    b_Exportacao_Frete->setEnabled(legenda != LegendaGerarCTRC());
+    b_Exportacao_Frete->setToolTip(b_Exportacao_Frete->isEnabled() ? QString() : kAindaNao);
 }
 
 void TF_Nota_Faturada::FormShow() { controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble(); }
@@ -278,7 +606,14 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick()
         platform::Messages::atencao(kSelecioneNotas);
         platform::abortSilently();
     }
-    // The freight bill windows ("Gerar CTRC" or its options dialog) open here once they are built.
+    if (b_Exportacao_Frete->text() != LegendaGerarCTRC()) {
+        TF_Nota_Faturada_CTRC opcoes(this);
+        opcoes.SequencialRomaneio = romaneio_;
+        opcoes.CodigoEmpresa = Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat();
+        platform::Dialogs::exec(opcoes);
+    }
+    // "Gerar CTRC" opens the freight generation here once its window is built.
+    AtualizaLegendaFrete();
 }
 
 } // namespace tulva::invoicing

@@ -2,6 +2,7 @@
 
 #include "frame/TF_Single_Form.h"
 #include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PrintDialog.h"
 
 #include <QFile>
 #include <QPointer>
@@ -20,8 +21,10 @@ namespace tulva::invoicing {
 // that holds it: they read and set the fields and routines below.
 //
 // "&Nota Fiscal" and "&Duplicata" dispatch to the configured layouts (imprime_nota_saida,
-// imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The boleto
-// print window and the freight bill ("Gerar CTRC") are disabled with a hint until they arrive.
+// imprime_duplicata); "&Detalhes" opens the current note in "Detalhes Nota Fiscal". The freight
+// button reads "Gerar CTRC" while a note of the romaneio has no freight bill, else "CTRC", which
+// opens the freight options (TF_Nota_Faturada_CTRC). The boleto print window and the freight
+// generation ("Gerar CTRC") are disabled with a hint until they arrive.
 class TF_Nota_Faturada : public frame::TF_Single_Form {
     Q_OBJECT
 public:
@@ -33,7 +36,8 @@ public:
     void AbreNotas(double romaneio);
     double romaneio() const { return romaneio_; }
 
-    // Fields the layouts read and set.
+    // Fields the layouts read and set. sql_impressao: Q_Imprime_Nota's text as designed, ending in
+    // its WHERE.
     QString sql_impressao;
     QString clausula_in;
     QString sql_impressao_duplicata;
@@ -53,14 +57,41 @@ public:
     // Extenso1: the amount in words, upper case.
     static QString Extenso1(double valor);
 
-    // The matrix printers the layouts configure and print on (design geometry of each).
-    platform::MatrixPrinter RDprint, RDprint1, RDprint4, RDPrintDup;
+    // The matrix printers the layouts configure and print on (design geometry of each), and the
+    // printer dialog some layouts ask instead of a printer's Setup.
+    platform::MatrixPrinter RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    platform::PrintDialog PrintDialog1;
 
     platform::Query* Q_Nota_Fiscal = nullptr;
     platform::DataSource* DS_Nota_Fiscal = nullptr;
+    // The company's sales parameters: UTILIZA_NFE, TIPO_AMBIENTE, UTILIZA_SELO_FISCAL,
+    // IMPRIME_FRETE_NOTA, PERCENTUAL_BASE (parameter CODIGO_EMPRESA).
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
+    // The layouts' queries (parameters in brackets): the note cursor, whose text sql_impressao
+    // keeps; the items (SEQUENCIAL_NOTA_SAIDA; its own statement a row per product; the texts
+    // held by Q_Item_Nota_Frig: products, then text rows, and by Q_Item_Nota_MetodoC: products
+    // by the C billing method); the note's titles (Sequencial_Nota_Saida); the ICMS groups'
+    // observations (sequencial_nota_saida; Q_Observacao takes the text of Q_Observacao_MetodoC or
+    // Q_ObservacaoMarchant); the destination's freight rule (sequencial_nota_saida, TIPO_FRETE);
+    // the note's weights (sequencial_nota_saida: PESO_LIQUIDO, PESO_BRUTO); its ICMS lines by CFOP
+    // (Sequencial_nota_saida: CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,
+    // IMPOSTO_DEBITADO, OBSERVACAO).
+    platform::Query* Q_Imprime_Nota = nullptr;
+    platform::Query* Q_Item_Nota = nullptr;
+    platform::Query* Q_Item_Nota_Frig = nullptr;
+    platform::Query* Q_Item_Nota_MetodoC = nullptr;
+    platform::Query* Q_Fatura = nullptr;
+    platform::Query* Q_Observacao = nullptr;
+    platform::Query* Q_Observacao_MetodoC = nullptr;
+    platform::Query* Q_ObservacaoMarchant = nullptr;
+    platform::Query* Q_Frete = nullptr;
+    // The Valdrusa layouts' items (seq_nota): products by order item, then the note's discounts
+    // and its products' ICMS-group texts.
+    platform::Query* Q_Item_Nota_Valdrusa = nullptr;
+    platform::Query* Q_PesoNota = nullptr;
+    platform::Query* Q_Resumo = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;
@@ -76,6 +107,8 @@ public:
     void b_imprime_duplicataClick();
     void b_imprime_boletoClick();
     void b_Exportacao_FreteClick();
+    // The freight button's caption (RegrasFaturamento: LegendaFrete) and state.
+    void AtualizaLegendaFrete();
 
 protected:
     void FormShow() override;

@@ -17,6 +17,26 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 [[noreturn]] void overflow() { throw Error(QStringLiteral("Valor monetário fora do limite")); }
 
+// n / d (d > 0) to the nearest whole number, halves to the even one.
+std::int64_t divideHalfEven(__int128 n, __int128 d)
+{
+    const bool negative = n < 0;
+    const __int128 magnitude = negative ? -n : n;
+    __int128 q = magnitude / d;
+    const __int128 twice = (magnitude % d) * 2;
+    if (twice > d || (twice == d && q % 2 != 0)) ++q;
+    if (q > kMax) overflow();
+    return static_cast<std::int64_t>(negative ? -q : q);
+}
+
+// Whole cents as units, within the range.
+Currency fromCents(std::int64_t cents)
+{
+    std::int64_t units;
+    if (__builtin_mul_overflow(cents, std::int64_t(100), &units)) overflow();
+    return Currency::fromUnits(units);
+}
+
 } // namespace
 
 Currency Currency::fromDouble(double value)
@@ -75,6 +95,28 @@ std::optional<Currency> parseDigits(View text)
 } // namespace
 
 std::optional<Currency> Currency::parse(QStringView text) { return parseDigits(text); }
+
+Currency Currency::fromVariant(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return fromUnits(v.toLongLong()) * kScale;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        if (auto c = parse(v.toString())) return *c;
+        break;
+    default:
+        break;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? fromDouble(d) : Currency();
+}
 std::optional<Currency> Currency::parse(QLatin1StringView text) { return parseDigits(text); }
 
 QString Currency::toString() const { return toString(u'.'); }
@@ -113,6 +155,14 @@ Currency operator*(Currency a, std::int64_t n)
     std::int64_t r;
     if (__builtin_mul_overflow(a.units_, n, &r)) overflow();
     return Currency::fromUnits(r);
+}
+
+Currency Currency::roundedToCents() const { return fromCents(divideHalfEven(units_, 100)); }
+
+Currency Currency::percent(Currency rate) const
+{
+    // Ten-thousandths times ten-thousandths of a percent: cents are the product over 10^8.
+    return fromCents(divideHalfEven(static_cast<__int128>(units_) * rate.units_, 100000000));
 }
 
 void registerCurrencyType()

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QStringView>
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     static std::optional<Currency> parse(QStringView text);
     static std::optional<Currency> parse(const QString& text) { return parse(QStringView(text)); }
     static std::optional<Currency> parse(QLatin1StringView text); // the server's own digits
+    // The amount a value holds: a Currency as it stands, whole numbers and decimal text exactly, a
+    // double rounded as fromDouble does; Null and text that is no number are 0.
+    static Currency fromVariant(const QVariant& value);
 
     constexpr std::int64_t units() const { return units_; }
     double toDouble() const { return static_cast<double>(units_) / kScale; }
@@ -38,6 +42,12 @@ public:
     friend Currency operator+(Currency a, Currency b);
     friend Currency operator-(Currency a, Currency b);
     friend Currency operator*(Currency a, std::int64_t n);
+    // Rounded to cents, halves to the even cent.
+    Currency roundedToCents() const;
+    // This amount times a rate given in percent, computed exactly and rounded once to cents,
+    // halves to the even cent: 10 % of 5,75 is 0,58 and 7,5 % of 16,60 is 1,24, where the
+    // same product in binary floating point lands beside the half and rounds the other way.
+    Currency percent(Currency rate) const;
     Currency& operator+=(Currency b) { return *this = *this + b; }
     Currency& operator-=(Currency b) { return *this = *this - b; }
 

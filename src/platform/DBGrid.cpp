@@ -502,9 +502,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         }
         if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
         if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
-        if (!style.bold) return {};
+        if (!style.bold && !style.strikeOut) return {};
         QFont font;
-        font.setBold(true);
+        font.setBold(style.bold);
+        font.setStrikeOut(style.strikeOut);
         return font;
     }
     default:

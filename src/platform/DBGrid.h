@@ -68,6 +68,7 @@ struct CellStyle {
     QColor background;
     QColor foreground;
     bool bold = false;
+    bool strikeOut = false; // the text struck through (a document no longer in force)
 };
 
 class DatasetModel;

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace tulva::platform {
@@ -18,9 +19,22 @@ void ensureInit()
     if (!done) throw HttpError(QStringLiteral("Não foi possível iniciar o cliente HTTP"));
 }
 
+struct Body {
+    QByteArray* bytes;
+    qint64 limit;       // 0: none
+    bool tooLong = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* out)
 {
-    static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * count));
+    auto* body = static_cast<Body*>(out);
+    const qint64 n = static_cast<qint64>(size * count);
+    // Refused while it arrives: an endless answer never fills the memory.
+    if (body->limit > 0 && body->bytes->size() + n > body->limit) {
+        body->tooLong = true;
+        return 0; // libcurl breaks the transfer off
+    }
+    body->bytes->append(data, static_cast<qsizetype>(n));
     return size * count;
 }
 
@@ -89,15 +103,28 @@ HttpResponse HttpCall(const HttpRequest& request)
     if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
 
     HttpResponse response;
+    Body body{&response.body, request.maxBodyBytes};
+    if (request.maxBodyBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
     const CURLcode code = curl_easy_perform(c);
+    if (body.tooLong || code == CURLE_FILESIZE_EXCEEDED)
+        throw HttpError(QStringLiteral("A resposta de %1 passou do limite de %2 bytes e foi recusada.")
+                            .arg(HttpDestination(request.url))
+                            .arg(request.maxBodyBytes));
     if (code != CURLE_OK) {
         const QString why = code == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("o servidor não respondeu a tempo")
                                                              : QString::fromUtf8(curl_easy_strerror(code));
-        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(HttpDestination(request.url), why));
+        long osErrno = 0;
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &osErrno);
+        // Told by libcurl's code and the socket's errno, never by the text: only a peer that
+        // answered the connection with a refusal is "refused" (an unreachable network is not).
+        const HttpError::Kind kind = code == CURLE_OPERATION_TIMEDOUT                      ? HttpError::Kind::TimedOut
+                                     : code == CURLE_COULDNT_CONNECT && osErrno == ECONNREFUSED ? HttpError::Kind::Refused
+                                                                                            : HttpError::Kind::Other;
+        throw HttpError(QStringLiteral("Falha na comunicação com %1: %2").arg(HttpDestination(request.url), why), kind);
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

@@ -49,4 +49,17 @@ std::optional<double> numberOfValue(const QVariant& value);
 // missing amount or key as zero.
 double valueOrZero(const QVariant& value);
 
+// A number written through a picture mask, as the pre-printed layouts write their amounts:
+//   "0"  a digit, always printed; the integer part has at least as many digits as there are
+//        placeholders from the leftmost "0" to the decimal point ("00#" prints 0 as "000");
+//   "#"  a digit printed only when significant; decimals under "#" are dropped when zero, and
+//        the decimal separator with them when no decimal is left;
+//   ","  anywhere before the decimal point: thousands grouped with ".";
+//   "."  the decimal point, printed as ",";
+//   any other character is printed as it stands ("%" does not scale the value).
+// Digits that do not fit the integer placeholders are all printed at the leftmost one, so a
+// number is never cut ("000000" prints 1234567 whole). Halves round away from zero; a value
+// that rounds to zero prints without sign. The mask has no sections (";") and no exponent.
+QString formatFloat(const QString& mask, double value);
+
 } // namespace tulva::platform

@@ -1,8 +1,9 @@
-// RPC-style SOAP calls: envelope, post, answer and fault.
+// SOAP calls: the document-style post, the answer's tree and fault, and RPC-style calls over them.
 #include "platform/Soap.h"
 
 #include "platform/Error.h"
 #include "platform/Http.h"
+#include "platform/Settings.h"
 #include "platform/XmlChars.h"
 
 #include <libxml/parser.h>
@@ -59,7 +60,118 @@ struct LiberaDoc {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 
+bool Comeca(const QByteArray& texto, qsizetype i, const char* prefixo)
+{
+    return texto.size() - i >= qsizetype(qstrlen(prefixo)) && qstrncmp(texto.constData() + i, prefixo, qstrlen(prefixo)) == 0;
+}
+
+// What the prolog holds before the first element: whether it declares a document type. Only an
+// ASCII-compatible text is read here; any other says so (nullopt) and is parsed with libxml2's
+// own limits.
+std::optional<bool> DeclaraTipoDocumento(const QByteArray& texto)
+{
+    qsizetype i = 0;
+    if (Comeca(texto, 0, "\xEF\xBB\xBF")) i = 3;
+    if (texto.size() - i < 4 || texto.left(i + 4).contains('\0') || Comeca(texto, 0, "\xFE\xFF") || Comeca(texto, 0, "\xFF\xFE"))
+        return std::nullopt;
+    for (;;) {
+        while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t' || texto[i] == '\r' || texto[i] == '\n')) ++i;
+        if (Comeca(texto, i, "<?")) {
+            const qsizetype fim = texto.indexOf("?>", i + 2);
+            if (fim < 0) return false;
+            i = fim + 2;
+        } else if (Comeca(texto, i, "<!--")) {
+            const qsizetype fim = texto.indexOf("-->", i + 4);
+            if (fim < 0) return false;
+            i = fim + 3;
+        } else {
+            return Comeca(texto, i, "<!DOCTYPE");
+        }
+    }
+}
+
+bool NoNamespace(const xmlNode* no, const char* local, const char* ns)
+{
+    return no && no->type == XML_ELEMENT_NODE && xmlStrcmp(no->name, BAD_CAST local) == 0 && no->ns &&
+           xmlStrcmp(no->ns->href, BAD_CAST ns) == 0;
+}
+
+const xmlNode* Filho(const xmlNode* no, const char* local, const char* ns)
+{
+    for (const xmlNode* c = no ? no->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST local) == 0 &&
+            (ns ? c->ns && xmlStrcmp(c->ns->href, BAD_CAST ns) == 0 : true))
+            return c;
+    return nullptr;
+}
+
+QString Texto(const xmlNode* no)
+{
+    if (!no) return {};
+    xmlChar* t = xmlNodeGetContent(no);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed();
+    xmlFree(t);
+    return s;
+}
+
 } // namespace
+
+void SoapTreeFree::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
+
+qint64 SoapAnswerLimit()
+{
+    bool ok = false;
+    const double mb = setting(QStringLiteral("soap/limite_resposta_mb")).toDouble(&ok);
+    return qint64((ok && mb > 0 ? mb : 256.0) * 1024 * 1024);
+}
+
+SoapAnswer SoapPostDocument(const SoapPost& post)
+{
+    HttpRequest pedido;
+    pedido.method = "POST";
+    pedido.url = post.url;
+    pedido.body = post.envelope;
+    const QByteArray acao = '"' + post.action.toUtf8() + '"';
+    if (post.version == SoapVersion::Soap12)
+        pedido.headers = {{"Content-Type", "application/soap+xml; charset=" + post.charset + "; action=" + acao}};
+    else
+        pedido.headers = {{"Content-Type", "text/xml; charset=" + post.charset}, {"SOAPAction", acao}};
+    pedido.timeoutMs = post.timeoutMs;
+    pedido.connectTimeoutMs = std::min(post.timeoutMs, pedido.connectTimeoutMs);
+    pedido.caFile = post.caFile;
+    pedido.maxBodyBytes = post.maxAnswerBytes > 0 ? post.maxAnswerBytes : SoapAnswerLimit();
+    HttpResponse resposta = HttpCall(pedido);
+    return {resposta.status, std::move(resposta.body)};
+}
+
+SoapTree SoapParseTree(const QByteArray& text, qint64 limit)
+{
+    if (limit > 0 && text.size() > limit)
+        throw Error(QStringLiteral("A resposta do serviço tem %1 bytes, mais que o limite de %2, e foi recusada.").arg(text.size()).arg(limit));
+    const std::optional<bool> dtd = DeclaraTipoDocumento(text);
+    if (dtd.value_or(false)) throw Error(QStringLiteral("A resposta do serviço declara um tipo de documento (DTD), que não é aceito."));
+    // No network, no DTD loading, no entity substitution. Without a DTD no entity can be
+    // declared, so libxml2's size limits may be relaxed: a PDF carried as text may be longer
+    // than its 10 MB text node; the size of the whole is bounded above.
+    int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (dtd.has_value()) opcoes |= XML_PARSE_HUGE;
+    SoapTree doc(xmlReadMemory(text.constData(), int(text.size()), "resposta.xml", nullptr, opcoes));
+    if (!doc || !xmlDocGetRootElement(doc.get())) throw Error(QStringLiteral("A resposta do serviço não é um documento XML bem formado."));
+    if (doc->intSubset || doc->extSubset) throw Error(QStringLiteral("A resposta do serviço declara um tipo de documento (DTD), que não é aceito."));
+    return doc;
+}
+
+std::optional<QString> SoapFaultText(const _xmlNode* element)
+{
+    if (NoNamespace(element, "Fault", kSoap11Envelope))
+        return Texto(Filho(element, "faultcode", nullptr)) + QStringLiteral(": ") + Texto(Filho(element, "faultstring", nullptr));
+    if (NoNamespace(element, "Fault", kSoap12Envelope)) {
+        const xmlNode* codigo = Filho(Filho(element, "Code", kSoap12Envelope), "Value", kSoap12Envelope);
+        const xmlNode* razao = Filho(Filho(element, "Reason", kSoap12Envelope), "Text", kSoap12Envelope);
+        return Texto(codigo) + QStringLiteral(": ") + Texto(razao);
+    }
+    return std::nullopt;
+}
 
 QByteArray SoapEnvelope(const SoapCall& call)
 {
@@ -124,15 +236,13 @@ SoapElement SoapParseDocument(const QString& text)
 
 SoapElement SoapRpc(const SoapCall& call)
 {
-    HttpRequest pedido;
-    pedido.method = "POST";
-    pedido.url = call.url;
-    pedido.body = SoapEnvelope(call);
-    const QString acao = call.soapAction.isEmpty() ? call.ns + u'#' + call.operation : call.soapAction;
-    pedido.headers = {{"Content-Type", "text/xml; charset=" + call.charset}, {"SOAPAction", '"' + acao.toUtf8() + '"'}};
-    pedido.timeoutMs = call.timeoutMs;
-    pedido.connectTimeoutMs = std::min(call.timeoutMs, pedido.connectTimeoutMs);
-    const HttpResponse resposta = HttpCall(pedido);
+    SoapPost post;
+    post.url = call.url;
+    post.envelope = SoapEnvelope(call);
+    post.action = call.soapAction.isEmpty() ? call.ns + u'#' + call.operation : call.soapAction;
+    post.charset = call.charset;
+    post.timeoutMs = call.timeoutMs;
+    const SoapAnswer resposta = SoapPostDocument(post);
 
     SoapElement corpo;
     try {

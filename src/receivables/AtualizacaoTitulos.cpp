@@ -23,6 +23,10 @@ struct Coluna {
     bool soNaInclusao = false; // the update statement leaves it alone
 };
 
+// The settlement columns (DATA_BAIXA, VALOR_RECEBIDO, CODIGO_TIPO_BAIXA, USUARIO_BAIXA) are the
+// settlement rule's: a change never writes them back from the row read when the list opened, or
+// a title settled meanwhile by a bank return or another session would lose its receipt.
+
 // The columns of the title the list writes, with how each one's value is written.
 const Coluna kColunas[] = {
     {"SEQUENCIAL_COBRANCA", Escrita::Numero},
@@ -31,7 +35,7 @@ const Coluna kColunas[] = {
     {"CODIGO_EMPENHO", Escrita::Numero},
     {"CODIGO_CLIENTE", Escrita::Numero},
     {"SEQUENCIAL_ESPECIE_TITULO", Escrita::Numero},
-    {"CODIGO_TIPO_BAIXA", Escrita::Numero},
+    {"CODIGO_TIPO_BAIXA", Escrita::Numero, true},
     {"CODIGO_REPRESENTANTE", Escrita::Numero},
     {"CODIGO_EMPRESA", Escrita::Numero},
     {"SEQUENCIAL_TITULO_ANTERIOR", Escrita::Numero},
@@ -46,10 +50,10 @@ const Coluna kColunas[] = {
     {"DESCONTO", Escrita::Zero},
     {"DATA_DESCONTO", Escrita::Dia},
     {"DATA_BAIXA", Escrita::Momento, true},
-    {"VALOR_RECEBIDO", Escrita::Zero},
+    {"VALOR_RECEBIDO", Escrita::Zero, true},
     {"ORIGEM", Escrita::Texto},
     {"JUSTIFICATIVA", Escrita::Texto},
-    {"USUARIO_BAIXA", Escrita::Texto},
+    {"USUARIO_BAIXA", Escrita::Texto, true},
     {"COMISSAO", Escrita::Zero},
     {"TERMO_RESPONSABILIDADE", Escrita::Zero},
     {"USUARIO_REABERTURA", Escrita::Numero},

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/printing/PrintSystem.h"
 #include "receivables/AbaBoletoTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
@@ -59,6 +60,9 @@ void ExecutaBoletosDaLista(TF_Titulo_Receber_Novo& lista)
         q.close();
         q.open();
     };
+    // Each title's print is a job of its own, all of them over one connection to the print
+    // system for the run.
+    const platform::PrintRun impressao;
     try {
         if (lista.BoletosNovos > 0) {
             detalhe.ExibeSemJanela();

@@ -79,7 +79,7 @@ SELECT /*PRG# 4049*/ 0 AS "check",
             WHEN t.codigo_indice IS DISTINCT FROM cfg.moeda_nacional THEN t.valor * d.valor_cambio
             ELSE t.valor END AS valor_convertido,
        CASE WHEN d.lucro_perda THEN d.valor_lucro_perda_dia ELSE t.valor END AS valor_total_convertido,
-       tulva_fin_pkg_titulo_receber.valor_cancelado_regra(t.valor, t.abatimento, t.data_baixa, tb.tipo, rec.total)
+       tulva_fin_pkg_titulo_receber.valor_cancelado_regra(t.valor, t.abatimento, t.data_baixa, tb.tipo, rec.sem_cancelamento)
          AS valor_cancelado,
        CASE WHEN d.correcao THEN (t.valor - d.liquidado_hoje) * d.cotacao ELSE d.atualizado END AS valor_atualizado,
        CASE WHEN d.correcao THEN t.valor - d.liquidado_hoje
@@ -124,9 +124,11 @@ SELECT /*PRG# 4049*/ 0 AS "check",
   LEFT JOIN (SELECT DISTINCT ON (k.sequencial_pedido) k.sequencial_pedido, i.numero_invoice, i.id_ordem_venda
                FROM tulva_ven.container k JOIN tulva_ven.invoice i ON i.id_invoice = k.id_invoice
               ORDER BY k.sequencial_pedido, k.id_container) inv ON inv.sequencial_pedido = rel.sequencial_pedido
-  LEFT JOIN (SELECT v.sequencial_titulo_receber, sum(v.valor_bruto) AS total,
-                    sum(v.valor_bruto) FILTER (WHERE v.data::date <= p.hoje) AS ate_hoje
+  LEFT JOIN (SELECT v.sequencial_titulo_receber,
+                    sum(v.valor_bruto) FILTER (WHERE v.data::date <= p.hoje) AS ate_hoje,
+                    sum(v.valor_bruto) FILTER (WHERE vb.tipo IS DISTINCT FROM 'N') AS sem_cancelamento
                FROM tulva_fin.v_recebido_titulo_receber v CROSS JOIN p
+               LEFT JOIN tulva_fin.tipo_baixa vb ON vb.codigo_tipo_baixa = v.codigo_tipo_baixa
               GROUP BY v.sequencial_titulo_receber) rec
          ON rec.sequencial_titulo_receber = t.sequencial_titulo_receber
   LEFT JOIN (SELECT i.sequencial_titulo_receber, count(*) AS quantidade

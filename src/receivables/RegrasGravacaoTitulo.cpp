@@ -47,6 +47,12 @@ std::optional<Recusa> ChecaDataEmissao(const QDate& emissao, const QDate& hoje, 
                   u"Atenção"_s};
 }
 
+std::optional<Recusa> ChecaEspecieTitulo(const QVariant& sequencialEspecieTitulo)
+{
+    if (!vazio(sequencialEspecieTitulo)) return std::nullopt;
+    return Recusa{MessageKind::Erro, u"Espécie inexistente !"_s, {}};
+}
+
 std::optional<Recusa> ChecaOrigemFaturamento(bool inserindo, const QString& origem, bool geracaoNotaCriada)
 {
     if (inserindo && !geracaoNotaCriada && origem == u"F")

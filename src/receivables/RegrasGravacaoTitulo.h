@@ -34,6 +34,10 @@ bool habilitarDataEmissao(bool inserindo, const QString& origem, int dias);
 // The emission date of a manual title must lie between hoje - dias and hoje.
 std::optional<Recusa> ChecaDataEmissao(const QDate& emissao, const QDate& hoje, int dias);
 
+// Every title has a species: a code that TULVA_FIN.ESPECIE_TITULO does not hold (its key looked up
+// empty) is refused here, before the title could be stored without one and vanish from the list.
+std::optional<Recusa> ChecaEspecieTitulo(const QVariant& sequencialEspecieTitulo);
+
 // A new title of origin "F" only while the outgoing-note generation window exists.
 std::optional<Recusa> ChecaOrigemFaturamento(bool inserindo, const QString& origem, bool geracaoNotaCriada);
 

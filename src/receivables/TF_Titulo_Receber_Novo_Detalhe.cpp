@@ -1364,6 +1364,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
     const QString origem = valor("ORIGEM").toString();
     if (novo) define("MANUAL", origem == QStringLiteral("D") ? 1 : 0);
     define("SEQUENCIAL_ESPECIE_TITULO", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
+    recusa(ChecaEspecieTitulo(valor("SEQUENCIAL_ESPECIE_TITULO")), DBE_Especie);
     recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull()));
     define("DESCRICAO_TITULO", DescricaoTitulo(db, valor("CODIGO_CLIENTE"), valor("CODIGO_EMPENHO")));
     recusa(ChecaGrupoEmpenho(db, valor("CODIGO_EMPENHO"), plano_contas_unificado == 1), DBE_Empenho);

@@ -187,15 +187,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase()
     const QDate hoje = Hoje();
     const QDate vencimento = VencimentoDaLista();
     const QDate base = DataBase();
+    QString recusa;
     if (vencimento.isValid() && vencimento >= hoje) {
-        if (!base.isValid() || base < vencimento) {
-            Messages::informacao(u"A Data Base não pode ser menor que a data de vencimento!"_s);
-            platform::abortSilently();
-        }
+        if (!base.isValid() || base < vencimento) recusa = u"A Data Base não pode ser menor que a data de vencimento!"_s;
     } else if (!base.isValid() || base < hoje) {
-        Messages::informacao(u"A Data Base não pode ser menor que a data corrente!"_s);
-        platform::abortSilently();
+        recusa = u"A Data Base não pode ser menor que a data corrente!"_s;
     }
+    if (recusa.isEmpty()) return;
+    Messages::informacao(recusa);
+    // In a batch the refusal stops this title as any failure of its action does: it becomes the
+    // title's inconsistency and the run goes on with the next one.
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw platform::Error(recusa);
+    platform::abortSilently();
 }
 
 QString TF_Titulo_Receber_Novo_Detalhe_Boleto::TipoRemessaTitulo(double titulo)

@@ -2,7 +2,7 @@
 // daily interest of a "CO" charge species.
 #include "receivables/TravasTitulo.h"
 
-#include "frame/Texto.h"
+#include "platform/Currency.h"
 
 namespace tulva::receivables {
 
@@ -73,11 +73,13 @@ Travas TravasCampos(const SituacaoTravas& s)
 MoraMulta CalculaMoraMulta(double valor, double mora, double multa, const QString& metodoMora,
                            const QString& metodoMulta)
 {
+    // The percentage of the value in exact decimals, rounded once to cents: on a binary double
+    // 10 % of 5,75 would round to 0,57.
+    using platform::Currency;
+    const auto percentual = [valor](double p) { return Currency::fromDouble(valor).percent(Currency::fromDouble(p)).toDouble(); };
     MoraMulta r;
-    if (mora != 0)
-        r.moraDiaria = metodoMora.toUpper() == u"METODO_C" ? mora : frame::ArredondaDecimais(2, valor * mora / 100);
-    if (multa != 0)
-        r.multa = metodoMulta.toUpper() == u"METODO_C" ? frame::ArredondaDecimais(2, valor * multa / 100) : multa;
+    if (mora != 0) r.moraDiaria = metodoMora.toUpper() == u"METODO_C" ? mora : percentual(mora);
+    if (multa != 0) r.multa = metodoMulta.toUpper() == u"METODO_C" ? percentual(multa) : multa;
     return r;
 }
 

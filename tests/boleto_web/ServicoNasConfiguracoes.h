@@ -6,6 +6,7 @@
 
 #include "boleto_web/ServicoFalso.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 
 #include <QFile>
 #include <QSettings>
@@ -13,40 +14,22 @@
 
 namespace tulva::boleto_web::teste {
 
-class ServicoNasConfiguracoes {
+class ServicoNasConfiguracoes : public test::ConfiguracaoDaVez {
 public:
-    explicit ServicoNasConfiguracoes(const ServicoFalso& servico) : antes_(qgetenv("TULVA_CONFIG"))
-    {
-        arquivo_ = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), arquivo_);
-        QFile::setPermissions(arquivo_, QFile::ReadOwner | QFile::WriteOwner);
-        const ConfiguracaoPlugBoleto c = servico.configuracao();
-        QSettings ini(arquivo_, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("boleto_web/endereco"), c.endereco);
-        ini.setValue(QStringLiteral("boleto_web/endereco_lote"), c.enderecoLote);
-        ini.setValue(QStringLiteral("boleto_web/cnpj_sh"), c.cnpjSh);
-        ini.setValue(QStringLiteral("boleto_web/cnpj_cedente"), c.cnpjCedente);
-        ini.setValue(QStringLiteral("boleto_web/token_sh"), c.tokenSh);
-        ini.setValue(QStringLiteral("boleto_web/tempo_limite"), 5);
-        ini.setValue(QStringLiteral("boleto_web/espera_pdf"), 0);
-        ini.setValue(QStringLiteral("boleto_web/espera_impressao"), 0);
-        ini.sync();
-        qputenv("TULVA_CONFIG", QFile::encodeName(arquivo_));
-    }
-    ~ServicoNasConfiguracoes()
-    {
-        if (antes_.isNull()) qunsetenv("TULVA_CONFIG");
-        else qputenv("TULVA_CONFIG", antes_);
-    }
-    ServicoNasConfiguracoes(const ServicoNasConfiguracoes&) = delete;
-    ServicoNasConfiguracoes& operator=(const ServicoNasConfiguracoes&) = delete;
+    explicit ServicoNasConfiguracoes(const ServicoFalso& servico) : ConfiguracaoDaVez(Valores(servico.configuracao())) {}
 
-    const QString& arquivo() const { return arquivo_; }
-
-private:
-    QByteArray antes_;
-    QTemporaryDir pasta_;
-    QString arquivo_;
+    // The service's settings as the fake answers them, without pauses and with a short time limit.
+    static QList<QPair<QString, QVariant>> Valores(const ConfiguracaoPlugBoleto& c)
+    {
+        return {{QStringLiteral("boleto_web/endereco"), c.endereco},
+                {QStringLiteral("boleto_web/endereco_lote"), c.enderecoLote},
+                {QStringLiteral("boleto_web/cnpj_sh"), c.cnpjSh},
+                {QStringLiteral("boleto_web/cnpj_cedente"), c.cnpjCedente},
+                {QStringLiteral("boleto_web/token_sh"), c.tokenSh},
+                {QStringLiteral("boleto_web/tempo_limite"), 5},
+                {QStringLiteral("boleto_web/espera_pdf"), 0},
+                {QStringLiteral("boleto_web/espera_impressao"), 0}};
+    }
 };
 
 } // namespace tulva::boleto_web::teste

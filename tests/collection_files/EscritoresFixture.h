@@ -70,6 +70,12 @@ inline void MontaPrimeiros(platform::Connection& banco)
     CriaInstrucao(banco, 5011, 501, 2, 500);
 }
 inline const Cenario kPrimeiros{"primeiros", MontaPrimeiros, 500, 237, 100, nullptr, {}};
+// The access key of NF-e 501 of seed nota_501 (title 500's invoice), made of its parts.
+inline QString ChaveNota501()
+{
+    return ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                       QStringLiteral("1"), QStringLiteral("501"), QStringLiteral("1"), QStringLiteral("501"));
+}
 
 // The first remittance with title 501 on wallet 10: the company prints its boleto, so the query
 // gives its number 777 as the bank's rules number it (zero-filled, with the bank's digit).

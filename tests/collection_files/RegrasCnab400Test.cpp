@@ -348,7 +348,7 @@ TEST_F(RegrasCnab400, ItauJan00Cnab444)
         EXPECT_EQ(pos(r[i], 1, 394), pos(cnab400[i], 1, 394));
         EXPECT_EQ(pos(r[i], 439, 444), pos(cnab400[i], 395, 400));
     }
-    EXPECT_EQ(pos(r[1], 395, 438), "50260312345678000190550010000005011000005011");
+    EXPECT_EQ(pos(r[1], 395, 438), test::ChaveNota501());
     EXPECT_EQ(pos(r[2], 395, 438), QString(44, u' '));
     EXPECT_EQ(r[3], u'9' + QString(437, u' ') + "000004");
 

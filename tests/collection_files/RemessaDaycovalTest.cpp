@@ -49,7 +49,7 @@ TEST_F(RemessaDaycoval, FileReadsBackByTheLayoutsPositions)
                           + QStringLiteral("000002")},
         // Its invoice: number, total in cents, issue date, key; the other slots blank.
         {2, 1, 81, QStringLiteral("4") + QStringLiteral("501").leftJustified(15) + QStringLiteral("0000000010000")
-                       + QStringLiteral("01032026") + QStringLiteral("50260312345678000190550010000005011000005011")},
+                       + QStringLiteral("01032026") + test::ChaveNota501()},
         {2, 82, 400, Brancos(313) + QStringLiteral("000003")},
         // Title 501, bank 237: not Daycoval's, entry "1": no correspondent's number of its own,
         // Bradesco's number in the block; its rebate of 10,50 inside the discount (the

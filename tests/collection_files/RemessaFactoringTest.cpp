@@ -52,7 +52,7 @@ TEST_F(RemessaFactoring, CreditPartnersRecordsByTheirPositions)
 
     // The note: number, series, key, issue date, the company and the note's total of 100,00.
     EXPECT_EQ(pos(n500, 1, 23), "4" "T500-1    " "501      " "1  ");
-    EXPECT_EQ(pos(n500, 24, 161), Brancos(50) + "50260312345678000190550010000005011000005011" + Brancos(44));
+    EXPECT_EQ(pos(n500, 24, 161), Brancos(50) + test::ChaveNota501() + Brancos(44));
     EXPECT_EQ(pos(n500, 162, 394), "010326" + QStringLiteral("FRIGORIFICO TESTE LTDA").leftJustified(40) + "12345678000190" "79000000"
                                        "0000000010000" + Brancos(152));
     // The fine of 2 %.

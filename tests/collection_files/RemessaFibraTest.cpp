@@ -57,7 +57,7 @@ TEST_F(RemessaFibra, FileReadsBackByTheLayoutsPositions)
                           + QStringLiteral("0")},
         // The invoice: number, total in cents, issue date, key; two empty slots, values zeros.
         {2, 1, 81, QStringLiteral("4") + QStringLiteral("501").leftJustified(15) + QStringLiteral("0000000010000")
-                       + QStringLiteral("01032026") + QStringLiteral("50260312345678000190550010000005011000005011")},
+                       + QStringLiteral("01032026") + test::ChaveNota501()},
         {2, 82, 394, Brancos(15) + Zeros(13) + Brancos(8) + Brancos(44) + Brancos(15) + Zeros(13) + Brancos(8) + Brancos(44) + Brancos(153)},
         // Title 501, Fibra's own on wallet "9": zeros at 063-073, its number by Fibra's rules,
         // no fine (13 zeros, "0" and "00"), its own bank code.

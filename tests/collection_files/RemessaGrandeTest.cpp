@@ -13,7 +13,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's count of the bytes its allocator has handed out and not taken back (its
+// public interface; GCC ships no header declaring it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace tulva;
 
@@ -23,10 +30,17 @@ constexpr int kTitulos = 20000;
 constexpr int kRemessa = 9100;
 
 // The heap the process holds (in use, not merely reserved), whatever else the machine runs.
+// Under AddressSanitizer every allocation, libpq's included, is served by the sanitizer's own
+// allocator, which glibc's mallinfo2 never sees (it reads 0 there): the sanitizer's count of the
+// bytes the program asked for and still holds is then the same measure.
 qint64 HeapEmUso()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 m = mallinfo2();
     return static_cast<qint64>(m.uordblks + m.hblkhd);
+#endif
 }
 
 // What a generation held: the most rows its query had in memory at once and the most heap it

@@ -49,7 +49,7 @@ TEST_F(RemessaIndustrial, FileReadsBackByTheLayoutsPositions)
         // The invoice: number, total, issue date, key; the two other slots blank numbers with
         // value, date and key in zeros.
         {3, 1, 81, QStringLiteral("4") + QStringLiteral("501").leftJustified(15) + QStringLiteral("0000000010000")
-                       + QStringLiteral("01032026") + QStringLiteral("50260312345678000190550010000005011000005011")},
+                       + QStringLiteral("01032026") + test::ChaveNota501()},
         {3, 82, 394, Brancos(15) + Zeros(13) + Zeros(8) + Zeros(44) + Brancos(15) + Zeros(13) + Zeros(8) + Zeros(44) + Brancos(153)},
         // Title 501: wallet "6" and bank 237, Bradesco's number in both places; no fine.
         {4, 63, 108, QStringLiteral("00000000777") + QStringLiteral("0000000007775") + Brancos(3) + QStringLiteral("0") + Zeros(13)

@@ -53,7 +53,7 @@ TEST_F(RemessaRendimento, FileReadsBackByTheLayoutsPositions)
         {2, 1, 137, QStringLiteral("5") + Brancos(120) + QStringLiteral("02") + QStringLiteral("12345678000190")},
         // The invoice: number, total, issue date, key; the two other slots blank with zero values.
         {3, 1, 81, QStringLiteral("4") + QStringLiteral("501").leftJustified(15) + QStringLiteral("0000000010000")
-                       + QStringLiteral("01032026") + QStringLiteral("50260312345678000190550010000005011000005011")},
+                       + QStringLiteral("01032026") + test::ChaveNota501()},
         {3, 82, 394, Brancos(15) + Zeros(13) + Brancos(8) + Brancos(44) + Brancos(15) + Zeros(13) + Brancos(8) + Brancos(44) + Brancos(153)},
         // Title 501: Bradesco's number for a title of bank 237, no fine.
         {4, 74, 105, QStringLiteral("0000000007776") + Brancos(3) + QStringLiteral("0") + QStringLiteral("0000000000000")

@@ -36,7 +36,7 @@ TEST_F(RemessaSofisa, FileReadsBackByTheLayoutsPositions)
     ConfereTiposENumeros(r, "015159");
     const int larguras[] = {400, 444, 400, 444, 400, 400};
     for (int i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].size(), larguras[i]) << i;
-    const QString chave = QStringLiteral("50260312345678000190550010000005011000005011");
+    const QString chave = test::ChaveNota501();
     const struct {
         int registro, inicio, fim;
         QString esperado;

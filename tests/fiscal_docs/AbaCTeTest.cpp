@@ -83,6 +83,20 @@ protected:
             if (q.field(QStringLiteral("SEL")).asInteger() == 1) l << q.field(QStringLiteral("ID_CTE")).asInteger();
         return l;
     }
+    // What the tab shows ticked after an operation on `selecao`: every CT-e its query ticks by
+    // itself (in P or D, of a category not manual) and the selection again, by number.
+    QList<qint64> marcadosDepoisDe(const QList<qint64>& selecao)
+    {
+        const platform::Result r = banco().exec(QStringLiteral(R"(
+            SELECT c.id_cte FROM tulva_fis.cte c LEFT JOIN tulva_fis.categoria_cte k ON k.id_categoria_cte = c.id_categoria_cte
+             WHERE c.id_cte IN (701, 702, 703, 704, 705, 706) AND c.fechado = 1
+               AND ((c.situacao IN ('P', 'D') AND coalesce(k.documento_manual, 0) = 0) OR c.id_cte = ANY(CAST(:ids AS numeric[])))
+             ORDER BY c.numero_documento)"),
+                                                {{QStringLiteral("ids"), platform::arrayLiteral(QVariantList(selecao.begin(), selecao.end()))}});
+        QList<qint64> l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toLongLong();
+        return l;
+    }
     int envios() const
     {
         int n = 0;
@@ -121,7 +135,10 @@ TEST_F(AbaCTeTest, SendsTheTickedCTeAndTicksItAgain)
     EXPECT_EQ(envios(), 1);
     EXPECT_EQ(situacao(702), U("A"));
     EXPECT_EQ(situacao(701), U("D"));
-    EXPECT_EQ(depois, QList<qint64>{702});
+    // The tab read again ticks what it ticks by itself, and the sent CT-e, now authorised, is
+    // ticked again.
+    EXPECT_EQ(depois, marcadosDepoisDe({702}));
+    EXPECT_GT(depois.size(), 1);
     EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
 }
 
@@ -157,7 +174,7 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
     banco().execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'A', numero_protocolo = '135260000000001' "
                                    "WHERE id_cte = 701"));
     host::ServicoEmissaoLocal::Documento d;
-    d.chave = QStringLiteral("35261212345678000195570010000007011000007015");
+    d.chave = test::ChaveAcesso(U("35"), U("2612"), U("12345678000195"), U("57"), U("1"), U("701"), U("1"), U("701"));
     d.situacao = QStringLiteral("AUTORIZADA");
     d.cstat = QStringLiteral("100");
     d.numero = QStringLiteral("701");
@@ -202,7 +219,7 @@ TEST_F(AbaCTeTest, CancelsTheTickedCTeWithTheDialogsJustification)
 
 TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
 {
-    QString ambiente;
+    QString ambiente, scan = U("(no label)");
     int item = -1, itemMaiusculo = -1;
     bool habilitado = true;
     int statusCTe = 0;
@@ -210,9 +227,12 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
         auto& j = static_cast<TF_eDoc&>(d);
         servidor.setModo(QStringLiteral("cte"), QStringLiteral("SVCRS"));
         servidor.limpaChamadas();
+        QLabel* rotuloScan = j.findChild<QLabel*>(U("lblScan"));
+        if (rotuloScan) rotuloScan->clear();
         j.btnAtualizaStatus->setEnabled(true);
         j.btnAtualizaStatus->click();
         ambiente = j.lblAmbiente->text();
+        if (rotuloScan) scan = rotuloScan->text();
         item = j.comboModo->currentIndex();
         habilitado = j.btnAtualizaStatus->isEnabled();
         for (const auto& c : servidor.chamadas()) statusCTe += c.caminho == u"/ManagerAPIWeb/cte/status";
@@ -225,6 +245,7 @@ TEST_F(AbaCTeTest, AtualizaReadsTheCTeStatusAndAnUnknownWordKeepsTheMode)
     janela->gerenciarCTe();
     EXPECT_EQ(statusCTe, 1);
     EXPECT_EQ(ambiente, U("2 - Homologação"));
+    EXPECT_EQ(scan, U("Inativo")); // the contingency label the CT-e status fills
     EXPECT_EQ(item, 2);
     EXPECT_FALSE(habilitado);
     EXPECT_EQ(itemMaiusculo, 2); // "NORMAL" in capitals matches no mode
@@ -463,5 +484,5 @@ TEST_F(AbaCTeTest, AverbarSeguroRegistersTheTickedCTeAndShowsItsNumber)
         << log.toStdString();
     EXPECT_EQ(numero, U("0651310262702"));
     EXPECT_EQ(sit, U("Aut"));
-    EXPECT_EQ(depois, QList<qint64>{702});
+    EXPECT_EQ(depois, marcadosDepoisDe({702}));
 }

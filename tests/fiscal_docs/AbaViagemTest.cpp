@@ -73,6 +73,20 @@ protected:
         }
     }
     static bool visivel(TF_eDoc& j, QWidget* aba) { return j.PageControl->isTabVisible(j.PageControl->indexOf(aba)); }
+    // What the tab shows ticked after an operation on `selecao`, of the CT-e it lists: those its
+    // query ticks by itself (in P or D, of a category not manual) and the selection again.
+    QList<qint64> marcadosDepoisDe(const QList<qint64>& listados, const QList<qint64>& selecao)
+    {
+        QList<qint64> l;
+        for (qint64 id : listados) {
+            const bool porSi = banco().scalar(QStringLiteral(R"(
+                SELECT c.situacao IN ('P', 'D') AND coalesce(k.documento_manual, 0) = 0
+                  FROM tulva_fis.cte c LEFT JOIN tulva_fis.categoria_cte k ON k.id_categoria_cte = c.id_categoria_cte
+                 WHERE c.id_cte = :id)"), {{QStringLiteral("id"), id}}).toBool();
+            if (porSi || selecao.contains(id)) l << id;
+        }
+        return l;
+    }
     // The undo's calls as the stand-ins recorded them: procedure, trip (or 0), CT-e.
     QStringList desfaturados()
     {
@@ -272,12 +286,13 @@ TEST_F(AbaViagemTest, UndoRefusalsChangeNothing)
 TEST_F(AbaViagemTest, SendsTheTickedCTeFromTheTripTab)
 {
     frame::GravaClausulaInNumeros(banco(), 14, {81});
-    QList<qint64> depois;
+    QList<qint64> depois, listados;
     QString log;
     ui.onModal([&](QDialog& d) {
         auto& j = static_cast<TF_eDoc&>(d);
         marca(*j.Q_Viagem, {702});
         j.btnEnvia->click();
+        listados = ids(*j.Q_Viagem);
         depois.clear();
         for (int i = 0; i < j.Q_Viagem->recordCount(); ++i)
             if (j.Q_Viagem->valueAt(i, j.Q_Viagem->field(QStringLiteral("SEL"))).toInt() == 1)
@@ -292,8 +307,9 @@ TEST_F(AbaViagemTest, SendsTheTickedCTeFromTheTripTab)
     EXPECT_EQ(envios, 1);
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = 702")).toString(), U("A"));
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT situacao FROM tulva_fis.cte WHERE id_cte = 701")).toString(), U("D"));
-    // The trip tab read again with the sent CT-e ticked.
-    EXPECT_EQ(depois, QList<qint64>{702});
+    // The trip tab read again, as its query ticks it, with the sent CT-e, now authorised, ticked again.
+    EXPECT_EQ(depois, marcadosDepoisDe(listados, {702}));
+    EXPECT_TRUE(depois.contains(702));
     EXPECT_TRUE(log.contains(U("CTe 702 enviado a SEFAZ."))) << log.toStdString();
 }
 
@@ -336,7 +352,7 @@ TEST_F(AbaViagemTest, AverbarSeguroRegistersTheCTeTickedOnTheTripTab)
     QStringList avisos;
     std::size_t pedidosSemControle = 1;
     QString log, numero, sit;
-    QList<qint64> depois;
+    QList<qint64> depois, listados;
     ui.onModal([&](QDialog& d) {
         auto& j = static_cast<TF_eDoc&>(d);
         EXPECT_EQ(j.PageControl->currentWidget(), j.TabSheetViagem);
@@ -348,6 +364,7 @@ TEST_F(AbaViagemTest, AverbarSeguroRegistersTheCTeTickedOnTheTripTab)
         j.FSemControle = false;
         j.btnAverbarSeguro->click();
         log = j.MemoProgresso->toPlainText();
+        listados = ids(*j.Q_Viagem);
         platform::Query& q = *j.Q_Viagem;
         for (q.first(); !q.eof(); q.next()) {
             if (q.field(U("SEL")).asInteger() == 1) depois << q.field(U("ID_CTE")).asInteger();
@@ -375,5 +392,6 @@ TEST_F(AbaViagemTest, AverbarSeguroRegistersTheCTeTickedOnTheTripTab)
     EXPECT_EQ(numero, U("0651310262702"));
     EXPECT_EQ(sit, U("Aut"));
     EXPECT_TRUE(banco().scalar(U("SELECT situacao_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).isNull());
-    EXPECT_EQ(depois, (QList<qint64>{701, 702}));
+    EXPECT_EQ(depois, marcadosDepoisDe(listados, {701, 702}));
+    EXPECT_TRUE(depois.contains(702));
 }

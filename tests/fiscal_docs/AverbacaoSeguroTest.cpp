@@ -180,6 +180,8 @@ TEST_F(AverbacaoSeguroTest, RegisteredTwiceThenCancelled)
     EXPECT_EQ(seguro(), U("A|A|") + kProtocolo + U("|18/12/2026 10:45:30"));
     EXPECT_EQ(banco->scalar(U("SELECT xml_retorno_averbacao FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011")).toString(),
               U(kAverbado));
+    EXPECT_TRUE(banco->scalar(U("SELECT usuario_averbacao = tulva.usuario_banco() FROM tulva_fis.cte_seguro WHERE id_cte_seguro = 7011"))
+                    .toBool()) << "the login that registered it";
     // Only the first responsible-4 row is the registration's; the trip order's row of this insurer only.
     EXPECT_EQ(banco->scalar(U("SELECT count(*) FROM tulva_fis.cte_seguro WHERE id_cte = 701 AND situacao_averbacao IS NOT NULL")).toInt(), 1);
     EXPECT_EQ(banco->scalar(U("SELECT string_agg(id_seguradora || '=' || coalesce(numero_averbacao, '-'), ',' ORDER BY id_seguradora) "

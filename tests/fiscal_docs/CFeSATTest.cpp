@@ -14,6 +14,7 @@
 #include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/Programas.h"
 #include "support/TestDatabase.h"
 
@@ -79,29 +80,16 @@ const char* const kFixture = R"(
 
 const QString kSenhaSat = QStringLiteral("S4t senha&x;=");
 
-// The settings of the run: a private copy with the SAT's login, named by TULVA_CONFIG while it lives.
-class ConfiguracaoSAT {
+// The settings of the run with the SAT's login, while it lives.
+class ConfiguracaoSAT : public test::ConfiguracaoDaVez {
 public:
     ConfiguracaoSAT()
+        : ConfiguracaoDaVez({{QStringLiteral("sat/cnpj"), QStringLiteral("16716114000172")},
+                             {QStringLiteral("sat/grupo"), QStringLiteral("sat")},
+                             {QStringLiteral("sat/usuario"), QStringLiteral("caixa")},
+                             {QStringLiteral("sat/senha"), kSenhaSat}})
     {
-        ini_ = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), ini_);
-        QFile::setPermissions(ini_, QFile::ReadOwner | QFile::WriteOwner);
-        QSettings s(ini_, QSettings::IniFormat);
-        s.setValue(QStringLiteral("sat/cnpj"), QStringLiteral("16716114000172"));
-        s.setValue(QStringLiteral("sat/grupo"), QStringLiteral("sat"));
-        s.setValue(QStringLiteral("sat/usuario"), QStringLiteral("caixa"));
-        s.setValue(QStringLiteral("sat/senha"), kSenhaSat);
-        s.sync();
-        antes_ = qgetenv("TULVA_CONFIG");
-        qputenv("TULVA_CONFIG", QFile::encodeName(ini_));
     }
-    ~ConfiguracaoSAT() { qputenv("TULVA_CONFIG", antes_); }
-
-private:
-    QTemporaryDir pasta_;
-    QString ini_;
-    QByteArray antes_;
 };
 
 QString mensagem(const std::function<void()>& f)

@@ -11,6 +11,7 @@
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/Dialogs.h"
+#include "platform/Uncaught.h"
 #include "support/Retrato.h"
 
 #include <QCheckBox>
@@ -253,6 +254,39 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
          },
          {QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!")},
          false},
+        {"a database failure while closing undoes nothing, is shown and keeps the dialog open", {7105}, true, false, false,
+         [&](TF_eDocCancelamento& d) {
+             d.rdbNovoFaturamento->setChecked(true);
+             d.rdbNovoFaturamentoClick();
+             d.edtPedidoDestino->setText(QStringLiteral("8001"));
+             fechaTransferencia();
+             d.btnTransferirExpedicaoClick();
+             EXPECT_EQ(ondeEsta(900), "8001");
+             {
+                 // The undo's writes fail: a read-only stretch of the test's own unit, ended by
+                 // its rollback, which leaves the transfer as it was.
+                 platform::Transaction somenteLeitura(banco());
+                 banco().execute(QStringLiteral("SET LOCAL transaction_read_only = on"));
+                 QString erro;
+                 platform::setUncaughtHandler([&](std::exception_ptr e) {
+                     try {
+                         std::rethrow_exception(e);
+                     } catch (const std::exception& x) {
+                         erro = QString::fromUtf8(x.what());
+                     }
+                 });
+                 d.B_SairClick();
+                 platform::setUncaughtHandler({});
+                 EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+                 EXPECT_TRUE(erro.contains(QStringLiteral("read-only"))) << erro.toStdString();
+                 somenteLeitura.rollback();
+             }
+             EXPECT_EQ(ondeEsta(900), "8001");
+             d.B_SairClick();
+             EXPECT_FALSE(d.isVisible());
+             EXPECT_EQ(ondeEsta(900), "7105");
+         },
+         {concluida}, false},
         {"closing and going back to D are refused while the undo of a transfer fails", {7105}, true, false, false,
          [&](TF_eDocCancelamento& d) {
              d.rdbNovoFaturamento->setChecked(true);
@@ -421,7 +455,8 @@ TEST_F(Dialogo, TheDialogsCasesOneByOne)
                  q.edit();
                  q.field(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).setValue(destino);
                  grade.setCurrentIndex(grade.model()->index(q.recNo() - 1, coluna));
-                 Tenta([&] { QTest::keyClick(&grade, Qt::Key_Return); });
+                 // The refusal ends inside the dialog's handler: nothing leaves the key press.
+                 QTest::keyClick(&grade, Qt::Key_Return);
              }
              EXPECT_EQ(q.recNo(), 2) << "the refused row keeps the focus; the good one moves on";
              Tenta([&] { d.B_SairClick(); });

@@ -6,9 +6,10 @@
 // the XML export (keys, schema, a refused key, a note in D, the NFS-e export).
 #include "CancelamentoSupport.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/dialogs/TF_eDocCancelamento.h"
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,7 @@ TEST_F(Cancelamento, AnAuthorisedNoteIsCancelledOnceWithTheDialogsValuesAndTheSe
     EXPECT_TRUE(xml.endsWith("</procCancNFe>")) << xml.toStdString();
     EXPECT_TRUE(xml.contains(d.nprotcanc));
     // cancelar_nfe once: reprint 0, the justification, the note's date, motive D, no reception nor
-    // destination, the session's user.
+    // destination, the session's login (not the application role it took).
     const QStringList c = rotinas("cancelar_nfe");
     ASSERT_EQ(c.size(), 1) << c.join('\n').toStdString();
     const QStringList a = c[0].section(':', 1).split('|');
@@ -92,7 +93,7 @@ TEST_F(Cancelamento, AnAuthorisedNoteIsCancelledOnceWithTheDialogsValuesAndTheSe
     EXPECT_EQ(a[3], "D");
     EXPECT_EQ(a[4], "NULL");
     EXPECT_EQ(a[5], "NULL");
-    EXPECT_EQ(a[6], banco().scalar(QStringLiteral("SELECT CAST(user AS varchar)")).toString());
+    EXPECT_EQ(a[6], banco().scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The server's cancel: each value encoded on its own in the body.
     const auto pedidos = chamadas("nfe/cancela");
     ASSERT_EQ(pedidos.size(), 1);
@@ -269,7 +270,7 @@ TEST_F(Cancelamento, ExportWritesEachNoteUnderItsKeyValidAgainstThePublishedPack
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n << " " << log.toStdString() << ui.texts().join('\n').toStdString();
         const QString xml = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(xml.contains("<chNFe>" + ChaveCancelamento(n) + "</chNFe>"));
-        EXPECT_EQ(test::ErrosXsd(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "") << n;
+        EXPECT_EQ(platform::schemaErrors(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "") << n;
     }
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(log.contains("Xml gerado com Sucesso no caminho: " + pasta.path())) << log.toStdString();
@@ -305,7 +306,7 @@ TEST_F(Cancelamento, ExportOfANoteInEditingAbortsBeforeAnyFileAndABadKeyIsRefuse
                           Caso{"..\\" + ChaveCancelamento(7105), false}}) {
         bool aceita = true;
         try {
-            EXPECT_EQ(nfe::ArquivoXmlChave(pasta.path(), c.chave), pasta.path() + "/" + c.chave + ".xml");
+            EXPECT_EQ(console::ArquivoXmlChave(pasta.path(), c.chave), pasta.path() + "/" + c.chave + ".xml");
         } catch (const std::exception&) {
             aceita = false;
         }

@@ -8,7 +8,7 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Error.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -134,11 +134,12 @@ TEST_F(CicloCTeTest, BatchAuthorisesRejectsAndDenies)
     EXPECT_EQ(situacao(701), U("A"));
     EXPECT_EQ(coluna("SELECT numero_protocolo FROM tulva_fis.cte WHERE id_cte = :id", 701), servidor.documentos().at(0).protocolo);
     EXPECT_EQ(coluna("SELECT forma_emissao FROM tulva_fis.cte WHERE id_cte = :id", 701), U("1"));
+    // The login that sent it, not the application role the session took.
     EXPECT_EQ(coluna("SELECT usuario_transmissao FROM tulva_fis.cte WHERE id_cte = :id", 701),
-              banco->scalar(QStringLiteral("SELECT trim(current_user)")).toString());
+              banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The authorised XML, fetched by key, stored whole and valid.
     const QString xml = coluna("SELECT arquivo_cte FROM tulva_fis.cte WHERE id_cte = :id", 701);
-    EXPECT_EQ(test::ErrosXsd(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(CortadoEm(xml, U("</cteProc>")), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
     EXPECT_TRUE(xml.contains(chave(701)));
     // A rejection in a batch stays in P for resolve: the send never discards.
     EXPECT_EQ(situacao(702), U("P"));
@@ -268,7 +269,7 @@ TEST_F(CicloCTeTest, ResolveParalysedRejectedAuthorisedAndCancelled)
     EXPECT_EQ(chamadasPackage(705), QStringList{U("C")});
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 705);
     EXPECT_TRUE(evento.endsWith(U("</procEventoCTe>")));
-    EXPECT_EQ(test::ErrosXsd(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
     EXPECT_EQ(coluna("SELECT to_char(data_cancelamento, 'YYYY-MM-DD HH24:MI:SS') FROM tulva_fis.cte WHERE id_cte = :id", 705),
               U("2026-12-19 09:00:05"));
     EXPECT_EQ(averbados.size(), 4u);
@@ -292,6 +293,27 @@ TEST_F(CicloCTeTest, AFailedResolveDiscardsUnlessTheServerLostTheHandle)
         EXPECT_EQ(situacao(702), U("D")) << c.resposta;
         EXPECT_EQ(coluna("SELECT forma_emissao FROM tulva_fis.cte WHERE id_cte = :id", 702), U("1")) << c.resposta;
     }
+}
+
+// One CT-e whose resolve fails (the server no longer knows it) ends with its message in red and
+// goes back to D; the CT-e after it is still resolved.
+TEST_F(CicloCTeTest, AFailingResolveDoesNotStopTheNextCTe)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P' WHERE id_cte IN (701, 702, 703)"));
+    for (qint64 id : {701, 703}) {
+        servidor.defineDocumento(resultado(chave(id), "ENVIADA", "103", "Lote recebido"));
+        Documento a = resultado(chave(id), "AUTORIZADA", "100", "Autorizado o uso do CT-e");
+        a.xml = host::ServicoEmissaoLocal::Fixture(QStringLiteral("cte_autorizado.xml"));
+        servidor.defineResultado(chave(id), a);
+    }
+    ciclo->resolverSelecao({701, 702, 703});
+    EXPECT_EQ(situacao(701), U("A"));
+    EXPECT_EQ(situacao(702), U("D"));
+    EXPECT_EQ(situacao(703), U("A")) << progresso.toPlainText().toStdString();
+    EXPECT_EQ(chamadas(QStringLiteral("resolve")).size(), 3);
+    EXPECT_TRUE(progresso.toPlainText().contains(U("não encontrado no Manager eDoc"))) << progresso.toPlainText().toStdString();
+    ASSERT_EQ(averbados.size(), 1u);
+    EXPECT_EQ(averbados[0], (std::vector<qint64>{701, 702, 703}));
 }
 
 TEST_F(CicloCTeTest, ResolveOnlyInNormal)
@@ -329,10 +351,15 @@ TEST_F(CicloCTeTest, CancellationAnswered101And135IsRecorded)
                   U("Frete lancado em duplicidade"));
         if (c.protocolo)
             EXPECT_EQ(coluna("SELECT numero_protocolo_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte), U(c.protocolo));
+        // The login that cancelled, in the row and for the database's cancellation.
+        EXPECT_EQ(coluna("SELECT usuario_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
+        EXPECT_EQ(banco->scalar(QStringLiteral("SELECT tulva_pkg_tulva.get_usuario()")).toString(),
+                  banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     }
     // The stand-in's own cancellation of 702: its event recorded and valid.
     const QString evento = coluna("SELECT xml_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", 702);
-    EXPECT_EQ(test::ErrosXsd(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(evento, U("cte-PL_CTe_400/procEventoCTe_v4.00.xsd")), QString());
 }
 
 TEST_F(CicloCTeTest, CancellationAnswered218RollsBackAndLeavesP)
@@ -360,6 +387,9 @@ TEST_F(CicloCTeTest, CancellationRefusalsAndACTeIssuedOutsideTheSystem)
     EXPECT_EQ(ciclo->cancelarCTe(701, {}),
               U("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
                   banco->scalar(QStringLiteral("SELECT tulva_nfe.descricao_situacao('A')")).toString() + U("\"!"));
+    // A manifest without a situation yet holds the CT-e as well: only D and C let it go.
+    banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = NULL WHERE id_mdfe = 9701"));
+    EXPECT_TRUE(ciclo->cancelarCTe(701, {}).startsWith(U("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe")));
     banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'C' WHERE id_mdfe = 9701"));
     banco->execute(QStringLiteral("INSERT INTO tulva_fis.cte_titulo_receber (id_cte, sequencial_titulo) VALUES (701, 97011)"));
     banco->execute(QStringLiteral("INSERT INTO tulva_fin.recebimento_titulo (sequencial_titulo_receber, data, valor_bruto) "
@@ -390,7 +420,7 @@ TEST_F(CicloCTeTest, ExportedXmlIsTheServersAndValid)
     ciclo->exportarXMLCTe(chave(701), pasta.path());
     QFile f(pasta.filePath(chave(701) + U(".xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(f.readAll()), U("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
     const auto pedido = chamadas(QStringLiteral("xml"));
     ASSERT_EQ(pedido.size(), 1);
     EXPECT_EQ(pedido[0].campo(QStringLiteral("Grupo")), U("grupo cte"));

@@ -9,13 +9,15 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Error.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -29,9 +31,16 @@ using mdfe::ManifestoSelecionado;
 namespace {
 
 const QString kProcMDFe = QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd");
-const QString kChave701 = QStringLiteral("41261278393592000146580010000007011000007018");
-const QString kChave702 = QStringLiteral("42261233444555000166580010000007021000007020");
-const QString kChave703 = QStringLiteral("41261278393592000146580010000007031000007033");
+// The seed's manifests' keys, made of their parts.
+const QString kChave701 = test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("701"),
+                                            QStringLiteral("1"), QStringLiteral("701"));
+const QString kChave702 = test::ChaveAcesso(QStringLiteral("42"), QStringLiteral("2612"), QStringLiteral("33444555000181"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("702"),
+                                            QStringLiteral("1"), QStringLiteral("702"));
+const QString kChave703 = test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("703"),
+                                            QStringLiteral("1"), QStringLiteral("703"));
 
 console::ConfiguracaoEdoc Configuracao()
 {
@@ -114,15 +123,16 @@ protected:
 TEST(LinhasMDFe, TheKeyOfASendReplyLineAndTheCancellationXmlsCut)
 {
     const struct {
-        const char* linha;
-        const char* chave;
+        QString linha;
+        QString chave;
     } casos[] = {
-        {"12|41261278393592000146580010000007011000007018|100|Autorizado", "41261278393592000146580010000007011000007018"},
-        {"41261278393592000146580010000007011000007018|999|Recebido", "41261278393592000146580010000007011000007018"},
-        {"41261278393592000146580010000007011000007018|204|Recebido em contingência", "41261278393592000146580010000007011000007018"},
-        {"sem delimitador", ""},
+        {QStringLiteral("12|") + kChave701 + QStringLiteral("|100|Autorizado"), kChave701},
+        {kChave701 + QStringLiteral("|999|Recebido"), kChave701},
+        {kChave701 + QStringLiteral("|204|Recebido em contingência"), kChave701},
+        {QStringLiteral("sem delimitador"), QString()},
     };
-    for (const auto& c : casos) EXPECT_EQ(mdfe::ChaveDaLinhaEnvio(QString::fromUtf8(c.linha), QStringLiteral("|")), QString::fromUtf8(c.chave)) << c.linha;
+    for (const auto& c : casos)
+        EXPECT_EQ(mdfe::ChaveDaLinhaEnvio(c.linha, QStringLiteral("|")), c.chave) << c.linha.toStdString();
     EXPECT_EQ(mdfe::XmlCancelamentoDaResposta(QStringLiteral("<![CDATA[<procCancMDFe><x/></procCancMDFe>]]>\r\n")),
               QStringLiteral("<procCancMDFe><x/></procCancMDFe>"));
     EXPECT_EQ(mdfe::XmlCancelamentoDaResposta(QStringLiteral("<![CDATA[<procCancNFe/>]]>")), QString());
@@ -150,11 +160,13 @@ TEST_F(CicloMDFeTest, ABatchOfThreeUnderOneNumberAuthorisedRejectedAndDenied)
     EXPECT_EQ(situacao(701), QStringLiteral("A"));
     EXPECT_FALSE(coluna(701, "numero_protocolo").toString().isEmpty());
     EXPECT_FALSE(coluna(701, "data_autorizacao").isNull());
-    EXPECT_EQ(test::ErrosXsd(coluna(701, "arquivo_mdfe").toString(), kProcMDFe), QString());
+    EXPECT_EQ(platform::schemaErrors(coluna(701, "arquivo_mdfe").toString(), kProcMDFe), QString());
     EXPECT_TRUE(coluna(701, "arquivo_mdfe").toString().contains(kChave701));
     EXPECT_EQ(coluna(701, "arquivo_tx2").toString().split(QStringLiteral("\r\n")).value(0), QStringLiteral("incluirenviMDFe"));
     EXPECT_EQ(coluna(701, "forma_emissao").toInt(), 1);
     EXPECT_TRUE(coluna(701, "contingencia_justificativa").isNull());
+    // The login that sent it, as every fiscal document's user column holds it.
+    EXPECT_EQ(coluna(701, "usuario_transmissao").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // A rejection read by the send leaves the manifest in processing, for resolve to discard; the
     // denial recorded.
     EXPECT_EQ(situacao(702), QStringLiteral("P"));
@@ -298,6 +310,7 @@ TEST_F(CicloMDFeTest, CancellationAnswered135IsRecordedAnd101LeavesProcessing)
     EXPECT_EQ(situacao(701), QStringLiteral("C"));
     EXPECT_EQ(coluna(701, "justificativa_cancelamento").toString(), justificativa);
     EXPECT_EQ(coluna(701, "numero_protocolo_cancelamento").toString(), servidor.documentos().value(0).nprotcanc);
+    EXPECT_EQ(coluna(701, "usuario_cancelamento").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     // The event XML, read again by key: the CDATA removed, ending with the server's wrapper.
     const QString xml = ciclo->recuperarXMLCancelamentoMDFe(kChave701);
     EXPECT_TRUE(xml.startsWith(QLatin1String("<procCancMDFe"))) << xml.toStdString();
@@ -337,6 +350,7 @@ TEST_F(CicloMDFeTest, ClosingAtTheEmittersStateAndMunicipalityAndAClosedOneRefus
     EXPECT_EQ(situacao(701), QStringLiteral("E"));
     EXPECT_EQ(coluna(701, "numero_protocolo_encerramento").toString(), servidor.documentos().value(0).nprotenc);
     EXPECT_FALSE(coluna(701, "data_encerramento").isNull());
+    EXPECT_EQ(coluna(701, "usuario_encerramento").toString(), banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());
     EXPECT_TRUE(log().contains(QStringLiteral("MDFe: 701 : Resultado: 135  Evento registrado e vinculado a MDF-e"))) << log().toStdString();
 
     // Closed: the warning, nothing posted; a stored closing date goes as it is.
@@ -356,10 +370,19 @@ TEST_F(CicloMDFeTest, TheXmlStoredAndExportedAndAnErrorReplyLeavesTheStoredOne)
     ciclo->exportarXMLMDFe(kChave701, pasta.path());
     QFile arquivo(pasta.filePath(kChave701 + QStringLiteral(".xml")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(arquivo.readAll()), kProcMDFe), QString());
-    // A key the server does not hold: the error box and the raised text.
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(arquivo.readAll()), kProcMDFe), QString());
+    // A key the server does not hold: the error box and the raised text, and no file.
     EXPECT_THROW(ciclo->exportarXMLMDFe(kChave703, pasta.path()), platform::Error);
     EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Problemas ao exportar XML!\r")));
+    EXPECT_FALSE(QFile::exists(pasta.filePath(kChave703 + QStringLiteral(".xml"))));
+    // A key that is no key names no file outside the folder and asks nothing.
+    servidor.limpaChamadas();
+    for (const QString& chave : {QStringLiteral("../") + kChave701.left(40), kChave701.left(43), kChave701 + QStringLiteral("1")}) {
+        EXPECT_THROW(ciclo->exportarXMLMDFe(chave, pasta.path()), platform::Error) << chave.toStdString();
+        EXPECT_TRUE(ui.texts().last().startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << chave.toStdString();
+    }
+    EXPECT_TRUE(chamadas(QStringLiteral("xml")).isEmpty());
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{kChave701 + QStringLiteral(".xml")});
 
     // The XML consult answering an error: the stored XML kept, the reason in red.
     const QString antes = coluna(701, "arquivo_mdfe").toString();

@@ -96,20 +96,24 @@ TEST_F(ClienteEdocTeste, SettingsAreCheckedInOrderAndAFailureForgetsThePreviousC
         {"edoc_usuario", "Atenção! Senha não configurada!"},
         {"edoc_senha", "Atenção! Delimitador não configurado!"},
     };
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_host = NULL, edoc_porta = NULL, edoc_grupo = NULL, "
-                                  "edoc_usuario = NULL, edoc_senha = NULL, edoc_delimitador = NULL WHERE codigo_empresa = 2"));
-    for (const auto& c : casos) {
-        if (c.preenche)
-            banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET %1 = 'x' WHERE codigo_empresa = 2").arg(QLatin1String(c.preenche)));
-        const int antes = ui.messages().size();
-        EXPECT_FALSE(cliente.setarParametrosEDoc(2));
-        ASSERT_EQ(ui.messages().size(), antes + 1);
-        const platform::MessageRequest& caixa = ui.messages().last();
-        EXPECT_EQ(caixa.text, kFalha + QString::fromUtf8(c.mensagem));
-        EXPECT_EQ(caixa.kind, platform::MessageKind::Erro);
-        EXPECT_EQ(caixa.title(), "Gerenciador e-Doc");
-        EXPECT_FALSE(cliente.configurado());
-        EXPECT_TRUE(cliente.ServerURL().isEmpty()) << "the previous company's address is forgotten";
+    // A setting is missing when NULL, and as missing when blank: a blank host reaches no server.
+    for (const char* vazio : {"NULL", "'  '"}) {
+        banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_host = %1, edoc_porta = %1, edoc_grupo = %1, "
+                                      "edoc_usuario = %1, edoc_senha = %1, edoc_delimitador = %1 WHERE codigo_empresa = 2")
+                           .arg(QLatin1String(vazio)));
+        for (const auto& c : casos) {
+            if (c.preenche)
+                banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET %1 = 'x' WHERE codigo_empresa = 2").arg(QLatin1String(c.preenche)));
+            const int antes = ui.messages().size();
+            EXPECT_FALSE(cliente.setarParametrosEDoc(2)) << vazio;
+            ASSERT_EQ(ui.messages().size(), antes + 1);
+            const platform::MessageRequest& caixa = ui.messages().last();
+            EXPECT_EQ(caixa.text, kFalha + QString::fromUtf8(c.mensagem)) << vazio;
+            EXPECT_EQ(caixa.kind, platform::MessageKind::Erro);
+            EXPECT_EQ(caixa.title(), "Gerenciador e-Doc");
+            EXPECT_FALSE(cliente.configurado());
+            EXPECT_TRUE(cliente.ServerURL().isEmpty()) << "the previous company's address is forgotten";
+        }
     }
 
     // No request leaves after a failed configuration: each is refused with its text.

@@ -476,6 +476,7 @@ TEST_F(ConsoleEdoc, StatusReplyIsShownAndTheFailurePanelComesAndGoes)
         // The show's status query: labels, mode, the button waiting for its timer.
         EXPECT_EQ(j.lblAmbiente->text(), "2 - Homologação");
         EXPECT_EQ(j.lblSefaz->text(), "107 - Serviço em Operação");
+        EXPECT_EQ(j.lblScan->text(), "Inativo");
         EXPECT_EQ(j.comboModo->currentIndex(), 0);
         EXPECT_FALSE(j.GroupBoxMotivoContingencia->isVisibleTo(&j));
         EXPECT_FALSE(j.btnAtualizaStatus->isEnabled());
@@ -557,6 +558,19 @@ TEST_F(ConsoleEdoc, RomaneioFreightedByCTeShowsTheTripAndMDFeTabs)
             manifestos << j.Q_MDFe->valueAt(i, j.Q_MDFe->field(QStringLiteral("ID_MDFE"))).toLongLong();
         EXPECT_EQ(j.v_id_viagem_romaneio, 91);
         EXPECT_EQ(j.v_sequencial_romaneio_viagem, 71);
+        // "Documentos" by tab: the notes' and the CT-e's, not the manifests'.
+        EXPECT_FALSE(j.btnDocumentos->isHidden());
+        j.PageControl->setCurrentWidget(j.TabSheetMDFe);
+        EXPECT_TRUE(j.btnDocumentos->isHidden());
+        EXPECT_FALSE(j.btnEncerra->isHidden());
+        j.PageControl->setCurrentWidget(j.TabSheetViagem);
+        EXPECT_FALSE(j.btnDocumentos->isHidden());
+        EXPECT_TRUE(j.btnEncerra->isHidden());
+        EXPECT_FALSE(j.btnInutiliza->isHidden());
+        EXPECT_EQ(j.lblImprime->text(), "DACTE");
+        j.PageControl->setCurrentWidget(j.TabSheetMDFe);
+        j.PageControl->setCurrentWidget(j.TabSheetRomaneio);
+        EXPECT_FALSE(j.btnDocumentos->isHidden());
     });
     janela->gerenciarRomaneio();
     ASSERT_EQ(ui.modalRuns(), 1);

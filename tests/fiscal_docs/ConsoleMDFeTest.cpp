@@ -105,6 +105,7 @@ TEST_F(ConsoleMDFe, TheTabItsSelectionButtonsModesAndASendAndClosing)
         EXPECT_FALSE(j.btnExporta->isHidden());
         EXPECT_FALSE(j.btnPreview->isHidden());
         EXPECT_TRUE(j.btnInutiliza->isHidden());
+        EXPECT_TRUE(j.btnDocumentos->isHidden()) << "no documents run for manifests";
         EXPECT_EQ(j.lblImprime->text(), QStringLiteral("DAMDFE"));
         QStringList modos;
         for (int i = 0; i < j.comboModo->count(); ++i) modos << j.comboModo->itemText(i);

@@ -45,8 +45,9 @@ protected:
             VALUES (90111, 9011, 77);
             DELETE FROM tulva_mat.integracao_recurso;
             DELETE FROM tulva_mat.integracao_api;
-            INSERT INTO tulva_mat.integracao_api VALUES (1, 'TelvarroWebhooks', 'http://127.0.0.1:9');
-            INSERT INTO tulva_mat.integracao_recurso VALUES (1, 1, 'Reclassificacao', 'http://127.0.0.1:9/r');
+            INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'TelvarroWebhooks', 'http://127.0.0.1:9');
+            INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
+            VALUES (1, 1, 'Reclassificacao', 'webhooks/reclassificacao');
         )");
         for (const QString& comando : fixture.split(QStringLiteral(";\n")))
             if (!comando.trimmed().isEmpty()) banco().execute(comando);
@@ -126,7 +127,7 @@ TEST_F(Desfazer, WebhookOnlyWhenReclassifiedAndActive)
     };
     const Caso casos[] = {
         {"active, reclassified", "", 1},
-        {"resource without URL", "UPDATE tulva_mat.integracao_recurso SET url = ' '", 0},
+        {"API without URL", "UPDATE tulva_mat.integracao_api SET url = ' '", 0},
         {"other resource", "UPDATE tulva_mat.integracao_recurso SET nome_recurso = 'Pedido'", 0},
         {"batch of a missing product", "UPDATE tulva_ven.item_pedido_lote SET sequencial_produto = 78", 0},
         {"item outside a product account", "UPDATE tulva_ven.item_pedido SET seq_conta_corrente_entrada = 501", 0},

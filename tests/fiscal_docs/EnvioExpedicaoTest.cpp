@@ -6,6 +6,7 @@
 
 #include "EmissaoSupport.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 
 #include <QDir>
 #include <QSettings>
@@ -21,25 +22,10 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// The deployed settings with the files' folder changed, named by TULVA_CONFIG while it lives.
-class PastaDaVez {
+// The deployed settings with the files' folder changed, while it lives.
+class PastaDaVez : public test::ConfiguracaoDaVez {
 public:
-    explicit PastaDaVez(const QString& pasta) : antes_(qgetenv("TULVA_CONFIG"))
-    {
-        const QString ini = copia_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), ini);
-        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue(QStringLiteral("edoc/pasta_expedicao"), pasta);
-        }
-        qputenv("TULVA_CONFIG", QFile::encodeName(ini));
-    }
-    ~PastaDaVez() { qputenv("TULVA_CONFIG", antes_); }
-
-private:
-    QTemporaryDir copia_;
-    QByteArray antes_;
+    explicit PastaDaVez(const QString& pasta) : ConfiguracaoDaVez({{QStringLiteral("edoc/pasta_expedicao"), pasta}}) {}
 };
 
 // Note 97201 (number 604, order 55) of customer 97201, whose preferences ask for layout 97201

@@ -125,6 +125,8 @@ TEST_F(EnvioNFSe, ACommonBatchIsSentFollowedByEachHandleAndAuthorised)
     noConsole({9101, 9102}, {9101, 9102}, [&](console::TF_eDoc& j) {
         EXPECT_EQ(j.lblAmbiente->text(), QString::fromUtf8("Produção"));
         EXPECT_EQ(j.lblSefaz->text(), QStringLiteral("-"));
+        const QLabel* scan = j.findChild<QLabel*>(QStringLiteral("lblScan"));
+        EXPECT_TRUE(scan && scan->text() == u"-") << "the contingency label";
         EXPECT_FALSE(j.comboModo->isEnabled());
         EXPECT_FALSE(j.lblInfoDataCertificado->text().isEmpty());
         j.btnEnvia->click();

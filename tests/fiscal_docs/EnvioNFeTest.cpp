@@ -11,7 +11,7 @@
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -155,7 +155,7 @@ TEST_F(EnvioNFe, ABatchAuthorisesRejectsAndDeniesOneNoteEach)
     EXPECT_EQ(a[2].toString(), d7101->protocolo);
     EXPECT_EQ(a[3].toString(), d7101->dtAutorizacao);
     EXPECT_TRUE(a[4].toString().contains(Chave(7101)));
-    EXPECT_EQ(test::ErrosXsd(a[4].toString(), kProcNFe).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(a[4].toString(), kProcNFe).toStdString(), "");
     EXPECT_EQ(chamadas("xml").size(), 1);
     EXPECT_EQ(chamadas("xml").value(0).campo("ChaveNota"), Chave(7101));
     // Rejected: discarded at the server, back to D with form 1 and an empty justification.
@@ -168,7 +168,8 @@ TEST_F(EnvioNFe, ABatchAuthorisesRejectsAndDeniesOneNoteEach)
     EXPECT_EQ(rotinas("denegar_nfe_facade"), QStringList{"7104"});
     // Each note recorded its mode, went to P with its user and had its carrier rule checked.
     EXPECT_EQ(rotinas("validaregratransportadora"), (QStringList{"7101", "7103", "7104"}));
-    EXPECT_EQ(nota(7101)[5].toString(), banco().scalar(QStringLiteral("SELECT trim(user)")).toString());
+    // The login that sent it, not the application role the session took.
+    EXPECT_EQ(nota(7101)[5].toString(), banco().scalar(QStringLiteral("SELECT trim(tulva.usuario_banco())")).toString());
     // The one batch: its number, the format, the three blocks; its results read by batch.
     ASSERT_EQ(chamadas("envia").size(), 1);
     const QString arquivo = chamadas("envia")[0].campo("arquivo");
@@ -311,7 +312,7 @@ TEST_F(EnvioNFe, TheXmlOfAResultLineIsCutAtItsClosingTagAndValid)
     EXPECT_EQ(n[2].toString(), "135260000000001");
     EXPECT_EQ(n[3].toString(), "16/03/2026 10:00:00");
     EXPECT_TRUE(n[4].toString().endsWith("</nfeProc>"));
-    EXPECT_EQ(test::ErrosXsd(n[4].toString(), kProcNFe).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(n[4].toString(), kProcNFe).toStdString(), "");
     EXPECT_EQ(chamadas("xml").size(), 0);
 }
 
@@ -369,7 +370,7 @@ TEST_F(EnvioNFe, ResolveOfNotesAuthorisedRejectedWithoutKeyAndWithAnExpiredCerti
     });
     EXPECT_EQ(situacao(7114), "A");
     EXPECT_EQ(nota(7114)[2].toString(), "135260000000777");
-    EXPECT_EQ(test::ErrosXsd(nota(7114)[4].toString(), kProcNFe).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(nota(7114)[4].toString(), kProcNFe).toStdString(), "");
     EXPECT_EQ(situacao(7115), "D");
     EXPECT_EQ(situacao(7116), "D");
     EXPECT_EQ(chamadas("resolve").size(), 1) << "the rejected note and the one without key are not resolved";

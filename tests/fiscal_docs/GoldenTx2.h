@@ -3,7 +3,11 @@
 // TX2 texts against their golden files in golden/tx2/, one line a line. TULVA_UPDATE_GOLDEN=1
 // rewrites the file; the tests then read each field back by its name against the fixture's
 // values before the file is committed.
+#include "frame/Digitos.h"
+#include "support/Seeds.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +50,34 @@ inline QStringList ParteTx2(const QStringList& linhas, const QString& grupo, int
         if (i < 0) return {};
     }
     return linhas.mid(i + 1, linhas.indexOf(QStringLiteral("SALVARPARTE=") + grupo, i) - i - 1);
+}
+
+// The fields of a text a tax authority would refuse for their check digits, each named with its
+// value: an access key (a value of 44 digits, after its "CTe", "MDFe" or "NFe" prefix) whose last
+// digit is not the one its 43 give, a CNPJ field (tag beginning "cnpj") of 14 digits or a CPF
+// field (tag "cpf") of 11 with wrong check digits.
+inline QStringList DigitosInvalidosTx2(const QStringList& linhas)
+{
+    static const QRegularExpression kChave(QStringLiteral("^[A-Za-z]*([0-9]{44})$"));
+    QStringList invalidos;
+    for (const QString& l : linhas) {
+        if (!l.contains(u'=')) continue;
+        const QString nome = l.section(u'=', 0, 0), valor = l.section(u'=', 1);
+        const QString tag = nome.section(u'_', 0, 0).toLower();
+        const auto m = kChave.match(valor);
+        bool valido = true;
+        if (m.hasMatch()) {
+            const QString k = m.captured(1);
+            valido = ChaveAcesso(k.mid(0, 2), k.mid(2, 4), k.mid(6, 14), k.mid(20, 2), k.mid(22, 3), k.mid(25, 9),
+                                 k.mid(34, 1), k.mid(35, 8)) == k;
+        } else if (tag.startsWith(QLatin1String("cnpj")) && valor.size() == 14) {
+            valido = frame::CNPJValido(valor);
+        } else if (tag == QLatin1String("cpf") && valor.size() == 11) {
+            valido = frame::CPFValido(valor);
+        }
+        if (!valido) invalidos << l;
+    }
+    return invalidos;
 }
 
 } // namespace tulva::test

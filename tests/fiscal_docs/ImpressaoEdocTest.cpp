@@ -50,9 +50,12 @@ console::ConfiguracaoEdoc Configuracao()
     return c;
 }
 
+// Company 1's key of a note of romaneio 71: series 1, its number, the number as its code.
 QString Chave(int nota)
 {
-    return QStringLiteral("5026031234567800019055001%1%2%3").arg(nota, 9, 10, QChar(u'0')).arg(1).arg(nota, 9, 10, QChar(u'0'));
+    return test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"),
+                             QStringLiteral("55"), QStringLiteral("1"), QString::number(nota), QStringLiteral("1"),
+                             QString::number(nota));
 }
 
 QString TextoPdf(const QString& pdf)
@@ -72,9 +75,10 @@ protected:
         test::Semeia(banco(), {"empresa", "edoc_console"});
         banco().execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
                         {{QStringLiteral("porta"), QString::number(servidor.porta())}});
-        banco().execute(QStringLiteral(
-            "UPDATE tulva_nfe.nota_fiscal SET chave_acesso = '5026031234567800019055001' || lpad(id_nota_fiscal::text, 9, '0') "
-            "|| '1' || lpad(id_nota_fiscal::text, 9, '0') WHERE id_nota_fiscal BETWEEN 7101 AND 7151"));
+        QStringList chaves;
+        for (int n = 7101; n <= 7151; ++n) chaves << QStringLiteral("(%1, '%2')").arg(n).arg(Chave(n));
+        banco().execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal nf SET chave_acesso = c.chave FROM (VALUES ")
+                        + chaves.join(u',') + QStringLiteral(") c(id, chave) WHERE nf.id_nota_fiscal = c.id"));
         frame::GravaClausulaIn(banco(), 14, 71);
         janela = std::make_unique<TF_eDoc>(nullptr, Configuracao());
     }
@@ -260,16 +264,22 @@ TEST_F(ImpressaoEdoc, PreviewOfACancelledNoteIsRefusedWithoutTheLocalCopy)
 
 TEST_F(ImpressaoEdoc, ConferenceDanfeReadsItsRowsOnce)
 {
+    // The note's totals are its two items' sums: products 500 + 90, ICMS base 500 + 90, ICMS 90 +
+    // 16.20 holding the FCP 10 + 1.80; the instalments 300 + 0 + 290.
     banco().execute(QStringLiteral(R"(
-        UPDATE tulva_nfe.nota_fiscal SET valor_icms = 180, valor_fcp = 20, base_icms = 1000, forma_pagamento = 1,
-               modalidade_frete = 9, informacoes_complementares = 'Pedido 106'
+        UPDATE tulva_nfe.nota_fiscal SET valor_produtos = 590, valor_total = 590, valor_icms = 106.20, valor_fcp = 11.80,
+               base_icms = 590, forma_pagamento = 1, modalidade_frete = 9, informacoes_complementares = 'Pedido 106',
+               natureza_operacao = 'VENDA DE PRODUCAO', documento_dest = '55666777000181', logradouro_dest = 'Rua B',
+               numero_dest = '20', bairro_dest = 'Centro', municipio_dest = 'Campo Grande', uf_dest = 'MS',
+               cep_dest = '79002000', ie_dest = '283456789', data_saida_entrada = '2026-03-16 09:00:00'
          WHERE id_nota_fiscal = 7106)"));
     banco().execute(QStringLiteral(R"(
-        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, unidade,
-                                                quantidade, valor_unitario, valor_total, tipo_devolucao, tag_icms,
-                                                base_icms, aliquota_icms, valor_icms, aliquota_fcp, valor_fcp)
-        VALUES (1, 7106, 1, 'P-1', 'Picanha', 'KG', 12.5, 40, 500, NULL, '00', 500, 18, 90, 2, 10),
-               (2, 7106, 2, 'P-2', 'Alcatra devolvida', 'KG', 3, 30, 90, 'V', '00', 90, 18, 16.2, 2, 1.8))"));
+        INSERT INTO tulva_nfe.nota_fiscal_item (id_item_nota, id_nota_fiscal, nitem, codigo_produto, descricao, ncm, cfop,
+                                                unidade, quantidade, valor_unitario, valor_total, tipo_devolucao,
+                                                tag_icms, base_icms, aliquota_icms, valor_icms, aliquota_fcp, valor_fcp)
+        VALUES (1, 7106, 1, 'P-1', 'Picanha', '02013000', '5101', 'KG', 12.5, 40, 500, NULL, '00', 500, 18, 90, 2, 10),
+               (2, 7106, 2, 'P-2', 'Alcatra devolvida', '02013000', '5101', 'KG', 3, 30, 90, 'V', '00', 90, 18, 16.2, 2,
+                1.8))"));
     banco().execute(QStringLiteral(R"(
         INSERT INTO tulva_nfe.nota_fiscal_parcela (id_nota_fiscal, numero, vencimento, valor)
         VALUES (7106, 1, '2026-04-15', 300), (7106, 2, '2026-05-15', 0), (7106, 3, '2026-06-15', 290))"));
@@ -284,9 +294,14 @@ TEST_F(ImpressaoEdoc, ConferenceDanfeReadsItsRowsOnce)
     EXPECT_TRUE(p1.contains(QStringLiteral("Fatura|1  15/04/2026  300,00   3  15/06/2026  290,00|"))) << p1.toStdString();
     EXPECT_FALSE(p1.contains(QStringLiteral("15/05/2026")));
     // Items: the returned one with quantity 0; ICMS value and rate without the FCP share.
-    EXPECT_TRUE(p1.contains(QStringLiteral("Picanha||00||KG|12,5000|40,0000|500,00|500,00|80,00|16,00"))) << p1.toStdString();
-    EXPECT_TRUE(p1.contains(QStringLiteral("Alcatra devolvida||00||KG|0,0000|30,0000|90,00|90,00|14,40|16,00")));
-    EXPECT_TRUE(p1.contains(QStringLiteral("Valor ICMS: 160,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Picanha|02013000|00|5101|KG|12,5000|40,0000|500,00|500,00|80,00|16,00"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Alcatra devolvida|02013000|00|5101|KG|0,0000|30,0000|90,00|90,00|14,40|16,00")));
+    // The totals, the items' sums: the ICMS without the FCP (80,00 + 14,40).
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor ICMS: 94,40"))) << p1.toStdString();
+    EXPECT_TRUE(p1.contains(QStringLiteral("Base ICMS: 590,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Total produtos: 590,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Valor total da nota: 590,00")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Chave de acesso: ") + Chave(7106)));
     EXPECT_TRUE(p1.contains(QStringLiteral("PAGAMENTO A PRAZO")));
     EXPECT_TRUE(p1.contains(QStringLiteral("Frete: 9-Sem Frete")));
 

@@ -451,8 +451,9 @@ void Reclassificacao(platform::Connection& banco)
              "INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto) VALUES (710122, 71012, 772)",
              "DELETE FROM tulva_mat.integracao_recurso",
              "DELETE FROM tulva_mat.integracao_api",
-             "INSERT INTO tulva_mat.integracao_api VALUES (2, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
-             "INSERT INTO tulva_mat.integracao_recurso VALUES (2, 2, 'Reclassificacao', 'http://127.0.0.1:9/r')",
+             "INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url) VALUES (2, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
+             "INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) "
+             "VALUES (2, 2, 'Reclassificacao', 'webhooks/reclassificacao')",
          })
         banco.execute(QString::fromUtf8(comando));
 }

@@ -39,7 +39,7 @@ protected:
         banco().execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa IN (1, 3)"),
                         {{QStringLiteral("porta"), QString::number(servidor.porta())}});
         for (const char* sql : {
-                 "INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) SELECT user, c FROM unnest(ARRAY[1, 3, 4]) c "
+                 "INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) SELECT tulva.usuario_banco(), c FROM unnest(ARRAY[1, 3, 4]) c "
                  "ON CONFLICT DO NOTHING",
                  // 501 the carrier of company 1's CNPJ, 502 another carrier, 503 an entity that is no CT-e carrier.
                  "INSERT INTO tulva_ven.entidade (id_entidade, nome, codigo_entidade, cpf_cnpj) VALUES "
@@ -127,14 +127,15 @@ TEST_F(InutilizacaoCTe, AnotherCarrierIsSentInItsNameAndStoredWithTheCompany)
     EXPECT_TRUE(c[0].corpo.contains("%26")) << "the motive encoded";
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Inutilizacao de numero homologado"))) << ui.texts().join(u'|').toStdString();
     const platform::Result r = banco().exec(QStringLiteral(
-        "SELECT codigo_empresa, id_entidade_emit, numero_protocolo, serie, numero_inicial, numero_final, motivo "
-        "FROM tulva_fis.cte_inutilizacao"));
+        "SELECT codigo_empresa, id_entidade_emit, numero_protocolo, serie, numero_inicial, numero_final, motivo, "
+        "usuario_criacao = tulva.usuario_banco() FROM tulva_fis.cte_inutilizacao"));
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, 0).toInt(), 1);
     EXPECT_EQ(r.value(0, 1).toInt(), 502);
     EXPECT_EQ(r.value(0, 2).toString().toStdString(), "135260000054321");
     EXPECT_EQ(r.value(0, 4).toInt(), 40);
     EXPECT_EQ(r.value(0, 6).toString(), kMotivo);
+    EXPECT_TRUE(r.value(0, 7).toBool()) << "the login that asked, not the session's role";
     // The console's client speaks for its company again.
     servidor.limpaChamadas();
     janela->cliente().get(QStringLiteral("/ManagerAPIWeb/nfe/status"));

@@ -121,7 +121,7 @@ TEST_F(Inutilizacao, AcceptedRangeIsSentEncodedAndStoredWithItsCompany)
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("102 Inutilizacao de numero homologado")));
     const platform::Result r = banco().exec(QStringLiteral(
         "SELECT serie, numero_inicial, numero_final, motivo, codigo_empresa, numero_protocolo, indicador_operacao, "
-        "usuario_criacao IS NOT NULL AND data_criacao IS NOT NULL FROM tulva_mat.inutilizacao_nfe"));
+        "usuario_criacao = tulva.usuario_banco() AND data_criacao IS NOT NULL FROM tulva_mat.inutilizacao_nfe"));
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, 0).toInt(), 1);
     EXPECT_EQ(r.value(0, 1).toInt(), 10);

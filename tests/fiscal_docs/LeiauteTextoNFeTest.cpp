@@ -5,6 +5,7 @@
 #include "fiscal_docs/emitter_text/LeiauteTextoNFe.h"
 
 #include "frame/Sessao.h"
+#include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -319,8 +320,11 @@ TEST_F(LeiauteTexto, SituationOutsideTheTablesRefusesTheNoteNamingItemAndSituati
 
 TEST_F(LeiauteTexto, ReferencedNotesWriteB13OrB14AndExtendTheObservation)
 {
-    const Linha chave{{"refnfe", "50260312345678000190550010000009021000009026"}, {"tipo", "D"},
-                      {"observacao", " NF 902"}};
+    // A referenced note by its key, made of its parts (company 1's note 902, series 1).
+    const Linha chave{{"refnfe", test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"),
+                                                   QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("902"),
+                                                   QStringLiteral("1"), QStringLiteral("902"))},
+                      {"tipo", "D"}, {"observacao", " NF 902"}};
     const Linha papel{{"refnfe", " "}, {"cuf", "50"}, {"aamm", "2603"}, {"cnpj", "12345678000190"}, {"mod", "01"},
                       {"serie", "1"}, {"nnf", "77"}, {"tipo", "D"}, {"observacao", " NF 77"}};
     struct Caso {

@@ -7,12 +7,13 @@
 #include "fiscal_docs/receipts/ResolucaoNFCe.h"
 
 #include "EmissaoSupport.h"
+#include "frame/Arquivos.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "libraries/ConnectTestSupport.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Programas.h"
 #include "support/TestDatabase.h"
 
@@ -151,7 +152,7 @@ TEST_F(NFCeEdocTest, AuthorisedReceiptStoresItsResultXmlAndLog)
     const QString xml = cupom("xml_sefaz").toString();
     EXPECT_TRUE(xml.startsWith(u"<")) << xml.left(30).toStdString();
     EXPECT_FALSE(xml.contains(u"CDATA"));
-    EXPECT_EQ(test::ErrosXsd(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(xml, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_TRUE(cupom("retorno_sefaz").toString().contains(kChave));
 
     // The memo's lines, in order; the stored log is the memo as it was before its last line.
@@ -175,10 +176,42 @@ TEST_F(NFCeEdocTest, RejectedReceiptIsDiscardedAndBackInTyping)
     servidor.defineResultado(kChave, rejeitado);
     EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
     EXPECT_EQ(cupom("situacao").toString(), "D");
+    // The receipt's discard: its field, its lines in the memo.
     const auto descarte = chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta"));
     ASSERT_EQ(descarte.size(), 1);
-    EXPECT_EQ(descarte[0].campo(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_EQ(descarte[0].campo(QStringLiteral("chaveNota")), kChave);
+    EXPECT_TRUE(fita.toPlainText().contains(u"Descartando NFCe...")) << fita.toPlainText().toStdString();
     EXPECT_TRUE(fita.toPlainText().contains(u"Rejeicao: Falha no Schema XML"));
+
+    // A discard the server refuses is no success: the receipt stays in P for a resolve and the
+    // failure is in the memo.
+    banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    servidor.substitui(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {200, "EXCEPTION|EspdManException|Documento em uso", 0});
+    fita.clear();
+    EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(cupom("situacao").toString(), "P");
+    EXPECT_TRUE(fita.toPlainText().contains(u"Problemas ao descartar no Manager e-Doc! EspdManException Documento em uso"))
+        << fita.toPlainText().toStdString();
+}
+
+// The batch number is written whole, also past a million, for either kind of receipt.
+TEST_F(NFCeEdocTest, TheBatchNumberIsWrittenWholePastAMillion)
+{
+    const struct {
+        TTipoEnvioNFCe tipo;
+        const char* sequencia;
+        const char* envia;
+    } casos[] = {{TTipoEnvioNFCe::teNFCE, "tulva_pdv.sq_numero_lote_nfce", "/ManagerAPIWeb/nfce/envia"},
+                 {TTipoEnvioNFCe::TeNFE, "tulva_pdv.sq_numero_lote_nfe", "/ManagerAPIWeb/nfe/envia"}};
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+        banco->execute(QStringLiteral("SELECT setval(CAST(:s AS regclass), 1234566)"), {{QStringLiteral("s"), QString::fromLatin1(c.sequencia)}});
+        servidor.limpaChamadas();
+        edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), c.tipo);
+        const auto envio = chamadas(QString::fromLatin1(c.envia));
+        ASSERT_EQ(envio.size(), 1) << c.envia;
+        EXPECT_EQ(envio[0].campo(QStringLiteral("arquivo")).section(QStringLiteral("\r\n"), 0, 0), "NumLote=1234567") << c.envia;
+    }
 }
 
 TEST_F(NFCeEdocTest, EachResultReachesTheReceipt)
@@ -295,8 +328,16 @@ TEST_F(NFCeEdocTest, ReceiptSentAsNFe)
     rejeitado.situacao = QStringLiteral("REJEITADA");
     servidor.defineResultado(chave, rejeitado);
     banco->execute(QStringLiteral("UPDATE tulva_pdv.cupom SET situacao = 'D' WHERE id_cupom = 1"));
+    servidor.limpaChamadas();
+    fita.clear();
     EXPECT_FALSE(edoc->EnviarNFCe(1, &fita, forma(1, "Normal"), TTipoEnvioNFCe::TeNFE));
     EXPECT_EQ(cupom("situacao").toString(), "D");
+    // A receipt sent as NF-e is discarded as an NF-e.
+    const auto descarte = chamadas(QStringLiteral("/ManagerAPIWeb/nfe/descarta"));
+    ASSERT_EQ(descarte.size(), 1);
+    EXPECT_EQ(descarte[0].campo(QStringLiteral("chaveNota")), chave);
+    EXPECT_TRUE(chamadas(QStringLiteral("/ManagerAPIWeb/nfce/descarta")).isEmpty());
+    EXPECT_TRUE(fita.toPlainText().contains(u"Descartando NFe...")) << fita.toPlainText().toStdString();
 }
 
 TEST_F(NFCeEdocTest, ConsultAndStatusChangeNothing)
@@ -379,6 +420,20 @@ TEST_F(NFCeEdocTest, PrintingByFormPreviewAndEmail)
     EXPECT_EQ(programas.dados("imprime_arquivo", 1).size(), 1);
     EXPECT_TRUE(chamadas(QStringLiteral("/malicioso.pdf")).isEmpty());
     servidor.restaura(QStringLiteral("/ManagerAPIWeb/nfce/imprime"));
+
+    // An answer that is no PDF (the server's error page) is an error the caller sees: nothing is
+    // kept and nothing printed.
+    const QString outra = QStringLiteral("41261278393592000146650010000000021000000025");
+    servidor.substitui(QStringLiteral("/pdf/") + outra + QStringLiteral(".pdf"), {200, QByteArray("<html>Erro 500</html>")});
+    try {
+        edoc->ImprimirNFe_NFCeManagerEdoc(1, outra, TTipoEnvioNFCe::teNFCE, QStringLiteral("R"));
+        ADD_FAILURE() << "a page that is no PDF was printed";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("o arquivo recebido não é um PDF"));
+    }
+    EXPECT_EQ(chamadas(QStringLiteral("/pdf/") + outra + QStringLiteral(".pdf")).size(), 1);
+    EXPECT_FALSE(QFile::exists(frame::PastaPrivadaUsuario() + QStringLiteral("/") + outra + QStringLiteral(".pdf")));
+    EXPECT_EQ(programas.dados("imprime_arquivo", 1).size(), 1);
 
     // Form P: the reprint goes to the print manager, a first print to nothing.
     edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 3, TOrigemEnvio_Log::oePDV);
@@ -478,6 +533,52 @@ TEST_F(NFCeEdocTest, CompanyWithoutParametersIsRefusedWithoutRequest)
     }
     // The library's connection reads the NF-e parameters: none for this company either.
     EXPECT_THROW(edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oePDV), platform::Error);
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+}
+
+// What the point of sale's parameter row holds for the text, printing, cancellation and
+// inutilization, with the PDV's contingency defaults.
+TEST_F(NFCeEdocTest, TheParameterRowWithTheContingencyDefaults)
+{
+    const NFCeEdoc::Parametros& p = edoc->parametros();
+    EXPECT_EQ(p.cnpj, "78393592000146");
+    EXPECT_EQ(p.grupo, "g1");
+    EXPECT_EQ(p.usuario, "pdv");
+    EXPECT_EQ(p.delimitador, "|");
+    EXPECT_EQ(p.versaoXml, "4.00");
+    EXPECT_EQ(p.versaoXmlNfce, "4.00");
+    EXPECT_EQ(p.serieNfe, "2");
+    EXPECT_EQ(p.formaImpressao, "E");
+    EXPECT_EQ(p.impressora, "EPSON 01");
+    EXPECT_EQ(p.motivosContingencia, " Sem rede ;;Sefaz fora; ;");
+
+    const struct {
+        const char* tipo;   // the PDV's TIPO_EMISSAO_CONTINGENCIA
+        const char* motivo; // its CONTINGENCIA_MOTIVO
+        int tipoLido;
+        const char* motivoLido;
+    } casos[] = {
+        {nullptr, nullptr, 9, "Contingência OFFLINE configurada automaticamente pelo sistema"},
+        {"0", "  ", 9, "Contingência OFFLINE configurada automaticamente pelo sistema"},
+        {"5", "Queda do link", 5, "Queda do link"},
+    };
+    for (const auto& c : casos) {
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.pdv SET tipo_emissao_contingencia = CAST(:t AS numeric), "
+                                      "contingencia_motivo = :m, contingencia_forma = 'OFFLINE', serie_nota = '7' "
+                                      "WHERE sequencial_pdv = 1 AND codigo_empresa = 931"),
+                       {{QStringLiteral("t"), c.tipo ? QVariant(QString::fromLatin1(c.tipo)) : QVariant(QMetaType(QMetaType::QString))},
+                        {QStringLiteral("m"), c.motivo ? QVariant(QString::fromUtf8(c.motivo)) : QVariant(QMetaType(QMetaType::QString))}});
+        banco->execute(QStringLiteral("UPDATE tulva_pdv.parametros SET edoc_serie_scan = '900', impressoras_edoc = 'A;B' "
+                                      "WHERE codigo_empresa = 931"));
+        edoc->setarParametrosEDocNFCe(931, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+        EXPECT_EQ(edoc->parametros().tipoEmissaoContingencia, c.tipoLido) << (c.tipo ? c.tipo : "null");
+        EXPECT_EQ(edoc->parametros().contingenciaMotivo, QString::fromUtf8(c.motivoLido)) << (c.tipo ? c.tipo : "null");
+        EXPECT_EQ(edoc->parametros().contingenciaForma, "OFFLINE");
+        EXPECT_EQ(edoc->parametros().serieNota, "7");
+        EXPECT_EQ(edoc->parametros().serieScan, "900");
+        EXPECT_EQ(edoc->parametros().impressorasEdoc, "A;B");
+    }
+    EXPECT_TRUE(edoc->ServerDate().isValid());
     EXPECT_TRUE(servidor.chamadas().isEmpty());
 }
 
@@ -848,7 +949,7 @@ TEST_F(NFCeEdocTest, AuthorisedXmlRetrievedKeptAndOffered)
     EXPECT_TRUE(arquivo.endsWith(kChave + ".xml")) << arquivo.toStdString();
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    EXPECT_EQ(test::ErrosXsd(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(QString::fromUtf8(f.readAll()), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_TRUE(mensagens.contains(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº ") + kChave + "?"));
     f.remove();
 }

@@ -10,7 +10,11 @@
 #include "GoldenTx2.h"
 #include "frame/Sessao.h"
 #include "support/LeiauteXsd.h"
+#include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,14 @@ using namespace tulva::fiscal_docs;
 using namespace tulva::fiscal_docs::text;
 
 namespace {
+
+// Company 911's key of note n (series 1, its number, the number as its code).
+QString Chave(int n)
+{
+    return test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"), QStringLiteral("78393592000146"),
+                             QStringLiteral("55"), QStringLiteral("1"), QString::number(n), QStringLiteral("1"),
+                             QString::number(n));
+}
 
 class PagamentosNFeTest : public ::testing::Test {
 protected:
@@ -49,13 +61,13 @@ protected:
                 numero_documento, tipo_documento, forma_emissao, finalidade_emissao, uf_dest, nome_dest,
                 valor_total, origem, sequencial_pedido, utiliza_intermediador, cnpj_intermediador,
                 id_perfil_intermediador, tipo_especie_cobranca)
-            VALUES (921, 911, '41261278393592000146550010000009211000009216', '55', '1', 921, 1, 1, 1, 'PR', 'LOJA WEB',
+            VALUES (921, 911, '%1', '55', '1', 921, 1, 1, 1, 'PR', 'LOJA WEB',
                        250.00, 'F', 951, 1, '99888777000166', 'LOJA-1', NULL),
-                   (922, 911, '41261278393592000146550010000009221000009221', '55', '1', 922, 1, 1, 1, 'PR', 'BALCAO',
+                   (922, 911, '%2', '55', '1', 922, 1, 1, 1, 'PR', 'BALCAO',
                        99.90, 'F', 952, 0, NULL, NULL, NULL),
-                   (923, 911, '41261278393592000146550010000009231000009237', '55', '1', 923, 1, 1, 1, 'PR', 'A VISTA',
+                   (923, 911, '%3', '55', '1', 923, 1, 1, 1, 'PR', 'A VISTA',
                        80.00, 'F', 953, 1, '99888777000166', 'LOJA-1', 'AV')
-        )"));
+        )").arg(Chave(921), Chave(922), Chave(923)));
     }
     void TearDown() override { banco->rollback(); }
     void executa(const QString& sql)
@@ -253,4 +265,34 @@ TEST_F(PagamentosNFeTest, TechnicalNoteValidityOverEachConnectionAndForAManifest
     EXPECT_FALSE(NotaTecnicaVigente(QDate(2021, 1, 1)));
     EXPECT_FALSE(NotaTecnicaVigente(QDate::currentDate().addDays(1)));
     EXPECT_FALSE(NotaTecnicaVigente(QDate()));
+}
+
+// The payment lines of each golden, in the place of the payment of a whole note (the golden sale
+// 101 of seed nfe_tx2, golden/tx2/venda_st_fcp_caixa.tx2), assembled into the layout's XML: the
+// published 4.00 schema validates it, but for what the writer puts there on purpose for the emission server.
+TEST(PagamentosNFeXml, EachGoldensPaymentInAWholeNoteIsValidButForTheIntermediaryInsideTheCard)
+{
+    const auto le = [](const char* nome) {
+        QFile f(QStringLiteral(TULVA_GOLDEN_TX2 "/") + QString::fromLatin1(nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        QStringList l = QString::fromUtf8(f.readAll()).split(u'\n');
+        while (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    };
+    const QStringList nota = le("venda_st_fcp_caixa.tx2");
+    const qsizetype de = nota.indexOf(QStringLiteral("INCLUIRPARTE=YA")), ate = nota.lastIndexOf(QStringLiteral("SALVAR"));
+    ASSERT_GT(de, 0);
+    test::OpcoesXmlTx2 opcoes;
+    opcoes.nomes.insert(QStringLiteral("vfcpsrret"), QStringLiteral("vFCPSTRet")); // as TextoNFeGoldenTest reads it
+    const std::vector<test::DesvioTx2> desvios{
+        {QStringLiteral(": a field of YB (infNFe/infIntermed) inside YA"),
+         QStringLiteral("the emission server's text carries the intermediary's CNPJ and id in the card's payment part too, besides YB")}};
+    QList<int> usados;
+    for (const char* golden : {"nfe_cartao_intermediador.tx2", "nfe_cartao.tx2", "nfe_sem_cartao.tx2"}) {
+        QStringList texto = nota.mid(0, de) + le(golden) + nota.mid(ate);
+        const QStringList erros = test::ErrosXmlTx2(texto, test::FamiliaNFe(), QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd"),
+                                                    desvios, opcoes, &usados);
+        EXPECT_TRUE(erros.isEmpty()) << golden << ":\n" << erros.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(usados, QList<int>{0});
 }

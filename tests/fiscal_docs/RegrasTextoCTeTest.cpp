@@ -1,6 +1,8 @@
 // The CT-e's state code check and pre-send checks, as tables over row values.
 #include "fiscal_docs/text/RegrasTextoCTe.h"
 
+#include "support/Seeds.h"
+
 #include <gtest/gtest.h>
 
 using namespace tulva::fiscal_docs::text;
@@ -48,8 +50,10 @@ TEST(RegrasTextoCTe, VehicleChecksNameThePlateAndStopTheCTe)
 
 TEST(RegrasTextoCTe, NoVehicleIsAWarningThatDoesNotStop)
 {
-    const ChecagemCTe r = ChecaTagsCTe(U("35200000000000000000570010000000151000000151"), {}, {});
-    EXPECT_EQ(r.avisoSemVeiculo, U("ERRO CTE: 35200000000000000000570010000000151000000151. É necessário informar um veículo."));
+    // The one-by-one send labels a CT-e by its key.
+    const QString chave = tulva::test::ChaveAcesso(U("35"), U("2612"), U("12345678000195"), U("57"), U("1"), U("15"), U("1"), U("15"));
+    const ChecagemCTe r = ChecaTagsCTe(chave, {}, {});
+    EXPECT_EQ(r.avisoSemVeiculo, U("ERRO CTE: ") + chave + U(". É necessário informar um veículo."));
     EXPECT_TRUE(r.aprovado());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/FakeHttpServer.h"
 
 #include <QFile>
@@ -21,32 +22,12 @@
 namespace tulva::test {
 
 // The settings' [averbacao] endereco set while the object lives.
-class ConfiguracaoSeguradora {
+class ConfiguracaoSeguradora : public ConfiguracaoDaVez {
 public:
     explicit ConfiguracaoSeguradora(const QString& endereco)
-        : anterior_(qgetenv("TULVA_CONFIG")), tinha_(qEnvironmentVariableIsSet("TULVA_CONFIG"))
+        : ConfiguracaoDaVez({{QStringLiteral("averbacao/endereco"), endereco}})
     {
-        const QString arquivo = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), arquivo);
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSettings ini(arquivo, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("averbacao/endereco"), endereco);
-        }
-        qputenv("TULVA_CONFIG", QFile::encodeName(arquivo));
     }
-    ~ConfiguracaoSeguradora()
-    {
-        if (tinha_) qputenv("TULVA_CONFIG", anterior_);
-        else qunsetenv("TULVA_CONFIG");
-    }
-    ConfiguracaoSeguradora(const ConfiguracaoSeguradora&) = delete;
-    ConfiguracaoSeguradora& operator=(const ConfiguracaoSeguradora&) = delete;
-
-private:
-    QByteArray anterior_;
-    bool tinha_;
-    QTemporaryDir pasta_;
 };
 
 // The whole SOAP answer of averbaCTe20 whose result is this text.

@@ -8,6 +8,7 @@
 #include "frame/Sessao.h"
 #include "platform/Ansi.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,24 @@ void ComparaGolden(const QString& texto, const char* nome)
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome;
     EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), legivel.toStdString()) << nome;
+}
+
+// The text with its notes in the order of their numbers (field 7 of B), for a run that sets no
+// order of its own: the header line first, then each note's lines as written.
+QString NotasPorNumero(const QString& texto)
+{
+    const qsizetype inicio = texto.indexOf(QStringLiteral("\rA|"));
+    if (inicio < 0) return texto;
+    QList<QPair<QString, QString>> notas; // the number, the note's lines
+    for (const QString& linha : texto.mid(inicio + 1).split(u'\r', Qt::SkipEmptyParts)) {
+        if (linha.startsWith(u"A|")) notas.append({QString(), QString()});
+        if (linha.startsWith(u"B|")) notas.last().first = linha.split(u'|').value(7).rightJustified(9, u'0');
+        notas.last().second += linha + u'\r';
+    }
+    std::stable_sort(notas.begin(), notas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString ordenado = texto.left(inicio + 1);
+    for (const auto& nota : notas) ordenado += nota.second;
+    return ordenado;
 }
 
 class TextoFaturamento : public ::testing::Test {
@@ -327,12 +348,11 @@ TEST_F(TextoFaturamento, ManualNoteGoldenReadBack)
     test::Semeia(*banco, "emissor_avulsa");
     const ResultadoGeracao r = roda({611, 612, 613}, QStringLiteral("A"));
     ASSERT_EQ(r.geradas, 2) << r.recusas.join(u'\n').toStdString();
-    const QString t = texto(r);
+    // No order is set for manual notes: the golden and the checks take them by their number.
+    const QString t = NotasPorNumero(texto(r));
     ComparaGolden(t, "avulsa.txt");
     auto notas = NotasDoTexto(t);
     ASSERT_EQ(notas.size(), 2);
-    // No order is set for manual notes: take them by their number.
-    if (Um(notas[0], "B").value(7) != u"1601") std::swap(notas[0], notas[1]);
     const auto& n = notas[0];
     const Registro b = Um(n, "B");
     EXPECT_EQ(b.value(4), u"1") << "the note's own payment condition";
@@ -572,17 +592,10 @@ TEST_F(TextoFaturamento, ProducerTextForTheConfiguredCompanies)
 
     // Through the run: the deployed setting names company 1 with a producer name; its SIF number.
     banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET sif = '1234' WHERE codigo_empresa = 1"));
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("tulva.ini"));
-    const QByteArray antigo = qgetenv("TULVA_CONFIG");
-    ASSERT_TRUE(QFile::copy(platform::settingsFile(), ini));
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(kChaveProdutoras, QStringLiteral("12345678000190=Produtor Teste Ltda"));
-    }
-    qputenv("TULVA_CONFIG", ini.toUtf8());
-    const ResultadoGeracao r = roda({601, 602});
-    qputenv("TULVA_CONFIG", antigo);
+    const ResultadoGeracao r = [&] {
+        const test::ConfiguracaoDaVez configuracao({{kChaveProdutoras, QStringLiteral("12345678000190=Produtor Teste Ltda")}});
+        return roda({601, 602});
+    }();
     const auto notas = NotasDoTexto(texto(r));
     ASSERT_EQ(notas.size(), 2);
     EXPECT_TRUE(Um(notas[0], "Z").value(2).startsWith(
@@ -731,7 +744,10 @@ TEST_F(TextoFaturamento, ManualNoteRefersToTheCattleSettlementsItReturns)
     // 721 of settlement 31 (no entry note of its return) on paper; 722 of settlement 33 by its
     // key; 723, settlement 33's own note, not referred to.
     EXPECT_EQ(Um(n, "B14"), (Registro{"B14", "50", "2603", "12345678000190", "01", "2", "5521"}));
-    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", "50260380012345000100550010000055221000007220"}));
+    EXPECT_EQ(Um(n, "B13"), (Registro{"B13", test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"),
+                                                               QStringLiteral("80012345000100"), QStringLiteral("55"),
+                                                               QStringLiteral("1"), QStringLiteral("5522"),
+                                                               QStringLiteral("1"), QStringLiteral("722"))}));
     // The note's blank infCpl, then the heading of the returns and each note.
     EXPECT_EQ(Um(n, "Z").value(2), QStringLiteral(" Saida devolucao referente a: Nota fiscal Nro. 5521 emitida em: "
                                                   "18/03/2026 Nota fiscal Nro. 5522 emitida em: 19/03/2026"));

@@ -2,17 +2,19 @@
 // by its groups and fields and compared with what the seed's rows give (worked out here, not
 // taken from the text), and checked against the published MDF-e layouts: every field's tag is an
 // element or attribute of mdfe_v3.00.xsd or mdfeModalRodoviario_v3.00.xsd and every value one its
-// type accepts. TULVA_UPDATE_GOLDEN=1 rewrites the files.
+// type accepts, and each text assembled into the layout's XML is valid; the keys' and documents'
+// check digits. TULVA_UPDATE_GOLDEN=1 rewrites the files.
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoMDFe.h"
 
+#include "GoldenTx2.h"
 #include "frame/Sessao.h"
 #include "platform/Error.h"
 #include "support/LeiauteXsd.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -48,7 +50,24 @@ QString Campo(const QStringList& linhas, const char* nome)
         if (l.section(u'=', 0, 0).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return l.section(u'=', 1);
     return {};
 }
-bool Tem(const QStringList& linhas, const char* nome) { return !Campo(linhas, nome).isNull(); }
+// Whether a line of that field is there, a blank one ("name=") included.
+bool Tem(const QStringList& linhas, const char* nome)
+{
+    for (const QString& l : linhas)
+        if (l.contains(u'=') && l.section(u'=', 0, 0).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The seed's access keys (12/2026), made of their parts: state, issuer, model, number, emission form.
+QString Chave(const char* uf, const char* cnpj, const char* modelo, int numero, const char* tpEmis = "1")
+{
+    const QString n = QString::number(numero);
+    return test::ChaveAcesso(QLatin1String(uf), QStringLiteral("2612"), QLatin1String(cnpj), QLatin1String(modelo),
+                             QStringLiteral("1"), n, QLatin1String(tpEmis), n);
+}
+const char* const kModelo = "78393592000146";     // company 921, the emitter of 701 and 703 and of the NF-e
+const char* const kTres = "33444555000181";       // company 922, the emitter of 702
+const char* const kTransportadora = "11222333000181"; // the CT-e's issuer
 
 // The lines of every occurrence of a group between its keyword lines, nested groups included.
 std::vector<QStringList> Grupos(const QStringList& linhas, const QString& grupo)
@@ -85,23 +104,6 @@ QString SegundoCodigo(const QString& chave, const QString& documento, qint64 cen
     }
     const int dv = 11 - soma % 11;
     return corpo + QString::number(dv >= 10 ? 0 : dv);
-}
-
-void ComparaComGolden(const QStringList& linhas, const QString& nome)
-{
-    const QString pasta = QStringLiteral(TULVA_MDFE_GOLDEN_DIR "/");
-    QFile golden(pasta + nome);
-    const QString texto = linhas.join(u'\n') + u'\n';
-    if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
-        QDir().mkpath(pasta);
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << nome.toStdString();
-    const QStringList esperadas = QString::fromUtf8(golden.readAll()).split(u'\n');
-    for (qsizetype i = 0; i < std::max(linhas.size(), esperadas.size() - 1); ++i)
-        EXPECT_EQ(linhas.value(i).toStdString(), esperadas.value(i).toStdString()) << nome.toStdString() << ", line " << i + 1;
 }
 
 // The layout's tag of an MDF-e field name: the name before its first underscore ("CPF" of
@@ -169,9 +171,9 @@ protected:
 
 TEST_F(TextoMDFeTest, GoldenTextsOfTheBatch)
 {
-    ComparaComGolden(linhas(701), QStringLiteral("mdfe-701.tx2"));
-    ComparaComGolden(linhas(702), QStringLiteral("mdfe-702.tx2"));
-    ComparaComGolden(linhas(703), QStringLiteral("mdfe-703.tx2"));
+    test::ComparaComGoldenTx2(linhas(701), "mdfe-701.tx2");
+    test::ComparaComGoldenTx2(linhas(702), "mdfe-702.tx2");
+    test::ComparaComGoldenTx2(linhas(703), "mdfe-703.tx2");
 }
 
 TEST_F(TextoMDFeTest, EveryFieldIsTheLayoutsAndItsValueOneItsTypeAccepts)
@@ -186,11 +188,51 @@ TEST_F(TextoMDFeTest, EveryFieldIsTheLayoutsAndItsValueOneItsTypeAccepts)
     EXPECT_TRUE(faltas[2].startsWith(QLatin1String("respSeg_153")));
 }
 
+// The seed's manifests are ones a tax authority would take: every access key, CNPJ and CPF the
+// texts carry has its check digits.
+TEST_F(TextoMDFeTest, EveryKeyCnpjAndCpfOfTheTextsHasItsCheckDigits)
+{
+    for (qint64 id : {701, 702, 703}) EXPECT_EQ(test::DigitosInvalidosTx2(linhas(id)).join(u'\n').toStdString(), "") << id;
+}
+
+// Every text assembled into the layout's XML and validated against mdfe_v3.00.xsd (its road modal
+// against mdfeModalRodoviario_v3.00.xsd): the required groups and elements, the values' forms.
+// What the emission server's text prescribes and the layout refuses is listed here, once.
+TEST_F(TextoMDFeTest, TheTextsAssembleIntoXmlTheLayoutAccepts)
+{
+    const QString papel = QStringLiteral("a municipality's paper CT (infCT) and paper NF (infNF) go as the server's "
+                                         "text prescribes; layout 3.00 no longer has them");
+    const QString contagens = QStringLiteral("the paper CT and NF counts (qCT, qNF) go as the server's text "
+                                             "prescribes; layout 3.00 no longer declares them");
+    const std::vector<test::DesvioTx2> desvios = {
+        {QStringLiteral("the layout has no infMDFe/infDoc/infMunDescarga/infCT"), papel},
+        {QStringLiteral("inside block infCT,"), papel},
+        {QStringLiteral("the layout has no infMDFe/infDoc/infMunDescarga/infNF"), papel},
+        {QStringLiteral("inside block infNF,"), papel},
+        {QStringLiteral("\"qct_70="), contagens},
+        {QStringLiteral("\"qnf_72="), contagens},
+    };
+    const QString xsd = QStringLiteral("mdfe-PL_MDFe_300a/mdfe_v3.00.xsd");
+    QList<int> usados;
+    for (qint64 id : {701, 702, 703})
+        EXPECT_EQ(test::ErrosXmlTx2(linhas(id), test::FamiliaMDFe(), xsd, desvios, {}, &usados).join(u'\n').toStdString(), "")
+            << id;
+    // Every listed deviation is still met: none outlives its cause.
+    for (int i = 0; i < int(desvios.size()); ++i) EXPECT_TRUE(usados.contains(i)) << desvios[i].trecho.toStdString();
+
+    // The validation finds what a text lacks, in the road modal too: 702 without its driver.
+    QStringList semCondutor = linhas(702);
+    const qsizetype de = semCondutor.indexOf(QStringLiteral("incluircondutor"));
+    ASSERT_GE(de, 0);
+    semCondutor.erase(semCondutor.begin() + de, semCondutor.begin() + semCondutor.indexOf(QStringLiteral("salvarcondutor"), de) + 1);
+    const QString erros = test::ErrosXmlTx2(semCondutor, test::FamiliaMDFe(), xsd, desvios).join(u'\n');
+    EXPECT_TRUE(erros.contains(QStringLiteral("mdfeModalRodoviario_v3.00.xsd")) && erros.contains(QStringLiteral("condutor")))
+        << erros.toStdString();
+}
+
 TEST_F(TextoMDFeTest, TheEnvelopeCarriesTheOneBatchNumberAndTheHeadersRules)
 {
-    const QString chaves[] = {QStringLiteral("41261278393592000146580010000007011000007018"),
-                              QStringLiteral("42261233444555000166580010000007021000007020"),
-                              QStringLiteral("41261278393592000146580010000007031000007033")};
+    const QString chaves[] = {Chave("41", kModelo, "58", 701), Chave("42", kTres, "58", 702), Chave("41", kModelo, "58", 703)};
     int i = 0;
     for (qint64 id : {701, 702, 703}) {
         const QStringList l = linhas(id);
@@ -201,6 +243,7 @@ TEST_F(TextoMDFeTest, TheEnvelopeCarriesTheOneBatchNumberAndTheHeadersRules)
         EXPECT_EQ(textos.value(id).chave_acesso, chaves[i]);
         EXPECT_EQ(Campo(l, "Id_3"), QStringLiteral("MDFe") + chaves[i]);
         EXPECT_EQ(Campo(l, "cMDF_11"), QString::number(id).rightJustified(8, u'0'));
+        EXPECT_EQ(Campo(l, "cDV_12"), chaves[i].right(1)); // the digit stored beside the key is the key's
         EXPECT_EQ(Grupos(l, QStringLiteral("enviMDFe")).size(), 1u);
         ++i;
     }
@@ -221,6 +264,12 @@ TEST_F(TextoMDFeTest, TheEnvelopeCarriesTheOneBatchNumberAndTheHeadersRules)
     EXPECT_EQ(Campo(b, "qCarga_75"), QStringLiteral("800.0001"));
     EXPECT_EQ(Campo(a, "vCarga_73"), QStringLiteral("7845.67"));
     EXPECT_EQ(Campo(b, "vCarga_73"), QStringLiteral("1500.00"));
+    EXPECT_EQ(Campo(c, "qCarga_75"), QStringLiteral("1.5001"));
+    // Each manifest's predominant product beside its kind of cargo.
+    EXPECT_EQ(Campo(a, "xProd_201"), QStringLiteral("CARNE BOVINA"));
+    EXPECT_EQ(Campo(b, "xProd_201"), QStringLiteral("MERCADORIAS EM GERAL"));
+    EXPECT_EQ(Campo(c, "xProd_201"), QStringLiteral("COUROS BOVINOS SALGADOS"));
+    EXPECT_EQ(Campo(c, "tpCarga_200"), QStringLiteral("05"));
     // Counts: none when 0.
     EXPECT_EQ(Campo(a, "qCTe_69"), QStringLiteral("2"));
     EXPECT_FALSE(Tem(b, "qCTe_69"));
@@ -259,25 +308,26 @@ TEST_F(TextoMDFeTest, GroupsComeInOrderWithTheirNestedDocuments)
     EXPECT_EQ(Campo(descarga[1], "xMunDescarga_47"), QStringLiteral("CURITIBA - PR"));
     // São Paulo: the CT-e by the CT-e's own key, the NF-e without a second code, the paper NF.
     EXPECT_EQ(Campo(Grupos(descarga[0], QStringLiteral("infCTe"))[0], "chCTe_49"),
-              QStringLiteral("41261211222333000181570010000097011000097017"));
+              Chave("41", kTransportadora, "57", 9701));
     const QStringList nfeSp = Grupos(descarga[0], QStringLiteral("infNFe"))[0];
-    EXPECT_EQ(Campo(nfeSp, "chNFe_58"), QStringLiteral("41261278393592000146550010000097011000097014"));
+    EXPECT_EQ(Campo(nfeSp, "chNFe_58"), Chave("41", kModelo, "55", 9701));
     EXPECT_FALSE(Tem(nfeSp, "SegCodBarra_59"));
     const QStringList nf = Grupos(descarga[0], QStringLiteral("infNF"))[0];
-    EXPECT_EQ(Campo(nf, "CNPJ_61"), QStringLiteral("33444555000166"));
+    EXPECT_EQ(Campo(nf, "CNPJ_61"), QLatin1String(kTres));
     EXPECT_EQ(Campo(nf, "UF_62"), QStringLiteral("SP"));
     EXPECT_EQ(Campo(nf, "dEmi_65"), QStringLiteral("2026-12-03"));
     EXPECT_EQ(Campo(nf, "vNF_66"), QStringLiteral("3000.00"));
     EXPECT_EQ(Campo(nf, "PIN_67"), QStringLiteral("123456789"));
     // Curitiba: the CT-e by the document's key, the paper CT, the NF-e in FS-DA with its second code.
     EXPECT_EQ(Campo(Grupos(descarga[1], QStringLiteral("infCTe"))[0], "chCTe_49"),
-              QStringLiteral("41261211222333000181570010000097021000097022"));
+              Chave("41", kTransportadora, "57", 9702));
     const QStringList ct = Grupos(descarga[1], QStringLiteral("infCT"))[0];
     EXPECT_EQ(Campo(ct, "nCT_52"), QStringLiteral("5501"));
     EXPECT_EQ(Campo(ct, "dEmi_55"), QStringLiteral("2026-12-04"));
     EXPECT_EQ(Campo(ct, "vCarga_56"), QStringLiteral("1200.00"));
-    EXPECT_EQ(Campo(Grupos(descarga[1], QStringLiteral("infNFe"))[0], "SegCodBarra_59"),
-              SegundoCodigo(QStringLiteral("41"), QStringLiteral("55666777000188"), 234567, 7));
+    const QStringList nfeCuritiba = Grupos(descarga[1], QStringLiteral("infNFe"))[0];
+    EXPECT_EQ(Campo(nfeCuritiba, "chNFe_58"), Chave("41", kModelo, "55", 9702, "5")); // its key of form 5
+    EXPECT_EQ(Campo(nfeCuritiba, "SegCodBarra_59"), SegundoCodigo(QStringLiteral("41"), QStringLiteral("55666777000181"), 234567, 7));
     // Seals, the one whole CIOT, two drivers.
     const auto lacres = Grupos(a, QStringLiteral("lacres"));
     EXPECT_EQ(Campo(lacres[1], "nLacre_77"), QStringLiteral("LAC-002"));
@@ -285,13 +335,21 @@ TEST_F(TextoMDFeTest, GroupsComeInOrderWithTheirNestedDocuments)
     EXPECT_EQ(Campo(ciot, "CIOT_rodo_3"), QStringLiteral("012345678901"));
     EXPECT_EQ(Campo(ciot, "CNPJ_rodo_161"), QStringLiteral("78393592000146"));
     EXPECT_EQ(Campo(Grupos(a, QStringLiteral("condutor"))[1], "CPF_rodo_14"), QStringLiteral("22255588846"));
+    // Every manifest has its driver.
+    const auto condutor702 = Grupos(linhas(702), QStringLiteral("condutor"));
+    ASSERT_EQ(condutor702.size(), 1u);
+    EXPECT_EQ(Campo(condutor702[0], "xNome_rodo_13"), QStringLiteral("CARLOS MOTORISTA"));
+    EXPECT_EQ(Campo(condutor702[0], "CPF_rodo_14"), QStringLiteral("74185296355"));
+    const auto condutor703 = Grupos(linhas(703), QStringLiteral("condutor"));
+    ASSERT_EQ(condutor703.size(), 1u);
+    EXPECT_EQ(Campo(condutor703[0], "CPF_rodo_14"), QStringLiteral("11144477735"));
 }
 
 TEST_F(TextoMDFeTest, VehiclesAndTheirOwners)
 {
     const QStringList rodo = Grupos(linhas(701), QStringLiteral("Rodo"))[0];
     EXPECT_EQ(Campo(rodo, "RNTRC_rodo_2"), QStringLiteral("01234567"));
-    EXPECT_EQ(Campo(rodo, "CNPJ_rodo_29"), QStringLiteral("44555666000177"));
+    EXPECT_EQ(Campo(rodo, "CNPJ_rodo_29"), QStringLiteral("66777888000181"));
     EXPECT_FALSE(Tem(rodo, "CPF_rodo_28"));
     EXPECT_EQ(Campo(rodo, "RNTRC_rodo_11"), QStringLiteral("07654321"));
     EXPECT_EQ(Campo(rodo, "tpProp_33"), QStringLiteral("2"));
@@ -343,7 +401,7 @@ TEST_F(TextoMDFeTest, VouchersContractorInsuranceAndPaymentByTheNotesInForce)
     // Payment, notes in force: the PIX key in place of the bank, high performance, the advance,
     // the anticipation; components; instalments numbered by due date, the row not in instalments out.
     const QStringList pag = Grupos(a, QStringLiteral("infPag"))[0];
-    EXPECT_EQ(Campo(pag, "CNPJ_187"), QStringLiteral("44555666000177"));
+    EXPECT_EQ(Campo(pag, "CNPJ_187"), QStringLiteral("44555666000181"));
     EXPECT_FALSE(Tem(pag, "CPF_186"));
     EXPECT_EQ(Campo(pag, "vContrato_189"), QStringLiteral("4500.50"));
     EXPECT_EQ(Campo(pag, "PIX_215"), QStringLiteral("pix@contratante.example"));
@@ -368,11 +426,44 @@ TEST_F(TextoMDFeTest, VouchersContractorInsuranceAndPaymentByTheNotesInForce)
     // Notes not in force: the bank fields beside a stored PIX key, which does not go; a person.
     const QStringList pag2 = Grupos(b, QStringLiteral("infPag"))[0];
     EXPECT_EQ(Campo(pag2, "CPF_186"), QStringLiteral("12345678909"));
-    EXPECT_EQ(Campo(pag2, "vContrato_189"), QStringLiteral("0.00"));
+    EXPECT_EQ(Campo(pag2, "vContrato_189"), QStringLiteral("350.00"));
     EXPECT_EQ(Campo(pag2, "codBanco_191"), QStringLiteral("237"));
     EXPECT_EQ(Campo(pag2, "codAgencia_192"), QStringLiteral("04501"));
     for (const char* nome : {"PIX_215", "indAltoDesemp_214", "vAdiant_216", "indAntecipaAdiant_217", "tpAntecip_218"})
         EXPECT_FALSE(Tem(pag2, nome)) << nome;
+    const auto comp2 = Grupos(b, QStringLiteral("Comp"));
+    ASSERT_EQ(comp2.size(), 2u);
+    EXPECT_EQ(Campo(comp2[0], "tpComp_194"), QStringLiteral("01"));
+    EXPECT_EQ(Campo(comp2[0], "vComp_195"), QStringLiteral("12.30"));
+    EXPECT_EQ(Campo(comp2[1], "tpComp_194"), QStringLiteral("99"));
+    EXPECT_EQ(Campo(comp2[1], "vComp_195"), QStringLiteral("337.70"));
+    // 703, notes in force, paid through a payment institution: its CNPJ alone, no bank and no
+    // agency line (an empty agency would leave the bank group half written), no PIX key.
+    const QStringList pag3 = Grupos(c, QStringLiteral("infPag"))[0];
+    EXPECT_EQ(Campo(pag3, "CNPJ_187"), QStringLiteral("44555666000181"));
+    EXPECT_EQ(Campo(pag3, "vContrato_189"), QStringLiteral("600.00"));
+    EXPECT_EQ(Campo(pag3, "indPag_190"), QStringLiteral("0"));
+    EXPECT_EQ(Campo(pag3, "CNPJIPEF_193"), QStringLiteral("99888777000100"));
+    EXPECT_EQ(Campo(pag3, "tpAntecip_218"), QStringLiteral("0"));
+    for (const char* nome : {"codBanco_191", "codAgencia_192", "PIX_215", "vAdiant_216", "indAntecipaAdiant_217"})
+        EXPECT_FALSE(Tem(pag3, nome)) << nome;
+    const auto comp3 = Grupos(c, QStringLiteral("Comp"));
+    ASSERT_EQ(comp3.size(), 2u);
+    EXPECT_EQ(Campo(comp3[0], "tpComp_194"), QStringLiteral("02"));
+    EXPECT_EQ(Campo(comp3[0], "vComp_195"), QStringLiteral("60.00"));
+    EXPECT_EQ(Campo(comp3[1], "vComp_195"), QStringLiteral("540.00"));
+}
+
+TEST_F(TextoMDFeTest, APaymentWithoutContractValueWritesZero)
+{
+    banco->execute(QStringLiteral("SAVEPOINT contrato"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe_pagamento_frete SET valor_contrato = NULL WHERE id_mdfe = 702"));
+    const TextoMDFe texto(*banco, {702}, 1);
+    console::TMDFe m;
+    m.id_mdfe = 702;
+    texto.gerarTX2MDFe(m);
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT contrato"));
+    EXPECT_EQ(Campo(Grupos(m.MDFe, QStringLiteral("infPag"))[0], "vContrato_189"), QStringLiteral("0.00"));
 }
 
 TEST_F(TextoMDFeTest, ABlankKeyIsRefusedAndTheTextIsStored)

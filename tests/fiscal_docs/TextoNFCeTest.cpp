@@ -12,7 +12,11 @@
 #include "libraries/ConnectTestSupport.h"
 #include "platform/Settings.h"
 #include "support/LeiauteXsd.h"
+#include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,8 @@ namespace {
 // Two companies' point-of-sale parameters, a customer, a category through an intermediary, two
 // products, three receipts (a TEF card with a cancelled second TEF row, cash with change from an
 // unidentified consumer, a Simples company's receipt in homologation) and note 2020.006 in force.
+// The receipts' keys are written as their parts, as the seeds write them ({{chave ...}}): each
+// numeric code the receipt's key password (receipt 3 has none: its key's code is its own).
 const char* const kFixture = R"(
             INSERT INTO tulva_pdv.parametros VALUES
                 (931, '4.00', '4.00', 1, 1, '11222333000181', 'SUPORTE', 'suporte@example.com', '4133334444'),
@@ -54,12 +60,12 @@ const char* const kFixture = R"(
             INSERT INTO tulva_pdv.cupom (id_cupom, codigo_empresa, id_pdv, codigo_modelo_documento, tipo_nota, chave_acesso,
                 senha_chave_acesso, serie, numero_cupom, data_emissao, cpf, codigo_cliente, sequencial_categoria_pedido,
                 observacoes, email, valor_troco)
-            VALUES (1, 931, 971, '65', 'NFCE', '41261278393592000146650010000000011000000017', '10000000', '1', 1,
+            VALUES (1, 931, 971, '65', 'NFCE', '{{chave 41 2612 78393592000146 65 1 1 1 10000000}}', '10000000', '1', 1,
                        TIMESTAMP '2026-12-19 10:15:00', '12345678909', 951, NULL, E'TROCA EM\r\n7 DIAS',
                        ' jose@example.com ', NULL),
-                   (2, 931, 972, '65', 'NFCE', '41261278393592000146650010000000021000000022', '10000001', '1', 2,
+                   (2, 931, 972, '65', 'NFCE', '{{chave 41 2612 78393592000146 65 1 2 1 10000001}}', '10000001', '1', 2,
                        TIMESTAMP '2026-12-19 10:20:00', '00000000000', 951, NULL, NULL, NULL, 0.50),
-                   (3, 932, 971, '65', 'NFCE', '41261211222333000181650010000000031000000038', NULL, '1', 3,
+                   (3, 932, 971, '65', 'NFCE', '{{chave 41 2612 11222333000181 65 1 3 1 3}}', NULL, '1', 3,
                        TIMESTAMP '2026-12-19 11:00:00', '12345678909', 951, 961, NULL, NULL, NULL);
             INSERT INTO tulva_pdv.cupom_item (id_cupom, sequencial_ins, codigo_produto, codigo_natureza_operacao, cfop,
                 quantidade, valor_unitario, valor_bruto, valor_total, valor_desconto, origem, icms_cst, icms_modalidade_bc,
@@ -84,6 +90,26 @@ const char* const kFixture = R"(
             INSERT INTO tulva_pdv.cupom_recebimento_tef VALUES (1, 'CRT'), (2, 'CRT'), (2, 'CNC')
 )";
 
+// The fixture with its keys made of their parts (test::ChaveDaSemente).
+QString Fixture()
+{
+    QString sql = QString::fromUtf8(kFixture);
+    static const QRegularExpression kChave(QStringLiteral("\\{\\{(chave[^}]*)\\}\\}"));
+    for (auto m = kChave.match(sql); m.hasMatch(); m = kChave.match(sql))
+        sql.replace(m.capturedStart(), m.capturedLength(), test::ChaveDaSemente(m.captured(1)));
+    return sql;
+}
+
+// The receipts' keys: company 931's receipts 1 and 2, company 932's receipt 3, series 1.
+QString ChaveCupom(int cupom)
+{
+    static const char* const codigos[] = {"10000000", "10000001", "3"};
+    return test::ChaveAcesso(QStringLiteral("41"), QStringLiteral("2612"),
+                             cupom == 3 ? QStringLiteral("11222333000181") : QStringLiteral("78393592000146"),
+                             QStringLiteral("65"), QStringLiteral("1"), QString::number(cupom), QStringLiteral("1"),
+                             QString::fromLatin1(codigos[cupom - 1]));
+}
+
 void executaEm(platform::Connection& c, const QString& sql)
 {
     for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts))
@@ -97,7 +123,7 @@ protected:
         banco = test::TestDatabase::instance().connect();
         frame::PreparaSessao(*banco, 1);
         banco->begin();
-        executaEm(*banco, QString::fromUtf8(kFixture));
+        executaEm(*banco, Fixture());
     }
     void TearDown() override { banco->rollback(); }
     void executa(const QString& sql) { executaEm(*banco, sql); }
@@ -126,7 +152,7 @@ TEST_F(TextoNFCeTest, ATefCardPaymentWithItsBrandAuthorisationAndOperator)
     const console::TNFCe n = gera(1);
     const QStringList& l = n.NFCe;
     test::ComparaComGoldenTx2(l, "nfce_cartao_tef.tx2");
-    EXPECT_EQ(n.chave_acesso, "41261278393592000146650010000000011000000017");
+    EXPECT_EQ(n.chave_acesso, ChaveCupom(1));
     ASSERT_GE(l.size(), 3);
     EXPECT_EQ(l.first(), "INCLUIR");
     EXPECT_EQ(l.last(), "SALVAR");
@@ -134,9 +160,8 @@ TEST_F(TextoNFCeTest, ATefCardPaymentWithItsBrandAuthorisationAndOperator)
         const char* nome;
         const char* valor;
     } cabecalho[] = {
-        {"ID_A03", "NFCE41261278393592000146650010000000011000000017"}, {"VERSAO_A02", "4.00"}, {"CUF_B02", "41"},
-        {"CNF_B03", "10000000"}, {"NATOP_B04", "5102 VENDA DE MERCADORIA"}, {"NNF_B08", "1"},
-        {"DHEMI_B09", "2026-12-19T10:15:00-03:00"}, {"TPIMP_B21", "4"}, {"CDV_B23", "7"}, {"TPAMB_B24", "1"},
+        {"VERSAO_A02", "4.00"}, {"CUF_B02", "41"}, {"NATOP_B04", "5102 VENDA DE MERCADORIA"}, {"NNF_B08", "1"},
+        {"DHEMI_B09", "2026-12-19T10:15:00-03:00"}, {"TPIMP_B21", "4"}, {"TPAMB_B24", "1"},
         {"CNPJ_C02", "78393592000146"}, {"XLGR_C06", "RUA XV"}, {"NRO_C07", "100"}, {"CEP_C13", "80020310"},
         {"FONE_C16", "04133334444"}, {"IE_C17", "9012345678"}, {"CRT_C21", "3"}, {"CPF_E03", "12345678909"},
         {"XNOME_E04", "JOSE DA SILVA"}, {"NRO_E07", "S/N"}, {"XMUN_E11", "Curitiba"}, {"CEP_E13", "80540000"},
@@ -148,6 +173,12 @@ TEST_F(TextoNFCeTest, ATefCardPaymentWithItsBrandAuthorisationAndOperator)
         {"MODFRETE_X02", "9"},
     };
     for (const auto& c : cabecalho) EXPECT_EQ(campo(l, c.nome), QString::fromUtf8(c.valor)) << c.nome;
+    // The key as the server takes it, after the kind of document it is sent as; its numeric code
+    // the receipt's key password, its check digit the key's last.
+    EXPECT_EQ(campo(l, "ID_A03"), QStringLiteral("NFCE") + ChaveCupom(1));
+    EXPECT_EQ(campo(l, "CNF_B03"), "10000000");
+    EXPECT_EQ(ChaveCupom(1).mid(35, 8), campo(l, "CNF_B03"));
+    EXPECT_EQ(campo(l, "CDV_B23"), ChaveCupom(1).right(1));
     for (const char* ausente : {"CNPJ_E02", "IE_E17", "INDPAG_B05", "DEMI_B09", "chave", "ValorTroco"})
         EXPECT_TRUE(campo(l, ausente).isNull()) << ausente;
 
@@ -238,6 +269,7 @@ TEST_F(TextoNFCeTest, HomologationRenamesTheRecipientAndOnlyTheFirstItemAndTheIn
     EXPECT_TRUE(campo(item(l, 0), "CST_N12").isNull());
     EXPECT_EQ(campo(l, "NRO_C07"), "SN");
     EXPECT_EQ(campo(l, "CNF_B03"), "00000003"); // no key password: the key's own code
+    EXPECT_EQ(ChaveCupom(3).mid(35, 8), "00000003");
     EXPECT_EQ(campo(l, "VNF_W16"), "26.50");
     // Sold through an intermediary with note 2020.006 in force: the indicator, the CNPJ in YA, YB.
     EXPECT_EQ(campo(l, "indIntermed_b25c"), "1");
@@ -266,8 +298,8 @@ TEST_F(TextoNFCeTest, ReceiptsSentAsNFeOrToARuralPropertyAndTheEarlyPaymentCodes
     nfe.id_NFCe = 1;
     nfe.TipoEnvio = console::TTipoEnvioNFCe::TeNFE;
     GerarTX2NFCe(*banco, nfe);
-    EXPECT_EQ(campo(nfe.NFCe, "ID_A03"), "NFE41261278393592000146650010000000011000000017");
-    EXPECT_EQ(nfe.chave_acesso, "41261278393592000146650010000000011000000017");
+    EXPECT_EQ(campo(nfe.NFCe, "ID_A03"), QStringLiteral("NFE") + ChaveCupom(1));
+    EXPECT_EQ(nfe.chave_acesso, ChaveCupom(1));
     EXPECT_EQ(campo(nfe.NFCe, "SERIE_B07"), "2");
     EXPECT_EQ(campo(nfe.NFCe, "NNF_B08"), "77");
     EXPECT_EQ(campo(nfe.NFCe, "TPIMP_B21"), "1");
@@ -339,6 +371,49 @@ TEST_F(TextoNFCeTest, EveryFieldOfTheReceiptsIsAnElementOrAttributeOfThePublishe
         EXPECT_TRUE(vistos.contains(QString::fromLatin1(nome))) << nome;
 }
 
+// Each receipt's text assembled into the layout's XML (test::MontaXmlTx2) is one the published
+// schema validates (4.00; 3.10 for a company of that layout), every required element there, but
+// for what the text writes on purpose, listed here once with its reason.
+TEST_F(TextoNFCeTest, EachReceiptsTextAssembledIntoTheLayoutsXmlIsValidButForWhatThePartPrescribes)
+{
+    const std::vector<test::DesvioTx2> desvios{
+        {QStringLiteral("'NFCE"), QStringLiteral("the key goes after the kind of document the emission server sends it as "
+                                                 "(NFCE), not the layout's NFe: the server writes the Id")},
+        {QStringLiteral("'NFE4"), QStringLiteral("a receipt sent as NF-e: its key after NFE, as the server takes it")},
+        {QStringLiteral("indIEDest': This element is not expected. Expected is one of"),
+         QStringLiteral("the writer puts indIEDest 9 in every NFC-e, an unidentified consumer's too, whose recipient "
+                        "group then holds no document")},
+        {QStringLiteral("IPI': Missing child element(s). Expected is one of ( {http://www.portalfiscal.inf.br/nfe}IPITrib"),
+         QStringLiteral("sent as NF-e, an item without IPI writes the IPI's cEnq 999 alone, no CST (the emission server's form)")},
+        {QStringLiteral("the layout has no infNFe/infRespTec"),
+         QStringLiteral("the technical responsible goes in every layout version; 3.10 has no infRespTec")},
+        {QStringLiteral("\": no place in ide"), QStringLiteral("the intermediary indicator of note 2020.006 goes in 3.10 too")},
+        {QStringLiteral("uTrib': This element is not expected. Expected is ( {http://www.portalfiscal.inf.br/nfe}cEANTrib )"),
+         QStringLiteral("layout 3.x writes the blank cEAN and no cEANTrib (the emission server's form)")},
+    };
+    const QString v400 = QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd"), v310 = QStringLiteral("nfe-PL_009_V4/nfe_v3.10.xsd");
+    QList<int> usados;
+    const auto confere = [&](const QStringList& texto, const QString& xsd, const char* qual) {
+        const QStringList erros = test::ErrosXmlTx2(texto, test::FamiliaNFe(), xsd, desvios, {}, &usados);
+        EXPECT_TRUE(erros.isEmpty()) << qual << ":\n" << erros.join(u'\n').toStdString();
+    };
+    confere(gera(1).NFCe, v400, "receipt 1, a TEF card");
+    confere(gera(2).NFCe, v400, "receipt 2, cash with change, an unidentified consumer");
+    confere(gera(3).NFCe, v400, "receipt 3, homologation through an intermediary");
+    executa(QStringLiteral("UPDATE tulva_pdv.cupom SET serie_nfe = '2', numero_documento = 77 WHERE id_cupom = 1"));
+    console::TNFCe nfe;
+    nfe.id_NFCe = 1;
+    nfe.TipoEnvio = console::TTipoEnvioNFCe::TeNFE;
+    GerarTX2NFCe(*banco, nfe);
+    confere(nfe.NFCe, v400, "receipt 1 sent as NF-e");
+    executa(QStringLiteral("UPDATE tulva_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10' WHERE codigo_empresa = 931"));
+    confere(gera(1).NFCe, v310, "receipt 1 in layout 3.10");
+    confere(gera(2).NFCe, v310, "receipt 2 in layout 3.10");
+    // Every deviation listed is met.
+    std::sort(usados.begin(), usados.end());
+    EXPECT_EQ(usados, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
 TEST(TextoNFCeCobranca, TheTextRunsOnTheCollectionConnection)
 {
     test::ScratchLogin login(true);
@@ -349,12 +424,12 @@ TEST(TextoNFCeCobranca, TheTextRunsOnTheCollectionConnection)
     // The receipts written inside an outer step are read by the text's own step, on its connection.
     frame::PassoCobranca passo;
     passo.conexao().begin();
-    executaEm(passo.conexao(), QString::fromUtf8(kFixture));
+    executaEm(passo.conexao(), Fixture());
     console::TNFCe n;
     n.id_NFCe = 2;
     GerarTX2NFCe(n);
     passo.conexao().rollback();
-    EXPECT_EQ(n.chave_acesso, "41261278393592000146650010000000021000000022");
+    EXPECT_EQ(n.chave_acesso, ChaveCupom(2));
     EXPECT_EQ(test::CampoTx2(test::ParteTx2(n.NFCe, QStringLiteral("YA")), QStringLiteral("vTroco_YA09")), "0.50");
 }
 

@@ -1,13 +1,16 @@
 // The NF-e texts of six golden notes (seed nfe_tx2) against golden/tx2/, each read back by its
 // field names and compared with what the seed's rows give (the values worked out here, not
 // taken from the text), and checked against the published layout: every field's tag is the
-// layout's and every value one its type accepts. TULVA_UPDATE_GOLDEN=1 rewrites the files.
+// layout's and every value one its type accepts, and the text assembled into the layout's XML
+// (test::MontaXmlTx2) is one the published schema validates, required elements included.
+// TULVA_UPDATE_GOLDEN=1 rewrites the files.
 #include "fiscal_docs/text/TextoNFe.h"
 
 #include "frame/Sessao.h"
 #include "support/LeiauteXsd.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "support/XmlTx2.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +53,37 @@ std::vector<QStringList> Cobrancas(const QStringList& l)
     return Grupos(l, QStringLiteral("INCLUIRCOBRANCA"), QStringLiteral("SALVARCOBRANCA"));
 }
 QString Dec(double v, int casas = 2) { return QString::number(v, 'f', casas); }
+
+// The seed's keys, made of their parts as the seed writes them.
+QString Chave(const char* uf, const char* aamm, const char* cnpj, const char* modelo, int numero)
+{
+    return test::ChaveAcesso(QString::fromLatin1(uf), QString::fromLatin1(aamm), QString::fromLatin1(cnpj),
+                             QString::fromLatin1(modelo), QStringLiteral("1"), QString::number(numero),
+                             QStringLiteral("1"), QString::number(numero));
+}
+QString Chave911(int numero) { return Chave("41", "2612", "78393592000146", "55", numero); }
+// The entry notes 181-184 of supplier 99.888.777/0001-00, the returned note 190 of the customer.
+QString ChaveFornecedor(int numero) { return Chave("41", "2611", "99888777000100", "55", numero); }
+QString ChaveFornecedorCliente() { return Chave("41", "2611", "55666777000181", "55", 990); }
+
+// What the writer writes on purpose that the layout has under another name: the retained FCP-ST
+// total, named vFCPSRRet_W06B by the text (the emission server's name for it), the layout's
+// vFCPSTRet. Read as that, the assembled XML holds the total the layout requires.
+test::OpcoesXmlTx2 OpcoesNFe()
+{
+    test::OpcoesXmlTx2 o;
+    o.nomes.insert(QStringLiteral("vfcpsrret"), QStringLiteral("vFCPSTRet"));
+    return o;
+}
+
+// The sum of a field over the text's items, each value read from the item's line.
+double SomaItens(const QStringList& linhas, const char* nome)
+{
+    double soma = 0;
+    for (const QStringList& item : Grupos(linhas, QStringLiteral("INCLUIRITEM"), QStringLiteral("SALVARITEM")))
+        soma += Campo(item, nome).toDouble();
+    return soma;
+}
 
 void ComparaComGolden(const QStringList& linhas, const QString& nome)
 {
@@ -106,9 +140,8 @@ TEST_F(TextoNFeGolden, TheTextsAreTheGoldenFilesAndThePublishedLayoutsFieldsAndT
     const test::LeiauteXsd v310 = test::LeiauteXsd::Carrega(QStringLiteral("nfe-PL_009_V4/leiauteNFe_v3.10.xsd"));
     // Not the layout's names: the server's printer instruction and the retained FCP-ST alias.
     const QSet<QString> semTag{QStringLiteral("impressora"), QStringLiteral("vfcpsrret_w06b")};
-    // Written in the text's own form: dates without their offset; a foreign recipient's blank CNPJ.
-    const QSet<QString> proprios{QStringLiteral("dhemi_b09"), QStringLiteral("dhsaient_b10"), QStringLiteral("dhcont_b28"),
-                                 QStringLiteral("cnpj_e02=")};
+    // Written in the text's own form: a foreign recipient's blank CNPJ (no element in the XML).
+    const QSet<QString> proprios{QStringLiteral("cnpj_e02=")};
     for (const auto& [id, nome] : nomes) {
         SCOPED_TRACE(nome.toStdString());
         ComparaComGolden(textos.at(id), nome);
@@ -117,14 +150,144 @@ TEST_F(TextoNFeGolden, TheTextsAreTheGoldenFilesAndThePublishedLayoutsFieldsAndT
     }
 }
 
+// Each golden text assembled into the layout's XML: the published schema (4.00, 3.10 for company
+// 913) validates it, every required element there, each element's value of its type, but for
+// what the writer puts there on purpose for the emission server, listed here once with its reason.
+TEST_F(TextoNFeGolden, EachTextAssembledIntoTheLayoutsXmlIsValidButForWhatThePartPrescribes)
+{
+    // 3.x writes a CST 60 item with the destination's ST (vBCSTDest, vICMSSTDest at 0.00), which only
+    // ICMSST holds; 3.10's ICMSST takes CST 41 alone (4.00 takes 60 too): the value is refused.
+    const std::vector<test::DesvioTx2> desvios{
+        {QStringLiteral("CST': [facet 'enumeration'] The value '60' is not an element of the set {'41'}"),
+         QStringLiteral("CST 60 with the destination's ST in 3.x: ICMSST, whose 3.10 CST is 41 alone")},
+    };
+    QList<int> usados;
+    for (qint64 id : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(id);
+        const QString xsd = id == 106 ? QStringLiteral("nfe-PL_009_V4/nfe_v3.10.xsd") : QStringLiteral("nfe-PL_009_V4/nfe_v4.00.xsd");
+        const QStringList erros = test::ErrosXmlTx2(textos.at(id), test::FamiliaNFe(), xsd, desvios, OpcoesNFe(), &usados);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(usados, QList<int>{0});
+}
+
+// The dates and times carry the emitter's state's UTC offset (the layout's TDateTimeUTC): "-03:00"
+// of a state without one, the state's own where it has one (Amazonas, -04:00), the contingency's too.
+TEST_F(TextoNFeGolden, TheDatesCarryTheUtcOffsetOfTheEmittersState)
+{
+    EXPECT_EQ(Campo(textos.at(101), "dhEmi_B09"), "2026-12-01T08:00:00-03:00");
+    EXPECT_EQ(Campo(textos.at(101), "dhSaiEnt_B10"), "2026-12-01T09:00:00-03:00");
+    EXPECT_EQ(Campo(textos.at(106), "dhEmi_B09"), "2026-12-06T10:00:00-03:00");
+    banco->execute(QStringLiteral("SAVEPOINT fuso"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.estado (uf, nome, fuso) VALUES ('AM', 'AMAZONAS', '-04:00')"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET uf = 'AM' WHERE codigo_empresa = 912"));
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET forma_emissao = 9, data_contingencia = TIMESTAMP "
+                                  "'2026-12-02 09:30:00', justificativa_contingencia = 'SEFAZ FORA DO AR HA DUAS HORAS'"
+                                  " WHERE id_nota_fiscal = 102"));
+    const TextoNFe texto(*banco, {102}, ContextoNFe{});
+    console::TNFe n;
+    n.id_nota = 102;
+    texto.gerarTX2NFe(n);
+    banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT fuso"));
+    EXPECT_EQ(Campo(n.NFe, "dhEmi_B09"), "2026-12-02T10:00:00-04:00");
+    EXPECT_EQ(Campo(n.NFe, "dhCont_B28"), "2026-12-02T09:30:00-04:00");
+    EXPECT_FALSE(Tem(n.NFe, "dhSaiEnt_B10")); // 102 has no exit date
+}
+
+// Every note's totals are its items' sums, as the seed's rows say (each total read back against
+// the sum of its items' lines), and the note's value is the products' with the ST, FCP-ST, IPI and
+// import tax over them. The relieved ICMS total goes even at 0.00.
+TEST_F(TextoNFeGolden, EachNotesTotalsAreItsItemsSums)
+{
+    const struct {
+        const char* total;
+        const char* item;
+    } somas[] = {{"vProd_W07", "vProd_I11"}, {"vBC_W03", "vBC_N15"},     {"vICMS_W04", "vICMS_N17"},
+                 {"vFCP_W04H", "vFCP_N17c"}, {"vST_W06", "vICMSST_N23"}, {"vFCPST_W06A", "vFCPST_N23d"},
+                 {"vIPI_W12", "vIPI_O14"},   {"vPIS_W13", "vPIS_Q09"},   {"vCOFINS_W14", "vCOFINS_S11"},
+                 {"vII_W11", "vII_P04"},     {"vTotTrib_W16a", "vTotTrib_M02"}, {"vICMSDeson_W04a", "vICMSDeson_N28a"}};
+    for (qint64 id : {101, 102, 103, 104, 105, 106}) {
+        SCOPED_TRACE(id);
+        const QStringList& t = textos.at(id);
+        ASSERT_FALSE(Itens(t).empty());
+        for (const auto& s : somas) {
+            if (!Tem(t, s.total)) continue; // a total 3.10 has not
+            EXPECT_EQ(Dec(Campo(t, s.total).toDouble()), Dec(SomaItens(t, s.item))) << s.total;
+        }
+        const double nota = Campo(t, "vProd_W07").toDouble() + Campo(t, "vST_W06").toDouble()
+                            + Campo(t, "vFCPST_W06A").toDouble() + Campo(t, "vIPI_W12").toDouble()
+                            + Campo(t, "vII_W11").toDouble() - Campo(t, "vDesc_W10").toDouble();
+        EXPECT_EQ(Campo(t, "vNF_W16"), Dec(nota));
+        EXPECT_TRUE(Tem(t, "vICMSDeson_W04a"));
+    }
+    EXPECT_EQ(Campo(textos.at(101), "vICMSDeson_W04a"), Dec(6.00));
+    EXPECT_EQ(Campo(textos.at(102), "vICMSDeson_W04a"), "0.00"); // no relief: the required total at zero
+    EXPECT_EQ(Campo(textos.at(106), "vICMSDeson_W04a"), "0.00");
+}
+
+// The recipients' addresses, as the seed's rows hold them: the customer of 101, 103 and 106 (in
+// another state than 913's), the person of 102, and the foreign parties of 104 and 105 (the
+// exterior's municipality code and name, the country).
+TEST_F(TextoNFeGolden, EveryRecipientHasItsAddress)
+{
+    const struct {
+        qint64 nota;
+        const char *xLgr, *nro, *xBairro, *cMun, *xMun, *uf, *cep, *cPais, *xPais;
+    } enderecos[] = {
+        {101, "AV CLIENTE", "500", "BATEL", "4106902", "CURITIBA", "PR", "80420000", "1058", "BRASIL"},
+        {102, "RUA DAS ARAUCARIAS", "45", "CENTRO", "4106902", "CURITIBA", "PR", "80010000", "1058", "BRASIL"},
+        {103, "AV CLIENTE", "500", "BATEL", "4106902", "CURITIBA", "PR", "80420000", "1058", "BRASIL"},
+        {104, "AV CORRIENTES", "1234", "SAN NICOLAS", "9999999", "EXTERIOR", "EX", nullptr, "0639", "ARGENTINA"},
+        {105, "FIFTH AVENUE", "100", "MANHATTAN", "9999999", "EXTERIOR", "EX", nullptr, "2496", "ESTADOS UNIDOS"},
+        {106, "AV CLIENTE", "500", "BATEL", "4106902", "CURITIBA", "PR", "80420000", "1058", "BRASIL"},
+    };
+    for (const auto& e : enderecos) {
+        SCOPED_TRACE(e.nota);
+        const QStringList& t = textos.at(e.nota);
+        EXPECT_EQ(Campo(t, "xLgr_E06"), e.xLgr);
+        EXPECT_EQ(Campo(t, "nro_E07"), e.nro);
+        EXPECT_EQ(Campo(t, "xBairro_E09"), e.xBairro);
+        EXPECT_EQ(Campo(t, "cMun_E10"), e.cMun);
+        EXPECT_EQ(Campo(t, "xMun_E11"), e.xMun);
+        EXPECT_EQ(Campo(t, "UF_E12"), e.uf);
+        EXPECT_EQ(Campo(t, "CEP_E13"), e.cep ? QString::fromLatin1(e.cep) : QString());
+        EXPECT_EQ(Campo(t, "cPais_E14"), e.cPais);
+        EXPECT_EQ(Campo(t, "xPais_E15"), e.xPais);
+    }
+    EXPECT_EQ(Campo(textos.at(106), "idDest_B11a"), "2"); // SP to PR
+}
+
+// The access keys: each note's key is made of its parts with its check digit, its numeric code
+// the note's password, its check digit the text's cDV.
+TEST_F(TextoNFeGolden, EachKeyIsMadeOfItsPartsAndItsCodeIsTheNotesPassword)
+{
+    const std::map<qint64, QString> chaves{{101, Chave911(101)},
+                                           {102, Chave("41", "2612", "11222333000181", "55", 102)},
+                                           {103, Chave911(103)},
+                                           {104, Chave911(104)},
+                                           {105, Chave911(105)},
+                                           {106, Chave("35", "2612", "33444555000181", "55", 106)}};
+    for (const auto& [id, chave] : chaves) {
+        SCOPED_TRACE(id);
+        const QStringList& t = textos.at(id);
+        EXPECT_EQ(Campo(t, "Id_A03"), QStringLiteral("NFe") + chave);
+        EXPECT_EQ(Campo(t, "cUF_B02"), chave.left(2));
+        EXPECT_EQ(Campo(t, "cNF_B03"), chave.mid(35, 8));
+        EXPECT_EQ(Campo(t, "cNF_B03"), QStringLiteral("%1").arg(id, 8, 10, QChar(u'0')));
+        EXPECT_EQ(Campo(t, "cDV_B23"), chave.right(1));
+        EXPECT_EQ(Campo(t, "nNF_B08"), QString::number(id));
+        EXPECT_EQ(chave.mid(6, 14), Campo(t, "CNPJ_C02"));
+    }
+}
+
 TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
 {
     const QStringList& t = textos.at(101);
-    // Totals: the FCP out of the ICMS and the FCP-ST out of the ST (seed: 50.00 - 2.00, 11.00 - 1.00).
-    EXPECT_EQ(Campo(t, "vICMS_W04"), Dec(50.00 - 2.00));
+    // Totals: the FCP out of the ICMS and the FCP-ST out of the ST (seed: 54.00 - 2.00, 11.00 - 1.00).
+    EXPECT_EQ(Campo(t, "vICMS_W04"), Dec(54.00 - 2.00));
     EXPECT_EQ(Campo(t, "vST_W06"), Dec(11.00 - 1.00));
     EXPECT_EQ(Campo(t, "vFCP_W04H"), Dec(2.00));
-    EXPECT_EQ(Campo(t, "vNF_W16"), Dec(476.00));
+    EXPECT_EQ(Campo(t, "vNF_W16"), Dec(1210.00 + 10.00 + 1.00 + 5.00));
     EXPECT_EQ(Campo(t, "email_E19"), "compras@cliente.example");
     EXPECT_EQ(Campo(t, "infCpl_Z03"), "PEDIDO 77 ENTREGA NO PERIODO DA MANHA");
     EXPECT_EQ(Campo(t, "indFinal_B25a"), "0");
@@ -132,12 +295,12 @@ TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
     EXPECT_EQ(Campo(t, "placa_X19"), "ABC1D23");
     EXPECT_EQ(Campo(t, "placa_X23"), "BBB2C22"); // the romaneio's second trailer, cleaned
     EXPECT_EQ(Campo(t, "UF_X24"), "PR");
-    EXPECT_EQ(Campo(t, "CNPJ_X04"), "44555666000177");
+    EXPECT_EQ(Campo(t, "CNPJ_X04"), "44555666000181");
     // Billing: the invoice, then the positive instalments numbered from 001, adding up to the note.
     const auto cobrancas = Cobrancas(t);
     ASSERT_EQ(cobrancas.size(), 4u);
     EXPECT_EQ(Campo(cobrancas[0], "vDesc_Y05"), "0.00");
-    const double parcelas[] = {176.00, 150.00, 150.00};
+    const double parcelas[] = {426.00, 400.00, 400.00};
     double soma = 0;
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Campo(cobrancas[k + 1], "nDup_Y08"), QStringLiteral("%1").arg(k + 1, 3, 10, QChar(u'0')));
@@ -147,7 +310,7 @@ TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
     EXPECT_EQ(Dec(soma), Campo(t, "vNF_W16"));
     const auto leitores = Partes(t, "AUTXML");
     ASSERT_EQ(leitores.size(), 2u);
-    EXPECT_EQ(Campo(leitores[0], "CNPJ_GA02"), "99888777000166");
+    EXPECT_EQ(Campo(leitores[0], "CNPJ_GA02"), "99888777000100");
     EXPECT_EQ(Campo(leitores[1], "CPF_GA03"), "98765432100");
 
     const auto itens = Itens(t);
@@ -186,9 +349,16 @@ TEST_F(TextoNFeGolden, ASaleWithStFcpABoxProductInstalmentsReadersAndTransport)
     EXPECT_EQ(Campo(itens[3], "vICMSUFDest_NA15"), Dec(36.00));
     EXPECT_EQ(Campo(itens[3], "vBCFCPUFDest_NA04"), Dec(600.00));
     EXPECT_FALSE(Tem(itens[3], "vPIS_Q09")); // PIS CST 04: no base, rate or value
-    // 051 deferred: the operation's ICMS, the percentage and the deferred part (12.00 - 4.00).
+    // 051 deferred: the operation's ICMS, the percentage and the deferred part (12.00 - 4.00); its
+    // PIS and COFINS by rate on the item (1.65% and 7.6% of 100.00).
     EXPECT_EQ(Campo(itens[4], "vICMSOp_N16a"), Dec(12.00));
     EXPECT_EQ(Campo(itens[4], "vICMSDif_N16c"), Dec(12.00 - 4.00));
+    EXPECT_EQ(Campo(itens[4], "vBC_Q07"), Dec(100.00));
+    EXPECT_EQ(Campo(itens[4], "pPIS_Q08"), Dec(1.65, 4));
+    EXPECT_EQ(Campo(itens[4], "vPIS_Q09"), Dec(1.65));
+    EXPECT_EQ(Campo(itens[4], "vBC_S07"), Dec(100.00));
+    EXPECT_EQ(Campo(itens[4], "pCOFINS_S08"), Dec(7.6, 4));
+    EXPECT_EQ(Campo(itens[4], "vCOFINS_S11"), Dec(7.60));
     // 040 relieved: the relief and its motive.
     EXPECT_EQ(Campo(itens[5], "vICMSDeson_N28a"), Dec(6.00));
     EXPECT_EQ(Campo(itens[5], "motDesICMS_N28"), "9");
@@ -210,6 +380,15 @@ TEST_F(TextoNFeGolden, ASimplesCompanysCodesAndItsCredit)
     EXPECT_FALSE(Tem(itens[1], "vBC_N15"));
     EXPECT_EQ(Campo(itens[2], "vBC_N15"), Dec(10.00));
     EXPECT_FALSE(Tem(itens[2], "pCredSN_N29")); // a credit of 0 is none
+    // PIS and COFINS of CST 49 (other operations): base, rate and value, all 0.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Campo(itens[k], "CST_Q06"), "49");
+        EXPECT_EQ(Campo(itens[k], "vBC_Q07"), "0.00");
+        EXPECT_EQ(Campo(itens[k], "pPIS_Q08"), "0.0000");
+        EXPECT_EQ(Campo(itens[k], "vPIS_Q09"), "0.00");
+        EXPECT_EQ(Campo(itens[k], "CST_S06"), "49");
+        EXPECT_EQ(Campo(itens[k], "vCOFINS_S11"), "0.00");
+    }
     // A Simples company sends its ICMS base only for a note holding an item of code 900.
     EXPECT_EQ(Campo(textos.at(102), "vBC_W03"), Dec(10.00));
 }
@@ -218,19 +397,31 @@ TEST_F(TextoNFeGolden, AReturnReferencesByKeyPaperProducerAndCoupons)
 {
     const auto refs = Partes(textos.at(103), "Nref");
     ASSERT_EQ(refs.size(), 6u);
-    EXPECT_EQ(refs[0], QStringList{"refnfe_ba02=41261155666777000188550010000009901000009900"});
+    EXPECT_EQ(refs[0], QStringList{"refnfe_ba02=" + ChaveFornecedorCliente()});
     // The paper note: the recipient's state and document, its month, model 01, a series of
     // letters as 0.
-    EXPECT_EQ(refs[1], (QStringList{"cuf_ba04=41", "aamm_ba05=2610", "cnpj_ba06=55666777000188", "mod_ba07=01",
+    EXPECT_EQ(refs[1], (QStringList{"cuf_ba04=41", "aamm_ba05=2610", "cnpj_ba06=55666777000181", "mod_ba07=01",
                                     "serie_ba08=0", "nnf_ba09=77"}));
     // The company's own producer entry of species NFP.
-    EXPECT_EQ(refs[2], (QStringList{"cuf_ba11=41", "aamm_ba12=2609", "cnpj_ba13=55666777000188", "ie_ba15=1234567890",
+    EXPECT_EQ(refs[2], (QStringList{"cuf_ba11=41", "aamm_ba12=2609", "cnpj_ba13=55666777000181", "ie_ba15=1234567890",
                                     "mod_ba16=04", "serie_ba17=3", "nnf_ba18=55"}));
     EXPECT_EQ(refs[3], (QStringList{"mod_ba21=2D", "necf_ba22=3", "ncoo_ba23=4567"}));
-    EXPECT_EQ(refs[4], QStringList{"refnfe_ba02=41261278393592000146650010000000511000000515"});
+    // The NFC-e given back: model 65 of the company, number 51.
+    EXPECT_EQ(refs[4], QStringList{"refnfe_ba02=" + Chave("41", "2612", "78393592000146", "65", 51)});
     // The producer note of a rural property in MT: the producer's CPF, the registration digits.
     EXPECT_EQ(refs[5], (QStringList{"cuf_ba11=51", "aamm_ba12=2608", "cpf_ba14=12345678909", "ie_ba15=131234567",
                                     "mod_ba16=04", "serie_ba17=1", "nnf_ba18=881"}));
+    // What it gives back: 5 kg of the picanha at 20.00, CST 00 at 18%, PIS and COFINS by rate.
+    const auto itens = Itens(textos.at(103));
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(Campo(itens[0], "CFOP_I08"), "5202");
+    EXPECT_EQ(Campo(itens[0], "qCom_I10"), Dec(5, 4));
+    EXPECT_EQ(Campo(itens[0], "vProd_I11"), Dec(5 * 20.00));
+    EXPECT_EQ(Campo(itens[0], "vICMS_N17"), Dec(100.00 * 0.18));
+    EXPECT_EQ(Campo(itens[0], "vPIS_Q09"), Dec(1.65));
+    EXPECT_EQ(Campo(itens[0], "vCOFINS_S11"), Dec(7.60));
+    EXPECT_EQ(Campo(textos.at(103), "finNFe_B25"), "4");
+    EXPECT_EQ(Campo(textos.at(103), "vNF_W16"), Dec(100.00));
 }
 
 TEST_F(TextoNFeGolden, AnEntryNotesDeclarationHoldsItsTwoAdditions)
@@ -243,7 +434,7 @@ TEST_F(TextoNFeGolden, AnEntryNotesDeclarationHoldsItsTwoAdditions)
     EXPECT_EQ(Campo(di[0], "nDI_I19"), "2612345678");
     // By sea: the AFRMM; on order of a third party (2): its document and state.
     EXPECT_EQ(Campo(di[0], "vAFRMM_I23b"), Dec(250.00));
-    EXPECT_EQ(Campo(di[0], "CNPJ_I23d"), "66777888000199");
+    EXPECT_EQ(Campo(di[0], "CNPJ_I23d"), "66777888000181");
     EXPECT_EQ(Campo(di[0], "UFTerceiro_I23e"), "SC");
     const auto adicoes = Partes(di[0], "ADI");
     ASSERT_EQ(adicoes.size(), 2u);
@@ -254,6 +445,10 @@ TEST_F(TextoNFeGolden, AnEntryNotesDeclarationHoldsItsTwoAdditions)
     EXPECT_EQ(Campo(adicoes[1], "nDraw_I29a"), "20269999999");
     EXPECT_EQ(Campo(textos.at(104), "idEstrangeiro_E03a"), "AR-30112233");
     EXPECT_EQ(Campo(textos.at(104), "CNPJ_E02"), "");
+    // The import's ICMS on the goods and their import tax: 4% of 1000.00 + 100.00.
+    EXPECT_EQ(Campo(itens[0], "vBC_N15"), Dec(1000.00 + 100.00));
+    EXPECT_EQ(Campo(itens[0], "vICMS_N17"), Dec(1100.00 * 0.04));
+    EXPECT_EQ(Campo(textos.at(104), "vICMS_W04"), Dec(44.00));
 }
 
 TEST_F(TextoNFeGolden, AnIndirectExportSpreadOverThreeContainerRows)
@@ -263,7 +458,7 @@ TEST_F(TextoNFeGolden, AnIndirectExportSpreadOverThreeContainerRows)
     EXPECT_EQ(Campo(t, "xLocExporta_ZA03"), "PORTO DE PARANAGUA");
     const auto refs = Partes(t, "Nref");
     ASSERT_EQ(refs.size(), 3u);
-    EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), "41261199888777000166550010000018301000018305");
+    EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), ChaveFornecedor(1830));
     const auto itens = Itens(t);
     ASSERT_EQ(itens.size(), 1u);
     const auto detalhes = Partes(itens[0], "detExport");
@@ -281,7 +476,7 @@ TEST_F(TextoNFeGolden, AnIndirectExportSpreadOverThreeContainerRows)
         soma += Campo(ind[0], "qExport_I55").toDouble();
     }
     EXPECT_EQ(Dec(soma, 4), Dec(10, 4));
-    EXPECT_EQ(Campo(Partes(detalhes[0], "ExportInd")[0], "chNFe_I54"), "41261199888777000166550010000018101000018106");
+    EXPECT_EQ(Campo(Partes(detalhes[0], "ExportInd")[0], "chNFe_I54"), ChaveFornecedor(1810));
 }
 
 TEST_F(TextoNFeGolden, ALayout3CompanysHeader)
@@ -295,8 +490,16 @@ TEST_F(TextoNFeGolden, ALayout3CompanysHeader)
     EXPECT_EQ(Campo(t, "placa_X19"), "XYZ9988");
     EXPECT_EQ(Campo(t, "vICMS_W04"), "6.00");
     const auto itens = Itens(t);
-    ASSERT_EQ(itens.size(), 1u);
+    ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(Campo(itens[0], "cEAN_I03"), "");
+    // CST 60 in 3.x: the ST retained before is the item's ST (base 36.00, 4.32), the destination's 0.
+    EXPECT_EQ(Campo(itens[1], "CST_N12"), "60");
+    EXPECT_EQ(Campo(itens[1], "vBCSTRet_N26"), Dec(36.00));
+    EXPECT_EQ(Campo(itens[1], "vICMSSTRet_N27"), Dec(4.32));
+    EXPECT_EQ(Campo(itens[1], "vBCSTDest_N31"), "0.00");
+    EXPECT_EQ(Campo(itens[1], "vICMSSTDest_N32"), "0.00");
+    EXPECT_FALSE(Tem(itens[1], "pST_N26a")); // 4.x's
+    EXPECT_EQ(Campo(t, "vProd_W07"), Dec(50.00 + 30.00));
 }
 
 // The other reference kinds, layout version 2's identifiers, the observation and the export
@@ -304,24 +507,26 @@ TEST_F(TextoNFeGolden, ALayout3CompanysHeader)
 TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExportWithoutExportGroup)
 {
     banco->execute(QStringLiteral("SAVEPOINT outras"));
-    const char* const comandos[] = {
+    const QString k184 = ChaveFornecedor(1840), k301 = Chave911(301), k302 = Chave911(302), k999 = Chave911(999),
+                  k888 = Chave911(888);
+    const QString comandos[] = {
         // 104 (entry) completes entry 184 of the same supplier (authorised: by key) and relates to
         // outgoing note 301 (by key), 302 (cancelled) and 303 (already given back as a return).
         "UPDATE tulva_nfe.nota_fiscal SET codigo_entidade_dest = 6001, nota_complemento = 1840, serie_complemento = '1'"
         " WHERE id_nota_fiscal = 104",
         "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, chave_acesso, situacao, serie,"
         " numero_documento, tipo_documento, codigo_entidade_dest)"
-        " VALUES (184, 911, '41261199888777000166550010000018401000018400', 'A', '1', 1840, 0, 6001)",
+        " VALUES (184, 911, '" + k184 + "', 'A', '1', 1840, 0, 6001)",
         "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, origem, id_nota_fiscal) VALUES (40, 'C', 104)",
         "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, situacao, id_nota_fiscal, chave_acesso_nfe) VALUES"
-        " (301, 'F', NULL, '41261278393592000146550010000003011000003010'),"
-        " (302, 'C', NULL, '41261278393592000146550010000003021000003025'),"
-        " (303, 'F', 190, '41261155666777000188550010000009901000009900')",
+        " (301, 'F', NULL, '" + k301 + "'),"
+        " (302, 'C', NULL, '" + k302 + "'),"
+        " (303, 'F', 190, '" + ChaveFornecedorCliente() + "')",
         "INSERT INTO tulva_mat.nota_entrada_documentos VALUES (40, 301), (40, 302), (40, 303)",
         "INSERT INTO tulva_nfe.nota_fiscal_devolucao VALUES (104, 190)",
         // 101 refers to a key of its own documents; a branch's order observation and the
         // container's value (only the first observation goes).
-        "INSERT INTO tulva_mat.nota_saida_documentos VALUES (101, 1, '41261278393592000146550010000009991000009996')",
+        "INSERT INTO tulva_mat.nota_saida_documentos VALUES (101, 1, '" + k999 + "')",
         "INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, obs_cont)"
         " VALUES (701, 701, 911, 'FILIAL MARINGA')",
         "UPDATE tulva_nfe.nota_fiscal SET sequencial_pedido = 701, valor_cobertura_container = 1500 WHERE id_nota_fiscal = 101",
@@ -329,7 +534,7 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
         // 101 is also a batch-export sale: its items' export note, once; item 1's order
         // registration.
         "UPDATE tulva_nfe.nota_fiscal SET sub_operacao = 'EXP', venda_exportacao_lote = 1 WHERE id_nota_fiscal = 101",
-        "UPDATE tulva_nfe.nota_fiscal_item SET chave_nota_exportacao = '41261278393592000146550010000008881000008880'"
+        "UPDATE tulva_nfe.nota_fiscal_item SET chave_nota_exportacao = '" + k888 + "'"
         " WHERE id_item_nota IN (1011, 1012)",
         "UPDATE tulva_nfe.nota_fiscal_item SET registro_exportacao_pedido = '261234567890', drawback_pedido = '20260000077'"
         " WHERE id_item_nota = 1011",
@@ -345,7 +550,7 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
         "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (1, 'INV-1', 1)",
         "UPDATE tulva_ven.container SET id_invoice = 1 WHERE id_container = 71",
     };
-    for (const char* c : comandos) banco->execute(QString::fromUtf8(c));
+    for (const QString& c : comandos) banco->execute(c);
     std::map<qint64, QStringList> t;
     {
         const TextoNFe texto(*banco, {101, 103, 104, 105}, ContextoNFe{});
@@ -358,15 +563,15 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     }
     auto refs = Partes(t[104], "Nref");
     ASSERT_EQ(refs.size(), 3u);
-    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261199888777000166550010000018401000018400"); // the complemented note
-    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), "41261155666777000188550010000009901000009900"); // the return
-    EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), "41261278393592000146550010000003011000003010"); // its document
+    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), k184);                     // the complemented note
+    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), ChaveFornecedorCliente()); // the return
+    EXPECT_EQ(Campo(refs[2], "refNFe_BA02"), k301);                     // its document
     EXPECT_EQ(Campo(t[104], "xCampo_Z05"), "Precoce_MS");
     EXPECT_EQ(Campo(t[104], "xTexto_Z06"), "MAPA-2026-17");
     refs = Partes(t[101], "Nref");
     ASSERT_EQ(refs.size(), 2u);
-    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), "41261278393592000146550010000009991000009996");
-    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), "41261278393592000146550010000008881000008880");
+    EXPECT_EQ(Campo(refs[0], "refNFe_BA02"), k999);
+    EXPECT_EQ(Campo(refs[1], "refNFe_BA02"), k888);
     const auto itens = Itens(t[101]);
     EXPECT_EQ(Campo(itens[0], "nRE_I53"), "261234567890");
     EXPECT_EQ(Campo(itens[0], "nDraw_I51"), "20260000077");
@@ -379,7 +584,7 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     // the seed's six, and last the three entry notes of its container.
     ASSERT_EQ(refs.size(), 1u + 6u + 3u);
     EXPECT_EQ(Campo(refs[0], "nNF_BA09"), "105");
-    EXPECT_EQ(Campo(refs.back(), "refNFe_BA02"), "41261199888777000166550010000018301000018305");
+    EXPECT_EQ(Campo(refs.back(), "refNFe_BA02"), ChaveFornecedor(1830));
     EXPECT_FALSE(Tem(t[105], "UFSaidaPais_ZA02"));
 
     // Layout version 2: the old identifiers, and no printer coupon.
@@ -390,8 +595,8 @@ TEST_F(TextoNFeGolden, OtherReferencesOldIdentifiersObservationsAndTheDirectExpo
     v2.gerarTX2NFe(n);
     refs = Partes(n.NFe, "Nref");
     ASSERT_GE(refs.size(), 4u);
-    EXPECT_EQ(refs[1], QStringList{"refnfe_b13=41261155666777000188550010000009901000009900"});
-    EXPECT_EQ(refs[2], (QStringList{"cuf_b15=41", "aamm_b16=2610", "cnpj_b17=55666777000188", "mod_b18=01",
+    EXPECT_EQ(refs[1], QStringList{"refnfe_b13=" + ChaveFornecedorCliente()});
+    EXPECT_EQ(refs[2], (QStringList{"cuf_b15=41", "aamm_b16=2610", "cnpj_b17=55666777000181", "mod_b18=01",
                                     "serie_b19=0", "nnf_b20=77"}));
     EXPECT_EQ(Campo(refs[3], "mod_B20g"), "04");
     for (const QStringList& r : refs) EXPECT_FALSE(Tem(r, "mod_BA21"));
@@ -413,7 +618,7 @@ TEST_F(TextoNFeGolden, TheExportLinesOfTheServiceItemAndOfTheOrderItem)
     };
     struct Linha {
         const char* re;
-        const char* chave;
+        QString chave;
         const char* quantidade;
     };
     const auto confere = [](const QStringList& t, const std::vector<Linha>& esperadas) {
@@ -430,9 +635,7 @@ TEST_F(TextoNFeGolden, TheExportLinesOfTheServiceItemAndOfTheOrderItem)
             EXPECT_EQ(Campo(ind[0], "qExport_I55"), esperadas[k].quantidade) << k;
         }
     };
-    const char* const k181 = "41261199888777000166550010000018101000018106";
-    const char* const k182 = "41261199888777000166550010000018201000018200";
-    const char* const k183 = "41261199888777000166550010000018301000018305";
+    const QString k181 = ChaveFornecedor(1810), k182 = ChaveFornecedor(1820), k183 = ChaveFornecedor(1830);
     banco->execute(QStringLiteral("SAVEPOINT fontes"));
     for (const char* c : {
              "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, origem, id_nota_fiscal)"

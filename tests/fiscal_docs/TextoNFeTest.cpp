@@ -104,12 +104,6 @@ struct CsrtImplantado {
 
 // The two field names that are not the layout's: a server instruction and the retained FCP-ST alias.
 QSet<QString> NomesForaDoLeiaute() { return {QStringLiteral("impressora"), QStringLiteral("vfcpsrret_w06b")}; }
-// Fields whose value the text writes in a form of its own, which the emission server turns into
-// the layout's: the dates and times without their offset.
-QSet<QString> ValoresProprios()
-{
-    return {QStringLiteral("dhemi_b09"), QStringLiteral("dhsaient_b10"), QStringLiteral("dhcont_b28")};
-}
 
 console::TNFe nota(qint64 id)
 {
@@ -139,7 +133,7 @@ TEST_F(TextoNFeTest, ASaleOfALayout4CompanyWithThreeInstalmentsAndTwoReaders)
     } campos[] = {
         {"versao_A02", "4.00"}, {"ID_A03", "NFe41180678393592000146558900000006041028190697"},
         {"cUF_B02", "41"}, {"cNF_B03", "1"}, {"mod_B06", "55"}, {"nNF_B08", "604"},
-        {"dhEmi_B09", "2018-06-10T08:30:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
+        {"dhEmi_B09", "2018-06-10T08:30:00-03:00"}, {"idDest_B11a", "1"}, {"tpImp_B21", "1"}, {"tpAmb_B24", "1"},
         {"indPres_B25b", "9"}, {"procEmi_B26", "0"}, {"CNPJ_C02", "78393592000146"}, {"CNPJ_E02", "11222333000181"},
         {"xNome_E04", "CLIENTE UM"}, {"vNF_W16", "100.00"}, {"vIPIDevol_W12a", "0.00"}, {"impressora", "PDF01"},
         {"idCSRT_ZD08", "01"}, {"hashCSRT_ZD09", "aWv6LeEM4X6u4+qBI2OYZ8grigw="},
@@ -463,7 +457,7 @@ TEST_F(TextoNFeTest, EveryFieldNameIsAnElementOrAttributeOfThePublishedLayout)
         console::TNFe n = nota(id);
         texto.gerarTX2NFe(n);
         for (const QString& linha : n.NFe) vistos.insert(linha.section(u'=', 0, 0).toLower());
-        faltas += test::ConfereTx2(id == 3 ? leiaute310 : leiaute, n.NFe, NomesForaDoLeiaute(), ValoresProprios());
+        faltas += test::ConfereTx2(id == 3 ? leiaute310 : leiaute, n.NFe, NomesForaDoLeiaute());
     }
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
     // The check saw the header, billing, readers, items, DI and additions, and both payment groups.

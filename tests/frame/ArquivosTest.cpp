@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "FrameTestSupport.h"
 
+#include "support/ConfiguracaoDaVez.h"
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
 
@@ -187,15 +188,8 @@ TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
     script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(registro).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString ini = pasta.filePath(QStringLiteral("tulva.ini"));
-    QFile::copy(tulva::platform::settingsFile(), ini);
-    {
-        QSettings s(ini, QSettings::IniFormat);
-        s.setValue(QStringLiteral("programas/abre_arquivo"), programa);
-        s.setValue(QStringLiteral("programas/imprime_arquivo"), programa);
-    }
-    const QByteArray antes = qgetenv("TULVA_CONFIG");
-    qputenv("TULVA_CONFIG", QFile::encodeName(ini));
+    const tulva::test::ConfiguracaoDaVez configuracao(
+        {{QStringLiteral("programas/abre_arquivo"), programa}, {QStringLiteral("programas/imprime_arquivo"), programa}});
 
     const QString perigoso = pasta.filePath(QStringLiteral("nota; rm -rf x $(id).txt"));
     QFile alvo(perigoso);
@@ -214,7 +208,6 @@ TEST(AbreArquivo, StartsTheProgramWithTheFileAsItsOnlyArgument)
         if (f.open(QIODevice::ReadOnly)) linhas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
     EXPECT_EQ(linhas, (QStringList{perigoso, perigoso}));
-    qputenv("TULVA_CONFIG", antes);
 }
 
 // A checked http address goes to the opener as its only argument; anything else never starts it.

@@ -176,18 +176,33 @@ TEST_F(SessaoRotinas, CompanyEntityLogoAndTitleNumber)
     banco->rollback();
 }
 
-TEST_F(SessaoRotinas, IntegracaoApiAtivaNeedsAResourceWithAUrl)
+// An operation is enabled when its resource belongs to an API whose name holds the text and whose
+// URL is set; the name is plain text, never a pattern.
+TEST_F(SessaoRotinas, IntegracaoApiAtivaNeedsTheResourceOnAnApiWithAUrl)
 {
     banco->begin();
     banco->execute(QStringLiteral(R"(
-        INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome) VALUES (1, 'Webhook Vendas'), (2, 'Rastreio'))"));
+        INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url)
+        VALUES (1, 'Webhook Vendas', 'https://exemplo.invalid/api'), (2, 'Rastreio', NULL), (3, 'Roteirizador', '  '))"));
     banco->execute(QStringLiteral(R"(
-        INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, url)
-        VALUES (1, 1, 'NotaEntrada', 'https://exemplo.invalid/nota'), (2, 2, 'Viagem', '  '))"));
-    EXPECT_TRUE(IntegracaoApiAtiva(*banco, QStringLiteral("webhook"), QStringLiteral("notaentrada")));
-    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("webhook"), QStringLiteral("Pedido")));
-    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("Rastreio"), QStringLiteral("Viagem")));
-    EXPECT_FALSE(IntegracaoApiAtiva(*banco, QStringLiteral("%"), QStringLiteral("NotaEntrada")));
+        INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
+        VALUES (1, 1, 'NotaEntrada', 'notas/entrada'), (2, 2, 'Viagem', 'viagens'), (3, 3, 'Rota', 'rotas'),
+               (4, 1, 'Pedido', NULL))"));
+    const struct {
+        const char* api;
+        const char* recurso;
+        bool ativa;
+    } casos[] = {
+        {"webhook", "notaentrada", true},  // part of the name, any case
+        {"webhook", "Pedido", true},       // the resource's path is not the rule
+        {"webhook", "Viagem", false},      // another API's resource
+        {"Rastreio", "Viagem", false},     // an API without URL
+        {"Roteirizador", "Rota", false},   // a blank URL is none
+        {"%", "NotaEntrada", false},       // not a pattern
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(IntegracaoApiAtiva(*banco, QString::fromUtf8(c.api), QString::fromUtf8(c.recurso)), c.ativa)
+            << c.api << " / " << c.recurso;
     banco->rollback();
 }
 

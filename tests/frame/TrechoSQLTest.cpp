@@ -117,6 +117,18 @@ TEST(ChecagemPesquisa, AColumnOfTheQueryAndAnOperatorOfTheList)
     EXPECT_EQ(c.sql, QString("WHERE upper(\"Nome\"::text) = upper(CAST(:p_pesquisa_valor AS text))"));
 }
 
+TEST(TrechoSQL, APieceTakesEveryPlaceOfItsMarkerAndIsNeverSearchedAgain)
+{
+    const QString uniao = "SELECT a FROM x WHERE 1 = 1 /*FILTRO*/ UNION ALL SELECT a FROM y WHERE 1 = 1 /*FILTRO*/ ORDER BY 1";
+    EXPECT_EQ(SubstituiSQL(uniao, "/*FILTRO*/", " AND a = :v "),
+              QString("SELECT a FROM x WHERE 1 = 1  AND a = :v  UNION ALL SELECT a FROM y WHERE 1 = 1  AND a = :v  ORDER BY 1"));
+    // A piece that holds the marker is put in once per place, not again inside itself.
+    EXPECT_EQ(SubstituiSQL("a /*M*/ b", "/*M*/", "[/*M*/]"), QString("a [/*M*/] b"));
+    EXPECT_EQ(SubstituiSQL("a /*M*/ b", "/*M*/", ""), QString("a  b"));
+    EXPECT_EQ(SubstituiSQL("no marker", "/*M*/", "x"), QString("no marker"));
+    EXPECT_EQ(SubstituiSQL("a /*M*/", "", "x"), QString("a /*M*/"));
+}
+
 } // namespace
 
 namespace {

@@ -20,7 +20,10 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave743 = QStringLiteral("50261212345678000190570010000007431000007431");
+// The seed's CT-e key, made of its parts (company 1, MS, 12/2026).
+const QString kChave743 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2612"), QStringLiteral("12345678000190"),
+                                            QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("743"),
+                                            QStringLiteral("1"), QStringLiteral("743"));
 
 TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheInsurer)
 {
@@ -33,10 +36,7 @@ TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheIns
                                   "numero_averbacao = NULL, xml_retorno_averbacao = NULL, data_averbacao = NULL "
                                   "WHERE id_cte_seguro = 7433"));
     banco->execute(QStringLiteral("UPDATE tulva_fis.cte_viagem_pedido_seguro SET numero_averbacao = NULL WHERE id_viagem_pedido = 8433"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
     test::SeguradoraFake seguradora; // the host inherits the settings naming it
     seguradora.responde(test::EnvelopeAverbacao(QStringLiteral(
         "<Retorno><AVERBADO><NUMDOC>743</NUMDOC><SERIEDOC>1</SERIEDOC><CNPJEMISSOR>12345678000190</CNPJEMISSOR>"
@@ -59,10 +59,10 @@ TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheIns
         "       to_char(s.data_averbacao, 'DD/MM/YYYY HH24:MI:SS'), "
         "       (SELECT v.numero_averbacao FROM tulva_fis.cte_viagem_pedido_seguro v WHERE v.id_viagem_pedido = 8433) "
         "  FROM tulva_fis.cte c JOIN tulva_fis.cte_seguro s ON s.id_cte_seguro = 7433 WHERE c.id_cte = 743"));
-    const auto docs = servidor.documentos();
+    const auto docs = servidor->documentos();
     const auto d = std::find_if(docs.begin(), docs.end(), [](const auto& x) { return x.chave == kChave743; });
     QString dbg;
-    for (const auto& x : servidor.chamadas()) dbg += x.caminho + u' ' + x.campo(QStringLiteral("arquivo")).left(3000) + u'\n';
+    for (const auto& x : servidor->chamadas()) dbg += x.caminho + u' ' + x.campo(QStringLiteral("arquivo")).left(3000) + u'\n';
     ASSERT_NE(d, docs.end()) << run.out.toStdString() << dbg.toStdString();
     EXPECT_EQ(c.value(0, 0).toString(), QStringLiteral("A")) << run.out.toStdString();
     EXPECT_EQ(c.value(0, 1).toString(), d->protocolo);
@@ -86,7 +86,7 @@ TEST(CTeHost, ARomaneiosCTeIsSentFromTheTripTabAuthorisedAndRegisteredWithTheIns
         EXPECT_EQ(chamada.childText(QStringLiteral("xmlCTe")), xml);
     }
     QStringList ops;
-    for (const auto& x : servidor.chamadas()) {
+    for (const auto& x : servidor->chamadas()) {
         if (x.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) {
             EXPECT_TRUE(x.loginAceito) << x.caminho.toStdString();
         }

@@ -44,10 +44,7 @@ TEST(DocumentosHost, TheRunPreviewsTheDuplicataAndPrintsTheBoletoThroughTheHost)
                                   "WHERE sequencial_titulo_receber = 97521"));
     const QVariant layout = banco->scalar(QStringLiteral("SELECT imprime_duplicata FROM tulva.config_tulva LIMIT 1"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_duplicata = 'padrao'"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
     test::Programas programas; // the host inherits its spooler
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),

@@ -2,11 +2,16 @@
 // Saída", a roteiro goes from romaneio 81 to its note 5001 in "Detalhes Nota Fiscal" and adds the
 // note's title, which is stored with origin "F" and related to the note and its order;
 // "&Nota Fiscal" of the invoiced-notes browser writes the note's text for the outside emitter; and
+// prints a note on the Colbrente form of imprime_nota_saida, recording it; for a company whose
+// chosen notes go into the browser's list clausula_in, a note of two pages on the Valdrusa form;
+// two notes in one job on the northern Quendal form, recorded with consecutive numbers;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "platform/Ansi.h"
 #include "platform/Connection.h"
+#include "platform/PrintingTestSupport.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/Seeds.h"
 
 #include <QDir>
@@ -103,6 +108,79 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalWritesTheOutsideEmittersText)
     EXPECT_TRUE(run.out.contains(QStringLiteral("gerado com sucesso"))) << run.out.toStdString();
 }
 
+// "&Nota Fiscal" with imprime_nota_saida = ex_ImpressaoNotaSaidaColbrente, its printer dialog
+// confirmed: the job in the run's print folder holds the note's texts and the note is recorded
+// with form 7001; a configured name that is no layout is answered with the browser's message.
+TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheColbrenteFormAndRecordsTheNote)
+{
+    auto banco = test::BancoComTitulos();
+    // What the seed sets for company 1 goes back afterwards, for the roads of this database that
+    // read it (a company "FRIG" prints its duplicatas otherwise).
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_ImpressaoNotaSaidaColbrente', controla_formulario = 0"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1"));
+    const auto devolve = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("r"), antes.value(0, 0)}});
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+        if (!antes.isNull(0, 3))
+            banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
+                           {{QStringLiteral("s"), antes.value(0, 3)}});
+    };
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const QString passos = QStringLiteral("wait F_Faturamento\n"
+                                          "pick DBGrid1 Romaneio=651\n"
+                                          "click b_nota_fiscal\n"
+                                          "wait F_Nota_Faturada\n"
+                                          "pick DBGrid1 Nota=%1\n"
+                                          "click b_imprime_nota\n"
+                                          "%2"
+                                          "click F_Nota_Faturada/B_Sair\n"
+                                          "click F_Faturamento/B_Sair\n");
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               passos.arg(QStringLiteral("9003"), QStringLiteral("wait F_Impressora\nclick F_Impressora/B_OK\n")));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_leiaute_que_nao_existe'"));
+    const test::HostRun semLeiaute = test::RodaNoHost(
+        QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+        passos.arg(QStringLiteral("7001"), QStringLiteral("answer Ok Não foi possível executar a impressão da(s) nota(s)!\n")));
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, n.serie, n.especie,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1),"
+        "       (SELECT string_agg(t.numero_titulo, ' ' ORDER BY t.sequencial_titulo_receber) FROM tulva_fin.titulo_receber t"
+        "         WHERE t.sequencial_titulo_receber IN (65011, 65012, 65013)),"
+        "       (SELECT documento FROM tulva_ven.conta_corrente_entidade WHERE id_conta_corrente_entidade = 6501)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 6501"));
+    devolve();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_EQ(semLeiaute.code, 0) << semLeiaute.err.toStdString() << semLeiaute.out.toStdString();
+    EXPECT_TRUE(semLeiaute.out.contains(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)! -> Ok")))
+        << semLeiaute.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    for (const char* texto : {"007001", "6511 - Mercado Norte Ltda", "44.555.666/0001-77", "6501-1  15/04/2026  3.433,48",
+                              "PICANHA BOVINA", "Cod. Suframa: 123456789", "11.770,00", "10.300,45", "Pedido No. - 65010"})
+        EXPECT_TRUE(job.contains(QString::fromUtf8(texto))) << texto;
+
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(nota.value(0, 3).toString(), QStringLiteral("NF"));
+    EXPECT_EQ(nota.value(0, 4).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 5).toString(), QStringLiteral("7001-1 7001-2 7001-3"));
+    EXPECT_EQ(nota.value(0, 6).toString(), QStringLiteral("7001"));
+}
+
 TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
 {
     auto banco = test::BancoComTitulos();
@@ -158,6 +236,142 @@ TEST(FaturamentoHost, EditarPedidoWithFreightModalityFobWritesNoFreightCharge)
     EXPECT_EQ(pedido.value(0, 0).toInt(), 1) << run.out.toStdString();
     EXPECT_EQ(pedido.value(0, 1).toInt(), 0);
     EXPECT_EQ(pedido.value(0, 2).toDouble(), 0);
+}
+
+// "&Nota Fiscal" for a company of line of business "OUTR" with imprime_nota_saida =
+// ex_impressao_nota_saida_valdrusa: the chosen note goes into the browser's list, the form prints
+// without a dialog in one job file of two pages (the note's texts force the break, the total
+// carried over) and the note is recorded with form 7001 before its blocks, in the job's unit.
+TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheValdrusaFormFromItsListAndRecordsTheNote)
+{
+    auto banco = test::BancoComTitulos();
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    test::SemeiaSeFaltar(*banco, "notas_valdrusa", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6521"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_valdrusa', controla_formulario = 0"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1"));
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=652\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9012\n"
+                                                              "click b_imprime_nota\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, n.serie,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1),"
+        "       (SELECT string_agg(t.numero_titulo, ' ') FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 65221)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 6522"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                   {{QStringLiteral("r"), antes.value(0, 0)}});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                   {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+    if (!antes.isNull(0, 3))
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("s"), antes.value(0, 3)}});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QByteArray job = test::readFile(QDir(impressos).filePath(arquivos[0]));
+    EXPECT_EQ(job.count('\f'), 2) << "two pages";
+    for (const char* texto : {"7001", "6522- Joao Pereira", "123.456.780-00", "Rodovia MS-156, km 12", "Itapora",
+                              "Titulo : 7001-1  VENC : 20/04/2026 Valor : 1534,5", "PATINHO BOVINO",
+                              "A TRANSPORTAR....    1.390,00", "DE TRANSPORTE .....  1.390,00", "1.534,50"})
+        EXPECT_TRUE(platform::fromAnsi(job).contains(QString::fromUtf8(texto))) << texto;
+
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(nota.value(0, 3).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 4).toString(), QStringLiteral("7001-1"));
+}
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_quendalnorte and
+// controla_formulario 0, two notes chosen in the browser and its Setup confirmed: one job file in
+// the run's print folder for both, each note recorded with the company's next number in turn.
+TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiveNumbers)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    // Notes 6503 and 6504 as the seed has them, whatever another road of this database did.
+    const auto notasDaSemente = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G',"
+                                      " nota_saida = CASE sequencial_nota_saida WHEN 6503 THEN 9002 ELSE 9004 END"
+                                      " WHERE sequencial_nota_saida IN (6503, 6504)"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = '9004-' || substr(numero_titulo, strpos(numero_titulo, '-') + 1)"
+                                      " WHERE sequencial_titulo_receber IN (65041, 65042)"));
+    };
+    notasDaSemente();
+    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_quendalnorte', controla_formulario = 0"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7100 WHERE codigo_empresa = 1"));
+    const auto devolve = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("r"), antes.value(0, 0)}});
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
+        if (!antes.isNull(0, 3))
+            banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
+                           {{QStringLiteral("s"), antes.value(0, 3)}});
+    };
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=651\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9002\n"
+                                                              "mark DBGrid1 Nota=9004\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result notas = banco->exec(QStringLiteral(
+        "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida, n.serie,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida IN (6503, 6504) ORDER BY 1"));
+    const QString titulos = banco->scalar(QStringLiteral(
+        "SELECT string_agg(numero_titulo, ' ' ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber"
+        " WHERE sequencial_titulo_receber IN (65041, 65042)")).toString();
+    devolve();
+    notasDaSemente();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    EXPECT_LT(job.indexOf(QStringLiteral("007101")), job.indexOf(QStringLiteral("007102")));
+    EXPECT_LT(job.indexOf(QStringLiteral("6513 - Cliente Rural")), job.indexOf(QStringLiteral("6514 - Casa de Carnes Pantanal Ltda")));
+    EXPECT_TRUE(job.contains(QStringLiteral("28.345.678-9"))) << "the registration formatted by the database";
+    EXPECT_TRUE(job.contains(QStringLiteral("Venc. 15/04/2026  15/05/2026"))) << "the due dates of a bank-collected order";
+    EXPECT_EQ(job.count(u'\x0c'), 2) << "a page each";
+
+    ASSERT_EQ(notas.rowCount(), 2);
+    EXPECT_EQ(notas.value(0, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(0, 2).toInt(), 7101);
+    EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(1, 2).toInt(), 7102);
+    EXPECT_EQ(notas.value(1, 3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(notas.value(0, 4).toInt(), 7102);
+    EXPECT_EQ(titulos, QStringLiteral("7102-1 7102-2"));
 }
 
 } // namespace

@@ -20,6 +20,14 @@ using tulva::test::TestDatabase;
 
 namespace {
 
+// tulva-demo run on the tests' database with the arguments given.
+HostRun RodaDemo(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TULVA_DATABASE"), TestDatabase::instance().conninfo());
+    return tulva::test::RunProgram(QStringLiteral(TULVA_DEMO), args, 120000, env);
+}
+
 TEST(Host, LoadsAndConnectsEachLibrary)
 {
     const QString db = TestDatabase::instance().conninfo();
@@ -54,11 +62,9 @@ TEST(Host, ReportsFailuresWithAnExitCode)
 TEST(Demo, TheBoletoRoadWritesAPdfWithTheTypeableLine)
 {
     QTemporaryDir pasta;
-    QProcess demo;
-    demo.start(TULVA_DEMO, {"boleto", "--out", pasta.path()});
-    ASSERT_TRUE(demo.waitForFinished(120000));
-    const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-    EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    const HostRun demo = tulva::test::RunProgram(QStringLiteral(TULVA_DEMO), {"boleto", "--out", pasta.path()});
+    const QString& out = demo.out;
+    EXPECT_EQ(demo.code, 0) << demo.err.toStdString();
     const QRegularExpressionMatch linha = QRegularExpression("typeable line: (\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14})").match(out);
     EXPECT_TRUE(linha.hasMatch()) << out.toStdString();
     const QStringList pdfs = QDir(pasta.path()).entryList({"*.pdf"});
@@ -75,16 +81,9 @@ TEST(Demo, TheRemittanceAndItsReturnGoThroughTheHost)
 {
     QTemporaryDir pasta;
     const auto roda = [&](const QString& estrada, int codigo) {
-        QProcess demo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-        demo.setProcessEnvironment(env);
-        demo.start(TULVA_DEMO, {estrada, "--out", pasta.path()});
-        EXPECT_TRUE(demo.waitForFinished(120000));
-        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        const QString err = QString::fromUtf8(demo.readAllStandardError());
-        EXPECT_EQ(demo.exitCode(), codigo) << err.toStdString() << out.toStdString();
-        return codigo == 0 ? out : err;
+        const HostRun demo = RodaDemo({estrada, "--out", pasta.path()});
+        EXPECT_EQ(demo.code, codigo) << demo.err.toStdString() << demo.out.toStdString();
+        return codigo == 0 ? demo.out : demo.err;
     };
     const struct {
         const char* remessa;
@@ -131,14 +130,9 @@ TEST(Demo, TheParametersRoadCreatesTheSampleAccountsCollectionRowThroughTheHost)
     QString primeira;
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        QProcess demo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-        demo.setProcessEnvironment(env);
-        demo.start(TULVA_DEMO, {"parametros"});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        const HostRun demo = RodaDemo({"parametros"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains("message: Alguns campos considerados como essenciais não foram preenchidos. / Deseja gravar mesmo "
                                  "assim? -> Yes"))
             << out.toStdString();
@@ -170,14 +164,9 @@ TEST(Demo, TheOrderRoadSavesTheObservationTypedInTheOrderDetail)
     tulva::frame::PreparaSessao(*banco, 1);
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        QProcess demo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-        demo.setProcessEnvironment(env);
-        demo.start(TULVA_DEMO, {"pedido"});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        const HostRun demo = RodaDemo({"pedido"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains(QString::fromUtf8("pedido 96070 (Açougue Bom Corte Ltda), romaneio 9607, valor 838,00, "
                                                    "observação \"ENTREGAR NA DOCA 2 ATE AS 10H\"")))
             << out.toStdString();
@@ -196,14 +185,9 @@ TEST(Demo, TheBoletosRoadRecordsAndMergesTheSampleTitles)
     tulva::frame::PreparaSessao(*banco, 1);
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        QProcess demo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-        demo.setProcessEnvironment(env);
-        demo.start(TULVA_DEMO, {"boletos", "--out", pasta.path()});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
+        const HostRun demo = RodaDemo({"boletos", "--out", pasta.path()});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
 
         const auto linhas = banco->exec(
             "SELECT t.numero_titulo, count(b.*), max(t.numero_titulo_banco), max(t.linha_digitavel_boleto), "
@@ -291,6 +275,28 @@ TEST(Host, ScreenshotOfTheWindowAnExportOpened)
 
 } // namespace
 
+// The reclassification road of the main job: the sample romaneio's invoicing undone from the
+// e-Doc console through the host, its "delete" document posted with the run's login to the
+// webhook's stand-in and logged; run twice, as the main job may be.
+TEST(Demo, TheUndoOfTheSampleRomaneioPostsItsReclassification)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const HostRun demo = RodaDemo({"reclassificacao"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains("message: Deseja desfazer o faturamento da(s) nota(s) selecionada(s)? -> Yes")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: POST /api/webhooks/reclassificacao (login demonstracao, accepted)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("operacao":"delete","id_integracao":9621,)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"("codigo_produto_origem":"96210",)")) << out.toStdString();
+        EXPECT_EQ(out.count("logged: EXCLUSÃO of 9621, Integração Concluida"), 1) << out.toStdString();
+    }
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    EXPECT_TRUE(banco->scalar("SELECT url FROM tulva_mat.integracao_api WHERE id_integracao_api = 9621").isNull())
+        << "left not enabled";
+}
+
 namespace {
 
 // The titles list's boleto road of the main job, beside the form's own boleto road on the same
@@ -301,15 +307,9 @@ TEST(Demo, TheTitlesListIssuesTheSampleTitlesBoletosThroughTheHost)
 {
     QTemporaryDir pasta;
     const auto roda = [&](const char* estrada) {
-        QProcess demo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TULVA_DATABASE", TestDatabase::instance().conninfo());
-        demo.setProcessEnvironment(env);
-        demo.start(TULVA_DEMO, {QString::fromLatin1(estrada), "--out", pasta.path()});
-        EXPECT_TRUE(demo.waitForFinished(120000));
-        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
-        EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString() << out.toStdString();
-        return out;
+        const HostRun demo = RodaDemo({QString::fromLatin1(estrada), "--out", pasta.path()});
+        EXPECT_EQ(demo.code, 0) << demo.err.toStdString() << demo.out.toStdString();
+        return demo.out;
     };
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);

@@ -8,7 +8,7 @@
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -18,7 +18,10 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave711 = QStringLiteral("50260312345678000190580010000007111000007117");
+// The seed's manifest key, made of its parts (company 1, MS, 03/2026).
+const QString kChave711 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"),
+                                            QStringLiteral("58"), QStringLiteral("1"), QStringLiteral("711"),
+                                            QStringLiteral("1"), QStringLiteral("711"));
 
 TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
 {
@@ -27,10 +30,7 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     banco->execute(QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_mdfe = NULL, data_encerramento = NULL, "
                                   "numero_protocolo_encerramento = NULL WHERE id_mdfe = 711"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                                                QStringLiteral("wait F_Faturamento\n"
@@ -46,17 +46,17 @@ TEST(MDFeHost, ARomaneiosManifestIsSentAuthorisedAndClosedThroughTheHost)
     const platform::Result m = banco->exec(QStringLiteral(
         "SELECT situacao, numero_protocolo, arquivo_mdfe, numero_protocolo_encerramento, data_encerramento IS NOT NULL, "
         "       arquivo_tx2 FROM tulva_fis.mdfe WHERE id_mdfe = 711"));
-    const auto docs = servidor.documentos();
+    const auto docs = servidor->documentos();
     const auto d = std::find_if(docs.begin(), docs.end(), [](const auto& x) { return x.chave == kChave711; });
     ASSERT_NE(d, docs.end()) << run.out.toStdString();
     EXPECT_EQ(m.value(0, 0).toString(), QStringLiteral("E")) << run.out.toStdString();
     EXPECT_EQ(m.value(0, 1).toString(), d->protocolo);
-    EXPECT_EQ(test::ErrosXsd(m.value(0, 2).toString(), QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(m.value(0, 2).toString(), QStringLiteral("mdfe-PL_MDFe_300a/procMDFe_v3.00.xsd")).toStdString(), "");
     EXPECT_EQ(m.value(0, 3).toString(), d->nprotenc);
     EXPECT_TRUE(m.value(0, 4).toBool());
     EXPECT_TRUE(m.value(0, 5).toString().startsWith(QStringLiteral("incluirenviMDFe")));
     QStringList ops;
-    for (const auto& c : servidor.chamadas()) {
+    for (const auto& c : servidor->chamadas()) {
         if (c.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) {
             EXPECT_TRUE(c.loginAceito) << c.caminho.toStdString();
         }

@@ -8,7 +8,7 @@
 #include "TitulosHost.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
-#include "support/LeiauteXsd.h"
+#include "platform/XmlSchema.h"
 #include "support/Programas.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -23,8 +23,11 @@ using namespace tulva;
 
 namespace {
 
-const QString kChave9701 = QStringLiteral("50260312345678000190550010000097011000009701");
-const QString kChave9702 = QStringLiteral("50260312345678000190550010000097021000009702");
+// Seed nfe_host's keys, made of their parts.
+const QString kChave9701 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9701"), QStringLiteral("1"), QStringLiteral("9701"));
+const QString kChave9702 = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9702"), QStringLiteral("1"), QStringLiteral("9702"));
 
 QString TextoPdf(const QString& pdf)
 {
@@ -47,15 +50,12 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
     auto banco = test::BancoComRomaneioNFe();
     banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1, numero_protocolo = NULL, "
                                   "data_autorizacao = NULL, arquivo_nfe = NULL WHERE id_nota_fiscal IN (9701, 9702)"));
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
     host::ServicoEmissaoLocal::Documento rejeitada;
     rejeitada.situacao = QStringLiteral("REJEITADA");
     rejeitada.cstat = QStringLiteral("225");
     rejeitada.motivo = QStringLiteral("Rejeicao: Falha no Schema XML");
-    servidor.defineResultado(kChave9702, rejeitada);
+    servidor->defineResultado(kChave9702, rejeitada);
     test::Programas programas; // the host inherits its opener and spooler
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
@@ -76,22 +76,22 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
     const platform::Result a = banco->exec(QStringLiteral(
         "SELECT situacao, numero_protocolo, to_char(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), arquivo_nfe "
         "  FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal IN (9701, 9702) ORDER BY id_nota_fiscal"));
-    const auto docs = servidor.documentos();
+    const auto docs = servidor->documentos();
     const auto d9701 = std::find_if(docs.begin(), docs.end(), [](const auto& d) { return d.chave == kChave9701; });
-    ASSERT_NE(d9701, docs.end()) << Operacoes(servidor).join(u' ').toStdString();
+    ASSERT_NE(d9701, docs.end()) << Operacoes(*servidor).join(u' ').toStdString();
     EXPECT_EQ(a.value(0, 0).toString(), QStringLiteral("A"));
     EXPECT_EQ(a.value(0, 1).toString(), d9701->protocolo);
     EXPECT_EQ(a.value(0, 2).toString(), d9701->dtAutorizacao);
-    EXPECT_EQ(test::ErrosXsd(a.value(0, 3).toString(), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
+    EXPECT_EQ(platform::schemaErrors(a.value(0, 3).toString(), QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")).toStdString(), "");
     EXPECT_EQ(a.value(1, 0).toString(), QStringLiteral("D"));
     // The requests: one batch, its consult, the rejected note discarded, the XML of the
     // authorised one fetched, its PDF address asked for the print and the preview.
-    const QStringList ops = Operacoes(servidor);
+    const QStringList ops = Operacoes(*servidor);
     EXPECT_EQ(ops.count(QStringLiteral("envia")), 1) << ops.join(u' ').toStdString();
     EXPECT_EQ(ops.count(QStringLiteral("descarta")), 1) << ops.join(u' ').toStdString();
     EXPECT_EQ(ops.count(QStringLiteral("xml")), 1) << ops.join(u' ').toStdString();
     EXPECT_EQ(ops.count(QStringLiteral("imprime")), 2) << ops.join(u' ').toStdString();
-    for (const auto& c : servidor.chamadas()) {
+    for (const auto& c : servidor->chamadas()) {
         if (c.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) EXPECT_TRUE(c.loginAceito) << c.caminho.toStdString();
         if (c.caminho.endsWith(QStringLiteral("/imprime")))
             EXPECT_EQ(c.consulta, "ChaveNota=" + kChave9701.toLatin1() + "&url=1&ModoImpressao=PDF");
@@ -120,11 +120,9 @@ TEST(NFeHost, AResendOnTheRomaneioTabQueuesTheCarrierEmailAndTheShippingFile)
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao_anexo WHERE id_notificacao IN "
                                   "(SELECT id_notificacao FROM tulva.notificacao WHERE chave = '9711')"));
     banco->execute(QStringLiteral("DELETE FROM tulva.notificacao WHERE chave = '9711'"));
-    const QString chave = QStringLiteral("50260312345678000190550010000097111000009711");
-    host::ServicoEmissaoLocal servidor{{QStringLiteral("12345678000190"), QStringLiteral("grupo 1"), QStringLiteral("faturamento"),
-                                        QStringLiteral("senha-um")}};
-    banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET edoc_porta = :porta WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), QStringLiteral("2603"), QStringLiteral("12345678000190"), QStringLiteral("55"),
+                                            QStringLiteral("1"), QStringLiteral("9711"), QStringLiteral("1"), QStringLiteral("9711"));
+    const auto servidor = test::ServidorEmissaoEmpresa1(*banco);
 
     const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                                                QString::fromUtf8("wait F_Faturamento\n"
@@ -138,7 +136,7 @@ TEST(NFeHost, AResendOnTheRomaneioTabQueuesTheCarrierEmailAndTheShippingFile)
                                                                  "click F_Faturamento/B_Sair\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
     QStringList pedidos;
-    for (const auto& c : servidor.chamadas())
+    for (const auto& c : servidor->chamadas())
         if (c.caminho == QStringLiteral("/ManagerAPIWeb/nfe/email"))
             pedidos << c.campo(QStringLiteral("EmailDestinatario")) + u' ' + c.campo(QStringLiteral("ChaveNota"));
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("compras@cliente.com ") + chave, QStringLiteral("recebimento@cliente.com ") + chave}));

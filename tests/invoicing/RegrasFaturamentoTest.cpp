@@ -35,6 +35,12 @@ TEST(RegrasFaturamento, TheNoteLayoutIsCalledOnlyWhereTheDispatchConditionsHold)
             << c.nfe << " " << c.ambiente << " " << c.formulario << " " << c.confirmado;
 }
 
+TEST(RegrasFaturamento, TheFreightButtonGeneratesWhileANoteHasNoBill)
+{
+    EXPECT_EQ(LegendaFrete(true), "Gerar CTRC");
+    EXPECT_EQ(LegendaFrete(false), "CTRC");
+}
+
 TEST(RegrasFaturamento, PaddingNumbersAndLinesOfBusiness)
 {
     EXPECT_EQ(RetRec("12", 5), "   12");

@@ -20,6 +20,11 @@ namespace {
 
 QString LibraryFile(const char* name) { return QString(TULVA_LIB_DIR "/lib%1.so").arg(name); }
 
+// The names the library exports: its global dynamic symbols (nm's upper-case types, and "u", "v"
+// and "w", unique and weak). A local entry of the dynamic table (nm's lower-case "d", "r", "t")
+// is no export: the dynamic linker never binds another object's reference to it. The linker can
+// leave some there as the targets of the library's own relocations (the standard library's type
+// information of a shared pointer's control block, once the SOAP client is linked in).
 std::set<std::string> DynamicSymbols(const QString& file)
 {
     QProcess nm;
@@ -28,7 +33,9 @@ std::set<std::string> DynamicSymbols(const QString& file)
     std::set<std::string> names;
     for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() == 3) names.insert(parts[2].toStdString());
+        if (parts.size() != 3 || parts[1].size() != 1) continue;
+        const char type = parts[1][0];
+        if ((type >= 'A' && type <= 'Z') || type == 'u' || type == 'v' || type == 'w') names.insert(parts[2].toStdString());
     }
     return names;
 }

@@ -4,11 +4,13 @@
 #include "HomologacaoSupport.h"
 
 #include "boleto_web/ServicoFalso.h"
+#include "boleto_web/ServicoNasConfiguracoes.h"
 #include "payments/collection_parameters/TitulosHomologacao.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 
 #include <QFile>
 #include <QDir>
@@ -25,35 +27,22 @@ namespace {
 
 // The deployed settings of now with the boleto web service at the fake and the collection
 // connection as a login of the test's own, while it lives.
-class ConfiguracaoWeb {
+class ConfiguracaoWeb : public test::ConfiguracaoDaVez {
 public:
-    ConfiguracaoWeb(const ServicoFalso& servico, const test::LoginHomologacao& cobranca) : anterior_(qgetenv("TULVA_CONFIG"))
+    ConfiguracaoWeb(const ServicoFalso& servico, const test::LoginHomologacao& cobranca)
+        : ConfiguracaoDaVez(Valores(servico, cobranca))
     {
-        ini_ = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), ini_);
-        QFile::setPermissions(ini_, QFile::ReadOwner | QFile::WriteOwner);
-        QSettings s(ini_, QSettings::IniFormat);
-        const boleto_web::ConfiguracaoPlugBoleto c = servico.configuracao();
-        s.setValue(QStringLiteral("boleto_web/endereco"), c.endereco);
-        s.setValue(QStringLiteral("boleto_web/endereco_lote"), c.enderecoLote);
-        s.setValue(QStringLiteral("boleto_web/cnpj_sh"), c.cnpjSh);
-        s.setValue(QStringLiteral("boleto_web/cnpj_cedente"), c.cnpjCedente);
-        s.setValue(QStringLiteral("boleto_web/token_sh"), c.tokenSh);
-        s.setValue(QStringLiteral("boleto_web/tempo_limite"), 5);
-        s.setValue(QStringLiteral("boleto_web/espera_pdf"), 0);
-        s.setValue(QStringLiteral("boleto_web/espera_impressao"), 0);
-        s.setValue(QStringLiteral("cobranca/servidor"), test::TestDatabase::instance().conninfo().section(QStringLiteral(" user="), 0, 0));
-        s.setValue(QStringLiteral("cobranca/usuario"), cobranca.nome());
-        s.setValue(QStringLiteral("cobranca/senha"), cobranca.senha());
-        s.sync();
-        qputenv("TULVA_CONFIG", QFile::encodeName(ini_));
     }
-    ~ConfiguracaoWeb() { qputenv("TULVA_CONFIG", anterior_); }
 
 private:
-    QTemporaryDir pasta_;
-    QString ini_;
-    QByteArray anterior_;
+    static QList<QPair<QString, QVariant>> Valores(const ServicoFalso& servico, const test::LoginHomologacao& cobranca)
+    {
+        QList<QPair<QString, QVariant>> valores = ServicoNasConfiguracoes::Valores(servico.configuracao());
+        valores.append({QStringLiteral("cobranca/servidor"), test::TestDatabase::instance().conninfo().section(QStringLiteral(" user="), 0, 0)});
+        valores.append({QStringLiteral("cobranca/usuario"), cobranca.nome()});
+        valores.append({QStringLiteral("cobranca/senha"), cobranca.senha()});
+        return valores;
+    }
 };
 
 // Account 4501 of the web service ("PM"), its charge species 4510 "OURO D'OURO", the account's

@@ -3,6 +3,7 @@
 #include "payments/cheques/ImpressaoCheque.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "ChequesSupport.h"
+#include "support/TextoMatricial.h"
 
 #include <gtest/gtest.h>
 
@@ -102,13 +103,7 @@ LayoutCheque Layout341()
     return l;
 }
 
-// The text placed at (line, column) of a page; empty when none.
-QString TextoEm(const platform::MatrixPage& pagina, int linha, int coluna)
-{
-    for (const platform::MatrixText& t : pagina.texts)
-        if (t.line == linha && t.column == coluna) return t.text;
-    return {};
-}
+using test::TextoEm;
 
 class Folhas : public ::testing::Test {
 protected:

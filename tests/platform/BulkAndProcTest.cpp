@@ -237,4 +237,30 @@ TEST(Currency, ExactDecimalArithmetic)
     EXPECT_THROW(*Currency::parse("900000000000000") + *Currency::parse("900000000000000"), Error);
 }
 
+// Percentages and cents rounded once, exactly, halves to the even cent: the ties a binary double
+// puts on the wrong side of the half, and their negatives.
+TEST(Currency, PercentAndCentsRoundHalvesToEven)
+{
+    const auto c = [](const char* t) { return *Currency::parse(QString::fromLatin1(t)); };
+    struct Case { const char* amount; const char* rate; const char* expected; };
+    const Case percents[] = {
+        {"5.75", "10", "0.58"},  {"16.60", "7.5", "1.24"},  {"0.25", "10", "0.02"},   {"0.35", "10", "0.04"},
+        {"1000", "2", "20"},     {"-5.75", "10", "-0.58"},  {"-16.60", "7.5", "-1.24"}, {"1234.5678", "0.0001", "0"},
+        {"16.63", "7.55", "1.26"}, {"123456789.12", "33.3333", "41152221.89"},
+    };
+    for (const Case& p : percents)
+        EXPECT_EQ(c(p.amount).percent(c(p.rate)).toString(), QString::fromLatin1(p.expected)) << p.amount << " x " << p.rate;
+    const Case cents[] = {{"0.125", "", "0.12"}, {"0.135", "", "0.14"}, {"-0.125", "", "-0.12"}, {"10.015", "", "10.02"},
+                          {"2.5049", "", "2.5"}, {"2.5051", "", "2.51"}};
+    for (const Case& p : cents) EXPECT_EQ(c(p.amount).roundedToCents().toString(), QString::fromLatin1(p.expected)) << p.amount;
+    EXPECT_THROW(Currency::fromUnits(std::numeric_limits<qint64>::max()).percent(c("200")), Error);
+
+    registerCurrencyType();
+    EXPECT_EQ(Currency::fromVariant(QVariant::fromValue(c("5.75"))), c("5.75"));
+    EXPECT_EQ(Currency::fromVariant(QVariant(QStringLiteral("16,60"))), c("16.6"));
+    EXPECT_EQ(Currency::fromVariant(QVariant(12)), c("12"));
+    EXPECT_EQ(Currency::fromVariant(QVariant(0.1 + 0.2)), c("0.3"));
+    EXPECT_EQ(Currency::fromVariant(QVariant()), Currency());
+}
+
 } // namespace

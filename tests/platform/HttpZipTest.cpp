@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <new>
+#include <optional>
 
 #include <chrono>
 #include <thread>
@@ -79,18 +80,27 @@ TEST(Http, ASilentServerIsCutOffAtTheTimeOutAndNoCredentialIsShown)
     } catch (const HttpError& e) {
         EXPECT_LT(clock.elapsed(), 1200);
         EXPECT_TRUE(e.message().contains("não respondeu a tempo")) << e.message().toStdString();
+        EXPECT_EQ(e.kind(), HttpError::Kind::TimedOut);
         EXPECT_FALSE(e.message().contains("segredo")) << e.message().toStdString();
     }
 }
 
 TEST(Http, RefusedConnectionsAndOtherSchemesAreErrors)
 {
-    HttpRequest closed;
-    closed.url = "http://127.0.0.1:1/x";
-    EXPECT_THROW(HttpCall(closed), HttpError);
-    HttpRequest file;
-    file.url = "file:///etc/passwd";
-    EXPECT_THROW(HttpCall(file), HttpError);
+    // The kind is what callers that log a refusal apart read: a closed port refuses, a scheme
+    // we do not speak is another failure.
+    const auto kindOf = [](const char* url) {
+        HttpRequest request;
+        request.url = url;
+        try {
+            HttpCall(request);
+        } catch (const HttpError& e) {
+            return std::optional<HttpError::Kind>(e.kind());
+        }
+        return std::optional<HttpError::Kind>();
+    };
+    EXPECT_EQ(kindOf("http://127.0.0.1:1/x"), HttpError::Kind::Refused);
+    EXPECT_EQ(kindOf("file:///etc/passwd"), HttpError::Kind::Other);
 }
 
 TEST(Http, DestinationKeepsHostAndPathAndDropsCredentialsQueryAndFragment)

@@ -107,4 +107,31 @@ TEST(Numbers, AValueReadsAsANumberOrNothing)
     }
 }
 
+// The picture masks of the pre-printed layouts, and the edges of each placeholder.
+TEST(Numbers, FormatFloatWritesThroughTheLayoutsMasks)
+{
+    const struct { const char* mask; double value; const char* text; } cases[] = {
+        // The integer part holds at least the placeholders from its leftmost "0".
+        {"00#.###", 0, "000"}, {"00#.###", 7.25, "007,25"}, {"#0.0", 0, "0,0"}, {"#0.0", 12, "12,0"},
+        // "#" decimals go when zero, the separator with them; "0" decimals stay.
+        {"#####.00", 0.5, ",50"}, {"#####.00", 0, ",00"}, {"#####.00", 25.125, "25,13"}, {"###.00", 500.456, "500,46"},
+        {"0.##", 1.5, "1,5"}, {"0.##", 1, "1"}, {"0.#0", 1.5, "1,50"},
+        // "%" is a character like any other: the value is not scaled.
+        {"0%", 12, "12%"}, {"##%", 0, "%"}, {"0.00%", 5, "5,00%"},
+        // A number wider than the mask prints whole at the leftmost placeholder.
+        {"000000", 1234567, "1234567"}, {"000000", 5003, "005003"}, {"#####", 12, "12"},
+        // Thousands grouped with "." wherever the mask has its ",".
+        {"###,###,##0.00", 1234567.89, "1.234.567,89"}, {"###,###,##0.00", 0, "0,00"},
+        {"#,###,##0.00", 150, "150,00"}, {"###,###,##0.00", 999999.995, "1.000.000,00"},
+        {"#,##0", 1234567890, "1.234.567.890"},
+        // Literals where they stand.
+        {"000-000", 123456, "123-456"}, {"R$ #,##0.00", 12.5, "R$ 12,50"},
+        // Halves away from zero, at the digits the value is written with; a zero has no sign.
+        {"0.00", 0.125, "0,13"}, {"0.00", -0.125, "-0,13"}, {"0.00", 2.675, "2,68"}, {"0.00", 1.005, "1,01"},
+        {"0.00", -0.001, "0,00"}, {"###,##0.00", -1234.5, "-1.234,50"}, {"0", 0.5, "1"}, {"0", -2.5, "-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFloat(QString::fromUtf8(c.mask), c.value), QString::fromUtf8(c.text)) << c.mask << " " << c.value;
+}
+
 } // namespace

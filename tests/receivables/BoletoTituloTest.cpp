@@ -169,7 +169,7 @@ TEST_F(BoletoTitulo, ReadOnlyDateSkipsTheChecksOfVisualizaButNotOfEnvia)
     EXPECT_EQ(boletos(6006), 1) << ui.texts().join(u'|').toStdString();
 }
 
-TEST_F(BoletoTitulo, UpdatedValueProposesAndChecksTheLaterOfDueDateAndToday)
+TEST_F(BoletoTitulo, UpdatedValueProposesAndChecksTheLaterOfDueDateAndTodayAndABatchRecordsTheRefusal)
 {
     test::Programas programas;
     const QDate hoje = banco().scalar(QStringLiteral("SELECT current_date")).toDate();
@@ -197,6 +197,17 @@ TEST_F(BoletoTitulo, UpdatedValueProposesAndChecksTheLaterOfDueDateAndToday)
         // Options 0 and 1 leave the date alone.
         f->rdgValorDocumento->setItemIndex(1);
         EXPECT_EQ(f->DataBase(), hoje.addDays(c.diasProposta - 1));
+
+        // In a batch the same refusal becomes the title's inconsistency and the form closes.
+        auto lote = abre(6004, true);
+        lote->mmJustificativa->setPlainText(QStringLiteral("Valor atualizado"));
+        lote->rdgValorDocumento->setItemIndex(2);
+        lote->setDataBase(hoje.addDays(c.diasProposta - 1));
+        lote->B_Visualiza->click();
+        EXPECT_EQ(inconsistencias(6004), QStringList{QString::fromUtf8(c.recusa)});
+        EXPECT_FALSE(lote->isVisible());
+        EXPECT_EQ(boletos(6004), 0);
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = 6004"));
     }
 }
 

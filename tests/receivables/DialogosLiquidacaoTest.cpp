@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,8 @@ protected:
 
 TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
 {
+    // 101 of company 3 under local company 1: the cheque is still the local company's.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_empresa = 3 WHERE sequencial_titulo_receber = 101");
     tipo("48");
     marca(101);
     marca(102);
@@ -141,6 +144,8 @@ TEST_F(DialogosLiquidacao, TwoTitlesByOneChequeReadFromTheLine)
         return d.result();
     });
     janela->b_baixarClick();
+    EXPECT_EQ(consulta("SELECT tipo_pessoa || ' ' || codigo_empresa || ' ' || codigo_empresa_local FROM tulva_fin.cheque_pre"), "F 1 1")
+        << "a person's cheque of the local company";
     EXPECT_EQ(consulta("SELECT count(*) || ' ' || sum(valor_liquido) FROM tulva_fin.recebimento_titulo_cheque"), "2 259.00");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.link_recebimento_cheque"), "2");
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (101, 102) "
@@ -608,6 +613,40 @@ TEST_F(DialogosLiquidacao, DestinationTitleDialogLookupsAndWhatItSaves)
               "0");
 }
 
+// A destination whose cost account was emptied: "Grava" refuses it with the group's message and
+// saves nothing (stored, the title would never be listed: the list joins its commitment).
+TEST_F(DialogosLiquidacao, DestinationWithoutCostAccountIsRefused)
+{
+    tipo("49");
+    ASSERT_TRUE(janela->Q_Titulo_Aberto->locate("SEQUENCIAL_TITULO_RECEBER", 105));
+    double chave = 0;
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(dlg);
+        ui.onModal([&](QDialog&) {
+            TF_Recebimento_Titulo_Conversao_Detalhe& e = *d.detalhe;
+            platform::Query& t = *d.Q_Titulo_Destino;
+            chave = t.field("SEQUENCIAL_TITULO_RECEBER").asFloat();
+            EXPECT_FALSE(t.field("CODIGO_EMPENHO").isNull()) << "proposed from the origin";
+            t.field("CODIGO_EMPENHO").clear();
+            t.field("DATA_VENCIMENTO_ORIGINAL").setValue(QDate::currentDate().addDays(30));
+            e.VencimentoOriginalExit();
+            EXPECT_THROW(e.Grava(), platform::Abort);
+            EXPECT_TRUE(ui.texts().contains("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"))
+                << ui.texts().join("|").toStdString();
+            EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = "
+                               + QString::number(qint64(chave))),
+                      "0");
+            return int(QDialog::Rejected);
+        });
+        d.b_adicionaClick();
+        EXPECT_TRUE(d.Destinos().isEmpty());
+        d.B_CancelaClick();
+        return d.result();
+    });
+    janela->b_baixarClick();
+    EXPECT_NE(chave, 0);
+}
+
 TEST_F(DialogosLiquidacao, CancelledConversionLeavesNoTitleAndKeepsTheCallersWork)
 {
     banco().execute("UPDATE tulva_fin.titulo_receber SET observacao = 'DEVOLUCAO' WHERE sequencial_titulo_receber = 105");
@@ -775,6 +814,14 @@ TEST_F(TitulosLiquidados, FourKindsForThePeriodAndAType)
         EXPECT_EQ(aba().SpeedButton2->isEnabled(), c.cancelaTitulo);
         EXPECT_EQ(aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()), c.imprime);
     }
+    // The conversion's origin with what was open of it when converted: 1234,50 less the 200,00
+    // the movement had received, not the title's value.
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    platform::Dataset& origens = *aba().DBGrid2->dataSource()->dataset();
+    ASSERT_EQ(origens.recordCount(), 1);
+    EXPECT_EQ(origens.field("SEQUENCIAL_TITULO_RECEBER").asFloat(), 105);
+    EXPECT_EQ(origens.field("VALOR_BRUTO").asCurrency().toString(), "1034.5");
+    EXPECT_EQ(origens.field("VALOR_LIQUIDO").asCurrency().toString(), "1034.5");
     // The conversion's notes: its destination title.
     Previas previas;
     ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
@@ -826,6 +873,31 @@ TEST_F(TitulosLiquidados, OneTitleOfTheMovementAndEachWholeCancellation)
     EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 103 AND data_baixa IS NOT NULL"),
               "1")
         << "103 keeps its earlier full receipt";
+    EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))),
+              "0")
+        << "the conversion's destination went with it";
+}
+
+// A conversion whose destination has since been received: "C&ancelar" refuses it with a message
+// naming the title, and the conversion, its destination and the settled origin all stay.
+TEST_F(TitulosLiquidados, AConversionWhoseDestinationWasReceivedIsNotCancelled)
+{
+    banco().execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, "
+                    "valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, codigo_tipo_baixa) VALUES "
+                    "(9303, :d, current_date, 10, 10, 0, 0, 0, 0, 42)",
+                    {{"d", destino}});
+    abreAba();
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "CONV."));
+    ui.answer(QMessageBox::Yes);
+    aba().b_cancelar->click();
+    EXPECT_TRUE(ui.texts().contains(QString("Conversão não pode ser cancelada! O título %1 possui recebimento.").arg(qint64(destino))))
+        << ui.texts().join("|").toStdString();
+    EXPECT_TRUE(especies().contains("CONV."));
+    EXPECT_EQ(consulta("SELECT (SELECT count(*) FROM tulva_fin.item_conversao_receber) || ' ' || "
+                       "(SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = " + QString::number(qint64(destino))
+                       + ") || ' ' || (SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 105 "
+                         "AND data_baixa IS NOT NULL)"),
+              "2 1 1");
 }
 
 // "&Modifica" of each kind: the dialog on the posted row with its amounts locked; saved, the
@@ -954,6 +1026,57 @@ TEST_F(TitulosLiquidados, WithoutTheRightOnlyModifyStays)
     EXPECT_FALSE(aba().b_cancelar->isEnabled());
     EXPECT_FALSE(aba().SpeedButton2->isEnabled());
     EXPECT_TRUE(aba().b_modifica->isEnabled());
+}
+
+// "Im&prime" is hidden when the console shows and stays so until a conversion's row: the
+// settled tab opened without a period shows no print. F9 is each place's own: on the settled
+// tab it runs that tab's list, in the criteria panel the first tab's.
+TEST_F(TitulosLiquidados, PrintHiddenAtShowAndEachPlacesF9)
+{
+    const auto imprimeVisivel = [this] { return aba().B_Imprime->isVisibleTo(aba().B_Imprime->parentWidget()); };
+    EXPECT_FALSE(imprimeVisivel()) << "hidden at the show";
+    janela->PageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(aba().Q_Baixa->active());
+    EXPECT_FALSE(imprimeVisivel()) << "no period, no rows: nothing to print";
+    janela->PageControl1->setCurrentIndex(0);
+
+    abreAba();
+    ASSERT_TRUE(TF_Recebimento_Titulo::EscolheEmpresa(aba().DBLookupComboBox2, 48));
+    tecla(janela.get(), aba().DBGrid1, Qt::Key_F9);
+    EXPECT_EQ(especies(), QStringList({"P R E"})) << "the settled tab's F9 ran its list";
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active());
+
+    janela->PageControl1->setCurrentIndex(0);
+    tecla(janela.get(), janela->DateEdit2, Qt::Key_F9);
+    EXPECT_TRUE(janela->Q_Titulo_Aberto->active()) << "the panel's F9 ran the first tab's list";
+    EXPECT_EQ(especies(), QStringList({"P R E"})) << "and not the settled tab's";
+}
+
+// A click on a column title orders the settled list, and the detail list it shows whichever
+// detail query that is.
+TEST_F(TitulosLiquidados, AClickedTitleOrdersEitherGrid)
+{
+    banco().execute("UPDATE tulva_fin.recebimento_titulo SET valor_liquido = 500 WHERE sequencial_titulo_receber = 101");
+    abreAba();
+    const auto coluna = [](const char* nome, platform::Query& q) {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next()) l << q.field(QString::fromLatin1(nome)).asString();
+        return l;
+    };
+    platform::DBGrid& lista = *aba().DBGrid1;
+    lista.horizontalHeader()->sectionClicked(lista.columnOfField(QStringLiteral("VALOR")));
+    EXPECT_EQ(coluna("ESPECIE", *aba().Q_Baixa), QStringList({"T I T", "P R E", "DEP", "CONV."})) << "10,00 150,00 450,00 1034,50";
+
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    platform::DBGrid& detalhe = *aba().DBGrid2;
+    ASSERT_EQ(detalhe.dataSource()->dataset(), aba().Q_Recebimento);
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"101", "102", "105"})) << "by title number";
+    detalhe.horizontalHeader()->sectionClicked(detalhe.columnOfField(QStringLiteral("VALOR_LIQUIDO")));
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"102", "105", "101"}));
+    // Another row and back: the detail keeps its order with the movement's key bound again.
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "T I T"));
+    ASSERT_TRUE(aba().Q_Baixa->locate("ESPECIE", "DEP"));
+    EXPECT_EQ(coluna("SEQUENCIAL_TITULO_RECEBER", *aba().Q_Recebimento), QStringList({"102", "105", "101"}));
 }
 
 } // namespace

@@ -342,6 +342,117 @@ TEST_F(DigitacaoPedido, InTeamModeTheAgentComesFromTheUsersTeams)
     });
 }
 
+// Outside region mode the agent lookup lists the agents who are members of the user's sales
+// teams (of the header's team when one is set), not every agent; the agent chosen runs its exit.
+TEST_F(DigitacaoPedido, TheAgentLookupListsTheMembersOfTheUsersTeams)
+{
+    for (const char* sql : {"INSERT INTO tulva_ven.equipe_venda VALUES (81, 8, 'EQUIPE OITO'), (82, 9, 'EQUIPE NOVE')",
+                            "INSERT INTO tulva_ven.equipe_venda_usuario VALUES (81, session_user)",
+                            "INSERT INTO tulva_ven.equipe_venda_membro VALUES (81, 57), (82, 58)"})
+        banco().execute(sql);
+    const struct {
+        const char* filtro;
+        const char* equipe;
+        const char* antes; // what the case adds first
+        QStringList listados;
+        double escolhido;
+    } casos[] = {
+        {"E", "", nullptr, {"4057"}, 57},
+        {"", "", nullptr, {"4057"}, 57}, // no filter mode: the same members
+        {"E", "", "INSERT INTO tulva_ven.equipe_venda_usuario VALUES (82, session_user)", {"4057", "4058"}, 57},
+        {"E", "9", nullptr, {"4058"}, 58},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.filtro) + "/" + k.equipe);
+        if (k.antes) banco().execute(k.antes);
+        banco().execute("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = :f WHERE codigo_empresa = 1", {{"f", k.filtro}});
+        QStringList listados;
+        ui.onModal([&](QDialog& d) -> int {
+            auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            define("CODIGO_EQUIPE_VENDA", k.equipe);
+            ui.onModal([&](QDialog& l) -> int {
+                platform::Query& q = *static_cast<frame::TF_PesquisaGlobal2&>(l).Query;
+                for (q.first(); !q.eof(); q.next()) listados << q.field(QStringLiteral("Código")).asString();
+                EXPECT_TRUE(q.locate(QStringLiteral("Código"), 4000 + k.escolhido)); // the agent's entity
+                return int(QDialog::Accepted);
+            });
+            w.B_Agente->click();
+            listados.sort();
+            EXPECT_EQ(cab().field("CODIGO_REPRESENTANTE").asFloat(), k.escolhido) << "the exit ran";
+            return int(QDialog::Rejected);
+        });
+        platform::Guarded([&] {
+            TF_DevolucaoDigitacaoPedido w(c, *pedido);
+            w.NovoRegistro(*pedido->Q_Pedido);
+        });
+        EXPECT_EQ(listados, k.listados);
+    }
+}
+
+// The customer's own price table fills an empty header's table unless it was cancelled; a
+// cancelled table is not offered by the table lookup; the customer's section brings the table it
+// sells at.
+TEST_F(DigitacaoPedido, CancelledTablesAreLeftOutAndTheSectionBringsItsTable)
+{
+    banco().execute("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa)"
+                    " VALUES (571, 58, 'TABELA 58', 1)");
+    banco().execute("INSERT INTO tulva_ven.tabela_preco_representante VALUES (571, 57)");
+    banco().execute("UPDATE tulva_fin.cliente SET sequencial_tabela_preco = 570 WHERE codigo_cliente = 571");
+    for (const int cancelada : {0, 1}) {
+        SCOPED_TRACE(cancelada);
+        banco().execute("UPDATE tulva_ven.tabela_preco SET cancelado = :c WHERE sequencial_tabela_preco = 570", {{"c", cancelada}});
+        QStringList listadas;
+        ui.onModal([&](QDialog& d) -> int {
+            auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            define("CODIGO_ENTIDADE_REPRESENTANTE", 4057);
+            w.AgenteExit();
+            define("CODIGO_ENTIDADE_CLIENTE", 5071);
+            w.ClienteExit();
+            EXPECT_EQ(cab().field("NUMERO_TABELA").asString(), cancelada ? "" : "57");
+            EXPECT_EQ(w.B_TabelaPreco->isEnabled(), bool(cancelada)) << "the customer's own table locks the field";
+            if (!w.B_TabelaPreco->isEnabled()) return int(QDialog::Rejected);
+            ui.onModal([&](QDialog& l) -> int {
+                platform::Query& q = *static_cast<frame::TF_PesquisaGlobal2&>(l).Query;
+                for (q.first(); !q.eof(); q.next()) listadas << q.field(QStringLiteral("Número")).asString();
+                return int(QDialog::Rejected);
+            });
+            w.B_TabelaPreco->click();
+            return int(QDialog::Rejected);
+        });
+        platform::Guarded([&] {
+            TF_DevolucaoDigitacaoPedido w(c, *pedido);
+            w.NovoRegistro(*pedido->Q_Pedido);
+        });
+        EXPECT_EQ(listadas, cancelada ? QStringList{"58"} : QStringList{});
+    }
+
+    banco().execute("INSERT INTO tulva_ven.secao_comercial VALUES (57, 'ACOUGUE'), (58, 'PADARIA')");
+    banco().execute("INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, tabela_preco)"
+                    " VALUES (57, 571, 571), (58, 571, NULL)");
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        define("CODIGO_ENTIDADE_REPRESENTANTE", 4057);
+        w.AgenteExit();
+        define("CODIGO_ENTIDADE_CLIENTE", 5071);
+        w.ClienteExit();
+        EXPECT_TRUE(w.Panel_Secao->isVisibleTo(&w));
+        define("ID_SECAO_COMERCIAL", 57);
+        w.SecaoExit();
+        EXPECT_EQ(cab().field("DESCRICAO_SECAO_COMERCIAL").asString(), "ACOUGUE");
+        EXPECT_EQ(cab().field("NUMERO_TABELA").asString(), "58");
+        EXPECT_EQ(cab().field("DESCRICAO_TABELA_PRECO").asString(), "TABELA 58");
+        define("ID_SECAO_COMERCIAL", 58);
+        w.SecaoExit();
+        EXPECT_EQ(cab().field("DESCRICAO_SECAO_COMERCIAL").asString(), "PADARIA");
+        EXPECT_EQ(cab().field("NUMERO_TABELA").asString(), "58") << "a section without a table keeps the header's";
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    });
+}
+
 // The lookups list what belongs to the header (the agent's customers, the tables of the agent,
 // the customer's conditions) and the value chosen runs its field's exit.
 TEST_F(DigitacaoPedido, LookupsListWhatBelongsAndRunTheirExits)

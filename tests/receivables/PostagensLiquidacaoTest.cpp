@@ -178,6 +178,75 @@ TEST_F(PostagensLiquidacao, ConversionIntoTwoTitlesWithTheProposals)
         << "the destinations open";
 }
 
+// A conversion of 1.500,00 into 1.000,00 and 500,00 cancelled: the origin reopens and the
+// destination titles it made go with it. A destination that went its own way (a receipt, converted
+// again, an instruction in a remittance, a boleto recorded or registered) refuses the
+// cancellation, named, and nothing changes.
+TEST_F(PostagensLiquidacao, CancellingAConversionRemovesItsDestinationsUnlessOneWentItsOwnWay)
+{
+    banco().execute("UPDATE tulva_fin.titulo_receber SET valor = 1500 WHERE sequencial_titulo_receber = 105");
+    const auto converte = [&](QList<double>& destinos) {
+        banco().execute("DELETE FROM tulva_fin.work_recebimento");
+        staging(105, 49, 1500, 1500);
+        destinos.clear();
+        for (double valor : {1000.0, 500.0}) {
+            TituloDestino t = PropoeTituloDestino(banco(), 105, QDate::currentDate(), valor);
+            t.vencimentoOriginal = t.vencimento = QDate::currentDate().addDays(30);
+            destinos << GravaTituloDestino(banco(), t);
+        }
+        return PostaConversao(banco(), destinos);
+    };
+    // The conversions, their items, the destinations that exist and the origin.
+    const auto estado = [&](const QList<double>& destinos) {
+        return banco().exec("SELECT (SELECT count(*) FROM tulva_fin.conversao_titulo_receber) || ' ' || "
+                            "(SELECT count(*) FROM tulva_fin.item_conversao_receber) || ' ' || "
+                            "(SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (CAST(:d AS numeric[])))",
+                            {{"d", platform::arrayLiteral(QVariantList(destinos.begin(), destinos.end()))}})
+                   .value(0, 0)
+                   .toString()
+               + " " + titulos("105");
+    };
+    QList<double> destinos;
+    const double conversao = converte(destinos);
+    EXPECT_EQ(estado(destinos), "1 3 2 105:1500.00:49:true");
+    EXPECT_EQ(CancelaLiquidacao(banco(), TipoLiquidacao::Conversao, conversao), QList<double>({105}));
+    EXPECT_EQ(estado(destinos), "0 0 0 105:0.00:-:false") << "the origin open and no destination";
+
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* motivo;
+    } casos[] = {
+        {"a receipt",
+         "INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto, "
+         "valor_liquido, codigo_tipo_baixa) VALUES (9601, :t, current_date, 100, 100, 41)",
+         "possui recebimento"},
+        {"converted again",
+         "INSERT INTO tulva_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem, tipo_baixa) VALUES (-1, :t, 49)",
+         "possui recebimento"},
+        {"an instruction in a remittance",
+         "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, "
+         "data, sequencial_remessa) VALUES (9601, :t, 1, current_date, 77)",
+         "possui instrução enviada ao banco"},
+        {"a boleto recorded", "INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber) VALUES (:t)",
+         "possui boleto registrado"},
+        {"a boleto registered with the web service",
+         "UPDATE tulva_fin.titulo_receber SET id_integracao_plugboleto = 'PB-1' WHERE sequencial_titulo_receber = :t",
+         "possui boleto registrado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco().execute("SAVEPOINT caso");
+        const double k = converte(destinos);
+        banco().execute(c.sql, {{"t", destinos[1]}});
+        const QString antes = estado(destinos);
+        falha([&] { CancelaLiquidacao(banco(), TipoLiquidacao::Conversao, k); },
+              QString("Conversão não pode ser cancelada! O título %1 %2.").arg(qint64(destinos[1])).arg(QString::fromUtf8(c.motivo)));
+        EXPECT_EQ(estado(destinos), antes) << "nothing changed";
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 TEST_F(PostagensLiquidacao, ConversionRefusesNothingAtAll)
 {
     falha([&] { PostaConversao(banco(), {}); }, "Dados inválidos ! Processo Cancelado.");
@@ -290,9 +359,11 @@ TEST_F(PostagensLiquidacao, DestinationWithoutNprAndItsCostAccount)
         int plano;
         QString esperado;
     };
+    // An empty cost account belongs to no group: refused, never saved to be hidden from the list.
     const Caso casos[] = {
-        {QVariant(), 1, ""},         {7101, 0, ""},       {7102, 0, ""},       {7103, 0, grupoEmpenho},
-        {7103, 2, grupoConta},       {7101, 1, ""},       {7102, 1, invalida}, {7104, 1, invalida},
+        {QVariant(), 1, grupoConta}, {QVariant(), 0, grupoEmpenho}, {QString(" "), 0, grupoEmpenho},
+        {7101, 0, ""},               {7102, 0, ""},                 {7103, 0, grupoEmpenho},
+        {7103, 2, grupoConta},       {7101, 1, ""},                 {7102, 1, invalida},   {7104, 1, invalida},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QString("%1 / %2").arg(c.empenho.toString()).arg(c.plano).toStdString());

@@ -5,6 +5,7 @@
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
+#include "platform/Currency.h"
 #include "platform/DatabaseError.h"
 #include "platform/Error.h"
 #include "platform/DBGrid.h"
@@ -18,12 +19,14 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,22 +37,25 @@ using namespace tulva::receivables::liquidacao;
 
 namespace {
 
+// An exact amount from its text.
+platform::Currency m(const char* texto) { return *platform::Currency::parse(QString::fromLatin1(texto)); }
+
 TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
 {
     const QDate base(2026, 3, 16);
     TituloRecebimento atrasado;
-    atrasado.valorAberto = 1000;
-    atrasado.valorAtualizado = 1002.30;
-    atrasado.valorMulta = 2;
-    atrasado.valorMora = 0.30;
+    atrasado.valorAberto = m("1000");
+    atrasado.valorAtualizado = m("1002.30");
+    atrasado.valorMulta = m("2");
+    atrasado.valorMora = m("0.30");
     atrasado.diasAtraso = 3;
     TituloRecebimento emDia = atrasado;
     emDia.diasAtraso = 0;
     TituloRecebimento comDesconto;
-    comDesconto.valorAberto = comDesconto.valorAtualizado = 1000;
+    comDesconto.valorAberto = comDesconto.valorAtualizado = m("1000");
     comDesconto.dataDesconto = base;
-    comDesconto.desconto = 2;
-    comDesconto.abatimento = 15;
+    comDesconto.desconto = m("2");
+    comDesconto.abatimento = m("15");
     ParametrosRecebimento multa1Mora2;
     multa1Mora2.acrescimo1Multa = multa1Mora2.acrescimo2Mora = true;
     ParametrosRecebimento multaNosDois;
@@ -64,28 +70,54 @@ TEST(RegrasRecebimento, StagingAmountsByTheParametersFlags)
         ParametrosRecebimento parametros;
         QDate base;
         bool integral;
-        ValoresRecebimento esperado; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
+        const char* esperado[6]; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
     };
     const Caso casos[] = {
-        {"overdue: fine in addition 1, interest in 2", atrasado, multa1Mora2, base, false, {1000, 1002.30, 2, 0.30, 0, 0}},
-        {"not overdue: no addition", emDia, multa1Mora2, base, false, {1000, 1002.30, 0, 0, 0, 0}},
-        {"fine flagged twice: in both", atrasado, multaNosDois, base, false, {1000, 1002.30, 2, 2, 0, 0}},
-        {"discount on its day, abatement", comDesconto, antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 20, 15}},
-        {"the day after: the abatement alone", comDesconto, antecipado1Abatimento2, base.addDays(1), false, {1000, 1000, 0, 0, 0, 15}},
-        {"abatement flagged twice", comDesconto, abatimentoNosDois, base.addDays(9), false, {1000, 1000, 0, 0, 15, 15}},
+        {"overdue: fine in addition 1, interest in 2", atrasado, multa1Mora2, base, false, {"1000", "1002.30", "2", "0.30", "0", "0"}},
+        {"not overdue: no addition", emDia, multa1Mora2, base, false, {"1000", "1002.30", "0", "0", "0", "0"}},
+        {"fine flagged twice: in both", atrasado, multaNosDois, base, false, {"1000", "1002.30", "2", "2", "0", "0"}},
+        {"discount on its day, abatement", comDesconto, antecipado1Abatimento2, base, false, {"1000", "1000", "0", "0", "20", "15"}},
+        {"the day after: the abatement alone", comDesconto, antecipado1Abatimento2, base.addDays(1), false,
+         {"1000", "1000", "0", "0", "0", "15"}},
+        {"abatement flagged twice", comDesconto, abatimentoNosDois, base.addDays(9), false, {"1000", "1000", "0", "0", "15", "15"}},
         {"no discount date never qualifies", [&] { auto t = comDesconto; t.dataDesconto = {}; return t; }(),
-         antecipado1Abatimento2, base, false, {1000, 1000, 0, 0, 0, 15}},
-        {"full return: every amount 0", atrasado, multa1Mora2, base, true, {0, 0, 0, 0, 0, 0}},
+         antecipado1Abatimento2, base, false, {"1000", "1000", "0", "0", "0", "15"}},
+        {"full return: every amount 0", atrasado, multa1Mora2, base, true, {"0", "0", "0", "0", "0", "0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const ValoresRecebimento v = ValoresStaging(c.titulo, c.parametros, c.base, c.integral);
-        EXPECT_DOUBLE_EQ(v.bruto, c.esperado.bruto);
-        EXPECT_DOUBLE_EQ(v.liquido, c.esperado.liquido);
-        EXPECT_DOUBLE_EQ(v.acrescimo1, c.esperado.acrescimo1);
-        EXPECT_DOUBLE_EQ(v.acrescimo2, c.esperado.acrescimo2);
-        EXPECT_DOUBLE_EQ(v.desconto1, c.esperado.desconto1);
-        EXPECT_DOUBLE_EQ(v.desconto2, c.esperado.desconto2);
+        EXPECT_EQ(v, (ValoresRecebimento{m(c.esperado[0]), m(c.esperado[1]), m(c.esperado[2]), m(c.esperado[3]),
+                                         m(c.esperado[4]), m(c.esperado[5])}))
+            << v.bruto.toString().toStdString() << " " << v.liquido.toString().toStdString() << " "
+            << v.desconto1.toString().toStdString() << " " << v.desconto2.toString().toStdString();
+    }
+}
+
+// The early discount is the gross times its percentage rounded once to cents, halves to the even
+// cent, in both discounts it goes into; computed on a binary double these ties round the other way.
+TEST(RegrasRecebimento, EarlyDiscountTiesRoundToTheEvenCent)
+{
+    ParametrosRecebimento nosDois;
+    nosDois.desconto1DescontoAte = nosDois.desconto2DescontoAte = true;
+    const struct {
+        const char* bruto;
+        const char* percentual;
+        const char* desconto;
+    } casos[] = {
+        {"5.75", "10", "0.58"},   {"16.60", "7.5", "1.24"}, {"0.25", "10", "0.02"}, {"0.35", "10", "0.04"},
+        {"16.63", "7.55", "1.26"}, {"1000", "2", "20"},      {"1234.50", "0", "0"},
+    };
+    const QDate base(2026, 3, 16);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.percentual) + " % of " + c.bruto);
+        TituloRecebimento t;
+        t.valorAberto = t.valorAtualizado = m(c.bruto);
+        t.dataDesconto = base;
+        t.desconto = m(c.percentual);
+        const ValoresRecebimento v = ValoresStaging(t, nosDois, base, false);
+        EXPECT_EQ(v.desconto1.toString(), m(c.desconto).toString());
+        EXPECT_EQ(v.desconto2.toString(), m(c.desconto).toString());
     }
 }
 
@@ -93,21 +125,26 @@ TEST(RegrasRecebimento, BalanceByGrossOrByNet)
 {
     struct Caso {
         const char* caso;
-        ValoresRecebimento entrada;
+        const char* entrada[6]; // bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2
         bool pelaBruto;
-        double bruto, liquido;
+        const char* bruto;
+        const char* liquido;
     };
     const Caso casos[] = {
-        {"net typed", {0, 100, 2, 0, 1, 0}, false, 99, 100},
-        {"gross typed", {100, 0, 2, 0.5, 1, 0.25}, true, 100, 101.25},
-        {"both additions and discounts by net", {0, 50, 1.10, 2.20, 0.30, 0.40}, false, 47.40, 50},
+        {"net typed", {"0", "100", "2", "0", "1", "0"}, false, "99", "100"},
+        {"gross typed", {"100", "0", "2", "0.5", "1", "0.25"}, true, "100", "101.25"},
+        {"both additions and discounts by net", {"0", "50", "1.10", "2.20", "0.30", "0.40"}, false, "47.40", "50"},
+        // A gross typed with a third decimal: its half goes to the even cent, exactly.
+        {"a typed half cent to the even cent", {"1.015", "0", "0", "0", "0", "0"}, true, "1.015", "1.02"},
+        {"a typed half cent, the other side", {"0", "1.225", "0", "0", "0", "0"}, false, "1.22", "1.225"},
+        {"a half cent from the parts", {"2", "0", "0.125", "0", "0.01", "0"}, true, "2", "2.12"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        ValoresRecebimento v = c.entrada;
+        ValoresRecebimento v{m(c.entrada[0]), m(c.entrada[1]), m(c.entrada[2]), m(c.entrada[3]), m(c.entrada[4]), m(c.entrada[5])};
         AtualizaValor(v, c.pelaBruto);
-        EXPECT_DOUBLE_EQ(v.bruto, c.bruto);
-        EXPECT_DOUBLE_EQ(v.liquido, c.liquido);
+        EXPECT_EQ(v.bruto.toString(), m(c.bruto).toString());
+        EXPECT_EQ(v.liquido.toString(), m(c.liquido).toString());
     }
 }
 
@@ -338,9 +375,58 @@ TEST_F(RecebimentoTitulo, ReturnModeListsTheCustomersTitlesOfTheReturnsCompany)
     janela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
     janela->ComboBox1Change();
     janela->Edit2->setText("32");
+    janela->DataBase->setDate(QDate::currentDate().addDays(4));
     janela->show();
     EXPECT_EQ(chaves(), QStringList({"102", "105"}));
     EXPECT_EQ(janela->EmpresaLocal().toInt(), 1) << "the local company of the listed titles";
+    // The grid's "Favorecido" and "Espécie", the days overdue from the server's day, and fine
+    // and interest split as the standalone list splits them (open 150,00, fine 2% of 200,00,
+    // 0,50 a day for 14 days).
+    platform::Query& q = *janela->Q_Titulo_Aberto;
+    for (const char* coluna : {"DESCRICAO", "CODIGO_ESPECIE", "DIAS_ATRASO"})
+        ASSERT_NE(q.findField(coluna), nullptr) << coluna;
+    ASSERT_TRUE(q.locate("SEQUENCIAL_TITULO_RECEBER", 102));
+    EXPECT_EQ(q.field("DESCRICAO").asString(), "BETA DISTRIBUIDORA S/A");
+    EXPECT_EQ(q.field("CODIGO_ESPECIE").asString(), "DM");
+    EXPECT_EQ(q.field("DIAS_ATRASO").asFloat(),
+              banco().scalar("SELECT current_date - CAST(data_vencimento AS date) FROM tulva_fin.titulo_receber "
+                             "WHERE sequencial_titulo_receber = 102").toDouble());
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MULTA"), 4);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_MORA"), 7);
+    EXPECT_DOUBLE_EQ(campo(102, "VALOR_ATUALIZADO"), 161);
+    EXPECT_DOUBLE_EQ(campo(105, "VALOR_MULTA") + campo(105, "VALOR_MORA"), campo(105, "VALOR_ATUALIZADO") - campo(105, "VALOR_ABERTO"));
+}
+
+// The criteria panel's pop-up keys: Insert adds the key or the number typed (its field cleared
+// for the next), F9 runs the list while the run button shows and does nothing otherwise.
+TEST_F(RecebimentoTitulo, TheCriteriaPanelsInsertAndF9)
+{
+    abre();
+    const auto tecla = [this](QWidget* campo, Qt::Key k) {
+        QApplication::setActiveWindow(janela.get());
+        campo->setFocus();
+        QTest::keyClick(campo, k);
+    };
+    janela->Edit1->setText("101");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101"}));
+    EXPECT_TRUE(janela->Edit1->text().isEmpty());
+    janela->Edit1->setText("102");
+    tecla(janela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"101", "102"}));
+
+    criterio(TF_Recebimento_Titulo::NumeroTitulo);
+    janela->Edit4->setText("NF1005-1");
+    tecla(janela->Edit4, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({"105"}));
+
+    criterio(TF_Recebimento_Titulo::Chave);
+    tecla(janela->Edit1, Qt::Key_F9);
+    EXPECT_FALSE(janela->Q_Titulo_Aberto->active()) << "no run button with the key criterion";
+    criterio(TF_Recebimento_Titulo::Cliente);
+    janela->Edit2->setText("32");
+    tecla(janela->Edit2, Qt::Key_F9);
+    EXPECT_EQ(chaves(), QStringList({"102", "105"}));
 }
 
 TEST_F(RecebimentoTitulo, StagingIsPrivateToTheSessionAndEmptiedByANewConsole)
@@ -458,6 +544,12 @@ TEST_F(BaixarTitulo, MissingParametersTypeZeroAndAConversionOfTwoCustomers)
     EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
     EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     EXPECT_EQ(staged(banco()).size(), 2) << "the message comes after staging (the marked 101 and 102)";
+    // A title without a customer is not one of customer 32's: 101 without one and 102 refused too.
+    banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_cliente = NULL WHERE sequencial_titulo_receber = 101");
+    marca(101);
+    marca(102);
+    EXPECT_THROW(janela->b_baixarClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
 
     banco().execute("DELETE FROM tulva_fin.parametros WHERE codigo_empresa = 1");
     tipo("42");

@@ -15,6 +15,7 @@
 #include "receivables/JanelasNotas.h"
 #include "receivables/TF_GerarParcelasContasReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
+#include "settlement/GravaLiquidacao.h"
 #include "support/Retrato.h"
 #include "ListaDetalheSupport.h"
 #include "support/ScriptedUi.h"
@@ -105,6 +106,34 @@ TEST_F(DetalheTitulo, ANewTitleOpensEverythingOffersTwoOriginsAndIsSavedThroughT
                   .toDouble(),
               250);
     EXPECT_FALSE(lista().updatesPending());
+}
+
+// A species code the species table does not hold is refused by the save checks, the detail stays
+// open on the row and nothing is stored: a title stored without a species would never be listed.
+TEST_F(DetalheTitulo, AnUnknownSpeciesCodeIsRefusedAndNothingIsStored)
+{
+    abreNo(101);
+    const double chave = banco().scalar("SELECT nextval('tulva_fin.sq_titulo_receber')").toDouble();
+    ui.onModal([&](QDialog&) {
+        auto& d = detalhe();
+        for (auto [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+                 {"CHAVE", chave}, {"CODIGO_EMPRESA", 1}, {"CODIGO_EMPRESA_LOCAL", 1}, {"NUMERO_TITULO", "SEM-ESPECIE"},
+                 {"CODIGO_CLIENTE", 31}, {"CODIGO_ESPECIE", "XYZ"}, {"CODIGO_EMPENHO", 1}, {"ORIGEM", "D"}, {"VALOR", 250},
+                 {"DATA_EMISSAO", QDate::currentDate()}, {"DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30)},
+                 {"DATA_VENCIMENTO", QDate::currentDate().addDays(30)}})
+            lista().field(QString::fromLatin1(campo)).setValue(valor);
+        d.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(lista().state(), DatasetState::Insert);
+        return int(QDialog::Rejected);
+    });
+    janela->B_Novo->click();
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.messages().first().text, "Espécie inexistente !");
+    EXPECT_EQ(ui.messages().first().kind, platform::MessageKind::Erro);
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :c", {{"c", chave}})
+                  .toInt(),
+              0);
 }
 
 // A new title left without saving leaves nothing in the list or the database.
@@ -282,6 +311,44 @@ TEST_F(DetalheTitulo, ADueDateOnDaysWithoutCollectionIsMovedBySaveAndStoredAtOnc
               dia.addDays(2));
     EXPECT_EQ(lista().field("DATA_VENCIMENTO").value().toDate(), dia.addDays(2));
     EXPECT_FALSE(lista().updatesPending());
+}
+
+// Title 101 settled by another session after the list read it (a direct receipt of 100,00 and
+// the settlement rule, committed there), then changed in the detail: the save writes the change
+// and leaves the settlement the rule wrote, not the open title the list had read.
+TEST_F(DetalheTitulo, ATitleSettledMeanwhileKeepsItsSettlementWhenChangedInTheDetail)
+{
+    banco().execute("UPDATE tulva_rh.funcionario SET alterar_titulo = '1'");
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA'");
+    auto outra = test::SessaoPreparada(1);
+    const auto liquidacao = [&] {
+        return banco().scalar("SELECT concat_ws(' ', valor_recebido, data_baixa IS NOT NULL, codigo_tipo_baixa, usuario_baixa, "
+                              "observacao) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 101").toString();
+    };
+    // The other session's rows go at the end, after this session's unit let go of the title.
+    struct Limpa {
+        platform::Connection& esta;
+        platform::Connection& outra;
+        ~Limpa()
+        {
+            esta.execute("ROLLBACK");
+            esta.execute("BEGIN");
+            outra.execute("DELETE FROM tulva_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 9801");
+            settlement::GravaLiquidacao(outra, {101});
+        }
+    } limpa{banco(), *outra};
+    altera(101, [&] {
+        ASSERT_TRUE(lista().field("DATA_BAIXA").isNull());
+        outra->execute("INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, "
+                       "codigo_tipo_baixa, data, valor_bruto, valor_liquido, usuario) "
+                       "VALUES (9801, 101, 31, current_date, 100, 100, 'OUTRA SESSAO')");
+        settlement::GravaLiquidacao(*outra, {101});
+        lista().field("OBSERVACAO").setValue("ALTERADO NO DETALHE");
+        detalhe().B_Grava->click();
+        EXPECT_FALSE(detalhe().isVisible());
+    });
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(liquidacao(), "100.00 t 31 OUTRA SESSAO ALTERADO NO DETALHE");
 }
 
 // A "CO" species' percentages on a value of 500: the two settings work in opposite senses.

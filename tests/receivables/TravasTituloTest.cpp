@@ -70,24 +70,27 @@ TEST(TravasTitulo, ASettledTitleGetsNoLockOfItsOwn)
     EXPECT_TRUE(TravasCampos({.origem = "D", .alterarTitulo = "1"}).travados.empty());
 }
 
-TEST(MoraMulta, CoSpeciesOfValue500FollowsTheTwoSettingsInOppositeSenses)
+TEST(MoraMulta, CoSpeciesFollowsTheTwoSettingsInOppositeSensesAtExactCents)
 {
     const struct {
         const char* caso;
-        double mora, multa;
+        double valor, mora, multa;
         const char* metodoMora;
         const char* metodoMulta;
         std::optional<double> moraDiaria, multaFinal;
     } casos[] = {
-        {"METODO_C both, compared in upper case", 2, 10, "METODO_C", "metodo_c", 2.0, 50.0},
-        {"both settings empty", 2, 10, "", "", 10.0, 10.0},
-        {"other methods", 2, 10, "METODO_A", "METODO_B", 10.0, 10.0},
-        {"zero percentages leave the fields", 0, 0, "METODO_C", "METODO_C", std::nullopt, std::nullopt},
-        {"amount rounded to cents, halves to even", 0.125, 0.125, "", "METODO_C", 0.62, 0.62},
+        {"METODO_C both, compared in upper case", 500, 2, 10, "METODO_C", "metodo_c", 2.0, 50.0},
+        {"both settings empty", 500, 2, 10, "", "", 10.0, 10.0},
+        {"other methods", 500, 2, 10, "METODO_A", "METODO_B", 10.0, 10.0},
+        {"zero percentages leave the fields", 500, 0, 0, "METODO_C", "METODO_C", std::nullopt, std::nullopt},
+        {"amount rounded to cents, halves to even", 500, 0.125, 0.125, "", "METODO_C", 0.62, 0.62},
+        // Ties a binary double puts on the wrong side of the half: exact, to the even cent.
+        {"10 % of 5,75", 5.75, 10, 10, "", "METODO_C", 0.58, 0.58},
+        {"7,5 % of 16,60", 16.60, 7.5, 7.5, "", "METODO_C", 1.24, 1.24},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const MoraMulta m = CalculaMoraMulta(500, c.mora, c.multa, c.metodoMora, c.metodoMulta);
+        const MoraMulta m = CalculaMoraMulta(c.valor, c.mora, c.multa, c.metodoMora, c.metodoMulta);
         EXPECT_EQ(m.moraDiaria, c.moraDiaria);
         EXPECT_EQ(m.multa, c.multaFinal);
     }

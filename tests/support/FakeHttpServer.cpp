@@ -38,6 +38,14 @@ void FakeHttpServer::get(const std::string& pattern, Handler handler) { server_-
 void FakeHttpServer::post(const std::string& pattern, Handler handler) { server_->Post(pattern, std::move(handler)); }
 void FakeHttpServer::put(const std::string& pattern, Handler handler) { server_->Put(pattern, std::move(handler)); }
 
+void FakeHttpServer::keepConnections()
+{
+    server_->set_keep_alive_max_count(1000000);
+    server_->set_keep_alive_timeout(60);
+    // An answer goes out in several writes: each sent at once, not held for the client's acknowledgement.
+    server_->set_tcp_nodelay(true);
+}
+
 void FakeHttpServer::start()
 {
     port_ = server_->bind_to_any_port("127.0.0.1");

@@ -33,6 +33,10 @@ public:
     void get(const std::string& pattern, Handler handler);
     void post(const std::string& pattern, Handler handler);
     void put(const std::string& pattern, Handler handler);
+    // Keeps a client's connection for any number of requests and a minute between them (a
+    // client that sends a run's requests over one connection), answering without waiting for
+    // the client's acknowledgements (no Nagle delay); before start().
+    void keepConnections();
     void start();
     QString url(const QString& path = {}) const; // http(s)://127.0.0.1:<port><path>
 

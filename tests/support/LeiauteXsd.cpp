@@ -1,11 +1,4 @@
-// Element and attribute names of a published XSD and the files it includes, with their simple types;
-// and a whole document validated against such a schema.
-#include <cstdarg>
-#include <cstdio>
-
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-
+// Element and attribute names of a published XSD and the files it includes, with their simple types.
 #include "support/LeiauteXsd.h"
 
 #include <QDir>
@@ -189,43 +182,6 @@ QStringList ConfereTx2(const LeiauteXsd& leiaute, const QStringList& linhas, con
         if (!recusa.isEmpty()) faltas.append(nome + QStringLiteral(" ") + recusa);
     }
     return faltas;
-}
-
-namespace {
-void juntaErro(void* destino, const char* formato, ...)
-{
-    char texto[1024];
-    va_list args;
-    va_start(args, formato);
-    vsnprintf(texto, sizeof texto, formato, args);
-    va_end(args);
-    *static_cast<QString*>(destino) += QString::fromUtf8(texto);
-}
-} // namespace
-
-QString ErrosXsd(const QString& xml, const QString& caminho)
-{
-    QString erros;
-    const QByteArray arquivo = QDir(LeiauteXsd::Pasta()).filePath(caminho).toLocal8Bit();
-    xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(arquivo.constData());
-    xmlSchemaSetParserErrors(leitor, juntaErro, juntaErro, &erros);
-    xmlSchemaPtr esquema = xmlSchemaParse(leitor);
-    xmlSchemaFreeParserCtxt(leitor);
-    if (!esquema) return QStringLiteral("schema not read: ") + caminho + QStringLiteral("\n") + erros;
-    const QByteArray texto = xml.toUtf8();
-    xmlDocPtr documento = xmlReadMemory(texto.constData(), int(texto.size()), "documento.xml", nullptr, XML_PARSE_NONET);
-    if (!documento) {
-        xmlSchemaFree(esquema);
-        return QStringLiteral("not well-formed XML");
-    }
-    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
-    xmlSchemaSetValidErrors(validador, juntaErro, juntaErro, &erros);
-    const int r = xmlSchemaValidateDoc(validador, documento);
-    if (r != 0 && erros.isEmpty()) erros = QStringLiteral("invalid (%1)").arg(r);
-    xmlSchemaFreeValidCtxt(validador);
-    xmlFreeDoc(documento);
-    xmlSchemaFree(esquema);
-    return erros.trimmed();
 }
 
 } // namespace tulva::test

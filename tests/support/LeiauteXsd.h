@@ -49,11 +49,6 @@ private:
     QMultiHash<QString, int> declarados_; // element and attribute names (lower case) to their types
 };
 
-// The errors of validating an XML document against an XSD of the schemas folder (caminho relative
-// to it, as for LeiauteXsd::Carrega), one a line; empty when the document is valid. Through
-// libxml2's schema validator.
-QString ErrosXsd(const QString& xml, const QString& caminho);
-
 // The layout tag of a TX2 field name: the name up to its last underscore ("nNF" of "nNF_B08").
 QString TagTx2(const QString& campo);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The opener and the spooler of the tests, in place of the desktop's programs while it lives.
-#include "platform/Settings.h"
+#include "support/ConfiguracaoDaVez.h"
 
 #include <QFile>
 #include <QSettings>
@@ -9,30 +9,29 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <initializer_list>
+#include <optional>
+
 namespace tulva::test {
 
-// The opener and the spooler of the tests: each writes down the files it was given.
+// The opener and the spooler of the tests: each writes down the files it was given. Only the
+// programs named are replaced ("abre_arquivo" alone leaves printing to the deployed spooler).
 class Programas {
 public:
-    Programas()
+    explicit Programas(std::initializer_list<const char*> programas = {"abre_arquivo", "imprime_arquivo"})
     {
-        ini_ = pasta_.filePath(QStringLiteral("tulva.ini"));
-        QFile::copy(platform::settingsFile(), ini_);
-        QSettings s(ini_, QSettings::IniFormat);
-        for (const char* programa : {"abre_arquivo", "imprime_arquivo"}) {
+        QList<QPair<QString, QVariant>> valores;
+        for (const char* programa : programas) {
             const QString script = pasta_.filePath(QString::fromLatin1(programa) + QStringLiteral(".sh"));
             QFile f(script);
             f.open(QIODevice::WriteOnly);
             f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(registro(programa)).toUtf8());
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            s.setValue(QStringLiteral("programas/") + QString::fromLatin1(programa), script);
+            valores.append({QStringLiteral("programas/") + QString::fromLatin1(programa), script});
         }
-        s.sync();
-        antes_ = qgetenv("TULVA_CONFIG");
-        qputenv("TULVA_CONFIG", QFile::encodeName(ini_));
+        configuracao_.emplace(valores);
     }
-    ~Programas() { qputenv("TULVA_CONFIG", antes_); }
 
     // The files the program was given so far, waiting for the count asked.
     QStringList dados(const char* programa, int quantos)
@@ -49,8 +48,7 @@ public:
 private:
     QString registro(const char* programa) const { return pasta_.filePath(QString::fromLatin1(programa) + QStringLiteral(".txt")); }
     QTemporaryDir pasta_;
-    QString ini_;
-    QByteArray antes_;
+    std::optional<ConfiguracaoDaVez> configuracao_;
 };
 
 } // namespace tulva::test

@@ -100,7 +100,7 @@ void TF_Inutilizacao_CTe::FormShow()
         SELECT e.codigo_empresa, '(' || lpad(e.codigo_empresa::text, 2, '0') || ') ' || e.razao_social AS nome
           FROM tulva_fis.empresa e
          WHERE e.codigo_empresa IN (SELECT p.codigo_empresa FROM tulva.empresas_permitidas p
-                                     WHERE upper(p.username) = upper(user))
+                                     WHERE upper(p.username) = tulva.usuario_banco())
          ORDER BY 2)"));
     cbEmpresa->clear();
     for (int i = 0; i < r.rowCount(); ++i) cbEmpresa->addItem(r.value(i, 1).toString(), r.value(i, 0));
@@ -219,7 +219,7 @@ void TF_Inutilizacao_CTe::enviaInutilizacao()
                                                 codigo_empresa, numero_protocolo, id_entidade_emit, data_criacao,
                                                 usuario_criacao)
         VALUES (nextval('tulva_fis.sq_cte_inutilizacao'), CAST(:serie AS numeric), CAST(:inicial AS numeric),
-                CAST(:final AS numeric), :motivo, :empresa, :protocolo, :emitente, localtimestamp(0), trim(user)))"),
+                CAST(:final AS numeric), :motivo, :empresa, :protocolo, :emitente, localtimestamp(0), trim(tulva.usuario_banco())))"),
                   {{QStringLiteral("serie"), e.serie.trimmed()},
                    {QStringLiteral("inicial"), e.numeroInicial.trimmed()},
                    {QStringLiteral("final"), e.numeroFinal.trimmed()},

@@ -145,7 +145,7 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao()
                                                 codigo_empresa, numero_protocolo, indicador_operacao, data_criacao,
                                                 usuario_criacao)
         VALUES (nextval('tulva_mat.sq_inutilizacao_nfe'), CAST(:serie AS numeric), CAST(:inicial AS numeric),
-                CAST(:final AS numeric), :motivo, :empresa, :protocolo, :operacao, localtimestamp(0), trim(user)))"),
+                CAST(:final AS numeric), :motivo, :empresa, :protocolo, :operacao, localtimestamp(0), trim(tulva.usuario_banco())))"),
                   {{QStringLiteral("serie"), e.serie.trimmed()},
                    {QStringLiteral("inicial"), e.numeroInicial.trimmed()},
                    {QStringLiteral("final"), e.numeroFinal.trimmed()},

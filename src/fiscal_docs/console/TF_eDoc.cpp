@@ -372,7 +372,12 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     platform::Area edoc = rodape.group("GroupBoxEdoc", "Gerenciador e-Doc", Arrange::Grid, grow(1));
     GroupBoxEdoc = edoc.as<QGroupBox>();
     GroupBoxEdoc->setFixedHeight(kAlturaEdoc);
-    lblAmbiente = edoc.display("lblAmbiente", "Ambiente", at(0, 1, 1, 2));
+    // The environment and, beside it, the contingency (SCAN) label the status replies fill.
+    edoc.label({}, QStringLiteral("Ambiente"), at(0, 0));
+    platform::Area ambiente = edoc.nested(Arrange::Row, at(0, 1, 1, 2));
+    lblAmbiente = ambiente.display("lblAmbiente");
+    ambiente.stretch();
+    lblScan = ambiente.display("lblScan", "Scan");
     lblSefaz = edoc.display("lblSefaz", "Sefaz", at(1, 1, 1, 2));
     comboModo = edoc.combo("comboModo", "Modo", at(2, 1));
     btnAtualizaStatus = edoc.button("btnAtualizaStatus", "Atualiza", at(2, 2), "Consulta e Atualiza Status Serviço");
@@ -695,7 +700,11 @@ void TF_eDoc::FormShow()
     if (!FSemControle && cliente_->configurado())
         VerificaVencimentoCertificado(PageControl->currentWidget() == TabSheetNFSe ? QStringLiteral("nfse") : QStringLiteral("nfe"));
     btnTermoCompromisso->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
-    btnDocumentos->setVisible(PageControl->currentWidget() != TabSheetOrdemCompra);
+    // "Documentos" belongs to the notes' and CT-e's tabs: neither the purchase order's nor the
+    // manifests' offer it.
+    const auto visivel = [this](QWidget* aba) { return PageControl->isTabVisible(PageControl->indexOf(aba)); };
+    btnDocumentos->setVisible(visivel(TabSheetNFe) || visivel(TabSheetRomaneio) || visivel(TabSheetViagem)
+                              || visivel(TabSheetCTe) || visivel(TabSheetNFSe));
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
     btnDesfazer->setVisible(PageControl->currentWidget() == TabSheetRomaneio);
     BtnCertificados->setVisible(PageControl->currentWidget() == TabSheetNFe && Q_NFe->active() && !Q_NFe->isEmpty()
@@ -752,6 +761,7 @@ void TF_eDoc::atualizaStatus()
     const LeituraStatus& l = consulta->leitura;
     lblAmbiente->setText(l.ambiente);
     lblSefaz->setText(l.sefaz);
+    lblScan->setText(l.scan);
     if (l.itemModo && *l.itemModo < comboModo->count()) comboModo->setCurrentIndex(*l.itemModo);
     itemModoServidor = comboModo->currentIndex();
     GroupBoxMotivoContingencia->setVisible(comboModo->currentIndex() != 0);

@@ -308,7 +308,7 @@ public:
     QWidget* pnlStatusComunicacaoManager = nullptr;
     QTextEdit* MemoMensagemFalhaComunicacao = nullptr;
     QGroupBox* GroupBoxEdoc = nullptr;
-    QLabel *lblAmbiente = nullptr, *lblSefaz = nullptr;
+    QLabel *lblAmbiente = nullptr, *lblSefaz = nullptr, *lblScan = nullptr; // the status reply's labels
     QComboBox* comboModo = nullptr;
     QGroupBox* GroupBoxMotivoContingencia = nullptr;
     QComboBox* ComboBoxMotivoContingencia = nullptr;

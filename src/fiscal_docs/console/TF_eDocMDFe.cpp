@@ -62,11 +62,12 @@ void TF_eDoc::montaAbaMDFe(platform::Area& aba)
 }
 
 // The buttons of the MDF-e tab: "Encerra", "Preview" and "Exporta XML" shown; the ones with no
-// meaning for manifests hidden ("Inserir Condutor" is never offered); the print label "DAMDFE".
+// meaning for manifests hidden ("Documentos" among them; "Inserir Condutor" is never offered);
+// the print label "DAMDFE".
 static void BotoesMDFe(TF_eDoc& j)
 {
     for (QPushButton* b : {j.btnEncerra, j.btnPreview, j.btnExporta}) b->setVisible(true);
-    for (QPushButton* b : {j.btnComprovantes, j.btnInutiliza, j.btnTermoCompromisso, j.btnObservacaoRomaneio,
+    for (QPushButton* b : {j.btnComprovantes, j.btnInutiliza, j.btnDocumentos, j.btnTermoCompromisso, j.btnObservacaoRomaneio,
                            j.btnObservacaoOrdemCompra})
         b->setVisible(false);
     j.lblImprime->setText(QStringLiteral("DAMDFE"));

@@ -206,6 +206,14 @@ void TF_eDoc::configurarAbaAtiva()
         configurarAbaMDFe();
         return;
     }
+    if (PageControl->currentWidget() == TabSheetViagem) {
+        // The trip's CT-e buttons again, after the MDF-e tab put its own.
+        if (!Q_Viagem->active() || Q_Viagem->isEmpty()) return;
+        for (QPushButton* b : {btnComprovantes, btnTermoCompromisso, btnEncerra}) b->setVisible(false);
+        for (QPushButton* b : {btnDocumentos, btnPreview, btnExporta, btnInutiliza}) b->setVisible(true);
+        lblImprime->setText(QStringLiteral("DACTE"));
+        return;
+    }
     if (PageControl->currentWidget() != TabSheetRomaneio) return;
     for (QPushButton* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza})
         b->setVisible(true);

@@ -136,6 +136,7 @@ void TF_eDoc::mostraStatusNFSe()
     comboModo->setEnabled(false);
     GroupBoxMotivoContingencia->hide();
     lblSefaz->setText(QStringLiteral("-"));
+    lblScan->setText(QStringLiteral("-"));
     TimerAtualizaStatus->stop();
 }
 

@@ -160,7 +160,7 @@ void AverbacaoSeguro::gravarRetornoAverbacao(const TXMLAverbacao& retorno, Opera
             banco_.exec(QStringLiteral(R"(
                 UPDATE tulva_fis.cte_seguro
                    SET origem_averbacao = 'A', xml_retorno_averbacao = :xml, numero_averbacao = :numero,
-                       usuario_averbacao = current_user, data_averbacao = )") + quando + QStringLiteral(R"(,
+                       usuario_averbacao = tulva.usuario_banco(), data_averbacao = )") + quando + QStringLiteral(R"(,
                        situacao_averbacao = 'A'
                  WHERE id_cte_seguro = )") + kPrimeiroSeguro,
                         p);
@@ -199,7 +199,7 @@ void AverbacaoSeguro::gravarRetornoAverbacao(const TXMLAverbacao& retorno, Opera
                         {{QStringLiteral("id"), id}, {QStringLiteral("numero"), retorno.ProtocoloAverbacao}});
             banco_.exec(QStringLiteral(R"(
                 UPDATE tulva_fis.cte_seguro
-                   SET xml_retorno_cancelamento = :xml, numero_averbacao = :numero, usuario_cancelamento = current_user,
+                   SET xml_retorno_cancelamento = :xml, numero_averbacao = :numero, usuario_cancelamento = tulva.usuario_banco(),
                        data_cancelamento = )") + quando + QStringLiteral(R"(, situacao_averbacao = 'C'
                  WHERE id_cte_seguro = )") + kPrimeiroSeguro,
                         p);

@@ -1,6 +1,8 @@
 // The CT-e lifecycle against the emission server: send, consult, results, resolve, discard, cancel, XML, status.
 #include "fiscal_docs/cte/CicloCTe.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
+#include "fiscal_docs/console/GuardasCancelamento.h"
 #include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoCTe.h"
@@ -9,9 +11,6 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/StoredProc.h"
-
-#include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tulva::fiscal_docs::cte {
 
@@ -104,7 +103,7 @@ void CicloCTe::setarFormaEmissaoCTe(qint64 id)
 void CicloCTe::setarSituacaoCTeProcessamento(qint64 id)
 {
     Unidade(banco_, QStringLiteral("Problemas ao setar a CTe em processamento\r"), [&] {
-        banco_.exec(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P', usuario_transmissao = trim(current_user) "
+        banco_.exec(QStringLiteral("UPDATE tulva_fis.cte SET situacao = 'P', usuario_transmissao = trim(tulva.usuario_banco()) "
                                    "WHERE id_cte = :id"),
                     {{QStringLiteral("id"), id}});
     });
@@ -436,16 +435,17 @@ QString CicloCTe::resolverSelecao(const std::vector<qint64>& ids)
     const platform::Result sel = banco_.exec(QStringLiteral(
         "SELECT id_cte, trim(chave_acesso) FROM tulva_fis.cte WHERE id_cte = ANY(CAST(:ids AS numeric[])) ORDER BY id_cte"),
                                              {{QStringLiteral("ids"), platform::arrayLiteral(Ids(ids))}});
-    try {
-        for (int i = 0; i < sel.rowCount(); ++i) {
+    // A CT-e whose resolve fails ends with its message in red; the next one is still resolved.
+    for (int i = 0; i < sel.rowCount(); ++i) {
+        try {
             ResolverCTe(sel.value(i, 0).toLongLong(), sel.value(i, 1).toString());
-            cliente_.exibirLog(QString(), kPreto);
+        } catch (const platform::Abort&) {
+            throw;
+        } catch (const std::exception& e) {
+            cliente_.exibirLog(QString(), kVermelho);
+            cliente_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
         }
-    } catch (const platform::Abort&) {
-        throw;
-    } catch (const std::exception& e) {
-        cliente_.exibirLog(QString(), kVermelho);
-        cliente_.exibirLog(QString::fromUtf8(e.what()), kVermelho);
+        cliente_.exibirLog(QString(), kPreto);
     }
     posOperacao(ids);
     return {};
@@ -504,14 +504,9 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
                                            {{QStringLiteral("id"), id}});
     if (q.rowCount() == 0 || q.value(0, 0).toString() != u"A")
         return QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
-    const platform::Result mdfe = banco_.exec(QStringLiteral(R"(
-        SELECT tulva_nfe.descricao_situacao(m.situacao)
-          FROM tulva_fis.mdfe_documento d JOIN tulva_fis.mdfe m ON m.id_mdfe = d.id_mdfe
-         WHERE d.id_cte = :id AND coalesce(m.situacao, 'D') NOT IN ('D', 'C') LIMIT 1)"),
-                                              {{QStringLiteral("id"), id}});
-    if (mdfe.rowCount() > 0)
+    if (const auto mdfe = console::existeMDFeAtivoDocumento(banco_, double(id), 0))
         return QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"") +
-               mdfe.value(0, 0).toString() + QStringLiteral("\"!");
+               mdfe->descricao + QStringLiteral("\"!");
     const bool baixado = banco_
                              .scalar(QStringLiteral(R"(
         SELECT EXISTS (SELECT 1 FROM tulva_fis.cte_titulo_receber t
@@ -532,7 +527,7 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
     {
         platform::Transaction t(banco_);
         try {
-            banco_.exec(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(CAST(current_user AS varchar))"));
+            banco_.exec(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"));
             banco_.exec(QStringLiteral("CALL tulva_fis_pkg_cte.cancelar_cte(:id, CAST(:data AS timestamp), 'C')"),
                         {{QStringLiteral("id"), id}, {QStringLiteral("data"), q.value(0, 4)}});
             if (q.value(0, 6).toInt() != 0) {
@@ -552,7 +547,7 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
             if (!rc.aceito()) throw platform::Error(rc.mensagem.isEmpty() ? resposta : rc.mensagem);
             banco_.exec(QStringLiteral(R"(
                 UPDATE tulva_fis.cte SET numero_protocolo_cancelamento = :protocolo, justificativa_cancelamento = :just,
-                       usuario_cancelamento = trim(current_user), situacao = 'C'
+                       usuario_cancelamento = trim(tulva.usuario_banco()), situacao = 'C'
                  WHERE id_cte = :id)"),
                         {{QStringLiteral("protocolo"), rc.protocolo}, {QStringLiteral("just"), just}, {QStringLiteral("id"), id}});
             cliente_.exibirLog(QString(), kPreto);
@@ -574,28 +569,23 @@ QString CicloCTe::cancelarCTe(qint64 id, const QString& justificativa)
 
 void CicloCTe::exportarXMLCTe(const QString& chave, const QString& pasta)
 {
-    static const QRegularExpression kChave(QStringLiteral("^\\d{44}$"));
     try {
-        if (!kChave.match(chave).hasMatch()) throw platform::Error(QStringLiteral("Chave de acesso inválida: ") + chave);
-        cliente_.exibirLog(QStringLiteral("Recuperando XML"), kPreto);
-        const QString cnpj = banco_
-                                 .scalar(QStringLiteral(R"(
-            SELECT regexp_replace(e.cpf_cnpj, '\D', '', 'g') FROM tulva_fis.cte c
-              JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade_emit WHERE trim(c.chave_acesso) = :chave)"),
-                                         {{QStringLiteral("chave"), chave}})
-                                 .toString();
-        const QString grupo = banco_
-                                  .scalar(QStringLiteral("SELECT p.edoc_grupo FROM tulva_fis.cte c JOIN tulva_nfe.parametros p "
-                                                         "ON p.codigo_empresa = c.codigo_empresa WHERE trim(c.chave_acesso) = :chave"),
-                                          {{QStringLiteral("chave"), chave}})
-                                  .toString();
-        const QString xml = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/xml"), {{QStringLiteral("Grupo"), grupo},
-                                                                                     {QStringLiteral("CNPJ"), cnpj},
-                                                                                     {QStringLiteral("chavenota"), chave}});
-        cliente_.validaException(xml);
-        QSaveFile arquivo(pasta + QStringLiteral("/") + chave + QStringLiteral(".xml"));
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml.toUtf8()) < 0 || !arquivo.commit())
-            throw platform::Error(arquivo.errorString());
+        console::ExportaXmlChave(pasta, chave, [&] {
+            cliente_.exibirLog(QStringLiteral("Recuperando XML"), kPreto);
+            const platform::Result r = banco_.exec(QStringLiteral(R"(
+                SELECT regexp_replace(e.cpf_cnpj, '\D', '', 'g'), p.edoc_grupo
+                  FROM tulva_fis.cte c
+                  LEFT JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade_emit
+                  LEFT JOIN tulva_nfe.parametros p ON p.codigo_empresa = c.codigo_empresa
+                 WHERE trim(c.chave_acesso) = :chave)"),
+                                                   {{QStringLiteral("chave"), chave}});
+            const QString xml = cliente_.get(QStringLiteral("/ManagerAPIWeb/cte/xml"),
+                                             {{QStringLiteral("Grupo"), r.rowCount() > 0 ? r.value(0, 1).toString() : QString()},
+                                              {QStringLiteral("CNPJ"), r.rowCount() > 0 ? r.value(0, 0).toString() : QString()},
+                                              {QStringLiteral("chavenota"), chave}});
+            cliente_.validaException(xml);
+            return xml;
+        });
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {

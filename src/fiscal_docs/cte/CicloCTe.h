@@ -47,7 +47,8 @@ public:
 
     console::TRetornoManager ConsultarCTe(const QString& chave, qint64 id);
     console::TRetornoManager ResolverCTe(qint64 id, const QString& chave);
-    // The resolve of the selection: refused outside Normal (the warning returned); else each CT-e.
+    // The resolve of the selection: refused outside Normal (the warning returned); else each CT-e,
+    // one whose resolve fails logged in red and the next one resolved.
     QString resolverSelecao(const std::vector<qint64>& ids);
     void DescartarCTe(const QString& chave);
     void processarRetornoCTe(const console::TRetornoManager& retorno, bool descarte);
@@ -59,7 +60,8 @@ public:
     // passes on.
     QString cancelarCTe(qint64 id, const QString& justificativa);
 
-    // The CT-e's XML saved as folder/key.xml; a key not of 44 digits is refused before any request.
+    // The CT-e's XML saved whole as folder/key.xml (console::ExportaXmlChave); a key not of 44
+    // digits is refused before any request.
     void exportarXMLCTe(const QString& chave, const QString& pasta);
 
     // The status query while "Atualiza" is enabled: nothing with an expired certificate (the

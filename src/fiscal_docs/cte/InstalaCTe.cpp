@@ -47,7 +47,8 @@ Marcados LeMarcados(console::TF_eDoc& j)
     return m;
 }
 
-// The tab read again, the CT-e of the selection ticked again; a failure only goes to the log.
+// The tab read again (its query ticks every CT-e in P or D of a category not manual), then the
+// CT-e of the selection located and ticked again; a failure only goes to the log.
 void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
 {
     try {
@@ -55,10 +56,10 @@ void RemarcaSelecao(console::TF_eDoc& j, const std::vector<qint64>& ids)
         q.close();
         q.open();
         j.marcasEmLote([&] {
-            for (q.first(); !q.eof(); q.next()) {
-                const qint64 id = q.field(QStringLiteral("ID_CTE")).asInteger();
+            for (qint64 id : ids) {
+                if (!q.locate(QStringLiteral("ID_CTE"), double(id))) continue;
                 q.edit();
-                q.field(QStringLiteral("SEL")).setValue(std::find(ids.begin(), ids.end(), id) != ids.end() ? 1 : 0);
+                q.field(QStringLiteral("SEL")).setValue(1);
                 q.post();
             }
         });
@@ -87,6 +88,7 @@ void AtualizaStatus(console::TF_eDoc& j, CicloCTe& ciclo)
     if (!s) return;
     j.lblAmbiente->setText(s->ambiente);
     j.lblSefaz->setText(s->sefaz);
+    j.lblScan->setText(s->scan);
     if (s->itemModo && *s->itemModo < j.comboModo->count()) j.comboModo->setCurrentIndex(*s->itemModo);
     j.itemModoServidor = j.comboModo->currentIndex();
     j.GroupBoxMotivoContingencia->setVisible(j.comboModo->currentIndex() == 1);

@@ -13,6 +13,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 #include "receivables/devolucoes/TF_ExportacaoProdutosExpedidos.h"
 
 #include <QCheckBox>
@@ -579,8 +580,12 @@ void TF_eDocCancelamento::B_SairClick()
 
 void TF_eDocCancelamento::closeEvent(QCloseEvent* event)
 {
+    // The undo runs through the guard, as a handler does: a close comes through Qt's event
+    // dispatch, which cannot carry an exception; a failure is shown and the dialog stays open
+    // with what it moved, as a refused undo leaves it.
     fechando_ = true;
-    const bool desfeito = desfazerTransferencias();
+    bool desfeito = false;
+    platform::Guarded([&] { desfeito = desfazerTransferencias(); });
     fechando_ = false;
     if (!desfeito) {
         event->ignore();
@@ -589,20 +594,23 @@ void TF_eDocCancelamento::closeEvent(QCloseEvent* event)
     TF_Single_Form5::closeEvent(event);
 }
 
+// The keys run their handlers through the guard, as a click does: a refused row (the silent abort
+// after its message) or a failure ends in the handler, never inside Qt's key dispatch, which
+// cannot carry an exception (its frames release nothing they hold on the way out).
 bool TF_eDocCancelamento::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (watched == DBGridDocumentos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            enterNaGrade();
+            platform::Guarded([this] { enterNaGrade(); });
             return true;
         }
         if (k->key() == Qt::Key_F3 && watched == edtRecepcaoFisica) {
-            pesquisaRecepcao();
+            platform::Guarded([this] { pesquisaRecepcao(); });
             return true;
         }
         if (k->key() == Qt::Key_F3 && watched == edtPedidoDestino) {
-            pesquisaPedidoDestino();
+            platform::Guarded([this] { pesquisaPedidoDestino(); });
             return true;
         }
     }

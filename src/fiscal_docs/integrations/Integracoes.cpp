@@ -49,4 +49,19 @@ QString IntegracoesIndisponiveis::Post_Reclassificacao(const QString&, const QSt
     return TextoIndisponivel(kWebhooks);
 }
 
+namespace {
+std::shared_ptr<Integracoes>& Instaladas()
+{
+    static std::shared_ptr<Integracoes> instaladas = std::make_shared<IntegracoesIndisponiveis>();
+    return instaladas;
+}
+} // namespace
+
+std::shared_ptr<Integracoes> IntegracoesInstaladas() { return Instaladas(); }
+
+void DefineIntegracoes(std::shared_ptr<Integracoes> integracoes)
+{
+    Instaladas() = integracoes ? std::move(integracoes) : std::make_shared<IntegracoesIndisponiveis>();
+}
+
 } // namespace tulva::fiscal_docs::integrations

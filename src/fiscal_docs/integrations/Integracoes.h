@@ -77,4 +77,12 @@ public:
                                  const QString& jsonRetorno, const QString& tipoReclassificacao) override;
 };
 
+// The peers the library installed at start-up, read by every console that puts the peers' steps
+// on its call points (the invoicing console, the entry-note detail, the orders): the built-in
+// IntegracoesIndisponiveis until one is set. tulvafat sets integrations::IntegracoesSistema; a
+// program that links the folders alone (the tests) keeps the built-in. A null one sets the
+// built-in back.
+std::shared_ptr<Integracoes> IntegracoesInstaladas();
+void DefineIntegracoes(std::shared_ptr<Integracoes> integracoes);
+
 } // namespace tulva::fiscal_docs::integrations

@@ -2,16 +2,15 @@
 // the XML export and the service status.
 #include "fiscal_docs/mdfe/CicloMDFe.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/ModosEmissao.h"
 #include "fiscal_docs/text/TextoMDFe.h"
+#include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/StoredProc.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace tulva::fiscal_docs::mdfe {
 
@@ -135,7 +134,7 @@ void CicloMDFe::setarFormaEmissaoMDFe(qint64 id)
 void CicloMDFe::setarSituacaoMDFeProcessamento(qint64 id)
 {
     grava(QStringLiteral("Problemas ao setar a MDFe em processamento\r"),
-          QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'P', usuario_transmissao = trim(session_user) WHERE id_mdfe = :id"),
+          QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'P', usuario_transmissao = trim(tulva.usuario_banco()) WHERE id_mdfe = :id"),
           {{QStringLiteral("id"), id}});
 }
 
@@ -157,7 +156,7 @@ void CicloMDFe::setarSituacaoMDFeEncerrada(const TRetornoManager& r)
     grava(QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"),
           QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'E', "
                          "data_encerramento = to_timestamp(nullif(:data, ''), 'DD/MM/YYYY HH24:MI:SS'), "
-                         "numero_protocolo_encerramento = :protocolo, usuario_encerramento = session_user "
+                         "numero_protocolo_encerramento = :protocolo, usuario_encerramento = tulva.usuario_banco() "
                          "WHERE id_mdfe = :id"),
           {{QStringLiteral("data"), r.dataEncerramento.trimmed()},
            {QStringLiteral("protocolo"), r.protocoloEncerramento},
@@ -170,7 +169,7 @@ void CicloMDFe::setarSituacaoMDFeCancelado(const QString& chave, qint64 id)
     const TRetornoManager consultado = ConsultarMDFe(chave, id);
     const QString xml = recuperarXMLCancelamentoMDFe(chave);
     grava(QStringLiteral("Problemas ao setar a MDFe Cancelado\r"),
-          QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'C', usuario_cancelamento = session_user, "
+          QStringLiteral("UPDATE tulva_fis.mdfe SET situacao = 'C', usuario_cancelamento = tulva.usuario_banco(), "
                          "xml_cancelamento = :xml, "
                          "data_cancelamento = to_timestamp(nullif(:data, ''), 'DD/MM/YYYY HH24:MI:SS') WHERE id_mdfe = :id"),
           {{QStringLiteral("xml"), xml}, {QStringLiteral("data"), consultado.dataCancelamento.trimmed()}, {QStringLiteral("id"), id}},
@@ -494,7 +493,7 @@ void CicloMDFe::cancelarMDFe(qint64 id, const QString& justificativa, QString* r
     if (codigo != u"135") throw platform::Error(mensagem);
     platform::replicated(banco_, platform::localReplication(), [&] {
         banco_.execute(QStringLiteral("UPDATE tulva_fis.mdfe SET numero_protocolo_cancelamento = :protocolo, "
-                                      "justificativa_cancelamento = :justificativa, usuario_cancelamento = trim(session_user), "
+                                      "justificativa_cancelamento = :justificativa, usuario_cancelamento = trim(tulva.usuario_banco()), "
                                       "situacao = 'C' WHERE id_mdfe = :id"),
                        {{QStringLiteral("protocolo"), protocolo},
                         {QStringLiteral("justificativa"), justificativa},
@@ -586,12 +585,14 @@ bool CicloMDFe::verificaSelecaoExportaXMLMDFe(const QList<ManifestoSelecionado>&
 void CicloMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta)
 {
     try {
-        exibirLog(QStringLiteral("Recuperando XML"));
-        const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
-        cliente_.validaException(resposta);
-        QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(resposta.toUtf8()) < 0)
-            throw platform::Error(arquivo.errorString());
+        console::ExportaXmlChave(pasta, chave, [&] {
+            exibirLog(QStringLiteral("Recuperando XML"));
+            const QString resposta = cliente_.get(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+            cliente_.validaException(resposta);
+            return resposta;
+        });
+    } catch (const platform::Abort&) {
+        throw;
     } catch (const std::exception& e) {
         const QString mensagem = QStringLiteral("Problemas ao exportar XML!\r") + QString::fromUtf8(e.what());
         platform::Messages::erro(mensagem);

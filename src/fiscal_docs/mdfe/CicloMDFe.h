@@ -90,6 +90,8 @@ public:
 
     // --- XML export and status
     bool verificaSelecaoExportaXMLMDFe(const QList<ManifestoSelecionado>& selecao);
+    // The manifest's XML saved whole as folder/key.xml (console::ExportaXmlChave); a key not of
+    // 44 digits is refused before any request. A failure shows "Problemas ao exportar XML!" and raises it.
     void exportarXMLMDFe(const QString& chave, const QString& pasta);
     void atualizarStatusServicoMDFe();
 

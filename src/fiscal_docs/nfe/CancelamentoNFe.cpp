@@ -1,5 +1,6 @@
 #include "fiscal_docs/nfe/CancelamentoNFe.h"
 
+#include "fiscal_docs/console/ExportacaoXml.h"
 #include "fiscal_docs/console/GuardasCancelamento.h"
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
@@ -25,7 +26,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -39,11 +39,6 @@ namespace {
 
 const QString kJustificativaPadrao = QStringLiteral("Erro na Digitação da Nota Fiscal");
 
-bool NomeSeguro(const QString& nome)
-{
-    return !nome.isEmpty() && !nome.contains(u'/') && !nome.contains(u'\\') && !nome.contains(QStringLiteral(".."));
-}
-
 } // namespace
 
 bool VerificaBO(platform::Connection& banco, double idNFe)
@@ -55,30 +50,6 @@ bool VerificaBO(platform::Connection& banco, double idNFe)
                       {{QStringLiteral("id_nfe"), qint64(idNFe)}})
                .rowCount()
         > 0;
-}
-
-QString ArquivoXmlChave(const QString& pasta, const QString& chave)
-{
-    if (!NomeSeguro(chave)) throw platform::Error(QStringLiteral("Nome de arquivo inválido: ") + chave);
-    static const QRegularExpression k44(QStringLiteral("^\\d{44}$"));
-    if (!k44.match(chave).hasMatch())
-        throw platform::Error(QStringLiteral("A chave de acesso \"%1\" não tem 44 dígitos!").arg(chave));
-    return QDir(pasta).filePath(chave + QStringLiteral(".xml"));
-}
-
-QString ArquivoXmlNumero(const QString& pasta, const QString& numero)
-{
-    if (!NomeSeguro(numero)) throw platform::Error(QStringLiteral("Nome de arquivo inválido: ") + numero);
-    static const QRegularExpression digitos(QStringLiteral("^\\d+$"));
-    if (!digitos.match(numero).hasMatch()) throw platform::Error(QStringLiteral("Número de documento inválido: ") + numero);
-    return QDir(pasta).filePath(numero + QStringLiteral(".xml"));
-}
-
-void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
-{
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw platform::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()));
 }
 
 QString XmlCancelamentoDaResposta(const QString& resposta)
@@ -343,7 +314,7 @@ void CancelamentoNFe::cancelarNFeBanco(double idNota, const QDateTime& data)
     };
     try {
         platform::Transaction unidade(banco_);
-        banco_.execute(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(CAST(user AS varchar))"));
+        banco_.execute(QStringLiteral("CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"));
         banco_.execute(QStringLiteral(R"(
             CALL tulva_nfe_pkg_nota_fiscal.cancelar_nfe(
                 p_id_nota_fiscal => :id_nota, p_reimprime_nota => :reimprime, p_justificativa => :justificativa,
@@ -509,10 +480,12 @@ void CancelamentoNFe::exportarXMLNFe(const QString& chave, const QString& pasta,
 {
     janela_.exibirLog(QStringLiteral("Recuperando XML"));
     try {
-        const QString arquivo = ArquivoXmlChave(pasta, chave);
-        const QString resposta = janela_.cliente().get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
-        janela_.cliente().validaException(resposta);
-        GravaArquivoInteiro(arquivo, resposta.toUtf8());
+        console::ExportaXmlChave(pasta, chave, [&] {
+            const QString resposta =
+                janela_.cliente().get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+            janela_.cliente().validaException(resposta);
+            return resposta;
+        });
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -534,7 +507,7 @@ void CancelamentoNFe::exportarXMLNFSe(double idNota, const QString& pasta)
                                                {{QStringLiteral("id"), idNota}});
         if (r.rowCount() == 0) throw platform::Error(QStringLiteral("Nota %1 não encontrada.").arg(idNota));
         const QString numero = r.value(0, 0).toString();
-        const QString arquivo = ArquivoXmlNumero(pasta, numero);
+        const QString arquivo = console::ArquivoXmlNumero(pasta, numero);
         // The note's own number and the company's city; each value encoded by the client.
         const QString endereco = janela_.cliente()
                                      .post(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"),
@@ -555,7 +528,7 @@ void CancelamentoNFe::exportarXMLNFSe(double idNota, const QString& pasta)
         const platform::HttpResponse baixado = platform::HttpCall(pedido);
         if (baixado.status != 200)
             throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(baixado.status).arg(platform::HttpDestination(endereco)));
-        GravaArquivoInteiro(arquivo, QString::fromUtf8(baixado.body).toUtf8());
+        console::GravaArquivoInteiro(arquivo, QString::fromUtf8(baixado.body).toUtf8());
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {

@@ -34,13 +34,6 @@ class EnvioNFe;
 // True when the note's order has items in a goods-return occurrence bulletin.
 bool VerificaBO(platform::Connection& banco, double idNFe);
 
-// The file an exported document goes to: folder + "/" + name + ".xml". The key must be 44
-// digits (`chave`), an NFS-e number digits only; a name with "/", "\" or ".." is refused before.
-QString ArquivoXmlChave(const QString& pasta, const QString& chave);
-QString ArquivoXmlNumero(const QString& pasta, const QString& numero);
-// The text written whole (QSaveFile: nothing under the name until it is complete).
-void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
-
 // The event XML of a consult reply: its first 9 characters (the CDATA opening) dropped, cut
 // after "</procCancNFe>"; empty when the closing tag is missing.
 QString XmlCancelamentoDaResposta(const QString& resposta);

@@ -39,7 +39,7 @@ EscritorNFe EscritorDaSituacao(const QString& situacao)
 void setarSituacaoNFeProcessamento(platform::Connection& banco, double idNota)
 {
     unidade(banco, QStringLiteral("Problemas ao setar a NFe em processamento\r"), [&] {
-        banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = trim(user) "
+        banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = trim(tulva.usuario_banco()) "
                                      "WHERE id_nota_fiscal = :id_nota"),
                       id(idNota));
     });

@@ -3,6 +3,7 @@
 
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/printing/BaixaPdf.h"
 #include "fiscal_docs/printing/RelatorioDacteConferencia.h"
 #include "fiscal_docs/printing/RelatorioDanfeConferencia.h"
 #include "fiscal_docs/printing/RelatorioNFSeConferencia.h"
@@ -13,7 +14,6 @@
 #include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
-#include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
@@ -187,18 +187,7 @@ QString ImpressaoEdoc::baixaPdf(Familia familia, const Nota& nota)
 
 QString ImpressaoEdoc::buscaPdf(const QString& endereco, const QString& nome)
 {
-    if (!EnderecoPdfPermitido(endereco, janela_.cliente().ServerURL()))
-        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do Manager eDoc: ")
-                              + platform::HttpDestination(endereco));
-    platform::HttpRequest pedido;
-    pedido.url = endereco;
-    const platform::HttpResponse resposta = platform::HttpCall(pedido);
-    if (resposta.status != 200)
-        throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2")
-                                  .arg(resposta.status)
-                                  .arg(platform::HttpDestination(endereco)));
-    if (!resposta.body.startsWith("%PDF-")) throw platform::Error(QStringLiteral("o arquivo recebido não é um PDF"));
-    return frame::GravaDocumentoPrivado(nome, resposta.body, QStringLiteral(".pdf"));
+    return BaixaPdfDoServidor(endereco, janela_.cliente().ServerURL(), QStringLiteral("Manager eDoc"), nome);
 }
 
 QString ImpressaoEdoc::juntaBaixados(Familia familia)

@@ -2,7 +2,8 @@
 #include "fiscal_docs/receipts/NFCeEdoc.h"
 
 #include "fiscal_docs/console/RegrasConsole.h"
-#include "fiscal_docs/printing/RegrasImpressao.h"
+#include "fiscal_docs/printing/BaixaPdf.h"
+#include "fiscal_docs/receipts/ResolucaoNFCe.h"
 #include "fiscal_docs/text/EscritorTx2.h"
 #include "fiscal_docs/text/TextoNFCe.h"
 #include "frame/Arquivos.h"
@@ -11,7 +12,6 @@
 #include "frame/RegistraLog.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
-#include "platform/Http.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -28,6 +28,8 @@ using console::kVermelho;
 namespace {
 
 const QString kTracos(40, u'-');
+
+const QString kMotivoContingenciaPadrao = QStringLiteral("Contingência OFFLINE configurada automaticamente pelo sistema");
 
 QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 QString Mensagem(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -70,41 +72,59 @@ void NFCeEdoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, do
         if (tipoConexao == TTipoConexao::tcBDE) {
             p = frame::CarregaParametrosEdoc(dataBase_, empresa);
         } else {
+            // Q_Parametros_NFCe_DBE: every column the text, printing, cancellation and
+            // inutilization read, with the PDV's contingency defaults.
             const auto r = pdv().exec(QStringLiteral(R"(
-                SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.edoc_delimitador,
-                       tulva_pdv.so_numero(e.cgc) AS cnpj, p.edoc_motivos_contingencia,
-                       pdv.forma_impressao, pdv.nfce_impressora
+                SELECT p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_serie_scan,
+                       p.edoc_motivos_contingencia, p.edoc_delimitador, p.versao_xml_nfce, p.versao_xml,
+                       tulva_pdv.so_numero(e.cgc) AS cnpj, p.impressoras_edoc, pdv.nfce_impressora, pdv.forma_impressao,
+                       pdv.serie_nota, ve.serie AS serie_nfe, pdv.contingencia_forma,
+                       CASE WHEN coalesce(pdv.tipo_emissao_contingencia, 0) = 0 THEN 9
+                            ELSE pdv.tipo_emissao_contingencia END AS tipo_emissao_contingencia,
+                       CASE WHEN trim(coalesce(pdv.contingencia_motivo, '')) = '' THEN CAST(:motivo_padrao AS varchar)
+                            ELSE pdv.contingencia_motivo END AS contingencia_motivo
                   FROM tulva_pdv.parametros p
                   JOIN tulva_pdv.empresa e ON e.codigo_empresa = p.codigo_empresa
                   JOIN tulva_pdv.pdv pdv ON pdv.codigo_empresa = p.codigo_empresa
+                  LEFT JOIN tulva_pdv.parametros_venda ve ON ve.codigo_empresa = p.codigo_empresa
                  WHERE p.codigo_empresa = :empresa
                    AND (:pdv = 0 OR pdv.sequencial_pdv = :pdv)
                  ORDER BY pdv.sequencial_pdv
                  LIMIT 1)"),
-                {{QStringLiteral("empresa"), empresa}, {QStringLiteral("pdv"), Sequencial_PDV}});
+                {{QStringLiteral("empresa"), empresa},
+                 {QStringLiteral("pdv"), Sequencial_PDV},
+                 {QStringLiteral("motivo_padrao"), kMotivoContingenciaPadrao}});
             if (r.rowCount() == 0)
                 throw platform::Error(QStringLiteral("Atenção! Parâmetros do eDoc não encontrados para a empresa %1!").arg(empresa));
-            const char* mensagens[] = {"Atenção! Host não configurado!",    "Atenção! Porta não configurada!",
-                                       "Atenção! Grupo não configurado!",   "Atenção! Usuario não configurado!",
-                                       "Atenção! Senha não configurada!",   "Atenção! Delimitador não configurado!"};
-            QString valores[6];
-            for (int i = 0; i < 6; ++i) {
-                valores[i] = Texto(r.value(0, i));
-                if (valores[i].trimmed().isEmpty()) throw platform::Error(QString::fromUtf8(mensagens[i]));
-            }
-            p.host = valores[0].trimmed();
-            p.porta = valores[1].trimmed();
-            p.grupo = valores[2].trimmed();
-            p.usuario = valores[3].trimmed();
-            p.senha = valores[4].trimmed();
-            p.delimitador = valores[5].trimmed();
-            p.cnpj = Texto(r.value(0, 6));
-            parametros_.motivosContingencia = Texto(r.value(0, 7));
-            parametros_.formaImpressao = Texto(r.value(0, 8)).trimmed();
-            parametros_.impressora = Texto(r.value(0, 9)).trimmed();
+            const auto coluna = [&](const char* nome) { return Texto(r.value(0, QString::fromLatin1(nome))); };
+            // The point of sale's settings are used as checked: trimmed.
+            p.host = coluna("edoc_host").trimmed();
+            p.porta = coluna("edoc_porta").trimmed();
+            p.grupo = coluna("edoc_grupo").trimmed();
+            p.usuario = coluna("edoc_usuario").trimmed();
+            p.senha = coluna("edoc_senha").trimmed();
+            p.delimitador = coluna("edoc_delimitador").trimmed();
+            frame::ConfereParametrosEdoc(p);
+            p.cnpj = coluna("cnpj");
+            parametros_.serieScan = coluna("edoc_serie_scan");
+            parametros_.motivosContingencia = coluna("edoc_motivos_contingencia");
+            parametros_.versaoXmlNfce = coluna("versao_xml_nfce");
+            parametros_.versaoXml = coluna("versao_xml");
+            parametros_.impressorasEdoc = coluna("impressoras_edoc");
+            parametros_.impressora = coluna("nfce_impressora").trimmed();
+            parametros_.formaImpressao = coluna("forma_impressao").trimmed();
+            parametros_.serieNota = coluna("serie_nota");
+            parametros_.serieNfe = coluna("serie_nfe");
+            parametros_.contingenciaForma = coluna("contingencia_forma");
+            parametros_.tipoEmissaoContingencia = r.value(0, QStringLiteral("tipo_emissao_contingencia")).toInt();
+            parametros_.contingenciaMotivo = coluna("contingencia_motivo");
         }
         parametros_.cnpj = p.cnpj;
         parametros_.grupo = p.grupo;
+        parametros_.usuario = p.usuario;
+        parametros_.host = p.host;
+        parametros_.porta = p.porta;
+        parametros_.delimitador = p.delimitador;
         cliente_.configura(p);
         origem_ = Origem_Envio_log;
     } catch (const std::exception& e) {
@@ -157,10 +177,17 @@ double NFCeEdoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio)
     return platform::valueOrZero(r.value(0, 0));
 }
 
+QDateTime NFCeEdoc::ServerDate()
+{
+    return pdv().exec(QStringLiteral("SELECT sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+}
+
 QDateTime NFCeEdoc::fDataServidor()
 {
     try {
-        return pdv().exec(QStringLiteral("SELECT sysdate() AS \"Data\"")).value(0, 0).toDateTime();
+        return ServerDate();
+    } catch (const platform::Abort&) {
+        throw;
     } catch (const std::exception&) {
         throw platform::Error(QStringLiteral("Erro ao buscar a Data Servidor"));
     }
@@ -194,7 +221,7 @@ void NFCeEdoc::setaAutorizada(const TRetornoManager& r)
     }
 }
 
-void NFCeEdoc::atualizarSituacao(const TRetornoManager& r)
+void NFCeEdoc::atualizarSituacao(const TRetornoManager& r, QTextEdit* fita, TTipoEnvioNFCe tipo)
 {
     const QString digitacao = QStringLiteral("Problemas ao setar a situação da NFCe para Digitação\r");
     switch (EscritorDaSituacaoNFCe(r.situacao)) {
@@ -208,8 +235,9 @@ void NFCeEdoc::atualizarSituacao(const TRetornoManager& r)
                      QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r"));
         break;
     case EscritorSituacao::DescartaDigitacao:
-        // Discarded at the server, so that the receipt can go again.
-        cliente_.post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("ChaveNota"), r.chaveAcesso}});
+        // Discarded at the server as what it was sent as, so that the receipt can go again; a
+        // failed discard raises and leaves the receipt in P for a resolve.
+        ResolucaoNFCe(*this).DescartarNFCe(r.id_documento, r.chaveAcesso, fita, tipo);
         setaSituacao(r.id_documento, QStringLiteral("D"), digitacao);
         break;
     case EscritorSituacao::Digitacao: setaSituacao(r.id_documento, QStringLiteral("D"), digitacao); break;
@@ -260,7 +288,8 @@ TRetornoManager NFCeEdoc::transmitir(double idCupom, QTextEdit* fita, const TFor
                                   (EnvioNFCe(tipo) ? QStringLiteral("NFC-e") : QStringLiteral("NF-e")) +
                                   QStringLiteral(" está com numeração\r      automática ativa no ManagerEdoc."));
         // The batch opens as every TX2 batch does (the server reads the number on its first line).
-        QStringList texto{QStringLiteral("NumLote=") + QString::number(GerarNFCeNumeroLote(tipo)), text::kFormatoTx2};
+        // The number written whole: the default format of a double turns 1000000 into "1e+06".
+        QStringList texto{QStringLiteral("NumLote=") + QString::number(GerarNFCeNumeroLote(tipo), 'f', 0), text::kFormatoTx2};
         log(QString());
         log(kTracos);
         log(QStringLiteral("Início do Envio da %1 a SEFAZ").arg(palavra));
@@ -299,7 +328,7 @@ TRetornoManager NFCeEdoc::transmitir(double idCupom, QTextEdit* fita, const TFor
         console::tratarRetornoContingenciaNFCe(chave, linha, r, forma.descricao, tipo, idCupom,
                                                [this](const QString& l, TRetornoManager& ret, double id) { lerLinha(l, ret, id); });
         GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
-        atualizarSituacao(r);
+        atualizarSituacao(r, fita, tipo);
         if (r.situacao == u"A") console::validaExceptionSemRetornarExcecao(envio);
         else cliente_.validaException(envio);
         if (r.eMailEnviado.trimmed() == u"Sim")
@@ -425,23 +454,9 @@ bool NFCeEdoc::verificarManagerAtivoNFCe()
     }
 }
 
-QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave)
-{
-    const QString endereco = resposta.trimmed();
-    if (!printing::EnderecoPdfPermitido(endereco, servidorUrl))
-        throw platform::Error(QStringLiteral("o endereço do PDF não é do servidor do ") + nomeServidor + QStringLiteral(": ") +
-                              platform::HttpDestination(endereco));
-    platform::HttpRequest pedido;
-    pedido.url = endereco;
-    const platform::HttpResponse r = platform::HttpCall(pedido);
-    if (r.status != 200)
-        throw platform::Error(QStringLiteral("o servidor respondeu %1 ao download de %2").arg(r.status).arg(platform::HttpDestination(endereco)));
-    return frame::GravaDocumentoPrivado(chave, r.body, QStringLiteral(".pdf"));
-}
-
 QString NFCeEdoc::baixaPdf(const QString& resposta, const QString& chave)
 {
-    return BaixaPdfDoServidor(resposta, cliente_.ServerURL(), QStringLiteral("Manager eDoc"), chave);
+    return printing::BaixaPdfDoServidor(resposta, cliente_.ServerURL(), QStringLiteral("Manager eDoc"), chave);
 }
 
 QString NFCeEdoc::ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,

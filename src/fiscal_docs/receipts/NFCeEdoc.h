@@ -49,7 +49,10 @@ public:
     TStatusNFCe ConsultarStatusNFCe(QTextEdit* mmFita);
     bool verificarManagerAtivoNFCe();
     double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    // The point-of-sale server's date and time: fDataServidor raises "Erro ao buscar a Data
+    // Servidor" on any failure, ServerDate lets the failure through.
     QDateTime fDataServidor();
+    QDateTime ServerDate();
 
     // Printing: the server's reply for the branches that return one. A document address is
     // fetched only from the configured server and kept in the user's private folder.
@@ -72,9 +75,20 @@ public:
     bool exceptionStandBy() const { return exceptionStandBy_; }
     const console::ClienteEdoc& cliente() const { return cliente_; }
 
-    // The parameter row the last setarParametrosEDocNFCe read (print form, printer, CNPJ ...).
+    // The parameter row the last setarParametrosEDocNFCe read (Q_Parametros_NFCe_DBE on the
+    // point-of-sale connection; on the library's connection only the server's settings and the
+    // CNPJ). The password stays with the client. The PDV's contingency type is 9 when it has none
+    // (or 0), its reason "Contingência OFFLINE configurada automaticamente pelo sistema".
     struct Parametros {
-        QString cnpj, grupo, motivosContingencia, formaImpressao, impressora;
+        QString cnpj, grupo, usuario, host, porta, delimitador;
+        QString serieScan, motivosContingencia, versaoXmlNfce, versaoXml, impressorasEdoc;
+        QString impressora;     // the PDV's NFCE_IMPRESSORA
+        QString formaImpressao; // the PDV's FORMA_IMPRESSAO (E, L, P)
+        QString serieNota;      // the PDV's series
+        QString serieNfe;       // the sales parameters' series of an NF-e
+        QString contingenciaForma;
+        int tipoEmissaoContingencia = 9;
+        QString contingenciaMotivo;
     };
     const Parametros& parametros() const { return parametros_; }
 
@@ -87,7 +101,9 @@ private:
     TRetornoManager transmitir(double idCupom, QTextEdit* fita, const TFormaEmissao& forma, TTipoEnvioNFCe tipo);
     TRetornoManager consultaPorChave(double idCupom, const QString& chave, TTipoEnvioNFCe tipo);
     void lerLinha(const QString& linha, TRetornoManager& retorno, double idCupom);
-    void atualizarSituacao(const TRetornoManager& r);
+    // Applies a consult's result to its receipt; a D is discarded at the server first, on the
+    // path of the kind the receipt was sent as (its lines in `fita`).
+    void atualizarSituacao(const TRetornoManager& r, QTextEdit* fita, TTipoEnvioNFCe tipo);
     void setaSituacao(double idCupom, const QString& situacao, const QString& falha);
     void setaAutorizada(const TRetornoManager& r);
     QString baixaPdf(const QString& endereco, const QString& chave);
@@ -101,9 +117,5 @@ private:
     Parametros parametros_;
     bool exceptionStandBy_ = false;
 };
-
-// Fetches the PDF a server's reply names, only from that server (`servidorUrl`; else refused
-// naming `nomeServidor`), and keeps it in the user's private folder as <chave>.pdf; its file name.
-QString BaixaPdfDoServidor(const QString& resposta, const QString& servidorUrl, const QString& nomeServidor, const QString& chave);
 
 } // namespace tulva::fiscal_docs::receipts

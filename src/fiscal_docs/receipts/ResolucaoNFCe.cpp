@@ -52,7 +52,7 @@ QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso
         resultado = ReplaceCaracteres(resposta);
         edoc_.cliente_.validaException(resultado);
         const TRetornoManager depois = edoc_.consultaPorChave(id_cupom, chave_Acesso, TipoEnvio);
-        edoc_.atualizarSituacao(depois);
+        edoc_.atualizarSituacao(depois, mmFita, TipoEnvio);
         log(depois.descricaoRetorno);
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
@@ -62,8 +62,7 @@ QString ResolucaoNFCe::ResolverNFCe(double id_cupom, const QString& chave_Acesso
             if (!mensagem.contains(u"EspdManNFCeHandleNotFoundException")
                 && !mensagem.contains(QStringLiteral("O ManagerEdoc está em modo de contingência"))
                 && !mensagem.contains(u"EspdManNFCeStandByException"))
-                edoc_.cliente_.post(QStringLiteral("/ManagerAPIWeb/") + FamiliaEnvio(TipoEnvio) + QStringLiteral("/descarta"),
-                                    {{QStringLiteral("chaveNota"), chave_Acesso}});
+                DescartarNFCe(id_cupom, chave_Acesso, mmFita, TipoEnvio);
         } catch (const std::exception& falha) {
             log(QStringLiteral("   ") + QString::fromUtf8(falha.what()));
         }
@@ -117,7 +116,7 @@ bool ResolucaoNFCe::ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TForma
         const QString retorno = ResolverNFCe(idCupom, chave, mmFita, TipoEnvio);
         if (docPendente == 1) TratarRejeicaoManagerNFCe(retorno, idCupom);
         const TRetornoManager depois = edoc_.consultaPorChave(idCupom, chave, TipoEnvio);
-        edoc_.atualizarSituacao(depois);
+        edoc_.atualizarSituacao(depois, mmFita, TipoEnvio);
         return depois.situacao == u"A";
     }
     if (!s.isEmpty()) {

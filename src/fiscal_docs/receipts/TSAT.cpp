@@ -3,6 +3,7 @@
 #include "fiscal_docs/receipts/TSAT.h"
 
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "fiscal_docs/printing/BaixaPdf.h"
 #include "fiscal_docs/receipts/LeiturasSAT.h"
 #include "fiscal_docs/receipts/NFCeEdoc.h"
 #include "frame/Arquivos.h"
@@ -253,7 +254,7 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso)
             const QString resposta = chama("GET", QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + chave
                                                       + QStringLiteral("&Url=1&ModoImpressao=PDF"));
             // The reply names the document on the SAT's server; no other address is fetched.
-            const QString arquivo = BaixaPdfDoServidor(resposta, endereco_, QStringLiteral("SAT"), chaveAcesso.trimmed());
+            const QString arquivo = printing::BaixaPdfDoServidor(resposta, endereco_, QStringLiteral("SAT"), chaveAcesso.trimmed());
             if (!frame::ImprimeArquivo(arquivo)) throw platform::Error(QStringLiteral("Não foi possível imprimir ") + arquivo);
             return resposta;
         }

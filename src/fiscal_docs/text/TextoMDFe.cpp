@@ -252,7 +252,9 @@ SELECT e.nome AS xnome_185,
        CASE WHEN nt.nt_2022_001 AND pf.permite_antecipar_adiantamento > 0 THEN pf.permite_antecipar_adiantamento END AS indAntecipaAdiant_217,
        CASE WHEN nt.nt_2022_001 THEN coalesce(pf.antecipacao_parcela, 0) END AS tpAntecip_218,
        CASE WHEN NOT b.pix THEN lpad(pf.codigo_banco, 3, '0') END AS codBanco_191,
-       CASE WHEN NOT b.pix THEN coalesce(pf.agencia, '') || coalesce(pf.digito_agencia, '') END AS codAgencia_192,
+       -- The agency with its digit; none without either (a blank agency beside the payment
+       -- institution's CNPJ would leave the bank group with an empty agency).
+       CASE WHEN NOT b.pix THEN nullif(coalesce(pf.agencia, '') || coalesce(pf.digito_agencia, ''), '') END AS codAgencia_192,
        CASE WHEN NOT b.pix THEN pf.cnpj_epef END AS CNPJIPEF_193,
        CASE WHEN nt.nt_2021_001 THEN pf.chave_pix END AS PIX_215,
        pf.id_mdfe::text

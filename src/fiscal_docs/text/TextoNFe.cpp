@@ -15,7 +15,10 @@ namespace tulva::fiscal_docs::text {
 namespace {
 
 // The header (Q_TagsNFe): layout 3.x when the company's VERSAO_XML starts with "3", else 4.x.
-// The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart.
+// The dates and times carry the UTC offset of the emitter's state (tulva_mat.estado.fuso, "-03:00"
+// without one), as the CT-e text does: the layout's TDateTimeUTC, in 3.10 and 4.00.
+// The totals of 4.x leave the FCP out of the ICMS and ST values, which the layout carries apart;
+// the relieved ICMS is written even at 0.00, a required total.
 // The vehicle's plates go only where the note stays in the state (4.x; with the company's
 // setting for intermunicipal operations, only where it stays in the municipality).
 // The laterals' values are worked out once a row (OFFSET 0 keeps them from being inlined into
@@ -33,8 +36,8 @@ SELECT p.versao_xml AS versao_A02,
        coalesce(nullif(nf.modelo, ''), '55') AS mod_B06,
        nf.serie AS serie_B07,
        nf.numero_documento AS nNF_B08,
-       to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhEmi_B09,
-       to_char(nf.data_saida_entrada, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhSaiEnt_B10,
+       to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || x.fuso AS dhEmi_B09,
+       to_char(nf.data_saida_entrada, 'YYYY-MM-DD"T"HH24:MI:SS') || x.fuso AS dhSaiEnt_B10,
        nf.tipo_documento AS tpNF_B11,
        x.iddest AS idDest_B11a,
        nf.codigo_municipio_fg AS cMunFG_B12,
@@ -53,7 +56,7 @@ SELECT p.versao_xml AS versao_A02,
             WHEN nf.tipo_documento = 0 THEN 0 END AS indIntermed_B25c,
        0 AS procEmi_B26,
        p.versao_procedimento AS verProc_B27,
-       to_char(nf.data_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') AS dhCont_B28,
+       to_char(nf.data_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') || x.fuso AS dhCont_B28,
        nf.justificativa_contingencia AS xJust_B29,
        CASE WHEN coalesce(e.tipo_pessoa, 'J') <> 'F' THEN tulva.so_numero(e.cgc) END AS CNPJ_C02,
        CASE WHEN e.tipo_pessoa = 'F' THEN tulva.so_numero(e.cgc) END AS CPF_C02a,
@@ -96,7 +99,7 @@ SELECT p.versao_xml AS versao_A02,
        CASE WHEN x.sem_icms THEN '0'
             WHEN x.v3 THEN nf.valor_icms::text
             ELSE to_char(nf.valor_icms - coalesce(nf.valor_fcp, 0), 'FM999999999999990.00') END AS vICMS_W04,
-       nf.valor_icms_deson AS vICMSDeson_W04a,
+       to_char(coalesce(nf.valor_icms_deson, 0), 'FM999999999999990.00') AS vICMSDeson_W04a,
        CASE WHEN x.difal THEN to_char(coalesce(nf.valor_fcp_uf_dest, 0), 'FM999999999999990.00') END AS vFCPUFDest_W04c,
        CASE WHEN x.difal THEN to_char(nf.valor_icms_uf_dest, 'FM999999999999990.00') END AS vICMSUFDest_W04e,
        CASE WHEN x.difal THEN to_char(coalesce(nf.valor_icms_uf_remet, 0), 'FM999999999999990.00') END AS vICMSUFRemet_W04g,
@@ -162,6 +165,7 @@ SELECT p.versao_xml AS versao_A02,
   JOIN tulva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
   JOIN tulva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
   LEFT JOIN tulva_ven.parametros vp ON vp.codigo_empresa = nf.codigo_empresa
+  LEFT JOIN tulva_mat.estado uf ON uf.uf = e.uf
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_entidade_dest
   LEFT JOIN tulva_ven.romaneio ro ON ro.sequencial_romaneio = nf.sequencial_romaneio
   LEFT JOIN tulva_ven.romaneio rm ON rm.sequencial_romaneio = ro.sequencial_romaneio_mestre
@@ -178,6 +182,7 @@ SELECT p.versao_xml AS versao_A02,
                            THEN rm.placa_reboque2 ELSE ro.placa_reboque2 END AS placa_reboque2) r) rb
  CROSS JOIN LATERAL (
        SELECT left(coalesce(p.versao_xml, ''), 1) = '3' AS v3,
+              coalesce(nullif(trim(uf.fuso), ''), '-03:00') AS fuso,
               CASE WHEN nf.uf_dest = 'EX' THEN 3 WHEN nf.uf_dest = e.uf THEN 1 ELSE 2 END AS iddest,
               CASE WHEN nf.finalidade_emissao IN (2, 3) THEN 0 ELSE 9 END AS indpres,
               nullif(trim(nf.ie_dest), '') IS NOT NULL AND coalesce(nf.ind_ie_dest, 1) NOT IN (9, 2) AS contribuinte,

@@ -2,13 +2,45 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "entry_notes/list/TF_Nota_Entrada_Novo.h"
+#include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
+#include "integrations/IntegracoesSistema.h"
 #include "invoicing/TF_Faturamento.h"
+// The transport-management platform's SOAP client is linked in; its console arrives with the
+// integrations.
+#include "tms_client/Clientes.h"
+#include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
+
+namespace {
+
+// The outside peers this library builds take the place of the built-in ones the consoles fall back
+// on; the slot is read when a console installs its steps, so the order of start-up does not matter.
+__attribute__((constructor)) void instalaIntegracoes()
+{
+    tulva::fiscal_docs::integrations::DefineIntegracoes(std::make_shared<tulva::integrations::IntegracoesSistema>());
+}
+
+} // namespace
 
 // "Faturamento de Saída".
 void executa_faturamento(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::invoicing::TF_Faturamento(o); });
+}
+
+// Sambiras' service note, called by the host with its manual-note form and its printer.
+void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* impressora)
+{
+    tulva::layouts::outgoing_notes::impressao_nota_saida_avulsa_servico_Sambiras(formulario, impressora);
+}
+
+// "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
+// Multi CT-e import creates it, hidden); this window export, named after its window as the
+// library's other windows are, is ours.
+void Ex_F_Nota_Entrada_Novo(void* dono, bool modal)
+{
+    tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::entry_notes::list::TF_Nota_Entrada_Novo(o); });
 }

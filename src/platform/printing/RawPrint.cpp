@@ -3,7 +3,9 @@
 
 #include "platform/Error.h"
 #include "platform/Settings.h"
+#include "platform/printing/PrintSystem.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +18,10 @@
 namespace tulva::platform {
 
 namespace {
-QString program = QStringLiteral("lp");
+// "lp", the print system's own client, stands for the print system: its jobs go through the
+// library (PrintSystem.h), no program started. Any other program is started per job.
+const QString kPrintSystem = QStringLiteral("lp");
+QString program = kPrintSystem;
 QString statusProgram = QStringLiteral("lpstat");
 }
 
@@ -106,6 +111,13 @@ void sendRawToQueue(const QByteArray& data, const QString& queue, int copies, co
         writeToFolder(folder, data);
         return;
     }
+    if (program == kPrintSystem) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        sendToPrintSystem(buffer, {queue, copies, title, title, {}, true});
+        return;
+    }
     runPrintProgram(queueArgs(queue, copies, title, {QStringLiteral("-o"), QStringLiteral("raw")}), data, queue);
 }
 
@@ -117,6 +129,16 @@ void sendFileToQueue(const QString& path, const QString& queue, int copies, cons
     if (const QString folder = setting(QStringLiteral("impressao/pasta_arquivos")).trimmed(); !folder.isEmpty()) {
         const QString suffix = QFileInfo(path).suffix();
         writeToFolder(folder, file.readAll(), suffix.isEmpty() ? QStringLiteral("prn") : suffix);
+        return;
+    }
+    if (program == kPrintSystem) {
+        // lp's "-o name=value" pairs are the job's options.
+        QStringList jobOptions;
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (options[i] == u"-o" && i + 1 < options.size()) jobOptions << options[++i];
+            else if (options[i].startsWith(u"-o")) jobOptions << options[i].mid(2);
+        }
+        sendToPrintSystem(file, {queue, copies, title, QFileInfo(path).fileName(), jobOptions, false});
         return;
     }
     runPrintProgram(queueArgs(queue, copies, title, options) << QStringLiteral("--") << path, {}, queue);

@@ -1,4 +1,4 @@
-// The goods return in progress: its removal of a returned item and the two titles queries.
+// The goods return in progress: its removal of a returned item and the titles queries.
 #include "receivables/devolucoes/ContextoDevolucao.h"
 
 namespace tulva::receivables::devolucoes {
@@ -31,23 +31,28 @@ SELECT t.sequencial_titulo_receber AS "Chave", t.numero_titulo AS "Numero", t.co
  ORDER BY t.data_vencimento, t.sequencial_titulo_receber)");
 }
 
-QString SqlTitulosAbertosRecebimento()
+QString SqlTitulosAbertos(const QString& filtro)
 {
-    // The updated value is the one definition of the titles' rules; the fine is its part for the
-    // due date passed, and the daily interest what remains of it.
+    // Fine, interest and updated value at the base date from the row's columns, and from the
+    // view's receipts of today when the base date is today, so each title's receipts are read
+    // once.
     return QStringLiteral(R"(
 SELECT * FROM (
-  SELECT y.*, y.valor_atualizado - y.valor_aberto - y.valor_multa AS valor_mora
-    FROM (SELECT t.*, x.valor_aberto, x.valor_atualizado,
-                 CASE WHEN x.valor_atualizado > x.valor_aberto
-                      THEN round(coalesce(t.valor, 0) * coalesce(t.multa, 0) / 100, 2) ELSE 0 END AS valor_multa
-            FROM tulva_fin.titulo_receber t
-           CROSS JOIN LATERAL (
-                 SELECT tulva_fin_pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :DATA_BASE) AS valor_aberto,
-                        tulva_fin_pkg_titulo_receber.valor_atualizado(t.sequencial_titulo_receber, :DATA_BASE) AS valor_atualizado) x
-           WHERE t.codigo_empresa = :EMPRESA
-             AND (CAST(:LOCAL AS numeric) IS NULL OR t.codigo_empresa_local = :LOCAL)) y) z
- WHERE z.valor_aberto > 0)");
+  SELECT v.sequencial_titulo_receber, v.codigo_empresa, v.codigo_empresa_local, v.codigo_especie, v.numero_titulo,
+         v.data_vencimento, v.descricao, v.codigo_cliente, v.codigo_representante, v.valor, v.valor_aberto, v.dias_atraso,
+         v.data_desconto, v.desconto, v.abatimento, x.valor_multa, x.valor_mora, x.valor_atualizado
+    FROM tulva_fin.v_titulo_receber_aberto v
+   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
+           v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
+           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date), v.recebido) x
+   WHERE )") + filtro + QStringLiteral(R"() z
+ WHERE 1 = 1)");
+}
+
+QString SqlTitulosAbertosRecebimento()
+{
+    return SqlTitulosAbertos(QStringLiteral(R"(v.codigo_empresa = :EMPRESA
+     AND (CAST(:LOCAL AS numeric) IS NULL OR v.codigo_empresa_local = :LOCAL))"));
 }
 
 } // namespace tulva::receivables::devolucoes

@@ -91,9 +91,17 @@ struct ContextoDevolucao {
 // VALOR_ABERTO.
 QString SqlTitulosAbertosPedido();
 
-// The open titles for the settlement in return mode: each title's columns with VALOR_ABERTO,
-// VALOR_MULTA, VALOR_MORA and VALOR_ATUALIZADO at DATA_BASE, of company EMPRESA (LOCAL its local
-// company, Null for any), ending in a WHERE clause the console appends its conditions to.
+// The open titles the settlement console lists, one text for both its modes: the columns of
+// TULVA_FIN.V_TITULO_RECEBER_ABERTO the list shows, stages and filters on (the favoured party
+// DESCRICAO, CODIGO_ESPECIE, DIAS_ATRASO counted from the server's day, VALOR_ABERTO ...) with
+// VALOR_MULTA, VALOR_MORA and VALOR_ATUALIZADO at DATA_BASE from the one rule of valores_titulo;
+// the rows those of filtro, a condition of the caller's own text over the view (alias v, values
+// bound by name, never part of it). The text ends in a WHERE clause over the alias z that the
+// console appends its conditions to.
+QString SqlTitulosAbertos(const QString& filtro);
+
+// The open titles for the settlement in return mode: SqlTitulosAbertos of company EMPRESA (LOCAL
+// its local company, Null for any), the companies the user may work with not asked.
 QString SqlTitulosAbertosRecebimento();
 
 } // namespace tulva::receivables::devolucoes

@@ -38,6 +38,20 @@ QString dinheiro(const QVariant& v) { return QLocale(QLocale::Portuguese, QLocal
 
 void mostra(const RecusaPedido& r) { platform::Messages::padrao(r.texto, r.tipo); }
 
+// The agents who are members of a sales team of the user's, of the header's team when one other
+// than "0" is given (:equipe); the agent lookup outside region mode lists them and the agent's
+// exit in team mode checks the typed one against them.
+const char* const kAgentesDasEquipes = R"(
+SELECT DISTINCT coalesce(e.codigo_entidade, r.id_entidade) AS codigo_entidade, r.codigo_representante, r.nome_fantasia
+  FROM tulva_fin.representante r
+  LEFT JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
+  JOIN tulva_ven.equipe_venda_membro m ON m.codigo_representante = r.codigo_representante
+  JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
+  JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
+ WHERE upper(u.username) = upper(session_user)
+   AND (CAST(:equipe AS varchar) IS NULL OR CAST(:equipe AS varchar) IN ('', '0')
+        OR CAST(ev.codigo_equipe_venda AS varchar) = CAST(:equipe AS varchar)))";
+
 const char* const kSqlItens = R"(/* 5122 */
 SELECT i.sequencial_item_pedido, i.sequencial_produto, i.sequencial_pedido, i.quantidade, i.valor_unitario,
        i.valor_unitario_tabela, i.acrescimo_financeiro, i.desconto, i.rotulo, i.valor_total_us, i.data_validade, i.modo_embarque, i.preco_custo, i.expedido AS expedido_item,
@@ -229,10 +243,10 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
                                              AND upper(u.usuario) = upper(session_user))))"),
                      {{"regiao", valor("SEQUENCIAL_REGIAO_VENDA")}, {"todos", visualizarPedidos != 0}}, 1, [this] { AgenteExit(); });
         else
-            pesquisa(DBEdit_Agente, QStringLiteral(R"(/* 5122 */ SELECT coalesce(e.codigo_entidade, r.id_entidade) AS "Código",
-                       r.nome_fantasia AS "Nome Fantasia"
-                  FROM tulva_fin.representante r LEFT JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade)"),
-                     {}, 1, [this] { AgenteExit(); });
+            pesquisa(DBEdit_Agente,
+                     QStringLiteral(R"(/* 5122 */ SELECT a.codigo_entidade AS "Código", a.nome_fantasia AS "Nome Fantasia"
+                  FROM (%1) a)").arg(QLatin1String(kAgentesDasEquipes)),
+                     {{"equipe", valor("CODIGO_EQUIPE_VENDA")}}, 1, [this] { AgenteExit(); });
     });
     ui.on(B_Cliente, [this] {
         pesquisa(DBEdit_Cliente, QStringLiteral(R"(/* 270 */ SELECT DISTINCT c.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia",
@@ -277,7 +291,8 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
     ui.on(B_TabelaPreco, [this] {
         pesquisa(DBEdit_Tabela, QStringLiteral(R"(/* 5122 */ SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número"
               FROM tulva_ven.tabela_preco t JOIN tulva_ven.tabela_preco_representante r ON r.sequencial_tabela_preco = t.sequencial_tabela_preco
-             WHERE r.codigo_representante = CAST(:rep AS numeric) AND (NOT :descentralizada OR t.codigo_empresa = CAST(:empresa AS numeric)))"),
+             WHERE r.codigo_representante = CAST(:rep AS numeric) AND coalesce(t.cancelado, 0) <> 1
+               AND (NOT :descentralizada OR t.codigo_empresa = CAST(:empresa AS numeric)))"),
                  {{"rep", valor("CODIGO_REPRESENTANTE")}, {"descentralizada", tabela_preco_descentralizada == 1},
                   {"empresa", valor("CODIGO_EMPRESA")}},
                  2, [this] { TabelaExit(); });
@@ -590,16 +605,9 @@ void TF_DevolucaoDigitacaoPedido::AgenteExit()
     platform::Result r;
     if (vFiltro_digitacao_pedido == QLatin1String("E")) {
         const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
-        r = banco().exec(R"(/* 5122 */ SELECT DISTINCT r.codigo_representante, r.nome_fantasia
-                             FROM tulva_fin.representante r
-                             LEFT JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
-                             JOIN tulva_ven.equipe_venda_membro m ON m.codigo_representante = r.codigo_representante
-                             JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
-                             JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
-                            WHERE coalesce(e.codigo_entidade, r.id_entidade) = CAST(:entidade AS numeric)
-                              AND upper(u.username) = upper(session_user)
-                              AND (CAST(:equipe AS varchar) IS NULL OR CAST(:equipe AS varchar) IN ('', '0')
-                                   OR CAST(ev.codigo_equipe_venda AS varchar) = CAST(:equipe AS varchar)))",
+        r = banco().exec(QStringLiteral(R"(/* 5122 */ SELECT a.codigo_representante, a.nome_fantasia FROM (%1) a
+                                            WHERE a.codigo_entidade = CAST(:entidade AS numeric))")
+                             .arg(QLatin1String(kAgentesDasEquipes)),
                          {{"entidade", entidade}, {"equipe", equipe}});
         if (r.rowCount() == 0) {
             platform::Messages::padrao(QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"),
@@ -665,8 +673,10 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
     const bool temSecao = cliente.value(0, 2).toInt() > 0;
     Panel_Secao->setVisible(temSecao);
     if (!temSecao && !informado(valor("NUMERO_TABELA"))) {
+        // The customer's own table, unless it was cancelled.
         const platform::Result t = banco().exec(R"(/* 5122 */ SELECT t.numero_tabela, t.descricao FROM tulva_ven.tabela_preco t
-                                                    WHERE t.sequencial_tabela_preco = CAST(:tabela AS numeric))",
+                                                    WHERE t.sequencial_tabela_preco = CAST(:tabela AS numeric)
+                                                      AND coalesce(t.cancelado, 0) <> 1)",
                                                 {{"tabela", cliente.value(0, 3)}});
         if (t.rowCount()) {
             define("NUMERO_TABELA", t.value(0, 0));
@@ -798,11 +808,19 @@ void TF_DevolucaoDigitacaoPedido::SecaoExit()
 {
     const QVariant secao = valor("ID_SECAO_COMERCIAL");
     if (platform::isNull(secao) || !cabecalhoAlterado()) return;
-    const platform::Result r = banco().exec(R"(/* 5122 */ SELECT s.descricao FROM tulva_ven.secao_comercial s
+    // The customer's section brings the price table it sells at; a section without one leaves the
+    // header's table as it is.
+    const platform::Result r = banco().exec(R"(/* 5122 */ SELECT s.descricao, t.numero_tabela, t.descricao
+                                                 FROM tulva_ven.secao_comercial s
                                                  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
+                                                 LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = k.tabela_preco
                                                 WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric))",
                                             {{"cliente", valor("CODIGO_CLIENTE")}, {"secao", secao}});
-    if (r.rowCount()) define("DESCRICAO_SECAO_COMERCIAL", r.value(0, 0));
+    if (r.rowCount() == 0) return;
+    define("DESCRICAO_SECAO_COMERCIAL", r.value(0, 0));
+    if (platform::isNull(r.value(0, 1))) return;
+    define("NUMERO_TABELA", r.value(0, 1));
+    define("DESCRICAO_TABELA_PRECO", r.value(0, 2));
 }
 
 void TF_DevolucaoDigitacaoPedido::EquipeExit()

@@ -2,11 +2,13 @@
 #include "receivables/liquidacao/AbaTitulosLiquidados.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
@@ -175,6 +177,7 @@ UNION ALL SELECT 0, '<Todos>'
                              },
                              grow());
     DBGrid1->setReadOnly(true);
+    DBGrid1->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     platform::Area botoes = movimento.nested(Arrange::Row);
     b_cancelar = botoes.button(QStringLiteral("b_cancelar"), QStringLiteral("C&ancelar"));
     B_Imprime = botoes.button(QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"), {}, QStringLiteral("Imprime os titulos"));
@@ -202,12 +205,20 @@ UNION ALL SELECT 0, '<Todos>'
  WHERE r.id_recebimento_titulo_cheque IN (SELECT l.id_recebimento_titulo_cheque FROM tulva_fin.link_recebimento_cheque l
                                            WHERE l.sequencial_cheque_pre = :CHEQUE_PRE)
  ORDER BY 1, 2)"));
-    // A conversion's origins: the title's value converted as it stood.
+    // A conversion's origins, each with what was open of it when converted, as the settlement rule
+    // counts it: its value less its abatement and the receipts of the conversion's day and before.
     Q_Recebimento_Conversao = ui.query(QStringLiteral("Q_Recebimento_Conversao"), kColunasDetalhe + QStringLiteral(R"(
-       t.valor AS valor_bruto, CAST(0 AS numeric) AS acrescimos, CAST(0 AS numeric) AS descontos, t.valor AS valor_liquido,
+       r.aberto AS valor_bruto, CAST(0 AS numeric) AS acrescimos, CAST(0 AS numeric) AS descontos, r.aberto AS valor_liquido,
        r.sequencial_conversao AS sequencial_recebimento_fatura
-  FROM (SELECT i.sequencial_conversao, i.sequencial_titulo_origem AS sequencial_titulo_receber
-          FROM tulva_fin.item_conversao_receber i WHERE i.sequencial_titulo_origem IS NOT NULL) r)") + kDeTitulo + QStringLiteral(R"(
+  FROM (SELECT i.sequencial_conversao, i.sequencial_titulo_origem AS sequencial_titulo_receber,
+               greatest(coalesce(o.valor, 0) - coalesce(o.abatimento, 0)
+                        - coalesce((SELECT sum(v.valor_bruto) FROM tulva_fin.v_recebido_titulo_receber v
+                                     WHERE v.sequencial_titulo_receber = i.sequencial_titulo_origem
+                                       AND CAST(v.data AS date) <= CAST(c.data AS date)), 0), 0) AS aberto
+          FROM tulva_fin.item_conversao_receber i
+          JOIN tulva_fin.conversao_titulo_receber c ON c.sequencial_conversao = i.sequencial_conversao
+          JOIN tulva_fin.titulo_receber o ON o.sequencial_titulo_receber = i.sequencial_titulo_origem
+         WHERE i.sequencial_titulo_origem IS NOT NULL) r)") + kDeTitulo + QStringLiteral(R"(
  WHERE r.sequencial_conversao = :SEQUENCIAL_CONVERSAO
  ORDER BY 1, 2)"));
     for (platform::Query* q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque, Q_Recebimento_Conversao})
@@ -226,6 +237,8 @@ UNION ALL SELECT 0, '<Todos>'
     platform::Area detalhes = aba.group(QStringLiteral("GroupBox4"), QStringLiteral("Detalhes do Movimento"), Arrange::Column, grow());
     DBGrid2 = detalhes.grid(QStringLiteral("DBGrid2"), DS_Detalhe, colunasDetalhe(), grow());
     DBGrid2->setReadOnly(true);
+    // Whichever detail query the grid shows is ordered.
+    DBGrid2->onTitleClick = [](platform::DBGrid& grade, int coluna) { frame::OrdenaPorColuna(grade, coluna); };
     platform::Area botoesDetalhe = detalhes.nested(Arrange::Row);
     SpeedButton2 = botoesDetalhe.button(QStringLiteral("SpeedButton2"), QStringLiteral("Ca&ncelar"));
     b_modifica = botoesDetalhe.button(QStringLiteral("b_modifica"), QStringLiteral("&Modifica"));
@@ -237,6 +250,8 @@ UNION ALL SELECT 0, '<Todos>'
     QMenu* menu = ui.menu(QStringLiteral("PopupMenuLiquidados"));
     if (console->Sair1) menu->addAction(console->Sair1);
     ExecutaConsulta1 = ui.item(menu, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"), Qt::Key_F9);
+    // F9 belongs to the tab (the criteria panel's F9 runs the first tab's list).
+    console->removeAction(ExecutaConsulta1);
     ExecutaConsulta1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     pagina->addAction(ExecutaConsulta1);
     if (console->Sair1) pagina->addAction(console->Sair1);
@@ -356,7 +371,14 @@ void AbaTitulosLiquidados::b_cancelarClick()
     const double k = tipo == TipoLiquidacao::Direta || tipo == TipoLiquidacao::Conversao ? chave("SEQUENCIAL_RECEBIMENTO_FATURA")
                      : tipo == TipoLiquidacao::Movimento                                  ? chave("MOVIMENTO_BANCARIO")
                                                                                           : chave("CHEQUE_PRE");
-    CancelaLiquidacao(banco(), tipo, k);
+    try {
+        CancelaLiquidacao(banco(), tipo, k);
+    } catch (const platform::Error& e) {
+        // A refused cancellation (a conversion's destination already received, sent or issued):
+        // its unit left everything as it was.
+        platform::Messages::erro(e.message());
+        return;
+    }
     console_->Reativa_Sql();
     SpeedButton1Click();
 }

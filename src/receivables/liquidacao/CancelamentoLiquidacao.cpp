@@ -59,14 +59,51 @@ SELECT DISTINCT r.sequencial_titulo_receber
                                     p));
         banco.exec(QStringLiteral("CALL tulva_fin_pkg_cheque_pre.excluir(:chave)"), p);
         break;
-    case TipoLiquidacao::Conversao:
+    case TipoLiquidacao::Conversao: {
+        // The destination titles the conversion made go with it: left open, the customer would
+        // owe the origins again and the destinations too. One that has gone its own way (received,
+        // converted again, an instruction in a remittance, a boleto recorded or registered) stops
+        // the cancellation, named, before anything is removed.
+        const platform::Result destinos = banco.exec(QStringLiteral(R"(
+SELECT t.sequencial_titulo_receber, t.numero_titulo,
+       coalesce(t.valor_recebido, 0) <> 0 OR t.data_baixa IS NOT NULL
+         OR EXISTS (SELECT 1 FROM tulva_fin.v_recebido_titulo_receber v
+                     WHERE v.sequencial_titulo_receber = t.sequencial_titulo_receber)
+         OR EXISTS (SELECT 1 FROM tulva_fin.item_conversao_receber o
+                     WHERE o.sequencial_titulo_origem = t.sequencial_titulo_receber) AS recebido,
+       EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo n
+                WHERE n.sequencial_titulo_receber = t.sequencial_titulo_receber AND n.sequencial_remessa IS NOT NULL) AS instrucao,
+       t.id_integracao_plugboleto IS NOT NULL
+         OR EXISTS (SELECT 1 FROM tulva_fin.titulo_receber_boleto b
+                     WHERE b.sequencial_titulo_receber = t.sequencial_titulo_receber) AS boleto
+  FROM tulva_fin.item_conversao_receber i
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_destino
+ WHERE i.sequencial_conversao = :chave
+ ORDER BY i.sequencial_item_conversao
+   FOR UPDATE OF t)"),
+                                                     p);
+        QVariantList chaves;
+        for (int i = 0; i < destinos.rowCount(); ++i) {
+            const QString numero = destinos.value(i, 1).toString().trimmed();
+            const auto recusa = [&numero](const char* motivo) {
+                return platform::Error(QStringLiteral("Conversão não pode ser cancelada! O título %1 %2.")
+                                           .arg(numero, QString::fromUtf8(motivo)));
+            };
+            if (destinos.value(i, 2).toBool()) throw recusa("possui recebimento");
+            if (destinos.value(i, 3).toBool()) throw recusa("possui instrução enviada ao banco");
+            if (destinos.value(i, 4).toBool()) throw recusa("possui boleto registrado");
+            chaves << destinos.value(i, 0);
+        }
         titulos = coluna(banco.exec(QStringLiteral(R"(
 DELETE FROM tulva_fin.item_conversao_receber WHERE sequencial_conversao = :chave
 RETURNING sequencial_titulo_origem)"),
                                     p));
         titulos.removeAll(0);
         banco.exec(QStringLiteral("DELETE FROM tulva_fin.conversao_titulo_receber WHERE sequencial_conversao = :chave"), p);
+        banco.exec(QStringLiteral("DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (CAST(:destinos AS numeric[]))"),
+                   {{QStringLiteral("destinos"), platform::arrayLiteral(chaves)}});
         break;
+    }
     }
     settlement::GravaLiquidacao(banco, titulos);
     unidade.commit();

@@ -24,7 +24,10 @@ bool TipoDaLinha(double titulo, double movimento, double cheque, double recebime
 
 // Cancels a whole settlement: a direct settlement (its RECEBIMENTO_FATURA key), a bank movement
 // (its receipts and the movement), a cheque (tulva_fin_pkg_cheque_pre.excluir: the cheque and
-// the receipts it paid) or a conversion (its items and header). Returns the titles it touched.
+// the receipts it paid) or a conversion (its items, header and the destination titles it made).
+// Returns the titles it touched. A conversion one of whose destination titles has a receipt (or
+// was converted again), an instruction sent to a bank or a boleto recorded or registered is
+// refused with a platform::Error naming that title, and nothing changes.
 QList<double> CancelaLiquidacao(platform::Connection& banco, TipoLiquidacao tipo, double chave);
 
 // Cancels one title's receipt of a bank movement: the movement takes the sum of its remaining

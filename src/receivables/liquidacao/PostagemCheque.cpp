@@ -42,7 +42,8 @@ QString SqlGravaCheque()
 INSERT INTO tulva_fin.cheque_pre
   (sequencial_cheque_pre, codigo_empresa, codigo_empresa_local, codigo_representante, sequencial_conta_corrente,
    codigo_cliente, codigo_empenho, codigo_tipo_baixa, data, vencimento_original, vencimento, codigo_banco, codigo_agencia,
-   numero_conta, numero_cheque, codigo_barra, portador, valor, numero_cobranca, sequencial_agencia, sequencial_especie_titulo)
+   numero_conta, numero_cheque, codigo_barra, portador, valor, numero_cobranca, sequencial_agencia, sequencial_especie_titulo,
+   tipo_pessoa)
 VALUES (CAST(:SEQUENCIAL_CHEQUE_PRE AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_EMPRESA_LOCAL AS numeric),
         CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric), CAST(:CODIGO_CLIENTE AS numeric),
         CAST(:CODIGO_EMPENHO AS numeric), CAST(:CODIGO_TIPO_BAIXA AS numeric), date_trunc('day', CAST(:DATA AS timestamp)),
@@ -52,13 +53,15 @@ VALUES (CAST(:SEQUENCIAL_CHEQUE_PRE AS numeric), CAST(:CODIGO_EMPRESA AS numeric
         (SELECT min(a.sequencial_agencia) FROM tulva_fin.agencia a
           WHERE a.codigo_banco = CAST(:CODIGO_BANCO AS numeric) AND CAST(a.codigo_agencia AS text) = trim(CAST(:CODIGO_AGENCIA AS text))),
         (SELECT min(e.sequencial_especie_titulo) FROM tulva_fin.especie_titulo e
-          WHERE e.codigo_especie = trim(CAST(:CODIGO_ESPECIE AS text))))
+          WHERE e.codigo_especie = trim(CAST(:CODIGO_ESPECIE AS text))),
+        CAST(:TIPO_PESSOA AS varchar))
 ON CONFLICT (sequencial_cheque_pre) DO UPDATE
    SET codigo_banco = excluded.codigo_banco, codigo_agencia = excluded.codigo_agencia,
        numero_conta = excluded.numero_conta, numero_cheque = excluded.numero_cheque,
        codigo_barra = excluded.codigo_barra, portador = excluded.portador, valor = excluded.valor,
        vencimento_original = excluded.vencimento_original, vencimento = excluded.vencimento,
-       sequencial_agencia = excluded.sequencial_agencia, sequencial_especie_titulo = excluded.sequencial_especie_titulo)");
+       sequencial_agencia = excluded.sequencial_agencia, sequencial_especie_titulo = excluded.sequencial_especie_titulo,
+       tipo_pessoa = excluded.tipo_pessoa)");
 }
 
 double GravaCheque(platform::Connection& banco, const ChequeRecebido& c)
@@ -83,7 +86,8 @@ double GravaCheque(platform::Connection& banco, const ChequeRecebido& c)
                                   {QStringLiteral("CODIGO_BARRA"), c.codigoBarra},
                                   {QStringLiteral("PORTADOR"), c.portador},
                                   {QStringLiteral("VALOR"), c.valor},
-                                  {QStringLiteral("CODIGO_ESPECIE"), c.especie}});
+                                  {QStringLiteral("CODIGO_ESPECIE"), c.especie},
+                                  {QStringLiteral("TIPO_PESSOA"), c.tipoPessoa}});
     return chave.toDouble();
 }
 

@@ -24,6 +24,7 @@ struct ChequeRecebido {
     QDate data, vencimentoOriginal, vencimento;
     QVariant codigoBanco;
     QString agencia, conta, numero, especie, codigoBarra, portador;
+    QString tipoPessoa = QStringLiteral("F"); // TIPO_PESSOA: "F" a person's cheque
     double valor = 0;
 };
 

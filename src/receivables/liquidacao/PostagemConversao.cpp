@@ -52,11 +52,13 @@ SELECT t.codigo_empresa, t.codigo_cliente, t.codigo_empenho, t.codigo_representa
 
 QString ConfereEmpenhoDestino(platform::Connection& banco, const TituloDestino& t, int planoContasUnificado)
 {
-    if (t.empenho.isNull() || t.empenho.toString().trimmed().isEmpty()) return {};
+    // An empty cost account belongs to no group: refused with the group's message, as a title of
+    // the list is (saved, it would be hidden from the list, whose commitment join is inner).
+    const QVariant empenho = t.empenho.isNull() || t.empenho.toString().trimmed().isEmpty() ? QVariant() : t.empenho;
     const platform::Result g = banco.exec(QStringLiteral(R"(
 SELECT count(*) FROM tulva_ger.empenho e JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
  WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND g.tipo IN ('R', 'I'))"),
-                                          {{QStringLiteral("empenho"), t.empenho}});
+                                          {{QStringLiteral("empenho"), empenho}});
     if (g.value(0, 0).toInt() == 0)
         return planoContasUnificado != 0
                    ? QStringLiteral("A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !")
@@ -70,7 +72,7 @@ SELECT count(*) FROM tulva_ger.empenho e
                   AND (c.codigo_empresa = :empresa
                        OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
                   AND tulva_fis_pkg_conta_contabil.possui_filhos(c.codigo_conta_contabil) = 0))"),
-                                          {{QStringLiteral("empenho"), t.empenho}, {QStringLiteral("empresa"), t.empresa}});
+                                          {{QStringLiteral("empenho"), empenho}, {QStringLiteral("empresa"), t.empresa}});
     if (c.value(0, 0).toInt() == 0)
         return QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
                               "É necessário configurá-la no cadastro de Plano de Contas! ");

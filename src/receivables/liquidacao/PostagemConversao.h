@@ -40,9 +40,9 @@ TituloDestino PropoeTituloDestino(platform::Connection& banco, double tituloOrig
 double ValorNovoTitulo(double totalOrigens, const QList<double>& destinos);
 
 // The cost-account checks before a destination title is saved; an empty text when it passes,
-// else the message (the group must be of type "R" or "I"; with the unified chart of accounts
-// the account must be an active financial ledger account of the title's company or of one
-// that has it as a branch, without children).
+// else the message (the group must be of type "R" or "I", so an empty account is refused; with
+// the unified chart of accounts the account must be an active financial ledger account of the
+// title's company or of one that has it as a branch, without children).
 QString ConfereEmpenhoDestino(platform::Connection& banco, const TituloDestino& t, int planoContasUnificado);
 
 // The statement that inserts or updates a destination title, its values named by the columns

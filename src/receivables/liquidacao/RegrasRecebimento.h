@@ -2,7 +2,11 @@
 
 // The amounts a title is staged with for a settlement, from data to data: the financial
 // parameters say which of its fine, interest, early discount and abatement go into which of the
-// two additions and two discounts. Amounts are kept at cents (halves to even).
+// two additions and two discounts. Amounts are exact decimals (platform::Currency) kept at cents,
+// halves to the even cent, so a percentage never lands on the wrong side of a half as a binary
+// double does.
+
+#include "platform/Currency.h"
 
 #include <QDate>
 #include <QVariant>
@@ -19,15 +23,15 @@ struct ParametrosRecebimento {
 
 // The open-title list's row as the staging reads it.
 struct TituloRecebimento {
-    double valorAberto = 0, valorAtualizado = 0, valorMulta = 0, valorMora = 0;
+    platform::Currency valorAberto, valorAtualizado, valorMulta, valorMora;
     double diasAtraso = 0;
-    QDate dataDesconto; // null: no early discount
-    double desconto = 0; // percent of the gross
-    double abatimento = 0;
+    QDate dataDesconto;          // null: no early discount
+    platform::Currency desconto; // percent of the gross
+    platform::Currency abatimento;
 };
 
 struct ValoresRecebimento {
-    double bruto = 0, liquido = 0, acrescimo1 = 0, acrescimo2 = 0, desconto1 = 0, desconto2 = 0;
+    platform::Currency bruto, liquido, acrescimo1, acrescimo2, desconto1, desconto2;
     bool operator==(const ValoresRecebimento&) const = default;
 };
 
@@ -35,7 +39,8 @@ struct ValoresRecebimento {
 // dialog balances them). An overdue title's fine and interest go into the additions their flags
 // name (both flags of a part: counted in both); the early discount, while the base date is not
 // past the discount date, and the abatement, whatever the dates, into the discounts their flags
-// name. A full return stages every amount at 0.
+// name. The early discount is the gross times its percentage rounded once to cents (10 % of 5,75
+// is 0,58). A full return stages every amount at 0.
 ValoresRecebimento ValoresStaging(const TituloRecebimento& titulo, const ParametrosRecebimento& parametros,
                                   const QDate& dataBase, bool devolucaoIntegral);
 

@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -47,26 +48,16 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 
 void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
 
-// The open titles of a company (0: every company the user may work with) of a local company,
-// with the fine, the interest and the updated value at the base date (the one rule of
-// valores_titulo, joined into the plan from the row's columns, and from the view's receipts of
-// today when the base date is today, so each title's receipts are read once); the companies
-// permitted asked once each, not once a title. Only the columns the list shows, stages and
-// filters on: the list holds every title of its criteria.
-const QString kSqlTitulosAbertos = QStringLiteral(R"(
-SELECT * FROM (
-  SELECT v.sequencial_titulo_receber, v.codigo_empresa, v.codigo_empresa_local, v.codigo_especie, v.numero_titulo,
-         v.data_vencimento, v.descricao, v.codigo_cliente, v.codigo_representante, v.valor, v.valor_aberto, v.dias_atraso,
-         v.data_desconto, v.desconto, v.abatimento, x.valor_multa, x.valor_mora, x.valor_atualizado
-    FROM tulva_fin.v_titulo_receber_aberto v
-   CROSS JOIN LATERAL tulva_fin_pkg_titulo_receber.valores_titulo(
-           v.sequencial_titulo_receber, v.valor, v.abatimento, v.data_baixa, v.multa, v.mora_diaria, v.data_vencimento,
-           v.data_vencimento_original, v.id_especie_cobranca, CAST(:DATA_BASE AS date), v.recebido) x
-   WHERE (CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
+// The open titles of a company (0: every company the user may work with) of a local company;
+// the companies permitted asked once each, not once a title. The list holds every title of its
+// criteria, so it reads only the columns it shows, stages and filters on (SqlTitulosAbertos).
+QString SqlTitulosAbertosConsole()
+{
+    return devolucoes::SqlTitulosAbertos(QStringLiteral(R"((CAST(:EMPRESA AS numeric) = 0 OR v.codigo_empresa = :EMPRESA)
      AND v.codigo_empresa_local = :LOCAL
      AND v.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e
-                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)) z
- WHERE 1 = 1)");
+                               WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))"));
+}
 
 const QString kCondicaoChaves = QStringLiteral("\n AND sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))");
 const QString kCondicaoPeriodo = QStringLiteral("\n AND (CAST(data_vencimento AS date) BETWEEN :INICIAL AND :FINAL) ");
@@ -141,7 +132,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
 
-    Q_Titulo_Aberto = ui.query(QStringLiteral("Q_Titulo_Aberto"), kSqlTitulosAbertos);
+    Q_Titulo_Aberto = ui.query(QStringLiteral("Q_Titulo_Aberto"), SqlTitulosAbertosConsole());
     sql_anterior_titulo = Q_Titulo_Aberto->sql();
     Q_Titulo_Aberto->afterOpen = [](platform::Dataset& d) {
         for (const char* nome : {"VALOR", "VALOR_RECEBIDO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "ACRESCIMO1", "DESCONTO1"})
@@ -191,6 +182,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     }
     b_executa = topo.button(QStringLiteral("b_executa"), QStringLiteral("Executa"), at(2, 6));
     topo.stretchColumn(3);
+    Panel1 = topo.widget();
+    // The panel's pop-up; its keys belong to the panel, so tab 2's F9 and a grid's Insert stay
+    // their own.
+    QMenu* criterios = ui.menu(QStringLiteral("PopupMenu1"));
+    InsereTitulos1 = ui.item(criterios, QStringLiteral("InsereTitulos1"), QStringLiteral("Insere Títulos"), Qt::Key_Insert);
+    ExecutaConsulta2 = ui.item(criterios, QStringLiteral("ExecutaConsulta2"), QStringLiteral("Executa Consulta"), Qt::Key_F9);
+    for (QAction* a : {InsereTitulos1, ExecutaConsulta2}) {
+        removeAction(a);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        Panel1->addAction(a);
+    }
+    Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* local = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox1);
     auto* empresa = static_cast<platform::DBLookupComboBox*>(DBLookupComboBox3);
@@ -241,6 +244,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBLookupComboBox1Exit(); });
     ui.on(DataBase, &QDateEdit::editingFinished, [this] { DataBaseExit(); });
     ui.on(b_executa, [this] { b_executaClick(); });
+    ui.on(InsereTitulos1, [this] { InsereTitulos1Click(); });
+    ui.on(ExecutaConsulta2, [this] { ExecutaConsulta2Click(); });
     ui.on(b_detalhes, [this] { b_detalhesClick(); });
     ui.on(b_cliente, [this] { b_clienteClick(); });
     ui.on(b_tipobaixa, [this] { b_tipobaixaClick(); });
@@ -331,6 +336,8 @@ void TF_Recebimento_Titulo::FormShow()
         {{QStringLiteral("usuario"), frame::UsuarioBanco(banco())}});
     permite_cancelar = r.rowCount() > 0 ? r.value(0, 0).toInt() : 0;
     if (!devolucao) DataBase->setFocus();
+    // Printing belongs to a conversion's row: hidden until the settled list shows one.
+    Liquidados->B_Imprime->hide();
 }
 
 void TF_Recebimento_Titulo::mostraCriterio()
@@ -443,6 +450,21 @@ SELECT sequencial_titulo_receber FROM tulva_fin.titulo_receber
     adicionaTitulo(r.value(0, 0));
     Edit4->clear();
     Edit4->setFocus();
+}
+
+void TF_Recebimento_Titulo::InsereTitulos1Click()
+{
+    switch (ComboBox1->currentIndex()) {
+    case Chave: Edit1Exit(); break;
+    case NumeroTitulo:
+    case CodigoBarras: Edit4Exit(); break;
+    default: break;
+    }
+}
+
+void TF_Recebimento_Titulo::ExecutaConsulta2Click()
+{
+    if (b_executa->isVisible()) b_executaClick();
 }
 
 void TF_Recebimento_Titulo::Edit2Exit()
@@ -736,26 +758,27 @@ SELECT p.rec_acrescimo1_multa, p.rec_acrescimo1_mora, p.rec_acrescimo2_multa, p.
             platform::Field* f = coluna(nome);
             return f ? q.valueAt(i, *f) : QVariant();
         };
+        const auto moeda = [&](const char* nome) { return platform::Currency::fromVariant(valor(nome)); };
         TituloRecebimento t;
-        t.valorAberto = valor("VALOR_ABERTO").toDouble();
-        t.valorAtualizado = valor("VALOR_ATUALIZADO").toDouble();
-        t.valorMulta = valor("VALOR_MULTA").toDouble();
-        t.valorMora = valor("VALOR_MORA").toDouble();
+        t.valorAberto = moeda("VALOR_ABERTO");
+        t.valorAtualizado = moeda("VALOR_ATUALIZADO");
+        t.valorMulta = moeda("VALOR_MULTA");
+        t.valorMora = moeda("VALOR_MORA");
         const QVariant venc = valor("DATA_VENCIMENTO");
         const QVariant dias = valor("DIAS_ATRASO");
         t.diasAtraso = dias.isValid() ? dias.toDouble()
                                       : (venc.isNull() ? 0 : std::max<qint64>(0, venc.toDate().daysTo(QDate::currentDate())));
         t.dataDesconto = valor("DATA_DESCONTO").toDate();
-        t.desconto = valor("DESCONTO").toDouble();
-        t.abatimento = valor("ABATIMENTO").toDouble();
+        t.desconto = moeda("DESCONTO");
+        t.abatimento = moeda("ABATIMENTO");
         const ValoresRecebimento v = ValoresStaging(t, p, DataBase->date(), integral);
         chave << k;
-        bruto << v.bruto;
-        liquido << v.liquido;
-        acr1 << v.acrescimo1;
-        acr2 << v.acrescimo2;
-        desc1 << v.desconto1;
-        desc2 << v.desconto2;
+        bruto << QVariant::fromValue(v.bruto);
+        liquido << QVariant::fromValue(v.liquido);
+        acr1 << QVariant::fromValue(v.acrescimo1);
+        acr2 << QVariant::fromValue(v.acrescimo2);
+        desc1 << QVariant::fromValue(v.desconto1);
+        desc2 << QVariant::fromValue(v.desconto2);
     }
     const auto lista = [](const QVariantList& l) { return platform::arrayLiteral(l); };
     banco().exec(QStringLiteral(R"(
@@ -793,9 +816,12 @@ SELECT 1, 1, r.titulo, :tipo, date_trunc('day', CAST(:data AS timestamp)),
                   {QStringLiteral("desc2"), lista(desc2)}});
     DBGrid3->clearSelection();
     if (v_tipo_baixa == QStringLiteral("V")) {
+        // A title without a customer is one of its own: it is not converted with another
+        // customer's titles.
         const platform::Result clientes = banco().exec(QStringLiteral(R"(
-SELECT count(DISTINCT t.codigo_cliente) FROM tulva_fin.titulo_receber t
- WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber FROM tulva_fin.work_recebimento w))"));
+SELECT count(*) FROM (SELECT DISTINCT t.codigo_cliente FROM tulva_fin.titulo_receber t
+                       WHERE t.sequencial_titulo_receber IN (SELECT w.sequencial_titulo_receber
+                                                               FROM tulva_fin.work_recebimento w)) c)"));
         if (clientes.value(0, 0).toInt() > 1) {
             erro(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
             throw platform::Abort();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -72,6 +73,10 @@ public:
     void Edit4Exit();
     void Edit2Exit();
     void b_executaClick();
+    // The criteria panel's pop-up: "Insere Títulos" (Insert) adds the key or number typed, as
+    // leaving its field does; "Executa Consulta" (F9) runs the list while b_executa shows.
+    void InsereTitulos1Click();
+    void ExecutaConsulta2Click();
     void Reativa_Sql();
     // A settlement dialog's "OK": runs its posting inside the dialog's unit. A refusal shows its
     // text (a difference of values as a warning, anything else as an error) and leaves the unit
@@ -125,6 +130,9 @@ public:
     QDateEdit* DateEdit1 = nullptr;
     QDateEdit* DateEdit2 = nullptr;
     QPushButton* b_executa = nullptr;
+    QWidget* Panel1 = nullptr;            // the criteria panel, owner of its pop-up's keys
+    QAction* InsereTitulos1 = nullptr;    // Insert
+    QAction* ExecutaConsulta2 = nullptr;  // F9
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;

@@ -197,13 +197,13 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Atualiza_Valor()
     if (!MainTable || valores_travados) return;
     platform::Query& q = *MainTable;
     if (q.state() != platform::DatasetState::Edit && q.state() != platform::DatasetState::Insert) return;
-    const auto v = [&q](const char* nome) { return q.field(QString::fromLatin1(nome)).value().toDouble(); };
+    const auto v = [&q](const char* nome) { return platform::Currency::fromVariant(q.field(QString::fromLatin1(nome)).value()); };
     ValoresRecebimento r{v("VALOR_BRUTO"), v("VALOR_LIQUIDO"), v("ACRESCIMO1"), v("ACRESCIMO2"), v("DESCONTO1"), v("DESCONTO2")};
     const bool pelaBruto = RadioButton1->isChecked();
     AtualizaValor(r, pelaBruto);
     platform::Field& calculado = q.field(pelaBruto ? QStringLiteral("VALOR_LIQUIDO") : QStringLiteral("VALOR_BRUTO"));
-    const double novo = pelaBruto ? r.liquido : r.bruto;
-    if (calculado.value().isNull() || calculado.value().toDouble() != novo) calculado.setValue(novo);
+    const platform::Currency novo = pelaBruto ? r.liquido : r.bruto;
+    if (calculado.value().isNull() || platform::Currency::fromVariant(calculado.value()) != novo) calculado.setAsCurrency(novo);
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::preencheTotais()

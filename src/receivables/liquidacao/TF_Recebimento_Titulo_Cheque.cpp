@@ -103,7 +103,7 @@ SELECT w.sequencial_titulo_receber, s.codigo_especie, t.numero_titulo, t.codigo_
 SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.codigo_representante, c.sequencial_conta_corrente,
        c.codigo_cliente, c.codigo_empenho, c.codigo_tipo_baixa, c.data, c.vencimento_original, c.vencimento, c.codigo_banco,
        b.nome AS banco, c.codigo_agencia, c.numero_conta, c.numero_cheque, e.codigo_especie, e.descricao AS descricao_especie,
-       c.codigo_barra, c.portador, c.valor, c.numero_cobranca, cl.razao_social AS cliente
+       c.codigo_barra, c.portador, c.valor, c.numero_cobranca, c.tipo_pessoa, cl.razao_social AS cliente
   FROM tulva_fin.cheque_pre c
   LEFT JOIN tulva_fin.banco b ON b.codigo_banco = c.codigo_banco
   LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
@@ -397,7 +397,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     dono->Q_Cheque_Pre->onNewRecord = [this](platform::Dataset& d) {
         platform::Query& t = *dono_->Q_Titulos;
         d.field(QStringLiteral("SEQUENCIAL_CHEQUE_PRE")).setValue(frame::ProximoSequencial(banco(), QStringLiteral("tulva_fin.sq_cheque_pre")));
-        d.field(QStringLiteral("CODIGO_EMPRESA")).setValue(t.field(QStringLiteral("CODIGO_EMPRESA")).value());
+        // The cheque is the local company's, of a person until the entry says otherwise.
+        d.field(QStringLiteral("TIPO_PESSOA")).setValue(QStringLiteral("F"));
+        d.field(QStringLiteral("CODIGO_EMPRESA")).setValue(dono_->console()->EmpresaLocal());
         d.field(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(dono_->console()->EmpresaLocal());
         d.field(QStringLiteral("DATA")).setValue(dono_->console()->DataBase->date());
         d.field(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(t.field(QStringLiteral("CODIGO_REPRESENTANTE")).value());

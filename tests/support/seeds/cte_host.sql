@@ -24,7 +24,7 @@ INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situ
 VALUES (9743, 9743, '1', 'A', 9743, 9743, 1, 9743);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
                                    serie, numero_documento, chave_acesso, nome_dest, valor_total, peso_bruto, data_emissao)
-VALUES (9743, 1, 'A', 1, 1, 'NFE', '1', 9743, '50260312345678000190550010000097431000009743', 'ATACADO DESTINATARIO LTDA',
+VALUES (9743, 1, 'A', 1, 1, 'NFE', '1', 9743, '{{chave 50 2603 12345678000190 55 1 9743 1 9743}}', 'ATACADO DESTINATARIO LTDA',
         9743, 974.3, '2026-03-18 08:00:00');
 INSERT INTO tulva_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (843, 1, 97431);
 INSERT INTO tulva_fis.cte_viagem_pedido (id_cte, id_viagem_pedido, sequencial_nota_saida, id_cte_viagem_pedido, id_cte_viagem)
@@ -36,12 +36,12 @@ INSERT INTO tulva_fis.cte (id_cte, codigo_empresa, id_categoria_cte, numero_docu
     id_entidade_dest, icms_cst, icms_simples_nacional, icms_base, icms_aliquota, icms_valor, valor_prest_servico_total,
     valor_prestacao_servico_total, valor_total_carga, produto_predominante, rntrc, usuario_criacao,
     id_cte_viagem_pedido)
-VALUES (743, 1, 743, 743, '1', 'CTE', 'D', 1, 1, '50261212345678000190570010000007431000007431', '3.00', '00000743',
+VALUES (743, 1, 743, 743, '1', 'CTE', 'D', 1, 1, '{{chave 50 2612 12345678000190 57 1 743 1 743}}', '3.00', '00000743',
         'PRESTACAO DE SERVICO DE TRANSPORTE', '57', TIMESTAMP '2026-12-18 10:30:00', 1, 2, 'TULVA 1.0', 0, 0, 0, 0, 5353,
         97431, 97431, 97432, 1, 97431, 97431, 97433, '00', 0, 900.00, 12.00, 108.00, 900.00, 900.00, 9743.00,
         'CARNE BOVINA', '12345678', 'OPERADOR', 8433);
 INSERT INTO tulva_fis.cte_documento (id_cte_documento, id_cte, modelo, nfe_chave_acesso)
-VALUES (7433, 743, '55', '50260312345678000190550010000097431000009743');
+VALUES (7433, 743, '55', '{{chave 50 2603 12345678000190 55 1 9743 1 9743}}');
 INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (7433, 'FRETE PESO');
 INSERT INTO tulva_fis.cte_componente_transporte (id_componente_transporte, codigo_material) VALUES (743, 7433);
 INSERT INTO tulva_fis.cte_servico_componente (id_cte_servico_componente, id_cte, id_componente_transporte, valor)

@@ -7,7 +7,7 @@
 -- Manifests: 601 of master romaneio 5000, 602 of trip 81, 603 of trip 81 not closed ('A'), 604 of
 -- trip 83.
 INSERT INTO tulva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj)
-VALUES (9290, 'OUTRA TRANSPORTADORA', 'J', '55.444.333/0001-22');
+VALUES (9290, 'OUTRA TRANSPORTADORA', 'J', '55.444.333/0001-00');
 INSERT INTO tulva_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente) VALUES (81, 921, 9201), (82, 921, 9290), (83, 921, 9201);
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, sequencial_romaneio)
 VALUES (9101, 9101, '1', 'A', 99101, 5001), (9102, 9102, '1', 'A', 99102, 5001), (9103, 9103, '1', 'A', 99103, 5002);

@@ -35,9 +35,9 @@ VALUES (9742, 9742, '1', 'N', 9742, 9742, 1, 9742, 1742.42, '2026-03-16'),
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
                                    serie, numero_documento, chave_acesso, nome_dest, valor_total, peso_bruto, data_emissao,
                                    numero_protocolo, data_autorizacao)
-VALUES (9742, 1, 'A', 1, 1, 'NFE', '1', 9742, '50260312345678000190550010000097421000009742', 'Mercearia Documentos Ltda',
+VALUES (9742, 1, 'A', 1, 1, 'NFE', '1', 9742, '{{chave 50 2603 12345678000190 55 1 9742 1 9742}}', 'Mercearia Documentos Ltda',
         1742.42, 10, '2026-03-16 08:00:00', '150260000009742', '2026-03-16 08:05:00'),
-       (9752, 1, 'A', 1, 1, 'NFE', '1', 9752, '50260312345678000190550010000097521000009752', 'Mercearia Documentos Ltda',
+       (9752, 1, 'A', 1, 1, 'NFE', '1', 9752, '{{chave 50 2603 12345678000190 55 1 9752 1 9752}}', 'Mercearia Documentos Ltda',
         975.20, 10, '2026-03-16 08:00:00', '150260000009752', '2026-03-16 08:05:00');
 INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo, parcela,
                                       codigo_cliente, data_emissao, data_vencimento, data_vencimento_original, valor, multa,

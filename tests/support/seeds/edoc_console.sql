@@ -24,7 +24,7 @@ INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, for
                                    visualizar)
 VALUES (901, 1, 'D', 1, 1, 'NFE', '1', 901, NULL, 31, 'Açougue Central', '2026-03-16 10:00:00', 1234.5,
         NULL, NULL, NULL, NULL, 'ana', NULL, 'S', 9010, 1),
-       (902, 1, 'C', 1, 1, 'NFE', '1', 902, '50260312345678000190550010000009021000009026', 31, 'Açougue Central',
+       (902, 1, 'C', 1, 1, 'NFE', '1', 902, '{{chave 50 2603 12345678000190 55 1 902 1 902}}', 31, 'Açougue Central',
         '2026-03-16 10:00:00', 99, '150260000000902', '2026-03-16 10:05:00', '150260000009902',
         '2026-03-16 11:00:00', 'ana', 'bia', 'S', 9020, 1),
        (903, 1, 'D', 1, 1, 'NFE', '1', 903, NULL, 31, 'Oculta', '2026-03-16 10:00:00', 10,

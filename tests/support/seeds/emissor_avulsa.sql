@@ -12,7 +12,7 @@ VALUES (8201, 'Pecuarista Silva', 1, 'F', '22233344455');
 INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome, inscricao_produtor, endereco,
                                          numero, bairro, cep, telefone)
 VALUES (21, 8201, 'Sítio Silva', '28.777.666-5', 'Linha 4', '200', 'Assentamento', '79800-000', '67 3000-1111');
-UPDATE tulva_mat.nota_saida SET chave_acesso_nfe = '50260312345678000190550010000015021000006022'
+UPDATE tulva_mat.nota_saida SET chave_acesso_nfe = '{{chave 50 2603 12345678000190 55 1 1502 1 602}}'
  WHERE sequencial_nota_saida = 602;
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,
                                   sequencial_categoria_pedido, sequencial_propriedade_pec, codigo_condicao_pagamento,

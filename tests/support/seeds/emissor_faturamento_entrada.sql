@@ -110,7 +110,7 @@ INSERT INTO tulva_pec.acerto (id_acerto, id_ordem_compra_gado, sequencial_nota_s
 VALUES (33, 3003, 614, 722);
 UPDATE tulva_pec.acerto SET sequencial_nota_saida_devolucao = 614 WHERE id_acerto = 31;
 INSERT INTO tulva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (33, 723, 'F');
-UPDATE tulva_mat.nota_entrada SET chave_acesso_nfe = '50260380012345000100550010000055221000007220'
+UPDATE tulva_mat.nota_entrada SET chave_acesso_nfe = '{{chave 50 2603 80012345000100 55 1 5522 1 722}}'
  WHERE sequencial_nota_entrada = 722;
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, codigo_empresa, codigo_cliente,
                                   sequencial_categoria_pedido, data_emissao, data_saida, total_produtos, frete,

@@ -39,5 +39,5 @@ VALUES (9711, 9711, '1', 9711, 9711, 1, 9711);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie, serie,
                                    numero_documento, chave_acesso, nome_dest, id_entidade_dest, valor_total, peso_bruto,
                                    data_emissao, numero_protocolo, data_autorizacao)
-VALUES (9711, 1, 'A', 1, 1, 'NFE', '1', 9711, '50260312345678000190550010000097111000009711', 'Cliente 9711', 9712, 1234.5,
+VALUES (9711, 1, 'A', 1, 1, 'NFE', '1', 9711, '{{chave 50 2603 12345678000190 55 1 9711 1 9711}}', 'Cliente 9711', 9712, 1234.5,
         18.25, '2026-03-16 08:00:00', '150260000009711', '2026-03-16 08:05:00');

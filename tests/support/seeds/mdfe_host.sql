@@ -9,7 +9,7 @@ INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_n
 VALUES (9731, 9731, '1', 9731, 9731, 1);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
                                    serie, numero_documento, chave_acesso, nome_dest, valor_total, peso_bruto, data_emissao)
-VALUES (9731, 1, 'A', 1, 1, 'NFE', '1', 9731, '50260312345678000190550010000097311000009731', 'Cliente 9731', 9731,
+VALUES (9731, 1, 'A', 1, 1, 'NFE', '1', 9731, '{{chave 50 2603 12345678000190 55 1 9731 1 9731}}', 'Cliente 9731', 9731,
         971.1, '2026-03-17 08:00:00');
 INSERT INTO tulva_fin.cidade (codigo_cidade, id_cidade, codigo, descricao, uf, codigo_municipio_ibge)
 VALUES (9731, 9731, 9731, 'CAMPO GRANDE', 'MS', 5002704);
@@ -20,7 +20,7 @@ INSERT INTO tulva_fis.mdfe (id_mdfe, codigo_empresa, situacao, situacao_fechamen
     emitente_municipio_codigo, emitente_municipio_nome, emitente_uf, emitente_uf_codigo_ibge, total_quantidade_nfe,
     total_valor_mercadoria_transp, total_unidade_medida_carga, total_peso_bruto_carga, rntrc, sequencial_romaneio,
     veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf)
-VALUES (711, 1, 'D', 'F', 1, '50260312345678000190580010000007111000007117', 7, 711, '1', '58', '2026-03-17 09:00:00',
+VALUES (711, 1, 'D', 'F', 1, '{{chave 50 2603 12345678000190 58 1 711 1 711}}', NULL, 711, '1', '58', '2026-03-17 09:00:00',
         2, 2, 1, 0, '3.00', 'MS', 'MS', '12345678000190', '280000000', 'FRIGORIFICO TESTE LTDA', 'RUA UM', '1',
         'CENTRO', 5002704, 'CAMPO GRANDE', 'MS', 50, 1, 9731, '01', 971.1, '1234567', 9731, 'TR01', 'MSA1B23', 9000,
         '03', '02', 'MS');
@@ -29,3 +29,5 @@ VALUES (9731, 711, 5002704, 'CAMPO GRANDE');
 INSERT INTO tulva_fis.mdfe_documento (id_mdfe_documento, id_mdfe, modelo_tipo, id_nota_fiscal, municipio_descarregamento_id)
 VALUES (9731, 711, 3, 9731, 9731);
 INSERT INTO tulva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (9731, 711, 'PEDRO MOTORISTA', '11144477735');
+-- The key's check digit as the manifest stores it beside the key.
+UPDATE tulva_fis.mdfe SET chave_acesso_digito = CAST(substr(chave_acesso, 44, 1) AS numeric) WHERE id_mdfe = 711;

@@ -18,7 +18,7 @@ INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_n
 VALUES (9701, 9701, '1', 9701, 9701, 1), (9702, 9702, '1', 9702, 9702, 1);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, tipo_documento, especie,
                                    serie, numero_documento, chave_acesso, nome_dest, valor_total, peso_bruto, data_emissao)
-VALUES (9701, 1, 'D', 1, 1, 'NFE', '1', 9701, '50260312345678000190550010000097011000009701', 'Cliente 9701', 9701,
+VALUES (9701, 1, 'D', 1, 1, 'NFE', '1', 9701, '{{chave 50 2603 12345678000190 55 1 9701 1 9701}}', 'Cliente 9701', 9701,
         970.1, '2026-03-16 08:00:00'),
-       (9702, 1, 'D', 1, 1, 'NFE', '1', 9702, '50260312345678000190550010000097021000009702', 'Cliente 9702', 9702,
+       (9702, 1, 'D', 1, 1, 'NFE', '1', 9702, '{{chave 50 2603 12345678000190 55 1 9702 1 9702}}', 'Cliente 9702', 9702,
         970.2, '2026-03-16 08:00:00');

@@ -1,6 +1,6 @@
 -- Receivable titles of the titles list (seed "empresa" first), dated from the server's day.
 -- Company 1 holds the situations: 101 open and due in 10 days, 102 open and 10 days overdue (50
--- received), 103 settled and due in 5 days (fully received), 104 settled and 20 days overdue, 105
+-- received), 103 settled and due in 5 days (fully received), 104 cancelled and 20 days overdue, 105
 -- open and due today; 106 (no commitment row) and 107 (no local company row) are never listed.
 -- Company 2 is not among the user's companies (its title 201 is never listed). Company 3 holds
 -- the derived values: 301 national with abatement and a receipt, 302 in the first foreign
@@ -30,7 +30,8 @@ INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
   ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (31, 'COBRANCA SIMPLES', 'CO')
   ON CONFLICT (id_especie_cobranca) DO NOTHING;
-INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (31, 'NORMAL', 'N'), (32, 'CANCELAMENTO', 'C')
+-- The settlement console's letters: 31 a bank settlement ("B"), 32 a cancellation ("N").
+INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (31, 'NORMAL', 'B'), (32, 'CANCELAMENTO', 'N')
   ON CONFLICT (codigo_tipo_baixa) DO NOTHING;
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (31, 'CORUMBA', 'MS') ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79300-000', 31) ON CONFLICT DO NOTHING;
@@ -64,12 +65,14 @@ VALUES
   (305, 3, 3, 'NAC-305', 31, NULL, 1, 31, 31, 1, 500, 0, 'D', current_date - 30, current_date - 10, current_date - 10, current_date - 3, 31, NULL, NULL, NULL, NULL, NULL, 0, 0),
   (306, 3, 3, 'IGPM-306', 32, NULL, 1, 31, 31, 6, 1000, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0),
   (307, 3, 3, 'EUR-307', 32, NULL, 1, 31, 31, 3, 80, 0, 'D', current_date - 30, current_date + 30, current_date + 30, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0);
--- Title 104 stands on its commitment alone; 103 and 305 are settled through their receipts.
+-- Title 104 stands on its commitment alone; 103 and 305 are settled through their bank receipts.
 INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto) VALUES
   (9101, 102, current_date - 5, 50), (9102, 103, current_date - 3, 300), (9103, 301, current_date - 2, 200),
   (9104, 303, current_date - 10, 400), (9105, 305, current_date - 3, 500), (9106, 301, current_date + 2, 25);
-INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto) VALUES
-  (9201, 303, current_date - 1, 100);
+-- 104 cancelled as the console cancels: a direct receipt of its 400,00 by cancellation type 32.
+INSERT INTO tulva_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data, valor_bruto,
+  valor_liquido, codigo_tipo_baixa) VALUES
+  (9201, 303, current_date - 1, 100, NULL, NULL), (9202, 104, current_date - 15, 400, 400, 32);
 INSERT INTO tulva_fin.titulo_receb_inconsistencia (sequencial_titulo_receber, mensagem) VALUES (101, 'Conta sem convênio');
 INSERT INTO tulva_fin.titulo_receber_boleto (sequencial_titulo_receber) VALUES (101), (102);
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie) VALUES (501, 1001, '1', 'NF'), (502, 1002, '2', 'NFE');

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace tulva::platform {
+class DataSource;
+class Query;
+} // namespace tulva::platform
+
+namespace tulva::entry_notes {
+
+// True while the note on screen has just been written by a supplier-XML import; the list's edit
+// command and the detail's modify commands clear it, and the save checks then look at the partner
+// again.
+extern bool NotaGeradaPorXML;
+// True while a Multi CT-e import drives an import form: the import forms and the entry-item
+// checks then raise or record their refusals in the CT-e's error column instead of showing boxes.
+extern bool ImportacaoMultiCTeAtiva;
+
+// What the other entry-note rooms and the imports use of the console (entry_notes/list's
+// TF_Nota_Entrada_Novo, which implements this): the note row every entry-note window edits, the
+// settings it read when shown, and the fields the detail and the imports hand one another. A
+// room reaches the console only through this, never through the console's class.
+class ListaNotasEntrada {
+public:
+    virtual ~ListaNotasEntrada() = default;
+
+    virtual QDialog* janelaLista() = 0;
+    // Q_Nota_Entrada, the one dataset of the current note (cached updates, the update object
+    // Upd_Nota_Entrada), and its data source.
+    virtual platform::Query& Q_Nota_Entrada() = 0;
+    virtual platform::DataSource& DS_Nota_Entrada() = 0;
+    // CODIGO_PAIS_EMPRESA and CALCULO_FATURAMENTO of TULVA.CONFIG_TULVA, open after the show.
+    virtual platform::Query& Q_ConfigTulva() = 0;
+    // MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA of the
+    // list's company (TULVA_MAT.NOTA_ENTRADA_PARAMETROS), open after the list's query opens.
+    virtual platform::Query& Q_NotaEntradaParametro() = 0;
+
+    QString vFluxoEntrada;        // TULVA_VEN.PARAMETROS.FLUXO_ENTRADA of the company ("EN": reception checks)
+    QString vCalculoFaturamento;  // CONFIG_TULVA.CALCULO_FATURAMENTO
+    int utiliza_nfe = 0;          // TULVA_VEN.PARAMETROS of the current company
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    bool v_AprovacaoTituloPagar = false;
+    QString v_numero_titulo;      // a payable title's number handed from an import to the detail
+    double id_categoria_MultiCTe = 0;
+    bool telaChamadaNotaEntrada = false; // never set true; the older import tests it
+};
+
+// The windows the console creates when it is created, each a slot its own room fills at the
+// library's start-up: the detail window of a note (F_Nota_Entrada_Detalhe_Novo) and the XML-import
+// dialog (F_Dados_XML_Novo). A slot left empty leaves the console's commands that open it
+// disabled. The console owns what the factory returns and releases it when it goes.
+struct FabricasNotaEntrada {
+    std::function<QDialog*(ListaNotasEntrada& lista)> detalhe;
+    std::function<QDialog*(ListaNotasEntrada& lista)> dadosXml;
+};
+FabricasNotaEntrada& Fabricas();
+
+// The windows the console made, while it lives.
+extern QPointer<QDialog> F_Nota_Entrada_Detalhe_Novo;
+extern QPointer<QDialog> F_Dados_XML_Novo;
+
+} // namespace tulva::entry_notes

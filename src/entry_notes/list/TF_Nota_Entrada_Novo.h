@@ -1,0 +1,214 @@
+#pragma once
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/list/PesquisaNotaEntrada.h"
+#include "entry_notes/list/RegrasConsoleEntrada.h"
+#include "fiscal_docs/entry_prints/JanelaNotaEntrada.h"
+#include "frame/TF_EntryGrid2.h"
+#include "platform/Query.h"
+#include "platform/printing/PrintServices.h"
+
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTabWidget;
+class QTextEdit;
+class QWidget;
+
+namespace tulva::platform {
+class DBLookupComboBox;
+class StoredProc;
+} // namespace tulva::platform
+
+namespace tulva::entry_notes::list {
+
+// "Notas Entrada", the console of incoming notes, on TF_EntryGrid2 (global F_Nota_Entrada_Novo,
+// opened by tulvafat's Ex_F_Nota_Entrada_Novo or created hidden by an import, which then calls
+// FormShow itself). Three tabs: "Notas de Entrada" (the notes registered, by situation and entry
+// period), "Importação XML" (the documents the destined-document service announced and no note
+// holds yet, with their manifest state) and "Multi CTe" (the pending CT-e of the
+// transport-management integration, shown when the company's parameters turn it on). One search
+// bar serves the three (btnLocalizaClick).
+//
+// It owns Q_Nota_Entrada, the one dataset of the current note (its MainTable, cached updates,
+// Upd_Nota_Entrada), which the entry-note windows and the prints edit through ListaNotasEntrada
+// and JanelaNotaEntrada. Created: with ATIVA_NOTA_ENTRADA_UNIFICADA 0 it shows why and closes
+// itself, doing nothing else (nor on show and destruction); otherwise it keeps the three designed
+// statements and creates the detail window and the XML-import dialog from their slots. Shown:
+// the default view (Abertas, Advertências, Divergentes, Ag. Análise and Analisado of the last 60
+// days of the session's company), the status captions and colours from the database, and the
+// connection's supply-entry mark set; destroyed: the mark cleared, neither committing anything.
+//
+// "&Novo", "&Altera", "&Exclui" wait for the detail window's slot and "e&Doc" for the document
+// manager's hand-over: disabled, with a hint, until then. The commands of the destined documents
+// and the Multi CT-e (manifest, download, manual load, note generation, imports, spreadsheets)
+// come with their own work and are disabled alike; "Exportar XML em pasta local" opens the export.
+class TF_Nota_Entrada_Novo : public frame::TF_EntryGrid2,
+                             public ListaNotasEntrada,
+                             public fiscal_docs::entry_prints::JanelaNotaEntrada {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Novo(QWidget* parent = nullptr);
+    ~TF_Nota_Entrada_Novo() override;
+
+    // ListaNotasEntrada and JanelaNotaEntrada.
+    QDialog* janelaLista() override { return this; }
+    QWidget* janelaNotaEntrada() override { return this; }
+    platform::Query& Q_Nota_Entrada() override { return *MainTable; }
+    platform::DataSource& DS_Nota_Entrada() override { return *DS_MainTable; }
+    platform::Query& Q_ConfigTulva() override { return *Q_ConfigTulva_; }
+    platform::Query& Q_NotaEntradaParametro() override { return *Q_NotaEntradaParametro_; }
+    // The print dialog PrintDialog1, starting from escolha.
+    bool ExecutaPrintDialogNotaEntrada(platform::PrinterChoice& escolha) override;
+
+    // Fields of the form.
+    bool vAtivaCadNotaEntrada = true;
+    bool vAtivaModoDesenvolvedor = false;
+    QString SQLOriginalNotaEntrada;
+    QString SQLOriginalImportaXML;
+    QString SQLOriginalMultiCTE;
+    QString ServerURL;
+    QVariant codEmpresa;
+    QString e_delimitador;
+    QString Erro;
+    QString MsgErro;
+    QString CNPJDestinatario;
+    platform::PrinterChoice PrintDialog1;
+
+    // Datasets.
+    platform::UpdateSql* Upd_Nota_Entrada = nullptr;
+    platform::Query* Q_Empresa = nullptr;
+    platform::DataSource* DSEmpresa = nullptr;
+    platform::Query* qryFluxoEntrada = nullptr;
+    platform::StoredProc* SP_DESCRICAO_SITUACAO_TELAS = nullptr;
+    platform::Query* Q_ImportaXML = nullptr;
+    platform::DataSource* DS = nullptr;
+    platform::Query* Q_MultiCTE = nullptr;
+    platform::DataSource* DS_MultiCTE = nullptr;
+
+    // Tool bar and menu.
+    QPushButton* btnLocaliza = nullptr;
+    QPushButton* BtneDoc = nullptr;
+    QAction* ExecutaConsulta1 = nullptr;
+    QAction* eDoc1 = nullptr;
+    QAction* ImportaXML1 = nullptr;
+
+    // Search bar.
+    platform::DBLookupComboBox* Combo_Empresa = nullptr;
+    QComboBox* ComboCampo = nullptr;
+    QComboBox* ComboOperador = nullptr;
+    QLineEdit* Word_Search = nullptr;
+    QPushButton* btnPesquisaEmitente = nullptr;
+    QLabel* lbEmitente = nullptr;
+
+    QTabWidget* pgPrincipal = nullptr;
+    QWidget* tsNotasEntrada = nullptr;
+    QWidget* tsImportacaoXML = nullptr;
+    QWidget* tsMultiCte = nullptr;
+
+    // "Notas de Entrada".
+    QGroupBox* lbSituacao = nullptr;
+    QCheckBox* CkbAbertas = nullptr;
+    QCheckBox* CkbAdvertencia = nullptr;
+    QCheckBox* CkbDivergentes = nullptr;
+    QCheckBox* CkbCanceladas = nullptr;
+    QCheckBox* CkbDenegadas = nullptr;
+    QCheckBox* CkbFechadas = nullptr;
+    QCheckBox* ChkAgAnalise = nullptr;
+    QCheckBox* ChkAnalisado = nullptr;
+    QGroupBox* lbPeriodoEntrada = nullptr;
+    QDateEdit* DataInicialEd = nullptr;
+    QDateEdit* DataFinalEd = nullptr;
+    platform::DBGrid* grd_NotasEntrada = nullptr; // the base's Grid
+    QPushButton* btn_ExportaExcelNotaEntrada = nullptr;
+
+    // "Importação XML".
+    QGroupBox* lbPeriodoEmissao = nullptr;
+    QDateEdit* cxDataInicial = nullptr;
+    QDateEdit* cxDataFinal = nullptr;
+    QPushButton* b_importa_nota = nullptr;
+    platform::DBGrid* grd_ImportacaoXml = nullptr;
+    QPushButton* b_mde = nullptr;
+    QPushButton* b_download = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* b_Exporta_Xml = nullptr;
+    QTextEdit* redtResultado = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* lbLegendaPendente = nullptr;
+    QLabel* lbLegendaManifestado = nullptr;
+    QLabel* lbLegendaManifestadoConfirmado = nullptr;
+    QLabel* lbLegendaManifestadoOperacaoNaoRealizada = nullptr;
+    QLabel* lbLegendaXmlBaixado = nullptr;
+    QPushButton* b_SelecionarTodos = nullptr;
+    QPushButton* b_DesmarcarTodos = nullptr;
+    QPushButton* b_InverterSelecao = nullptr;
+    QPushButton* btnExportaExcel = nullptr;
+
+    // "Multi CTe".
+    QGroupBox* lbPeriodoEmissaoMultiCTE = nullptr;
+    QDateEdit* cxDataInicialMultiCTE = nullptr;
+    QDateEdit* cxDataFinalMultiCTE = nullptr;
+    QPushButton* btnPosicinarInconcistencia = nullptr;
+    QPushButton* btnImportarMultiCTE = nullptr;
+    platform::DBGrid* grd_MultiCTE = nullptr;
+    QWidget* pnlGerandoNota = nullptr;
+
+    // The search of the active tab; `comSender` as a button, a key or the company pressed it (the
+    // destined documents' log is then cleared).
+    void btnLocalizaClick(bool comSender = true);
+    void btnPesquisaEmitenteClick();
+    // Runs the show steps again, as the imports that drive the console hidden do.
+    void FormShow() override;
+    // The destined documents' marks: every row to `valor`, or each turned over (1 to 0, anything
+    // else to 1), with the grid still and the current row kept, also when a step fails.
+    void MarcaTodos(int valor);
+    void InverteSelecao();
+    // "Exportar XML em pasta local".
+    void b_Exporta_XmlClick();
+
+    // The colour of a status box as the database gave it (the notes grid's rows and the export's
+    // legend take it).
+    QColor CorDaCaixa(CaixaSituacaoNota caixa) const;
+    AbaConsole abaAtiva() const;
+    // The company the bar shows: its code, 0 for "<Todas>".
+    double EmpresaEscolhida() const;
+
+private:
+    void FormCreate();
+    void Q_Nota_EntradaBeforeOpen();
+    void Q_Nota_EntradaAfterOpen();
+    void Q_Nota_EntradaAfterScroll();
+    void pgPrincipalChange();
+    void ComboCampoCloseUp();
+    void Word_SearchChange();
+    void Word_SearchExit();
+    void DefineCaixasSituacao();
+    void PosicionaEmpresa(const QVariant& codigo);
+    bool RecusaTodas();
+    void PesquisaNotasEntrada();
+    void PesquisaImportacaoXml(bool comSender);
+    void PesquisaMultiCte();
+    void AjustaColunas(platform::DBGrid* grade);
+    QDate Hoje();
+    void MarcaSuprimento(int valor);
+
+    QPointer<platform::Query> Q_ConfigTulva_;
+    QPointer<platform::Query> Q_NotaEntradaParametro_;
+    QHash<int, QColor> coresCaixas_;
+    bool mostrado_ = false;
+    bool temDetalhe_ = false;
+};
+
+// The console's global: set while one lives.
+extern QPointer<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
+
+} // namespace tulva::entry_notes::list

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tulva::host {
+
+// The one SOAP stand-in on 127.0.0.1 (cpp-httplib, a port of its own) for the tests, the host's
+// roads and the demo. It serves the ports of its table (the trip-monitoring service's SOAP port,
+// at "/sivirafull/Service.asmx"), dispatching a call by its SOAPAction (the port's namespace, "/"
+// and the operation), and reads each request with libxml2 by element names and namespaces, never
+// through the client's reader, so a request the client got wrong shows as it is: an operation
+// element that is not the action's, or an element outside the port's namespace, is answered with a
+// fault and kept with what was wrong.
+//
+// Answers: the trip-monitoring operations answer a Retorno (Id, Mensagem, Identificador):
+// ImportarViagem a trip number of its own (9000 + the count of its calls), CancelarViagem the
+// IdViagem it was given; a call whose login is not the one set with defineLogin gets Id 0 and
+// "Usuário ou senha inválidos."; any operation's answer may be replaced (responde): other Retorno
+// values, a SOAP fault, a body as given (a malformed one), a delay, or half the body and then the
+// connection closed. Every call is kept, in order, without its password.
+class ServicoSoapLocal {
+public:
+    // The trip-monitoring port's namespace: the one given, else the deployed setting
+    // monitoramento_viagem/namespace (the client's catalogue reads the same).
+    explicit ServicoSoapLocal(const QString& namespaceMonitoramento = {});
+    ~ServicoSoapLocal(); // stops; an answer still delayed is cut short
+    ServicoSoapLocal(const ServicoSoapLocal&) = delete;
+    ServicoSoapLocal& operator=(const ServicoSoapLocal&) = delete;
+
+    QString url() const;               // http://127.0.0.1:<port>
+    QString urlMonitoramento() const;  // the trip-monitoring port's address
+    QString namespaceMonitoramento() const;
+    int porta() const;
+
+    // An element of a request as read: local name, namespace, text (its own text nodes), whether it
+    // carried xsi:nil="true", its child elements in order.
+    struct Elemento {
+        QString nome;
+        QString ns;
+        QString texto;
+        bool nulo = false;
+        QList<Elemento> filhos;
+        const Elemento* filho(const QString& nome) const; // the first of that name, or null
+        QList<const Elemento*> todos(const QString& nome) const;
+        QString textoDe(const QString& nome) const;       // the first such child's text, empty when none
+    };
+
+    struct Chamada {
+        QString caminho;
+        QString acao;       // the SOAPAction header, quotes removed
+        QString porta;      // the port the action named, empty when none
+        QString operacao;   // the Body's first element's local name
+        Elemento pedido;    // that element, "Senha" emptied
+        QByteArray corpo;   // the request as it came, with the text of "Senha" removed
+        QString usuario;    // the Login
+        bool loginAceito = false;
+        QStringList erros;  // what was wrong with the request (the fault's reason)
+    };
+    QList<Chamada> chamadas() const;
+    void limpaChamadas();
+
+    // The login the calls are checked against; until one is set every login is accepted.
+    void defineLogin(const QString& usuario, const QString& senha);
+
+    struct Resposta {
+        enum class Forma { Retorno, Falha, Corpo };
+        Forma forma = Forma::Retorno;
+        int id = 0;               // Retorno
+        QString mensagem;
+        QString identificador;
+        QString falha;            // Falha: the faultstring (status 500)
+        QByteArray corpo;         // Corpo: sent as it stands, with status
+        int status = 200;
+        int atrasoMs = 0;         // the wait before the answer is sent
+        bool cortaNoMeio = false; // half the body sent, then the connection closed
+    };
+    // The operation's answer until restaura; the call is still kept.
+    void responde(const QString& operacao, const Resposta& resposta);
+    void restaura(const QString& operacao);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+} // namespace tulva::host

@@ -1,0 +1,148 @@
+// A stand-in of the integration registry's REST peers on 127.0.0.1.
+#include "host/ServicosIntegracaoLocal.h"
+
+#include "platform/Error.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace tulva::host {
+
+struct ServicosIntegracaoLocal::Estado {
+    httplib::Server servidor;
+    std::thread linha;
+    int porta = 0;
+    mutable std::mutex mutex;
+    std::condition_variable parada;
+    bool parando = false;
+    QList<Chamada> chamadas;
+    std::map<QString, Resposta> respostas;
+    QString usuario, senha;
+
+    Chamada registra(const httplib::Request& req)
+    {
+        Chamada c;
+        c.metodo = QString::fromStdString(req.method);
+        c.caminho = QString::fromStdString(req.path);
+        const size_t interrogacao = req.target.find('?');
+        if (interrogacao != std::string::npos) c.consulta = QByteArray::fromStdString(req.target.substr(interrogacao + 1));
+        c.corpo = QByteArray::fromStdString(req.body);
+        QByteArray basica;
+        for (const auto& [nome, valor] : req.headers) {
+            if (QString::fromStdString(nome).compare(u"Authorization", Qt::CaseInsensitive) == 0) {
+                if (valor.rfind("Basic ", 0) == 0) basica = QByteArray::fromBase64(QByteArray::fromStdString(valor.substr(6)));
+                continue;
+            }
+            c.cabecalhos.append({QString::fromStdString(nome), QString::fromStdString(valor)});
+        }
+        const qsizetype doisPontos = basica.indexOf(':');
+        std::lock_guard trava(mutex);
+        if (doisPontos >= 0) {
+            c.basicaUsuario = QString::fromUtf8(basica.left(doisPontos));
+            c.basicaAceita = !usuario.isEmpty() && c.basicaUsuario == usuario && QString::fromUtf8(basica.mid(doisPontos + 1)) == senha;
+        }
+        chamadas.append(c);
+        return c;
+    }
+
+    void atende(const httplib::Request& req, httplib::Response& res)
+    {
+        const Chamada c = registra(req);
+        Resposta resposta{200, RespostaAceita()};
+        {
+            std::unique_lock trava(mutex);
+            if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
+            if (resposta.atrasoMs > 0)
+                parada.wait_for(trava, std::chrono::milliseconds(resposta.atrasoMs), [this] { return parando; });
+        }
+        res.status = resposta.status;
+        if (!resposta.cortaNoMeio) {
+            res.set_content(resposta.corpo.toStdString(), "application/json; charset=utf-8");
+            return;
+        }
+        // The whole length announced, half of it written, then the connection dropped.
+        const std::string corpo = resposta.corpo.toStdString();
+        res.set_content_provider(corpo.size(), "application/json; charset=utf-8",
+                                 [corpo](size_t inicio, size_t, httplib::DataSink& saida) {
+                                     if (inicio > 0) return false;
+                                     saida.write(corpo.data(), corpo.size() / 2);
+                                     return true;
+                                 });
+    }
+};
+
+ServicosIntegracaoLocal::ServicosIntegracaoLocal() : estado_(std::make_unique<Estado>())
+{
+    Estado& e = *estado_;
+    const auto atende = [&e](const httplib::Request& req, httplib::Response& res) { e.atende(req, res); };
+    e.servidor.Get(".*", atende);
+    e.servidor.Post(".*", atende);
+    e.servidor.Put(".*", atende);
+    e.servidor.Patch(".*", atende);
+    e.servidor.Delete(".*", atende);
+    e.porta = e.servidor.bind_to_any_port("127.0.0.1");
+    if (e.porta <= 0) throw platform::Error(QStringLiteral("O serviço de integração local não conseguiu uma porta em 127.0.0.1."));
+    e.linha = std::thread([&e] { e.servidor.listen_after_bind(); });
+    while (!e.servidor.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ServicosIntegracaoLocal::~ServicosIntegracaoLocal()
+{
+    {
+        std::lock_guard trava(estado_->mutex);
+        estado_->parando = true;
+    }
+    estado_->parada.notify_all();
+    estado_->servidor.stop();
+    if (estado_->linha.joinable()) estado_->linha.join();
+}
+
+QString ServicosIntegracaoLocal::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(estado_->porta); }
+int ServicosIntegracaoLocal::porta() const { return estado_->porta; }
+
+QString ServicosIntegracaoLocal::Chamada::cabecalho(const QString& nome) const
+{
+    for (const auto& [n, v] : cabecalhos)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) return v;
+    return {};
+}
+
+QList<ServicosIntegracaoLocal::Chamada> ServicosIntegracaoLocal::chamadas() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->chamadas;
+}
+
+void ServicosIntegracaoLocal::limpaChamadas()
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->chamadas.clear();
+}
+
+void ServicosIntegracaoLocal::defineLogin(const QString& usuario, const QString& senha)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->usuario = usuario;
+    estado_->senha = senha;
+}
+
+void ServicosIntegracaoLocal::responde(const QString& caminho, const Resposta& resposta)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->respostas[caminho] = resposta;
+}
+
+void ServicosIntegracaoLocal::restaura(const QString& caminho)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->respostas.erase(caminho);
+}
+
+QByteArray ServicosIntegracaoLocal::RespostaAceita() { return R"({"status":"OK","message":"Documento recebido"})"; }
+
+} // namespace tulva::host

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+
+namespace tulva::host {
+
+// The one stand-in of the REST peers of the integration registry, on 127.0.0.1 at a port of its
+// own, for the tests, the host's roads and the demo. Every method on every path is answered: by
+// default as a webhook answers an accepted document (200, {"status":"OK","message":...}); a path
+// whose answer a test set (responde) with that answer: its status and body, after a delay, or cut
+// short after half its body (the connection closed mid-answer). It keeps every call, in order:
+// method, path, query, headers (Authorization left out), body, and the Basic login's user and
+// whether it carried the login set with defineLogin (never the password). The rooms that call
+// other peers (card checkout, monitoring services) extend this one stand-in.
+class ServicosIntegracaoLocal {
+public:
+    ServicosIntegracaoLocal();  // listening when made
+    ~ServicosIntegracaoLocal(); // stops; an answer still delayed is cut short
+
+    ServicosIntegracaoLocal(const ServicosIntegracaoLocal&) = delete;
+    ServicosIntegracaoLocal& operator=(const ServicosIntegracaoLocal&) = delete;
+
+    QString url() const; // http://127.0.0.1:<port>
+    int porta() const;
+
+    struct Chamada {
+        QString metodo;
+        QString caminho;                           // without the query
+        QByteArray consulta;                       // the query as it arrived
+        QList<QPair<QString, QString>> cabecalhos; // Authorization left out
+        QByteArray corpo;
+        QString basicaUsuario;                     // the Basic login's user, never its password
+        bool basicaAceita = false;                 // it carried defineLogin's user and password
+        QString cabecalho(const QString& nome) const; // the first of the name, ignoring case
+    };
+    QList<Chamada> chamadas() const;
+    void limpaChamadas();
+
+    // The Basic login the calls are checked against (Chamada::basicaAceita); a call is answered
+    // whatever it carried.
+    void defineLogin(const QString& usuario, const QString& senha);
+
+    struct Resposta {
+        int status = 200;
+        QByteArray corpo;
+        int atrasoMs = 0;         // the wait before the answer is sent
+        bool cortaNoMeio = false; // half the body sent, then the connection closed
+    };
+    // The path's answer until restaura; the call is still kept.
+    void responde(const QString& caminho, const Resposta& resposta);
+    void restaura(const QString& caminho);
+
+    // The default answer: {"status":"OK","message":"Documento recebido"}.
+    static QByteArray RespostaAceita();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
+
+} // namespace tulva::host

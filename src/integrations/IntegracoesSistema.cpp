@@ -1,0 +1,52 @@
+// The outside peers of the system behind the consoles' interface.
+#include "integrations/IntegracoesSistema.h"
+
+#include "integrations/registry/TReclassificacao.h"
+#include "integrations/trip_monitoring/IntegracaoMonitoramento.h"
+
+#include "frame/Rotinas.h"
+
+namespace tulva::integrations {
+
+using namespace fiscal_docs::integrations;
+
+RespostaCartao IntegracoesSistema::ConsultarPagamentoCheckoutOrderNumber(const QString& pedido)
+{
+    return indisponiveis_.ConsultarPagamentoCheckoutOrderNumber(pedido);
+}
+
+RespostaCartao IntegracoesSistema::CapturarTransacao(const QString& pedido) { return indisponiveis_.CapturarTransacao(pedido); }
+
+RespostaMonitoramento IntegracoesSistema::EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag)
+{
+    const trip_monitoring::RespostaViagem r =
+        trip_monitoring::EnviaViagemMonitoramento(frame::Data_Base(), flag != 0, double(romaneio), double(empresa));
+    return {r.codigo, r.resultado};
+}
+
+// The trip of the load's protocol, the load number as its identifier, no CNPJ; always recorded.
+RespostaMonitoramento IntegracoesSistema::CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio, int empresa)
+{
+    const trip_monitoring::RespostaViagem r = trip_monitoring::CancelaViagemMonitoramento(frame::Data_Base(), protocolo, QString::number(romaneio),
+                                                                                           QString(), true, double(empresa));
+    return {r.codigo, r.resultado};
+}
+
+void IntegracoesSistema::EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa)
+{
+    indisponiveis_.EnviaRomaneioSafeTrace(romaneio, flag, empresa);
+}
+
+RespostaFormularioMonitoramento IntegracoesSistema::IntegrarMonitoramentoViagens(int empresa, qint64 romaneio)
+{
+    return indisponiveis_.IntegrarMonitoramentoViagens(empresa, romaneio);
+}
+
+QString IntegracoesSistema::Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
+                                                 const QString& jsonRetorno, const QString& tipoReclassificacao)
+{
+    return registry::TReclassificacao(frame::Data_Base()).Post_Reclassificacao(idReclassificacao, operacao, tipoReclassificacao,
+                                                                               jsonRetorno);
+}
+
+} // namespace tulva::integrations

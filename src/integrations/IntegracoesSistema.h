@@ -1,0 +1,32 @@
+#pragma once
+
+// The outside peers as this system builds them, behind the interface the consoles call: the
+// reclassification webhook posts through the integration registry (registry/TReclassificacao),
+// the trip send and cancel go to the SOAP trip-monitoring service (trip_monitoring/); a peer
+// whose room is not built yet answers as the built-in IntegracoesIndisponiveis does.
+// tulvafat installs it at start-up (fiscal_docs::integrations::DefineIntegracoes).
+
+#include "fiscal_docs/integrations/Integracoes.h"
+
+namespace tulva::integrations {
+
+class IntegracoesSistema final : public fiscal_docs::integrations::Integracoes {
+public:
+    fiscal_docs::integrations::RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) override;
+    fiscal_docs::integrations::RespostaCartao CapturarTransacao(const QString& pedido) override;
+    // trip_monitoring's senders on the library's session (frame::Data_Base): the code and the
+    // result text; the cancellation records its outcome on the load.
+    fiscal_docs::integrations::RespostaMonitoramento EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag) override;
+    fiscal_docs::integrations::RespostaMonitoramento CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio,
+                                                                                 int empresa) override;
+    void EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa) override;
+    fiscal_docs::integrations::RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) override;
+    // TReclassificacao::Post_Reclassificacao on the library's session (frame::Data_Base).
+    QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao, const QString& jsonRetorno,
+                                 const QString& tipoReclassificacao) override;
+
+private:
+    fiscal_docs::integrations::IntegracoesIndisponiveis indisponiveis_;
+};
+
+} // namespace tulva::integrations

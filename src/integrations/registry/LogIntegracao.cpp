@@ -1,0 +1,56 @@
+// The integration log's writer.
+#include "integrations/registry/LogIntegracao.h"
+
+#include "integrations/registry/RegistroIntegracao.h"
+
+#include "platform/Connection.h"
+
+#include <QDateTime>
+
+namespace tulva::integrations::registry {
+
+int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, const OpcoesLog& opcoes)
+{
+    (void)opcoes; // one form today: pending rows resolved by the new one
+    const SituacaoStatus situacao = SituacaoDoStatus(linha.status);
+    const QDateTime agora = QDateTime::currentDateTime();
+    // One statement: the superseded rows, the new row and the resource are written together, so a
+    // failure leaves no pending row pointing to a row that was never written.
+    const platform::Result r = conexao.exec(QStringLiteral(R"(
+        WITH resolvidos AS (
+          UPDATE tulva_mat.integracao_log
+             SET id_resolve_integracao = :id_integracao_log, resolve_integracao = 0
+           WHERE id_integracao_recurso = :id_integracao_recurso
+             AND id_integracao_log < :id_integracao_log
+             AND identificador = :identificador
+             AND resolve_integracao = 1
+             AND chave = :chave
+          RETURNING 1),
+        novo AS (
+          INSERT INTO tulva_mat.integracao_log
+                 (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
+                  json_envio, json_retorno, mensagem_retorno, resolve_integracao)
+          VALUES (:id_integracao_log, :id_integracao_recurso, CAST(:agora AS timestamp), :identificador, :chave,
+                  :situacao, :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)),
+        recurso AS (
+          UPDATE tulva_mat.integracao_recurso
+             SET ponteiro_integracao = :ponteiro, ultima_mensagem = :ultima_mensagem
+           WHERE id_integracao_recurso = :id_integracao_recurso
+             AND NOT EXISTS (SELECT 1 FROM resolvidos))
+        SELECT count(*) FROM resolvidos)"),
+        {{QStringLiteral("id_integracao_log"), linha.idLog},
+         {QStringLiteral("id_integracao_recurso"), linha.idRecurso},
+         {QStringLiteral("agora"), agora.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))},
+         {QStringLiteral("identificador"), OperacaoDaLetra(linha.metodoLog).identificador},
+         {QStringLiteral("chave"), linha.chave},
+         {QStringLiteral("situacao"), situacao.situacao},
+         {QStringLiteral("json_envio"), linha.envio},
+         {QStringLiteral("json_retorno"), linha.retorno},
+         {QStringLiteral("mensagem_retorno"), linha.mensagem.value_or(linha.retorno)},
+         {QStringLiteral("resolve_integracao"), situacao.resolveIntegracao},
+         {QStringLiteral("ponteiro"), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
+         {QStringLiteral("ultima_mensagem"), situacao.ultimaMensagem}});
+    return r.value(0, 0).toInt();
+}
+
+} // namespace tulva::integrations::registry

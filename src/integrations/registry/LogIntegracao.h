@@ -1,0 +1,49 @@
+#pragma once
+
+// The one writer of the integration log (TULVA_MAT.INTEGRACAO_LOG): a call's row, what becomes
+// of the earlier pending rows of the same resource, kind and key, and the resource's pointer and
+// last message. Each caller finds the resource and takes the row's id from
+// TULVA_MAT.SQ_INTEGRACAO_LOG as its own rules say; the writer's differences between callers are
+// its options.
+
+#include <QString>
+
+#include <optional>
+
+namespace tulva::platform {
+class Connection;
+}
+
+namespace tulva::integrations::registry {
+
+// The name of the log's sequence, as the system names it.
+inline const QString kSequenciaLog = QStringLiteral("tulva_mat.sq_integracao_log");
+
+struct LinhaLog {
+    double idRecurso = 0;   // INTEGRACAO_RECURSO.ID_INTEGRACAO_RECURSO
+    double idLog = 0;       // the new row's ID_INTEGRACAO_LOG
+    QString metodoLog;      // its first letter gives IDENTIFICADOR (OperacaoDaLetra)
+    QString chave;          // the business key of the document sent
+    int status = 0;         // gives SITUACAO, RESOLVE_INTEGRACAO and the outcome (SituacaoDoStatus)
+    QString envio;          // JSON_ENVIO
+    QString retorno;        // JSON_RETORNO
+    std::optional<QString> mensagem; // MENSAGEM_RETORNO; none: the reply
+};
+
+struct OpcoesLog {
+    // The webhook connection's form: the earlier pending rows of the same resource, kind and key
+    // are resolved by the new row (RESOLVE_INTEGRACAO 0, ID_RESOLVE_INTEGRACAO the new id), and
+    // the resource's PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM move only when none was. The card
+    // checkout's, the transport-management console's and the monitoring console's forms come with
+    // their rooms.
+    enum class Pendentes { ResolvidosPeloNovo };
+    Pendentes pendentes = Pendentes::ResolvidosPeloNovo;
+};
+
+// Writes the row on conexao as one statement (the pending rows, the new row and the resource
+// together or not at all), stamped with this machine's local date and time (TIMESTAMP_LOG, and
+// PONTEIRO_INTEGRACAO as "dd/mm/yyyy hh:nn:ss"). Database errors reach the caller. Returns how
+// many earlier pending rows the new one resolved.
+int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, const OpcoesLog& opcoes = {});
+
+} // namespace tulva::integrations::registry

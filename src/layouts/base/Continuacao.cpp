@@ -1,0 +1,77 @@
+// Continuation pages: the break rule, the carry lines and the continued page's tables.
+#include "layouts/base/Continuacao.h"
+
+#include "layouts/base/Bloco.h"
+#include "layouts/base/RotinasNota.h"
+#include "platform/Numbers.h"
+#include "platform/printing/MatrixPrinter.h"
+
+namespace tulva::layouts {
+
+namespace {
+
+QString TextoTransporte(const LinhaTransporte& l, double total)
+{
+    return QString::fromUtf8(l.texto) + platform::formatFloat(QString::fromUtf8(l.mascara), total);
+}
+
+bool Permite(TotalTransporte quando, double total) { return quando == TotalTransporte::NaoZero ? total != 0 : total > 0; }
+
+} // namespace
+
+PaginasNota::PaginasNota(const DescricaoContinuacao& d, EstadoNota& estado, SaidaContinuacao saida)
+    : d_(d), estado_(estado), saida_(std::move(saida))
+{
+    estado_.linha = d_.linhaInicial;
+}
+
+bool PaginasNota::cheia() const { return naPagina_ >= d_.capacidade - (transporte_ ? 1 : 0); }
+
+void PaginasNota::Linha()
+{
+    if (cheia()) Quebra();
+    ++estado_.linha;
+    if (pendente_ && Permite(d_.quandoDeTransporte, total_)) {
+        if (saida_.impressora) saida_.impressora->Imp(estado_.linha, d_.deTransporte.coluna, TextoTransporte(d_.deTransporte, total_));
+        transporte_ = true;
+        pendente_ = false;
+        ++estado_.linha;
+    }
+}
+
+void PaginasNota::Conta(int linhas, double valor)
+{
+    naPagina_ += linhas;
+    total_ += valor;
+}
+
+void PaginasNota::Quebra()
+{
+    pendente_ = true;
+    ++estado_.linha;
+    if (saida_.impressora) {
+        saida_.impressora->Imp(estado_.linha, d_.aTransportar.coluna, TextoTransporte(d_.aTransportar, total_));
+        if (saida_.imprime) {
+            if (d_.preenchimento) saida_.imprime(*d_.preenchimento);
+            if (d_.todaPagina) saida_.imprime(*d_.todaPagina);
+        }
+        saida_.impressora->Novapagina();
+        if (saida_.cabecalho) saida_.cabecalho();
+    }
+    estado_.linha = d_.linhaInicial;
+    naPagina_ = 0;
+    ++pagina_;
+}
+
+int ContaPaginas(const DescricaoContinuacao& descricao, const std::vector<LinhaContada>& linhas)
+{
+    EstadoNota estado;
+    PaginasNota paginas(descricao, estado);
+    for (const LinhaContada& l : linhas) {
+        paginas.Linha();
+        paginas.Conta(l.linhas, l.valor);
+    }
+    return paginas.pagina();
+}
+
+} // namespace tulva::layouts

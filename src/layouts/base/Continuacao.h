@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace tulva::platform {
+class MatrixPrinter;
+} // namespace tulva::platform
+
+namespace tulva::layouts {
+
+class Bloco;
+struct EstadoNota;
+
+// Continuation pages: a note whose item rows do not fit on one page goes on over as many pages as
+// it needs. A full page ends with the carry-over line ("A TRANSPORTAR" and the running total),
+// the continued page's fill (the totals and carrier boxes of the form crossed out) and the items
+// every page carries (footer, form number); the next page begins with the layout's number and
+// header blocks and, once the running total allows it, the carry-in line ("DE TRANSPORTE" and
+// the same total). Each layout gives its break rule, texts and tables in a DescricaoContinuacao;
+// the rule lives here once, for every layout that carries over.
+
+// When a continued page prints its carry-in line: the running total not 0, or above 0. While the
+// total does not allow it the line waits, and prints before the first later row at which it does.
+enum class TotalTransporte { NaoZero, MaiorQueZero };
+
+// A carry line: its text and the running total through the mask, at the column, on the current line.
+struct LinhaTransporte {
+    const char* texto = "";
+    const char* mascara = "";
+    int coluna = 1;
+};
+
+struct DescricaoContinuacao {
+    // The break rule: a page is full when the rows it counted reach `capacidade`, one less once
+    // the note printed a carry-in line (the carry-line flag: a page begun with "DE TRANSPORTE"
+    // holds its line). What a row counts is the layout's (PaginasNota::Conta).
+    int capacidade = 0;
+    // The current line a page's items start from; every row first moves it on.
+    int linhaInicial = 0;
+    LinhaTransporte aTransportar; // on the line after a full page's last row
+    LinhaTransporte deTransporte; // on the next page's first item line
+    TotalTransporte quandoDeTransporte = TotalTransporte::NaoZero;
+    // The layout's tables printed on every page that goes on over: its fill (lines, columns and
+    // asterisk texts) and the items every page carries. Either may be null.
+    const Bloco* preenchimento = nullptr;
+    const Bloco* todaPagina = nullptr;
+};
+
+// What the pages are printed on: the printer of the carry lines and new pages, a block printed
+// from the note's row, and the layout's number and header blocks on a page just begun. Without a
+// printer (a dry run) the rule runs and nothing is printed.
+struct SaidaContinuacao {
+    platform::MatrixPrinter* impressora = nullptr;
+    std::function<void(const Bloco&)> imprime;
+    std::function<void()> cabecalho;
+};
+
+// One note's pages. Its current line is the note's (EstadoNota::linha), set to linhaInicial.
+// For each item row the layout calls Linha, then Conta with what the row counts and adds to the
+// running total, then prints the row at the current line:
+//
+//   PaginasNota paginas(kContinuacao, n.estado, {&n.impressora, imprime, cabecalho});
+//   for (itens.first(); !itens.eof(); itens.next()) {
+//       paginas.Linha();
+//       paginas.Conta(1, itens.field("VALOR_TOTAL_PRODUTO").asFloat());
+//       n.Imprime(kProduto, itens);
+//   }
+//
+// A page full after its last row breaks before the next row only: a note ends on the page of its
+// last row, without a carry-over line, and every break starts a new page (the rows never run on
+// over the totals). The last page's totals and the items every page carries are the layout's.
+class PaginasNota {
+public:
+    PaginasNota(const DescricaoContinuacao& descricao, EstadoNota& estado, SaidaContinuacao saida = {});
+
+    // Before a row: a full page ends (the carry-over line, the fill, the items every page carries,
+    // Novapagina, the header through the layout, the current line back to linhaInicial); the
+    // current line moves on; a pending carry-in line prints there when the total allows it, and
+    // the line moves on again.
+    void Linha();
+    // The row counts `linhas` toward its page and adds `valor` to the running total.
+    void Conta(int linhas, double valor = 0);
+
+    int pagina() const { return pagina_; }     // the page being printed, from 1
+    double total() const { return total_; }     // the running total
+    bool cheia() const;                         // the page holds no more rows
+
+private:
+    void Quebra();
+
+    const DescricaoContinuacao& d_;
+    EstadoNota& estado_;
+    SaidaContinuacao saida_;
+    int naPagina_ = 0;         // rows counted on the page
+    double total_ = 0;
+    bool pendente_ = false;    // a page ended with the carry-over line; its carry-in not printed yet
+    bool transporte_ = false;  // the note printed a carry-in line: its pages hold one row less
+    int pagina_ = 1;
+};
+
+// A row as the rule sees it: what it counts toward its page and adds to the running total.
+struct LinhaContada {
+    int linhas = 1;
+    double valor = 0;
+};
+
+// The pages a note takes: the rule run over its rows before printing (a dry run), so that a page
+// count a layout prints ("01 de 02") is the pages the note does take, never a quotient of rows.
+int ContaPaginas(const DescricaoContinuacao& descricao, const std::vector<LinhaContada>& linhas);
+
+} // namespace tulva::layouts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Connection.h"
+
+#include <QVariant>
+
+namespace tulva::layouts {
+
+// The next form number of a company, reserved: its TULVA_MAT.NOTA_SAIDA_SEQUENCIA row is locked
+// (SELECT ... FOR UPDATE, that row alone) and its SEQUENCIA_NOTA + 1 returned. The lock lasts
+// until the caller's unit ends, so a second workstation asking for the same company waits there
+// and then reads the number the first one recorded; the caller runs this inside the unit that
+// records the note (platform::Transaction), never outside one.
+//
+// `pulaMilhao`: a number ending in six zeros is skipped (the next one is returned), for the forms
+// whose numbering may not show it.
+//
+// A company without a sequence row has no number to reserve: refused with platform::Error
+// "Empresa sem sequência de formulário cadastrada.".
+double ReservaNumeroFormulario(platform::Connection& banco, const QVariant& empresa, bool pulaMilhao = false);
+
+} // namespace tulva::layouts

@@ -1,0 +1,72 @@
+// One print job of a pre-printed layout and the unit of work of what it records.
+#include "layouts/base/TrabalhoImpressao.h"
+
+#include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PrintDialog.h"
+
+namespace tulva::layouts {
+
+TrabalhoImpressao::TrabalhoImpressao(platform::MatrixPrinter& impressora, platform::Connection& banco)
+    : impressora_(impressora), banco_(banco)
+{
+}
+
+TrabalhoImpressao::~TrabalhoImpressao()
+{
+    if (emCurso_) Descarta();
+}
+
+bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog)
+{
+    impressora_.Abrir();
+    emCurso_ = true;
+    bool confirmado = false;
+    if (dialogo == Dialogo::Nenhum) {
+        impressora_.OpcoesPreview.Preview = false;
+        confirmado = true;
+    } else if (dialogo == Dialogo::PrintDialog && printDialog) {
+        confirmado = printDialog->Execute();
+        if (confirmado) printDialog->applyTo(impressora_);
+    } else {
+        confirmado = impressora_.Setup();
+    }
+    if (!confirmado) {
+        Descarta();
+        return false;
+    }
+    previa_ = impressora_.OpcoesPreview.Preview;
+    impressora_.OpcoesPreview.BotaoImprimir = previa_ ? platform::EstadoBotao::Inativo : platform::EstadoBotao::Ativo;
+    unidade_.emplace(banco_);
+    return true;
+}
+
+bool TrabalhoImpressao::Fecha(bool guardaPrevia)
+{
+    if (!unidade_) return false;
+    emCurso_ = false;
+    if (previa_) {
+        if (guardaPrevia) unidade_->commit();
+        unidade_.reset();
+        impressora_.Fechar();
+        return false;
+    }
+    bool saiu = false;
+    try {
+        saiu = impressora_.Fechar();
+    } catch (...) {
+        unidade_.reset();
+        throw;
+    }
+    if (saiu) unidade_->commit();
+    unidade_.reset();
+    return saiu;
+}
+
+void TrabalhoImpressao::Descarta()
+{
+    emCurso_ = false;
+    impressora_.Abortar();
+    unidade_.reset();
+}
+
+} // namespace tulva::layouts

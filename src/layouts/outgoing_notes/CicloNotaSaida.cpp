@@ -1,0 +1,283 @@
+// The cycle every outgoing-note layout runs on the invoiced-notes browser.
+#include "layouts/outgoing_notes/CicloNotaSaida.h"
+
+#include "frame/Rotinas.h"
+#include "invoicing/RegrasFaturamento.h"
+#include "invoicing/TF_Nota_Faturada.h"
+#include "layouts/base/NumeroFormulario.h"
+#include "layouts/base/SelecaoClausulaIn.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/printing/MatrixPrinter.h"
+
+namespace tulva::layouts::outgoing_notes {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The selections of the note cursor, added to the browser's text as its lines.
+const char* const kChaveZero = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0)";
+const char* const kChaveNota = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
+const char* const kOrdem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+
+void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
+{
+    if (g.linhas) p.TamanhoQteLinhas = *g.linhas;
+    if (g.colunas) p.TamanhoQteColunas = *g.colunas;
+    if (g.lpp) p.TamanhoQteLPP = *g.lpp;
+    if (g.fonte) p.FonteTamanhoPadrao = *g.fonte;
+    if (g.gerenciador) p.UsaGerenciadorImpr = *g.gerenciador;
+}
+
+bool Impressa(const platform::Query& nota) { return nota.field(u"SITUACAO"_s).asString() == u"I"; }
+
+// Whether the note is recorded: the guards of its layout.
+bool Grava(const DescricaoLeiaute& d, const platform::Query& nota, bool previa)
+{
+    return (d.gravaPrevia || !previa) && (d.gravaImpressa || !Impressa(nota));
+}
+
+void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const platform::Query& nota, double numero)
+{
+    const QVariant empresa = nota.field(u"CODIGO_EMPRESA"_s).value();
+    const QVariant pedido = nota.field(u"SEQUENCIAL_PEDIDO"_s).value();
+    const QVariant notaSaida = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    if (d.gravacao == Gravacao::AtualizaNota) {
+        invoicing::AtualizaNota(banco, numero, empresa, pedido, notaSaida);
+        return;
+    }
+    invoicing::AtualizaNotaC(banco, nota.field(u"SERIE_CATEGORIA"_s).value(), nota.field(u"ESPECIE_CATEGORIA"_s).value(),
+                             numero, notaSaida, pedido, empresa);
+}
+
+// Numeracao::AntesDosBlocos: with controla_formulario 0, a note not printed yet takes the next
+// number and is recorded with it (a preview records nothing); a note in "I" shows its own.
+void NumeraAntesDosBlocos(platform::Connection& banco, const DescricaoLeiaute& d, invoicing::TF_Nota_Faturada& notas,
+                          const platform::Query& nota, bool previa)
+{
+    if (notas.controla_formulario != 0) return;
+    if (Impressa(nota)) {
+        notas.numero_nota_inicial = nota.field(u"NOTA_SAIDA"_s).asFloat();
+        return;
+    }
+    notas.numero_nota_inicial = ReservaNumeroFormulario(banco, nota.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+    if (Grava(d, nota, previa)) GravaNota(banco, d, nota, notas.numero_nota_inicial);
+}
+
+// Ends the job; a printed job that did not leave rolled its unit back, and the form number goes
+// back with it. A preview keeps its unit and the number it showed, unless `guardaPrevia` is false:
+// then it keeps nothing (a reserved number included) and the number goes back too.
+void FechaTrabalho(TrabalhoImpressao& trabalho, double& numero, double antes, bool guardaPrevia = true)
+{
+    const bool previa = trabalho.previa();
+    if (!trabalho.Fecha(guardaPrevia) && (!previa || !guardaPrevia)) numero = antes;
+}
+
+// Q_Imprime_Nota is closed when the call ends, however it ends.
+struct FechaCursor {
+    platform::Query& cursor;
+    ~FechaCursor() { cursor.close(); }
+};
+
+} // namespace
+
+QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao)
+{
+    return sqlImpressao + u'\n' + (selecao == Selecao::ChaveZero ? QString::fromUtf8(kChaveZero) : CondicaoClausulaIn(kChaveNota))
+         + u'\n' + QString::fromUtf8(kOrdem);
+}
+
+invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento)
+{
+    QDialog* formulario = argumento ? *static_cast<QDialog**>(argumento) : nullptr;
+    auto* notas = qobject_cast<invoicing::TF_Nota_Faturada*>(formulario);
+    if (!notas) throw platform::Error(u"O leiaute de nota fiscal precisa da janela de notas faturadas."_s);
+    return *notas;
+}
+
+NotaImpressa::NotaImpressa(invoicing::TF_Nota_Faturada& n, platform::MatrixPrinter& p, const DescricaoLeiaute& leiaute,
+                           bool pr, QString calculo)
+    : notas(n), impressora(p), nota(*n.Q_Imprime_Nota), previa(pr), calculoFaturamento(std::move(calculo)), leiaute_(leiaute)
+{
+}
+
+void NotaImpressa::Imprime(const Bloco& bloco, const platform::Dataset& linha) const
+{
+    ImprimeBloco(impressora, bloco, Contexto{linha, estado, notas.numero_nota_inicial});
+}
+
+void NotaImpressa::Imprime(const Bloco& bloco) const { Imprime(bloco, nota); }
+
+platform::Query& NotaImpressa::AbreFatura()
+{
+    // A note in "I" was recorded: its titles carry its form number and keep it. Renumbering them
+    // to the order's sequential again (they were printed once) would leave them so for good, since
+    // a note printed again is not recorded again.
+    if (!Impressa(nota)) {
+        const QVariant pedido = nota.field(u"SEQUENCIAL_PEDIDO"_s).value();
+        const QVariant numero = leiaute_.numeroTitulos == NumeroTitulos::Pedido ? pedido : QVariant(notas.numero_nota_inicial);
+        invoicing::AtualizaTitulo(frame::Data_Base(), numero, pedido, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    }
+    return AbreFaturaComoEsta();
+}
+
+platform::Query& NotaImpressa::AbreFaturaComoEsta()
+{
+    platform::Query& q = *notas.Q_Fatura;
+    q.close();
+    q.bind(u"Sequencial_Nota_Saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbreItens(const platform::Query* texto)
+{
+    platform::Query& q = *notas.Q_Item_Nota;
+    q.close();
+    if (texto) q.setSql(texto->sql());
+    q.bind(u"SEQUENCIAL_NOTA_SAIDA"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbreObservacoes()
+{
+    const bool marchant = notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
+                       || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0;
+    platform::Query& q = *notas.Q_Observacao;
+    q.close();
+    q.setSql((marchant ? notas.Q_ObservacaoMarchant : notas.Q_Observacao_MetodoC)->sql());
+    q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+void NotaImpressa::ImprimeObservacoes(int largura, int coluna)
+{
+    platform::Query& q = AbreObservacoes();
+    for (q.first(); !q.eof(); q.next())
+        ImprimeObservacao(impressora, estado, q.field(u"OBSERVACAO"_s).asString(), largura, coluna);
+}
+
+platform::Query& NotaImpressa::AbreParametros()
+{
+    platform::Query& q = *notas.Q_Parametros;
+    q.close();
+    q.bind(u"CODIGO_EMPRESA"_s, frame::EmpresaAtual(frame::Data_Base()));
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbreFrete(const QString& tipoFrete)
+{
+    platform::Query& q = *notas.Q_Frete;
+    q.close();
+    q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.bind(u"TIPO_FRETE"_s, tipoFrete);
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbrePesoNota()
+{
+    platform::Query& q = *notas.Q_PesoNota;
+    q.close();
+    q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+platform::Query& NotaImpressa::AbreResumo()
+{
+    platform::Query& q = *notas.Q_Resumo;
+    q.close();
+    q.bind(u"Sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    q.open();
+    return q;
+}
+
+void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d, const CorpoLeiaute& corpo)
+{
+    // The browser's list is read before anything opens: a list holding anything but keys is
+    // refused here, with no job and no unit.
+    const QString clausulaIn = d.selecao == Selecao::ClausulaIn ? ArrayClausulaIn(notas.clausula_in) : QString();
+    platform::Connection& banco = frame::Data_Base();
+    const QString calculo = frame::LeConfig(banco, u"calculo_faturamento"_s).toString();
+    platform::MatrixPrinter& impressora = notas.*(d.impressora ? d.impressora : &invoicing::TF_Nota_Faturada::RDprint);
+    AplicaGeometria(impressora, d.geometria);
+
+    // A one-job layout asks its dialog first: not confirmed, nothing is opened.
+    const bool umTrabalho = d.trabalho == Trabalho::UmParaTodos;
+    std::optional<TrabalhoImpressao> trabalho;
+    if (umTrabalho) {
+        trabalho.emplace(impressora, banco);
+        if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) {
+            if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
+            return;
+        }
+    }
+
+    platform::Query& cursor = *notas.Q_Imprime_Nota;
+    cursor.close();
+    cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao));
+    if (d.selecao == Selecao::ClausulaIn) cursor.bind(u"clausula_in"_s, clausulaIn);
+    cursor.open();
+    FechaCursor fecha{cursor};
+    cursor.first();
+    // The number before the open unit: where numero_nota_inicial goes back to when the unit falls.
+    double naoGuardado = notas.numero_nota_inicial;
+    bool primeira = true;
+    try {
+        while (!cursor.eof()) {
+            if (!umTrabalho) {
+                trabalho.emplace(impressora, banco);
+                if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) {
+                    trabalho.reset();
+                    if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
+                    if (d.cancelamento == Cancelamento::Encerra) return;
+                    cursor.next();
+                    continue;
+                }
+                naoGuardado = notas.numero_nota_inicial;
+            } else if (!primeira) {
+                impressora.Novapagina();
+            }
+            primeira = false;
+            const bool antes = d.numeracao == Numeracao::AntesDosBlocos;
+            if (antes) NumeraAntesDosBlocos(banco, d, notas, cursor, trabalho->previa());
+            else if (notas.controla_formulario == 0)
+                notas.numero_nota_inicial =
+                    ReservaNumeroFormulario(banco, cursor.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+            NotaImpressa n(notas, impressora, d, trabalho->previa(), calculo);
+            corpo(n);
+            if (antes) {
+                if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
+            } else if (Grava(d, cursor, trabalho->previa())) {
+                GravaNota(banco, d, cursor, notas.numero_nota_inicial);
+                if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
+            }
+            cursor.next();
+            if (!umTrabalho) {
+                FechaTrabalho(*trabalho, notas.numero_nota_inicial, naoGuardado);
+                trabalho.reset();
+            }
+        }
+        // A one-job layout that does not record previews keeps nothing of one: the job's notes are
+        // one unit, kept only when the job left (the per-note layouts keep what a preview wrote).
+        if (umTrabalho) FechaTrabalho(*trabalho, notas.numero_nota_inicial, naoGuardado, d.gravaPrevia);
+    } catch (const NotaRecusada& recusa) {
+        trabalho.reset();
+        notas.numero_nota_inicial = naoGuardado;
+        platform::Messages::informacao(recusa.message());
+        platform::abortSilently();
+    } catch (...) {
+        trabalho.reset();
+        notas.numero_nota_inicial = naoGuardado;
+        throw;
+    }
+}
+
+} // namespace tulva::layouts::outgoing_notes

@@ -1,0 +1,57 @@
+#pragma once
+
+// The configured routines of the library's list (Exports.inc): every body declared from its line,
+// and what its export ex_<body> does with its one argument. Rotinas.cpp defines the exports from
+// the same lines; a test reaches the routines the same way, through LeiautesNotaSaida(), by their
+// exported names.
+#include "layouts/outgoing_notes/CicloNotaSaida.h"
+#include "platform/Exports.h"
+
+#include <span>
+
+#define TULVA_EXPORT(kind, ret, name, params)
+#define TULVA_ROTINA(kind, body) TULVA_DECLARA_##kind(body)
+#define TULVA_DECLARA_ImpressaoNotaSaida(body) \
+    namespace tulva::layouts::outgoing_notes { void body(invoicing::TF_Nota_Faturada& notas); }
+#include "Exports.inc"
+#undef TULVA_DECLARA_ImpressaoNotaSaida
+#undef TULVA_ROTINA
+#undef TULVA_EXPORT
+
+namespace tulva::layouts::outgoing_notes {
+
+// An outgoing-note layout's export takes the address of a variable holding the invoiced-notes
+// browser.
+template <void (*Corpo)(invoicing::TF_Nota_Faturada&)>
+void ExportaLeiauteNotaSaida(void* notas)
+{
+    Corpo(NotasDoArgumento(notas));
+}
+
+} // namespace tulva::layouts::outgoing_notes
+
+// The function the export ex_<body> of a line of the list runs.
+#define TULVA_EXPORTA_ImpressaoNotaSaida(body) \
+    ::tulva::layouts::outgoing_notes::ExportaLeiauteNotaSaida<&::tulva::layouts::outgoing_notes::body>
+
+namespace tulva::layouts::outgoing_notes {
+
+// The outgoing-note layouts of the list as the entries of an export table, each the function its
+// export runs: what a test hands frame::ChamaRotinaConfigurada to call a layout by its configured
+// name as the browser does. Only a program that links every layout may call it.
+inline std::span<const platform::ExportEntry> LeiautesNotaSaida()
+{
+    static const platform::ExportEntry leiautes[] = {
+#define TULVA_EXPORT(kind, ret, name, params)
+#define TULVA_ROTINA(kind, body) TULVA_LEIAUTE_##kind(body)
+#define TULVA_LEIAUTE_ImpressaoNotaSaida(body) \
+    {"ex_" #body, platform::ExportKind::ImpressaoNotaSaida, reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoNotaSaida(body))},
+#include "Exports.inc"
+#undef TULVA_LEIAUTE_ImpressaoNotaSaida
+#undef TULVA_ROTINA
+#undef TULVA_EXPORT
+    };
+    return leiautes;
+}
+
+} // namespace tulva::layouts::outgoing_notes

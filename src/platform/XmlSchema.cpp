@@ -1,0 +1,269 @@
+// Outside XML documents read guarded (no entities, no document type, no network) and validated against the published schemas.
+#include <cstdarg>
+#include <cstdio>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlschemas.h>
+
+#include "platform/XmlSchema.h"
+
+#include "platform/Error.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <dlfcn.h>
+
+namespace tulva::platform {
+
+QString schemaFolder()
+{
+    const QString configured = setting(QStringLiteral("xml/esquemas")).trimmed();
+    if (!configured.isEmpty()) return configured;
+    const QString named = qEnvironmentVariable("TULVA_SCHEMAS");
+    if (!named.isEmpty()) return named;
+    // Beside the module that holds this code (each library carries its copy), or in the lib/
+    // folder beside a program's bin/; whatever settings file a run names.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&schemaFolder), &info) && info.dli_fname) {
+        const QString pasta = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+        for (const QString& candidata : {pasta + QStringLiteral("/schemas"), pasta + QStringLiteral("/../lib/schemas")})
+            if (QFileInfo(candidata).isDir()) return QFileInfo(candidata).canonicalFilePath();
+    }
+    return QFileInfo(settingsFile()).absolutePath() + QStringLiteral("/schemas");
+}
+
+namespace {
+
+struct FreeDoc {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using Doc = std::unique_ptr<xmlDoc, FreeDoc>;
+
+// A document read as the fiscal readers must: no network (XML_PARSE_NONET), entities left as
+// references (no XML_PARSE_NOENT), no external subset loaded (no XML_PARSE_DTDLOAD), nothing
+// printed on stderr; a document type declaration refused outright.
+Doc readGuarded(const QByteArray& bytes, QString& error)
+{
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("documento vazio");
+        return nullptr;
+    }
+    // The prolog is whatever stands before the root element's tag: a document type declared
+    // there is refused before the parser reads its declarations.
+    qsizetype raiz = 0;
+    while ((raiz = bytes.indexOf('<', raiz)) >= 0 && raiz + 1 < bytes.size()) {
+        const char c = bytes.at(raiz + 1);
+        if (c != '?' && c != '!') break;
+        if (bytes.mid(raiz, 9) == "<!DOCTYPE") {
+            error = QStringLiteral("o documento traz uma declaração de tipo (DOCTYPE), que não se aceita");
+            return nullptr;
+        }
+        ++raiz;
+    }
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) {
+        error = QStringLiteral("sem memória para ler o documento");
+        return nullptr;
+    }
+    Doc doc(xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), "documento.xml", nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) {
+        const xmlErrorPtr e = xmlCtxtGetLastError(ctxt);
+        error = e && e->message ? QStringLiteral("XML mal formado (linha %1): %2").arg(e->line).arg(QString::fromUtf8(e->message).trimmed())
+                                : QStringLiteral("XML mal formado");
+    } else if (xmlGetIntSubset(doc.get()) || doc->extSubset) {
+        error = QStringLiteral("o documento traz uma declaração de tipo (DOCTYPE), que não se aceita");
+        doc.reset();
+    }
+    xmlFreeParserCtxt(ctxt);
+    return doc;
+}
+
+QString attr(xmlNode* node, const char* name)
+{
+    for (xmlAttr* a = node->properties; a; a = a->next) {
+        if (xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>(name)) != 0) continue;
+        xmlChar* v = xmlNodeGetContent(reinterpret_cast<xmlNode*>(a));
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(v));
+        xmlFree(v);
+        return s;
+    }
+    return {};
+}
+
+xmlNode* firstElement(xmlNode* n)
+{
+    for (; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE) return n;
+    return nullptr;
+}
+
+xmlNode* firstWithAttribute(xmlNode* n, const char* name)
+{
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlHasProp(n, reinterpret_cast<const xmlChar*>(name))) return n;
+        if (xmlNode* inner = firstWithAttribute(n->children, name)) return inner;
+    }
+    return nullptr;
+}
+
+xmlNode* findElement(xmlNode* n, const QByteArray& name)
+{
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(name.constData())) == 0) return n;
+        if (xmlNode* inner = findElement(n->children, name)) return inner;
+    }
+    return nullptr;
+}
+
+void collect(void* target, const char* format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    *static_cast<QString*>(target) += QString::fromUtf8(text);
+}
+
+void collectStructured(void* target, xmlErrorPtr e)
+{
+    if (!e || !e->message) return;
+    QString& all = *static_cast<QString*>(target);
+    all += e->line > 0 ? QStringLiteral("linha %1: %2").arg(e->line).arg(QString::fromUtf8(e->message))
+                       : QString::fromUtf8(e->message);
+    if (!all.endsWith(u'\n')) all += u'\n';
+}
+
+// While a schema is parsed, its includes and imports may come only from local files.
+xmlExternalEntityLoader previousLoader = nullptr;
+xmlParserInputPtr localOnly(const char* url, const char* id, xmlParserCtxtPtr ctxt)
+{
+    const QString u = QString::fromUtf8(url ? url : "");
+    const bool local = !u.isEmpty() && (!u.contains(QStringLiteral("://")) || u.startsWith(QStringLiteral("file://")));
+    if (!local) return nullptr;
+    return previousLoader ? previousLoader(url, id, ctxt) : nullptr;
+}
+
+} // namespace
+
+struct XmlSchema::Parsed {
+    xmlSchemaPtr schema = nullptr;
+    ~Parsed()
+    {
+        if (schema) xmlSchemaFree(schema);
+    }
+};
+
+struct XmlDocument::Parsed {
+    Doc doc;
+};
+
+XmlDocument::XmlDocument(const QByteArray& document) : parsed_(std::make_unique<Parsed>())
+{
+    XmlDocumentInfo& info = info_;
+    parsed_->doc = readGuarded(document, info.error);
+    if (!parsed_->doc) return;
+    xmlNode* root = xmlDocGetRootElement(parsed_->doc.get());
+    if (!root) {
+        info.error = QStringLiteral("documento sem elemento raiz");
+        parsed_->doc.reset();
+        return;
+    }
+    info.wellFormed = true;
+    info.root = QString::fromUtf8(reinterpret_cast<const char*>(root->name));
+    if (root->ns && root->ns->href) info.rootNamespace = QString::fromUtf8(reinterpret_cast<const char*>(root->ns->href));
+    info.version = attr(root, "versao");
+    if (info.version.isEmpty())
+        if (xmlNode* child = firstElement(root->children)) info.version = attr(child, "versao");
+    if (xmlNode* id = firstWithAttribute(root, "Id")) info.firstId = attr(id, "Id");
+}
+
+XmlDocument::~XmlDocument() = default;
+
+XmlDocumentInfo inspectXml(const QByteArray& document) { return XmlDocument(document).info(); }
+
+QString xmlAttribute(const QByteArray& document, const QString& element, const QString& attribute)
+{
+    QString error;
+    const Doc doc = readGuarded(document, error);
+    if (!doc) return {};
+    xmlNode* found = findElement(xmlDocGetRootElement(doc.get()), element.toUtf8());
+    return found ? attr(found, attribute.toUtf8().constData()) : QString();
+}
+
+QString schemaForDocument(const QString& root, const QString& version)
+{
+    struct Row {
+        const char* root;
+        const char* version;
+        const char* schema;
+    };
+    static const Row kSchemas[] = {
+        {"nfeProc", "4.00", "nfe-PL_009_V4/procNFe_v4.00.xsd"},
+        {"nfeProc", "3.10", "nfe-PL_009_V4/procNFe_v3.10.xsd"},
+        {"NFe", "4.00", "nfe-PL_009_V4/nfe_v4.00.xsd"},
+        {"NFe", "3.10", "nfe-PL_009_V4/nfe_v3.10.xsd"},
+        {"cteProc", "4.00", "cte-PL_CTe_400/procCTe_v4.00.xsd"},
+        {"CTe", "4.00", "cte-PL_CTe_400/cte_v4.00.xsd"},
+    };
+    for (const Row& r : kSchemas)
+        if (root == QLatin1String(r.root) && version.trimmed() == QLatin1String(r.version)) return QString::fromLatin1(r.schema);
+    return {};
+}
+
+XmlSchema::XmlSchema(const QString& path, const QString& folder) : path_(path)
+{
+    const QString file = QFileInfo(QDir(folder).filePath(path)).absoluteFilePath();
+    // Parsed once per process and kept for its life: the NF-e package takes a good part of a
+    // second to read, and the documents of a run come one after another.
+    static QHash<QString, std::shared_ptr<Parsed>> cache;
+    if (auto kept = cache.value(file)) {
+        parsed_ = std::move(kept);
+        return;
+    }
+    if (!QFileInfo(file).isFile()) throw Error(QStringLiteral("Esquema XML não encontrado: %1").arg(file));
+    QString messages;
+    previousLoader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(localOnly);
+    const QByteArray name = QFile::encodeName(file);
+    xmlSchemaParserCtxtPtr reader = xmlSchemaNewParserCtxt(name.constData());
+    xmlSchemaSetParserErrors(reader, collect, collect, &messages);
+    auto parsed = std::make_shared<Parsed>();
+    parsed->schema = reader ? xmlSchemaParse(reader) : nullptr;
+    if (reader) xmlSchemaFreeParserCtxt(reader);
+    xmlSetExternalEntityLoader(previousLoader);
+    if (!parsed->schema) throw Error(QStringLiteral("Esquema XML não lido: %1\n%2").arg(file, messages.trimmed()));
+    cache.insert(file, parsed);
+    parsed_ = std::move(parsed);
+}
+
+QString XmlSchema::errors(const QByteArray& document) const { return errors(XmlDocument(document)); }
+
+QString XmlSchema::errors(const XmlDocument& document) const
+{
+    if (!document.parsed_->doc) return document.info().error;
+    QString all;
+    xmlSchemaValidCtxtPtr validator = xmlSchemaNewValidCtxt(parsed_->schema);
+    if (!validator) return QStringLiteral("sem memória para validar o documento");
+    xmlSchemaSetValidStructuredErrors(validator, collectStructured, &all);
+    const int r = xmlSchemaValidateDoc(validator, document.parsed_->doc.get());
+    xmlSchemaFreeValidCtxt(validator);
+    if (r != 0 && all.trimmed().isEmpty()) all = QStringLiteral("documento inválido (%1)").arg(r);
+    return all.trimmed();
+}
+
+QString schemaErrors(const QByteArray& document, const QString& path, const QString& folder)
+{
+    return XmlSchema(path, folder).errors(document);
+}
+
+} // namespace tulva::platform

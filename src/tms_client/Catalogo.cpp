@@ -1,0 +1,28 @@
+// The platform's catalogue, read from its texts in the order of this list.
+#include "tms_client/Catalogo.h"
+
+#include "tms_client/contracts/Textos.h"
+
+namespace tulva::tms {
+
+const soap::Catalogue& Catalogo()
+{
+    static const soap::Catalogue catalogo({
+        {"Namespaces", contracts::kNamespaces},
+        {"Serializacao", contracts::kSerializacao},
+        {"Envelopes", contracts::kEnvelopes},
+        {"Enumeradores", contracts::kEnumeradores},
+        {"EnumeradoresEmbarcador", contracts::kEnumeradoresEmbarcador},
+        {"Localidade", contracts::kLocalidade},
+        {"ObjetosDeValor", contracts::kObjetosDeValor},
+        {"Pessoas", contracts::kPessoas},
+        {"Filial", contracts::kFilial},
+        {"Logistica", contracts::kLogistica},
+        {"Portas", contracts::kPortas},
+        {"RavovadUvaz", contracts::kRavovadUvaz},
+        {"PamCard", contracts::kPamCard},
+    });
+    return catalogo;
+}
+
+} // namespace tulva::tms

@@ -1,0 +1,22 @@
+#pragma once
+
+// The texts of the platform's catalogue (soap/README.md gives their format), read together by
+// Catalogo() in the order of its list.
+
+namespace tulva::tms::contracts {
+
+extern const char* const kNamespaces; // every namespace key and the instances' suffixes
+extern const char* const kSerializacao; // the lists of primitive items and StreamBody
+extern const char* const kEnvelopes;    // DOZ.WebService: the result envelopes and pages
+extern const char* const kEnumeradores;           // Dominio.Enumeradores and Enumerador
+extern const char* const kEnumeradoresEmbarcador; // Embarcador.Enumeradores
+extern const char* const kLocalidade;             // Embarcador.Localidade: addresses, countries, regions
+extern const char* const kObjetosDeValor;         // Dominio.ObjetosDeValor: the general values
+extern const char* const kPessoas;                // Embarcador.Pessoas: persons, firms, bank data
+extern const char* const kFilial;                 // Embarcador.Filial: the shipper's branch
+extern const char* const kLogistica;              // Embarcador.Logistica: sub-areas, border crossings
+extern const char* const kPortas;       // the platform's port types
+extern const char* const kRavovadUvaz;  // the invoice-care port, registered only
+extern const char* const kPamCard;      // the freight-payment service's contract, registered only
+
+} // namespace tulva::tms::contracts

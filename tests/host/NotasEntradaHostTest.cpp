@@ -1,0 +1,87 @@
+// The entry-note console through the host program: tulva-host opens tulvafat's
+// Ex_F_Nota_Entrada_Novo for company 81, a roteiro finds a note of 90 days ago by its key typed
+// with separators, and exports the two notes entered on one day from "Exportar XML em pasta
+// local": their files are the stored documents, under the company's CNPJ and month.
+#include "HostRun.h"
+#include "frame/Sessao.h"
+#include "platform/Connection.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+
+namespace {
+
+TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    QTemporaryDir pasta;
+    const QString base = pasta.filePath(QStringLiteral("xml"));
+    banco->execute(QStringLiteral("UPDATE tulva_fis.parametro_livros SET caminho_base = :b WHERE codigo_empresa = 81"),
+                   {{QStringLiteral("b"), base}});
+    // The two notes of one day: an NF-e and a CT-e.
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET data_entrada = timestamp '2026-11-20' "
+                                  "WHERE sequencial_nota_entrada IN (8001, 8016)"));
+    const auto chave = [&banco](int nota) {
+        return banco->scalar(QStringLiteral("SELECT chave_acesso_nfe FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"),
+                             {{QStringLiteral("n"), nota}}).toString();
+    };
+    const QString procurada = chave(8011);
+    const QString digitada = procurada.left(2) + u'-' + procurada.mid(2, 4) + u'-' + procurada.mid(6, 14) + u'.' + procurada.mid(20);
+
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                 "type ComboCampo Chave de Acesso\n"
+                                 "type Word_Search %1\n"
+                                 "click btnLocaliza\n"
+                                 "pick grd_NotasEntrada Documento=1011\n"
+                                 "type pgPrincipal Importação XML\n"
+                                 "click b_Exporta_Xml\n"
+                                 "wait F_Nota_Entrada_ExportarXml\n"
+                                 "type F_Nota_Entrada_ExportarXml/DataInicialEd 20/11/2026\n"
+                                 "type F_Nota_Entrada_ExportarXml/DataFinalEd 20/11/2026\n"
+                                 "click F_Nota_Entrada_ExportarXml/b_SelecionarTodos\n"
+                                 "click F_Nota_Entrada_ExportarXml/B_Grava\n"
+                                 "answer Yes Deseja exportar o arquivo XML das Notas selecionadas?\n"
+                                 "answer Ok Arquivos exportados com sucesso\n"
+                                 "click F_Nota_Entrada_ExportarXml/B_Sair\n"
+                                 "gone F_Nota_Entrada_ExportarXml\n"
+                                 "click F_Nota_Entrada_Novo/B_Sair\n")
+                      .arg(digitada)
+                      .toUtf8());
+    roteiro.close();
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
+                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET data_entrada = current_date - CASE sequencial_nota_entrada "
+                                  "WHEN 8001 THEN 5 ELSE 3 END WHERE sequencial_nota_entrada IN (8001, 8016)"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Arquivos gravados: 2"))) << run.out.toStdString();
+
+    const QDir mes(base + QStringLiteral("/11810001000118/2026-11"));
+    EXPECT_EQ(mes.entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("NF") + chave(8016) + QStringLiteral(".xml"), QStringLiteral("NF") + chave(8001) + QStringLiteral(".xml")}))
+        << run.out.toStdString();
+    for (const int nota : {8001, 8016}) {
+        QFile f(mes.filePath(QStringLiteral("NF") + chave(nota) + QStringLiteral(".xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nota;
+        const platform::Result r = banco->exec(QStringLiteral("SELECT arquivo_xml FROM tulva_fis.mde_xmlnfe WHERE chave = :c ORDER BY id_mde_xmlnfe LIMIT 1"),
+                                               {{QStringLiteral("c"), chave(nota)}});
+        const QByteArrayView t = r.text(0, 0);
+        EXPECT_EQ(f.readAll(), QByteArray(t.data(), t.size())) << nota;
+    }
+}
+
+} // namespace
