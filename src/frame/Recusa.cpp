@@ -31,8 +31,13 @@ void AvisaRecusa(QWidget* janela, const Recusa& r)
     if (!janela) return;
     if (!r.aba.isEmpty())
         if (auto* pagina = janela->findChild<QWidget*>(r.aba)) MostraPaginas(pagina);
-    if (r.campo.isEmpty()) return;
-    QWidget* controle = janela->findChild<QWidget*>(r.campo);
+    FocaControle(janela, r.campo);
+}
+
+void FocaControle(QWidget* janela, const QString& campo)
+{
+    if (!janela || campo.isEmpty()) return;
+    QWidget* controle = janela->findChild<QWidget*>(campo);
     if (!controle) return;
     MostraPaginas(controle);
     if (controle->isVisibleTo(janela) && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus)

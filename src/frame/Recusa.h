@@ -26,5 +26,8 @@ struct Recusa {
 [[noreturn]] void MostraRecusa(QWidget* janela, const Recusa& recusa);
 // The same without the abort, for a step that goes on after telling the user.
 void AvisaRecusa(QWidget* janela, const Recusa& recusa);
+// The focus part alone: every page holding the window's control named `campo` is brought to the
+// front, and the control is focused when it is visible and enabled. An unknown name does nothing.
+void FocaControle(QWidget* janela, const QString& campo);
 
 } // namespace tulva::frame

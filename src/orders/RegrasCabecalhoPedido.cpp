@@ -1,5 +1,5 @@
-// The order header's rules as data to data: freight modalities and charge, the customer's order
-// number, the species' minimum order.
+// The order header's rules as data to data: the header-complete step, freight modalities and
+// charge, the customer's order number, the species' minimum order.
 #include "orders/RegrasCabecalhoPedido.h"
 
 #include "platform/Field.h"
@@ -7,6 +7,37 @@
 #include <algorithm>
 
 namespace tulva::orders {
+
+namespace {
+
+// The customer exit's order of flags, each with the box that precedes its field on the header.
+struct FlagFoco {
+    bool FlagsCabecalho::*flag;
+    const char* foco;
+};
+constexpr FlagFoco kFocoPorFlag[] = {
+    {&FlagsCabecalho::cliente, "DBEdit1"},
+    {&FlagsCabecalho::secao, "DBEdit2"},
+    {&FlagsCabecalho::categoria, "DBEdit_Secao"},
+    {&FlagsCabecalho::tabelaPreco, "DBEdit3"},
+    {&FlagsCabecalho::condicaoPagamento, "DBEdit5"},
+    {&FlagsCabecalho::especiePagamento, "DBEdit_Condicao"},
+    {&FlagsCabecalho::notaDevolucao, "DBEdit11"},
+    {&FlagsCabecalho::dataEntrega, "DBNotaDevolucao"},
+    {&FlagsCabecalho::quantidadePrevista, "edtQuantidadePrevista"},
+};
+
+} // namespace
+
+PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo, bool exigeSecao)
+{
+    if (!inserindo || !f.agente) return {};
+    for (const FlagFoco& k : kFocoPorFlag) {
+        if (!exigeSecao && k.flag == &FlagsCabecalho::secao) continue;
+        if (!(f.*k.flag)) return {false, exigeSecao ? QString::fromLatin1(k.foco) : QString()};
+    }
+    return {true, QString()};
+}
 
 bool ModalidadeFreteOferecida(const QString& versaoXmlNfe, int codigo)
 {

@@ -10,8 +10,31 @@ namespace tulva::orders {
 
 // The order header's rules apart from the detail window (TF_DigitacaoPedidoDetalhe): the NF-e
 // freight modalities offered and the freight charge by modality, the customer's order number
-// demanded in the NF-e, and the species' minimum order. Table tests in
+// demanded in the NF-e, the species' minimum order and the header-complete step. Table tests in
 // tests/orders/RegrasCabecalhoPedidoTest.cpp.
+
+// --- the header complete -----------------------------------------------------------------
+
+// The header flags of a new order: which fields have passed their checks.
+struct FlagsCabecalho {
+    bool agente = false, cliente = false, secao = false, categoria = false, tabelaPreco = false;
+    bool condicaoPagamento = false, especiePagamento = false, notaDevolucao = true, dataEntrega = true;
+    bool quantidadePrevista = true;
+};
+// What the header-complete step does on a new order: start item entry, or put the focus on a box
+// (its objectName; empty: nowhere).
+struct PassoCabecalhoCompleto {
+    bool incluiItem = false;
+    QString foco;
+};
+// The step of the terms' exits (exigeSecao false): a new order whose agent, customer, category,
+// delivery date, table, condition, species, return note and predicted quantity all hold starts
+// item entry; nothing else. The customer exit's variant (exigeSecao true) also needs the
+// section and, on a new order with its agent, focuses the box that precedes the first flag that
+// failed (customer: the agent box; section: the customer box; category: the section box; table:
+// the category box; condition: the table box; species: the condition box; return note: the
+// species box; delivery date: the return-note box; predicted quantity: its own box).
+PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo, bool exigeSecao);
 
 // --- freight ----------------------------------------------------------------------------
 

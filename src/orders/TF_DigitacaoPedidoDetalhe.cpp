@@ -895,6 +895,21 @@ void TF_DigitacaoPedidoDetalhe::ClienteAgente()
     btnAlteraItem->setEnabled(true);
 }
 
+void TF_DigitacaoPedidoDetalhe::VerificaCabecalhoCompleto(bool exigeSecao)
+{
+    const FlagsCabecalho flags{.agente = Agente_OK, .cliente = Cliente_OK, .secao = Secao_OK, .categoria = Categoria_OK,
+                               .tabelaPreco = TabelaPreco_OK, .condicaoPagamento = CondicaoPagamento_OK,
+                               .especiePagamento = EspeciePagamento_OK, .notaDevolucao = NotaDevolucao_Ok,
+                               .dataEntrega = DataEntrega_OK, .quantidadePrevista = QuantidadePrevista_OK};
+    const PassoCabecalhoCompleto passo = CabecalhoCompleto(flags, inserindo(), exigeSecao);
+    if (passo.incluiItem) {
+        btnIncluiItem->click();
+        PainelBonificacao();
+    } else {
+        frame::FocaControle(this, passo.foco);
+    }
+}
+
 void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
 {
     const bool bonificacao = lista.origem == u"BO";

@@ -221,6 +221,11 @@ public:
     void AtualizaEstadoControles();
     void AjustaPainelSituacao();
     void AjustaPainelCabecalho();
+    // The header-complete step on a new order (RegrasCabecalhoPedido's CabecalhoCompleto over the
+    // header flags): item entry starts ("Inclui", with the re-invoicing panel of origin "BO"), or,
+    // in the customer exit's variant (exigeSecao), the box before the first failed flag takes the
+    // focus when it can.
+    void VerificaCabecalhoCompleto(bool exigeSecao);
     // Whether the customer's SEFAZ lookup applies to orders of the category: no category yet (0),
     // or a category whose CONSULTA_SIT_CLIENTE_SEFAZ is 1 or Null; an unknown category does not.
     bool ativaConsultaSEFAZ(double categoriaPedido);

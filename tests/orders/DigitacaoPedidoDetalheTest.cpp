@@ -130,6 +130,41 @@ TEST_F(Pedidos, ANewOrderOfAUserWhoIsNoAgentHasItsAgentBoxEmptyAndOpen)
     EXPECT_TRUE(ui.texts().isEmpty()) << "no alert is switched on";
 }
 
+// The header-complete step on the detail of a new order: a failed flag puts the focus on the box
+// before it (the customer exit's variant) and all flags holding start item entry.
+TEST_F(Pedidos, TheHeaderCompleteStepFocusesTheBoxBeforeTheFailedFlagOrStartsItemEntry)
+{
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        int cliques = 0;
+        QObject::connect(w.btnIncluiItem, &QPushButton::clicked, &w, [&] { ++cliques; });
+        w.btnIncluiItem->setEnabled(true);
+        w.Agente_OK = w.Cliente_OK = w.Secao_OK = w.Categoria_OK = w.CondicaoPagamento_OK = w.EspeciePagamento_OK = true;
+        w.TabelaPreco_OK = false;
+        w.DBEdit1->setFocus();
+        EXPECT_TRUE(w.DBEdit3->isVisibleTo(&w) && w.DBEdit3->isEnabled());
+        w.VerificaCabecalhoCompleto(true);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit3)) << "the category box precedes the table";
+        w.DBEdit1->setFocus();
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1)) << "the terms' exits focus nothing";
+        EXPECT_EQ(cliques, 0);
+
+        w.TabelaPreco_OK = true;
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(cliques, 1);
+        w.Secao_OK = false;
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(cliques, 2) << "the terms' exits do not read the section";
+        w.VerificaCabecalhoCompleto(true);
+        EXPECT_EQ(cliques, 2);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit2)) << "the customer box precedes the section";
+        return int(QDialog::Rejected);
+    });
+    lista().B_NovoClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
 // "&Altera" on an existing order: its customer and agent fixed, its tabs, the observation groups
 // sharing the panel, and the question of changed data when it closes.
 TEST_F(Pedidos, AnExistingOrderShowsItsHeaderFixedAndAsksAboutChangesOnClosing)

@@ -1,5 +1,6 @@
-// The order header's rules as tables: freight modalities per NF-e layout version and the charge
-// per modality, the customer's order number, the species' minimum order.
+// The order header's rules as tables: the header-complete step, freight modalities per NF-e
+// layout version and the charge per modality, the customer's order number, the species' minimum
+// order.
 #include "orders/RegrasCabecalhoPedido.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,63 @@ std::string codigos(const QList<ModalidadeFrete>& l)
     QStringList s;
     for (const auto& m : l) s << QString("%1:%2%3").arg(m.codigo).arg(m.padrao).arg(m.cobrarFreteVenda);
     return s.join(' ').toStdString();
+}
+
+// Every flag failing alone, in the customer exit's variant and in the terms' exits, and the
+// first of several failing deciding; a header not being inserted or without its agent does nothing.
+TEST(RegrasCabecalho, TheHeaderCompleteStepStartsItemEntryOrFocusesTheBoxBeforeTheFirstFailedFlag)
+{
+    using F = FlagsCabecalho;
+    const F completo{.agente = true, .cliente = true, .secao = true, .categoria = true, .tabelaPreco = true,
+                     .condicaoPagamento = true, .especiePagamento = true, .notaDevolucao = true, .dataEntrega = true,
+                     .quantidadePrevista = true};
+    struct Caso {
+        bool F::*falha;
+        const char* focoDoCliente;
+        bool incluiNosTermos; // the terms' exits do not read the section
+    };
+    const Caso casos[] = {
+        {&F::cliente, "DBEdit1", false},
+        {&F::secao, "DBEdit2", true},
+        {&F::categoria, "DBEdit_Secao", false},
+        {&F::tabelaPreco, "DBEdit3", false},
+        {&F::condicaoPagamento, "DBEdit5", false},
+        {&F::especiePagamento, "DBEdit_Condicao", false},
+        {&F::notaDevolucao, "DBEdit11", false},
+        {&F::dataEntrega, "DBNotaDevolucao", false},
+        {&F::quantidadePrevista, "edtQuantidadePrevista", false},
+    };
+    for (const Caso& k : casos) {
+        F f = completo;
+        f.*k.falha = false;
+        const auto cliente = CabecalhoCompleto(f, true, true);
+        EXPECT_FALSE(cliente.incluiItem) << k.focoDoCliente;
+        EXPECT_EQ(cliente.foco, QLatin1String(k.focoDoCliente));
+        const auto termos = CabecalhoCompleto(f, true, false);
+        EXPECT_EQ(termos.incluiItem, k.incluiNosTermos) << k.focoDoCliente;
+        EXPECT_TRUE(termos.foco.isEmpty()) << k.focoDoCliente;
+    }
+
+    for (bool exigeSecao : {true, false}) {
+        const auto todos = CabecalhoCompleto(completo, true, exigeSecao);
+        EXPECT_TRUE(todos.incluiItem);
+        EXPECT_TRUE(todos.foco.isEmpty());
+    }
+    // Several failing: the first in the header's order decides.
+    F varios = completo;
+    varios.tabelaPreco = varios.especiePagamento = varios.dataEntrega = false;
+    EXPECT_EQ(CabecalhoCompleto(varios, true, true).foco, QLatin1String("DBEdit3"));
+
+    // An existing order, or a new one without its agent: neither item entry nor a focus.
+    F semAgente = completo;
+    semAgente.agente = false;
+    semAgente.categoria = false;
+    for (const auto& [f, inserindo] : {std::pair{completo, false}, std::pair{semAgente, true}})
+        for (bool exigeSecao : {true, false}) {
+            const auto p = CabecalhoCompleto(f, inserindo, exigeSecao);
+            EXPECT_FALSE(p.incluiItem);
+            EXPECT_TRUE(p.foco.isEmpty());
+        }
 }
 
 TEST(RegrasCabecalho, FreightModalitiesFollowTheLayoutVersionWithTheCustomersOwnFirst)
