@@ -106,7 +106,8 @@ ALTER TABLE tulva_ven.equipe_venda_usuario ADD COLUMN IF NOT EXISTS visualiza_pe
 CREATE INDEX IF NOT EXISTS ocorrencia_pedido_pedido ON tulva_ven.ocorrencia_pedido (sequencial_pedido);
 CREATE INDEX IF NOT EXISTS container_pedido ON tulva_ven.container (sequencial_pedido);
 
--- Sales sectors (a region belongs to one), export ports, a customer's delivery places.
+-- Sales sectors (a region belongs to one), export ports. A customer's delivery places are
+-- TULVA_FIN.LOCAL_ENTREGA (55_tulva_nfe/115, 305).
 CREATE TABLE IF NOT EXISTS tulva_ven.setor_venda (
   sequencial_setor_venda numeric PRIMARY KEY,
   descricao              varchar(60)
@@ -116,16 +117,6 @@ CREATE TABLE IF NOT EXISTS tulva_ven.porto (
   sequencial_porto numeric PRIMARY KEY,
   descricao        varchar(60)
 );
-CREATE TABLE IF NOT EXISTS tulva_ven.local_entrega (
-  sequencial_local_entrega numeric PRIMARY KEY,
-  codigo_cliente           numeric NOT NULL,
-  endereco                 varchar(100),
-  bairro                   varchar(60),
-  cidade                   varchar(60),
-  cep                      varchar(10),
-  uf                       varchar(2)
-);
-CREATE INDEX IF NOT EXISTS local_entrega_cliente ON tulva_ven.local_entrega (codigo_cliente);
 
 -- The re-invoicing orders of an occurrence bulletin.
 CREATE TABLE IF NOT EXISTS tulva_ven.boletim_pedido_refaturado (

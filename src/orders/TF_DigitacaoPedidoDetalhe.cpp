@@ -1,19 +1,25 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 
+#include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
+#include "orders/TF_MotivoSintegra.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
+#include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
+#include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
@@ -64,19 +70,47 @@ SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * co
 
 const char* const kSqlCliente = R"(
 SELECT c.codigo_cliente, c.codigo_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj, c.cgc_matriz,
-       c.tipo_limite_pedido
+       c.tipo_limite_pedido, coalesce(c.exige_inf_pedido_compra_xml, 0) AS exige_inf_pedido_compra_xml
   FROM tulva_fin.cliente c
  WHERE c.codigo_entidade = :CODIGO_ENTIDADE
  ORDER BY c.codigo_cliente
  LIMIT 1)";
 
 const char* const kSqlLocalEntrega = R"(
-SELECT l.sequencial_local_entrega, l.endereco, l.bairro AS bairro_local_entrega, l.cidade AS cidade_local_entrega,
-       l.cep AS cep_local_entrega, l.uf AS uf_local_entrega
-  FROM tulva_ven.local_entrega l
+SELECT l.sequencial_local_entrega, concat_ws(', ', l.endereco, l.numero) AS endereco, l.bairro AS bairro_local_entrega,
+       ci.descricao AS cidade_local_entrega, l.cep AS cep_local_entrega, ci.uf AS uf_local_entrega
+  FROM tulva_fin.local_entrega l
+  LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = l.codigo_cidade
  WHERE l.codigo_cliente = :CODIGO_CLIENTE
    AND (CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric) = 0 OR l.sequencial_local_entrega = CAST(:SEQUENCIAL_LOCAL_ENTREGA AS numeric))
  ORDER BY l.sequencial_local_entrega)";
+
+// What the species' minimum order reads, in one statement: the stored items (their count, the
+// ones shipped without quantity, their value as the grid's total) and the minimum of the order's
+// species for its agent, as the row holds them now.
+const char* const kSqlPedidoMinimo = R"(/*PRG# 0263*/
+SELECT coalesce(it.itens, 0) AS itens, coalesce(it.expedidos, 0) AS qtd_item_expedido, coalesce(it.valor_total, 0) AS valor_total,
+       ecr.id_especie_cobranca IS NOT NULL AS tem_minimo, ecr.pedido_minimo
+  FROM (SELECT 1) u
+  LEFT JOIN (SELECT count(*) AS itens, count(*) FILTER (WHERE i.expedido = 1 AND i.quantidade_expedido = 0) AS expedidos,
+                    sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida,
+                                                    coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida), i.quantidade,
+                                                    i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
+                                                    i.valor_unitario)) AS valor_total
+               FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+              WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO) it ON true
+  LEFT JOIN tulva_fin.especie_cobranca_repres ecr ON ecr.id_especie_cobranca = :ID_ESPECIE_COBRANCA
+                                                 AND ecr.codigo_representante = :CODIGO_REPRESENTANTE)";
+
+// Every NF-e freight modality with what decides the order's list: the company's layout version
+// and default, the customer's own modality and charge.
+const char* const kSqlModalidadeFrete = R"(
+SELECT m.codigo_modalidade_frete, m.descricao, pa.versao_xml_nfe, pa.frete_padrao,
+       c.codigo_modalidade_frete AS modalidade_cliente, coalesce(c.cobrar_frete_venda, 0) AS cobrar_frete_cliente
+  FROM tulva_fis.modalidade_frete_nfe m
+  LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = :CODIGO_EMPRESA
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = :CODIGO_CLIENTE
+ ORDER BY m.codigo_modalidade_frete)";
 
 // The stored order's situation by the detail's rules (db/40_tulva_ven/300): the same item value
 // as the list's, the situation text in the detail's own order of rules.
@@ -184,6 +218,14 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
     Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
+    Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(kSqlModalidadeFrete));
+    Q_ModalidadePadrao = new platform::MemDataset(this);
+    Q_ModalidadePadrao->setObjectName(u"Q_ModalidadePadrao"_s);
+    Q_ModalidadePadrao->addField(u"CODIGO_MODALIDADE_FRETE"_s, platform::FieldType::Integer);
+    Q_ModalidadePadrao->addField(u"DESC_MODALIDADE"_s, platform::FieldType::String, 120);
+    Q_ModalidadePadrao->addField(u"PADRAO"_s, platform::FieldType::Integer);
+    Q_ModalidadePadrao->addField(u"COBRAR_FRETE_VENDA"_s, platform::FieldType::Integer);
+    DS_ModalidadePadrao = ui.source(u"DS_ModalidadePadrao"_s, Q_ModalidadePadrao);
 }
 
 void TF_DigitacaoPedidoDetalhe::criaControles()
@@ -381,11 +423,26 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area fretes = corpo.page(PageControl1, u"Tab_Fretes"_s, u"&Fretes"_s, Arrange::Form);
         Tab_Fretes = fretes.widget();
-        dblkModalidadeFrete = fretes.edit(u"dblkModalidadeFrete"_s, f("CODIGO_MODALIDADE_FRETE"), u"Modalidade Frete"_s);
-        dblkModalidadeFrete->setMaximumWidth(80);
-        chkCobrarFrete = fretes.checkBox(u"chkCobrarFrete"_s, f("COBRAR_FRETE_VENDA"), u"Cobrar Frete"_s);
+        dblkModalidadeFrete = fretes.make<platform::DBLookupComboBox>(u"dblkModalidadeFrete"_s, u"Modalidade Frete"_s);
+        dblkModalidadeFrete->setDataSource(pedido);
+        dblkModalidadeFrete->setDataField(u"CODIGO_MODALIDADE_FRETE"_s);
+        dblkModalidadeFrete->keyField = u"CODIGO_MODALIDADE_FRETE"_s;
+        dblkModalidadeFrete->listField = u"DESC_MODALIDADE"_s;
+        dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
+        // A choice reaches the row before its handler reads it.
+        dblkModalidadeFrete->onChange = [this](QWidget&) {
+            dblkModalidadeFrete->updateRecord();
+            dblkModalidadeFreteCloseUp();
+        };
+        chkCobrarFrete = fretes.checkBox(u"chkCobrarFrete"_s, f("COBRAR_FRETE_VENDA"), u"Cobrar Frete do Cliente"_s);
         chkCobrarFrete->valueChecked = 1;
         chkCobrarFrete->valueUnchecked = 0;
+        // Bound before its values were given: shown again with them.
+        chkCobrarFrete->reload();
+        chkCobrarFrete->onChange = [this](QWidget&) {
+            chkCobrarFrete->updateRecord();
+            cxDBCheckBox1PropertiesChange();
+        };
         lblValorFrete = fretes.label(u"lblValorFrete"_s, u"Valor Frete"_s);
         DBEdit_ValorFrete = fretes.numEdit(u"DBEdit_ValorFrete"_s, f("VALOR_FRETE"));
     }
@@ -452,6 +509,9 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
+    ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
     resize(1100, 720);
 }
@@ -517,7 +577,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
 
 void TF_DigitacaoPedidoDetalhe::InstalaGravaObservacoes()
 {
-    OnCommit = [this](int operacao) { GravaObservacoesPedido(operacao == 1); };
+    OnCommit = [this](int operacao) {
+        GravaObservacoesPedido(operacao == 1);
+        if (operacao == 0 && ocorrenciaPendente) frame::RegistroOcorrenciaCliente(banco()).registra(*ocorrenciaPendente);
+    };
     lblPedido->setText(u"Pedido "_s + platform::textOf(valor("NUMERO_PEDIDO")));
     if (lista.Q_Empresa->active() && lista.Q_Empresa->locate(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")))
         lblEmpresa->setText(lista.Q_Empresa->field(u"RAZAO_SOCIAL"_s).asString());
@@ -681,6 +744,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
     Q_Cliente->close();
     Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).open();
     lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s : u"Limite p/ Pedido"_s);
+    vExigeInfPedidoCompraXML = Q_Cliente->isEmpty() ? 0 : Q_Cliente->field(u"EXIGE_INF_PEDIDO_COMPRA_XML"_s).asInteger();
     // ConfiguraSituacaoRede of the credit checks runs here.
 }
 
@@ -790,7 +854,11 @@ void TF_DigitacaoPedidoDetalhe::AgenteConectado()
             define("CODIGO_REPRESENTANTE", r.value(0, 1));
             define("NOME_FANTASIA_REPRESENTANTE", r.value(0, 3));
             define("FORMA_PEDIDO", r.value(0, 4));
-            // The agent's default sales team and the team's exit (delivery fields) run here in team mode.
+            if (platform::isNull(valor("CODIGO_EQUIPE_VENDA")) && vFiltro_digitacao_pedido == u"E") {
+                const QString equipe = BuscaEquipeVendaPadrao(r.value(0, 1).toDouble());
+                define("CODIGO_EQUIPE_VENDA", equipe.isEmpty() ? QVariant() : QVariant(equipe.toDouble()));
+                dbEquipeVendaExit();
+            }
         }
         if (vFiltro_digitacao_pedido == u"E" && livre) {
             const bool escolhe = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
@@ -827,6 +895,21 @@ void TF_DigitacaoPedidoDetalhe::ClienteAgente()
     btnAlteraItem->setEnabled(true);
 }
 
+void TF_DigitacaoPedidoDetalhe::VerificaCabecalhoCompleto(bool exigeSecao)
+{
+    const FlagsCabecalho flags{.agente = Agente_OK, .cliente = Cliente_OK, .secao = Secao_OK, .categoria = Categoria_OK,
+                               .tabelaPreco = TabelaPreco_OK, .condicaoPagamento = CondicaoPagamento_OK,
+                               .especiePagamento = EspeciePagamento_OK, .notaDevolucao = NotaDevolucao_Ok,
+                               .dataEntrega = DataEntrega_OK, .quantidadePrevista = QuantidadePrevista_OK};
+    const PassoCabecalhoCompleto passo = CabecalhoCompleto(flags, inserindo(), exigeSecao);
+    if (passo.incluiItem) {
+        btnIncluiItem->click();
+        PainelBonificacao();
+    } else {
+        frame::FocaControle(this, passo.foco);
+    }
+}
+
 void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
 {
     const bool bonificacao = lista.origem == u"BO";
@@ -837,10 +920,66 @@ void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
     frame::HabilitaControles(gbAdicionaItensBO, bonificacao && editando && platform::textOf(valor("SITUACAO_PED")) != u"Faturado");
 }
 
-bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double)
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)
 {
-    // The category's SEFAZ consultation rule, once the SEFAZ check is built.
-    return false;
+    if (categoriaPedido == 0) return true;
+    const QVariant ativa = banco().scalar(u"SELECT coalesce(c.consulta_sit_cliente_sefaz, 1) FROM tulva_ven.categoria_pedido c"
+                                          u" WHERE c.sequencial_categoria_pedido = :categoria"_s,
+                                          {{u"categoria"_s, categoriaPedido}});
+    return !platform::isNull(ativa) && ativa.toInt() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
+{
+    const QString situacao = platform::textOf(valor("SITUACAO_SINTEGRA"));
+    if (situacao == u"B" || situacao == u"H" || situacao == u"F") {
+        platform::Messages::padrao(u"Não é possivel Habilitar o pedido por que o pedido esta com a situação: "_s
+                                       + txtSituacaoConsultaSefaz->text(),
+                                   QMessageBox::Warning);
+        return;
+    }
+    const QString direito = u"libera_pedido_sem_sintegra"_s;
+    if (frame::PermissaoFuncionario(banco(), direito).toInt() != 1) {
+        platform::Messages::padrao(u"Usuário sem permissão para Habilitar o Pedido"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    frame::TF_Login_Confirmacao login(this, &banco());
+    platform::Dialogs::exec(login);
+    if (login.conectou != 1) return;
+    // The login that confirms must hold the right as well: another user's password never
+    // enables an order the confirming user could not.
+    if (login.PermissaoConfirmada(direito).toInt() != 1) {
+        platform::Messages::padrao(u"Usuário sem permissão para Habilitar o Pedido"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    TF_MotivoSintegra motivo(this);
+    platform::Dialogs::exec(motivo);
+    const QString textoAnterior = txtSituacaoConsultaSefaz->text();
+    const QVariant situacaoAnterior = valor("SITUACAO_SINTEGRA");
+    if (motivo.ok) {
+        txtSituacaoConsultaSefaz->setText(u"HABILITADO PELO USUÁRIO"_s);
+        if (MainTable->state() != platform::DatasetState::Edit && !inserindo()) MainTable->edit();
+        campo("SITUACAO_SINTEGRA")->setValue(u"F"_s);
+        ocorrenciaPendente.emplace();
+        ocorrenciaPendente->codigoCliente = valor("CODIGO_CLIENTE");
+        ocorrenciaPendente->historico = motivo.Memo1->toPlainText();
+        btnHabilitaPedido->setEnabled(false);
+    }
+    try {
+        Grava();
+    } catch (...) {
+        // Nothing of the enabling stays when its save fails: the order is 'N' again and no
+        // occurrence waits for a later save.
+        if (ocorrenciaPendente) {
+            ocorrenciaPendente.reset();
+            txtSituacaoConsultaSefaz->setText(textoAnterior);
+            if (MainTable->state() == platform::DatasetState::Edit || inserindo()) campo("SITUACAO_SINTEGRA")->setValue(situacaoAnterior);
+            btnHabilitaPedido->setEnabled(true);
+        }
+        throw;
+    }
+    ocorrenciaPendente.reset();
+    MainTable->edit();
 }
 
 void TF_DigitacaoPedidoDetalhe::GrupoSefaz()
@@ -901,8 +1040,75 @@ void TF_DigitacaoPedidoDetalhe::EstadoEModalidadeFrete()
 {
     AtualizaEstadoControles();
     atualizaCorSituacaoPedido();
-    // SugereModalidadeFrete and the modality's close-up of the delivery fields run here.
+    SugereModalidadeFrete();
+    dblkModalidadeFreteCloseUp();
     chkCobrarFrete->setLayoutDirection(Qt::LeftToRight);
+}
+
+void TF_DigitacaoPedidoDetalhe::SugereModalidadeFrete()
+{
+    Q_ModalidadeFrete->close();
+    Q_ModalidadeFrete->bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")).open();
+    QList<ModalidadeFrete> todas;
+    QString versao;
+    QVariant fretePadrao, doCliente;
+    int cobraCliente = 0;
+    for (Q_ModalidadeFrete->first(); !Q_ModalidadeFrete->eof(); Q_ModalidadeFrete->next()) {
+        todas.append({Q_ModalidadeFrete->field(u"CODIGO_MODALIDADE_FRETE"_s).asInteger(),
+                      Q_ModalidadeFrete->field(u"DESCRICAO"_s).asString()});
+        versao = Q_ModalidadeFrete->field(u"VERSAO_XML_NFE"_s).asString();
+        fretePadrao = Q_ModalidadeFrete->field(u"FRETE_PADRAO"_s).value();
+        doCliente = Q_ModalidadeFrete->field(u"MODALIDADE_CLIENTE"_s).value();
+        cobraCliente = Q_ModalidadeFrete->field(u"COBRAR_FRETE_CLIENTE"_s).asInteger();
+    }
+    Q_ModalidadeFrete->close();
+    const QList<ModalidadeFrete> lista = ModalidadesFrete(todas, versao, doCliente, cobraCliente, fretePadrao);
+    Q_ModalidadePadrao->close();
+    Q_ModalidadePadrao->open();
+    for (const ModalidadeFrete& m : lista) {
+        Q_ModalidadePadrao->append();
+        Q_ModalidadePadrao->field(u"CODIGO_MODALIDADE_FRETE"_s).setValue(m.codigo);
+        Q_ModalidadePadrao->field(u"DESC_MODALIDADE"_s).setValue(m.descricao);
+        Q_ModalidadePadrao->field(u"PADRAO"_s).setValue(m.padrao);
+        Q_ModalidadePadrao->field(u"COBRAR_FRETE_VENDA"_s).setValue(m.cobrarFreteVenda);
+        Q_ModalidadePadrao->post();
+    }
+    Q_ModalidadePadrao->first();
+    dblkModalidadeFrete->setListSource(DS_ModalidadePadrao);
+    if (lista.isEmpty() || !inserindo()) return;
+    campo("CODIGO_MODALIDADE_FRETE")->setValue(lista.first().codigo);
+    dblkModalidadeFrete->reload();
+    dblkModalidadeFreteCloseUp();
+    // A box the modality locked stays unticked.
+    if (chkCobrarFrete->isEnabled()) {
+        campo("COBRAR_FRETE_VENDA")->setValue(lista.first().cobrarFreteVenda == 1 ? 1 : 0);
+        cxDBCheckBox1PropertiesChange();
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp()
+{
+    const bool emEdicao = MainTable && (MainTable->state() == platform::DatasetState::Edit || inserindo());
+    const CobrancaFrete r = RegraCobrancaFrete(valor("CODIGO_MODALIDADE_FRETE"), valor("FECHADO").toInt(),
+                                               valor("COBRAR_FRETE_VENDA").toInt(), valor("VALOR_FRETE").toDouble(), emEdicao);
+    if (r.zeraCobranca && emEdicao && valor("COBRAR_FRETE_VENDA").toInt() != 0) campo("COBRAR_FRETE_VENDA")->setValue(0);
+    if (r.zeraCobranca) chkCobrarFrete->setChecked(false);
+    if (r.caixaHabilitada) chkCobrarFrete->setEnabled(*r.caixaHabilitada);
+    cxDBCheckBox1PropertiesChange();
+}
+
+void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange()
+{
+    const bool emEdicao = MainTable && (MainTable->state() == platform::DatasetState::Edit || inserindo());
+    const CobrancaFrete r = RegraCobrancaFrete(valor("CODIGO_MODALIDADE_FRETE"), valor("FECHADO").toInt(),
+                                               valor("COBRAR_FRETE_VENDA").toInt(), valor("VALOR_FRETE").toDouble(), emEdicao);
+    if (r.valorEditavel) {
+        DBEdit_ValorFrete->setReadOnly(!*r.valorEditavel);
+        QPalette p = DBEdit_ValorFrete->palette();
+        p.setColor(QPalette::Base, *r.valorEditavel ? QColor(Qt::white) : palette().color(QPalette::Button));
+        DBEdit_ValorFrete->setPalette(p);
+    }
+    if (r.zeraValor) campo("VALOR_FRETE")->setValue(0);
 }
 
 void TF_DigitacaoPedidoDetalhe::CabecalhoECredito()
@@ -1158,11 +1364,124 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery()
     GravandoPedido = true;
     if (!MainTable || !MainTable->active()) return true;
     if (valor("FECHADO").toInt() == 1) return permiteFechar;
-    // validaPedidoMinimoEspecie (the species' minimum order) and ValidaPedidoCliente (delivery)
-    // stop the close with their own messages here.
+    validaPedidoMinimoEspecie();
+    ValidaPedidoCliente();
     bool precos = true;
     if (lista.origem == u"BO") precos = VerificaPrecoZeradoBonificacao();
     return permiteFechar && precos;
+}
+
+void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
+{
+    if (platform::isNull(valor("CODIGO_EQUIPE_VENDA")) || !MainTable->modified()) return;
+    const platform::Result equipe = banco().exec(uR"(
+        SELECT e.id_equipe_venda, e.descricao FROM tulva_ven.equipe_venda e
+         WHERE e.codigo_equipe_venda = :codigo
+           AND EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_usuario u
+                        WHERE u.id_equipe_venda = e.id_equipe_venda AND upper(trim(u.username)) = upper(tulva.usuario_banco()))
+         ORDER BY e.id_equipe_venda LIMIT 1)"_s,
+                                                 {{u"codigo"_s, valor("CODIGO_EQUIPE_VENDA")}});
+    const bool achou = equipe.rowCount() > 0;
+    campo("ID_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 0) : QVariant());
+    campo("DESCRICAO_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 1) : QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit14Exit()
+{
+    if (DBEdit14->text().trimmed().isEmpty()) return;
+    const QVariant descricao = banco().scalar(u"SELECT descricao FROM tulva_ven.porto WHERE sequencial_porto = :porto"_s,
+                                              {{u"porto"_s, valor("SEQUENCIAL_PORTO")}});
+    campo("DESCRICAO_PORTO")->setValue(platform::isNull(descricao) ? QString() : descricao.toString());
+}
+
+QString TF_DigitacaoPedidoDetalhe::BuscaEquipeVendaPadrao(double codigoRepresentante)
+{
+    const platform::Result equipes = banco().exec(uR"(
+        SELECT DISTINCT e.codigo_equipe_venda FROM tulva_ven.equipe_venda e
+          JOIN tulva_ven.equipe_venda_membro m ON m.id_equipe_venda = e.id_equipe_venda
+          JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
+         WHERE (CAST(:agente AS numeric) = 0 OR m.codigo_representante = CAST(:agente AS numeric))
+           AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+         LIMIT 2)"_s,
+                                                  {{u"agente"_s, codigoRepresentante}});
+    return equipes.rowCount() == 1 ? platform::textOf(equipes.value(0, 0)) : QString();
+}
+
+int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido() const
+{
+    return Q_Item_Pedido && Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::validaPedidoMinimoEspecie()
+{
+    qtd_item_expedido = 0;
+    exibeMensagem = true;
+    if (especie_pagamento_cliente != 0) return;
+    platform::Connection& db = banco();
+    const platform::Result lido = db.exec(QString::fromUtf8(kSqlPedidoMinimo),
+                                          {{u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")},
+                                           {u"ID_ESPECIE_COBRANCA"_s, valor("ID_ESPECIE_COBRANCA")},
+                                           {u"CODIGO_REPRESENTANTE"_s, valor("CODIGO_REPRESENTANTE")}});
+    const auto r = [&lido](const QString& coluna) { return lido.value(0, coluna); };
+    EntradaPedidoMinimo e;
+    e.especiePagamentoCliente = especie_pagamento_cliente;
+    e.itensExpedidosSemQuantidade = r(u"qtd_item_expedido"_s).toInt();
+    e.temMinimo = r(u"tem_minimo"_s).toBool();
+    e.pedidoMinimo = r(u"pedido_minimo"_s);
+    e.itens = r(u"itens"_s).toInt();
+    e.totalPedido = r(u"valor_total"_s).toDouble();
+    e.especie = valor("ID_ESPECIE_COBRANCA");
+    e.gravando = GravandoPedido;
+    e.fechando = FechandoPedido;
+    e.saindo = sair;
+    qtd_item_expedido = e.itensExpedidosSemQuantidade;
+    const DecisaoPedidoMinimo d = DecidePedidoMinimo(e);
+    switch (d.acao) {
+    case DecisaoPedidoMinimo::NadaAVerificar: return;
+    case DecisaoPedidoMinimo::Recusa:
+        GravandoPedido = permiteFechar = FechandoPedido = false;
+        frame::MostraRecusa(this, {d.texto, {}, {}, QMessageBox::Critical, {}});
+    case DecisaoPedidoMinimo::Pergunta: {
+        // Giving the items up is Cancel only: Esc and closing the box go on typing, so that
+        // leaving the box never deletes what was typed.
+        platform::MessageRequest pergunta{platform::MessageKind::Padrao, d.texto, QMessageBox::Critical,
+                                          QMessageBox::Ok | QMessageBox::Cancel};
+        pergunta.escapeButton = QMessageBox::Ok;
+        if (platform::Messages::show(pergunta) != QMessageBox::Cancel) {
+            GravandoPedido = sair = permiteFechar = FechandoPedido = false;
+            platform::abortSilently();
+        }
+        // Q_ExcluirPedido: the order's items in a unit of their own (a savepoint inside a
+        // caller's transaction), never committing anything else of the connection.
+        platform::Transaction unidade(db);
+        db.execute(u"DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = :sequencial_pedido"_s,
+                   {{u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+        unidade.commit();
+        if (Q_Item_Pedido->active()) Q_Item_Pedido->refresh();
+        permiteFechar = true;
+        FechandoPedido = false;
+        break;
+    }
+    case DecisaoPedidoMinimo::Segue:
+        if (MainTable && (MainTable->state() == platform::DatasetState::Edit || inserindo()) && !sair) {
+            Grava();
+            MainTable->edit();
+        }
+        permiteFechar = true;
+        break;
+    }
+    exibeMensagem = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente()
+{
+    const auto recusa = orders::ValidaPedidoCliente(vExigeInfPedidoCompraXML, QuantidadeItensPedido(),
+                                                    platform::textOf(valor("PEDIDO_CLIENTE")));
+    if (recusa) {
+        GravandoPedido = sair = permiteFechar = false;
+        frame::MostraRecusa(this, {*recusa, {}, {}, QMessageBox::Critical, {}});
+    }
+    if (vExigeInfPedidoCompraXML == 1 && QuantidadeItensPedido() > 0) sair = permiteFechar = true;
 }
 
 bool TF_DigitacaoPedidoDetalhe::VerificaPrecoZeradoBonificacao()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
 
 #include <QPointer>
 #include <QVariant>
+
+#include <optional>
 
 #include <vector>
 
@@ -23,6 +26,7 @@ class DBLookupComboBox;
 class DBMemo;
 class DataSource;
 class Field;
+class MemDataset;
 class TNumEdit;
 }
 
@@ -59,6 +63,11 @@ public:
     platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
     platform::Query* Q_LocalEntrega = nullptr;
     platform::DataSource* DS_LocalEntrega = nullptr;
+    // The freight modalities the order may take (RegrasCabecalhoPedido's ModalidadesFrete over the
+    // rows of Q_ModalidadeFrete), the list of the freight box.
+    platform::Query* Q_ModalidadeFrete = nullptr;
+    platform::MemDataset* Q_ModalidadePadrao = nullptr;
+    platform::DataSource* DS_ModalidadePadrao = nullptr;
     platform::Query* Q_BuscaSituacao = nullptr; // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
@@ -140,7 +149,7 @@ public:
     platform::DBCheckBox* chkCobrarFrete = nullptr;
     QLabel* lblValorFrete = nullptr;
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
-    platform::DBEdit* dblkModalidadeFrete = nullptr;
+    platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
     QWidget* pnlObservacoes = nullptr;
     QGroupBox* gbObsPedido = nullptr;
@@ -193,6 +202,9 @@ public:
     double financeiro_ate = 0;
     bool modifica_item = false;
     bool inseriu = false;
+    int qtd_item_expedido = 0; // the order's items shipped without quantity
+    // The customer occurrence the next save writes inside its unit ("&Habilitar Pedido").
+    std::optional<frame::OcorrenciaCliente> ocorrenciaPendente;
 
     // The opening sequence, in its order: (name, step).
     using Passo = void (TF_DigitacaoPedidoDetalhe::*)();
@@ -209,9 +221,41 @@ public:
     void AtualizaEstadoControles();
     void AjustaPainelSituacao();
     void AjustaPainelCabecalho();
-    // The rule of the category's SEFAZ consultation; false until the SEFAZ check is built.
+    // The header-complete step on a new order (RegrasCabecalhoPedido's CabecalhoCompleto over the
+    // header flags): item entry starts ("Inclui", with the re-invoicing panel of origin "BO"), or,
+    // in the customer exit's variant (exigeSecao), the box before the first failed flag takes the
+    // focus when it can.
+    void VerificaCabecalhoCompleto(bool exigeSecao);
+    // Whether the customer's SEFAZ lookup applies to orders of the category: no category yet (0),
+    // or a category whose CONSULTA_SIT_CLIENTE_SEFAZ is 1 or Null; an unknown category does not.
     bool ativaConsultaSEFAZ(double categoriaPedido);
+    // "&Habilitar Pedido": an order whose lookup failed ('N') is enabled ('F') by a user holding
+    // LIBERA_PEDIDO_SEM_SINTEGRA who confirms a login holding it too and gives a reason; the
+    // reason's customer occurrence is written in the save's unit (both or neither).
+    void btnHabilitaPedidoClick();
     void VerificaOrdemTransferencia(double sequencialPedido);
+    // The species' minimum order for the agent (RegrasCabecalhoPedido's DecidePedidoMinimo) with
+    // the flags the caller set (GravandoPedido, FechandoPedido, sair): refuses with an abort,
+    // asks when leaving (Cancel deletes the order's items in one unit; OK, Esc and closing the
+    // box go on typing), or saves a row in edit. Sets qtd_item_expedido, exibeMensagem and
+    // permiteFechar.
+    void validaPedidoMinimoEspecie();
+    // The customer's order number its NF-e demands; refuses with an abort.
+    void ValidaPedidoCliente();
+    // The freight: the modalities loaded and, for a new order, the first proposed with its charge;
+    // the modality's close-up and the charge box's change (RegraCobrancaFrete).
+    void SugereModalidadeFrete();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    // The sales team typed (a team of the user: its key and description, or both cleared) and the
+    // port typed (its description, empty when unknown); neither says anything.
+    void dbEquipeVendaExit();
+    void DBEdit14Exit();
+    // The user's only sales team with the agent as a member (agent 0: any member); empty when
+    // there is none or more than one.
+    QString BuscaEquipeVendaPadrao(double codigoRepresentante);
+    // The order's stored items as the items grid holds them.
+    int QuantidadeItensPedido() const;
     void BloqueiaPedidoTransferencia();
     void GravaObservacoesPedido(bool excluindo);
     void PageControl1Change();

@@ -40,6 +40,7 @@ QMessageBox::StandardButton Messages::show(const MessageRequest& request)
     if (script()) return script()(request);
     QMessageBox box(request.icon, request.title(), request.text, request.buttons, QApplication::activeWindow());
     if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
+    if (request.escapeButton != QMessageBox::NoButton) box.setEscapeButton(request.escapeButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -22,6 +22,9 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString caption{}; // empty: the kind's title
+    // What Esc and the window's close button answer; NoButton: Qt's own choice (Cancel, No, or
+    // the only button).
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
 
     QString title() const { return caption.isEmpty() ? MessageTitle(kind) : caption; }
 };

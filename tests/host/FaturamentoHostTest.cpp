@@ -209,6 +209,36 @@ TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
     EXPECT_EQ(pedido.value(0, 1).toInt(), 861);
 }
 
+// The freight tab through the host: FOB chosen on the order of romaneio 861, which charged its
+// freight; the save writes the modality with the charge off and the freight value back to 0.
+TEST(FaturamentoHost, EditarPedidoWithFreightModalityFobWritesNoFreightCharge)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1, valor_frete = 30"
+                                  " WHERE sequencial_pedido = 8614"));
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=861\n"
+                                                              "click btnEditarPedido\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "type PageControl1 Fretes\n"
+                                                              "type dblkModalidadeFrete FOB\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                                                              "gone F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    const platform::Result pedido = banco->exec(QStringLiteral(
+        "SELECT codigo_modalidade_frete, cobrar_frete_venda, valor_frete FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    ASSERT_EQ(pedido.rowCount(), 1);
+    EXPECT_EQ(pedido.value(0, 0).toInt(), 1) << run.out.toStdString();
+    EXPECT_EQ(pedido.value(0, 1).toInt(), 0);
+    EXPECT_EQ(pedido.value(0, 2).toDouble(), 0);
+}
+
 // "&Nota Fiscal" for a company of line of business "OUTR" with imprime_nota_saida =
 // ex_impressao_nota_saida_valdrusa: the chosen note goes into the browser's list, the form prints
 // without a dialog in one job file of two pages (the note's texts force the break, the total

@@ -4,6 +4,10 @@
 // limit after a save and the audit row.
 #include "PedidosSupport.h"
 
+#include "frame/TF_Login_Confirmacao.h"
+#include "libraries/ConnectTestSupport.h"
+#include "orders/TF_MotivoSintegra.h"
+
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DatabaseError.h"
@@ -14,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -123,6 +128,41 @@ TEST_F(Pedidos, ANewOrderOfAUserWhoIsNoAgentHasItsAgentBoxEmptyAndOpen)
     lista().B_NovoClick();
     EXPECT_EQ(ui.modalRuns(), 1);
     EXPECT_TRUE(ui.texts().isEmpty()) << "no alert is switched on";
+}
+
+// The header-complete step on the detail of a new order: a failed flag puts the focus on the box
+// before it (the customer exit's variant) and all flags holding start item entry.
+TEST_F(Pedidos, TheHeaderCompleteStepFocusesTheBoxBeforeTheFailedFlagOrStartsItemEntry)
+{
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        int cliques = 0;
+        QObject::connect(w.btnIncluiItem, &QPushButton::clicked, &w, [&] { ++cliques; });
+        w.btnIncluiItem->setEnabled(true);
+        w.Agente_OK = w.Cliente_OK = w.Secao_OK = w.Categoria_OK = w.CondicaoPagamento_OK = w.EspeciePagamento_OK = true;
+        w.TabelaPreco_OK = false;
+        w.DBEdit1->setFocus();
+        EXPECT_TRUE(w.DBEdit3->isVisibleTo(&w) && w.DBEdit3->isEnabled());
+        w.VerificaCabecalhoCompleto(true);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit3)) << "the category box precedes the table";
+        w.DBEdit1->setFocus();
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1)) << "the terms' exits focus nothing";
+        EXPECT_EQ(cliques, 0);
+
+        w.TabelaPreco_OK = true;
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(cliques, 1);
+        w.Secao_OK = false;
+        w.VerificaCabecalhoCompleto(false);
+        EXPECT_EQ(cliques, 2) << "the terms' exits do not read the section";
+        w.VerificaCabecalhoCompleto(true);
+        EXPECT_EQ(cliques, 2);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit2)) << "the customer box precedes the section";
+        return int(QDialog::Rejected);
+    });
+    lista().B_NovoClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
 }
 
 // "&Altera" on an existing order: its customer and agent fixed, its tabs, the observation groups
@@ -358,6 +398,382 @@ TEST_F(Pedidos, TheZeroPriceOfAReinvoicingDeletesItsOrderInOneUnit)
     });
     lista().B_AlteraClick();
     EXPECT_TRUE(ui.texts().contains("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"));
+}
+
+// The species' minimum order of order 8611 (customer 8612 has no species of its own; species 861
+// of agent 861; one item of 10 units at 5,00: 50,00). Leaving below it asks; only Cancel gives
+// the items up, in a unit of its own; OK, Esc and closing the box keep the window and the items.
+// Saving below it refuses; at the minimum, or with an item shipped without quantity, the row is
+// saved.
+TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
+{
+    executa("UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861 AND codigo_representante = 861");
+    const QString pergunta = "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!\r"
+                             "Deseja continuar digitando o pedido?";
+    const auto itens = [&] { return valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8611").toInt(); };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8611));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_EQ(w.especie_pagamento_cliente, 0);
+        // Saving below the minimum: the error, nothing written, the flags off.
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+        w.GravandoPedido = true;
+        w.sair = false;
+        EXPECT_THROW(w.validaPedidoMinimoEspecie(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!");
+        EXPECT_FALSE(w.GravandoPedido);
+        EXPECT_FALSE(w.permiteFechar);
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        // Leaving: OK, Esc and the box's close button go on typing.
+        for (const auto& deixa : std::initializer_list<std::function<void()>>{[&] { ui.answer(QMessageBox::Ok); },
+                                                                            [&] { ui.escape(); }}) {
+            deixa();
+            w.close();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(ui.texts().last(), pergunta);
+            EXPECT_EQ(itens(), 1);
+        }
+        // Cancel: the items go in a unit of their own inside the caller's transaction, the window closes.
+        executa("SAVEPOINT antes");
+        ui.answer(QMessageBox::Cancel);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(itens(), 0);
+        EXPECT_TRUE(w.permiteFechar);
+        executa("ROLLBACK TO SAVEPOINT antes");
+        EXPECT_EQ(itens(), 1) << "the caller's transaction was not committed";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
+TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSaved)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+    };
+    const Caso casos[] = {
+        {"at the minimum", "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 50 WHERE id_especie_cobranca = 861"},
+        {"shipped without quantity",
+         "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861;"
+         "UPDATE tulva_ven.item_pedido SET expedido = 1, quantidade_expedido = 0 WHERE sequencial_item_pedido = 861101"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
+        lista_.reset();
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8611));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+            w.GravandoPedido = true;
+            w.sair = false;
+            w.validaPedidoMinimoEspecie();
+            EXPECT_TRUE(w.permiteFechar);
+            EXPECT_FALSE(w.exibeMensagem);
+            EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
+            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+        lista_.reset();
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A customer whose NF-e carries its purchase-order number: closing an order with items and
+// "S/N" is refused; a number typed lets it close.
+TEST_F(Pedidos, ACustomerDemandingItsOrderNumberRefusesClosingWithSN)
+{
+    executa("UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_ven.pedido SET pedido_cliente = 'S/N' WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_EQ(w.vExigeInfPedidoCompraXML, 1);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ui.texts().last(), "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!");
+        EXPECT_FALSE(w.permiteFechar);
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("0042A");
+        ui.answer(QMessageBox::No);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(ui.modalRuns(), 1);
+}
+
+// The freight tab of order 8601 (company layout 4.00): every modality offered, the company's
+// default first; CIF lets the freight be charged and typed; choosing FOB unticks and locks the
+// charge and zeroes the freight value, which the save writes.
+TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
+{
+    executa("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1, valor_frete = 25 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        QStringList lista;
+        for (int i = 0; i < w.dblkModalidadeFrete->count(); ++i) lista << w.dblkModalidadeFrete->itemData(i).toString();
+        EXPECT_EQ(lista.join(' '), "3 0 1 2 4 9");
+        EXPECT_EQ(w.dblkModalidadeFrete->itemText(1), "0 - Contratação do Frete por conta do Remetente (CIF)");
+        EXPECT_TRUE(w.chkCobrarFrete->isChecked());
+        EXPECT_TRUE(w.chkCobrarFrete->isEnabled());
+        EXPECT_FALSE(w.DBEdit_ValorFrete->isReadOnly());
+        EXPECT_FALSE(w.MainTable->modified()) << "the opening changes nothing of a stored order";
+        const int fob = w.dblkModalidadeFrete->findData(1);
+        if (fob < 0) {
+            ADD_FAILURE() << "FOB is not offered";
+            return int(QDialog::Rejected);
+        }
+        w.dblkModalidadeFrete->setCurrentIndex(fob);
+        emit w.dblkModalidadeFrete->activated(fob);
+        EXPECT_EQ(w.MainTable->field("CODIGO_MODALIDADE_FRETE").asInteger(), 1);
+        EXPECT_FALSE(w.chkCobrarFrete->isChecked());
+        EXPECT_FALSE(w.chkCobrarFrete->isEnabled());
+        EXPECT_EQ(w.MainTable->field("COBRAR_FRETE_VENDA").asInteger(), 0);
+        EXPECT_EQ(w.MainTable->field("VALOR_FRETE").asFloat(), 0);
+        EXPECT_TRUE(w.DBEdit_ValorFrete->isReadOnly());
+        w.PageControl1->setCurrentWidget(w.Tab_Fretes);
+        w.resize(1150, 760);
+        test::SalvaRetrato(w, "detalhe-pedido-fretes.png");
+        ui.answer(QMessageBox::Yes);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(valor("SELECT codigo_modalidade_frete::text || '/' || cobrar_frete_venda::text || '/' || (valor_frete = 0)::text"
+                    " FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(),
+              "1/0/true");
+}
+
+// The team and port codes typed on order 8601: a team of the user gives its key and name, an
+// unknown one clears both; a port gives its name or none; no message. The team proposal: the
+// user's only team with the agent as a member, none for two.
+TEST_F(Pedidos, TheTeamAndPortExitsDescribeTheirCodesAndOnlyASingleTeamIsProposed)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_EQUIPE_VENDA").setValue(86);
+        w.dbEquipeVendaExit();
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 861);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 86");
+        p.field("CODIGO_EQUIPE_VENDA").setValue(99);
+        w.dbEquipeVendaExit();
+        EXPECT_TRUE(p.field("ID_EQUIPE_VENDA").isNull());
+        EXPECT_TRUE(p.field("DESCRICAO_EQUIPE_VENDA").isNull());
+        p.field("SEQUENCIAL_PORTO").setValue(861);
+        w.DBEdit14Exit();
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "PORTO DE SANTOS");
+        p.field("SEQUENCIAL_PORTO").setValue(999);
+        w.DBEdit14Exit();
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "");
+        EXPECT_TRUE(ui.texts().isEmpty());
+
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "team 86 has no members yet";
+        executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(0), "86") << "agent 0: any member";
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(862), "");
+        executa("INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (862, 87, 'EQUIPE 87')");
+        executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (862, 861)");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86") << "a team the user is not in";
+        executa("INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (862, tulva.usuario_banco())");
+        EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "two teams: none proposed";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it.
+TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.gbConsultaSefaz->isVisible()) << "CONSULTA_SIT_CLIENTE_SEFAZ Null counts as 1";
+        EXPECT_TRUE(w.ativaConsultaSEFAZ(0)) << "no category yet";
+        executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 861");
+        EXPECT_FALSE(w.ativaConsultaSEFAZ(861));
+        executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 861");
+        EXPECT_TRUE(w.ativaConsultaSEFAZ(861));
+        EXPECT_FALSE(w.ativaConsultaSEFAZ(999)) << "a category without a row";
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// "&Habilitar Pedido" refuses before any dialog: an order blocked, enabled or enabled by a user
+// names its situation; a user without LIBERA_PEDIDO_SEM_SINTEGRA is told so. Nothing is saved.
+TEST_F(Pedidos, HabilitarPedidoRefusesOtherSituationsAndAUserWithoutTheRight)
+{
+    struct Caso {
+        const char* situacao;
+        int direito;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"B", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: NÃO HABILITADO - VENDA BLOQUEADA!"},
+        {"H", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO"},
+        {"F", 1, "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO PELO USUÁRIO"},
+        {"N", 0, "Usuário sem permissão para Habilitar o Pedido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        executa(QString("UPDATE tulva_ven.pedido SET situacao_sintegra = '%1' WHERE sequencial_pedido = 8601").arg(c.situacao));
+        executa(QString("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE codigo_funcionario = 8601").arg(c.direito));
+        lista_.reset();
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8601));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-3");
+            const int dialogos = ui.modalRuns();
+            w.btnHabilitaPedido->setEnabled(true);
+            w.btnHabilitaPedido->click();
+            EXPECT_EQ(ui.texts().last().toStdString(), std::string(c.mensagem));
+            EXPECT_EQ(ui.modalRuns(), dialogos) << "no confirmation asked";
+            EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), c.situacao);
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+    }
+}
+
+// "&Habilitar Pedido" on order 8601 whose lookup failed ('N'). The logged-on user holds the
+// right; the login that confirms is a login of its own, with or without the right.
+TEST_F(Pedidos, HabilitarPedidoNeedsTheRightOfBothUsersAReasonAndOneUnitWithItsSave)
+{
+    test::ScratchLogin supervisor(true);
+    executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 8601");
+    banco().execute("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, libera_pedido_sem_sintegra) VALUES (8699, upper(:u), 0)",
+                    {{"u", supervisor.name()}});
+    executa("UPDATE tulva_ven.pedido SET situacao_sintegra = 'N' WHERE sequencial_pedido = 8601");
+    const auto ocorrencias = [&] {
+        return valor("SELECT count(*) FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'O'").toInt();
+    };
+    const auto situacao = [&] { return valor("SELECT situacao_sintegra FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(); };
+    // The confirmation: the supervisor's password (empty: cancelled, "x": refused).
+    const auto confirma = [&](const QString& senha) {
+        ui.onModal([&, senha](QDialog& d) -> int {
+            auto& login = static_cast<frame::TF_Login_Confirmacao&>(d);
+            if (senha.isEmpty()) {
+                login.B_Cancela->click();
+                return int(QDialog::Rejected);
+            }
+            login.Usuario->setText(supervisor.name());
+            login.Senha->setText(senha == "x" ? supervisor.password() + "x" : senha);
+            login.B_OK->click();
+            if (login.conectou != 1) login.B_Cancela->click();
+            return login.result();
+        });
+    };
+    // The reason: typed or not, then "&Ok"; an empty text once, then the text; or "&Cancelar".
+    const auto motivo = [&](const QString& texto, bool cancela = false, const char* retrato = nullptr) {
+        ui.onModal([&, texto, cancela, retrato](QDialog& d) -> int {
+            auto& m = static_cast<orders::TF_MotivoSintegra&>(d);
+            if (cancela) {
+                m.SpeedButton1->click();
+                return int(QDialog::Rejected);
+            }
+            m.B_Sair->click();
+            EXPECT_FALSE(m.ok) << "no reason, the dialog stays";
+            m.Memo1->setPlainText(texto);
+            if (retrato) test::SalvaRetrato(m, retrato);
+            m.B_Sair->click();
+            EXPECT_TRUE(m.ok);
+            return int(QDialog::Accepted);
+        });
+    };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        // A refused and a cancelled confirmation: nothing changes, nothing is saved.
+        confirma("x");
+        w.btnHabilitaPedido->click();
+        confirma("");
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), "N");
+        // A supervisor without the right is refused after the password.
+        confirma(supervisor.password());
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(ui.texts().last(), "Usuário sem permissão para Habilitar o Pedido");
+        EXPECT_EQ(ocorrencias(), 0);
+        executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 8699");
+        // A cancelled reason: still 'N', no occurrence, the row saved and back in edit.
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-7");
+        confirma(supervisor.password());
+        motivo({}, true);
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "PC-7");
+        EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit);
+        // A save that fails (a reason longer than the occurrence's 2000 characters): neither the
+        // occurrence nor the 'F', the button back.
+        confirma(supervisor.password());
+        motivo(QString(2001, 'x'));
+        int erros = 0;
+        platform::setUncaughtHandler([&](std::exception_ptr) { ++erros; });
+        w.btnHabilitaPedido->click();
+        platform::setUncaughtHandler({});
+        EXPECT_EQ(erros, 1) << "the save's error reaches the error form";
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), "N");
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        // A save the order's own checks refuse (a delivery date past the company's limit): the
+        // occurrence goes with it.
+        executa("UPDATE tulva_ven.parametros SET dias_maximo_entrega = 5, tipo_dias_maximo_entrega = 'U' WHERE codigo_empresa = 1");
+        w.CheckBox1->setChecked(true);
+        w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 3, 17));
+        confirma(supervisor.password());
+        motivo("CLIENTE CONHECIDO", false, "motivo-liberacao-pedido.png");
+        w.btnHabilitaPedido->click();
+        EXPECT_TRUE(ui.texts().last().startsWith("Data de Entrega ultrapassou o limite permitido")) << ultima();
+        EXPECT_EQ(ocorrencias(), 0);
+        EXPECT_EQ(situacao(), "N");
+        EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
+        w.MainTable->field("DATA_ENTREGA").setValue(QVariant());
+        w.CheckBox1->setChecked(false);
+        // Confirmed with a reason (blanks count): 'F', one occurrence with the reason, button off.
+        confirma(supervisor.password());
+        motivo("  ");
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(situacao(), "F");
+        EXPECT_EQ(valor("SELECT string_agg(historico, '|') FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'O'")
+                      .toString(),
+                  "  ");
+        EXPECT_FALSE(w.btnHabilitaPedido->isEnabled());
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->text(), "HABILITADO PELO USUÁRIO");
+        w.resize(1150, 760);
+        test::SalvaRetrato(w, "detalhe-pedido-sefaz.png");
+        // Now 'F': the button's rule refuses before any dialog.
+        const int dialogos = ui.modalRuns();
+        w.btnHabilitaPedido->setEnabled(true);
+        w.btnHabilitaPedido->click();
+        EXPECT_EQ(ui.texts().last(),
+                  "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO PELO USUÁRIO");
+        EXPECT_EQ(ui.modalRuns(), dialogos);
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
 }
 
 // The reserved note number: another order's number refuses the save before anything of this

@@ -1,6 +1,7 @@
 # The order entry's rules as tables, without a database: the list's periods, situation filter,
 # search conditions, change checks, new-order dates and delivery limit; the detail's
-# alterarPedido, control states, colours and item buttons.
+# alterarPedido, control states, colours and item buttons; the header's freight, customer order
+# number and species minimum.
 tulva_test(pedidos_regras_test
-           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp
+           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp
            LIBS tulva_orders)

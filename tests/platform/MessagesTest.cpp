@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using namespace tulva::platform;
@@ -56,6 +57,31 @@ TEST(Messages, RealBoxShowsTheFramedTitleAndReturnsTheButtonPressed)
         }
     });
     EXPECT_TRUE(Messages::confirmacao("Continuar?"));
+}
+
+// A box given an escape button answers it to Esc and to its close button, even when it also
+// offers Cancel; without one, Esc is Qt's Cancel.
+TEST(Messages, EscAndTheCloseButtonAnswerTheEscapeButtonGiven)
+{
+    const auto deixa = [](bool esc) {
+        QTimer::singleShot(0, [esc] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                if (esc) QTest::keyClick(box, Qt::Key_Escape);
+                else box->close();
+            }
+        });
+    };
+    MessageRequest r{MessageKind::Padrao, "Continuar?", QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel};
+    r.escapeButton = QMessageBox::Ok;
+    deixa(true);
+    EXPECT_EQ(Messages::show(r), QMessageBox::Ok);
+    deixa(false);
+    EXPECT_EQ(Messages::show(r), QMessageBox::Ok);
+    r.escapeButton = QMessageBox::NoButton;
+    deixa(true);
+    EXPECT_EQ(Messages::show(r), QMessageBox::Cancel);
 }
 
 TEST(Dialogs, ModalRunsAndFileChoicesFollowTheScript)

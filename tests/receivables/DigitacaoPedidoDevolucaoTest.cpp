@@ -7,6 +7,7 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -334,6 +335,33 @@ TEST_F(DigitacaoPedido, InTeamModeTheAgentComesFromTheUsersTeams)
         w.EquipeExit();
         EXPECT_EQ(cab().field("ID_EQUIPE_VENDA").asFloat(), 81);
         EXPECT_EQ(cab().field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE OITO");
+        return int(QDialog::Rejected);
+    });
+    platform::Guarded([&] {
+        TF_DevolucaoDigitacaoPedido w(c, *pedido);
+        w.NovoRegistro(*pedido->Q_Pedido);
+    });
+}
+
+// A save in team mode by a user of two teams with none typed is refused, and the refusal, shown
+// over the entry window, puts the focus on the team's box.
+TEST_F(DigitacaoPedido, ATeamRefusalOfTheSaveFocusesTheTeamsBox)
+{
+    for (const char* sql : {"UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_ven.equipe_venda VALUES (81, 8, 'EQUIPE OITO'), (82, 9, 'EQUIPE NOVE')",
+                            "INSERT INTO tulva_ven.equipe_venda_usuario VALUES (81, session_user), (82, session_user)",
+                            "INSERT INTO tulva_ven.equipe_venda_membro VALUES (81, 57)"})
+        banco().execute(sql);
+    ui.onModal([&](QDialog& d) -> int {
+        auto& w = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        cabecalhoValido(w);
+        define("CODIGO_EQUIPE_VENDA", QVariant());
+        EXPECT_TRUE(w.dbEquipeVenda->isVisibleTo(&w));
+        w.DBEdit_Cliente->setFocus();
+        EXPECT_FALSE(platform::Guarded([&] { cab().post(); }));
+        EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("em várias Equipes de Vendas"))) << ui.texts().last().toStdString();
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.dbEquipeVenda));
+        EXPECT_NE(cab().state(), platform::DatasetState::Browse); // the row stays as typed
         return int(QDialog::Rejected);
     });
     platform::Guarded([&] {

@@ -78,15 +78,15 @@ TEST(PedidoDevolucao, SalesTeamDecision)
     const auto naoPermitida = DecideEquipe(QStringLiteral("E"), true, false, 1, u);
     EXPECT_EQ(naoPermitida.acao, A::Recusa);
     EXPECT_EQ(naoPermitida.recusa->texto, QStringLiteral("O usuário \"ANA\" não possui permissão de cadastro de pedidos\rna Equipe de Venda informada ou a equipe de venda não existe.\r\rInforme uma Equipe de Venda válida!"));
-    EXPECT_TRUE(naoPermitida.recusa->focaEquipe);
+    EXPECT_EQ(naoPermitida.recusa->campo, QString::fromLatin1(kCampoEquipe));
 
     const auto nenhuma = DecideEquipe(QStringLiteral("E"), false, false, 0, u);
     EXPECT_EQ(nenhuma.recusa->texto, QStringLiteral("O usuário \"ANA\" não possui permissão de cadastro de pedidos\rem nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários."));
-    EXPECT_FALSE(nenhuma.recusa->focaEquipe);
+    EXPECT_TRUE(nenhuma.recusa->campo.isEmpty());
 
     const auto varias = DecideEquipe(QStringLiteral("E"), false, false, 2, u);
     EXPECT_EQ(varias.recusa->texto, QStringLiteral("O usuário \"ANA\" possui permissão de cadastro de pedidos \rem várias Equipes de Vendas. Informe a Equipe de Vendas para continuar."));
-    EXPECT_TRUE(varias.recusa->focaEquipe);
+    EXPECT_EQ(varias.recusa->campo, QString::fromLatin1(kCampoEquipe));
 }
 
 TEST(PedidoDevolucao, RegionAndBlocking)

@@ -10,7 +10,11 @@ ScriptedUi::ScriptedUi()
         if (!answers_.empty()) {
             const auto button = answers_.front();
             answers_.pop_front();
-            return button;
+            if (button != kEsc) return button;
+            if (request.escapeButton != QMessageBox::NoButton) return request.escapeButton;
+            for (auto b : {QMessageBox::Cancel, QMessageBox::No})
+                if (request.buttons.testFlag(b)) return b;
+            return request.buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::NoButton;
         }
         for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
             if (request.buttons.testFlag(b)) return b;

@@ -22,6 +22,9 @@ public:
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
     void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    // The next box is left with Esc (or its close button): it answers its escape button, or as
+    // Qt chooses without one (Cancel, else No, else the only button).
+    void escape() { answers_.push_back(kEsc); }
     void onModal(std::function<int(QDialog&)> step) { modalSteps_.push_back(std::move(step)); }
     void saveAs(const QString& fileName) { files_.push_back(fileName); }
 
@@ -30,6 +33,7 @@ public:
     int modalRuns() const { return modalRuns_; }
 
 private:
+    static constexpr QMessageBox::StandardButton kEsc = QMessageBox::NoButton;
     std::deque<QMessageBox::StandardButton> answers_;
     std::deque<std::function<int(QDialog&)>> modalSteps_;
     std::deque<QString> files_;

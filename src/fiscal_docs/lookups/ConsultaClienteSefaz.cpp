@@ -1,6 +1,7 @@
 // The batch customer checks: the twins' differences, the outcomes, the check of a romaneio.
 #include "fiscal_docs/lookups/ConsultaClienteSefaz.h"
 
+#include "frame/OcorrenciaCliente.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -145,12 +146,7 @@ void VerificacaoClienteSefaz::executaConsultaSefaz(double romaneio)
         SELECT tipo FROM tulva_fin.historico_bloqueio_cliente
          WHERE codigo_cliente = :cliente
          ORDER BY data DESC, id_historico_bloqueio DESC LIMIT 1)"));
-    auto ocorrencia = banco_.prepare(QStringLiteral(R"(
-        INSERT INTO tulva_fin.ocorrencia_cliente
-               (sequencial_ocorrencia_cliente, codigo_cliente, data, tipo_consulta, tipo_ocorrencia, historico,
-                data_criacao, usuario, nome_arquivo, arquivo)
-        VALUES (nextval('tulva_fin.sq_ocorrencia_cliente'), :cliente, localtimestamp(0), 'Z', 0, :historico,
-                localtimestamp(0), tulva.usuario_banco(), :nome_arquivo, :arquivo))"));
+    frame::RegistroOcorrenciaCliente ocorrencia(banco_);
     auto bloqueio = banco_.prepare(QStringLiteral(R"(
         INSERT INTO tulva_fin.historico_bloqueio_cliente
                (id_historico_bloqueio, data, motivo, tipo, codigo_cliente, usuario, tipo_motivo)
@@ -197,12 +193,12 @@ void VerificacaoClienteSefaz::executaConsultaSefaz(double romaneio)
         try {
             platform::Transaction t(banco_);
             if (juridica) {
-                const QVariant nulo(QMetaType(QMetaType::QString));
-                ocorrencia->execute({{QStringLiteral("cliente"), cliente},
-                                     {QStringLiteral("historico"), f.historico},
-                                     {QStringLiteral("nome_arquivo"),
-                                      xml.isEmpty() ? nulo : QVariant(cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"))},
-                                     {QStringLiteral("arquivo"), xml.isEmpty() ? nulo : QVariant(xml)}});
+                frame::OcorrenciaCliente o{cliente, f.historico, QStringLiteral("Z")};
+                if (!xml.isEmpty()) {
+                    o.nomeArquivo = cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml");
+                    o.arquivo = xml;
+                }
+                ocorrencia.registra(o);
                 if (f.bloqueia) bloqueio->execute({{QStringLiteral("cliente"), cliente}});
             }
             situacao->execute({{QStringLiteral("situacao"), f.situacao}, {QStringLiteral("pedido"), pedido}});

@@ -206,7 +206,7 @@ void PreencheNovoParametro(platform::Connection& banco, platform::Dataset& linha
     for (const Padrao& p : kPadroes) linha.field(QString::fromLatin1(p.coluna)).setValue(p.valor);
 }
 
-std::optional<RecusaGravacao> VerificaGravacao(const platform::Dataset& linha, bool situacaoHomologacao, double sequencialCC)
+std::optional<frame::Recusa> VerificaGravacao(const platform::Dataset& linha, bool situacaoHomologacao, double sequencialCC)
 {
     const QString convenio = QStringLiteral("TBS_Convenio");
     const QString boleto = QStringLiteral("TBS_Boleto");
@@ -225,24 +225,24 @@ std::optional<RecusaGravacao> VerificaGravacao(const platform::Dataset& linha, b
     };
     for (const Obrigatorio& o : obrigatorios)
         if (texto(linha, QString::fromLatin1(o.coluna)).isEmpty())
-            return RecusaGravacao{QString::fromUtf8(o.texto), convenio, QString::fromLatin1(o.campo)};
+            return frame::Recusa{QString::fromUtf8(o.texto), convenio, QString::fromLatin1(o.campo)};
 
     if (!situacaoHomologacao) {
         const platform::Field& ini = linha.field(QStringLiteral("NOSSO_NUMERO_INI"));
         const platform::Field& fim = linha.field(QStringLiteral("NOSSO_NUMERO_FIM"));
         if (ini.asString().trimmed().isEmpty())
-            return RecusaGravacao{QStringLiteral("Por Favor, informe o Nosso Número Inicial!"), boleto, QStringLiteral("DBEInicioFaixa")};
+            return frame::Recusa{QStringLiteral("Por Favor, informe o Nosso Número Inicial!"), boleto, QStringLiteral("DBEInicioFaixa")};
         if (ini.asFloat() <= 0)
-            return RecusaGravacao{QStringLiteral("Por Favor, O Nosso Número Início Faixa deve ser maior que 0 (Zero)!"), boleto,
-                                  QStringLiteral("DBEInicioFaixa")};
+            return frame::Recusa{QStringLiteral("Por Favor, O Nosso Número Início Faixa deve ser maior que 0 (Zero)!"), boleto,
+                                 QStringLiteral("DBEInicioFaixa")};
         if (fim.isNull())
-            return RecusaGravacao{QStringLiteral("Por Favor, informe o Nosso Número Final!"), boleto, QStringLiteral("DBEFimFaixa")};
+            return frame::Recusa{QStringLiteral("Por Favor, informe o Nosso Número Final!"), boleto, QStringLiteral("DBEFimFaixa")};
         if (fim.asFloat() <= 0)
-            return RecusaGravacao{QStringLiteral("Por Favor, O Nosso Número Fim Faixa deve ser maior que 0 (Zero)!"), boleto,
-                                  QStringLiteral("DBEFimFaixa")};
+            return frame::Recusa{QStringLiteral("Por Favor, O Nosso Número Fim Faixa deve ser maior que 0 (Zero)!"), boleto,
+                                 QStringLiteral("DBEFimFaixa")};
     }
     if (sequencialCC == 0)
-        return RecusaGravacao{QStringLiteral("Por favor, informe a Conta Corrente!"), convenio, QStringLiteral("EDT_ContaCorrente")};
+        return frame::Recusa{QStringLiteral("Por favor, informe a Conta Corrente!"), convenio, QStringLiteral("EDT_ContaCorrente")};
     return std::nullopt;
 }
 

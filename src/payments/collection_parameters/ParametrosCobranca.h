@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Recusa.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -38,17 +40,11 @@ bool ColunaProgressoHomologacao(const QString& coluna);
 // (TULVA_FIN.SQ_CARTEIRA) and the values a new account starts with.
 void PreencheNovoParametro(platform::Connection& banco, platform::Dataset& linha);
 
-// A refused save: the message, the detail window's tab to show and the edit to focus.
-struct RecusaGravacao {
-    QString texto;
-    QString aba;   // "TBS_Convenio" or "TBS_Boleto"
-    QString campo; // the detail window's edit
-};
 
 // Steps 1-8 of a save: the required values of the row, the nosso-número range unless the
 // homologation is being finalised or undone, and the account chosen in the detail window
 // (sequencialCC, 0 when none). The first refusal, or none.
-std::optional<RecusaGravacao> VerificaGravacao(const platform::Dataset& linha, bool situacaoHomologacao,
+std::optional<frame::Recusa> VerificaGravacao(const platform::Dataset& linha, bool situacaoHomologacao,
                                                double sequencialCC);
 
 // True when the row lacks one of the essential values (Fn_ValidaCamposEssenciais): an empty

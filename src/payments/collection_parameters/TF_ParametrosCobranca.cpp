@@ -535,12 +535,7 @@ void TF_ParametrosCobranca::MainTableAfterInsert()
         if (auto* t = detalhe_->findChild<QTabWidget*>(QString::fromLatin1(nome))) t->setCurrentIndex(0);
 }
 
-void TF_ParametrosCobranca::recusa(const RecusaGravacao& r)
-{
-    avisa(r.texto);
-    if (detalhe_) MostraNoDetalhe(*detalhe_, QStringLiteral("PGC_Main"), r.aba, r.campo);
-    platform::abortSilently();
-}
+void TF_ParametrosCobranca::recusa(const frame::Recusa& r) { frame::MostraRecusa(detalhe_.get(), r); }
 
 void TF_ParametrosCobranca::MainTableBeforePost()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Recusa.h"
 #include "frame/TF_EntryGrid2.h"
 #include "platform/Sql.h"
 
@@ -24,7 +25,6 @@ class DBRadioGroup;
 namespace tulva::payments {
 
 class TF_ParametrosCobrancaDetalhe;
-struct RecusaGravacao;
 
 // "Parâmetros de Cobrança": a company's collection accounts (tab "Contas de Cobrança") and its
 // general collection parameters with their lock (tab "Parâmetros Gerais").
@@ -156,7 +156,7 @@ private:
     void DBEAutoTextoExit();
     void DBRDG_DescontoClick();
     void AtualizaExclusao();
-    [[noreturn]] void recusa(const RecusaGravacao& r);
+    [[noreturn]] void recusa(const frame::Recusa& r);
     template <typename F> void comDetalhe(F&& corpo);
 
     std::unique_ptr<TF_ParametrosCobrancaDetalhe> detalhe_;

@@ -19,8 +19,8 @@ bool existe(platform::Connection& banco, const QString& sql, const platform::Par
 
 bool preenchido(const QVariant& v) { return !v.isNull() && v.isValid() && !v.toString().trimmed().isEmpty() && v.toDouble() != 0; }
 
-RecusaPedido erro(const QString& t) { return {QMessageBox::Critical, t}; }
-RecusaPedido informacao(const QString& t) { return {QMessageBox::Information, t}; }
+RecusaPedido erro(const QString& t) { return {.texto = t, .tipo = QMessageBox::Critical}; }
+RecusaPedido informacao(const QString& t) { return {.texto = t, .tipo = QMessageBox::Information}; }
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::optional<RecusaPedido> ValidaCabecalhoPedido(platform::Connection& banco, Q
 
     if (e.inserindo && PedidoDoClienteNoDia(banco, cliente, h.value("SEQUENCIAL_PEDIDO", 0))
         && !confirma(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?")))
-        return RecusaPedido{QMessageBox::Question, QString()}; // No: nothing more to say
+        return RecusaPedido{.tipo = QMessageBox::Question}; // No: nothing more to say
 
     // The latest blocking row decides.
     if (auto r = ChecaBloqueioCliente(UltimoBloqueioCliente(banco, cliente))) return r;

@@ -43,7 +43,7 @@ std::optional<RecusaPedido> ValidaItemPedido(platform::Connection& banco, QVaria
          WHERE o.sequencial_pedido = :pedido)",
                               {{"pedido", pedido}, {"produto", item.value("SEQUENCIAL_PRODUTO")}});
     if (p.rowCount() == 0 || !p.value(0, 13).toBool())
-        return RecusaPedido{QMessageBox::Critical, QStringLiteral("Este produto não pertence à esta tabela! ")};
+        return RecusaPedido{.texto = QStringLiteral("Este produto não pertence à esta tabela! "), .tipo = QMessageBox::Critical};
 
     const QVariant tabelaAnterior = item.value("VALOR_UNITARIO_TABELA");
     std::optional<double> precoMinimo;

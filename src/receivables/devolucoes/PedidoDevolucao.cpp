@@ -1,6 +1,7 @@
 // The return order's dataset: its query, its update object, a new order's defaults and the checks before a post.
 #include "receivables/devolucoes/PedidoDevolucao.h"
 
+#include "frame/Recusa.h"
 #include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -150,9 +151,8 @@ PedidoDevolucao::PedidoDevolucao(platform::Database& banco, double empresa, QObj
             if (f && cabecalho.contains(QLatin1String(nome))) f->setValue(cabecalho.value(QLatin1String(nome)));
         }
         if (!recusa) return;
-        if (!recusa->texto.isEmpty()) platform::Messages::padrao(recusa->texto, recusa->tipo);
-        if (recusa->focaEquipe && focaEquipe) focaEquipe();
-        platform::abortSilently();
+        if (recusa->texto.isEmpty()) platform::abortSilently();
+        frame::MostraRecusa(janela, *recusa);
     };
 }
 

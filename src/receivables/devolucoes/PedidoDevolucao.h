@@ -3,6 +3,8 @@
 #include "receivables/devolucoes/CabecalhoPedidoDevolucao.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -24,7 +26,8 @@ namespace tulva::receivables::devolucoes {
 // numbering is controlled). Every post runs the header checks (ValidaCabecalhoPedido) with what
 // `entrada` says of the open entry window: the derived columns are written into the row, even
 // when a later check refuses; a refusal is shown (an empty text says nothing) and aborts the
-// post, the row staying in edit; `focaEquipe` runs when the refusal names the sales team.
+// post, the row staying in edit; it is shown by frame::MostraRecusa over `janela`, the entry window,
+// whose control it names takes the focus.
 class PedidoDevolucao : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +40,7 @@ public:
     double codigoEmpresa = 0;
 
     std::function<EntradaPedido()> entrada;
-    std::function<void()> focaEquipe;
+    QPointer<QWidget> janela;
 
     // Close, bind SEQUENCIAL_PEDIDO, open.
     void Abre(double sequencialPedido);

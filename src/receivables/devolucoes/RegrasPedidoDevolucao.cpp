@@ -6,9 +6,12 @@
 namespace tulva::receivables::devolucoes {
 
 namespace {
-RecusaPedido erro(const QString& t) { return {QMessageBox::Critical, t}; }
-RecusaPedido aviso(const QString& t) { return {QMessageBox::Warning, t}; }
-RecusaPedido informacao(const QString& t, bool foca = false) { return {QMessageBox::Information, t, foca}; }
+RecusaPedido erro(const QString& t) { return {.texto = t, .tipo = QMessageBox::Critical}; }
+RecusaPedido aviso(const QString& t) { return {.texto = t, .tipo = QMessageBox::Warning}; }
+RecusaPedido informacao(const QString& t, bool focaEquipe = false)
+{
+    return {.texto = t, .campo = focaEquipe ? QString::fromLatin1(kCampoEquipe) : QString(), .tipo = QMessageBox::Information};
+}
 bool vazioOuZero(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty() || v.toDouble() == 0; }
 } // namespace
 

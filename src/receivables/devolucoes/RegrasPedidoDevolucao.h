@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Recusa.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QVariant>
@@ -13,13 +15,12 @@ namespace tulva::receivables::devolucoes {
 // check against the price engine's answer. Functions from data to data; the window reads the
 // rows and shows what comes back.
 
-// A refusal: the message of an untitled dialog of the given kind, and whether the sales-team
-// edit takes the focus.
-struct RecusaPedido {
-    QMessageBox::Icon tipo = QMessageBox::Information;
-    QString texto;
-    bool focaEquipe = false;
-};
+// A refusal is the frame's (frame::Recusa): the message of an untitled dialog of its kind and,
+// for the sales-team checks, the team's edit to focus.
+using RecusaPedido = frame::Recusa;
+
+// The entry window's sales-team edit, focused by the team refusals.
+inline constexpr const char* kCampoEquipe = "dbEquipeVenda";
 
 // Rounds to cents, halves to the even neighbour (the money comparisons of prices).
 double ArredondaValor(double valor, int casas = 2);

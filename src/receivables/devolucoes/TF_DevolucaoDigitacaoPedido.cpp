@@ -3,6 +3,7 @@
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
+#include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
@@ -35,8 +36,6 @@ using platform::DatasetState;
 bool editando(const platform::Dataset& d) { return d.state() == DatasetState::Edit || d.state() == DatasetState::Insert; }
 bool informado(const QVariant& v) { return !platform::isNull(v) && !v.toString().trimmed().isEmpty() && v.toDouble() != 0; }
 QString dinheiro(const QVariant& v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2); }
-
-void mostra(const RecusaPedido& r) { platform::Messages::padrao(r.texto, r.tipo); }
 
 // The agents who are members of a sales team of the user's, of the header's team when one other
 // than "0" is given (:equipe); the agent lookup outside region mode lists them and the agent's
@@ -350,10 +349,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(ContextoDevolucao& cont
         QVariantMap item;
         for (const QString& nome : d.fieldNames()) item.insert(nome.toUpper(), d.field(nome).value());
         const auto recusa = ValidaItemPedido(banco(), item, p.pedido, LimiteItensPedido, c.tipo == ContextoDevolucao::Refaturamento);
-        if (recusa) {
-            mostra(*recusa);
-            platform::abortSilently();
-        }
+        if (recusa) frame::MostraRecusa(this, *recusa);
         for (const char* f : {"TIPO_UNIDADE_MEDIDA", "VALOR_UNITARIO_TABELA", "PESO_MINIMO_NEGOCIADO", "VALOR_UNITARIO_MINIMO"})
             d.field(QLatin1String(f)).setValue(item.value(QLatin1String(f)));
     };
@@ -386,7 +382,7 @@ TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido()
     Q_Item_Pedido->afterPost = nullptr;
     Q_Item_Pedido->afterDelete = nullptr;
     p.entrada = nullptr;
-    p.focaEquipe = nullptr;
+    p.janela = nullptr;
 }
 
 platform::Connection& TF_DevolucaoDigitacaoPedido::banco() const { return p.Q_Pedido->database()->connection(); }
@@ -445,9 +441,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
         e.tabelaPrecoHabilitada = B_TabelaPreco->isEnabled();
         return e;
     };
-    p.focaEquipe = [this] {
-        if (dbEquipeVenda->isVisible()) dbEquipeVenda->setFocus();
-    };
+    p.janela = this;
 
     MainTable = p.Q_Pedido;
     const bool inserindo = cabecalho().state() == DatasetState::Insert;
@@ -648,10 +642,7 @@ void TF_DevolucaoDigitacaoPedido::ClienteExit()
         if (platform::Messages::padrao(pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             platform::abortSilently();
     }
-    if (auto r = ChecaBloqueioCliente(UltimoBloqueioCliente(banco(), codigo))) {
-        mostra(*r);
-        platform::abortSilently();
-    }
+    if (auto r = ChecaBloqueioCliente(UltimoBloqueioCliente(banco(), codigo))) frame::MostraRecusa(this, *r);
     if (banco().exec(R"(/* 5122 */ SELECT 1 FROM tulva_fin.cliente c
                           JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
                           JOIN tulva_fin.representante r ON r.codigo_representante = cr.codigo_representante

@@ -30,12 +30,12 @@ INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa, e
 VALUES (2, 'Frigorífico Filial Ltda', '12.345.678/0002-71', 'J', 'Rua B', '20', 'Centro', 'Dourados', 'MS', '79800-000')
 ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO tulva_ven.parametros (codigo_empresa, filtro_digitacao_pedido, frete_padrao, tipo_nome_cliente, dias_maximo_entrega,
-                                  tipo_dias_maximo_entrega, utiliza_frete_pedido)
-VALUES (1, NULL, 3, 'F', 10, 'C', 1), (2, 'E', 1, 'R', 5, 'U', 0)
+                                  tipo_dias_maximo_entrega, utiliza_frete_pedido, versao_xml_nfe)
+VALUES (1, NULL, 3, 'F', 10, 'C', 1, '4.00'), (2, 'E', 1, 'R', 5, 'U', 0, '3.10')
 ON CONFLICT (codigo_empresa) DO UPDATE SET filtro_digitacao_pedido = excluded.filtro_digitacao_pedido,
     frete_padrao = excluded.frete_padrao, tipo_nome_cliente = excluded.tipo_nome_cliente,
     dias_maximo_entrega = excluded.dias_maximo_entrega, tipo_dias_maximo_entrega = excluded.tipo_dias_maximo_entrega,
-    utiliza_frete_pedido = excluded.utiliza_frete_pedido;
+    utiliza_frete_pedido = excluded.utiliza_frete_pedido, versao_xml_nfe = excluded.versao_xml_nfe;
 
 INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES
   (8651, 8651, 'REPRESENTANTE 86 LTDA'), (8652, 8652, 'REPRESENTANTE 862 LTDA'),
@@ -67,8 +67,9 @@ INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, nome
   (8613, 'MERCADO CENTRAL FILIAL 86', 'MERCADO FILIAL', 'MERCADO FILIAL', 'J', '11.222.333/0002-62', 'Rua 14 de Julho', '900',
    'Centro', 'Campo Grande', 'MS', '79002-100', 8663, 8663, 861, '11.222.333/0001-81', 'P');
 INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 861), (8612, 861), (8613, 861);
-INSERT INTO tulva_ven.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, bairro, cidade, cep, uf)
-VALUES (8611, 8611, 'Rua do Depósito, 50', 'Industrial', 'Campo Grande', '79100-000', 'MS');
+INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (8601, 'Campo Grande', 'MS');
+INSERT INTO tulva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_cidade, cep)
+VALUES (8611, 8611, 'Rua do Depósito', '50', 'Industrial', 8601, '79100-000');
 
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao) VALUES
   (861, 'VENDA 86', 'N'), (862, 'VENDA COM APROVACAO 86', 'S');

@@ -1,0 +1,130 @@
+// The order header's rules as data to data: the header-complete step, freight modalities and
+// charge, the customer's order number, the species' minimum order.
+#include "orders/RegrasCabecalhoPedido.h"
+
+#include "platform/Field.h"
+
+#include <algorithm>
+
+namespace tulva::orders {
+
+namespace {
+
+// The customer exit's order of flags, each with the box that precedes its field on the header.
+struct FlagFoco {
+    bool FlagsCabecalho::*flag;
+    const char* foco;
+};
+constexpr FlagFoco kFocoPorFlag[] = {
+    {&FlagsCabecalho::cliente, "DBEdit1"},
+    {&FlagsCabecalho::secao, "DBEdit2"},
+    {&FlagsCabecalho::categoria, "DBEdit_Secao"},
+    {&FlagsCabecalho::tabelaPreco, "DBEdit3"},
+    {&FlagsCabecalho::condicaoPagamento, "DBEdit5"},
+    {&FlagsCabecalho::especiePagamento, "DBEdit_Condicao"},
+    {&FlagsCabecalho::notaDevolucao, "DBEdit11"},
+    {&FlagsCabecalho::dataEntrega, "DBNotaDevolucao"},
+    {&FlagsCabecalho::quantidadePrevista, "edtQuantidadePrevista"},
+};
+
+} // namespace
+
+PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo, bool exigeSecao)
+{
+    if (!inserindo || !f.agente) return {};
+    for (const FlagFoco& k : kFocoPorFlag) {
+        if (!exigeSecao && k.flag == &FlagsCabecalho::secao) continue;
+        if (!(f.*k.flag)) return {false, exigeSecao ? QString::fromLatin1(k.foco) : QString()};
+    }
+    return {true, QString()};
+}
+
+bool ModalidadeFreteOferecida(const QString& versaoXmlNfe, int codigo)
+{
+    const QString versao = versaoXmlNfe.isEmpty() ? QStringLiteral("0") : versaoXmlNfe;
+    const QChar primeiro = versao.at(0);
+    const bool anterior4 = primeiro.isDigit() && primeiro.digitValue() < 4;
+    return !(anterior4 && (codigo == 3 || codigo == 4));
+}
+
+QList<ModalidadeFrete> ModalidadesFrete(const QList<ModalidadeFrete>& todas, const QString& versaoXmlNfe,
+                                        const QVariant& modalidadeCliente, int cobrarFreteCliente,
+                                        const QVariant& fretePadraoEmpresa)
+{
+    const bool temDoCliente = !platform::isNull(modalidadeCliente);
+    const bool temPadrao = !platform::isNull(fretePadraoEmpresa);
+    QList<ModalidadeFrete> lista;
+    for (const ModalidadeFrete& m : todas) {
+        if (!ModalidadeFreteOferecida(versaoXmlNfe, m.codigo)) continue;
+        ModalidadeFrete r = m;
+        r.descricao = (QString::number(m.codigo) + QStringLiteral(" - ") + m.descricao).left(120);
+        if (temDoCliente && modalidadeCliente.toInt() == m.codigo) {
+            r.padrao = 1;
+            r.cobrarFreteVenda = cobrarFreteCliente;
+        } else {
+            r.padrao = temPadrao && fretePadraoEmpresa.toInt() == m.codigo ? 1 : 0;
+            r.cobrarFreteVenda = 0;
+        }
+        lista.append(r);
+    }
+    // Two rows of PADRAO 1 (the customer's own and the company's default): the customer's first.
+    const auto ordem = [&](const ModalidadeFrete& m) {
+        const int doCliente = temDoCliente && modalidadeCliente.toInt() == m.codigo ? 1 : 0;
+        return std::tuple(-m.padrao, -doCliente, m.codigo);
+    };
+    std::stable_sort(lista.begin(), lista.end(), [&](const auto& a, const auto& b) { return ordem(a) < ordem(b); });
+    return lista;
+}
+
+CobrancaFrete RegraCobrancaFrete(const QVariant& modalidade, int fechado, int cobrar, double valorFrete, bool emEdicao)
+{
+    CobrancaFrete r;
+    const int codigo = platform::isNull(modalidade) ? 0 : modalidade.toInt();
+    const bool permite = codigo == 0 || codigo == 3;
+    if (!permite) {
+        r.zeraCobranca = true;
+        r.caixaHabilitada = false;
+        cobrar = 0;
+    } else if (fechado == 0) {
+        r.caixaHabilitada = true;
+    }
+    if (cobrar != 1) {
+        r.valorEditavel = false;
+        r.zeraValor = emEdicao && valorFrete > 0;
+    } else if (fechado == 0) {
+        r.valorEditavel = true;
+    }
+    return r;
+}
+
+std::optional<QString> ValidaPedidoCliente(int exigeInfPedidoCompraXml, int itens, const QString& pedidoCliente)
+{
+    if (exigeInfPedidoCompraXml != 1 || itens <= 0) return std::nullopt;
+    if (pedidoCliente.isEmpty() || pedidoCliente == QStringLiteral("S/N"))
+        return QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!");
+    return std::nullopt;
+}
+
+DecisaoPedidoMinimo DecidePedidoMinimo(const EntradaPedidoMinimo& e)
+{
+    DecisaoPedidoMinimo d;
+    if (e.especiePagamentoCliente != 0) return d;
+    if ((!e.temMinimo || e.itens == 0) && e.itensExpedidosSemQuantidade == 0) return d;
+    const double minimo = platform::isNull(e.pedidoMinimo) ? 0 : e.pedidoMinimo.toDouble();
+    if (minimo > e.totalPedido && e.itensExpedidosSemQuantidade == 0 && (e.gravando || e.fechando)) {
+        d.texto = QStringLiteral("O Valor do pedido está abaixo do valor mínimo ( ")
+                  + platform::formatNumber(QStringLiteral("##,###,##0.00"), minimo)
+                  + QStringLiteral(" ) para a Espécie Pagamento ( ") + platform::textOf(e.especie) + QStringLiteral(" )!");
+        if (!e.saindo) {
+            d.acao = DecisaoPedidoMinimo::Recusa;
+        } else {
+            d.acao = DecisaoPedidoMinimo::Pergunta;
+            d.texto += QStringLiteral("\rDeseja continuar digitando o pedido?");
+        }
+        return d;
+    }
+    d.acao = DecisaoPedidoMinimo::Segue;
+    return d;
+}
+
+} // namespace tulva::orders

@@ -1,0 +1,219 @@
+// The order header's rules as tables: the header-complete step, freight modalities per NF-e
+// layout version and the charge per modality, the customer's order number, the species' minimum
+// order.
+#include "orders/RegrasCabecalhoPedido.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva::orders;
+
+namespace {
+
+const QVariant nulo;
+
+QList<ModalidadeFrete> todas()
+{
+    return {{0, "CIF"}, {1, "FOB"}, {2, "Terceiros"}, {3, "Próprio Remetente"}, {4, "Próprio Destinatário"}, {9, "Sem Frete"}};
+}
+
+std::string codigos(const QList<ModalidadeFrete>& l)
+{
+    QStringList s;
+    for (const auto& m : l) s << QString("%1:%2%3").arg(m.codigo).arg(m.padrao).arg(m.cobrarFreteVenda);
+    return s.join(' ').toStdString();
+}
+
+// Every flag failing alone, in the customer exit's variant and in the terms' exits, and the
+// first of several failing deciding; a header not being inserted or without its agent does nothing.
+TEST(RegrasCabecalho, TheHeaderCompleteStepStartsItemEntryOrFocusesTheBoxBeforeTheFirstFailedFlag)
+{
+    using F = FlagsCabecalho;
+    const F completo{.agente = true, .cliente = true, .secao = true, .categoria = true, .tabelaPreco = true,
+                     .condicaoPagamento = true, .especiePagamento = true, .notaDevolucao = true, .dataEntrega = true,
+                     .quantidadePrevista = true};
+    struct Caso {
+        bool F::*falha;
+        const char* focoDoCliente;
+        bool incluiNosTermos; // the terms' exits do not read the section
+    };
+    const Caso casos[] = {
+        {&F::cliente, "DBEdit1", false},
+        {&F::secao, "DBEdit2", true},
+        {&F::categoria, "DBEdit_Secao", false},
+        {&F::tabelaPreco, "DBEdit3", false},
+        {&F::condicaoPagamento, "DBEdit5", false},
+        {&F::especiePagamento, "DBEdit_Condicao", false},
+        {&F::notaDevolucao, "DBEdit11", false},
+        {&F::dataEntrega, "DBNotaDevolucao", false},
+        {&F::quantidadePrevista, "edtQuantidadePrevista", false},
+    };
+    for (const Caso& k : casos) {
+        F f = completo;
+        f.*k.falha = false;
+        const auto cliente = CabecalhoCompleto(f, true, true);
+        EXPECT_FALSE(cliente.incluiItem) << k.focoDoCliente;
+        EXPECT_EQ(cliente.foco, QLatin1String(k.focoDoCliente));
+        const auto termos = CabecalhoCompleto(f, true, false);
+        EXPECT_EQ(termos.incluiItem, k.incluiNosTermos) << k.focoDoCliente;
+        EXPECT_TRUE(termos.foco.isEmpty()) << k.focoDoCliente;
+    }
+
+    for (bool exigeSecao : {true, false}) {
+        const auto todos = CabecalhoCompleto(completo, true, exigeSecao);
+        EXPECT_TRUE(todos.incluiItem);
+        EXPECT_TRUE(todos.foco.isEmpty());
+    }
+    // Several failing: the first in the header's order decides.
+    F varios = completo;
+    varios.tabelaPreco = varios.especiePagamento = varios.dataEntrega = false;
+    EXPECT_EQ(CabecalhoCompleto(varios, true, true).foco, QLatin1String("DBEdit3"));
+
+    // An existing order, or a new one without its agent: neither item entry nor a focus.
+    F semAgente = completo;
+    semAgente.agente = false;
+    semAgente.categoria = false;
+    for (const auto& [f, inserindo] : {std::pair{completo, false}, std::pair{semAgente, true}})
+        for (bool exigeSecao : {true, false}) {
+            const auto p = CabecalhoCompleto(f, inserindo, exigeSecao);
+            EXPECT_FALSE(p.incluiItem);
+            EXPECT_TRUE(p.foco.isEmpty());
+        }
+}
+
+TEST(RegrasCabecalho, FreightModalitiesFollowTheLayoutVersionWithTheCustomersOwnFirst)
+{
+    struct Caso {
+        const char* versao;
+        QVariant doCliente;
+        int cobraCliente;
+        QVariant padraoEmpresa;
+        const char* lista; // code:PADRAO COBRAR, in order
+    };
+    const Caso casos[] = {
+        {"3.10", nulo, 0, nulo, "0:00 1:00 2:00 9:00"},
+        {"", nulo, 0, nulo, "0:00 1:00 2:00 9:00"}, // Null read as "0"
+        {"4.00", nulo, 0, nulo, "0:00 1:00 2:00 3:00 4:00 9:00"},
+        {"v4", nulo, 0, nulo, "0:00 1:00 2:00 3:00 4:00 9:00"}, // not a digit: every code
+        {"4.00", nulo, 0, 2, "2:10 0:00 1:00 3:00 4:00 9:00"},
+        // the customer's own (charged) before the company's default of a lower code
+        {"4.00", 9, 1, 1, "9:11 1:10 0:00 2:00 3:00 4:00"},
+        {"4.00", 3, 1, 3, "3:11 0:00 1:00 2:00 4:00 9:00"},          // the same code listed once
+        {"3.10", 3, 1, 1, "1:10 0:00 2:00 9:00"},                    // the layout's bound holds for the customer too
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(codigos(ModalidadesFrete(todas(), c.versao, c.doCliente, c.cobraCliente, c.padraoEmpresa)), std::string(c.lista))
+            << c.versao << " " << c.doCliente.toString().toStdString();
+    const auto l = ModalidadesFrete({{1, QString(130, 'x')}}, "4.00", nulo, 0, nulo);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].descricao.size(), 120);
+    EXPECT_TRUE(l[0].descricao.startsWith("1 - xx"));
+}
+
+TEST(RegrasCabecalho, OnlyCifAndOwnTransportLetTheFreightBeCharged)
+{
+    struct Caso {
+        QVariant modalidade;
+        int fechado, cobrar;
+        double valor;
+        bool edicao;
+        std::optional<bool> caixa;
+        bool zeraCobranca;
+        std::optional<bool> valorEditavel;
+        bool zeraValor;
+    };
+    const std::optional<bool> deixa;
+    const Caso casos[] = {
+        {0, 0, 1, 50, true, true, false, true, false},
+        {3, 0, 1, 50, true, true, false, true, false},
+        {0, 0, 0, 50, true, true, false, false, true},   // not charged: the value goes
+        {0, 0, 0, 50, false, true, false, false, false}, // ... only on a row in edit
+        {1, 0, 1, 50, true, false, true, false, true},   // FOB: unticked, locked, value 0
+        {2, 0, 1, 0, true, false, true, false, false},
+        {4, 0, 1, 10, true, false, true, false, true},
+        {9, 0, 1, 10, true, false, true, false, true},
+        {nulo, 0, 1, 10, true, true, false, true, false}, // Null reads as 0
+        {0, 1, 1, 50, true, deixa, false, deixa, false}, // closed: box and value box as they are
+        {1, 1, 1, 50, true, false, true, false, true},
+    };
+    for (const Caso& c : casos) {
+        const CobrancaFrete r = RegraCobrancaFrete(c.modalidade, c.fechado, c.cobrar, c.valor, c.edicao);
+        const std::string nome = c.modalidade.toString().toStdString() + "/" + std::to_string(c.fechado) + "/"
+                                 + std::to_string(c.cobrar) + "/" + std::to_string(c.edicao);
+        EXPECT_EQ(r.caixaHabilitada, c.caixa) << nome;
+        EXPECT_EQ(r.zeraCobranca, c.zeraCobranca) << nome;
+        EXPECT_EQ(r.valorEditavel, c.valorEditavel) << nome;
+        EXPECT_EQ(r.zeraValor, c.zeraValor) << nome;
+    }
+}
+
+TEST(RegrasCabecalho, TheCustomersOrderNumberIsDemandedOnlyWithItems)
+{
+    const QString msg = "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!";
+    EXPECT_EQ(ValidaPedidoCliente(1, 2, "S/N"), msg);
+    EXPECT_EQ(ValidaPedidoCliente(1, 1, ""), msg);
+    EXPECT_EQ(ValidaPedidoCliente(1, 0, "S/N"), std::nullopt);
+    EXPECT_EQ(ValidaPedidoCliente(0, 2, "S/N"), std::nullopt);
+    EXPECT_EQ(ValidaPedidoCliente(1, 2, "0042A"), std::nullopt);
+}
+
+TEST(RegrasCabecalho, TheSpeciesMinimumHoldsBackSavingClosingAndLeaving)
+{
+    using D = DecisaoPedidoMinimo;
+    const auto base = [] {
+        EntradaPedidoMinimo e;
+        e.temMinimo = true;
+        e.pedidoMinimo = 500.0;
+        e.itens = 2;
+        e.totalPedido = 499.99;
+        e.especie = 7;
+        e.gravando = true;
+        return e;
+    };
+    struct Caso {
+        const char* nome;
+        EntradaPedidoMinimo e;
+        D::Acao acao;
+    };
+    EntradaPedidoMinimo igual = base(), expedido = base(), propria = base(), semLinha = base(), semItens = base(),
+                        nuloMin = base(), fechando = base(), saindo = base(), nemGravaNemFecha = base(),
+                        expedidoSemLinha = base(), grande = base();
+    igual.totalPedido = 500.00;
+    expedido.itensExpedidosSemQuantidade = 1;
+    propria.especiePagamentoCliente = 1;
+    semLinha.temMinimo = false;
+    semItens.itens = 0;
+    semItens.totalPedido = 0;
+    nuloMin.pedidoMinimo = QVariant();
+    fechando.gravando = false;
+    fechando.fechando = true;
+    saindo.saindo = true;
+    nemGravaNemFecha.gravando = false;
+    expedidoSemLinha.temMinimo = false;
+    expedidoSemLinha.itensExpedidosSemQuantidade = 1;
+    grande.pedidoMinimo = 1234567.5;
+    grande.totalPedido = 0.5;
+    const Caso casos[] = {
+        {"499.99 saving", base(), D::Recusa},
+        {"500.00", igual, D::Segue},
+        {"an item shipped without quantity", expedido, D::Segue},
+        {"the customer's own species", propria, D::NadaAVerificar},
+        {"no minimum row", semLinha, D::NadaAVerificar},
+        {"no items", semItens, D::NadaAVerificar},
+        {"Null minimum", nuloMin, D::Segue},
+        {"closing", fechando, D::Recusa},
+        {"leaving", saindo, D::Pergunta},
+        {"neither saving nor closing", nemGravaNemFecha, D::Segue},
+        {"shipped, no minimum row", expedidoSemLinha, D::Segue},
+        {"large minimum", grande, D::Recusa},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(DecidePedidoMinimo(c.e).acao, c.acao) << c.nome;
+    EXPECT_EQ(DecidePedidoMinimo(base()).texto,
+              "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 7 )!");
+    EXPECT_EQ(DecidePedidoMinimo(saindo).texto,
+              "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 7 )!\r"
+              "Deseja continuar digitando o pedido?");
+    EXPECT_EQ(DecidePedidoMinimo(grande).texto,
+              "O Valor do pedido está abaixo do valor mínimo ( 1.234.567,50 ) para a Espécie Pagamento ( 7 )!");
+}
+
+} // namespace
