@@ -31,16 +31,7 @@ namespace {
 // What a few steps placed on a job's first page.
 platform::MatrixPage Pagina(const std::function<void(platform::MatrixPrinter&)>& imprime)
 {
-    QTemporaryDir pasta;
-    platform::MatrixPrinter p;
-    p.TamanhoQteLinhas = 66;
-    p.TamanhoQteColunas = 160;
-    p.FonteTamanhoPadrao = platform::Pitch::S20cpp;
-    p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
-    p.Abrir();
-    imprime(p);
-    p.Fechar();
-    return p.lastDocument()->pages.at(0);
+    return test::PrimeiraPagina(66, 160, platform::Pitch::S20cpp, imprime);
 }
 
 struct Colocado {

@@ -28,16 +28,7 @@ namespace {
 
 platform::MatrixPage Pagina(const std::function<void(platform::MatrixPrinter&)>& imprime)
 {
-    QTemporaryDir pasta;
-    platform::MatrixPrinter p;
-    p.TamanhoQteLinhas = 86;
-    p.TamanhoQteColunas = 160;
-    p.FonteTamanhoPadrao = platform::Pitch::S20cpp;
-    p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
-    p.Abrir();
-    imprime(p);
-    p.Fechar();
-    return p.lastDocument()->pages.at(0);
+    return test::PrimeiraPagina(86, 160, platform::Pitch::S20cpp, imprime);
 }
 
 // A text of n characters, each run of 80 starting with its own letter, so a piece shows where it

@@ -30,16 +30,7 @@ namespace {
 
 platform::MatrixPage Pagina(const std::function<void(platform::MatrixPrinter&)>& imprime)
 {
-    QTemporaryDir pasta;
-    platform::MatrixPrinter p;
-    p.TamanhoQteLinhas = 66;
-    p.TamanhoQteColunas = 166;
-    p.FonteTamanhoPadrao = platform::Pitch::S12cpp;
-    p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
-    p.Abrir();
-    imprime(p);
-    p.Fechar();
-    return p.lastDocument()->pages.at(0);
+    return test::PrimeiraPagina(66, 166, platform::Pitch::S12cpp, imprime);
 }
 
 QStringList Linhas(std::initializer_list<const char*> linhas)

@@ -5,11 +5,32 @@
 // reviewer checks against the form's position table.
 
 #include "platform/printing/MatrixPage.h"
+#include "platform/printing/MatrixPrinter.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace tulva::test {
+
+// What a few printing steps placed on the first page of a job of that many lines and columns in
+// that default pitch, the job written into a folder of its own and dropped.
+inline platform::MatrixPage PrimeiraPagina(int linhas, int colunas, platform::Pitch passo,
+                                           const std::function<void(platform::MatrixPrinter&)>& imprime)
+{
+    QTemporaryDir pasta;
+    platform::MatrixPrinter p;
+    p.TamanhoQteLinhas = linhas;
+    p.TamanhoQteColunas = colunas;
+    p.FonteTamanhoPadrao = passo;
+    p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+    p.Abrir();
+    imprime(p);
+    p.Fechar();
+    return p.lastDocument()->pages.at(0);
+}
 
 // The text placed at (line, column) of a page; empty when none.
 inline QString TextoEm(const platform::MatrixPage& pagina, int linha, int coluna)
