@@ -168,16 +168,15 @@ const char* const kSqlItemNotaFrig = R"(
            i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
            i.quantidade, i.valor_unitario,
-           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) AS total_item,
+           round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
            i.aliquota_icms_nfe AS aliquota_icms, CAST(pr.sequencial_classificacao_fiscal AS text) AS codigo_classificacao,
            nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
            1 AS tipo, i.id_item_saida_produto AS ordem
       FROM nota
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
-                                      ELSE i.quantidade END AS faturada) q
+      CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
+                                                                    i.peso) AS faturada) q
     UNION ALL
     SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, observacao_corpo,
            desconto_suframa, tipo, 0
@@ -193,9 +192,8 @@ const char* const kSqlItemNota = R"(
            i.peso AS peso_liquido, i.situacao_icms AS codigo_situacao_tributaria,
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
            i.quantidade, i.valor_unitario,
-           round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
-                      ELSE i.quantidade END * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+           round(tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade, i.peso)
+                 * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
              AS total_item,
            i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
       FROM tulva_mat.nota_saida n
@@ -215,7 +213,7 @@ const char* const kSqlItemNotaMetodoC = R"(
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
            i.quantidade, i.valor_unitario,
            round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END
-                 * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) AS total_item,
+                 * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
            i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
       FROM tulva_mat.nota_saida n
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
@@ -332,17 +330,16 @@ const char* const kSqlItemNotaValdrusa = R"(
            i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto, i.quantidade,
            (SELECT sum(l.peso) FROM tulva_ven.item_saida_produto_lote l
              WHERE l.id_item_saida_produto = i.id_item_saida_produto) AS peso_liquido,
-           i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100 AS valor_unitario,
-           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+           tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto) AS valor_unitario,
+           round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
              AS valor_total_produto,
            i.aliquota_icms_nfe AS aliquota_icms, i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi,
            i.situacao_icms AS codigo_situacao_tributaria,
            coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida,
            CAST(NULL AS varchar) AS observacao, CAST(NULL AS varchar) AS ordem
       FROM item i
-      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
-                                      ELSE i.quantidade END AS faturada) q
+      CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
+                                                                    i.peso) AS faturada) q
     UNION ALL
     SELECT 2, 0, NULL, NULL,
            CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
@@ -376,14 +373,13 @@ const char* const kSqlItemPedido = R"(
     SELECT 1 AS tipo, i.id_item_saida_produto, i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto,
            i.sequencial_classificacao_fiscal AS classificacao_fiscal, i.situacao_icms AS codigo_situacao_tributaria,
            coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida, q.faturada AS quantidade,
-           i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100 AS valor_unitario,
-           round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)
+           tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto) AS valor_unitario,
+           round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
              AS valor_total_produto,
            i.aliquota_icms_nfe AS aliquota_icms, CAST(NULL AS varchar) AS observacao
       FROM item i
-      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
-                                      ELSE i.quantidade END AS faturada) q
+      CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
+                                                                    i.peso) AS faturada) q
     UNION ALL
     SELECT 2, 0, NULL,
            CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'

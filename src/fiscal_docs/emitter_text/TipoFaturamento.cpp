@@ -180,7 +180,7 @@ const char* const kItens = R"(
            tulva_nfe.numero_texto(q.faturada, 4) AS qtrib,
            tulva_nfe.numero_texto(i.valor_unitario, 4) AS vuncom,
            tulva_nfe.numero_texto(i.valor_unitario, 4) AS vuntrib,
-           tulva_nfe.numero_texto(round(q.faturada * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2), 2)
+           tulva_nfe.numero_texto(round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2), 2)
              AS vprod,
            ' ' AS vdesc,
            tulva_nfe.numero_texto(CASE WHEN coalesce(n.valor_icms, 0) = 0 THEN 0
@@ -221,9 +221,8 @@ const char* const kItens = R"(
       LEFT JOIN LATERAL (SELECT max(ip.preco_tabela) AS preco FROM tulva_ven.item_preco ip
                           WHERE ip.sequencial_tabela_preco = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c)
                             AND ip.sequencial_produto = i.sequencial_produto AND ip.preco_tabela > 0) pauta ON true
-      CROSS JOIN LATERAL (SELECT CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                      WHEN i.codigo_unidade_medida IS NULL THEN i.peso
-                                      ELSE i.quantidade END AS faturada) q
+      CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
+                                                                    i.peso) AS faturada) q
       CROSS JOIN LATERAL tulva_nfe.tags_item_texto(i.situacao_icms, i.situacao_ipi, i.situacao_pis, i.situacao_cofins,
                                                    i.modalidade_icms) t
      WHERE i.sequencial_nota_saida = ANY (CAST(:notas AS numeric[]))
