@@ -180,7 +180,7 @@ std::vector<Posicao> ItemAcem(int pagina, int linha, int k)
             {pagina, linha, 95, (QString::number(k) + ",000").rightJustified(10)},
             {pagina, linha, 107, "     10,00"},
             {pagina, linha, 122, (QString::number(10 * k) + ",00").rightJustified(11)},
-            {pagina, linha, 133, "   0%"}};
+            {pagina, linha, 133, "  12%"}};
 }
 
 // Note 6521 of 45 items: rows 1-20 on page 1 (lines 19-38), 19 rows under the carry-in line on
@@ -276,7 +276,7 @@ TEST_F(Valdrusa, DiscountsAndTextsForceTheirBreaksAndThePropertyIsTheRecipientsA
         // The group's closing parenthesis lies under the code's first blank at 24.
         {1, 19, 20, "(654"}, {1, 19, 24, "   6522"}, {1, 19, 33, "PATINHO BOVINO"}, {1, 19, 60, "  2"}, {1, 19, 65, "PC"},
         {1, 19, 89, "020"}, {1, 19, 93, "CX"}, {1, 19, 95, "    10,000"}, {1, 19, 107, "     45,00"}, {1, 19, 122, "      90,00"},
-        {1, 19, 133, "   0%"},
+        {1, 19, 133, "  12%"},
         {1, 20, 20, "(655"}, {1, 20, 33, "MAMINHA BOVINA"}, {1, 20, 107, "     50,00"}, {1, 20, 122, "     100,00"},
         {1, 32, 20, "(655"}, {1, 32, 33, "MAMINHA BOVINA"},
         // The discounts by kind, a line each.
@@ -327,7 +327,7 @@ TEST_F(Valdrusa, TheNewFormPrintsThePropertysCnpjAndTheIpiColumns)
         // last character under the IPI value), the IPI value at 129.
         {1, 19, 20, "(654"}, {1, 19, 24, "   6522"}, {1, 19, 33, "PATINHO BOVINO"},
         {1, 19, 80, "020"}, {1, 19, 88, "C    10,     45,00"}, {1, 19, 96, "     45,00"},
-        {1, 19, 111, "      90,00"}, {1, 19, 123, " 0%"}, {1, 19, 127, " 0"}, {1, 19, 129, "     4,50"},
+        {1, 19, 111, "      90,00"}, {1, 19, 123, "12%"}, {1, 19, 127, " 5"}, {1, 19, 129, "     4,50"},
         // Item 14: the IPI rate and value null.
         {1, 32, 111, "     100,00"}, {1, 32, 127, "  "}, {1, 32, 129, "     0,00"},
         {1, 37, 32, "A TRANSPORTAR....    1.390,00"}, {2, 19, 32, "DE TRANSPORTE .....  1.390,00"},
@@ -359,8 +359,8 @@ TEST_F(Valdrusa, TheFormsRulesAsATableOfCases)
          {{1, 3, 130, "234567"}, {1, 64, 124, "234567"}}, 1234567},
         {"a time of day after the exit date; a customer order S/N: no reference", 6523, {},
          {{1, 13, 126, "17/03/2026"}, {1, 15, 126, " 08:45:00"}, {1, 51, 55, ""}}},
-        {"the ICMS rate: 0% when there is one, its mask over 0 when null", 6523, {},
-         {{1, 19, 133, "   0%"}, {1, 20, 133, "    %"}}},
+        {"the ICMS rate in whole percent when there is one, its mask over 0 when null", 6523, {},
+         {{1, 19, 133, "  12%"}, {1, 20, 133, "    %"}}},
         {"a customer without a property: its own address and CPF", 6523, {},
          {{1, 11, 24, "6513- Cliente Rural"}, {1, 11, 101, "111.222.333-44"}, {1, 13, 24, "Rua Rural, 7"},
           {1, 15, 24, "Dourados"}, {1, 15, 92, "MS"}}},

@@ -108,12 +108,13 @@ Ajuste trecho(int de, int n)
     return [de, n](const QString& t) { return t.mid(de - 1, n); };
 }
 
-// A tax rate as the form prints it: the mask over the rate when it is null (a null reads 0), "0%"
-// otherwise.
+// A tax rate as the form prints it: the mask over 0 when it is null (a null reads 0), the rate
+// in whole percent ("0%", 12 prints 12%) otherwise.
 Conteudo aliquota(const char* coluna, const char* mascaraNula, Ajuste ajuste)
 {
     return [c = QString::fromUtf8(coluna), m = QString::fromUtf8(mascaraNula), ajuste](const Contexto& x) {
-        return ajuste(x.linha.field(c).isNull() ? platform::formatFloat(m, 0) : u"0%"_s);
+        const platform::Field& f = x.linha.field(c);
+        return ajuste(f.isNull() ? platform::formatFloat(m, 0) : platform::formatFloat(u"0%"_s, f.asFloat()));
     };
 }
 
