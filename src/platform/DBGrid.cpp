@@ -610,7 +610,9 @@ void DatasetModel::moveTo(int row)
     if (target < 0) return;
     const Bookmark mark = ds->bookmarkAt(target);
     ds->checkBrowseMode(); // the row being edited is posted (or cancelled) before leaving it
-    if (ds->bookmarkValid(mark)) ds->gotoBookmark(mark);
+    // Where the post left the row at its place, straight there; else found by its bookmark.
+    if (ds->bookmarkAt(target) == mark) ds->setRecNo(target + 1);
+    else if (ds->bookmarkValid(mark)) ds->gotoBookmark(mark);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -650,6 +650,15 @@ void Dataset::rebuild(const Row* keep)
     else if (eof_ && cur_ != static_cast<int>(view_.size()) - 1) eof_ = false;
 }
 
+std::vector<QVariant> Dataset::indexKeys(const Row& row) const
+{
+    std::vector<QVariant> keys;
+    if (indexFields_.isEmpty()) return keys;
+    for (Field* f : fieldList(indexFields_))
+        keys.push_back(f->slot_ < 0 ? QVariant() : row.values[f->slot_]);
+    return keys;
+}
+
 int Dataset::viewIndexOf(const Row* row) const
 {
     for (size_t i = 0; i < view_.size(); ++i)
@@ -944,6 +953,7 @@ void Dataset::internalPost()
 {
     if (state_ == DatasetState::Edit) {
         Row* row = editRow_;
+        const std::vector<QVariant> keysBefore = indexKeys(*row);
         if (!modified_) {
             // Nothing changed: nothing to write, nothing pending.
         } else if (cachedUpdates_) {
@@ -965,7 +975,12 @@ void Dataset::internalPost()
         buffer_.clear();
         editRow_ = nullptr;
         modified_ = false;
-        rebuild(row);
+        // Only the row's own values can move it or take it out of the view: still accepted, at
+        // its place, with the same index keys, the view stays as it is, without a pass over the
+        // other rows (a mark posted in a list of 200,000 rows re-read them all).
+        const bool stays = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) && view_[cur_] == row && accepts(*row)
+                           && indexKeys(*row) == keysBefore;
+        if (!stays) rebuild(row);
         return;
     }
     auto row = std::make_unique<Row>();

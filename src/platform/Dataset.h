@@ -239,6 +239,7 @@ private:
     bool matches(const std::vector<QVariant>& values, const std::vector<Field*>& fields,
                  const QVariantList& sought, LocateOptions options) const;
     std::vector<Field*> fieldList(const QString& names) const;
+    std::vector<QVariant> indexKeys(const Row& row) const; // the row's values of the index fields
     int viewIndexOf(const Row* row) const;
     void scrollTo(int index);
 

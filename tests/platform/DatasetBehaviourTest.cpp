@@ -465,6 +465,56 @@ TEST_F(DatasetBehaviour, FilterExpressionsAndFilterEvent)
     EXPECT_THROW(q.setFilter("numero_titulo = "), Error);
 }
 
+// A posted edit re-checks its own row alone: the filter is not run again over the other rows
+// (a mark posted in a list of 200,000 rows re-read them all), while an edit that takes the row
+// out of the filter, or changes its index keys, still takes it out or moves it.
+TEST_F(DatasetBehaviour, APostedEditRechecksItsOwnRowAlone)
+{
+    seed();
+    Query q(*db);
+    UpdateSql upd;
+    openMainTable(q, upd);
+    int chamadas = 0;
+    q.onFilterRecord = [&](Dataset& d, bool& accept) {
+        ++chamadas;
+        accept = !d["numero_titulo"].asString().startsWith(u'X');
+    };
+    q.setFiltered(true);
+    const auto numeros = [&] {
+        QStringList got;
+        for (int r = 1; r <= q.recordCount(); ++r) {
+            q.setRecNo(r);
+            got << q["numero_titulo"].asString();
+        }
+        return got;
+    };
+    ASSERT_EQ(q.recordCount(), 3);
+
+    q.setRecNo(2);
+    chamadas = 0;
+    q.edit();
+    q["numero_titulo"].setAsString("B-002b");
+    q.post();
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(numeros(), (QStringList{"A-001", "B-002b", "b-003"}));
+
+    q.setRecNo(2);
+    q.edit();
+    q["numero_titulo"].setAsString("X-002");
+    q.post();
+    EXPECT_EQ(numeros(), (QStringList{"A-001", "b-003"}));
+
+    q.setIndexFieldNames("numero_titulo");
+    q.setRecNo(1);
+    q.edit();
+    q["numero_titulo"].setAsString("c-001");
+    q.post();
+    EXPECT_EQ(q["sequencial_titulo"].asInteger(), 1);
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(numeros(), (QStringList{"b-003", "c-001"}));
+}
+
 TEST_F(DatasetBehaviour, CalculatedAndLookupFields)
 {
     seed();
