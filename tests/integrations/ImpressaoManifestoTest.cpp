@@ -1,8 +1,8 @@
 // Printing cargo manifests: the pages as a table (a header a page, 33 notes a page, the footer
 // of each page, a manifest without items), the golden page of a bill's manifests made through the
-// report's query and read back by position against the seed's rows, the list's print marking the
-// manifest printed only when the job was printed, and the register's conference report in the
-// preview marking the bill's manifests that are not cancelled.
+// report's query and read back by position against the seed's rows, the list's print (the same
+// page) marking the manifest printed only when the job was printed, and the register's conference
+// report (the same page) in the preview marking the bill's manifests that are not cancelled.
 #include "FretesSupport.h"
 
 #include "integrations/freight/ImpressaoManifesto.h"
@@ -203,6 +203,14 @@ TEST_F(ImpressaoManifesto, TheListPrintsAGeneratedManifestAndMarksItOnlyWhenTheJ
     EXPECT_EQ(em(doc.pages[0], 45, 134), hoje.toString("dd")) << "the workstation's date";
     EXPECT_EQ(em(doc.pages[0], 45, 140), frame::MesExtenso(hoje.month()).toUpper());
     EXPECT_EQ(em(doc.pages[0], 11, 25), "7013");
+    // At the golden page's date the job is the golden page.
+    ASSERT_TRUE(l.Q_Manifesto->locate("ID_MANIFESTO_CARGA", 16233));
+    banco().execute("UPDATE tulva_pec.manifesto_carga SET situacao = 'G' WHERE id_manifesto_carga = 16231");
+    l.Atualizar();
+    ASSERT_TRUE(l.Q_Manifesto->locate("ID_MANIFESTO_CARGA", 16231));
+    l.DataImpressao = QDate(2026, 12, 28);
+    l.B_Print->click();
+    test::expectGolden("manifesto_carga.txt", l.RDprint1.lastDocument()->picture());
     // A manifest without items prints its header and footer and is marked.
     ASSERT_TRUE(l.Q_Manifesto->locate("ID_MANIFESTO_CARGA", 16234));
     l.B_Print->click();
@@ -231,9 +239,14 @@ TEST_F(ImpressaoManifesto, TheConferenceReportIsPreviewedAndMarksTheBillsManifes
     EXPECT_EQ(em(doc.pages[0], 9, 25), "7001");
     EXPECT_EQ(em(doc.pages[0], 10, 25), "7002") << "the cancelled manifest's item is listed";
     EXPECT_EQ(em(doc.pages[0], 45, 114), "Campo Grande") << "the register company's city";
+    EXPECT_EQ(doc.title, "Gerado por RDprint");
     EXPECT_EQ(situacao(16231), "I");
     EXPECT_EQ(situacao(16232), "C") << "a cancelled manifest stays cancelled";
     EXPECT_EQ(situacao(16233), "G") << "another bill's";
+    // At the golden page's date the report is the bill's golden page.
+    r.DataImpressaoManifesto = QDate(2026, 12, 28);
+    r.B_ImprimeManifesto->click();
+    test::expectGolden("manifesto_carga.txt", r.RDprintManifesto.lastDocument()->picture());
 }
 
 } // namespace

@@ -552,7 +552,8 @@ void TF_Fretes_CTRC::B_ImprimeManifestoClick()
     const QVariant frete = Q_Fretes->field(u"ID_FRETE_CTRC"_s).value();
     const QString cidade = banco().scalar(u"SELECT e.cidade FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa"_s,
                                           {{u"empresa"_s, empresa_}}).toString();
-    ImprimePaginasManifesto(RDprintManifesto, PaginasManifesto(LinhasManifesto(banco(), frete), cidade, QDate::currentDate()));
+    const QDate data = DataImpressaoManifesto.isValid() ? DataImpressaoManifesto : QDate::currentDate();
+    ImprimePaginasManifesto(RDprintManifesto, PaginasManifesto(LinhasManifesto(banco(), frete), cidade, data));
     // Shown: the bill's manifests are printed; a cancelled one stays cancelled.
     banco().execute(u"UPDATE tulva_pec.manifesto_carga SET situacao = 'I' WHERE id_frete_ctrc = :frete AND situacao <> 'C'"_s,
                     {{u"frete"_s, frete}});

@@ -109,6 +109,8 @@ public:
     void B_ImprimeManifestoClick();
     // The matrix printer of the conference report (the manifest's geometry, in the preview).
     platform::MatrixPrinter RDprintManifesto;
+    // The date the conference report writes out; the workstation's date while it is not set.
+    QDate DataImpressaoManifesto;
     void ExcluirFretes();
 
 protected:

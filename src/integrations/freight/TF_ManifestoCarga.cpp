@@ -263,7 +263,7 @@ void TF_ManifestoCarga::ImprimeManifesto()
                                           {{u"empresa"_s, empresa_}}).toString();
     try {
         ImprimePaginasManifesto(RDprint1, PaginasManifesto(LinhasManifesto(banco(), Q_Manifesto->field(u"ID_FRETE_CTRC"_s).value()),
-                                                           cidade, QDate::currentDate()));
+                                                           cidade, DataImpressao.isValid() ? DataImpressao : QDate::currentDate()));
     } catch (...) {
         // Nothing was printed: the manifest stays generated.
         Atualizar();

@@ -4,6 +4,7 @@
 #include "platform/Sql.h"
 #include "platform/printing/MatrixPrinter.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QVariant>
 
@@ -72,6 +73,8 @@ public:
 
     // The matrix printer of the manifest (51 x 170, 20 cpi, no preview).
     platform::MatrixPrinter RDprint1;
+    // The date the print writes out; the workstation's date while it is not set.
+    QDate DataImpressao;
 
 protected:
     void FormShow() override;
