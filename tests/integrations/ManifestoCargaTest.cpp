@@ -1,7 +1,8 @@
 // The cargo manifest list and editor headless on real PostgreSQL: the numbering over every
-// company, the observation in capitals, a manifest started from the register on its current bill,
-// the bill's notes added once and only those of the bill's company, a number another company also
-// uses, cancelling and releasing by situation and right, and deleting an item.
+// company, the observation in capitals, the list's colours by situation, a manifest started from
+// the register on its current bill, the bill's notes added once and only those of the bill's
+// company, a number another company also uses, cancelling and releasing by situation and right,
+// and deleting an item.
 #include "FretesSupport.h"
 
 #include "integrations/freight/TF_ManifestoCarga.h"
@@ -267,6 +268,20 @@ TEST_F(Manifestos, CancelAndReleaseFollowTheSituationAndTheUpdateRight)
         {16212, false, false, false, true, true},
         {16213, false, false, false, true, false},
     };
+    // Generated in blue, printed in black, cancelled in red; the chosen row in white.
+    const auto cor = [&l](int id) {
+        for (int i = 0; i < l.Q_Manifesto->recordCount(); ++i)
+            if (l.Q_Manifesto->valueAt(i, l.Q_Manifesto->field("ID_MANIFESTO_CARGA")).toInt() == id)
+                return l.Grid->gridModel()->data(l.Grid->gridModel()->index(i, 0), Qt::ForegroundRole).value<QColor>();
+        return QColor();
+    };
+    l.Grid->clearSelection();
+    EXPECT_EQ(cor(16211), QColor(Qt::blue));
+    EXPECT_EQ(cor(16212), QColor(Qt::black));
+    EXPECT_EQ(cor(16213), QColor(Qt::red));
+    ASSERT_TRUE(l.Q_Manifesto->locate("ID_MANIFESTO_CARGA", 16213));
+    l.Grid->selectCurrentRow();
+    EXPECT_EQ(cor(16213), QColor(Qt::white));
     for (const Caso& c : casos) {
         ASSERT_TRUE(l.Q_Manifesto->locate("ID_MANIFESTO_CARGA", c.id));
         EXPECT_EQ(l.B_Altera->isEnabled(), c.altera) << c.id;
