@@ -160,13 +160,14 @@ TEST_F(Fretes, TheReleaseButtonShowsWithCTeInUseAndFollowsTheBillsRelease)
     EXPECT_TRUE(r.B_LiberaEmissao->isEnabled());
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16104));
     EXPECT_EQ(r.B_LiberaEmissao->text(), LegendaLiberaAlteracao());
-    // The calls to the manifest wait for its window, with their hints; a printed bill is not
-    // printed again, and with CT-e in use it is not previewed.
+    // A printed bill takes a manifest and its conference report; it is not printed again, and
+    // with CT-e in use it is not previewed.
     ASSERT_TRUE(lista().locate("ID_FRETE_CTRC", 16102));
-    for (QPushButton* b : {r.B_Print, r.B_Visualiza, r.B_Manifesto, r.B_ImprimeManifesto})
+    for (QPushButton* b : {r.B_Print, r.B_Visualiza})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (QPushButton* b : {r.B_Manifesto, r.B_ImprimeManifesto})
-        EXPECT_TRUE(b->toolTip().contains("Disponível quando")) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(r.B_ImprimeManifesto->toolTip(), "Imprime relatório de conferência");
     EXPECT_EQ(r.B_Print->toolTip(), "Imprime o Frete");
     EXPECT_EQ(r.B_Visualiza->toolTip(), "Visualiza o frete");
     EXPECT_TRUE(r.B_Cancelar->isEnabled());

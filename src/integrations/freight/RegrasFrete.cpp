@@ -40,6 +40,19 @@ EstadoBotoes EstadoDosBotoes(const LinhaRegistro& l)
     return b;
 }
 
+EstadoBotoesManifesto EstadoDoManifesto(bool temLinha, const QString& situacao, bool semAlteracao, bool semExclusao)
+{
+    EstadoBotoesManifesto b;
+    if (!temLinha) return b;
+    const bool gerado = situacao == QLatin1String("G");
+    b.altera = gerado;
+    b.exclui = gerado && !semExclusao;
+    b.imprime = gerado;
+    b.liberar = !gerado && !semAlteracao;
+    b.cancelar = situacao != QLatin1String("C") && !semAlteracao;
+    return b;
+}
+
 namespace {
 
 // A value rounded at a power of ten, halves to the even neighbour, in integers: `valor` over

@@ -73,6 +73,18 @@ struct EstadoBotoes {
 // releases change the bill and its documents, so they also need the update right.
 EstadoBotoes EstadoDosBotoes(const LinhaRegistro& linha);
 
+// The cargo manifest list's buttons for its current manifest: "&Altera", "&Exclui" and "&Imprime"
+// for a generated one ('G'; "&Exclui" also needs the delete right), "Liberar" for one that is not,
+// "Cancelar" for one not cancelled. Both change the manifest, so they also need the update right.
+struct EstadoBotoesManifesto {
+    bool altera = false;
+    bool exclui = false;
+    bool imprime = false;
+    bool liberar = false;
+    bool cancelar = false;
+};
+EstadoBotoesManifesto EstadoDoManifesto(bool temLinha, const QString& situacao, bool semAlteracao, bool semExclusao);
+
 inline QString LegendaLiberaEmissao() { return QStringLiteral("Libera&r p/ Emissão"); }
 inline QString LegendaLiberaAlteracao() { return QStringLiteral("Libera&r p/ Alteração"); }
 

@@ -2,8 +2,10 @@
 #include "integrations/freight/TF_Fretes_CTRC.h"
 
 #include "integrations/freight/ImpressaoFrete.h"
+#include "integrations/freight/ImpressaoManifesto.h"
 #include "integrations/freight/TF_Fretes_CTRC_Detalhe.h"
 #include "integrations/freight/TF_Fretes_CTRC_Titulo.h"
+#include "integrations/freight/TF_ManifestoCarga.h"
 
 #include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
@@ -233,10 +235,7 @@ const char* const kSqlPropriedades = R"(
 const QString kSelecioneFretes = u"ATENÇÃO: É necessário selecionar o(s) frete(s) !"_s;
 const QString kErroRotinaImpressao =
     u"Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"_s;
-const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 
-// The cargo manifest is called from here once its window exists.
-constexpr bool kManifestoDisponivel = false;
 
 const QColor kPendente = Qt::blue;
 const QColor kCancelado = Qt::red;
@@ -281,14 +280,15 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent), TabelaR
     B_Cancelar = AdicionaBotao(u"B_Cancelar"_s, u"&Cancelar"_s, {}, B_Sair);
     B_Liberar = AdicionaBotao(u"B_Liberar"_s, u"&Liberar"_s, {}, B_Sair);
     B_LiberaEmissao = AdicionaBotao(u"B_LiberaEmissao"_s, LegendaLiberaEmissao(), {}, B_Sair);
-    B_Manifesto = AdicionaBotao(u"B_Manifesto"_s, u"&Manifesto"_s, kAindaNao, B_Sair);
-    B_ImprimeManifesto = AdicionaBotao(u"B_ImprimeManifesto"_s, u"&Imprime Manifesto"_s,
-                                       u"Imprime relatório de conferência\n"_s + kAindaNao, B_Sair);
+    B_Manifesto = AdicionaBotao(u"B_Manifesto"_s, u"&Manifesto"_s, {}, B_Sair);
+    B_ImprimeManifesto = AdicionaBotao(u"B_ImprimeManifesto"_s, u"&Imprime Manifesto"_s, u"Imprime relatório de conferência"_s, B_Sair);
     EscondeBotao(B_LiberaEmissao);
     ui.on(B_Visualiza, [this] { ImprimeFretes(false); });
     ui.on(B_Cancelar, [this] { B_CancelarClick(); });
     ui.on(B_Liberar, [this] { B_LiberarClick(); });
     ui.on(B_LiberaEmissao, [this] { B_LiberaEmissaoClick(); });
+    ui.on(B_Manifesto, [this] { B_ManifestoClick(); });
+    ui.on(B_ImprimeManifesto, [this] { B_ImprimeManifestoClick(); });
 
     platform::Area corpo = platform::Area::over(Corpo, Corpo->layout(), Arrange::Column);
     platform::Area filtro = corpo.panel(u"pnlFiltro"_s, Arrange::Row);
@@ -385,6 +385,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent), TabelaR
     RDprint1.PortaComunicacao = u"LPT1"_s;
     RDprint1.NumerodeCopias = 1;
     RDprint1.title = u"Emissão dos Fretes"_s;
+    PreparaImpressoraManifesto(RDprintManifesto);
+    RDprintManifesto.OpcoesPreview.Preview = true;
+    RDprintManifesto.OpcoesPreview.BotaoImprimir = platform::EstadoBotao::Invisivel;
     resize(1100, 560);
 }
 
@@ -505,13 +508,11 @@ void TF_Fretes_CTRC::AtualizaEstadoBotoes()
     B_Liberar->setEnabled(b.liberar);
     B_LiberaEmissao->setText(b.legendaLiberacao);
     B_LiberaEmissao->setEnabled(b.liberacao);
-    // The manifest comes with its window: its states are the rule's, and it stays disabled with
-    // its hint until then.
     B_Print->setEnabled(b.imprime);
     Imprime1->setEnabled(B_Print->isEnabled());
     B_Visualiza->setEnabled(b.visualiza);
-    B_Manifesto->setEnabled(kManifestoDisponivel && b.manifesto);
-    B_ImprimeManifesto->setEnabled(kManifestoDisponivel && b.imprimeManifesto);
+    B_Manifesto->setEnabled(b.manifesto);
+    B_ImprimeManifesto->setEnabled(b.imprimeManifesto);
 }
 
 QList<double> TF_Fretes_CTRC::FretesSelecionados() const
@@ -527,6 +528,36 @@ QList<double> TF_Fretes_CTRC::FretesSelecionados() const
 }
 
 void TF_Fretes_CTRC::B_NovoClick() { Edita(true); }
+
+void TF_Fretes_CTRC::B_ManifestoClick()
+{
+    if (!Q_Fretes->active() || FretesSelecionados().isEmpty()) {
+        platform::Messages::informacao(u"É necessário selecionar o(s) fretes !"_s);
+        Grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A list of manifests that is never shown, on this company, for the current bill; it goes
+    // when its editor closes.
+    TF_ManifestoCarga lista(this);
+    lista.NovoDoFrete(empresa_, Q_Fretes->field(u"ID_FRETE_CTRC"_s).value(), Q_Fretes->field(u"NUMERO_CTRC"_s).value());
+}
+
+void TF_Fretes_CTRC::B_ImprimeManifestoClick()
+{
+    if (!Q_Fretes->active() || FretesSelecionados().isEmpty()) {
+        platform::Messages::informacao(u"É necessário selecionar o frete !"_s);
+        Grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QVariant frete = Q_Fretes->field(u"ID_FRETE_CTRC"_s).value();
+    const QString cidade = banco().scalar(u"SELECT e.cidade FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa"_s,
+                                          {{u"empresa"_s, empresa_}}).toString();
+    const QDate data = DataImpressaoManifesto.isValid() ? DataImpressaoManifesto : QDate::currentDate();
+    ImprimePaginasManifesto(RDprintManifesto, PaginasManifesto(LinhasManifesto(banco(), frete), cidade, data));
+    // Shown: the bill's manifests are printed; a cancelled one stays cancelled.
+    banco().execute(u"UPDATE tulva_pec.manifesto_carga SET situacao = 'I' WHERE id_frete_ctrc = :frete AND situacao <> 'C'"_s,
+                    {{u"frete"_s, frete}});
+}
 
 void TF_Fretes_CTRC::B_AlteraClick()
 {

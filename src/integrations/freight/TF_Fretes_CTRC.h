@@ -32,8 +32,8 @@ class TF_Fretes_CTRC_Detalhe;
 // Printing ("&Imprime") generates the chosen bills' documents through the title step
 // (`VerificaTitulo`, `GeraNotaTitulos`) and marks them printed, then prints them with the
 // routine configured in imprime_ctrc or on the built-in pre-printed form (`RDprint1`);
-// "&Visualiza" previews them and changes nothing. The cargo manifest comes with its own window:
-// until then its buttons are disabled with a hint.
+// "&Visualiza" previews them and changes nothing. "&Manifesto" starts a cargo manifest of the
+// current bill in the manifest editor; "&Imprime Manifesto" previews its manifests' report.
 class TF_Fretes_CTRC : public frame::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -101,6 +101,16 @@ public:
     void B_CancelarClick();
     void B_LiberarClick();
     void B_LiberaEmissaoClick();
+    // "&Manifesto": a new cargo manifest of the current bill.
+    void B_ManifestoClick();
+    // "&Imprime Manifesto": the conference report of the current bill's manifests, previewed on
+    // RDprintManifesto without its print button; its manifests not cancelled are then marked
+    // printed, never after a failure.
+    void B_ImprimeManifestoClick();
+    // The matrix printer of the conference report (the manifest's geometry, in the preview).
+    platform::MatrixPrinter RDprintManifesto;
+    // The date the conference report writes out; the workstation's date while it is not set.
+    QDate DataImpressaoManifesto;
     void ExcluirFretes();
 
 protected:
