@@ -324,3 +324,176 @@ TEST_F(Duvesca, APreviewAndAPrintedNoteAreNotRecorded)
 }
 
 } // namespace
+
+namespace {
+
+// The plants' forms called directly, as the setting may name them.
+class DuvescaPlantas : public Duvesca {
+protected:
+    // Titles "T-3" to "T-<ate>" of a note of the romaneio, due 30 days apart from 16/07/2026.
+    void titulos(int nota, int empresa, int ate)
+    {
+        banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,"
+                        "   codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                        " SELECT 690000 + 10 * :n + g, :e, 'T-' || g, 6514, '2026-03-17', DATE '2026-06-16' + 30 * g, 10 * g,"
+                        "        652, 0 FROM generate_series(3, :ate) g",
+                        {{"n", nota}, {"e", empresa}, {"ate", ate}});
+        banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                        "   sequencial_pedido) SELECT 690000 + 10 * :n + g, :n, :n FROM generate_series(3, :ate) g",
+                        {{"n", nota}, {"ate", ate}});
+    }
+};
+
+// Note 6711 of company 4 on the Ibiuna form: every block at its place, the billing unit's
+// quantity in the weight column, the producer in pieces of 48, the stub and its item list.
+TEST_F(DuvescaPlantas, TheIbiunaFormPrintsEveryBlockAtItsPlace)
+{
+    usaLeiaute("ex_impressao_nota_saida_duvesca_ibiuna");
+    auto b = imprime({6711}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("ibiuna_6711.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 96 lines x 150 columns, S20cpp, 8 lines per inch\n")));
+    LeNaFigura(figura, 1, {
+        {3, 87, "XX"}, {3, 120, "004001"},
+        {8, 5, "Venda de producao do estabelecimento"}, {8, 48, "5.101"},
+        {11, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {11, 92, "12.345.678/0001-95"}, {11, 123, "17/03/2026"},
+        {13, 5, "Rua Marcelino Pires, 1200"}, {13, 81, "Centro"}, {13, 104, "79805-651"}, {13, 123, "17/03/2026"},
+        {15, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 83, "MS"}, {15, 92, "283456789"}, {15, 123, "08:45:00"},
+        // Two titles on line 17, renumbered to form 4001.
+        {17, 12, "4001-1"}, {17, 38, "16/04/2026"}, {17, 57, "    750,00"},
+        {17, 79, "4001-2"}, {17, 104, "16/05/2026"}, {17, 123, "    750,00"},
+        // 20 kg of 6511; 10 boxes of 6512 billed by the box: 010 in the weight column 91.
+        {22, 6, "   6511"}, {22, 16, "PICANHA BOVINA"}, {22, 68, "    002"}, {22, 78, "000"}, {22, 82, "KG"},
+        {22, 91, "  20,00"}, {22, 104, "     40,00"}, {22, 122, "    800,00"}, {22, 134, "12,0"},
+        {23, 6, "   6512"}, {23, 68, "    010"}, {23, 82, "CX"}, {23, 91, "    010"}, {23, 122, "    700,00"},
+        {24, 16, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+        {43, 21, "1.500,00"}, {43, 46, "180,00"}, {43, 75, "0,00"}, {43, 101, "0,00"}, {43, 126, "1.500,00"},
+        {45, 21, "0,00"}, {45, 46, "0,00"}, {45, 75, "0,00"}, {45, 101, "0,00"}, {45, 126, "1.500,00"},
+        {48, 5, "Transportes Rápidos Ltda"}, {48, 89, "2"}, {48, 92, "MSB6520"}, {48, 120, "55.666.777/0001-88"},
+        {50, 5, "Rua das Cargas, 90"}, {50, 74, "Campo Grande"}, {50, 102, "MS"}, {50, 120, "ISENTO"},
+        {52, 11, "11"}, {52, 32, "CAIXA"}, {52, 52, "DUV"}, {52, 100, "131,00"}, {52, 120, "120,00"},
+        {54, 30, "Pedido No. - 67110"},
+        // "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF 4545" in pieces of 48.
+        {55, 5, "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF"},
+        {55, 54, "   5101"}, {55, 63, "    1.500,00"}, {55, 95, "      180,00"}, {55, 111, "12,00"},
+        {57, 5, "Produto   Valor Pauta"}, {58, 5, "   6511"}, {58, 14, "       45,00"},
+        {62, 54, "651-0201.30.00"}, {62, 70, "652-0201.20.20"},
+        {63, 5, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {66, 20, "17/03/2026"}, {66, 36, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {66, 90, "Valor Total: 1.500,00"},
+        {70, 11, "6514 - Casa de Carnes Pantanal Ltda"}, {70, 75, "671/004001"}, {70, 114, "17/03/2026"},
+        {72, 9, "   6511"}, {72, 17, "PICANHA BOVINA"}, {72, 101, "  20,00"}, {72, 108, "     40,00"}, {72, 122, "    800,00"},
+        {73, 9, "   6512"}, {73, 17, "COSTELA BOVINA"}, {73, 101, " 100,00"}, {73, 122, "    700,00"},
+    });
+    const platform::MatrixPage& p = pagina(*b);
+    // The producer's second piece and the pauta's title share (56, 5) on this form.
+    EXPECT_EQ(NaFigura(figura, 1, 56, 5, 13), QStringLiteral("Pauta Fiscal:"));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  3,120 [expandido] \"004001\"\n")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  66,118 [expandido] \"004001\"\n")));
+    EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
+    EXPECT_EQ(nota(6711, "situacao").toString(), "I");
+}
+
+// Note 6714 of company 5 on the Itajai form, with five more products below their reference
+// price: the pauta as chosen for this form (57 to 60, two columns of two, clear of the NCM
+// entries from column 54 and the driver on 61), the rest of its places.
+TEST_F(DuvescaPlantas, TheItajaiFormPrintsItsPlacesAndItsPautaClearOfTheNcmList)
+{
+    banco().execute("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+                    "   codigo_unidade_medida, sequencial_classificacao_fiscal)"
+                    " SELECT 6720 + g, 6720 + g, 'Corte ' || g, 'CORTE ' || g, 'KG', 651 FROM generate_series(1, 5) g");
+    banco().execute("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)"
+                    " SELECT 671, 6720 + g, 20 + g FROM generate_series(1, 5) g");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    "   tipo_unidade_medida, quantidade, peso, valor_unitario, situacao_icms, aliquota_icms_nfe)"
+                    " SELECT 671400 + g, 6714, 6720 + g, 'P', 1, 1, 10.00, '000', 12 FROM generate_series(1, 5) g");
+    usaLeiaute("ex_impressao_nota_saida_duvesca_itajai");
+    auto b = imprime({6714}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("itajai_6714.txt"));
+    LeNaFigura(figura, 1, {
+        {2, 85, "XX"}, {2, 120, "005001"},
+        {7, 5, "Venda de producao do estabelecimento"}, {7, 47, "5.101"},
+        {10, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {11, 88, "12.345.678/0001-95"}, {11, 123, "17/03/2026"},
+        {12, 5, "Rua Marcelino Pires, 1200"}, {13, 81, "Centro"}, {13, 103, "79805-651"}, {13, 123, "17/03/2026"},
+        {14, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 81, "MS"}, {15, 92, "283456789"}, {15, 123, "08:45:00"},
+        {17, 12, "5001-1"}, {17, 38, "16/04/2026"}, {17, 57, "    200,00"},
+        // Products by code: 6511 first, then 6721-6725.
+        {21, 6, "   6511"}, {21, 16, "PICANHA BOVINA"}, {21, 72, "    001"}, {21, 83, "000"}, {21, 87, "KG"},
+        {21, 91, "   5,00"}, {21, 100, "     40,00"}, {21, 118, "    200,00"}, {21, 133, "12,0"},
+        {22, 6, "   6721"}, {26, 6, "   6725"},
+        {39, 21, "200,00"}, {39, 46, "24,00"}, {39, 75, "0,00"}, {39, 101, "0,00"}, {39, 126, "200,00"},
+        {41, 21, "0,00"}, {41, 126, "200,00"},
+        {45, 5, "Transportes Rápidos Ltda"}, {45, 89, "2"}, {45, 92, "MSB6520"}, {45, 120, "55.666.777/0001-88"},
+        {46, 5, "Rua das Cargas, 90"}, {47, 74, "Campo Grande"}, {47, 102, "MS"}, {47, 120, "ISENTO"},
+        {48, 11, "1"}, {48, 32, "CAIXA"}, {49, 100, "6,00"}, {49, 120, "5,00"},
+        {50, 30, "Pedido No. - 67140"},
+        {51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {52, 5, " 5656"},
+        {51, 54, "   5101"},
+        // The pauta: 6511 at 45,00 and 6721-6725 at 21,00-25,00, above their unit prices; four listed.
+        {57, 5, "Pauta Fiscal:"}, {58, 5, "Produto   Valor Pauta"}, {58, 32, "Produto   Valor Pauta"},
+        {59, 5, "   6511"}, {59, 14, "       45,00"}, {60, 5, "   6721"}, {60, 14, "       21,00"},
+        {59, 32, "   6722"}, {59, 41, "       22,00"}, {60, 32, "   6723"}, {60, 41, "       23,00"},
+        {59, 54, "651-0201.30.00"},
+        {61, 5, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {64, 20, "17/03/2026"}, {64, 36, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {64, 90, "Valor Total: 200,00"},
+    });
+    EXPECT_TRUE(figura.contains(QStringLiteral("  64,118 [expandido] \"005001\"\n")));
+    const platform::MatrixPage& p = pagina(*b);
+    for (int linha = 57; linha <= 61; ++linha)
+        for (const platform::MatrixText& t : p.texts)
+            if (t.line == linha && t.column < 54) EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column;
+    EXPECT_EQ(TextoEm(p, 68, 11), QString()) << "no recipient's line on the Itajai stub";
+    EXPECT_EQ(TextoEm(p, 22, 9), QString()) << "no stub item list";
+}
+
+// The plants' cases: five titles (Ibiuna's fifth alone at the right, Itajai four), a producer
+// text of 100 characters on three lines, SUFRAMA with a SIF (its line under the producer's last
+// piece, never on the first).
+TEST_F(DuvescaPlantas, ThePlantsCasesAsATable)
+{
+    const char* const suframa[] = {
+        "UPDATE tulva_mat.nota_saida SET codigo_cliente = 6511, sequencial_categoria_pedido = 651 WHERE sequencial_nota_saida IN (6711, 6714)",
+        "UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 651, codigo_cliente = 6511 WHERE sequencial_pedido IN (6711, 6714)",
+    };
+    // A legal name that makes the producer text 100 characters: 25 + 66 + 9.
+    const QString nome66 = QStringLiteral("Duvesca Alimentos Unidade Ibiuna Frigorifico e Industria de Carnes").left(66);
+    ASSERT_EQ(nome66.size(), 66);
+    const QString produtor = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome66 + QStringLiteral(" SIF 4545");
+    const struct Caso {
+        const char* nome;
+        const char* leiaute;
+        int nota, empresa, titulosAte;
+        std::vector<QString> sql;
+        std::vector<std::tuple<int, int, QString>> textos;
+    } casos[] = {
+        {"ibiuna cinco titulos", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 5, {},
+         {{18, 12, "4001-3"}, {18, 79, "4001-4"}, {19, 79, "4001-5"}, {19, 104, "13/11/2026"}, {19, 123, "     50,00"}, {19, 12, ""}}},
+        {"itajai quatro titulos", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 6, {},
+         {{17, 79, "5001-3"}, {18, 12, "5001-4"}, {18, 79, "5001-5"}, {19, 79, ""}, {19, 12, ""}}},
+        {"produtor de 100", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 4").arg(nome66)},
+         {{55, 5, produtor.left(48)}, {56, 5, produtor.mid(48, 48)}, {57, 5, produtor.mid(96)}, {58, 5, "   6511"}}},
+        {"ibiuna suframa", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
+         {{55, 5, "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF"}, {56, 5, " 4545"},
+          {57, 5, "CADASTRO SUFRAMA Nº 123456789"}, {22, 134, ""}, {55, 54, ""}, {58, 5, ""}}},
+        {"itajai suframa", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
+         {{51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {53, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+        {"suframa sem SIF", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1]),
+          QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4")},
+         {{55, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        if (c.titulosAte) titulos(c.nota, c.empresa, c.titulosAte);
+        for (const QString& sql : c.sql) banco().execute(sql);
+        usaLeiaute(c.leiaute);
+        auto b = imprime({c.nota}, 671);
+        const platform::MatrixPage& p = pagina(*b);
+        for (const auto& [linha, coluna, texto] : c.textos) EXPECT_EQ(TextoEm(p, linha, coluna), texto) << linha << "," << coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
