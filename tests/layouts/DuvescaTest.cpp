@@ -3,7 +3,8 @@
 // form's golden picture read back at its positions against the seed's values, each note on its
 // own company's form (the plants' forms for companies 4 and 5), the capacity of 20 rows, the
 // amount in words and the titles beside it, the billing unit, SUFRAMA, a foreign customer, the
-// producer name by the settings, preview and a printed note.
+// producer name by the settings, preview and a printed note; the Ibiuna and Itajai forms' golden
+// pictures and their cases.
 #include "NavegadorNotas.h"
 
 #include "frame/Digitos.h"
