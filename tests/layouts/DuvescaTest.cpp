@@ -10,6 +10,7 @@
 #include "frame/Digitos.h"
 #include "frame/Texto.h"
 #include "platform/Abort.h"
+#include "platform/printing/PageSource.h"
 
 #include <QMessageBox>
 
@@ -102,6 +103,10 @@ TEST_F(Duvesca, TheGenericFormPrintsEveryBlockAtItsPlaceAndRecordsTheNote)
     EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
     EXPECT_EQ(titulos(6713), "3001-1 3001-2");
     EXPECT_EQ(sequencia(2), 3001);
+
+    // The page as the preview draws it (docs/layouts/duvesca.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*b->RDprint.lastDocument(), 0, 110).save(QDir(retratos).filePath("duvesca.png"));
 }
 
 // Each note on its own company's form, whatever note the browser stands on: the notes of company
@@ -391,6 +396,10 @@ TEST_F(DuvescaPlantas, TheIbiunaFormPrintsEveryBlockAtItsPlace)
     EXPECT_TRUE(figura.contains(QStringLiteral("  66,118 [expandido] \"004001\"\n")));
     EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
     EXPECT_EQ(nota(6711, "situacao").toString(), "I");
+
+    // The page as the preview draws it (docs/layouts/ibiuna.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*b->RDprint.lastDocument(), 0, 110).save(QDir(retratos).filePath("ibiuna.png"));
 }
 
 // Note 6714 of company 5 on the Itajai form, with five more products below their reference
