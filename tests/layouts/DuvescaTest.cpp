@@ -122,6 +122,10 @@ TEST_F(Duvesca, EachNotePrintsOnItsOwnCompanysForm)
         auto b = naPlanta ? imprime({6713, 6712, 6711}, 671) : imprime({6711, 6712, 6713}, 671);
         const QStringList t = trabalhos().mid(antes);
         ASSERT_EQ(t.size(), 3);
+        // The jobs' page lengths: 96 lines for the Ibiuna form, 86 for the generic one.
+        EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(86)));
         EXPECT_TRUE(t[0].contains("Pedido No. - 67110"));
         EXPECT_TRUE(t[1].contains("Pedido No. - 67120"));
         EXPECT_TRUE(t[2].contains("Pedido No. - 67130"));
@@ -308,6 +312,24 @@ TEST_F(Duvesca, TheProducerNameComesFromTheSettingsForCompaniesTwoAndSix)
     }
 }
 
+// The browser's reference price of a product in a price table, as the pauta reads it: none for a
+// price of 0 or a product without one.
+TEST_F(Duvesca, TheBrowsersReferencePriceOfAProduct)
+{
+    banco().execute("UPDATE tulva_ven.item_preco SET preco_tabela = 0 WHERE sequencial_tabela_preco = 671 AND sequencial_produto = 6512");
+    auto b = navegador({6713}, 671);
+    const struct { int produto; std::optional<double> preco; } casos[] = {{6511, 45.0}, {6512, std::nullopt}, {6599, std::nullopt}};
+    for (const auto& c : casos) {
+        platform::Query& q = *b->Q_VerificaPauta;
+        q.close();
+        q.bind("Sequencial_Produto", c.produto);
+        q.bind("Sequencial_Tabela_Preco", 671);
+        q.open();
+        EXPECT_EQ(q.isEmpty(), !c.preco) << c.produto;
+        if (c.preco) EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco);
+    }
+}
+
 // A preview: the titles renumbered to the form number, nothing recorded, the number kept; a note
 // already printed ("I"): printed, not recorded again, its titles untouched.
 TEST_F(Duvesca, APreviewAndAPrintedNoteAreNotRecorded)
@@ -488,6 +510,11 @@ TEST_F(DuvescaPlantas, ThePlantsCasesAsATable)
         {"itajai suframa", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 0,
          {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
          {{51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {53, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+        // A text row (the load's seal) leaves its line of the stub's item list empty.
+        {"lacre", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671")},
+         {{24, 16, "NUMERO DO LACRE..........:  L-6710"}, {25, 16, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+          {72, 9, "   6511"}, {73, 9, "   6512"}, {74, 9, ""}, {74, 17, ""}}},
         {"suframa sem SIF", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
          {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1]),
           QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4")},
