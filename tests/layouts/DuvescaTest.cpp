@@ -248,6 +248,8 @@ TEST_F(Duvesca, TheAmountInWordsInPiecesAndFiveTitlesBesideIt)
 // The form's cases on note 6713, each a few places of its page.
 TEST_F(Duvesca, TheFormsCasesAsATable)
 {
+    const std::string pedacoA(143, 'A'), pedacoB(143, 'B');
+    const std::string motorista80 = ("Motorista: JOAO MOTORISTA DA SILVA " + std::string(66, 'X')).substr(0, 80);
     const struct Caso {
         const char* nome;
         std::vector<const char*> sql;
@@ -274,6 +276,16 @@ TEST_F(Duvesca, TheFormsCasesAsATable)
         // A freight base percentage in the session company's parameters: no summary, the pauta stays.
         {"percentual base", {"UPDATE tulva_ven.parametros SET percentual_base = 20 WHERE codigo_empresa = 1"},
          {{72, 81, ""}, {74, 2, "   6511"}}},
+        // A driver's name past the 80 characters of the whole text.
+        {"motorista longo",
+         {"UPDATE tulva_rh.funcionario SET nome = rpad('JOAO MOTORISTA DA SILVA ', 90, 'X') WHERE codigo_funcionario = 6711"},
+         {{78, 2, motorista80.c_str()}}},
+        // An ICMS-group text of 300 characters in pieces of 143, each a row: the clause on 40.
+        {"observacao longa",
+         {"UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 143, 'A') || rpad('B', 143, 'B') || rpad('C', 14, 'C')"
+          " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"},
+         {{35, 11, pedacoA.c_str()}, {36, 11, pedacoB.c_str()}, {37, 11, "CCCCCCCCCCCCCC"},
+          {39, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"}}},
         // A load without a driver.
         {"sem motorista", {"UPDATE tulva_ven.romaneio SET codigo_motorista = NULL WHERE sequencial_romaneio = 671"},
          {{78, 2, ""}}},
@@ -510,6 +522,13 @@ TEST_F(DuvescaPlantas, ThePlantsCasesAsATable)
         {"itajai suframa", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 0,
          {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
          {{51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {53, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+        // Observations in pieces of 122 from column 16; the driver's whole text cut to 100.
+        {"observacao e motorista", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 122, 'A') || rpad('B', 122, 'B') || 'CCC'"
+                         " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"),
+          QStringLiteral("UPDATE tulva_rh.funcionario SET nome = rpad('JOAO ', 100, 'X') WHERE codigo_funcionario = 6711")},
+         {{24, 16, QString(122, u'A')}, {25, 16, QString(122, u'B')}, {26, 16, "CCC"},
+          {63, 5, (QStringLiteral("Motorista: JOAO ") + QString(95, u'X')).left(100)}}},
         // A text row (the load's seal) leaves its line of the stub's item list empty.
         {"lacre", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
          {QStringLiteral("UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671")},
