@@ -38,7 +38,7 @@ const char* const kSqlNotaFiscal = R"(
     SELECT ns.sequencial_nota_saida, ns.nota_saida, ns.serie, ns.especie, ns.situacao,
            CASE ns.situacao WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada' WHEN 'I' THEN 'Impressa'
                             WHEN 'G' THEN 'Gerada' ELSE 'Digitada' END AS descricao_situacao,
-           ns.codigo_empresa, e.razao_social AS razao_social_empresa, ns.sequencial_pedido, ir.sequencial_romaneio,
+           ns.codigo_empresa, e.razao_social AS razao_social_empresa, e.sif, ns.sequencial_pedido, ir.sequencial_romaneio,
            ns.codigo_cliente, c.razao_social AS razao_social_cliente, ns.data_emissao, ns.data_saida,
            ns.valor_total_nota, ns.codigo_representante, ns.id_especie_cobranca, ns.id_nota_fiscal
       FROM tulva_ven.item_romaneio ir
@@ -54,12 +54,14 @@ const char* const kSqlParametros = R"(
            p.percentual_base
       FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
 
-// The layouts' note cursor: the invoiced notes with their customer, carrier, order and category.
-// Its text ends in its WHERE, so that a layout adds its selection and its order (sql_impressao).
-// The CFOP is the note's lowest of its ICMS lines; the category the order's.
+// The layouts' note cursor: the invoiced notes with their company (its legal name and SIF),
+// customer, carrier, order and category. Its text ends in its WHERE, so that a layout adds its
+// selection and its order (sql_impressao). The CFOP is the note's lowest of its ICMS lines; the
+// category the order's; the exit time the time of the note's exit date.
 const char* const kSqlImprimeNota = R"(
     SELECT nota_saida.nota_saida, nota_saida.sequencial_nota_saida, nota_saida.sequencial_pedido,
-           nota_saida.codigo_empresa, nota_saida.sequencial_romaneio, nota_saida.especie, nota_saida.situacao,
+           nota_saida.codigo_empresa, emp.razao_social AS razao_social_empresa, emp.sif,
+           nota_saida.sequencial_romaneio, nota_saida.especie, nota_saida.situacao,
            nota_saida.sequencial_categoria_pedido AS categoria_pedido_nota,
            cat.serie AS serie_categoria, cat.especie AS especie_categoria,
            nat.descricao AS descricao_natureza_operacao,
@@ -73,10 +75,13 @@ const char* const kSqlImprimeNota = R"(
            concat_ws(', ', cl.endereco, nullif(trim(cl.numero), '')) AS endereco_cliente, cl.bairro AS bairro_cliente,
            cl.cep AS cep_cliente, cl.cidade AS cidade_cliente, cl.fone AS fone_cliente, cl.uf AS uf_cliente,
            CAST(nota_saida.data_emissao AS date) AS data_emissao, CAST(nota_saida.data_saida AS date) AS data_saida,
+           to_char(nota_saida.data_saida, 'HH24:MI:SS') AS hora_saida,
            coalesce(cat.valida_suframa, 0) AS valida_suframa, cl.suframa,
            CAST(cl.data_validade_suframa AS date) AS data_validade_suframa,
            coalesce(tulva_fis.base_icms(nota_saida.sequencial_nota_saida), 0) AS base_icms,
            coalesce(tulva_fis.valor_icms(nota_saida.sequencial_nota_saida), 0) AS imposto_icms,
+           coalesce(tulva_fis.base_icms_substituicao(nota_saida.sequencial_nota_saida), 0) AS base_icms_substituicao,
+           coalesce(tulva_fis.valor_icms_substituicao(nota_saida.sequencial_nota_saida), 0) AS imposto_icms_substituicao,
            coalesce(nota_saida.total_produtos, 0) AS total_produtos, coalesce(nota_saida.frete, 0) AS frete,
            coalesce(nota_saida.despesas_acessorias, 0) AS despesas_acessorias,
            coalesce(nota_saida.valor_ipi, 0) AS valor_total_ipi, coalesce(nota_saida.valor_total_nota, 0) AS valor_total,
@@ -89,6 +94,7 @@ const char* const kSqlImprimeNota = R"(
            nota_saida.peso_liquido, pe.numero_pedido, nota_saida.selo_fiscal, nota_saida.observacoes_corpo,
            nota_saida.observacoes
       FROM tulva_mat.nota_saida nota_saida
+      LEFT JOIN tulva_fis.empresa emp ON emp.codigo_empresa = nota_saida.codigo_empresa
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
       LEFT JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
       LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = nota_saida.sequencial_pedido
@@ -102,7 +108,9 @@ const char* const kSqlImprimeNota = R"(
      WHERE 1 = 1)";
 
 // The items of one note for the layouts, ordered by product code, then kind: a row per product
-// (its total after the item's discount, to the cent), then the text rows, CODIGO_PRODUTO null:
+// (its total after the item's discount, to the cent; its classification's own code; the item's
+// billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight), then the
+// text rows, CODIGO_PRODUTO null:
 // the order's discounts (DESCRICAO and the discount's value in TOTAL_ITEM), the romaneio's seal,
 // and in OBSERVACAO_CORPO the body observation in pieces of 130, the delivery place (the
 // company's text, the place's name and address, its district and city) and, under a valid
@@ -169,16 +177,17 @@ const char* const kSqlItemNotaFrig = R"(
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
            i.quantidade, i.valor_unitario,
            round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
-           i.aliquota_icms_nfe AS aliquota_icms, CAST(pr.sequencial_classificacao_fiscal AS text) AS codigo_classificacao,
-           nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
+           i.aliquota_icms_nfe AS aliquota_icms, cf.codigo_classificacao,
+           i.codigo_unidade_medida AS codigo_unidade_medida_faturam, nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
            1 AS tipo, i.id_item_saida_produto AS ordem
       FROM nota
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
       CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
                                                                     i.peso) AS faturada) q
     UNION ALL
-    SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, observacao_corpo,
+    SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, NULL, observacao_corpo,
            desconto_suframa, tipo, 0
       FROM texto
      ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
@@ -417,6 +426,13 @@ const char* const kSqlTituloNota = R"(
      WHERE n.sequencial_nota_saida = :Sequencial_Nota_Saida
      ORDER BY t.numero_titulo, t.sequencial_titulo_receber)";
 
+// The reference price of a product in a price table (Sequencial_Produto,
+// Sequencial_Tabela_Preco): no row when it has no price above 0 there.
+const char* const kSqlVerificaPauta = R"(
+    SELECT ip.preco_tabela AS preco FROM tulva_ven.item_preco ip
+     WHERE ip.sequencial_produto = :Sequencial_Produto AND ip.sequencial_tabela_preco = :Sequencial_Tabela_Preco
+       AND ip.preco_tabela > 0)";
+
 // Open while the browser stands on a romaneio: its marchant orders (the one count of
 // tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
 const char* const kSqlVerificaMarchant = R"(
@@ -470,6 +486,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_TituloNota = ui.query("Q_TituloNota", QString::fromUtf8(kSqlTituloNota));
     Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
     Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
+    Q_VerificaPauta = ui.query("Q_VerificaPauta", QString::fromUtf8(kSqlVerificaPauta));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {

@@ -42,6 +42,8 @@ public:
     // and the chosen notes with their orders.
     integrations::freight::CargaGerarFrete CargaFrete() const;
 
+    // Q_Nota_Fiscal's rows carry their company's CODIGO_EMPRESA, RAZAO_SOCIAL_EMPRESA and SIF, as
+    // do Q_Imprime_Nota's, with the exit time HORA_SAIDA.
     // Fields the layouts read and set. sql_impressao: Q_Imprime_Nota's text as designed, ending in
     // its WHERE.
     QString sql_impressao;
@@ -107,6 +109,9 @@ public:
     platform::Query* Q_TituloNota = nullptr;
     platform::Query* Q_PesoNota = nullptr;
     platform::Query* Q_Resumo = nullptr;
+    // The reference price of a product in a price table (Sequencial_Produto,
+    // Sequencial_Tabela_Preco): PRECO, no row without a price above 0.
+    platform::Query* Q_VerificaPauta = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

@@ -5,7 +5,8 @@
 // prints a note on the Colbrente form of imprime_nota_saida, recording it; for a company whose
 // chosen notes go into the browser's list clausula_in, a note of two pages on the Valdrusa form;
 // two notes in one job on the northern Quendal form, recorded with consecutive numbers; two on
-// the Dolmira form in one job, each with its own number and marked printed;
+// the Dolmira form in one job, each with its own number and marked printed; two notes of company
+// 4 through the Duvesca form on the Ibiuna form, recorded from company 4's sequence;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -436,4 +437,79 @@ TEST(FaturamentoHost, TheDolmiraFormPrintsTheListInOneJobAndMarksTheNotesPrinted
     EXPECT_EQ(notas.value(0, 2).toInt(), 9002);
     EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
     EXPECT_EQ(notas.value(1, 2).toInt(), 9004);
+}
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_duvesca on romaneio 671's two
+// notes of company 4 (the romaneio listed under the session's company for the run): a job per
+// note, each confirmed, on the Ibiuna form's page (96 lines: XX at 3, 87, the order number at 54,
+// 30), numbered 4001 and 4002 from company 4's sequence and recorded; the call ends with the
+// silent abort of a hand-over, the browser left as it was.
+TEST(FaturamentoHost, TheDuvescaFormHandsCompanyFoursNotesToTheIbiunaFormAndRecordsThem)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    test::SemeiaSeFaltar(*banco, "notas_duvesca", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6711"));
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT c.imprime_nota_saida, c.controla_formulario, r.codigo_empresa, s.sequencia_nota"
+        "  FROM tulva.config_tulva c CROSS JOIN tulva_ven.romaneio r CROSS JOIN tulva_mat.nota_saida_sequencia s"
+        " WHERE r.sequencial_romaneio = 671 AND s.codigo_empresa = 4"));
+    // Notes 6711 and 6712 as the seed has them, whatever another road of this database did.
+    const auto notasDaSemente = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U',"
+                                      " nota_saida = CASE sequencial_nota_saida WHEN 6711 THEN 9201 ELSE 9202 END"
+                                      " WHERE sequencial_nota_saida IN (6711, 6712)"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = CASE WHEN sequencial_titulo_receber < 67120"
+                                      " THEN '9201-' ELSE '9202-' END || substr(numero_titulo, strpos(numero_titulo, '-') + 1)"
+                                      " WHERE sequencial_titulo_receber IN (67111, 67112, 67121)"));
+    };
+    notasDaSemente();
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = 1 WHERE sequencial_romaneio = 671"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_duvesca', controla_formulario = 0"));
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=671\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9201\n"
+                                                              "mark DBGrid1 Nota=9202\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result notas = banco->exec(QStringLiteral(
+        "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida FROM tulva_mat.nota_saida n"
+        " WHERE n.sequencial_nota_saida IN (6711, 6712) ORDER BY 1"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
+                   {{QStringLiteral("n"), antes.value(0, 0)}, {QStringLiteral("c"), antes.value(0, 1)}});
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = :e WHERE sequencial_romaneio = 671"),
+                   {{QStringLiteral("e"), antes.value(0, 2)}});
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 4"),
+                   {{QStringLiteral("s"), antes.value(0, 3)}});
+    notasDaSemente();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 2) << run.out.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[i])));
+        EXPECT_TRUE(job.contains(QStringLiteral("\x1b" "C") + QChar(96))) << "a page of 96 lines";
+        // The job's lines are the page's lines: the Ibiuna form's places, in default-pitch blanks.
+        const QStringList linhas = job.split(QStringLiteral("\r\n"));
+        ASSERT_GE(linhas.size(), 54);
+        EXPECT_TRUE(linhas[2].startsWith(QString(86, u' ') + QStringLiteral("XX"))) << linhas[2].toStdString();
+        EXPECT_TRUE(linhas[53].startsWith(QString(29, u' ') + (i == 0 ? QStringLiteral("Pedido No. - 67110") : QStringLiteral("Pedido No. - 67120"))))
+            << linhas[53].toStdString();
+    }
+    ASSERT_EQ(notas.rowCount(), 2);
+    EXPECT_EQ(notas.value(0, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(0, 2).toInt(), 4001);
+    EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(1, 2).toInt(), 4002);
 }

@@ -169,6 +169,29 @@ TEST_F(ListasNotaTest, NineClassificationsListEightOnTwoLines)
     for (int i = 0; i < 8; ++i) EXPECT_EQ(TextoEm(pagina, 77 + i / 4, 84 + 16 * (i % 4)), esperadas.at(i)) << i;
 }
 
+// The entries in the order of code and NCM, however the rows come: note 99002's products, made in
+// another order than their classifications' codes, two sharing a code with two NCMs.
+TEST_F(ListasNotaTest, TheClassificationsComeInTheOrderOfCodeAndNcm)
+{
+    banco().exec(QStringLiteral(R"(
+        INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)
+        VALUES (9121, 'Z7', '0203.29.00'), (9122, 'M4', '0207.14.00'), (9123, 'C2', '0206.10.00'),
+               (9124, 'C2', '0202.30.00'), (9125, 'A9', '0210.11.00'))"));
+    banco().exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_classificacao_fiscal)
+        SELECT 9120 + p, 9120 + p, 'PRODUTO ' || p, 9120 + p FROM generate_series(1, 5) p)"));
+    banco().exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                                                  quantidade, peso, valor_unitario)
+        SELECT 990100 + p, 99002, 9120 + p, 1, 1, 5 FROM generate_series(1, 5) p)"));
+    // The planner kept from sorting for the distinct rows (it hashes them): only the statement's
+    // own order gives the list its order.
+    banco().exec(QStringLiteral("SET LOCAL enable_sort = off"));
+    EXPECT_EQ(ClassificacoesNota(banco(), EtiquetaPrograma::Prg7889, 99002),
+              (QStringList{QStringLiteral("A9-0210.11.00"), QStringLiteral("C2-0202.30.00"), QStringLiteral("C2-0206.10.00"),
+                           QStringLiteral("M4-0207.14.00"), QStringLiteral("Z7-0203.29.00")}));
+}
+
 // The names of companies 2 and 6 from the settings, an empty one leaving the legal name.
 TEST(LinhaProdutor, TheSettingsNameForItsCompanyElseTheLegalNameAndNothingWithoutASif)
 {

@@ -75,11 +75,11 @@ protected:
         banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n"), {{QStringLiteral("n"), QString::fromUtf8(leiaute)}});
     }
 
-    // The browser on romaneio 651 with these notes chosen.
-    std::unique_ptr<invoicing::TF_Nota_Faturada> navegador(std::initializer_list<int> notas)
+    // The browser on a romaneio (651 unless told) with these notes chosen, standing on the last.
+    std::unique_ptr<invoicing::TF_Nota_Faturada> navegador(std::initializer_list<int> notas, double romaneio = 651)
     {
         auto b = std::make_unique<invoicing::TF_Nota_Faturada>();
-        b->AbreNotas(651);
+        b->AbreNotas(romaneio);
         for (int n : notas) {
             EXPECT_TRUE(b->Q_Nota_Fiscal->locate("SEQUENCIAL_NOTA_SAIDA", n)) << n;
             b->DBGrid1->selectCurrentRow();
@@ -87,9 +87,9 @@ protected:
         return b;
     }
     // The browser's "&Nota Fiscal" over the chosen notes.
-    std::unique_ptr<invoicing::TF_Nota_Faturada> imprime(std::initializer_list<int> notas)
+    std::unique_ptr<invoicing::TF_Nota_Faturada> imprime(std::initializer_list<int> notas, double romaneio = 651)
     {
-        auto b = navegador(notas);
+        auto b = navegador(notas, romaneio);
         b->b_imprime_notaClick();
         return b;
     }

@@ -2,7 +2,8 @@
 -- own so that any program's database takes them: cities Manaus (7651) and Dourados (7652) with
 -- their postal codes; customers 6511 (a company in Manaus with SUFRAMA code 123456789 valid to
 -- 31/12/2027), 6512 (foreign) and 6513 (a person in Dourados); carrier 651; products 6511 PICANHA
--- BOVINA (kg) and 6512 COSTELA BOVINA (boxes) of ICMS groups 651 and 652; charge species 651 (the
+-- BOVINA (kg) and 6512 COSTELA BOVINA (boxes) of ICMS groups 651 and 652, classified 651-0201.30.00
+-- and 652-0201.20.20; charge species 651 (the
 -- original due date printed) and 652; agent 651. Romaneio 651 of company 1 (seal L-6510) with its
 -- orders 6501-6503 and their notes, each in typing ("G"), printed in the order of their stored
 -- numbers (6502, 6503, 6501):
@@ -73,7 +74,8 @@ INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, impressa
 VALUES (651, 'Boleto (vencimento original)', 'O'), (652, 'Carteira', 'A');
 INSERT INTO tulva_fin.representante (codigo_representante, razao_social) VALUES (651, 'Representante Norte');
 
-INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (651, '0201.30.00'), (652, '0201.20.20');
+INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)
+VALUES (651, '651', '0201.30.00'), (652, '652', '0201.20.20');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, descricao_exportacao,
                                codigo_unidade_medida, sequencial_classificacao_fiscal, sequencial_grupo_icms)
 VALUES (6511, 6511, 'Picanha', 'PICANHA BOVINA', 'BEEF RUMP CAP', 'KG', 651, 651),

@@ -1,0 +1,555 @@
+// The Duvesca forms on the invoiced-notes browser, headless on real PostgreSQL over the seeds
+// notas_layout and notas_duvesca (romaneio 671: notes of companies 4, 2 and 5): the generic
+// form's golden picture read back at its positions against the seed's values, each note on its
+// own company's form (the plants' forms for companies 4 and 5), the capacity of 20 rows, the
+// amount in words and the titles beside it, the billing unit, SUFRAMA, a foreign customer, the
+// producer name by the settings, preview and a printed note; the Ibiuna and Itajai forms' golden
+// pictures and their cases.
+#include "NavegadorNotas.h"
+
+#include "frame/Digitos.h"
+#include "frame/Texto.h"
+#include "platform/Abort.h"
+#include "platform/printing/PageSource.h"
+
+#include <QMessageBox>
+
+using namespace tulva;
+using test::NaFigura;
+using test::TextoEm;
+
+namespace {
+
+class Duvesca : public test::NavegadorNotas {
+protected:
+    Duvesca() : NavegadorNotas("ex_impressao_nota_saida_duvesca") {}
+    static void SetUpTestSuite()
+    {
+        NavegadorNotas::SetUpTestSuite();
+        auto banco = test::SessaoPreparada(1);
+        test::SemeiaSeFaltar(*banco, {"notas_duvesca"},
+                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6711"));
+    }
+    // Note 6713's items replaced by `n` rows of product 6512 (no ICMS-group text for the note's
+    // category and region: no observation row), row k k boxes at 1,00.
+    void itens(int n)
+    {
+        banco().execute("DELETE FROM tulva_ven.item_saida_produto WHERE sequencial_nota_saida = 6713");
+        banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                        "   codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,"
+                        "   aliquota_icms_nfe)"
+                        " SELECT 670000 + g, 6713, 6512, 'CX', 'U', g, g, 1.00, 0, '000', 12 FROM generate_series(1, :n) g",
+                        {{"n", n}});
+    }
+    static const platform::MatrixPage& pagina(const invoicing::TF_Nota_Faturada& b)
+    {
+        static const platform::MatrixPage vazia;
+        EXPECT_TRUE(b.RDprint.lastDocument().has_value());
+        return b.RDprint.lastDocument() ? b.RDprint.lastDocument()->pages.at(0) : vazia;
+    }
+    static QString Extenso(double valor) { return frame::ValorPorExtenso(valor).toUpper(); }
+};
+
+// Note 6713 of company 2 on the generic form: every block at its place, the pauta and NCM lists,
+// the producer line of its own company, the driver of the load; recorded with form 3001.
+TEST_F(Duvesca, TheGenericFormPrintsEveryBlockAtItsPlaceAndRecordsTheNote)
+{
+    auto b = imprime({6713}, 671);
+    EXPECT_EQ(impressoras.dialogs, 1);
+    const QString figura = golden(b->RDprint, QStringLiteral("duvesca_generica.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 86 lines x 160 columns, S20cpp, 8 lines per inch\n")));
+    const QString extenso = Extenso(1575.00);
+    ASSERT_LE(extenso.size(), 80) << "one piece";
+    LeNaFigura(figura, 1, {
+        {6, 98, "XX"}, {4, 98, "003001"},
+        {12, 1, "Venda de producao do estabelecimento"}, {12, 51, "5.101"},
+        {16, 1, "6514 - Casa de Carnes Pantanal Ltda"}, {16, 96, "12.345.678/0001-95"}, {16, 140, "17/03/2026"},
+        {19, 1, "Rua Marcelino Pires, 1200"}, {19, 83, "Centro"}, {19, 112, "79805-651"}, {19, 140, "17/03/2026"},
+        {21, 1, "Dourados"}, {21, 61, "(67) 3421-5500"}, {21, 89, "MS"}, {21, 96, "283456789"}, {21, 140, "08:45:00"},
+        // The titles renumbered to the form number, the first on the line of the amount's piece.
+        {25, 101, "3001-1"}, {25, 123, "16/04/2026"}, {25, 145, "    787,50"},
+        {26, 101, "3001-2"}, {26, 123, "16/05/2026"}, {26, 145, "    787,50"},
+        // 30 kg of 6511; 5 boxes of 6512, billed by the box: the quantity in the weight column.
+        {33, 1, "   6511"}, {33, 11, "PICANHA BOVINA"}, {33, 60, "    003"}, {33, 69, "651"}, {33, 76, "000"},
+        {33, 84, "KG"}, {33, 97, "  30,00"}, {33, 113, "     40,00"}, {33, 135, "  1.200,00"}, {33, 149, "12,0"},
+        {34, 1, "   6512"}, {34, 60, "    005"}, {34, 69, "652"}, {34, 84, "CX"}, {34, 97, "    005"},
+        {34, 113, "     70,00"}, {34, 135, "    350,00"},
+        // The ICMS group 651's text for MS; four rows: the blank line, then the CIF clause.
+        {35, 11, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+        {37, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"},
+        {56, 19, "1.550,00"}, {56, 50, "186,00"}, {56, 85, "0,00"}, {56, 115, "0,00"}, {56, 145, "1.550,00"},
+        {59, 19, "0,00"}, {59, 50, "0,00"}, {59, 85, "0,00"}, {59, 115, "0,00"}, {59, 145, "1.575,00"},
+        {63, 2, "Transportes Rápidos Ltda"}, {63, 95, "1"}, {63, 100, "MSB6520"}, {63, 126, "55.666.777/0001-88"},
+        {65, 2, "Rua das Cargas, 90"}, {65, 90, "Campo Grande"}, {65, 120, "MS"}, {65, 126, "ISENTO"},
+        {68, 11, "7"}, {68, 20, "CAIXA"}, {68, 51, "DUV"}, {68, 120, "140,00"}, {68, 146, "130,00"},
+        {70, 23, "Pedido No. - 67130"},
+        {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"},
+        // The ICMS summary; the pauta: 6511 at 45,00 above its 40,00 (6512's 70,00 is its price).
+        {72, 81, "   5101"}, {72, 90, "    1.550,00"}, {72, 103, "Venda de producao pr  "}, {72, 128, "      186,00"},
+        {72, 145, "12,00"},
+        {72, 2, "Pauta Fiscal:"}, {73, 2, "Produto   Valor Pauta"}, {74, 2, "   6511"}, {74, 11, "       45,00"},
+        {77, 84, "651-0201.30.00"}, {77, 100, "652-0201.20.20"},
+        {78, 2, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {86, 36, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {86, 104, "Valor Total: 1.575,00"},
+    });
+    EXPECT_EQ(NaFigura(figura, 1, 25, 14, int(extenso.size())), extenso);
+    EXPECT_EQ(b->extenso, extenso);
+    EXPECT_TRUE(figura.contains(QStringLiteral("  4,98 [expandido] \"003001\"\n")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  12,1 [comp17] \"Venda de producao do estabelecimento\"\n")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  63,100 [comp12] \"MSB6520\"\n")));
+    EXPECT_EQ(NaFigura(figura, 1, 75, 2, 7), QStringLiteral("       ")) << "6512 not listed";
+
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+    EXPECT_EQ(titulos(6713), "3001-1 3001-2");
+    EXPECT_EQ(sequencia(2), 3001);
+
+    // The page as the preview draws it (docs/layouts/duvesca.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*b->RDprint.lastDocument(), 0, 110).save(QDir(retratos).filePath("duvesca.png"));
+}
+
+// Each note on its own company's form, whatever note the browser stands on: the notes of company
+// 4 through the Ibiuna form, in note order, then company 2's on the generic form; every note
+// numbered from its own company's sequence and recorded.
+TEST_F(Duvesca, EachNotePrintsOnItsOwnCompanysForm)
+{
+    for (const bool naPlanta : {true, false}) {
+        SCOPED_TRACE(naPlanta);
+        banco().execute("SAVEPOINT caso");
+        const qsizetype antes = trabalhos().size();
+        // The browser stands on the last note chosen: 6711 of company 4, or 6713 of company 2.
+        auto b = naPlanta ? imprime({6713, 6712, 6711}, 671) : imprime({6711, 6712, 6713}, 671);
+        const QStringList t = trabalhos().mid(antes);
+        ASSERT_EQ(t.size(), 3);
+        // The jobs' page lengths: 96 lines for the Ibiuna form, 86 for the generic one.
+        EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(86)));
+        EXPECT_TRUE(t[0].contains("Pedido No. - 67110"));
+        EXPECT_TRUE(t[1].contains("Pedido No. - 67120"));
+        EXPECT_TRUE(t[2].contains("Pedido No. - 67130"));
+        // The generic form's last job is note 6713 on 86 lines.
+        ASSERT_TRUE(b->RDprint.lastDocument().has_value());
+        EXPECT_EQ(b->RDprint.lastDocument()->setup.lines, 86);
+        // The producer line of the note printed, not of the note the browser stands on.
+        LeNaPagina(pagina(*b), {{70, 23, "Pedido No. - 67130"}, {4, 98, "003001"},
+                                {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"}});
+        EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
+        EXPECT_EQ(nota(6712, "nota_saida").toInt(), 4002);
+        EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+        for (int n : {6711, 6712, 6713}) EXPECT_EQ(nota(n, "situacao").toString(), "I") << n;
+        EXPECT_EQ(sequencia(4), 4002);
+        EXPECT_EQ(sequencia(2), 3001);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A selection of plant notes only: printed on the plant's form (96 x 150), then the silent abort.
+TEST_F(Duvesca, PlantNotesOnlyPrintOnThePlantsFormAndEndWithTheSilentAbort)
+{
+    auto b = navegador({6711}, 671);
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    ASSERT_TRUE(b->RDprint.lastDocument().has_value());
+    const platform::MatrixPage& p = pagina(*b);
+    EXPECT_EQ(b->RDprint.lastDocument()->setup.lines, 96);
+    EXPECT_EQ(b->RDprint.lastDocument()->setup.columns, 150);
+    LeNaPagina(p, {{3, 87, "XX"}, {3, 120, "004001"}, {54, 30, "Pedido No. - 67110"}});
+    EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
+    EXPECT_EQ(nota(6711, "situacao").toString(), "I");
+
+    auto c = navegador({6714}, 671);
+    EXPECT_THROW(c->b_imprime_notaClick(), platform::Abort);
+    LeNaPagina(pagina(*c), {{2, 85, "XX"}, {2, 120, "005001"}, {50, 30, "Pedido No. - 67140"}});
+    EXPECT_EQ(nota(6714, "nota_saida").toInt(), 5001);
+}
+
+// The items area holds 20 rows, the CIF clause counted: below 19 rows a blank line before the
+// clause; 21 rows show the message, drop the job and leave the note unrecorded.
+TEST_F(Duvesca, TwentyRowsPrintAndTwentyOneAreRefused)
+{
+    const struct {
+        int itens;
+        bool frete;
+        int linhaClausula; // 0: refused
+    } casos[] = {{17, true, 51}, {18, true, 52}, {19, true, 52}, {20, true, 0}, {20, false, -1}, {21, false, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.itens << " " << c.frete);
+        banco().execute("SAVEPOINT caso");
+        itens(c.itens);
+        if (!c.frete) banco().execute("UPDATE tulva_mat.nota_saida SET frete = 0 WHERE sequencial_nota_saida = 6713");
+        auto b = navegador({6713}, 671);
+        const int mensagens = int(ui.texts().size());
+        if (c.linhaClausula == 0) {
+            EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+            ASSERT_EQ(ui.texts().size(), mensagens + 1);
+            EXPECT_EQ(ui.texts().last(), "A nota possui mais itens que o permitido!");
+            EXPECT_EQ(ui.messages().last().icon, QMessageBox::Information);
+            EXPECT_FALSE(b->RDprint.lastDocument().has_value()) << "the job discarded";
+            EXPECT_EQ(nota(6713, "situacao").toString(), "G");
+            EXPECT_EQ(titulos(6713), "9203-1 9203-2") << "the unit rolled back";
+        } else {
+            b->b_imprime_notaClick();
+            EXPECT_EQ(ui.texts().size(), mensagens);
+            const platform::MatrixPage& p = pagina(*b);
+            EXPECT_EQ(TextoEm(p, 32 + c.itens, 1), QStringLiteral("   6512"));
+            if (c.linhaClausula > 0)
+                EXPECT_TRUE(TextoEm(p, c.linhaClausula, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
+            EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+        }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Two notes of 15 rows in one run: the counter starts afresh, both print.
+TEST_F(Duvesca, TwoNotesOfFifteenRowsBothPrint)
+{
+    itens(15);
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 6714");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    "   codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario, situacao_icms)"
+                    " SELECT 680000 + g, 6714, 6512, 'CX', 'U', g, g, 1.00, '000' FROM generate_series(1, 14) g");
+    auto b = imprime({6713, 6714}, 671);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(trabalhos().size(), 2);
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+    EXPECT_EQ(nota(6714, "nota_saida").toInt(), 3002);
+    EXPECT_EQ(TextoEm(pagina(*b), 47, 1), QStringLiteral("   6512")) << "the 15th row of the second note";
+}
+
+// The amount in words in pieces of 80 from line 25: two pieces put the first title on 26; seven
+// titles print five, one a line.
+TEST_F(Duvesca, TheAmountInWordsInPiecesAndFiveTitlesBesideIt)
+{
+    // An amount whose words take two pieces.
+    const double valor = 987654.32;
+    const QString extenso = Extenso(valor);
+    ASSERT_GT(extenso.size(), 80);
+    ASSERT_LE(extenso.size(), 160);
+    banco().execute("UPDATE tulva_mat.nota_saida SET valor_total_nota = :v WHERE sequencial_nota_saida = 6713", {{"v", valor}});
+    banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                    "   data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                    " SELECT 67132 + g, 2, '9203-' || (2 + g), 6514, '2026-03-17', DATE '2026-05-16' + 30 * g, 10 * g, 652, 0"
+                    "   FROM generate_series(1, 5) g");
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                    "   sequencial_pedido) SELECT 67132 + g, 6713, 6713 FROM generate_series(1, 5) g");
+    auto b = imprime({6713}, 671);
+    const platform::MatrixPage& p = pagina(*b);
+    EXPECT_EQ(TextoEm(p, 25, 14), frame::RemoveAcentos(extenso.left(80)));
+    EXPECT_EQ(TextoEm(p, 26, 14), frame::RemoveAcentos(extenso.mid(80)));
+    EXPECT_EQ(TextoEm(p, 27, 14), QString());
+    EXPECT_EQ(TextoEm(p, 25, 101), QString());
+    const char* const esperados[] = {"3001-1", "3001-2", "3001-3", "3001-4", "3001-5"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(TextoEm(p, 26 + i, 101), QString::fromUtf8(esperados[i])) << i;
+    EXPECT_EQ(TextoEm(p, 31, 101), QString()) << "the sixth and seventh are not printed";
+    EXPECT_EQ(TextoEm(p, 30, 145), QStringLiteral("     30,00"));
+}
+
+// The form's cases on note 6713, each a few places of its page.
+TEST_F(Duvesca, TheFormsCasesAsATable)
+{
+    const std::string pedacoA(143, 'A'), pedacoB(143, 'B');
+    const std::string motorista80 = ("Motorista: JOAO MOTORISTA DA SILVA " + std::string(66, 'X')).substr(0, 80);
+    const struct Caso {
+        const char* nome;
+        std::vector<const char*> sql;
+        std::vector<test::Posicao> textos;
+    } casos[] = {
+        // A foreign customer: the fixed CNPJ text and "ISENTO".
+        {"estrangeiro", {"UPDATE tulva_mat.nota_saida SET codigo_cliente = 6512 WHERE sequencial_nota_saida = 6713"},
+         {{16, 96, "00.000.000/0000-00"}, {21, 96, "ISENTO"}}},
+        // SUFRAMA valid on its validity date: no ICMS rate, summary or pauta; its line at 73.
+        {"suframa",
+         {"UPDATE tulva_mat.nota_saida SET codigo_cliente = 6511, sequencial_categoria_pedido = 651 WHERE sequencial_nota_saida = 6713",
+          "UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 651, codigo_cliente = 6511 WHERE sequencial_pedido = 6713",
+          "UPDATE tulva_fin.cliente SET data_validade_suframa = '2026-03-17' WHERE codigo_cliente = 6511"},
+         {{33, 149, ""}, {72, 81, ""}, {72, 2, ""}, {73, 2, "CADASTRO SUFRAMA Nº 123456789"},
+          {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"}}},
+        // The day after its validity the code no longer holds.
+        {"suframa vencido",
+         {"UPDATE tulva_mat.nota_saida SET codigo_cliente = 6511, sequencial_categoria_pedido = 651 WHERE sequencial_nota_saida = 6713",
+          "UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 651, codigo_cliente = 6511 WHERE sequencial_pedido = 6713",
+          "UPDATE tulva_fin.cliente SET data_validade_suframa = '2026-03-16' WHERE codigo_cliente = 6511"},
+         {{33, 149, "12,0"}, {73, 2, "Produto   Valor Pauta"}}},
+        // A company without SIF prints no producer line.
+        {"sem SIF", {"UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 2"}, {{71, 2, ""}}},
+        // A freight base percentage in the session company's parameters: no summary, the pauta stays.
+        {"percentual base", {"UPDATE tulva_ven.parametros SET percentual_base = 20 WHERE codigo_empresa = 1"},
+         {{72, 81, ""}, {74, 2, "   6511"}}},
+        // A driver's name past the 80 characters of the whole text.
+        {"motorista longo",
+         {"UPDATE tulva_rh.funcionario SET nome = rpad('JOAO MOTORISTA DA SILVA ', 90, 'X') WHERE codigo_funcionario = 6711"},
+         {{78, 2, motorista80.c_str()}}},
+        // An ICMS-group text of 300 characters in pieces of 143, each a row: the clause on 40.
+        {"observacao longa",
+         {"UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 143, 'A') || rpad('B', 143, 'B') || rpad('C', 14, 'C')"
+          " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"},
+         {{35, 11, pedacoA.c_str()}, {36, 11, pedacoB.c_str()}, {37, 11, "CCCCCCCCCCCCCC"},
+          {39, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"}}},
+        // A load without a driver.
+        {"sem motorista", {"UPDATE tulva_ven.romaneio SET codigo_motorista = NULL WHERE sequencial_romaneio = 671"},
+         {{78, 2, ""}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const char* sql : c.sql) banco().execute(QString::fromUtf8(sql));
+        auto b = imprime({6713}, 671);
+        LeNaPagina(pagina(*b), c.textos);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The producer's name from the settings for companies 2 and 6; the legal name for the others.
+TEST_F(Duvesca, TheProducerNameComesFromTheSettingsForCompaniesTwoAndSix)
+{
+    const test::ConfiguracaoDaVez nomes({{QStringLiteral("nota_saida_duvesca/razao_social_empresa_2"), QStringLiteral("DUVESCA FRIGORIFICO DOIS")},
+                                         {QStringLiteral("nota_saida_duvesca/razao_social_empresa_6"), QStringLiteral("DUVESCA FRIGORIFICO SEIS")}});
+    banco().execute("INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 6000), (7, 7000)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = excluded.sequencia_nota");
+    banco().execute("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif)"
+                    " VALUES (7, 'Duvesca Sete Ltda', 'FRIG', '7878') ON CONFLICT (codigo_empresa) DO NOTHING");
+    const struct { int empresa; const char* linha; } casos[] = {
+        {2, "MERCADORIA PRODUZIDA POR DUVESCA FRIGORIFICO DOIS SIF 1212"},
+        {6, "MERCADORIA PRODUZIDA POR DUVESCA FRIGORIFICO SEIS SIF 6767"},
+        {7, "MERCADORIA PRODUZIDA POR Duvesca Sete Ltda SIF 7878"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = :e WHERE sequencial_nota_saida = 6713", {{"e", c.empresa}});
+        auto b = imprime({6713}, 671);
+        LeNaPagina(pagina(*b), {{71, 2, c.linha}});
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The browser's reference price of a product in a price table, as the pauta reads it: none for a
+// price of 0 or a product without one.
+TEST_F(Duvesca, TheBrowsersReferencePriceOfAProduct)
+{
+    banco().execute("UPDATE tulva_ven.item_preco SET preco_tabela = 0 WHERE sequencial_tabela_preco = 671 AND sequencial_produto = 6512");
+    auto b = navegador({6713}, 671);
+    const struct { int produto; std::optional<double> preco; } casos[] = {{6511, 45.0}, {6512, std::nullopt}, {6599, std::nullopt}};
+    for (const auto& c : casos) {
+        platform::Query& q = *b->Q_VerificaPauta;
+        q.close();
+        q.bind("Sequencial_Produto", c.produto);
+        q.bind("Sequencial_Tabela_Preco", 671);
+        q.open();
+        EXPECT_EQ(q.isEmpty(), !c.preco) << c.produto;
+        if (c.preco) EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco);
+    }
+}
+
+// A preview: the titles renumbered to the form number, nothing recorded, the number kept; a note
+// already printed ("I"): printed, not recorded again, its titles untouched.
+TEST_F(Duvesca, APreviewAndAPrintedNoteAreNotRecorded)
+{
+    impressoras.dialogAnswer.preview = true;
+    auto b = imprime({6713}, 671);
+    LeNaPagina(pagina(*b), {{4, 98, "003001"}, {25, 101, "3001-1"}});
+    EXPECT_EQ(nota(6713, "situacao").toString(), "G");
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 9203);
+    EXPECT_EQ(titulos(6713), "3001-1 3001-2");
+    impressoras.dialogAnswer.preview = false;
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 6713");
+    banco().execute("UPDATE tulva_fin.titulo_receber SET numero_titulo = replace(numero_titulo, '3001', '9203')"
+                    " WHERE sequencial_titulo_receber IN (67131, 67132)");
+    auto c = imprime({6713}, 671);
+    LeNaPagina(pagina(*c), {{25, 101, "9203-1"}});
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 9203);
+    EXPECT_EQ(titulos(6713), "9203-1 9203-2");
+}
+
+} // namespace
+
+namespace {
+
+// The plants' forms called directly, as the setting may name them.
+class DuvescaPlantas : public Duvesca {
+protected:
+    // Titles "T-3" to "T-<ate>" of a note of the romaneio, due 30 days apart from 16/07/2026.
+    void titulos(int nota, int empresa, int ate)
+    {
+        banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,"
+                        "   codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                        " SELECT 690000 + 10 * :n + g, :e, 'T-' || g, 6514, '2026-03-17', DATE '2026-06-16' + 30 * g, 10 * g,"
+                        "        652, 0 FROM generate_series(3, :ate) g",
+                        {{"n", nota}, {"e", empresa}, {"ate", ate}});
+        banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                        "   sequencial_pedido) SELECT 690000 + 10 * :n + g, :n, :n FROM generate_series(3, :ate) g",
+                        {{"n", nota}, {"ate", ate}});
+    }
+};
+
+// Note 6711 of company 4 on the Ibiuna form: every block at its place, the billing unit's
+// quantity in the weight column, the producer in pieces of 48, the stub and its item list.
+TEST_F(DuvescaPlantas, TheIbiunaFormPrintsEveryBlockAtItsPlace)
+{
+    usaLeiaute("ex_impressao_nota_saida_duvesca_ibiuna");
+    auto b = imprime({6711}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("ibiuna_6711.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 96 lines x 150 columns, S20cpp, 8 lines per inch\n")));
+    LeNaFigura(figura, 1, {
+        {3, 87, "XX"}, {3, 120, "004001"},
+        {8, 5, "Venda de producao do estabelecimento"}, {8, 48, "5.101"},
+        {11, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {11, 92, "12.345.678/0001-95"}, {11, 123, "17/03/2026"},
+        {13, 5, "Rua Marcelino Pires, 1200"}, {13, 81, "Centro"}, {13, 104, "79805-651"}, {13, 123, "17/03/2026"},
+        {15, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 83, "MS"}, {15, 92, "283456789"}, {15, 123, "08:45:00"},
+        // Two titles on line 17, renumbered to form 4001.
+        {17, 12, "4001-1"}, {17, 38, "16/04/2026"}, {17, 57, "    750,00"},
+        {17, 79, "4001-2"}, {17, 104, "16/05/2026"}, {17, 123, "    750,00"},
+        // 20 kg of 6511; 10 boxes of 6512 billed by the box: 010 in the weight column 91.
+        {22, 6, "   6511"}, {22, 16, "PICANHA BOVINA"}, {22, 68, "    002"}, {22, 78, "000"}, {22, 82, "KG"},
+        {22, 91, "  20,00"}, {22, 104, "     40,00"}, {22, 122, "    800,00"}, {22, 134, "12,0"},
+        {23, 6, "   6512"}, {23, 68, "    010"}, {23, 82, "CX"}, {23, 91, "    010"}, {23, 122, "    700,00"},
+        {24, 16, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+        {43, 21, "1.500,00"}, {43, 46, "180,00"}, {43, 75, "0,00"}, {43, 101, "0,00"}, {43, 126, "1.500,00"},
+        {45, 21, "0,00"}, {45, 46, "0,00"}, {45, 75, "0,00"}, {45, 101, "0,00"}, {45, 126, "1.500,00"},
+        {48, 5, "Transportes Rápidos Ltda"}, {48, 89, "2"}, {48, 92, "MSB6520"}, {48, 120, "55.666.777/0001-88"},
+        {50, 5, "Rua das Cargas, 90"}, {50, 74, "Campo Grande"}, {50, 102, "MS"}, {50, 120, "ISENTO"},
+        {52, 11, "11"}, {52, 32, "CAIXA"}, {52, 52, "DUV"}, {52, 100, "131,00"}, {52, 120, "120,00"},
+        {54, 30, "Pedido No. - 67110"},
+        // "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF 4545" in pieces of 48.
+        {55, 5, "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF"},
+        {55, 54, "   5101"}, {55, 63, "    1.500,00"}, {55, 95, "      180,00"}, {55, 111, "12,00"},
+        {57, 5, "Produto   Valor Pauta"}, {58, 5, "   6511"}, {58, 14, "       45,00"},
+        {62, 54, "651-0201.30.00"}, {62, 70, "652-0201.20.20"},
+        {63, 5, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {66, 20, "17/03/2026"}, {66, 36, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {66, 90, "Valor Total: 1.500,00"},
+        {70, 11, "6514 - Casa de Carnes Pantanal Ltda"}, {70, 75, "671/004001"}, {70, 114, "17/03/2026"},
+        {72, 9, "   6511"}, {72, 17, "PICANHA BOVINA"}, {72, 101, "  20,00"}, {72, 108, "     40,00"}, {72, 122, "    800,00"},
+        {73, 9, "   6512"}, {73, 17, "COSTELA BOVINA"}, {73, 101, " 100,00"}, {73, 122, "    700,00"},
+    });
+    const platform::MatrixPage& p = pagina(*b);
+    // The producer's second piece and the pauta's title share (56, 5) on this form.
+    EXPECT_EQ(NaFigura(figura, 1, 56, 5, 13), QStringLiteral("Pauta Fiscal:"));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  3,120 [expandido] \"004001\"\n")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("  66,118 [expandido] \"004001\"\n")));
+    EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
+    EXPECT_EQ(nota(6711, "situacao").toString(), "I");
+
+    // The page as the preview draws it (docs/layouts/ibiuna.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*b->RDprint.lastDocument(), 0, 110).save(QDir(retratos).filePath("ibiuna.png"));
+}
+
+// Note 6714 of company 5 on the Itajai form, with five more products below their reference
+// price: the pauta as chosen for this form (57 to 60, two columns of two, clear of the NCM
+// entries from column 54 and the driver on 61), the rest of its places.
+TEST_F(DuvescaPlantas, TheItajaiFormPrintsItsPlacesAndItsPautaClearOfTheNcmList)
+{
+    banco().execute("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+                    "   codigo_unidade_medida, sequencial_classificacao_fiscal)"
+                    " SELECT 6720 + g, 6720 + g, 'Corte ' || g, 'CORTE ' || g, 'KG', 651 FROM generate_series(1, 5) g");
+    banco().execute("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)"
+                    " SELECT 671, 6720 + g, 20 + g FROM generate_series(1, 5) g");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    "   tipo_unidade_medida, quantidade, peso, valor_unitario, situacao_icms, aliquota_icms_nfe)"
+                    " SELECT 671400 + g, 6714, 6720 + g, 'P', 1, 1, 10.00, '000', 12 FROM generate_series(1, 5) g");
+    usaLeiaute("ex_impressao_nota_saida_duvesca_itajai");
+    auto b = imprime({6714}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("itajai_6714.txt"));
+    LeNaFigura(figura, 1, {
+        {2, 85, "XX"}, {2, 120, "005001"},
+        {7, 5, "Venda de producao do estabelecimento"}, {7, 47, "5.101"},
+        {10, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {11, 88, "12.345.678/0001-95"}, {11, 123, "17/03/2026"},
+        {12, 5, "Rua Marcelino Pires, 1200"}, {13, 81, "Centro"}, {13, 103, "79805-651"}, {13, 123, "17/03/2026"},
+        {14, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 81, "MS"}, {15, 92, "283456789"}, {15, 123, "08:45:00"},
+        {17, 12, "5001-1"}, {17, 38, "16/04/2026"}, {17, 57, "    200,00"},
+        // Products by code: 6511 first, then 6721-6725.
+        {21, 6, "   6511"}, {21, 16, "PICANHA BOVINA"}, {21, 72, "    001"}, {21, 83, "000"}, {21, 87, "KG"},
+        {21, 91, "   5,00"}, {21, 100, "     40,00"}, {21, 118, "    200,00"}, {21, 133, "12,0"},
+        {22, 6, "   6721"}, {26, 6, "   6725"},
+        {39, 21, "200,00"}, {39, 46, "24,00"}, {39, 75, "0,00"}, {39, 101, "0,00"}, {39, 126, "200,00"},
+        {41, 21, "0,00"}, {41, 126, "200,00"},
+        {45, 5, "Transportes Rápidos Ltda"}, {45, 89, "2"}, {45, 92, "MSB6520"}, {45, 120, "55.666.777/0001-88"},
+        {46, 5, "Rua das Cargas, 90"}, {47, 74, "Campo Grande"}, {47, 102, "MS"}, {47, 120, "ISENTO"},
+        {48, 11, "1"}, {48, 32, "CAIXA"}, {49, 100, "6,00"}, {49, 120, "5,00"},
+        {50, 30, "Pedido No. - 67140"},
+        {51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {52, 5, " 5656"},
+        {51, 54, "   5101"},
+        // The pauta: 6511 at 45,00 and 6721-6725 at 21,00-25,00, above their unit prices; four listed.
+        {57, 5, "Pauta Fiscal:"}, {58, 5, "Produto   Valor Pauta"}, {58, 32, "Produto   Valor Pauta"},
+        {59, 5, "   6511"}, {59, 14, "       45,00"}, {60, 5, "   6721"}, {60, 14, "       21,00"},
+        {59, 32, "   6722"}, {59, 41, "       22,00"}, {60, 32, "   6723"}, {60, 41, "       23,00"},
+        {59, 54, "651-0201.30.00"},
+        {61, 5, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {64, 20, "17/03/2026"}, {64, 36, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {64, 90, "Valor Total: 200,00"},
+    });
+    EXPECT_TRUE(figura.contains(QStringLiteral("  64,118 [expandido] \"005001\"\n")));
+    const platform::MatrixPage& p = pagina(*b);
+    for (int linha = 57; linha <= 61; ++linha)
+        for (const platform::MatrixText& t : p.texts)
+            if (t.line == linha && t.column < 54) EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column;
+    EXPECT_EQ(TextoEm(p, 68, 11), QString()) << "no recipient's line on the Itajai stub";
+    EXPECT_EQ(TextoEm(p, 22, 9), QString()) << "no stub item list";
+}
+
+// The plants' cases: five titles (Ibiuna's fifth alone at the right, Itajai four), a producer
+// text of 100 characters on three lines, SUFRAMA with a SIF (its line under the producer's last
+// piece, never on the first).
+TEST_F(DuvescaPlantas, ThePlantsCasesAsATable)
+{
+    const char* const suframa[] = {
+        "UPDATE tulva_mat.nota_saida SET codigo_cliente = 6511, sequencial_categoria_pedido = 651 WHERE sequencial_nota_saida IN (6711, 6714)",
+        "UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 651, codigo_cliente = 6511 WHERE sequencial_pedido IN (6711, 6714)",
+    };
+    // A legal name that makes the producer text 100 characters: 25 + 66 + 9.
+    const QString nome66 = QStringLiteral("Duvesca Alimentos Unidade Ibiuna Frigorifico e Industria de Carnes").left(66);
+    ASSERT_EQ(nome66.size(), 66);
+    const QString produtor = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome66 + QStringLiteral(" SIF 4545");
+    const struct Caso {
+        const char* nome;
+        const char* leiaute;
+        int nota, empresa, titulosAte;
+        std::vector<QString> sql;
+        std::vector<std::tuple<int, int, QString>> textos;
+    } casos[] = {
+        {"ibiuna cinco titulos", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 5, {},
+         {{18, 12, "4001-3"}, {18, 79, "4001-4"}, {19, 79, "4001-5"}, {19, 104, "13/11/2026"}, {19, 123, "     50,00"}, {19, 12, ""}}},
+        {"itajai quatro titulos", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 6, {},
+         {{17, 79, "5001-3"}, {18, 12, "5001-4"}, {18, 79, "5001-5"}, {19, 79, ""}, {19, 12, ""}}},
+        {"produtor de 100", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 4").arg(nome66)},
+         {{55, 5, produtor.left(48)}, {56, 5, produtor.mid(48, 48)}, {57, 5, produtor.mid(96)}, {58, 5, "   6511"}}},
+        {"ibiuna suframa", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
+         {{55, 5, "MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF"}, {56, 5, " 4545"},
+          {57, 5, "CADASTRO SUFRAMA Nº 123456789"}, {22, 134, ""}, {55, 54, ""}, {58, 5, ""}}},
+        {"itajai suframa", "ex_impressao_nota_saida_duvesca_itajai", 6714, 5, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1])},
+         {{51, 5, "MERCADORIA PRODUZIDA POR Duvesca Itajai Ltda SIF"}, {53, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+        // Observations in pieces of 122 from column 16; the driver's whole text cut to 100.
+        {"observacao e motorista", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 122, 'A') || rpad('B', 122, 'B') || 'CCC'"
+                         " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"),
+          QStringLiteral("UPDATE tulva_rh.funcionario SET nome = rpad('JOAO ', 100, 'X') WHERE codigo_funcionario = 6711")},
+         {{24, 16, QString(122, u'A')}, {25, 16, QString(122, u'B')}, {26, 16, "CCC"},
+          {63, 5, (QStringLiteral("Motorista: JOAO ") + QString(95, u'X')).left(100)}}},
+        // A text row (the load's seal) leaves its line of the stub's item list empty.
+        {"lacre", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QStringLiteral("UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671")},
+         {{24, 16, "NUMERO DO LACRE..........:  L-6710"}, {25, 16, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+          {72, 9, "   6511"}, {73, 9, "   6512"}, {74, 9, ""}, {74, 17, ""}}},
+        {"suframa sem SIF", "ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, 0,
+         {QString::fromUtf8(suframa[0]), QString::fromUtf8(suframa[1]),
+          QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4")},
+         {{55, 5, "CADASTRO SUFRAMA Nº 123456789"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        if (c.titulosAte) titulos(c.nota, c.empresa, c.titulosAte);
+        for (const QString& sql : c.sql) banco().execute(sql);
+        usaLeiaute(c.leiaute);
+        auto b = imprime({c.nota}, 671);
+        const platform::MatrixPage& p = pagina(*b);
+        for (const auto& [linha, coluna, texto] : c.textos) EXPECT_EQ(TextoEm(p, linha, coluna), texto) << linha << "," << coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
