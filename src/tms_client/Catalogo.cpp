@@ -19,6 +19,7 @@ const soap::Catalogue& Catalogo()
         {"Filial", contracts::kFilial},
         {"Logistica", contracts::kLogistica},
         {"Frota", contracts::kFrota},
+        {"Carga", contracts::kCarga},
         {"Portas", contracts::kPortas},
         {"RavovadUvaz", contracts::kRavovadUvaz},
         {"PamCard", contracts::kPamCard},

@@ -84,8 +84,8 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
 // (the contracts and enumerations their own texts bring), or a member type of a contract whose
-// own text comes later (the web-service layer's MesoRegiao of a Pessoa; the result centre and the
-// load's attachments and drivers of a Veiculo), each in a namespace of the platform.
+// own text comes later (the web-service layer's MesoRegiao of a Pessoa; the result centre of a
+// Veiculo), each in a namespace of the platform.
 TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
@@ -93,10 +93,6 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMem
     const QString membros[] = {
         QStringLiteral("MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService), named at Pessoas:"),
         QStringLiteral("CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro), named at Frota:"),
-        QStringLiteral("Anexo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("ArrayOfAnexo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("ArrayOfMotorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
     };
     for (const QString& f : faltam) {
         SCOPED_TRACE(f.toStdString());
