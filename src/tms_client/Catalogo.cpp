@@ -22,6 +22,7 @@ const soap::Catalogue& Catalogo()
         {"Carga", contracts::kCarga},
         {"WebServiceCarga", contracts::kWebServiceCarga},
         {"Cancelamento", contracts::kCancelamento},
+        {"Financeiro", contracts::kFinanceiro},
         {"WebService", contracts::kWebService},
         {"Portas", contracts::kPortas},
         {"RavovadUvaz", contracts::kRavovadUvaz},

@@ -41,10 +41,6 @@ contract NotaFiscal
     Chave               string      optional nillable
 list ArrayOfNotaFiscal  NotaFiscal
 
-in Embarcador.Financeiro
-contract CentroResultado
-    Codigo              int         optional
-
 in Embarcador.Carga
 list ArrayOfModeloVeicular  ModeloVeicular
 list ArrayOfTipoOperacao    TipoOperacao
@@ -84,6 +80,7 @@ const soap::Catalogue& CatalogoEnvio()
                                     {"Carga", tms::contracts::kCarga},
                                     {"WebServiceCarga", tms::contracts::kWebServiceCarga},
                                     {"Cancelamento", tms::contracts::kCancelamento},
+                                    {"Financeiro", tms::contracts::kFinanceiro},
                                     {"WebService", tms::contracts::kWebService},
                                     {"Teste", kEnvio}});
     return c;
@@ -128,6 +125,7 @@ const soap::PortType& PortaRespostas()
                                     {"Carga", tms::contracts::kCarga},
                                     {"WebServiceCarga", tms::contracts::kWebServiceCarga},
                                     {"Cancelamento", tms::contracts::kCancelamento},
+                                    {"Financeiro", tms::contracts::kFinanceiro},
                                     {"WebService", tms::contracts::kWebService},
                                     {"Respostas", kRespostas}});
     return *c.port(u"ICargasTeste");

@@ -20,8 +20,8 @@ namespace {
 
 const QString kCarga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga");
 
-// Stand-ins of what other texts bring (the list types the envelopes' text declares, the result
-// centre, the meso-region of a person), so that schemas can be generated; and a port whose Eco
+// Stand-ins of what other texts bring (the list types the envelopes' text declares, the
+// meso-region of a person), so that schemas can be generated; and a port whose Eco
 // carries every load contract.
 const char kTeste[] = R"(
 namespace Teste urn:teste:tms
@@ -29,11 +29,6 @@ namespace Teste urn:teste:tms
 in Embarcador.Carga
 list ArrayOfModeloVeicular  ModeloVeicular
 list ArrayOfTipoOperacao    TipoOperacao
-
-in Embarcador.Financeiro
-contract CentroResultado
-    Codigo              int         optional
-    Descricao           string      optional nillable
 
 in WebService
 contract MesoRegiao
@@ -83,6 +78,7 @@ const soap::Catalogue& CatalogoCarga()
                                     {"Logistica", tms::contracts::kLogistica},
                                     {"Frota", tms::contracts::kFrota},
                                     {"Carga", tms::contracts::kCarga},
+                                    {"Financeiro", tms::contracts::kFinanceiro},
                                     {"Teste", kTeste}});
     return c;
 }

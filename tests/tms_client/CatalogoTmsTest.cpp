@@ -84,15 +84,14 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
 // (the contracts and enumerations their own texts bring), or a member type of a contract whose
-// own text comes later (the result centre of a Veiculo; the product and freight value of the
-// web-service order), each in a namespace of the platform. The load's drivers, attachments and
-// vehicle models, the web-service layer's meso-region and the load situation are declared.
+// own text comes later (the product and freight value of the web-service order), each in a
+// namespace of the platform. The load's drivers, attachments and vehicle models, the result
+// centre, the web-service layer's meso-region and the load situation are declared.
 TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
     EXPECT_FALSE(faltam.isEmpty());
     const QString membros[] = {
-        QStringLiteral("CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro), named at Frota:"),
         QStringLiteral("Produto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
         QStringLiteral("ArrayOfProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
         QStringLiteral("FreteValor (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete), named at WebServiceCarga:"),
@@ -107,6 +106,7 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMem
         return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
     }));
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
+                                  "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
                                   "Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
                                   "ModeloVeicular (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
                                   "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",

@@ -1,8 +1,8 @@
 // The web-service layer and the Cargas service's load and cancellation contracts (WebService.Carga
 // with Agrupamento and Resumo, WebService.CargaCancelamento, WebService, WebService.Pedido,
-// WebService.Ocorrencia, WebService.Rest, the loading blocks and the justification): each one as
-// tabled, round-tripped with every element set and passed by the schemas generated from the
-// catalogue; contracts sharing a wire name told apart by the declared type of their holder.
+// WebService.Ocorrencia, WebService.Rest, the loading blocks, the justification and the result
+// centre): each one as tabled, round-tripped with every element set and passed by the schemas
+// generated from the catalogue; contracts sharing a wire name told apart by their holder.
 #include "soap/Reader.h"
 #include "soap/Writer.h"
 #include "tms_client/Catalogo.h"
@@ -41,10 +41,6 @@ in Embarcador.NFe
 contract NotaFiscal
     Chave               string      optional nillable
 list ArrayOfNotaFiscal  NotaFiscal
-
-in Embarcador.Financeiro
-contract CentroResultado
-    Codigo              int         optional
 
 in Embarcador.Carga
 list ArrayOfModeloVeicular  ModeloVeicular
@@ -104,6 +100,7 @@ const soap::Catalogue& CatalogoWs()
                                     {"Carga", tms::contracts::kCarga},
                                     {"WebServiceCarga", tms::contracts::kWebServiceCarga},
                                     {"Cancelamento", tms::contracts::kCancelamento},
+                                    {"Financeiro", tms::contracts::kFinanceiro},
                                     {"WebService", tms::contracts::kWebService},
                                     {"Teste", kTeste}});
     return c;
@@ -162,6 +159,7 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.CargaCancelamento", u"JustificativaCancelamento", 3, u"WSCargas.JustificativaCancelamento2"},
         {u"WebService.CargaCancelamento", u"CargaCancelamento", 5, u"WSCargas.CargaCancelamento3"},
         {u"Embarcador.Financeiro", u"Justificativa", 3, u"WSCargas.Justificativa2"},
+        {u"Embarcador.Financeiro", u"CentroResultado", 2, u"WSCTe.CentroResultado4"},
         {u"WebService", u"MesoRegiao", 2, u"WSMDFe.MesoRegiao2"},
         {u"WebService.Pedido", u"Filiais", 4, u"WSNFe.Filiais2"},
         {u"WebService.Pedido", u"Organizacao", 6, u"WSCargas.Organizacao2"},
@@ -187,7 +185,7 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     // In these namespaces only the contracts tabled and list types (the Cargas load, CargaIntegracao,
     // comes with its own text; the shipper's invoices, orders' products and the other
     // Embarcador.Pedido contracts with theirs).
-    const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s, u"CentroResultado"_s};
+    const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s};
     for (const soap::Type* t : c.types()) {
         if (!espacos.contains(t->ns) || tabelados.contains(t) || t->kind == Kind::List) continue;
         if (t->ns == kBase + u"Embarcador.Pedido"_s) continue;

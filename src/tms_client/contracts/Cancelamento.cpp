@@ -1,7 +1,8 @@
 // WebService.CargaCancelamento: the cancellation record a shipper sends (with the state of each
 // CT-e and of each CT-e insurance registration, and two justifications), and the cancelled loads
-// a carrier lists; and the justification of Embarcador.Financeiro beside the one of this
-// namespace (same elements, other wire names). CodigoIntegradao as the platform spells it. The
+// a carrier lists. Its JustificativaCancelamento has the elements of the Justificativa of
+// Embarcador.Financeiro (Financeiro.cpp) under another wire name; CodigoIntegradao as the
+// platform spells it. The
 // CargaCancelamento of this namespace dates with a dateTime; that of WebService.Carga (the
 // details the console reads) with a text.
 #include "tms_client/contracts/Textos.h"
@@ -64,13 +65,6 @@ contract CargaCancelamento            WSCargas.CargaCancelamento3
     PossuiDocumentoCancelado  boolean    optional
     ProtocoloCancelamento     int        optional
     ProtocoloCarga            int        optional
-
-in Embarcador.Financeiro
-
-contract Justificativa                WSCargas.Justificativa2
-    Codigo            int      optional
-    CodigoIntegradao  string   optional nillable
-    Descricao         string   optional nillable
 )";
 
 } // namespace tulva::tms::contracts

@@ -4,7 +4,7 @@
 // Every element optional, in the code-point order of the names ("Renavan" of Equipamento beside
 // "Renavam" of Veiculo, "KilometragemAtual", "XCampo" as the platform spells them); the classes of
 // each service as notes. The load's attachments, vehicle models and drivers are those of
-// Carga.cpp; the result centre (Embarcador.Financeiro) is named until its text comes.
+// Carga.cpp, the result centre that of Financeiro.cpp.
 #include "tms_client/contracts/Textos.h"
 
 namespace tulva::tms::contracts {
