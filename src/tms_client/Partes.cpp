@@ -1,29 +1,15 @@
 // The parties and places of a load: typed setters over the catalogue's values.
 #include "tms_client/Partes.h"
 
-#include "platform/Error.h"
-#include "tms_client/Catalogo.h"
+#include "tms_client/Contrato.h"
 
 namespace tulva::tms {
 
+using detail::TipoDe;
+
 namespace {
 
-const soap::Type& TipoDe(const char16_t* chave, const char16_t* nome)
-{
-    const soap::Type* t = Catalogo().typeIn(chave, nome);
-    if (!t) throw platform::Error(QStringLiteral("O catálogo da plataforma não declara %1 (%2).").arg(nome, chave));
-    return *t;
-}
-
-// The value is of the contract by namespace and wire name, whichever catalogue read it: the two
-// Empresa contracts differ only by namespace.
-soap::Value* Confere(soap::Value& valor, const char16_t* chave, const char16_t* nome)
-{
-    const soap::Type& t = valor.type();
-    if (t.kind != soap::Kind::Contract || t.name != nome || t.ns != Catalogo().namespaceOf(chave))
-        throw platform::Error(QStringLiteral("%1 (%2) não é o contrato %3 (%4).").arg(t.name, t.ns, nome, chave));
-    return &valor;
-}
+soap::Value* Confere(soap::Value& valor, const char16_t* chave, const char16_t* nome) { return detail::Confere(&valor, chave, nome); }
 
 } // namespace
 

@@ -84,19 +84,17 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
 // (the contracts and enumerations their own texts bring), or a member type of a contract whose
-// own text comes later (the web-service layer's MesoRegiao of a Pessoa; the result centre and the
-// load's attachments and drivers of a Veiculo), each in a namespace of the platform.
+// own text comes later (the product and freight value of the web-service order), each in a
+// namespace of the platform. The load's drivers, attachments and vehicle models, the result
+// centre, the web-service layer's meso-region and the load situation are declared.
 TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
     EXPECT_FALSE(faltam.isEmpty());
     const QString membros[] = {
-        QStringLiteral("MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService), named at Pessoas:"),
-        QStringLiteral("CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro), named at Frota:"),
-        QStringLiteral("Anexo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("ArrayOfAnexo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
-        QStringLiteral("ArrayOfMotorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga), named at Frota:"),
+        QStringLiteral("Produto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
+        QStringLiteral("ArrayOfProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
+        QStringLiteral("FreteValor (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete), named at WebServiceCarga:"),
     };
     for (const QString& f : faltam) {
         SCOPED_TRACE(f.toStdString());
@@ -107,6 +105,16 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMem
     EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
         return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
     }));
+    for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
+                                  "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
+                                  "Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "ModeloVeicular (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
+                                  "CargaSituacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
+                                  "CargaCancelamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)"}) {
+        EXPECT_FALSE(std::any_of(faltam.begin(), faltam.end(), [&](const QString& f) { return f.startsWith(QString::fromLatin1(declarado)); }))
+            << declarado;
+    }
 }
 
 // Element order on the wire is the code-point order of the names (upper case before lower case)

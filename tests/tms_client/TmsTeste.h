@@ -57,7 +57,7 @@ inline void ConfereGoldenTms(const QByteArray& escrito, const QString& nome)
 
 // Every element set to a value other than its default, nested contracts filled two levels down
 // and nil below (a person's bank data name an account holder who is again a person), each list
-// with two items. The round trips of the catalogue's contracts fill their values with it.
+// with two items (texts in a list of texts). The round trips of the catalogue's contracts fill their values with it.
 inline void Preenche(soap::Value& v, int nivel)
 {
     int n = 0;
@@ -86,6 +86,9 @@ inline void Preenche(soap::Value& v, int nivel)
             } else if (t.item->kind == soap::Kind::AnyType) {
                 l.appendAny(4202404);
                 l.appendAny(QStringLiteral("Blumenau"));
+            } else if (t.item->kind == soap::Kind::String) {
+                l.appendText(QStringLiteral("12345678000195"));
+                l.appendText(QStringLiteral("%1 nº %2").arg(e.name).arg(nivel));
             } else {
                 FAIL() << "no filling for the items of " << e.name.toStdString();
             }

@@ -3,8 +3,8 @@
 // communication type. The NFe, CTe, MDFe and Cargas services carry them with identical elements.
 // Every element optional, in the code-point order of the names ("Renavan" of Equipamento beside
 // "Renavam" of Veiculo, "KilometragemAtual", "XCampo" as the platform spells them); the classes of
-// each service as notes. The result centre (Embarcador.Financeiro) and the load's attachments,
-// vehicle models and drivers (Embarcador.Carga) are named until their texts come.
+// each service as notes. The load's attachments, vehicle models and drivers are those of
+// Carga.cpp, the result centre that of Financeiro.cpp.
 #include "tms_client/contracts/Textos.h"
 
 namespace tulva::tms::contracts {

@@ -18,10 +18,12 @@ namespace DOZ.WebService                http://schemas.datacontract.org/2004/07/
 namespace Dominio.Enumeradores          http://schemas.datacontract.org/2004/07/Dominio.Enumeradores
 namespace Dominio.ObjetosDeValor        http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
 namespace Embarcador.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
+namespace Embarcador.Carga.MontagemCarga  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga
 namespace Embarcador.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 namespace Embarcador.Documentos         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 namespace Embarcador.Enumeradores       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores
 namespace Embarcador.Financeiro          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro
+namespace Embarcador.Frete               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete
 namespace Embarcador.Frota               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
 namespace Embarcador.Filial             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial
 namespace Embarcador.Localidade         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade
@@ -32,12 +34,15 @@ namespace Embarcador.Pessoas            http://schemas.datacontract.org/2004/07/
 namespace Enumerador                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Enumerador
 namespace WebService                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService
 namespace WebService.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
+namespace WebService.Carga.Agrupamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Agrupamento
 namespace WebService.Carga.Resumo       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo
 namespace WebService.CargaCancelamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CargaCancelamento
 namespace WebService.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
 namespace WebService.MDFe               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe
 namespace WebService.NFe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe
+namespace WebService.Ocorrencia         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Ocorrencia
 namespace WebService.Pedido             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido
+namespace WebService.Rest               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest
 
 # The suffix of an instance's wire name, by the namespace of its argument (none for the XML
 # Schema's int, boolean and string).

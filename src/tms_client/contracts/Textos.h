@@ -16,6 +16,11 @@ extern const char* const kPessoas;                // Embarcador.Pessoas: persons
 extern const char* const kFilial;                 // Embarcador.Filial: the shipper's branch
 extern const char* const kLogistica;              // Embarcador.Logistica: sub-areas, border crossings
 extern const char* const kFrota;                  // Embarcador.Frota: vehicles, equipment, models, owners
+extern const char* const kCarga;                  // Embarcador.Carga: drivers, vehicle models, a load's references, its sea leg
+extern const char* const kWebServiceCarga;        // WebService.Carga: protocols, orders, invoices, loads, situations
+extern const char* const kCancelamento;           // WebService.CargaCancelamento: a load's cancellation
+extern const char* const kFinanceiro;             // Embarcador.Financeiro: result centre, justification
+extern const char* const kWebService;             // WebService, its Pedido, Ocorrencia and Rest namespaces
 extern const char* const kPortas;       // the platform's port types
 extern const char* const kRavovadUvaz;  // the invoice-care port, registered only
 extern const char* const kPamCard;      // the freight-payment service's contract, registered only

@@ -1,0 +1,20 @@
+// Embarcador.Financeiro: the result centre of a vehicle or an equipment, and the justification a
+// load's cancellation sends (CodigoIntegradao as the platform spells it). Every element optional.
+#include "tms_client/contracts/Textos.h"
+
+namespace tulva::tms::contracts {
+
+extern const char* const kFinanceiro = R"(
+in Embarcador.Financeiro
+
+contract CentroResultado              WSNFe.CentroResultado2 WSCTe.CentroResultado4 WSMDFe.CentroResultado2 WSCargas.CentroResultado3
+    Codigo     int      optional
+    Descricao  string   optional nillable
+
+contract Justificativa                WSCargas.Justificativa2
+    Codigo            int      optional
+    CodigoIntegradao  string   optional nillable
+    Descricao         string   optional nillable
+)";
+
+} // namespace tulva::tms::contracts

@@ -1,0 +1,320 @@
+// WebService.Carga and its two sub-namespaces: the protocol pair by which the platform names a
+// load and one of its orders, the web-service order with its invoices, a load as a whole (the
+// load sent complete, the load a carrier reads, its transport data), the keys a load is looked up
+// by, its situation and the details of its cancellation, grouped loads, freight pre-calculation,
+// the route, toll vouchers, order date adjustments; the grouping of loads with its routing
+// (Agrupamento) and the load summary with its documents (Resumo); and, beside them, the loading
+// blocks of an order (Embarcador.Pedido, Embarcador.Carga.MontagemCarga). Every element optional,
+// in the code-point order of the names (`protocoloIntegracaoCarga` after `Remetente`). Dates are
+// texts but the invoice's DataEmissao, a dateTime. The product of an order (Embarcador.Pedido),
+// the freight value (Embarcador.Frete) and the shipper's invoice (Embarcador.NFe) are named until
+// their texts come.
+#include "tms_client/contracts/Textos.h"
+
+namespace tulva::tms::contracts {
+
+extern const char* const kWebServiceCarga = R"(
+in WebService.Carga
+
+# AdicionarCarga answers with one; BuscarSituacaoCarga takes one naming the load alone,
+# IntegrarNotasFiscais one naming the load and its order.
+contract Protocolos                   WSNFe.Protocolos4 WSCTe.Protocolos2 WSCargas.Protocolos4
+    Destinatario                   Pessoa (Embarcador.Pessoas)   optional nillable
+    ParametroIdentificacaoCliente  string                        optional nillable
+    RastreamentoPedido             string                        optional nillable
+    Remetente                      Pessoa (Embarcador.Pessoas)   optional nillable
+    protocoloIntegracaoCarga       int                           optional
+    protocoloIntegracaoPedido      int                           optional
+
+# The web-service order: not the Pedido of WebService.Ocorrencia, which shares its wire name.
+# ExecaoCap as the platform spells it here (the load's is ExecaoCab); two Empresa of two
+# namespaces.
+contract Pedido                       WSNFe.Pedido2 WSCargas.Pedido7
+    CNPJsDestinatariosNaoAutorizados         list of string item string                               optional nillable
+    CargaRefrigeradaPrecisaEnergia           boolean                                                  optional
+    CentroCusto                              CentroCusto (Embarcador.Carga)                           optional nillable
+    CodigoBooking                            int                                                      optional
+    CodigoOrdemServico                       int                                                      optional
+    Container                                Container (Embarcador.Carga)                             optional nillable
+    ContainerADefinir                        boolean                                                  optional
+    ContemCargaPerigosa                      boolean                                                  optional
+    ContemCargaRefrigerada                   boolean                                                  optional
+    CubagemTotal                             decimal                                                  optional
+    DataFinalCarregamento                    string                                                   optional nillable
+    DataInicioCarregamento                   string                                                   optional nillable
+    DataPrevisaoEntrega                      string                                                   optional nillable
+    DescricaoCarrierNavioViagem              string                                                   optional nillable
+    DescricaoTipoPropostaFeeder              string                                                   optional nillable
+    Destinatario                             Pessoa (Embarcador.Pessoas)                              optional nillable
+    Destino                                  Endereco (Embarcador.Localidade)                         optional nillable
+    Embarcador                               Pessoa (Embarcador.Pessoas)                              optional nillable
+    EmpresaResponsavel                       Empresa (Dominio.ObjetosDeValor)                         optional nillable
+    ExecaoCap                                boolean                                                  optional nillable
+    Expedidor                                Pessoa (Embarcador.Pessoas)                              optional nillable
+    FormaAverbacaoCTE                        FormaAverbacaoCTE (Dominio.Enumeradores)                 optional
+    NecessitaAverbacao                       boolean                                                  optional
+    NotasFiscais                             list of NotaFiscal item NotaFiscal                       optional nillable
+    NumeroBL                                 string                                                   optional nillable
+    NumeroBooking                            string                                                   optional nillable
+    NumeroLacre1                             string                                                   optional nillable
+    NumeroLacre2                             string                                                   optional nillable
+    NumeroLacre3                             string                                                   optional nillable
+    NumeroOrdemServico                       string                                                   optional nillable
+    NumeroPedido                             string                                                   optional nillable
+    NumeroPedidoEmbarcador                   string                                                   optional nillable
+    Observacao                               string                                                   optional nillable
+    ObservacaoLocalEntrega                   string                                                   optional nillable
+    ObservacaoProposta                       string                                                   optional nillable
+    Ordem                                    string                                                   optional nillable
+    Origem                                   Endereco (Embarcador.Localidade)                         optional nillable
+    PalletAgrupamento                        string                                                   optional nillable
+    PedidoCancelado                          boolean                                                  optional
+    PercentualADValorem                      decimal                                                  optional
+    PesoBruto                                decimal                                                  optional
+    PortoDestino                             Porto (Embarcador.Carga)                                 optional nillable
+    PortoOrigem                              Porto (Embarcador.Carga)                                 optional nillable
+    PossuiCTe                                boolean                                                  optional
+    PossuiNFS                                boolean                                                  optional
+    PossuiNFSManual                          boolean                                                  optional
+    Produtos                                 list of CargaPedidoProduto (Embarcador.Carga) item CargaPedidoProduto optional nillable
+    ProdutosPedido                           list of Produto (Embarcador.Pedido) item Produto         optional nillable
+    PropostaComercial                        PropostaComercial (Embarcador.Carga)                     optional nillable
+    Protocolo                                int                                                      optional
+    ProvedorOS                               Pessoa (Embarcador.Pessoas)                              optional nillable
+    QuantidadeConhecimentosTaxaDocumentacao  int                                                      optional
+    QuantidadeContainerBooking               int                                                      optional
+    QuantidadeTipoContainerReserva           int                                                      optional
+    QuantidadeVolumes                        int                                                      optional
+    RealizarCobrancaTaxaDocumentacao         boolean                                                  optional
+    Recebedor                                Pessoa (Embarcador.Pessoas)                              optional nillable
+    Remetente                                Pessoa (Embarcador.Pessoas)                              optional nillable
+    TaraContainer                            int                                                      optional
+    Temperatura                              string                                                   optional nillable
+    TemperaturaObservacao                    string                                                   optional nillable
+    TerminalPortoDestino                     TerminalPorto (Embarcador.Carga)                         optional nillable
+    TerminalPortoOrigem                      TerminalPorto (Embarcador.Carga)                         optional nillable
+    TipoCargaEmbarcador                      TipoCargaEmbarcador (Embarcador.Carga)                   optional nillable
+    TipoContainerReserva                     TipoContainer (Embarcador.Carga)                         optional nillable
+    TipoDocumentoAverbacao                   TipoDocumentoAverbacao (Dominio.Enumeradores)            optional
+    TipoOperacao                             TipoOperacao (Embarcador.Carga)                          optional nillable
+    TipoPagamento                            TipoPagamento (Dominio.Enumeradores)                     optional
+    TipoPropostaFeeder                       TipoPropostaFeeder (Dominio.Enumeradores)                optional
+    TipoRateio                               TipoEmissaoCTeDocumentos (Embarcador.Enumeradores)       optional
+    TipoServicoCarga                         TipoServicoCarga (Embarcador.Enumeradores)               optional nillable
+    TipoTomador                              TipoTomador (Dominio.Enumeradores)                       optional
+    Tomador                                  Pessoa (Embarcador.Pessoas)                              optional nillable
+    Transbordo                               list of Transbordo (Embarcador.Carga) item Transbordo    optional nillable
+    TransportadoraEmitente                   Empresa (Dominio.ObjetosDeValor)                         optional nillable
+    TransportadoraEmitentePedido             Empresa (Embarcador.Pessoas)                             optional nillable
+    UsarOutroEnderecoDestino                 boolean                                                  optional
+    UsarOutroEnderecoOrigem                  boolean                                                  optional
+    ValidarNumeroContainer                   boolean                                                  optional
+    ValorDescarga                            decimal                                                  optional
+    ValorFrete                               FreteValor (Embarcador.Frete)                            optional nillable
+    ValorFreteCalculado                      boolean                                                  optional
+    ValorPedagio                             decimal                                                  optional
+    ValorTaxaDocumento                       decimal                                                  optional
+    ValorTotalPaletes                        decimal                                                  optional
+    Viagem                                   Viagem (Embarcador.Carga)                                optional nillable
+    ViagemJaFoiFinalizada                    boolean                                                  optional
+    ViagemLongoCurso                         Viagem (Embarcador.Carga)                                optional nillable
+list ArrayOfPedido                    Pedido               WSNFe WSCargas
+
+contract NotaFiscal                   WSNFe.NotaFiscal3 WSCargas.NotaFiscal4
+    Chave                   string                                            optional nillable
+    DataEmissao             dateTime                                          optional
+    Destinatario            Pessoa (Embarcador.Pessoas)                       optional nillable
+    Emitente                Pessoa (Embarcador.Pessoas)                       optional nillable
+    Numero                  int                                               optional
+    Peso                    decimal                                           optional
+    PossuiCTe               boolean                                           optional
+    PossuiNFS               boolean                                           optional
+    PossuiNFSManual         boolean                                           optional
+    Produtos                list of Produto (Embarcador.Pedido) item Produto  optional nillable
+    Serie                   string                                            optional nillable
+    TipoOperacaoNotaFiscal  TipoOperacaoNotaFiscal (Embarcador.Enumeradores)  optional
+    Valor                   decimal                                           optional
+    ValorFrete              decimal                                           optional
+    Volumes                 int                                               optional
+list ArrayOfNotaFiscal                NotaFiscal           WSNFe WSCargas
+
+# The load sent whole with its orders (AdicionarCargaCompleta).
+contract CargaIntegracaoCompleta      WSCargas.CargaIntegracaoCompleta2
+    DataCriacaoCarga            string                           optional nillable
+    FecharCargaAutomaticamente  boolean                          optional nillable
+    Filial                      Filial (Embarcador.Filial)       optional nillable
+    NumeroCarga                 string                           optional nillable
+    NumeroPreCarga              string                           optional nillable
+    Pedidos                     list of Pedido item Pedido       optional nillable
+
+contract CodigosIntegracao            WSCargas.CodigosIntegracao2
+    CodigoIntegracaoFilial  string   optional nillable
+    NumeroCarga             string   optional nillable
+    NumeroPedidoEmbarcador  string   optional nillable
+
+# An entry of BuscarSituacaoCarga's answer.
+contract CargaSituacao                WSCargas.CargaSituacao2
+    Mensagem        string                                   optional nillable
+    NumeroCarga     string                                   optional nillable
+    ProtocoloCarga  int                                      optional
+    SituacaoCarga   SituacaoCarga (Embarcador.Enumeradores)  optional
+
+# ConsultarDetalhesCancelamentoDaCarga's answer; its date is a text here. Not the
+# CargaCancelamento of WebService.CargaCancelamento.
+contract CargaCancelamento            WSCargas.CargaCancelamento4
+    DataCancelamento            string                                                    optional nillable
+    MotivoCancelamento          string                                                    optional nillable
+    MotivoRejeicaoCancelamento  string                                                    optional nillable
+    SituacaoCancelamento        RetornoSolicitacaoCancelamento (Embarcador.Enumeradores)  optional
+    UsuarioERP                  string                                                    optional nillable
+    UsuarioMultisoftware        string                                                    optional nillable
+
+contract CargaAgrupadaAguardandoIntegracao   WSCargas.CargaAgrupadaAguardandoIntegracao2
+    CargasFilhas    list of CargaFilhaAguardandoIntegracao item CargaFilhaAguardandoIntegracao  optional nillable
+    ProtocoloCarga  int                                                                         optional
+
+contract CargaFilhaAguardandoIntegracao      WSCargas.CargaFilhaAguardandoIntegracao2
+    ProtocoloCarga  int   optional
+list ArrayOfCargaFilhaAguardandoIntegracao   CargaFilhaAguardandoIntegracao   WSCargas
+
+contract CargaPreCalculoFrete         WSCargas.CargaPreCalculoFrete2
+    DadosPedidos           list of CargaPreCalculoFreteDadosPedido item CargaPreCalculoFreteDadosPedido  optional nillable
+    ProtocoloCarga         int                                                                           optional
+    ProtocoloTipoOperacao  string                                                                        optional nillable
+
+contract CargaPreCalculoFreteDadosPedido     WSCargas.CargaPreCalculoFreteDadosPedido2
+    PesoCargaPedido  decimal   optional
+    ProtocoloPedido  int       optional
+list ArrayOfCargaPreCalculoFreteDadosPedido  CargaPreCalculoFreteDadosPedido  WSCargas
+
+contract CargaRotaFrete               WSCargas.CargaRotaFrete2
+    Polilinha                    string                                                 optional nillable
+    ProtocoloCarga               int                                                    optional
+    TempoViagemMinutos           int                                                    optional
+    TipoUltimoPontoRoteirizacao  TipoUltimoPontoRoteirizacao (Embarcador.Enumeradores)  optional nillable
+
+# The load's toll voucher; not the ValePedagio of the MDF-e.
+contract ValePedagio                  WSCargas.ValePedagio2
+    CompraComEixosSuspensos  boolean                                       optional
+    NumeroValePedagio        string                                        optional nillable
+    Observacao               string                                        optional nillable
+    PracasValePedagio        list of PracaValePedagio item PracaValePedagio  optional nillable
+    ProtocoloCarga           int                                           optional
+    QuantidadeEixos          int                                           optional
+    TipoIntegradora          TipoIntegracao (Embarcador.Enumeradores)      optional
+    ValorTotalValePedagio    decimal                                       optional
+
+contract PracaValePedagio             WSCargas.PracaValePedagio2
+    CodigoPraca           int       optional
+    ConcessionariaCodigo  int       optional
+    ConcessionariaNome    string    optional nillable
+    NomePraca             string    optional nillable
+    NomeRodovia           string    optional nillable
+    Valor                 decimal   optional
+list ArrayOfPracaValePedagio          PracaValePedagio     WSCargas
+
+# The vehicle, its two trailers, carrier and drivers of a load (InformarDadosTransporteCarga).
+contract DadosTransporte              WSCargas.DadosTransporte2
+    Motoristas      list of Motorista (Embarcador.Carga) item Motorista   optional nillable
+    NumeroCarga     string                                                optional nillable
+    ProtocoloCarga  int                                                   optional
+    Reboque1        Veiculo (Embarcador.Frota)                            optional nillable
+    Reboque2        Veiculo (Embarcador.Frota)                            optional nillable
+    Transportador   Empresa (Embarcador.Pessoas)                          optional nillable
+    Veiculo         Veiculo (Embarcador.Frota)                            optional nillable
+
+# A load as the carrier queries read it.
+contract Carga                        WSCargas.Carga4
+    CargaDePreCarga      boolean                                              optional
+    DataCriacaoCarga     string                                               optional nillable
+    DataPrevisaoEntrega  string                                               optional nillable
+    Destino              string                                               optional nillable
+    FilialOrigem         string                                               optional nillable
+    Motoristas           list of Motorista (Embarcador.Carga) item Motorista  optional nillable
+    NumeroCarga          string                                               optional nillable
+    Origem               string                                               optional nillable
+    Pedidos              list of Pedido item Pedido                           optional nillable
+    Protocolo            int                                                  optional
+    TipoCarga            TipoCargaEmbarcador (Embarcador.Carga)               optional nillable
+    Transportador        Empresa (Embarcador.Pessoas)                         optional nillable
+    Veiculo              Veiculo (Embarcador.Frota)                           optional nillable
+
+contract AjusteDatasPedido            WSCargas.AjusteDatasPedido2
+    DataPrevisaoEntrega  string   optional nillable
+    DataValidade         string   optional nillable
+    ProtocoloPedido      int      optional
+
+in WebService.Carga.Agrupamento
+
+contract Agrupador                    WSCargas.Agrupador2
+    CodigoAgrupador           string                                          optional nillable
+    DataPrevisaoInicioViagem  string                                          optional nillable
+    Pedidos                   list of PedidoAgrupamento item PedidoAgrupamento  optional nillable
+    Roteirizacao              list of Roteirizacao item Roteirizacao          optional nillable
+    TipoViagem                string                                          optional nillable
+    Transportadora            Empresa (Embarcador.Pessoas)                    optional nillable
+    Veiculo                   Veiculo (Embarcador.Frota)                      optional nillable
+
+# NotasFiscal as the platform spells it.
+contract PedidoAgrupamento            WSCargas.PedidoAgrupamento2
+    DataCarregamento     string                                                 optional nillable
+    DataPrevisaoEntrega  string                                                 optional nillable
+    Expedidor            Pessoa (Embarcador.Pessoas)                            optional nillable
+    IDIntegracao         int                                                    optional
+    NotasFiscal          list of NotaFiscal (Embarcador.NFe) item NotaFiscal    optional nillable
+    NumeroCarga          string                                                 optional nillable
+    NumeroPedido         string                                                 optional nillable
+    PedidoDeEncaixe      boolean                                                optional
+    Recebedor            Pessoa (Embarcador.Pessoas)                            optional nillable
+    Reentrega            boolean                                                optional
+list ArrayOfPedidoAgrupamento         PedidoAgrupamento    WSCargas
+
+contract Roteirizacao                 WSCargas.Roteirizacao2
+    DataInicioDescarregamento    string                        optional nillable
+    DataPrevisaoChegada          string                        optional nillable
+    Destinatario                 Pessoa (Embarcador.Pessoas)   optional nillable
+    IdEntrega                    string                        optional nillable
+    JanelaDeRecebimento          string                        optional nillable
+    Sequencia                    int                           optional
+    TempoDescarregamentoMinutos  int                           optional
+list ArrayOfRoteirizacao              Roteirizacao         WSCargas
+
+# The load summary: its orders, each with the CT-e and NFS-e issued for it (two lists of one
+# contract, both of items "Documento").
+in WebService.Carga.Resumo
+
+contract Carga                        WSCargas.Carga3
+    NumeroCarga  string                       optional nillable
+    Pedidos      list of Pedido item Pedido   optional nillable
+    Protocolo    int                          optional
+    Situacao     string                       optional nillable
+
+contract Pedido                       WSCargas.Pedido6
+    CTe                     list of Documento item Documento   optional nillable
+    NFSe                    list of Documento item Documento   optional nillable
+    NumeroPedidoEmbarcador  string                             optional nillable
+    Protocolo               int                                optional
+list ArrayOfPedido                    Pedido               WSCargas
+
+contract Documento                    WSCargas.Documento2
+    ChaveCTe        string   optional nillable
+    CodigoMensagem  string   optional nillable
+    Mensagem        string   optional nillable
+    Status          string   optional nillable
+list ArrayOfDocumento                 Documento            WSCargas
+
+in Embarcador.Pedido
+
+contract BlocosPedidosCarregamento    WSCargas.BlocosPedidosCarregamento2
+    BlocosCarregamento  list of BlocoCarregamento (Embarcador.Carga.MontagemCarga) item BlocoCarregamento  optional nillable
+    ProtocoloPedido     int                                                                                optional
+
+in Embarcador.Carga.MontagemCarga
+
+contract BlocoCarregamento            WSCargas.BlocoCarregamento3
+    Bloco   string   optional nillable
+    Codigo  int      optional
+list ArrayOfBlocoCarregamento         BlocoCarregamento    WSCargas
+)";
+
+} // namespace tulva::tms::contracts

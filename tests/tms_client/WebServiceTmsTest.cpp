@@ -1,0 +1,375 @@
+// The web-service layer and the Cargas service's load and cancellation contracts (WebService.Carga
+// with Agrupamento and Resumo, WebService.CargaCancelamento, WebService, WebService.Pedido,
+// WebService.Ocorrencia, WebService.Rest, the loading blocks, the justification and the result
+// centre): each one as tabled, round-tripped with every element set and passed by the schemas
+// generated from the catalogue; contracts sharing a wire name told apart by their holder.
+#include "soap/Reader.h"
+#include "soap/Writer.h"
+#include "tms_client/Catalogo.h"
+#include "tms_client/TmsTeste.h"
+#include "tms_client/contracts/Textos.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <memory>
+
+using namespace tulva;
+using soap::Kind;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
+
+// Stand-ins of what later texts bring (the order's product, the freight value, the shipper's
+// invoice, the result centre, the list types of the envelopes' text), so that schemas can be
+// generated; and a port whose Eco carries every contract of these namespaces.
+const char kTeste[] = R"(
+namespace Teste urn:teste:tms
+
+in Embarcador.Pedido
+contract Produto
+    CodigoProduto       string      optional nillable
+list ArrayOfProduto     Produto
+
+in Embarcador.Frete
+contract FreteValor
+    ValorTotal          decimal     optional
+
+in Embarcador.NFe
+contract NotaFiscal
+    Chave               string      optional nillable
+list ArrayOfNotaFiscal  NotaFiscal
+
+in Embarcador.Carga
+list ArrayOfModeloVeicular  ModeloVeicular
+list ArrayOfTipoOperacao    TipoOperacao
+
+in WebService.CargaCancelamento
+list ArrayOfCargaCancelamento  CargaCancelamento
+
+port ITeste
+    namespace   Teste
+    action      urn:teste:tms/%operationName%
+    style       document
+    result      %operationName%Result
+    op Eco -> string
+        Protocolos                         Protocolos (WebService.Carga)
+        Pedidos                            list of Pedido (WebService.Carga) item Pedido
+        NotaFiscal                         NotaFiscal (WebService.Carga)
+        CargaIntegracaoCompleta            CargaIntegracaoCompleta (WebService.Carga)
+        CodigosIntegracao                  CodigosIntegracao (WebService.Carga)
+        CargaSituacao                      CargaSituacao (WebService.Carga)
+        CargaCancelamento                  CargaCancelamento (WebService.Carga)
+        CargaAgrupadaAguardandoIntegracao  CargaAgrupadaAguardandoIntegracao (WebService.Carga)
+        CargaPreCalculoFrete               CargaPreCalculoFrete (WebService.Carga)
+        CargaRotaFrete                     CargaRotaFrete (WebService.Carga)
+        ValePedagio                        ValePedagio (WebService.Carga)
+        DadosTransporte                    DadosTransporte (WebService.Carga)
+        Carga                              Carga (WebService.Carga)
+        AjusteDatasPedido                  AjusteDatasPedido (WebService.Carga)
+        Agrupador                          Agrupador (WebService.Carga.Agrupamento)
+        Resumo                             Carga (WebService.Carga.Resumo)
+        BlocosPedidosCarregamento          BlocosPedidosCarregamento (Embarcador.Pedido)
+        EnvioCancelamentoCarga             EnvioCancelamentoCarga (WebService.CargaCancelamento)
+        Canceladas                         list of CargaCancelamento (WebService.CargaCancelamento) item CargaCancelamento
+        MesoRegiao                         MesoRegiao (WebService)
+        Filiais                            list of Filiais (WebService.Pedido) item Filiais
+        Organizacao                        list of Organizacao (WebService.Pedido) item Organizacao
+        Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
+        VeiculoRest                        Veiculo (WebService.Rest)
+        MotoristasRest                     list of Motorista (WebService.Rest) item Motorista
+    op Pedidos -> string
+        Pedido                             Pedido (WebService.Carga)
+        Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
+)";
+
+const soap::Catalogue& CatalogoWs()
+{
+    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
+                                    {"Serializacao", tms::contracts::kSerializacao},
+                                    {"Enumeradores", tms::contracts::kEnumeradores},
+                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
+                                    {"Localidade", tms::contracts::kLocalidade},
+                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
+                                    {"Pessoas", tms::contracts::kPessoas},
+                                    {"Filial", tms::contracts::kFilial},
+                                    {"Logistica", tms::contracts::kLogistica},
+                                    {"Frota", tms::contracts::kFrota},
+                                    {"Carga", tms::contracts::kCarga},
+                                    {"WebServiceCarga", tms::contracts::kWebServiceCarga},
+                                    {"Cancelamento", tms::contracts::kCancelamento},
+                                    {"Financeiro", tms::contracts::kFinanceiro},
+                                    {"WebService", tms::contracts::kWebService},
+                                    {"Teste", kTeste}});
+    return c;
+}
+
+const soap::PortType& Porta() { return *CatalogoWs().port(u"ITeste"); }
+const soap::Operation& Eco() { return *Porta().operation(u"Eco"); }
+
+const test::EsquemasSoap& Esquemas()
+{
+    static const test::EsquemasSoap esquemas(CatalogoWs());
+    return esquemas;
+}
+
+// The contracts of these texts with their namespace, number of elements and a class each carries;
+// beside them only list types; the value elements that are nillable though their kind is not;
+// the platform's spellings; the element types that tell look-alikes apart.
+TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
+{
+    const soap::Catalogue& c = tms::Catalogo();
+    struct Caso {
+        const char16_t* ns;
+        const char16_t* nome;
+        size_t elementos;
+        const char16_t* classe;
+    };
+    const Caso casos[] = {
+        {u"WebService.Carga", u"Protocolos", 6, u"WSNFe.Protocolos4"},
+        {u"WebService.Carga", u"Pedido", 88, u"WSCargas.Pedido7"},
+        {u"WebService.Carga", u"NotaFiscal", 15, u"WSCargas.NotaFiscal4"},
+        {u"WebService.Carga", u"CargaIntegracaoCompleta", 6, u"WSCargas.CargaIntegracaoCompleta2"},
+        {u"WebService.Carga", u"CodigosIntegracao", 3, u"WSCargas.CodigosIntegracao2"},
+        {u"WebService.Carga", u"CargaSituacao", 4, u"WSCargas.CargaSituacao2"},
+        {u"WebService.Carga", u"CargaCancelamento", 6, u"WSCargas.CargaCancelamento4"},
+        {u"WebService.Carga", u"CargaAgrupadaAguardandoIntegracao", 2, u"WSCargas.CargaAgrupadaAguardandoIntegracao2"},
+        {u"WebService.Carga", u"CargaFilhaAguardandoIntegracao", 1, u"WSCargas.CargaFilhaAguardandoIntegracao2"},
+        {u"WebService.Carga", u"CargaPreCalculoFrete", 3, u"WSCargas.CargaPreCalculoFrete2"},
+        {u"WebService.Carga", u"CargaPreCalculoFreteDadosPedido", 2, u"WSCargas.CargaPreCalculoFreteDadosPedido2"},
+        {u"WebService.Carga", u"CargaRotaFrete", 4, u"WSCargas.CargaRotaFrete2"},
+        {u"WebService.Carga", u"ValePedagio", 8, u"WSCargas.ValePedagio2"},
+        {u"WebService.Carga", u"PracaValePedagio", 6, u"WSCargas.PracaValePedagio2"},
+        {u"WebService.Carga", u"DadosTransporte", 7, u"WSCargas.DadosTransporte2"},
+        {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
+        {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
+        {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
+        {u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", 10, u"WSCargas.PedidoAgrupamento2"},
+        {u"WebService.Carga.Agrupamento", u"Roteirizacao", 7, u"WSCargas.Roteirizacao2"},
+        {u"WebService.Carga.Resumo", u"Carga", 4, u"WSCargas.Carga3"},
+        {u"WebService.Carga.Resumo", u"Pedido", 4, u"WSCargas.Pedido6"},
+        {u"WebService.Carga.Resumo", u"Documento", 4, u"WSCargas.Documento2"},
+        {u"Embarcador.Pedido", u"BlocosPedidosCarregamento", 2, u"WSCargas.BlocosPedidosCarregamento2"},
+        {u"Embarcador.Carga.MontagemCarga", u"BlocoCarregamento", 2, u"WSCargas.BlocoCarregamento3"},
+        {u"WebService.CargaCancelamento", u"EnvioCancelamentoCarga", 16, u"WSCargas.EnvioCancelamentoCarga2"},
+        {u"WebService.CargaCancelamento", u"EnvioCancelamentoCTe", 9, u"WSCargas.EnvioCancelamentoCTe2"},
+        {u"WebService.CargaCancelamento", u"EnvioCancelamentoAverbacaoCTe", 8, u"WSCargas.EnvioCancelamentoAverbacaoCTe2"},
+        {u"WebService.CargaCancelamento", u"JustificativaCancelamento", 3, u"WSCargas.JustificativaCancelamento2"},
+        {u"WebService.CargaCancelamento", u"CargaCancelamento", 5, u"WSCargas.CargaCancelamento3"},
+        {u"Embarcador.Financeiro", u"Justificativa", 3, u"WSCargas.Justificativa2"},
+        {u"Embarcador.Financeiro", u"CentroResultado", 2, u"WSCTe.CentroResultado4"},
+        {u"WebService", u"MesoRegiao", 2, u"WSMDFe.MesoRegiao2"},
+        {u"WebService.Pedido", u"Filiais", 4, u"WSNFe.Filiais2"},
+        {u"WebService.Pedido", u"Organizacao", 6, u"WSCargas.Organizacao2"},
+        {u"WebService.Ocorrencia", u"Ocorrencia", 9, u"WSCTe.Ocorrencia2"},
+        {u"WebService.Ocorrencia", u"Pedido", 2, u"WSCTe.Pedido2"},
+        {u"WebService.Rest", u"Veiculo", 2, u"WSCargas.Veiculo3"},
+        {u"WebService.Rest", u"Motorista", 2, u"WSCargas.Motorista4"},
+    };
+    QSet<const soap::Type*> tabelados;
+    QSet<QString> espacos;
+    for (const Caso& k : casos) {
+        const QString ns = QStringView(k.ns).toString();
+        SCOPED_TRACE((ns + u' ' + QStringView(k.nome).toString()).toStdString());
+        const soap::Type* t = c.typeIn(ns, k.nome);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->ns, kBase + ns);
+        EXPECT_EQ(t->kind, Kind::Contract);
+        EXPECT_EQ(t->elements.size(), k.elementos);
+        EXPECT_TRUE(t->notes.contains(QStringView(k.classe).toString())) << t->notes.join(u' ').toStdString();
+        tabelados << t;
+        espacos << t->ns;
+    }
+    // In these namespaces only the contracts tabled and list types (the Cargas load, CargaIntegracao,
+    // comes with its own text; the shipper's invoices, orders' products and the other
+    // Embarcador.Pedido contracts with theirs).
+    const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s};
+    for (const soap::Type* t : c.types()) {
+        if (!espacos.contains(t->ns) || tabelados.contains(t) || t->kind == Kind::List) continue;
+        if (t->ns == kBase + u"Embarcador.Pedido"_s) continue;
+        EXPECT_TRUE(deOutrosTextos.contains(t->name) && t->kind == Kind::Undeclared) << t->name.toStdString() << " in " << t->ns.toStdString();
+    }
+
+    const QSet<QString> valoresNulaveis = {
+        u"Pedido.ExecaoCap"_s,           u"Pedido.TipoServicoCarga"_s,      u"CargaIntegracaoCompleta.FecharCargaAutomaticamente"_s,
+        u"CargaRotaFrete.TipoUltimoPontoRoteirizacao"_s,                     u"EnvioCancelamentoCarga.DataCancelamento"_s,
+        u"EnvioCancelamentoCTe.DataAnulacao"_s,                              u"EnvioCancelamentoCTe.DataCancelamento"_s,
+        u"EnvioCancelamentoCTe.DataRetornoSefaz"_s,                          u"EnvioCancelamentoAverbacaoCTe.DataRetorno"_s,
+        u"CargaCancelamento.DataCancelamento"_s};
+    for (const soap::Type* t : tabelados)
+        for (const soap::Element& e : t->elements) {
+            const QString nome = t->name + u'.' + e.name;
+            const bool referencia = e.type->kind == Kind::String || e.type->kind == Kind::Contract || e.type->kind == Kind::List ||
+                                    e.type->kind == Kind::Undeclared;
+            EXPECT_TRUE(soap::isOptional(e.occurs)) << nome.toStdString();
+            // The CargaCancelamento of WebService.Carga dates with a text, nillable as texts are.
+            EXPECT_EQ(soap::isNillable(e.occurs), referencia || valoresNulaveis.contains(nome)) << nome.toStdString();
+        }
+
+    const auto elemento = [&](const char16_t* ns, const char16_t* contrato, const char16_t* nome) -> const soap::Element* {
+        for (const soap::Element& e : c.typeIn(ns, contrato)->elements)
+            if (e.name == nome) return &e;
+        return nullptr;
+    };
+    EXPECT_NE(elemento(u"WebService.Carga", u"Pedido", u"ExecaoCap"), nullptr);
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"ExecaoCab"), nullptr);
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"TipoRateio")->type, c.typeIn(u"Embarcador.Enumeradores", u"TipoEmissaoCTeDocumentos"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"EmpresaResponsavel")->type, c.typeIn(u"Dominio.ObjetosDeValor", u"Empresa"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"TransportadoraEmitentePedido")->type, c.typeIn(u"Embarcador.Pessoas", u"Empresa"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"Produtos")->type->item, c.typeIn(u"Embarcador.Carga", u"CargaPedidoProduto"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Pedido", u"NotasFiscais")->type->item, c.typeIn(u"WebService.Carga", u"NotaFiscal"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"NotaFiscal", u"DataEmissao")->type->kind, Kind::DateTime);
+    EXPECT_EQ(elemento(u"WebService.Carga", u"Carga", u"Pedidos")->type->item, c.typeIn(u"WebService.Carga", u"Pedido"));
+    EXPECT_EQ(elemento(u"WebService.Carga.Resumo", u"Carga", u"Pedidos")->type->item, c.typeIn(u"WebService.Carga.Resumo", u"Pedido"));
+    EXPECT_EQ(elemento(u"WebService.Ocorrencia", u"Ocorrencia", u"Pedidos")->type->item, c.typeIn(u"WebService.Ocorrencia", u"Pedido"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"CargaCancelamento", u"DataCancelamento")->type->kind, Kind::String);
+    EXPECT_EQ(elemento(u"WebService.CargaCancelamento", u"CargaCancelamento", u"DataCancelamento")->type->kind, Kind::DateTime);
+    EXPECT_EQ(elemento(u"WebService.Carga", u"DadosTransporte", u"Reboque2")->type, c.typeIn(u"Embarcador.Frota", u"Veiculo"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"ValePedagio", u"TipoIntegradora")->type, c.typeIn(u"Embarcador.Enumeradores", u"TipoIntegracao"));
+    EXPECT_NE(elemento(u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", u"NotasFiscal"), nullptr);
+    EXPECT_NE(elemento(u"WebService.CargaCancelamento", u"JustificativaCancelamento", u"CodigoIntegradao"), nullptr);
+    EXPECT_NE(elemento(u"Embarcador.Financeiro", u"Justificativa", u"CodigoIntegradao"), nullptr);
+    const soap::Element* resumoCTe = elemento(u"WebService.Carga.Resumo", u"Pedido", u"CTe");
+    const soap::Element* resumoNFSe = elemento(u"WebService.Carga.Resumo", u"Pedido", u"NFSe");
+    EXPECT_EQ(resumoCTe->type, resumoNFSe->type);
+    EXPECT_EQ(resumoCTe->item, "Documento");
+    EXPECT_EQ(resumoNFSe->item, "Documento");
+    const soap::Type& protocolos = *c.typeIn(u"WebService.Carga", u"Protocolos");
+    EXPECT_EQ(protocolos.elements[3].name, "Remetente");
+    EXPECT_EQ(protocolos.elements[4].name, "protocoloIntegracaoCarga");
+    EXPECT_EQ(protocolos.elements[5].name, "protocoloIntegracaoPedido");
+    EXPECT_EQ(protocolos.elements[5].type->kind, Kind::Int);
+
+    // The Pessoa's meso-region is this one now.
+    for (const soap::Element& e : c.typeIn(u"Embarcador.Pessoas", u"Pessoa")->elements) {
+        if (e.name == u"MesoRegiao") {
+            EXPECT_EQ(e.type, c.typeIn(u"WebService", u"MesoRegiao"));
+        }
+    }
+}
+
+// Each contract, every element set, as a parameter of the stand-in port: the request passes the
+// schemas generated from the catalogue and reads back equal. Eco carries every contract of these
+// texts, directly or in its holder.
+TEST(WebServiceTms, EachContractRoundTripsWithEveryElementSet)
+{
+    EXPECT_TRUE(CatalogoWs().undeclared().isEmpty()) << CatalogoWs().undeclared().join(u'\n').toStdString();
+    QSet<const soap::Type*> alcancados;
+    const auto anda = [&](const auto& self, const soap::Type* t) -> void {
+        if (t->kind == Kind::List) t = t->item;
+        if (t->kind != Kind::Contract || alcancados.contains(t)) return;
+        alcancados << t;
+        for (const soap::Element& e : t->elements) self(self, e.type);
+    };
+    for (const soap::Element& p : Eco().request->elements) anda(anda, p.type);
+    const QStringList espacos = {u"WebService.Carga"_s,  u"WebService.Carga.Agrupamento"_s, u"WebService.Carga.Resumo"_s,
+                                 u"WebService.CargaCancelamento"_s, u"WebService"_s, u"WebService.Pedido"_s,
+                                 u"WebService.Ocorrencia"_s, u"WebService.Rest"_s, u"Embarcador.Carga.MontagemCarga"_s};
+    for (const soap::Type* t : CatalogoWs().types())
+        if (t->kind == Kind::Contract && std::any_of(espacos.begin(), espacos.end(), [&](const QString& n) { return t->ns == kBase + n; })) {
+            EXPECT_TRUE(alcancados.contains(t)) << t->name.toStdString() << " of " << t->ns.toStdString() << " is not reached from Eco";
+        }
+
+    for (const soap::Element& p : Eco().request->elements) {
+        SCOPED_TRACE(p.name.toStdString());
+        soap::Value argumentos(*Eco().request);
+        if (p.type->kind == Kind::List) {
+            soap::List& l = argumentos.newList(p.name);
+            test::Preenche(l.appendNew(), 0);
+            test::Preenche(l.appendNew(), 1);
+        } else {
+            test::Preenche(argumentos.newContract(p.name), 0);
+        }
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), argumentos, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Eco().request, texto, 1 << 26);
+        EXPECT_EQ(test::DiferencaSoap(argumentos, *lido).toStdString(), "");
+    }
+}
+
+// The web-service order and the occurrence's order travel as "Pedido" in two namespaces: the
+// declared type of the element that holds one decides what is written and read. An order whose
+// recipient is set to no contract writes it nil; an invoice list set empty is written, present.
+TEST(WebServiceTms, TheTwoOrdersOfOneWireNameAreToldApartByTheirHolder)
+{
+    const soap::Operation& op = *Porta().operation(u"Pedidos");
+    soap::Value a(*op.request);
+    soap::Value& pedido = a.newContract(u"Pedido");
+    pedido.setText(u"NumeroPedidoEmbarcador", QStringLiteral("PED-4471"));
+    pedido.setInt(u"Protocolo", 88120);
+    pedido.setContract(u"Destinatario", nullptr);
+    pedido.newList(u"NotasFiscais");
+    soap::Value& ocorrencia = a.newContract(u"Ocorrencia");
+    ocorrencia.setInt(u"ProtocoloCarga", 5531);
+    soap::Value& dela = ocorrencia.newList(u"Pedidos").appendNew();
+    dela.setText(u"NumeroEmbarcador", QStringLiteral("PED-4471"));
+    dela.setInt(u"Protocolo", 88120);
+
+    const QByteArray texto = soap::WriteRequest(Porta(), op, a, platform::SoapVersion::Soap11);
+    EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+    QString lidos = test::ElementosDe(texto).join(u'\n');
+    lidos.replace(kBase, QString()).replace(u"{urn:teste:tms}"_s, u"{Teste}"_s);
+    EXPECT_EQ(lidos.toStdString(), "{Teste}Pedidos\n"
+                                   " {Teste}Pedido\n"
+                                   "  {WebService.Carga}Destinatario\n"
+                                   "  {WebService.Carga}NotasFiscais\n"
+                                   "  {WebService.Carga}NumeroPedidoEmbarcador\n"
+                                   "  {WebService.Carga}Protocolo\n"
+                                   " {Teste}Ocorrencia\n"
+                                   "  {WebService.Ocorrencia}Pedidos\n"
+                                   "   {WebService.Ocorrencia}Pedido\n"
+                                   "    {WebService.Ocorrencia}NumeroEmbarcador\n"
+                                   "    {WebService.Ocorrencia}Protocolo\n"
+                                   "  {WebService.Ocorrencia}ProtocoloCarga");
+    EXPECT_TRUE(QRegularExpression(u":Destinatario \\w+:nil=\"true\"/><\\w+:NotasFiscais/>"_s).match(QString::fromUtf8(texto)).hasMatch())
+        << texto.toStdString();
+
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*op.request, texto, 1 << 20);
+    EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
+    const soap::Value& lidoPedido = *lido->contract(u"Pedido");
+    EXPECT_EQ(lidoPedido.type().ns, kBase + u"WebService.Carga"_s);
+    EXPECT_TRUE(lidoPedido.stored(u"Destinatario"));
+    EXPECT_EQ(lidoPedido.contract(u"Destinatario"), nullptr);
+    ASSERT_NE(lidoPedido.list(u"NotasFiscais"), nullptr);
+    EXPECT_TRUE(lidoPedido.list(u"NotasFiscais")->isEmpty());
+    const soap::Value& lidoDela = *lido->contract(u"Ocorrencia")->list(u"Pedidos")->contract(0);
+    EXPECT_EQ(lidoDela.type().ns, kBase + u"WebService.Ocorrencia"_s);
+    EXPECT_EQ(lidoDela.type().elements.size(), 2u);
+    EXPECT_EQ(lidoDela.text(u"NumeroEmbarcador"), "PED-4471");
+}
+
+// A load's transport data and a web-service order with invoices holding products, every element
+// set, destroyed whole: the drivers, the tractor with its trailers and theirs, the carrier, the
+// invoices with their products and parties. The sanitizer build sees a leak or a second free
+// otherwise.
+TEST(WebServiceTms, DestroyingTransportDataAndAnOrderFreesEachOfTheirObjectsOnce)
+{
+    const soap::Catalogue& c = CatalogoWs();
+    auto dados = std::make_unique<soap::Value>(*c.typeIn(u"WebService.Carga", u"DadosTransporte"));
+    test::Preenche(*dados, 0);
+    ASSERT_EQ(dados->list(u"Motoristas")->size(), 2);
+    ASSERT_NE(dados->contract(u"Veiculo")->list(u"Reboques"), nullptr);
+    ASSERT_NE(dados->contract(u"Reboque1"), nullptr);
+    ASSERT_NE(dados->contract(u"Reboque2"), nullptr);
+    ASSERT_NE(dados->contract(u"Transportador"), nullptr);
+    EXPECT_NE(dados->contract(u"Reboque1"), dados->contract(u"Reboque2"));
+    dados.reset();
+
+    auto pedido = std::make_unique<soap::Value>(*c.typeIn(u"WebService.Carga", u"Pedido"));
+    test::Preenche(*pedido, 0);
+    ASSERT_EQ(pedido->list(u"NotasFiscais")->size(), 2);
+    ASSERT_EQ(pedido->list(u"NotasFiscais")->contract(0)->list(u"Produtos")->size(), 2);
+    ASSERT_NE(pedido->contract(u"ViagemLongoCurso"), nullptr);
+    pedido.reset();
+
+    auto envio = std::make_unique<soap::Value>(*c.typeIn(u"WebService.CargaCancelamento", u"EnvioCancelamentoCarga"));
+    test::Preenche(*envio, 0);
+    ASSERT_EQ(envio->list(u"CTes")->size(), 2);
+    ASSERT_EQ(envio->list(u"AverbacaoCTes")->size(), 2);
+    ASSERT_NE(envio->contract(u"JustificativaCancelamento"), nullptr);
+    envio.reset();
+}
+
+} // namespace
