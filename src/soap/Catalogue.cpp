@@ -641,7 +641,7 @@ struct Catalogue::Builder {
     }
 };
 
-Catalogue::Catalogue(std::initializer_list<Text> texts)
+Catalogue::Catalogue(const std::vector<Text>& texts)
 {
     Builder b(*this);
     for (const Text& t : texts) b.le(t);

@@ -108,7 +108,8 @@ public:
     // Reads the texts into one catalogue. A fault of a text (an unknown directive, a type that
     // cannot be resolved, a name declared twice, an instance whose wire name is not the one its
     // argument gives) raises platform::Error naming the text, the line and the fault.
-    explicit Catalogue(std::initializer_list<Text> texts);
+    explicit Catalogue(std::initializer_list<Text> texts) : Catalogue(std::vector<Text>(texts)) {}
+    explicit Catalogue(const std::vector<Text>& texts);
     ~Catalogue();
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;

@@ -5,9 +5,9 @@
 
 namespace tulva::tms {
 
-const soap::Catalogue& Catalogo()
+const std::vector<soap::Catalogue::Text>& TextosCatalogo()
 {
-    static const soap::Catalogue catalogo({
+    static const std::vector<soap::Catalogue::Text> textos{
         {"Namespaces", contracts::kNamespaces},
         {"Serializacao", contracts::kSerializacao},
         {"Envelopes", contracts::kEnvelopes},
@@ -27,7 +27,13 @@ const soap::Catalogue& Catalogo()
         {"Portas", contracts::kPortas},
         {"RavovadUvaz", contracts::kRavovadUvaz},
         {"PamCard", contracts::kPamCard},
-    });
+    };
+    return textos;
+}
+
+const soap::Catalogue& Catalogo()
+{
+    static const soap::Catalogue catalogo(TextosCatalogo());
     return catalogo;
 }
 

@@ -6,9 +6,14 @@
 
 #include "soap/Catalogue.h"
 
+#include <vector>
+
 namespace tulva::tms {
 
 // Read once, at the first call; a fault of its texts raises platform::Error at every call.
 const soap::Catalogue& Catalogo();
+
+// The texts Catalogo() reads, in their order (a test reads some of them beside its own).
+const std::vector<soap::Catalogue::Text>& TextosCatalogo();
 
 } // namespace tulva::tms

@@ -21,32 +21,10 @@ namespace {
 
 const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
 
-// The stand-ins of what later texts bring, so that schemas can be generated from a catalogue of
-// the contract texts; and a port whose Carga carries the load's pieces as the load's contract
+// A port (beside the stand-ins of what later texts bring) whose Carga carries the load's pieces as the load's contract
 // names them, Situacao the protocols BuscarSituacaoCarga takes.
 const char kEnvio[] = R"(
 namespace Teste urn:teste:tms
-
-in Embarcador.Pedido
-contract Produto
-    CodigoProduto       string      optional nillable
-list ArrayOfProduto     Produto
-
-in Embarcador.Frete
-contract FreteValor
-    ValorTotal          decimal     optional
-
-in Embarcador.NFe
-contract NotaFiscal
-    Chave               string      optional nillable
-list ArrayOfNotaFiscal  NotaFiscal
-
-in Embarcador.Carga
-list ArrayOfModeloVeicular  ModeloVeicular
-list ArrayOfTipoOperacao    TipoOperacao
-
-in WebService.CargaCancelamento
-list ArrayOfCargaCancelamento  CargaCancelamento
 
 port ITeste
     namespace   Teste
@@ -67,22 +45,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoEnvio()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Frota", tms::contracts::kFrota},
-                                    {"Carga", tms::contracts::kCarga},
-                                    {"WebServiceCarga", tms::contracts::kWebServiceCarga},
-                                    {"Cancelamento", tms::contracts::kCancelamento},
-                                    {"Financeiro", tms::contracts::kFinanceiro},
-                                    {"WebService", tms::contracts::kWebService},
-                                    {"Teste", kEnvio}});
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Financeiro", "WebService"}, {{"Pendentes", test::kPendentesCarga}, {"Teste", kEnvio}}));
     return c;
 }
 
@@ -111,23 +74,7 @@ port ICargasTeste
 
 const soap::PortType& PortaRespostas()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Envelopes", tms::contracts::kEnvelopes},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Frota", tms::contracts::kFrota},
-                                    {"Carga", tms::contracts::kCarga},
-                                    {"WebServiceCarga", tms::contracts::kWebServiceCarga},
-                                    {"Cancelamento", tms::contracts::kCancelamento},
-                                    {"Financeiro", tms::contracts::kFinanceiro},
-                                    {"WebService", tms::contracts::kWebService},
-                                    {"Respostas", kRespostas}});
+    static const soap::Catalogue c(test::TextosTms({"Envelopes", "Frota", "Carga", "WebServiceCarga", "Cancelamento", "Financeiro", "WebService"}, {{"Respostas", kRespostas}}));
     return *c.port(u"ICargasTeste");
 }
 

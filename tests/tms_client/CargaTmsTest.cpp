@@ -67,19 +67,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoCarga()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Frota", tms::contracts::kFrota},
-                                    {"Carga", tms::contracts::kCarga},
-                                    {"Financeiro", tms::contracts::kFinanceiro},
-                                    {"Teste", kTeste}});
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "Financeiro"}, {{"Teste", kTeste}}));
     return c;
 }
 

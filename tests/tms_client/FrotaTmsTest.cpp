@@ -69,17 +69,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoFrota()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Frota", tms::contracts::kFrota},
-                                    {"Teste", kTeste}});
+    static const soap::Catalogue c(test::TextosTms({"Frota"}, {{"Teste", kTeste}}));
     return c;
 }
 

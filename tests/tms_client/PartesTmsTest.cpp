@@ -79,16 +79,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoPartes()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Teste", kTeste}});
+    static const soap::Catalogue c(test::TextosTms({}, {{"Teste", kTeste}}));
     return c;
 }
 

@@ -4,17 +4,66 @@
 // namespaces, and the golden requests of golden/.
 
 #include "soap/Value.h"
+#include "tms_client/Catalogo.h"
 #include "support/EsquemaSoap.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 namespace tulva::test {
+
+// Stand-ins of what later texts bring (the order's product, the freight value, the shipper's
+// invoice, the list types the load's and cancellation's texts leave to others), so that schemas
+// can be generated from a catalogue of the load's contract texts.
+inline constexpr char kPendentesCarga[] = R"(
+in Embarcador.Pedido
+contract Produto
+    CodigoProduto       string      optional nillable
+list ArrayOfProduto     Produto
+
+in Embarcador.Frete
+contract FreteValor
+    ValorTotal          decimal     optional
+
+in Embarcador.NFe
+contract NotaFiscal
+    Chave               string      optional nillable
+list ArrayOfNotaFiscal  NotaFiscal
+
+in Embarcador.Carga
+list ArrayOfModeloVeicular  ModeloVeicular
+list ArrayOfTipoOperacao    TipoOperacao
+
+in WebService.CargaCancelamento
+list ArrayOfCargaCancelamento  CargaCancelamento
+
+)";
+
+// The platform's texts a test's catalogue reads: the common ones (the namespaces to the
+// logistics), the others named in `mais`, all in the platform's order, then the test's own texts.
+inline std::vector<soap::Catalogue::Text> TextosTms(std::initializer_list<const char*> mais,
+                                                    std::initializer_list<soap::Catalogue::Text> proprios)
+{
+    static const char* const comuns[] = {"Namespaces", "Serializacao", "Enumeradores", "EnumeradoresEmbarcador",
+                                         "Localidade", "ObjetosDeValor", "Pessoas", "Filial", "Logistica"};
+    const auto entre = [](const char* nome, auto inicio, auto fim) {
+        return std::any_of(inicio, fim, [&](const char* n) { return qstrcmp(n, nome) == 0; });
+    };
+    std::vector<soap::Catalogue::Text> textos;
+    for (const soap::Catalogue::Text& t : tms::TextosCatalogo())
+        if (entre(t.name, std::begin(comuns), std::end(comuns)) || entre(t.name, mais.begin(), mais.end())) textos.push_back(t);
+    textos.insert(textos.end(), proprios);
+    return textos;
+}
 
 // The elements of a text below the first `saltar` levels (the envelope and its Body), one a
 // line as "{namespace}name", indented one space a level, in document order.

@@ -22,32 +22,10 @@ namespace {
 
 const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
 
-// Stand-ins of what later texts bring (the order's product, the freight value, the shipper's
-// invoice, the result centre, the list types of the envelopes' text), so that schemas can be
-// generated; and a port whose Eco carries every contract of these namespaces.
+// A port (beside the stand-ins of what later texts bring) whose Eco carries every contract of
+// these namespaces.
 const char kTeste[] = R"(
 namespace Teste urn:teste:tms
-
-in Embarcador.Pedido
-contract Produto
-    CodigoProduto       string      optional nillable
-list ArrayOfProduto     Produto
-
-in Embarcador.Frete
-contract FreteValor
-    ValorTotal          decimal     optional
-
-in Embarcador.NFe
-contract NotaFiscal
-    Chave               string      optional nillable
-list ArrayOfNotaFiscal  NotaFiscal
-
-in Embarcador.Carga
-list ArrayOfModeloVeicular  ModeloVeicular
-list ArrayOfTipoOperacao    TipoOperacao
-
-in WebService.CargaCancelamento
-list ArrayOfCargaCancelamento  CargaCancelamento
 
 port ITeste
     namespace   Teste
@@ -87,22 +65,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoWs()
 {
-    static const soap::Catalogue c({{"Namespaces", tms::contracts::kNamespaces},
-                                    {"Serializacao", tms::contracts::kSerializacao},
-                                    {"Enumeradores", tms::contracts::kEnumeradores},
-                                    {"EnumeradoresEmbarcador", tms::contracts::kEnumeradoresEmbarcador},
-                                    {"Localidade", tms::contracts::kLocalidade},
-                                    {"ObjetosDeValor", tms::contracts::kObjetosDeValor},
-                                    {"Pessoas", tms::contracts::kPessoas},
-                                    {"Filial", tms::contracts::kFilial},
-                                    {"Logistica", tms::contracts::kLogistica},
-                                    {"Frota", tms::contracts::kFrota},
-                                    {"Carga", tms::contracts::kCarga},
-                                    {"WebServiceCarga", tms::contracts::kWebServiceCarga},
-                                    {"Cancelamento", tms::contracts::kCancelamento},
-                                    {"Financeiro", tms::contracts::kFinanceiro},
-                                    {"WebService", tms::contracts::kWebService},
-                                    {"Teste", kTeste}});
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Financeiro", "WebService"}, {{"Pendentes", test::kPendentesCarga}, {"Teste", kTeste}}));
     return c;
 }
 
