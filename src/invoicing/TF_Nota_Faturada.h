@@ -102,9 +102,13 @@ public:
     // OBSERVACAO the ICMS groups' texts, the note's observation and a line per product whose ICMS
     // was retained by substitution. Their titles (Sequencial_Nota_Saida): the order's titles whose
     // number less its last two characters is the note's number, by number; VENCIMENTO "C/APRES."
-    // for a category due on presentation, else the due date the installation prints.
+    // for a category due on presentation, else the due date the installation prints. A product
+    // row carries its line's name (NOME_LINHA) and OBSERVACAO_PRODUTO, the product's observation
+    // with the item's purchase lot. Zelmatra's observation rows (seq_nota): the ICMS groups' texts
+    // of the note's items, 145 characters each.
     platform::Query* Q_Item_Pedido = nullptr;
     platform::Query* Q_TituloNota = nullptr;
+    platform::Query* Q_Obs_Zelma = nullptr;
     platform::Query* Q_PesoNota = nullptr;
     platform::Query* Q_Resumo = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
