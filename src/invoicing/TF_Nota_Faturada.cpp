@@ -445,6 +445,31 @@ const char* const kSqlVerificaDistribuicao = R"(
 
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
+// "Formulário Inicial"'s last number: the company's form sequence; for a company whose notes go
+// under key 0, the highest number of the note's category's series and species among the
+// company's notes, or (:eletronica, electronic notes in production) the last number its
+// electronic counter gave for them (tulva_mat.numero_nfe, type "NS"), the notes' highest while
+// the counter has not started. A number some note of that series and species already has.
+const char* const kSqlUltimaSequencia =
+    "SELECT coalesce(max(sequencia_nota), 0) FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :e";
+const char* const kSqlUltimaDaCategoria = R"(
+    SELECT coalesce(CASE WHEN CAST(:eletronica AS boolean)
+                         THEN (SELECT c.ultimo_numero FROM tulva_mat.numero_nfe c
+                                WHERE c.codigo_empresa = :e AND c.tipo = 'NS'
+                                  AND c.serie = coalesce(cat.serie, '') AND c.especie = coalesce(cat.especie, '')) END,
+                    (SELECT max(s.nota_saida) FROM tulva_mat.nota_saida s
+                      WHERE s.codigo_empresa = :e AND s.serie = cat.serie AND upper(s.especie) = upper(cat.especie)),
+                    0)
+      FROM (SELECT 1) x
+      LEFT JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = :nota
+      LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido)";
+const char* const kSqlNumeroUsado = R"(
+    SELECT EXISTS (SELECT 1 FROM tulva_mat.nota_saida n
+                     JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                     JOIN tulva_mat.nota_saida s ON s.codigo_empresa = :e AND s.serie = cat.serie
+                                                AND upper(s.especie) = upper(cat.especie) AND s.nota_saida = :numero
+                    WHERE n.sequencial_nota_saida = :nota))";
+
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 const QString kSelecioneNotas = u"ATENÇÃO: É necessário selecionar a(s) nota(s) !"_s;
 
@@ -586,10 +611,17 @@ void TF_Nota_Faturada::b_detalheClick()
     platform::Dialogs::exec(detalhe);
 }
 
-bool TF_Nota_Faturada::PedeFormularioInicial(double empresa)
+bool TF_Nota_Faturada::PedeFormularioInicial(double empresa, bool chaveZero)
 {
-    const double ultima = banco().scalar(u"SELECT coalesce(max(sequencia_nota), 0) FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :e"_s,
-                                         {{u"e"_s, empresa}}).toDouble();
+    // The last number: the company's form sequence; for a company whose notes go under key 0, the
+    // highest note of the current note's category's series and species, or in production with
+    // electronic notes the last electronic number of that series and species.
+    const QVariant nota = Q_Nota_Fiscal->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    const double ultima = !chaveZero ? banco().scalar(QString::fromUtf8(kSqlUltimaSequencia), {{u"e"_s, empresa}}).toDouble()
+                                     : banco().scalar(QString::fromUtf8(kSqlUltimaDaCategoria),
+                                                      {{u"e"_s, empresa}, {u"nota"_s, nota},
+                                                       {u"eletronica"_s, utiliza_nfe == 1 && tipo_ambiente == 1}})
+                                           .toDouble();
     TF_Formulario_Inicial dialogo(this);
     dialogo.Edit1->setText(QString::number(qint64(ultima) + 1));
     if (platform::Dialogs::exec(dialogo) != QDialog::Accepted) return false;
@@ -605,6 +637,13 @@ bool TF_Nota_Faturada::PedeFormularioInicial(double empresa)
                                                 .arg(qint64(ultima))
                                                 .arg(qint64(*numero))))
         platform::abortSilently();
+    // A number a note of the category's series and species already has is refused.
+    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && chaveZero
+        && banco().scalar(QString::fromUtf8(kSqlNumeroUsado), {{u"e"_s, empresa}, {u"nota"_s, nota}, {u"numero"_s, *numero}})
+               .toBool()) {
+        platform::Messages::erro(u" Já existe uma Nota impressa com este mesmo número!"_s);
+        platform::abortSilently();
+    }
     numero_nota_inicial = *numero;
     return true;
 }
@@ -629,7 +668,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     }
     frame::GravaClausulaInNumeros(banco(), 0, naChave);
     clausula_in = naLista.join(u',');
-    const bool confirmado = controla_formulario > 0 && PedeFormularioInicial(empresa);
+    const bool confirmado = controla_formulario > 0 && PedeFormularioInicial(empresa, chaveZero);
     // With electronic notes the chosen notes' text goes to the outside emitter (kind "F"), a test
     // run numbered from the form number the user confirmed.
     if (utiliza_nfe == 1 && (controla_formulario <= 0 || confirmado)) {

@@ -133,11 +133,14 @@ protected:
     void FormShow() override;
 
 private:
-    // "Formulário Inicial": the first form number, proposed from the company's last one plus one;
-    // false when cancelled, "Número Inválido!" and an abort for a text that is no number, and,
-    // without electronic notes or in environment 2, another number than the proposal asked to
-    // confirm (No aborts).
-    bool PedeFormularioInicial(double empresa);
+    // "Formulário Inicial": the first form number, proposed from the company's last one plus one
+    // (a company whose notes go under key 0, `chaveZero`: the highest number of the current note's
+    // category's series and species plus one, or in production with electronic notes the next
+    // electronic number of them); false when cancelled, "Número Inválido!" and an abort for a text
+    // that is no number, and, without electronic notes or in environment 2, another number than
+    // the proposal asked to confirm (No aborts) and, under key 0, a number a note of the series and
+    // species already has refused (" Já existe uma Nota impressa com este mesmo número!", an abort).
+    bool PedeFormularioInicial(double empresa, bool chaveZero);
     double romaneio_ = 0;
 };
 
