@@ -247,23 +247,37 @@ TEST_F(Zelmatra, SeventeenRowsGoldenPicture)
 TEST_F(Zelmatra, ProductObservationsCountTheirLines)
 {
     itens(6);
-    banco().execute("UPDATE tulva_ven.produto SET observacao_nota = 'APLICAR CONFORME RECEITUARIO AGRONOMICO DO RESPONSAVEL'"
+    banco().execute("UPDATE tulva_ven.produto SET observacao_nota = 'USAR CONFORME RECEITUARIO AGRONOMICO DO AGRONOMO.'"
                     " WHERE sequencial_produto = 6512");
     banco().execute("UPDATE tulva_ven.item_saida_produto SET lote_compra = 'L-77'"
                     " WHERE sequencial_nota_saida = 6504 AND id_item_saida_produto <> 660006");
     banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, valor, tipo_desconto) VALUES (6504, 5, 'PR')");
-    // The observation is 54 characters; with " LOTE: L-77" 65: three rows for rows 1-5, two for row 6.
+    // The observation is 49 characters; with " LOTE: L-77" 60: three rows for rows 1-5, two for row 6.
     auto b = imprime({6504});
     const platform::MatrixDocument& doc = documento(*b);
     ASSERT_EQ(doc.pages.size(), 2u);
     const platform::MatrixPage& p1 = doc.pages[0];
-    LeNaPagina(p1, {{21, 79, "          1,00"}, {22, 7, "APLICAR CONFORME RECEITUARIO AGRONOMICO DO RESPONSAVEL "},
-                    {23, 7, "LOTE: L-77"}, {24, 79, "          2,00"}, {33, 79, "          5,00"}, {36, 79, ""},
+    LeNaPagina(p1, {{21, 79, "          1,00"}, {22, 7, "USAR CONFORME RECEITUARIO AGRONOMICO DO AGRONOMO. LOTE:"},
+                    {23, 7, " L-77"}, {24, 79, "          2,00"}, {33, 79, "          5,00"}, {36, 79, ""},
                     {37, 28, "A TRANSPORTAR....    15,00"}});
     for (int linha : {22, 23}) EXPECT_EQ(TextoEm(p1, linha, 8), "") << "the observation in comp17 at column 7 alone";
     // Row 6 (two rows) did not fit in the one left: the next page, its observation whole.
     LeNaPagina(doc.pages[1], {{22, 1, "DE TRANSPORTE .....  15,00"}, {23, 79, "          6,00"},
-                              {24, 7, "APLICAR CONFORME RECEITUARIO AGRONOMICO DO RESPONSAVEL"}, {25, 7, ""}});
+                              {24, 7, "USAR CONFORME RECEITUARIO AGRONOMICO DO AGRONOMO."}, {25, 7, ""}});
+}
+
+// Rows of key 0 count on the page without a line: 16 products and the discount's row are 17
+// counted rows, so the discount starts a second page holding the carry-in line alone.
+TEST_F(Zelmatra, ARowOfKeyZeroCountsOnItsPage)
+{
+    itens(16);
+    banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, valor, tipo_desconto) VALUES (6504, 5, 'PR')");
+    auto b = imprime({6504});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    LeNaPagina(doc.pages[0], {{36, 79, "         16,00"}, {38, 28, "A TRANSPORTAR....    136,00"}, {42, 8, "******"}});
+    LeNaPagina(doc.pages[1], {{22, 1, "DE TRANSPORTE .....  136,00"}, {23, 2, ""}, {42, 82, "1.500,00"}});
+    EXPECT_TRUE(Linhas(doc.pages[1]).empty());
 }
 
 // A full page's last rows and the ICMS groups' texts: 14 products without a group text and one
