@@ -12,7 +12,9 @@
 #include "layouts/base/Bloco.h"
 #include "platform/Abort.h"
 #include "platform/DatabaseError.h"
+#include "platform/Error.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -379,6 +381,26 @@ TEST_F(Zelmatra, AFrigCompanysSelectionPrintsNothing)
     EXPECT_NO_THROW(b->b_imprime_notaClick());
     EXPECT_TRUE(trabalhos().isEmpty());
     EXPECT_EQ(nota(6501, "situacao").toString(), "G");
+    EXPECT_EQ(sequencia(), 7000);
+}
+
+// A print program that refuses the job: the numbering done before the blocks goes with it (the
+// number, series, titles and the company's sequence as they were) and nothing is marked printed.
+TEST_F(Zelmatra, AJobThatDoesNotLeaveKeepsNoNumber)
+{
+    const test::ConfiguracaoDaVez semPasta({{QStringLiteral("impressao/pasta_arquivos"), QString()}});
+    const QString lp = pasta.filePath(QStringLiteral("lp"));
+    test::writeFile(lp, "#!/bin/sh\ncat > /dev/null\necho 'lp: impressora fora de linha' >&2\nexit 1\n");
+    QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::setRawPrintProgram(lp);
+    auto b = navegador({6502, 6503});
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Error);
+    for (const auto& [n, numero] : {std::pair{6502, 9001}, std::pair{6503, 9002}}) {
+        EXPECT_EQ(nota(n, "situacao").toString(), "G") << n;
+        EXPECT_EQ(nota(n, "nota_saida").toInt(), numero) << n;
+        EXPECT_EQ(nota(n, "serie").toString(), "U") << n;
+    }
+    EXPECT_EQ(titulos(6502), QString("9001-1"));
     EXPECT_EQ(sequencia(), 7000);
 }
 
