@@ -283,6 +283,21 @@ const char* const kSqlObservacaoMetodoC = R"(
                                       AND g.codigo_regiao_uf = uf.codigo_regiao_uf
      WHERE n.sequencial_nota_saida = :sequencial_nota_saida
      ORDER BY 1)";
+// Zelmatra's observation rows: the distinct ICMS-group texts of the note's items, carriage
+// returns taken out, 145 characters each.
+const char* const kSqlObsZelma = R"(
+    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 145) AS observacao
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
+     WHERE n.sequencial_nota_saida = :seq_nota
+     ORDER BY 1)";
 const char* const kSqlObservacaoMarchant = R"(
     SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 145) AS observacao
       FROM tulva_mat.nota_saida n
@@ -371,10 +386,12 @@ const char* const kSqlItemPedido = R"(
        WHERE n.sequencial_nota_saida = :seq_nota),
     item AS (
       SELECT i.*, pr.codigo_produto, pr.descricao_faturamento, pr.codigo_unidade_medida AS unidade_produto,
-             pr.sequencial_classificacao_fiscal, nullif(trim(g.observacao), '') AS observacao_grupo
+             pr.sequencial_classificacao_fiscal, nullif(trim(g.observacao), '') AS observacao_grupo,
+             lp.descricao AS nome_linha, tulva_ven.observacao_produto_nota(pr.observacao_nota, i.lote_compra) AS observacao_produto
         FROM nota
         JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
         JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+        LEFT JOIN tulva_ven.linha_produto lp ON lp.sequencial_linha = pr.sequencial_linha
         LEFT JOIN LATERAL (SELECT max(gi.observacao) AS observacao FROM tulva_ven.item_grupo_icms gi
                             WHERE gi.sequencial_categoria_pedido = nota.sequencial_categoria_pedido
                               AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
@@ -385,7 +402,8 @@ const char* const kSqlItemPedido = R"(
            tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto) AS valor_unitario,
            round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
              AS valor_total_produto,
-           i.aliquota_icms_nfe AS aliquota_icms, CAST(NULL AS varchar) AS observacao
+           i.aliquota_icms_nfe AS aliquota_icms, CAST(NULL AS varchar) AS observacao,
+           CAST(i.nome_linha AS varchar) AS nome_linha, CAST(i.observacao_produto AS varchar) AS observacao_produto
       FROM item i
       CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
                                                                     i.peso) AS faturada) q
@@ -394,18 +412,18 @@ const char* const kSqlItemPedido = R"(
            CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
                                      WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'SF' THEN 'DESCONTO SUFRAMA'
                                      ELSE d.tipo_desconto END AS varchar),
-           NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL
+           NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL
       FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
     UNION ALL
-    SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao_grupo
+    SELECT 3, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao_grupo, NULL, NULL
       FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
     UNION ALL
-    SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, CAST(nota.observacoes AS varchar)
+    SELECT 4, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, CAST(nota.observacoes AS varchar), NULL, NULL
       FROM nota WHERE nullif(trim(nota.observacoes), '') IS NOT NULL
     UNION ALL
     SELECT 5, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
            'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO ' || i.codigo_produto || ': R$ '
-             || to_char(i.valor_icms_st, 'FM999G999G990D00')
+             || to_char(i.valor_icms_st, 'FM999G999G990D00'), NULL, NULL
       FROM item i WHERE coalesce(i.valor_icms_st, 0) > 0
      ORDER BY 1, 2, 12)";
 
@@ -442,6 +460,31 @@ const char* const kSqlVerificaDistribuicao = R"(
      WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND distribuir = 'C')";
 
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
+
+// "Formulário Inicial"'s last number: the company's form sequence; for a company whose notes go
+// under key 0, the highest number of the note's category's series and species among the
+// company's notes, or (:eletronica, electronic notes in production) the last number its
+// electronic counter gave for them (tulva_mat.numero_nfe, type "NS"), the notes' highest while
+// the counter has not started. A number some note of that series and species already has.
+const char* const kSqlUltimaSequencia =
+    "SELECT coalesce(max(sequencia_nota), 0) FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :e";
+const char* const kSqlUltimaDaCategoria = R"(
+    SELECT coalesce(CASE WHEN CAST(:eletronica AS boolean)
+                         THEN (SELECT c.ultimo_numero FROM tulva_mat.numero_nfe c
+                                WHERE c.codigo_empresa = :e AND c.tipo = 'NS'
+                                  AND c.serie = coalesce(cat.serie, '') AND c.especie = coalesce(cat.especie, '')) END,
+                    (SELECT max(s.nota_saida) FROM tulva_mat.nota_saida s
+                      WHERE s.codigo_empresa = :e AND s.serie = cat.serie AND upper(s.especie) = upper(cat.especie)),
+                    0)
+      FROM (SELECT 1) x
+      LEFT JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = :nota
+      LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido)";
+const char* const kSqlNumeroUsado = R"(
+    SELECT EXISTS (SELECT 1 FROM tulva_mat.nota_saida n
+                     JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                     JOIN tulva_mat.nota_saida s ON s.codigo_empresa = :e AND s.serie = cat.serie
+                                                AND upper(s.especie) = upper(cat.especie) AND s.nota_saida = :numero
+                    WHERE n.sequencial_nota_saida = :nota))";
 
 const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 const QString kSelecioneNotas = u"ATENÇÃO: É necessário selecionar a(s) nota(s) !"_s;
@@ -484,6 +527,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Item_Nota_Valdrusa = ui.query("Q_Item_Nota_Valdrusa", QString::fromUtf8(kSqlItemNotaValdrusa));
     Q_Item_Pedido = ui.query("Q_Item_Pedido", QString::fromUtf8(kSqlItemPedido));
     Q_TituloNota = ui.query("Q_TituloNota", QString::fromUtf8(kSqlTituloNota));
+    Q_Obs_Zelma = ui.query("Q_Obs_Zelma", QString::fromUtf8(kSqlObsZelma));
     Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
     Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
     Q_VerificaPauta = ui.query("Q_VerificaPauta", QString::fromUtf8(kSqlVerificaPauta));
@@ -584,10 +628,17 @@ void TF_Nota_Faturada::b_detalheClick()
     platform::Dialogs::exec(detalhe);
 }
 
-bool TF_Nota_Faturada::PedeFormularioInicial(double empresa)
+bool TF_Nota_Faturada::PedeFormularioInicial(double empresa, bool chaveZero)
 {
-    const double ultima = banco().scalar(u"SELECT coalesce(max(sequencia_nota), 0) FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :e"_s,
-                                         {{u"e"_s, empresa}}).toDouble();
+    // The last number: the company's form sequence; for a company whose notes go under key 0, the
+    // highest note of the current note's category's series and species, or in production with
+    // electronic notes the last electronic number of that series and species.
+    const QVariant nota = Q_Nota_Fiscal->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    const double ultima = !chaveZero ? banco().scalar(QString::fromUtf8(kSqlUltimaSequencia), {{u"e"_s, empresa}}).toDouble()
+                                     : banco().scalar(QString::fromUtf8(kSqlUltimaDaCategoria),
+                                                      {{u"e"_s, empresa}, {u"nota"_s, nota},
+                                                       {u"eletronica"_s, utiliza_nfe == 1 && tipo_ambiente == 1}})
+                                           .toDouble();
     TF_Formulario_Inicial dialogo(this);
     dialogo.Edit1->setText(QString::number(qint64(ultima) + 1));
     if (platform::Dialogs::exec(dialogo) != QDialog::Accepted) return false;
@@ -603,6 +654,13 @@ bool TF_Nota_Faturada::PedeFormularioInicial(double empresa)
                                                 .arg(qint64(ultima))
                                                 .arg(qint64(*numero))))
         platform::abortSilently();
+    // A number a note of the category's series and species already has is refused.
+    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && chaveZero
+        && banco().scalar(QString::fromUtf8(kSqlNumeroUsado), {{u"e"_s, empresa}, {u"nota"_s, nota}, {u"numero"_s, *numero}})
+               .toBool()) {
+        platform::Messages::erro(u" Já existe uma Nota impressa com este mesmo número!"_s);
+        platform::abortSilently();
+    }
     numero_nota_inicial = *numero;
     return true;
 }
@@ -627,7 +685,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     }
     frame::GravaClausulaInNumeros(banco(), 0, naChave);
     clausula_in = naLista.join(u',');
-    const bool confirmado = controla_formulario > 0 && PedeFormularioInicial(empresa);
+    const bool confirmado = controla_formulario > 0 && PedeFormularioInicial(empresa, chaveZero);
     // With electronic notes the chosen notes' text goes to the outside emitter (kind "F"), a test
     // run numbered from the form number the user confirmed.
     if (utiliza_nfe == 1 && (controla_formulario <= 0 || confirmado)) {

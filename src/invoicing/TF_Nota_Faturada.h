@@ -104,9 +104,13 @@ public:
     // OBSERVACAO the ICMS groups' texts, the note's observation and a line per product whose ICMS
     // was retained by substitution. Their titles (Sequencial_Nota_Saida): the order's titles whose
     // number less its last two characters is the note's number, by number; VENCIMENTO "C/APRES."
-    // for a category due on presentation, else the due date the installation prints.
+    // for a category due on presentation, else the due date the installation prints. A product
+    // row carries its line's name (NOME_LINHA) and OBSERVACAO_PRODUTO, the product's observation
+    // with the item's purchase lot. Zelmatra's observation rows (seq_nota): the ICMS groups' texts
+    // of the note's items, 145 characters each.
     platform::Query* Q_Item_Pedido = nullptr;
     platform::Query* Q_TituloNota = nullptr;
+    platform::Query* Q_Obs_Zelma = nullptr;
     platform::Query* Q_PesoNota = nullptr;
     platform::Query* Q_Resumo = nullptr;
     // The reference price of a product in a price table (Sequencial_Produto,
@@ -134,11 +138,14 @@ protected:
     void FormShow() override;
 
 private:
-    // "Formulário Inicial": the first form number, proposed from the company's last one plus one;
-    // false when cancelled, "Número Inválido!" and an abort for a text that is no number, and,
-    // without electronic notes or in environment 2, another number than the proposal asked to
-    // confirm (No aborts).
-    bool PedeFormularioInicial(double empresa);
+    // "Formulário Inicial": the first form number, proposed from the company's last one plus one
+    // (a company whose notes go under key 0, `chaveZero`: the highest number of the current note's
+    // category's series and species plus one, or in production with electronic notes the next
+    // electronic number of them); false when cancelled, "Número Inválido!" and an abort for a text
+    // that is no number, and, without electronic notes or in environment 2, another number than
+    // the proposal asked to confirm (No aborts) and, under key 0, a number a note of the series and
+    // species already has refused (" Já existe uma Nota impressa com este mesmo número!", an abort).
+    bool PedeFormularioInicial(double empresa, bool chaveZero);
     double romaneio_ = 0;
 };
 

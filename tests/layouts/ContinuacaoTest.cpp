@@ -220,6 +220,72 @@ TEST(Continuacao, ARowOfTwoLinesBreaksEarlyAndAFullLastPageEnds)
     }
 }
 
+// A form whose continued pages start a line lower and whose carry-over line stands two lines
+// below the last row; rows that print nothing (SemLinha) count on their page without a line: one
+// on a full page ends it first, and prints the pending carry-in line on the next line.
+TEST(Continuacao, AContinuedPagesOwnStartAndRowsWithoutALine)
+{
+    const struct Caso {
+        const char* nome;
+        std::vector<bool> impressas; // a row printed (Linha) or one without a line (SemLinha)
+        std::vector<Pagina> paginas;
+    } casos[] = {
+        {"a row without a line between two: no line taken, it counts", {true, false, true},
+         {{{1, 1, "CAB"}, {11, 1, "R1"}, {12, 1, "R3"}}}},
+        {"a row without a line on a full page: the break, its carry-in line at the continued page's first line",
+         {true, true, true, false, true},
+         {Pagina{{1, 1, "CAB"}, {11, 1, "R1"}, {12, 1, "R2"}, {13, 1, "R3"}, {15, 5, "A TRANSPORTAR 30,00"}} + kContinua,
+          {{1, 1, "CAB"}, {12, 6, "DE TRANSPORTE 30,00"}, {13, 1, "R5"}}}},
+        {"a printed row after the break: the carry-in line at 12, the row at 13", {true, true, true, true},
+         {Pagina{{1, 1, "CAB"}, {11, 1, "R1"}, {12, 1, "R2"}, {13, 1, "R3"}, {15, 5, "A TRANSPORTAR 30,00"}} + kContinua,
+          {{1, 1, "CAB"}, {12, 6, "DE TRANSPORTE 30,00"}, {13, 1, "R4"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DescricaoContinuacao d = Descricao(TotalTransporte::MaiorQueZero);
+        d.linhaContinuacao = 11;
+        d.linhasATransportar = 2;
+        platform::MemDataset nota;
+        nota.addField(QStringLiteral("NUMERO"), platform::FieldType::Float);
+        nota.open();
+        nota.append();
+        nota.field(QStringLiteral("NUMERO")).setAsFloat(7001);
+        nota.post();
+        QTemporaryDir pasta;
+        platform::MatrixPrinter p;
+        p.TamanhoQteLinhas = 66;
+        p.TamanhoQteColunas = 80;
+        p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        p.Abrir();
+        EstadoNota estado;
+        const auto cabecalho = [&] { p.Imp(1, 1, QStringLiteral("CAB")); };
+        cabecalho();
+        PaginasNota pn(d, estado, {&p, [&](const Bloco& b) { ImprimeBloco(p, b, Contexto{nota, estado, 0}); }, cabecalho});
+        for (size_t k = 0; k < c.impressas.size(); ++k) {
+            if (c.impressas[k]) {
+                pn.Linha();
+                pn.Conta(1, 10);
+                p.Imp(estado.linha, 1, QStringLiteral("R%1").arg(k + 1));
+            } else {
+                pn.SemLinha();
+                pn.Conta(1);
+            }
+        }
+        p.Fechar();
+        const std::vector<platform::MatrixPage>& impressas = p.lastDocument()->pages;
+        ASSERT_EQ(impressas.size(), c.paginas.size());
+        for (size_t n = 0; n < impressas.size(); ++n) {
+            SCOPED_TRACE(n + 1);
+            ASSERT_EQ(impressas[n].texts.size(), c.paginas[n].size());
+            for (size_t i = 0; i < c.paginas[n].size(); ++i) {
+                EXPECT_EQ(impressas[n].texts[i].line, c.paginas[n][i].linha) << i;
+                EXPECT_EQ(impressas[n].texts[i].column, c.paginas[n][i].coluna) << i;
+                EXPECT_EQ(impressas[n].texts[i].text, QString::fromUtf8(c.paginas[n][i].texto)) << i;
+            }
+        }
+    }
+}
+
 TEST(SelecaoClausulaIn, TheListIsReadAsNumbersAndAnythingElseRefused)
 {
     const struct { const char* lista; QVariantList numeros; } lidas[] = {

@@ -259,6 +259,57 @@ TEST_F(Dolmira, AFrigCompanysSelectionPrintsNothing)
     EXPECT_EQ(nota(6501, "situacao").toString(), "G");
 }
 
+// "Formulário Inicial" for a "FRIG" company: the proposal is the highest number of the current
+// note's category's series and species plus one (note 6501, category 651: series "1", "NF"; 9002
+// of note 6503 moved to that series, not the company's sequence 7000), or with electronic notes in
+// production the electronic counter's next number; a number a note of that series and species has
+// is refused with the message and an abort, after its confirmation.
+TEST_F(Dolmira, AFrigCompanysInitialFormProposesFromTheCategorysSeries)
+{
+    banco().execute("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1");
+    banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 1");
+    banco().execute("UPDATE tulva_mat.nota_saida SET serie = '1' WHERE sequencial_nota_saida = 6503");
+    banco().execute("INSERT INTO tulva_mat.numero_nfe (codigo_empresa, tipo, serie, especie, ultimo_numero)"
+                    " VALUES (1, 'NS', '1', 'NF', 9500), (1, 'NS', '2', 'NF', 9700)");
+    const struct { const char* nome; int nfe, ambiente; const char* digitado; const char* proposta; bool recusa; } casos[] = {
+        {"a free number", 0, 0, "9003", "9003", false},
+        {"a number the series has", 0, 0, "9002", "9003", true},
+        {"a number the series has, electronic notes in environment 2", 1, 2, "9002", "9003", true},
+        {"electronic notes in production", 1, 1, nullptr, "9501", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_ven.parametros SET utiliza_nfe = :n, tipo_ambiente = :a WHERE codigo_empresa = 1",
+                        {{"n", c.nfe}, {"a", c.ambiente}});
+        auto b = navegador({6501});
+        b->controla_formulario = 1;
+        QString proposta;
+        ui.onModal([&](QDialog& d) {
+            auto& f = dynamic_cast<invoicing::TF_Formulario_Inicial&>(d);
+            proposta = f.Edit1->text();
+            if (!c.digitado) return int(QDialog::Rejected);
+            f.Edit1->setText(c.digitado);
+            return int(QDialog::Accepted);
+        });
+        ui.answer(QMessageBox::Yes);
+        const double antes = b->numero_nota_inicial;
+        if (c.recusa) {
+            EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+            ASSERT_FALSE(ui.texts().isEmpty());
+            EXPECT_EQ(ui.texts().last(), " Já existe uma Nota impressa com este mesmo número!");
+            EXPECT_EQ(b->numero_nota_inicial, antes);
+        } else {
+            EXPECT_NO_THROW(b->b_imprime_notaClick());
+            if (c.digitado) EXPECT_EQ(b->numero_nota_inicial, QString(c.digitado).toDouble());
+        }
+        EXPECT_EQ(proposta, c.proposta);
+        EXPECT_TRUE(trabalhos().isEmpty()) << "a FRIG company's notes are not the list's";
+        b.reset();
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 // A failure while the second note is written (another session holds its row past the lock
 // timeout): the job dropped unprinted, the first note's marking rolled back with it.
 TEST_F(Dolmira, AFailureOnTheSecondNotePrintsAndWritesNothing)

@@ -337,8 +337,10 @@ TEST_F(Quendal, ACancelledSetupAbortsTheNorthernForm)
 TEST_F(Quendal, ANorthernPreviewRecordsNothing)
 {
     // The browser's number after the call: the one the user confirmed, or none (0) when the
-    // numbers are reserved.
-    const struct { int controla; double numero; } casos[] = {{1, 7001}, {0, 0}};
+    // numbers are reserved. Company 1 is "FRIG": "Formulário Inicial" proposes the highest number
+    // of the current note's category's series and species plus one (category 165, series "1":
+    // no note of company 1 has it, so 1).
+    const struct { int controla; double numero; } casos[] = {{1, 1}, {0, 0}};
     for (const auto& [controla, numero] : casos) {
         SCOPED_TRACE(controla);
         banco().execute("SAVEPOINT previa");

@@ -34,12 +34,24 @@ void PaginasNota::Linha(int linhas)
 {
     if (cheia(linhas)) Quebra();
     ++estado_.linha;
-    if (pendente_ && Permite(d_.quandoDeTransporte, total_)) {
-        if (saida_.impressora) saida_.impressora->Imp(estado_.linha, d_.deTransporte.coluna, TextoTransporte(d_.deTransporte, total_));
-        transporte_ = true;
-        pendente_ = false;
-        ++estado_.linha;
-    }
+    if (DeTransporte()) ++estado_.linha;
+}
+
+void PaginasNota::SemLinha(int linhas)
+{
+    if (cheia(linhas)) Quebra();
+    if (!pendente_ || !Permite(d_.quandoDeTransporte, total_)) return;
+    ++estado_.linha;
+    DeTransporte();
+}
+
+bool PaginasNota::DeTransporte()
+{
+    if (!pendente_ || !Permite(d_.quandoDeTransporte, total_)) return false;
+    if (saida_.impressora) saida_.impressora->Imp(estado_.linha, d_.deTransporte.coluna, TextoTransporte(d_.deTransporte, total_));
+    transporte_ = true;
+    pendente_ = false;
+    return true;
 }
 
 void PaginasNota::Fim()
@@ -56,7 +68,7 @@ void PaginasNota::Conta(int linhas, double valor)
 void PaginasNota::Quebra()
 {
     pendente_ = true;
-    ++estado_.linha;
+    estado_.linha += d_.linhasATransportar;
     if (saida_.impressora) {
         saida_.impressora->Imp(estado_.linha, d_.aTransportar.coluna, TextoTransporte(d_.aTransportar, total_));
         if (saida_.imprime) {
@@ -66,7 +78,7 @@ void PaginasNota::Quebra()
         saida_.impressora->Novapagina();
         if (saida_.cabecalho) saida_.cabecalho();
     }
-    estado_.linha = d_.linhaInicial;
+    estado_.linha = d_.linhaContinuacao ? d_.linhaContinuacao : d_.linhaInicial;
     naPagina_ = 0;
     ++pagina_;
 }

@@ -36,9 +36,13 @@ struct DescricaoContinuacao {
     // the note printed a carry-in line (the carry-line flag: a page begun with "DE TRANSPORTE"
     // holds its line). What a row counts is the layout's (PaginasNota::Conta).
     int capacidade = 0;
-    // The current line a page's items start from; every row first moves it on.
+    // The current line a page's items start from; every row first moves it on. A continued page
+    // starts from `linhaContinuacao` when it is given (not 0).
     int linhaInicial = 0;
-    LinhaTransporte aTransportar; // on the line after a full page's last row
+    int linhaContinuacao = 0;
+    // How many lines below a full page's last row its carry-over line goes.
+    int linhasATransportar = 1;
+    LinhaTransporte aTransportar; // below a full page's last row
     LinhaTransporte deTransporte; // on the next page's first item line
     TotalTransporte quandoDeTransporte = TotalTransporte::NaoZero;
     // The layout's tables printed on every page that goes on over: its fill (lines, columns and
@@ -83,6 +87,10 @@ public:
     // the line moves on again. A row that counts `linhas` ends a page that has not room for all
     // of them, so that a row of two lines never runs below the items area.
     void Linha(int linhas = 1);
+    // Before a row that prints nothing and takes no line of its own but counts toward its page:
+    // a full page ends, and a pending carry-in line prints on the next line, which becomes the
+    // current one.
+    void SemLinha(int linhas = 1);
     // After the last row: with quebraAposUltima, a full page ends as before a row.
     void Fim();
     // The row counts `linhas` toward its page and adds `valor` to the running total.
@@ -94,6 +102,7 @@ public:
 
 private:
     void Quebra();
+    bool DeTransporte(); // a pending carry-in line printed on the current line, when the total allows it
 
     const DescricaoContinuacao& d_;
     EstadoNota& estado_;

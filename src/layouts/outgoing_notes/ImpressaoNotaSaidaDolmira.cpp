@@ -16,9 +16,10 @@
 
 namespace tulva::layouts::outgoing_notes {
 
-namespace {
-
 using namespace Qt::StringLiterals;
+using namespace carry_over;
+
+namespace {
 
 // The note cursor: the note, its customer, the order's carrier (with its entity's kind and
 // document), the order, the romaneio's plate and the note's tax functions; the order's carrier,
@@ -71,20 +72,6 @@ Conteudo numeroNota()
         const QString t = FloatToStr(x.numeroFormulario);
         return t.size() > 6 ? t.right(6) : t;
     };
-}
-
-// The rate through "0%", right-aligned to 5; a null rate the sign alone.
-Conteudo aliquota(const char* coluna)
-{
-    return [c = QString::fromUtf8(coluna)](const Contexto& x) {
-        const platform::Field& f = x.linha.field(c);
-        return PreencheBrancos(f.isNull() ? u"%"_s : platform::formatFloat(u"0%"_s, f.asFloat()), 5);
-    };
-}
-
-Conteudo juntaLinhas(const char* coluna)
-{
-    return [c = QString::fromUtf8(coluna)](const Contexto& x) { return frame::JuntaLinhas(x.linha.field(c).asString()); };
 }
 
 Conteudo hora()
@@ -223,23 +210,11 @@ const DescricaoLeiaute kLeiaute = {
 // At most six titles, on lines 17 to 19.
 const int kTitulos = 6;
 
-// The carrier's document: its entity's by the entity's kind; without an entity, its CGC as a CNPJ.
-QString DocumentoTransportadora(const platform::Query& nota)
-{
-    if (nota.field(u"SEQUENCIAL_TRANSPORTADORA"_s).isNull()) return {};
-    if (!nota.field(u"ID_ENTIDADE_TRANSP"_s).isNull()) {
-        const bool juridica = nota.field(u"TIPO_ENTIDADE"_s).asString() == u"J";
-        return Documento(nota.field(u"CPF_CNPJ_TRANSP"_s).asString(), juridica ? u"J"_s : u"F"_s, {});
-    }
-    return Documento(nota.field(u"CGC_TRANSPORTADORA"_s).asString(), u"J"_s, {});
-}
-
 void CorpoDolmira(NotaImpressa& n)
 {
     const platform::Query& nota = n.nota;
     const QVariant chave = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
-    const bool juridica = nota.field(u"TIPO_PESSOA"_s).asString() == u"J";
-    n.estado.textos.insert(u"DOCUMENTO"_s, Documento(nota.field(u"CGC_CLIENTE"_s).asString(), juridica ? u"J"_s : u"F"_s, {}));
+    n.estado.textos.insert(u"DOCUMENTO"_s, DocumentoDestinatario(nota));
     n.estado.textos.insert(u"DOCUMENTO_TRANSP"_s, DocumentoTransportadora(nota));
 
     const auto cabecalho = [&] { n.Imprime(kCabecalho); };
@@ -283,6 +258,39 @@ void CorpoDolmira(NotaImpressa& n)
 }
 
 } // namespace
+
+namespace carry_over {
+
+Conteudo aliquota(const char* coluna)
+{
+    return [c = QString::fromUtf8(coluna)](const Contexto& x) {
+        const platform::Field& f = x.linha.field(c);
+        return PreencheBrancos(f.isNull() ? u"%"_s : platform::formatFloat(u"0%"_s, f.asFloat()), 5);
+    };
+}
+
+Conteudo juntaLinhas(const char* coluna)
+{
+    return [c = QString::fromUtf8(coluna)](const Contexto& x) { return frame::JuntaLinhas(x.linha.field(c).asString()); };
+}
+
+QString DocumentoTransportadora(const platform::Query& nota)
+{
+    if (nota.field(u"SEQUENCIAL_TRANSPORTADORA"_s).isNull()) return {};
+    if (!nota.field(u"ID_ENTIDADE_TRANSP"_s).isNull()) {
+        const bool juridica = nota.field(u"TIPO_ENTIDADE"_s).asString() == u"J";
+        return Documento(nota.field(u"CPF_CNPJ_TRANSP"_s).asString(), juridica ? u"J"_s : u"F"_s, {});
+    }
+    return Documento(nota.field(u"CGC_TRANSPORTADORA"_s).asString(), u"J"_s, {});
+}
+
+QString DocumentoDestinatario(const platform::Query& nota)
+{
+    const bool juridica = nota.field(u"TIPO_PESSOA"_s).asString() == u"J";
+    return Documento(nota.field(u"CGC_CLIENTE"_s).asString(), juridica ? u"J"_s : u"F"_s, {});
+}
+
+} // namespace carry_over
 
 void ImpressaoNotaSaidaDolmira(invoicing::TF_Nota_Faturada& notas) { ImprimeNotas(notas, kLeiaute, CorpoDolmira); }
 

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "layouts/base/Bloco.h"
+
+#include <QString>
+
+namespace tulva::platform {
+class Query;
+} // namespace tulva::platform
+
 namespace tulva::invoicing {
 class TF_Nota_Faturada;
 } // namespace tulva::invoicing
@@ -20,5 +28,19 @@ void ImpressaoNotaSaidaDolmira(invoicing::TF_Nota_Faturada& notas);
 
 // The body of the export ex_impressao_nota_saida_dolmira (src/libraries/tulvafat/Exports.inc).
 void impressao_nota_saida_dolmira(invoicing::TF_Nota_Faturada& notas);
+
+// The steps the carry-over sister (Zelmatra) shares with Dolmira.
+namespace carry_over {
+// The rate through "0%", right-aligned to 5; a null rate the sign alone.
+Conteudo aliquota(const char* coluna);
+// The column's text with its lines joined (JuntaLinhas).
+Conteudo juntaLinhas(const char* coluna);
+// The carrier's document on the note cursor: its entity's (ID_ENTIDADE_TRANSP, TIPO_ENTIDADE,
+// CPF_CNPJ_TRANSP) by the entity's kind; without an entity, its CGC as a CNPJ; nothing without
+// a carrier.
+QString DocumentoTransportadora(const platform::Query& nota);
+// The recipient's document, CGC_CLIENTE by TIPO_PESSOA.
+QString DocumentoDestinatario(const platform::Query& nota);
+} // namespace carry_over
 
 } // namespace tulva::layouts::outgoing_notes
