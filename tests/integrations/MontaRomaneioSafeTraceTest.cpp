@@ -6,12 +6,12 @@
 // not one, a link unreachable.
 #include "integrations/traceability/DocumentoSafeTrace.h"
 #include "integrations/traceability/MontaRomaneio.h"
+#include "RastreabilidadeSupport.h"
 
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 #include "support/EsquemaSoap.h"
-#include "support/SegundoBanco.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -23,6 +23,7 @@
 
 using namespace tulva;
 using namespace tulva::integrations::traceability;
+using tulva::test::rastreabilidade::Unidade;
 
 namespace {
 
@@ -83,46 +84,17 @@ QByteArray LeGolden(const QString& nome, const QByteArray& feito)
     return arquivo.readAll();
 }
 
-// The other unit (company 26) in a database of its own, reached through the link UNIDADE_DOIS:
-// a foreign server of that name whose tables are foreign tables of a schema of that name.
-class OutraUnidade {
-public:
-    OutraUnidade() : banco_(QStringLiteral("u2"))
-    {
-        test::Semeia(*banco_.conectaAdmin(), "rastreabilidade_unidade");
-        auto local = test::TestDatabase::instance().connectAdmin();
-        local->execute(QStringLiteral("CREATE SERVER unidade_dois FOREIGN DATA WRAPPER postgres_fdw OPTIONS (host '%1', dbname '%2')")
-                           .arg(banco_.host(), banco_.nome()));
-        local->execute(QStringLiteral("CREATE USER MAPPING FOR PUBLIC SERVER unidade_dois OPTIONS (user 'postgres', password_required 'false')"));
-        local->execute(QStringLiteral("CREATE SCHEMA unidade_dois"));
-        local->execute(QStringLiteral(
-            "IMPORT FOREIGN SCHEMA tulva_pec LIMIT TO (registro_abate, carcaca_pesagem, qualidade_carcaca, lote_abate, ordem_compra_gado,"
-            " propriedade_rural, recebimento_gado, nota_fiscal_produtor, gta, item_recebimento_gado, especie_gado, grupo_especie)"
-            " FROM SERVER unidade_dois INTO unidade_dois"));
-        local->execute(QStringLiteral("IMPORT FOREIGN SCHEMA tulva_ven LIMIT TO (entidade) FROM SERVER unidade_dois INTO unidade_dois"));
-        local->execute(QStringLiteral("IMPORT FOREIGN SCHEMA tulva_fin LIMIT TO (cep, cidade) FROM SERVER unidade_dois INTO unidade_dois"));
-        local->execute(QStringLiteral("IMPORT FOREIGN SCHEMA tulva_fis LIMIT TO (empresa) FROM SERVER unidade_dois INTO unidade_dois"));
-        local->execute(QStringLiteral("GRANT USAGE ON SCHEMA unidade_dois TO PUBLIC"));
-        local->execute(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA unidade_dois TO PUBLIC"));
-    }
-    const test::SegundoBanco& banco() const { return banco_; }
-
-private:
-    test::SegundoBanco banco_;
-};
-
 class MontaRomaneio : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         banco_ = test::TestDatabase::instance().connect().release();
         frame::PreparaSessao(*banco_, 16);
+        Unidade();
         test::SemeiaSeFaltar(*banco_, "rastreabilidade", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 1610"));
-        unidade_ = new OutraUnidade;
     }
     static void TearDownTestSuite()
     {
-        delete unidade_;
         delete banco_;
     }
     void SetUp() override { banco_->begin(); }
@@ -144,7 +116,6 @@ protected:
     }
 
     static inline platform::Connection* banco_ = nullptr;
-    static inline OutraUnidade* unidade_ = nullptr;
 };
 
 // The values of the seed's rows, worked out from its comments: the company, customer and
@@ -371,7 +342,7 @@ TEST_F(MontaRomaneio, UnreachableLinkFailsOnlyTheOrdersThatReadThroughIt)
     const QString falha = Falha(1620);
     banco_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     const int entradas1610 = Documento(1610).conta(QStringLiteral("pedido[1]/entradas/entrada"));
-    admin->execute(QStringLiteral("ALTER SERVER unidade_dois OPTIONS (SET dbname '%1')").arg(unidade_->banco().nome()));
+    admin->execute(QStringLiteral("ALTER SERVER unidade_dois OPTIONS (SET dbname '%1')").arg(Unidade().banco().nome()));
     EXPECT_TRUE(falha.startsWith(QStringLiteral("Erro na geração dos dados de Integração Safe Trace: "))) << falha.toStdString();
     EXPECT_TRUE(falha.contains(QStringLiteral("\"unidade_dois\""))) << falha.toStdString();
     EXPECT_EQ(entradas1610, 3);
