@@ -1,7 +1,9 @@
 // The traceability sender: build, store, send through the outside library, record, notify.
 #include "integrations/traceability/IntegracaoSafeTrace.h"
 
+#include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
 #include "frame/Sessao.h"
 #include "integrations/traceability/MontaRomaneio.h"
 #include "platform/AnotherConnection.h"
@@ -10,6 +12,7 @@
 #include "platform/DatabaseError.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/PluginLibrary.h"
 #include "platform/Settings.h"
 
@@ -261,6 +264,15 @@ void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, Q
         throw platform::Error(QStringLiteral("Falha no envio do XML. Erro: ") + erro);
     }
     texto.clear();
+}
+
+void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio, double empresa)
+{
+    platform::Connection& banco = frame::Data_Base();
+    const platform::Database& dados = frame::DataModule_Library->Data_Base;
+    const QString nome = QStringLiteral("DEFAULT COMPANY");
+    const double empresaSessao = dados.hasParam(nome) ? platform::parseDecimal(dados.param(nome).trimmed()).value_or(1) : 1;
+    EnviaRomaneioSafeTrace(banco, empresaSessao, texto, gera, sequencialRomaneio, empresa);
 }
 
 } // namespace tulva::integrations::traceability

@@ -74,5 +74,8 @@ void NotificaFalhaSafeTrace(platform::Connection& banco, double empresaSessao, c
 // raises "Falha no envio do XML. Erro: ..."; the later orders are not built.
 void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, QString& texto, bool gera,
                             double sequencialRomaneio, double empresa);
+// The same on the library's session (frame::Data_Base), its own connections for the session's
+// "DEFAULT COMPANY" (1 when absent or not a number).
+void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio, double empresa);
 
 } // namespace tulva::integrations::traceability

@@ -37,10 +37,12 @@ namespace {
 // A date-time followed by " UTC" (a missing one leaves the suffix alone).
 #define DATA_UTC(x) "concat(to_char(" x ", 'YYYY-MM-DD HH24:MI:SS'), ' UTC')"
 
+} // namespace
+
 // One row a box and outgoing note of the order. :ha_abate 1: the box's origin is its batch's
 // slaughter date and SIF; 0: that of its production order (through the batch's production table)
 // or, for a batch that came in with a product reception, the reception item's, first row.
-const char* const SqlCaixas = R"(
+const char* const SqlCaixasSafeTrace = R"(
     SELECT substr(CAST(pd.sequencial_pedido AS varchar), 1, 10) AS numero_pedido,
            substr(coalesce(ean.ean, pr.codigo_barra), 1, 13) AS codigo_produto,
            substr(pr.descricao, 1, 25) AS nome_produto,
@@ -79,6 +81,8 @@ const char* const SqlCaixas = R"(
      WHERE pd.sequencial_pedido = CAST(:sequencial_pedido AS numeric)
        AND )" GRUPO_SAFE_TRACE R"(
      ORDER BY ns.nota_saida, le.numero_caixa, le.id_lote_entrada)";
+
+namespace {
 
 // The link of the unit the order's raw material came from: the origin company of the product
 // receptions consumed by the boxes' production tables, directly or through an intermediate cut.
@@ -217,8 +221,10 @@ QString CarcacaPeloLink(platform::Connection& banco, const QString& dblink, QStr
     return sql;
 }
 
+} // namespace
+
 // The entries' statement: the direct branch, the link's when there is one, the intermediate cut's.
-QString SqlEntradas(platform::Connection& banco, const QString& dblink)
+QString SqlEntradasSafeTrace(platform::Connection& banco, const QString& dblink)
 {
     const QString direto = QString::fromUtf8(kColunasEntrada) + kDireto + kCarcaca + kFiltroDireto;
     QString sql = QStringLiteral("SELECT DISTINCT tmp1.*, COUNT(1) OVER () AS qtde_reg FROM (\n"
@@ -229,6 +235,8 @@ QString SqlEntradas(platform::Connection& banco, const QString& dblink)
     sql += QStringLiteral("\n) tmp) tmp1\n ORDER BY numero_pedido, lote_desossa, lote_abate, sequencial_abate_lote, banda");
     return sql;
 }
+
+namespace {
 
 // A code or CNPJ read as the service's 64-bit number; a text that is none is refused.
 qint64 Inteiro64(const QString& texto)
@@ -253,7 +261,7 @@ void PreencheEntradas(platform::Connection& banco, pedido& p, const std::set<qin
     // The link's foreign tables carry no statistics here: their estimated cost would have the
     // server compile the statement, which costs far more than running it.
     const platform::ScopedSetting semCompilacao(banco, QStringLiteral("jit"), QStringLiteral("off"));
-    banco.stream(SqlEntradas(banco, dblink), {{"tabelas", lista}}, [&](const platform::Result& r) {
+    banco.stream(SqlEntradasSafeTrace(banco, dblink), {{"tabelas", lista}}, [&](const platform::Result& r) {
         entrada e;
         e.numeroPedido = Texto(r, 0, "numero_pedido");
         e.dataAbate = Texto(r, 0, "data_abate");
@@ -299,7 +307,7 @@ void MontaRomaneioSafeTrace(platform::Connection& banco, romaneio& r, double seq
     const int haAbate = banco.scalar(QStringLiteral("SELECT COUNT(1) AS qtde FROM tulva_pec.registro_abate")).toLongLong() > 0 ? 1 : 0;
     const platform::Result pedidos = banco.exec(QString::fromUtf8(SqlPedidosSafeTrace),
                                                 {{"sequencial_romaneio", sequencialRomaneio}, {"sequencial_pedido", sequencialPedido}});
-    auto caixas = banco.prepare(QString::fromUtf8(SqlCaixas));
+    auto caixas = banco.prepare(QString::fromUtf8(SqlCaixasSafeTrace));
     std::vector<pedido> lista;
     lista.reserve(pedidos.rowCount());
     for (int i = 0; i < pedidos.rowCount(); ++i) {

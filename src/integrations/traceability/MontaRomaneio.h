@@ -6,6 +6,8 @@
 
 #include "integrations/traceability/DocumentoSafeTrace.h"
 
+#include <QString>
+
 namespace tulva::platform {
 class Connection;
 }
@@ -18,6 +20,13 @@ namespace tulva::integrations::traceability {
 // SEQUENCIAL_PEDIDO, DESTINATARIO_SAFE_TRACE, SIF, QTDE; in order of SEQUENCIAL_PEDIDO. The sender
 // walks the same list.
 extern const char* const SqlPedidosSafeTrace;
+
+// One order's boxes (:sequencial_pedido; :ha_abate 1 when this database holds slaughter records,
+// else 0), one row a box and outgoing note; and its entries over the production tables
+// (:tabelas, one array), through the unit's link when `dblink` names one (checked; refused when
+// it is no link). Public for the benchmark's anchor.
+extern const char* const SqlCaixasSafeTrace;
+QString SqlEntradasSafeTrace(platform::Connection& banco, const QString& dblink);
 
 // Fills r.pedidos with the qualifying orders of the load (sequencialPedido 0: all of them). Each order is
 // traced on its own:
