@@ -2,6 +2,7 @@
 #include "integrations/IntegracoesSistema.h"
 
 #include "integrations/registry/TReclassificacao.h"
+#include "integrations/traceability/IntegracaoSafeTrace.h"
 #include "integrations/trip_monitoring/IntegracaoMonitoramento.h"
 
 #include "frame/Rotinas.h"
@@ -32,9 +33,11 @@ RespostaMonitoramento IntegracoesSistema::CancelaViagemMonitoramento(qint64 prot
     return {r.codigo, r.resultado};
 }
 
+// The load's traceability documents sent on the host's session; a failure throws.
 void IntegracoesSistema::EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa)
 {
-    indisponiveis_.EnviaRomaneioSafeTrace(romaneio, flag, empresa);
+    QString texto;
+    traceability::EnviaRomaneioSafeTrace(texto, flag != 0, double(romaneio), double(empresa));
 }
 
 RespostaFormularioMonitoramento IntegracoesSistema::IntegrarMonitoramentoViagens(int empresa, qint64 romaneio)

@@ -13,11 +13,11 @@
 #include "receivables/devolucoes/TransferenciaCaixas.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
+#include "support/SegundoBanco.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,26 +33,14 @@ namespace {
 // MASTER server points at while the program runs.
 class Master {
 public:
-    Master()
+    Master() : banco_(QStringLiteral("m"))
     {
-        const QString admin = test::TestDatabase::instance().adminConninfo();
-        const QString host = QRegularExpression(QStringLiteral("host=(\\S+)")).match(admin).captured(1);
-        nome_ = test::TestDatabase::instance().name() + QStringLiteral("_m");
-        auto postgres = platform::Connection::open(QStringLiteral("host=%1 dbname=postgres user=postgres").arg(host));
-        postgres->execute(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE tulva_template").arg(nome_));
         auto local = test::TestDatabase::instance().connectAdmin();
-        local->execute(QStringLiteral("ALTER SERVER master OPTIONS (SET host '%1', SET dbname '%2')").arg(host, nome_));
-        host_ = host;
-    }
-    ~Master()
-    {
-        auto postgres = platform::Connection::open(QStringLiteral("host=%1 dbname=postgres user=postgres").arg(host_));
-        postgres->execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome_));
+        local->execute(QStringLiteral("ALTER SERVER master OPTIONS (SET host '%1', SET dbname '%2')").arg(banco_.host(), banco_.nome()));
     }
 
 private:
-    QString nome_;
-    QString host_;
+    test::SegundoBanco banco_;
 };
 
 // Orders, products, items and boxes on either side, written in the test's transaction (the
