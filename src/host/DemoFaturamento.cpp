@@ -2,6 +2,7 @@
 #include "host/DemoFaturamento.h"
 
 #include "host/DemoCobranca.h"
+#include "host/LeiauteDaEmpresa.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace tulva::host {
 
@@ -232,33 +234,6 @@ void DemoFaturamentoNFe(const QString& pasta, QTextStream& out)
 
 namespace {
 
-// Company 1 set for a layout road, for the run only: its line of business (which decides where its
-// chosen notes go), the layout "&Nota Fiscal" calls (imprime_nota_saida), no form-number
-// confirmation, and notes on paper (UTILIZA_NFE 0: the NF-e roads turn it on, and a company with
-// electronic notes has their text written for the emitter instead). Returns what puts them back.
-std::function<void()> PreparaEmpresaDoLeiaute(platform::Connection& banco, const QString& ramo, const QString& leiaute)
-{
-    const platform::Result antes = banco.exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
-        "       (SELECT p.utiliza_nfe FROM tulva_ven.parametros p WHERE p.codigo_empresa = 1)"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
-    if (antes.rowCount() != 1) throw platform::Error(QStringLiteral("A empresa 1 ou a configuração não existem"));
-    const QVariant ramoAntes = antes.value(0, 0), leiauteAntes = antes.value(0, 1), controlaAntes = antes.value(0, 2),
-                   nfeAntes = antes.value(0, 3);
-    banco.execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"), {{QStringLiteral("r"), ramo}});
-    banco.execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = 0"),
-                  {{QStringLiteral("n"), leiaute}});
-    banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 1"));
-    return [&banco, ramoAntes, leiauteAntes, controlaAntes, nfeAntes] {
-        banco.execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                      {{QStringLiteral("r"), ramoAntes}});
-        banco.execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                      {{QStringLiteral("n"), leiauteAntes}, {QStringLiteral("c"), controlaAntes}});
-        banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = :u WHERE codigo_empresa = 1"),
-                      {{QStringLiteral("u"), nfeAntes}});
-    };
-}
-
 // The note the Colbrente road prints, made once and put back in typing, with its stored number
 // and its title's, on every run.
 void CadastrosNotaColbrente(platform::Connection& banco)
@@ -367,7 +342,8 @@ void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QStr
     CadastrosFaturamento(*banco);
     CadastrosNotaColbrente(*banco);
     CadastrosSegundaNota(*banco);
-    const auto devolve = PreparaEmpresaDoLeiaute(*banco, QStringLiteral("FRIG"), leiaute);
+    std::optional<LeiauteDaEmpresa> leiauteDaVez(std::in_place, *banco,
+                                                 LeiauteDaEmpresa::Ajuste{.leiaute = leiaute, .ramo = QStringLiteral("FRIG"), .semNFe = true});
     const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas"))).absoluteFilePath();
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
@@ -381,7 +357,7 @@ void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QStr
     out << "Romaneio 9621's " << (notas.size() > 1 ? "notes " : "note ") << numeros.join(QStringLiteral(" and "))
         << " printed on the " << forma << " form from tulvafat's invoiced-notes browser through the host, its job written into "
         << impressos << ":" << Qt::endl;
-    try {
+    {
         const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
         RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                    QStringLiteral("wait F_Faturamento\n"
@@ -395,11 +371,8 @@ void ImprimeNotasDemonstracao(const QString& pasta, QTextStream& out, const QStr
                                         "click F_Nota_Faturada/B_Sair\n"
                                         "click F_Faturamento/B_Sair\n"),
                    out);
-    } catch (...) {
-        devolve();
-        throw;
     }
-    devolve();
+    leiauteDaVez.reset(); // the settings back before the job is read
     const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
     if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
     QFile job(QDir(impressos).filePath(jobs[0]));
@@ -549,14 +522,16 @@ void DemoNotaValdrusa(const QString& pasta, QTextStream& out)
     CadastrosNotaValdrusa(*banco);
     // Company 1's chosen notes go into the browser's list ("OUTR"), printed on the Valdrusa form
     // with reserved numbers, for this run only.
-    const auto devolve = PreparaEmpresaDoLeiaute(*banco, QStringLiteral("OUTR"), QStringLiteral("ex_impressao_nota_saida_valdrusa"));
+    std::optional<LeiauteDaEmpresa> leiauteDaVez(
+        std::in_place, *banco,
+        LeiauteDaEmpresa::Ajuste{.leiaute = QStringLiteral("ex_impressao_nota_saida_valdrusa"), .ramo = QStringLiteral("OUTR"), .semNFe = true});
     const QString impressos = QFileInfo(QDir(pasta).filePath(QStringLiteral("notas-valdrusa"))).absoluteFilePath();
     QDir().mkpath(impressos);
     for (const QString& antigo : QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files))
         QFile::remove(QDir(impressos).filePath(antigo));
     out << "Romaneio 9631's note 96311 (24 items) printed on the Valdrusa form from tulvafat's invoiced-notes browser through "
            "the host, the note named in the browser's list, its job written into " << impressos << ":" << Qt::endl;
-    try {
+    {
         const ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
         RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                    QStringLiteral("wait F_Faturamento\n"
@@ -568,11 +543,8 @@ void DemoNotaValdrusa(const QString& pasta, QTextStream& out)
                                   "click F_Nota_Faturada/B_Sair\n"
                                   "click F_Faturamento/B_Sair\n"),
                    out);
-    } catch (...) {
-        devolve();
-        throw;
     }
-    devolve();
+    leiauteDaVez.reset(); // the settings back before the job is read
     const QStringList jobs = QDir(impressos).entryList({QStringLiteral("tulva-*.prn")}, QDir::Files, QDir::Name);
     if (jobs.size() != 1) throw platform::Error(QStringLiteral("A impressão deixou %1 arquivos em %2, e não 1").arg(jobs.size()).arg(impressos));
     const platform::Result n = banco->exec(QStringLiteral(

@@ -10,6 +10,7 @@
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
+#include "host/LeiauteDaEmpresa.h"
 #include "platform/Ansi.h"
 #include "platform/Connection.h"
 #include "platform/PrintingTestSupport.h"
@@ -118,23 +119,9 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheColbrenteFormAndRecordsTheNo
     auto banco = test::BancoComTitulos();
     // What the seed sets for company 1 goes back afterwards, for the roads of this database that
     // read it (a company "FRIG" prints its duplicatas otherwise).
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
-        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    host::LeiauteDaEmpresa leiaute(*banco);
     test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_ImpressaoNotaSaidaColbrente', controla_formulario = 0"));
-    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("r"), antes.value(0, 0)}});
-        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
-        if (!antes.isNull(0, 3))
-            banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
-                           {{QStringLiteral("s"), antes.value(0, 3)}});
-    };
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_ImpressaoNotaSaidaColbrente"), .ramo = QStringLiteral("FRIG"), .sequencia = 7000});
     QTemporaryDir pasta;
     const QString impressos = pasta.filePath(QStringLiteral("impressos"));
     const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
@@ -160,7 +147,6 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheColbrenteFormAndRecordsTheNo
         "         WHERE t.sequencial_titulo_receber IN (65011, 65012, 65013)),"
         "       (SELECT documento FROM tulva_ven.conta_corrente_entidade WHERE id_conta_corrente_entidade = 6501)"
         "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 6501"));
-    devolve();
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
     ASSERT_EQ(semLeiaute.code, 0) << semLeiaute.err.toStdString() << semLeiaute.out.toStdString();
     EXPECT_TRUE(semLeiaute.out.contains(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)! -> Ok")))
@@ -247,15 +233,10 @@ TEST(FaturamentoHost, EditarPedidoWithFreightModalityFobWritesNoFreightCharge)
 TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheValdrusaFormFromItsListAndRecordsTheNote)
 {
     auto banco = test::BancoComTitulos();
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
-        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
+    host::LeiauteDaEmpresa leiaute(*banco);
     test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
     test::SemeiaSeFaltar(*banco, "notas_valdrusa", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6521"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_valdrusa', controla_formulario = 0"));
-    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_valdrusa"), .ramo = QStringLiteral("OUTR"), .sequencia = 7000});
     QTemporaryDir pasta;
     const QString impressos = pasta.filePath(QStringLiteral("impressos"));
     const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
@@ -273,13 +254,6 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheValdrusaFormFromItsListAndRe
         "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1),"
         "       (SELECT string_agg(t.numero_titulo, ' ') FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 65221)"
         "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 6522"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("r"), antes.value(0, 0)}});
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                   {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
-    if (!antes.isNull(0, 3))
-        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("s"), antes.value(0, 3)}});
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
     const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
@@ -305,11 +279,8 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheValdrusaFormFromItsListAndRe
 TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiveNumbers)
 {
     auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
     test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario,"
-        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
     // Notes 6503 and 6504 as the seed has them, whatever another road of this database did.
     const auto notasDaSemente = [&] {
         banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G',"
@@ -319,18 +290,7 @@ TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiv
                                       " WHERE sequencial_titulo_receber IN (65041, 65042)"));
     };
     notasDaSemente();
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_quendalnorte', controla_formulario = 0"));
-    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7100 WHERE codigo_empresa = 1"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("r"), antes.value(0, 0)}});
-        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                       {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
-        if (!antes.isNull(0, 3))
-            banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1"),
-                           {{QStringLiteral("s"), antes.value(0, 3)}});
-    };
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_quendalnorte"), .ramo = QStringLiteral("FRIG"), .sequencia = 7100});
     QTemporaryDir pasta;
     const QString impressos = pasta.filePath(QStringLiteral("impressos"));
     const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
@@ -353,7 +313,6 @@ TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiv
     const QString titulos = banco->scalar(QStringLiteral(
         "SELECT string_agg(numero_titulo, ' ' ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber"
         " WHERE sequencial_titulo_receber IN (65041, 65042)")).toString();
-    devolve();
     notasDaSemente();
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
@@ -384,10 +343,8 @@ TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiv
 TEST(FaturamentoHost, TheDolmiraFormPrintsTheListInOneJobAndMarksTheNotesPrinted)
 {
     auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
     test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT e.ramo_atividade, c.imprime_nota_saida, c.controla_formulario"
-        "  FROM tulva_fis.empresa e CROSS JOIN tulva.config_tulva c WHERE e.codigo_empresa = 1"));
     // Notes 6503 and 6504 as the seed has them, whatever another road of this database did.
     const auto notasDaSemente = [&] {
         banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U',"
@@ -397,8 +354,7 @@ TEST(FaturamentoHost, TheDolmiraFormPrintsTheListInOneJobAndMarksTheNotesPrinted
                                       " WHERE sequencial_titulo_receber IN (65041, 65042)"));
     };
     notasDaSemente();
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_dolmira', controla_formulario = 0"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_dolmira"), .ramo = QStringLiteral("OUTR")});
     QTemporaryDir pasta;
     const QString impressos = pasta.filePath(QStringLiteral("impressos"));
     const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
@@ -417,10 +373,6 @@ TEST(FaturamentoHost, TheDolmiraFormPrintsTheListInOneJobAndMarksTheNotesPrinted
     const platform::Result notas = banco->exec(QStringLiteral(
         "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida FROM tulva_mat.nota_saida n"
         " WHERE n.sequencial_nota_saida IN (6503, 6504) ORDER BY 1"));
-    banco->execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1"),
-                   {{QStringLiteral("r"), antes.value(0, 0)}});
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                   {{QStringLiteral("n"), antes.value(0, 1)}, {QStringLiteral("c"), antes.value(0, 2)}});
     notasDaSemente();
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
@@ -449,10 +401,8 @@ TEST(FaturamentoHost, TheDuvescaFormHandsCompanyFoursNotesToTheIbiunaFormAndReco
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
     test::SemeiaSeFaltar(*banco, "notas_duvesca", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6711"));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT c.imprime_nota_saida, c.controla_formulario, r.codigo_empresa, s.sequencia_nota"
-        "  FROM tulva.config_tulva c CROSS JOIN tulva_ven.romaneio r CROSS JOIN tulva_mat.nota_saida_sequencia s"
-        " WHERE r.sequencial_romaneio = 671 AND s.codigo_empresa = 4"));
+    host::LeiauteDaEmpresa leiaute(*banco, 4);
+    const QVariant empresaRomaneio = banco->scalar(QStringLiteral("SELECT codigo_empresa FROM tulva_ven.romaneio WHERE sequencial_romaneio = 671"));
     // Notes 6711 and 6712 as the seed has them, whatever another road of this database did.
     const auto notasDaSemente = [&] {
         banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U',"
@@ -464,7 +414,7 @@ TEST(FaturamentoHost, TheDuvescaFormHandsCompanyFoursNotesToTheIbiunaFormAndReco
     };
     notasDaSemente();
     banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = 1 WHERE sequencial_romaneio = 671"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = 'ex_impressao_nota_saida_duvesca', controla_formulario = 0"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_duvesca"), .sequencia = 4000, .empresaSequencia = 4});
     QTemporaryDir pasta;
     const QString impressos = pasta.filePath(QStringLiteral("impressos"));
     const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
@@ -485,12 +435,8 @@ TEST(FaturamentoHost, TheDuvescaFormHandsCompanyFoursNotesToTheIbiunaFormAndReco
     const platform::Result notas = banco->exec(QStringLiteral(
         "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida FROM tulva_mat.nota_saida n"
         " WHERE n.sequencial_nota_saida IN (6711, 6712) ORDER BY 1"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_nota_saida = :n, controla_formulario = :c"),
-                   {{QStringLiteral("n"), antes.value(0, 0)}, {QStringLiteral("c"), antes.value(0, 1)}});
     banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = :e WHERE sequencial_romaneio = 671"),
-                   {{QStringLiteral("e"), antes.value(0, 2)}});
-    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 4"),
-                   {{QStringLiteral("s"), antes.value(0, 3)}});
+                   {{QStringLiteral("e"), empresaRomaneio}});
     notasDaSemente();
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
 
