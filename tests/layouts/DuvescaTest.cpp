@@ -173,14 +173,16 @@ TEST_F(Duvesca, PlantNotesOnlyPrintOnThePlantsFormAndEndWithTheSilentAbort)
 }
 
 // The items area holds 20 rows, the CIF clause counted: below 19 rows a blank line before the
-// clause; 21 rows show the message, drop the job and leave the note unrecorded.
+// clause; 18 to 20 rows without freight print whole and no clause; 21 rows show the message, drop
+// the job and leave the note unrecorded.
 TEST_F(Duvesca, TwentyRowsPrintAndTwentyOneAreRefused)
 {
     const struct {
         int itens;
         bool frete;
         int linhaClausula; // 0: refused
-    } casos[] = {{17, true, 51}, {18, true, 52}, {19, true, 52}, {20, true, 0}, {20, false, -1}, {21, false, 0}};
+    } casos[] = {{17, true, 51},  {18, true, 52},  {19, true, 52}, {20, true, 0},
+                 {18, false, -1}, {19, false, -1}, {20, false, -1}, {21, false, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.itens << " " << c.frete);
         banco().execute("SAVEPOINT caso");
@@ -201,8 +203,11 @@ TEST_F(Duvesca, TwentyRowsPrintAndTwentyOneAreRefused)
             EXPECT_EQ(ui.texts().size(), mensagens);
             const platform::MatrixPage& p = pagina(*b);
             EXPECT_EQ(TextoEm(p, 32 + c.itens, 1), QStringLiteral("   6512"));
-            if (c.linhaClausula > 0)
+            if (c.linhaClausula > 0) {
                 EXPECT_TRUE(TextoEm(p, c.linhaClausula, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
+            } else {
+                for (int linha = 33 + c.itens; linha <= 53; ++linha) EXPECT_EQ(TextoEm(p, linha, 11), QString()) << linha;
+            }
             EXPECT_EQ(nota(6713, "situacao").toString(), "I");
         }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
