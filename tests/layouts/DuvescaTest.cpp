@@ -4,15 +4,23 @@
 // own company's form (the plants' forms for companies 4 and 5), the capacity of 20 rows, the
 // amount in words and the titles beside it, the billing unit, SUFRAMA, a foreign customer, the
 // producer name by the settings, preview and a printed note; the Ibiuna and Itajai forms' golden
-// pictures and their cases.
+// pictures and their cases; the program tags of the statements each form runs, as the server shows
+// them.
 #include "NavegadorNotas.h"
 
 #include "frame/Digitos.h"
 #include "frame/Texto.h"
 #include "platform/Abort.h"
 #include "platform/printing/PageSource.h"
+#include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QThread>
+
+#include <atomic>
+#include <map>
+#include <thread>
 
 using namespace tulva;
 using test::NaFigura;
@@ -165,14 +173,16 @@ TEST_F(Duvesca, PlantNotesOnlyPrintOnThePlantsFormAndEndWithTheSilentAbort)
 }
 
 // The items area holds 20 rows, the CIF clause counted: below 19 rows a blank line before the
-// clause; 21 rows show the message, drop the job and leave the note unrecorded.
+// clause; 18 to 20 rows without freight print whole and no clause; 21 rows show the message, drop
+// the job and leave the note unrecorded.
 TEST_F(Duvesca, TwentyRowsPrintAndTwentyOneAreRefused)
 {
     const struct {
         int itens;
         bool frete;
         int linhaClausula; // 0: refused
-    } casos[] = {{17, true, 51}, {18, true, 52}, {19, true, 52}, {20, true, 0}, {20, false, -1}, {21, false, 0}};
+    } casos[] = {{17, true, 51},  {18, true, 52},  {19, true, 52}, {20, true, 0},
+                 {18, false, -1}, {19, false, -1}, {20, false, -1}, {21, false, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.itens << " " << c.frete);
         banco().execute("SAVEPOINT caso");
@@ -193,8 +203,11 @@ TEST_F(Duvesca, TwentyRowsPrintAndTwentyOneAreRefused)
             EXPECT_EQ(ui.texts().size(), mensagens);
             const platform::MatrixPage& p = pagina(*b);
             EXPECT_EQ(TextoEm(p, 32 + c.itens, 1), QStringLiteral("   6512"));
-            if (c.linhaClausula > 0)
+            if (c.linhaClausula > 0) {
                 EXPECT_TRUE(TextoEm(p, c.linhaClausula, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
+            } else {
+                for (int linha = 33 + c.itens; linha <= 53; ++linha) EXPECT_EQ(TextoEm(p, linha, 11), QString()) << linha;
+            }
             EXPECT_EQ(nota(6713, "situacao").toString(), "I");
         }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
@@ -548,6 +561,119 @@ TEST_F(DuvescaPlantas, ThePlantsCasesAsATable)
         auto b = imprime({c.nota}, 671);
         const platform::MatrixPage& p = pagina(*b);
         for (const auto& [linha, coluna, texto] : c.textos) EXPECT_EQ(TextoEm(p, linha, coluna), texto) << linha << "," << coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The statements a print runs that wait on a lock, as the server shows them: each lock statement
+// is taken by a session of its own; whenever the print's session waits, the statement it waits
+// with is read from pg_stat_activity and the session that blocks it rolls back, so the print goes
+// on. The holders left when the print ends roll back too.
+class EsperasDoServidor {
+public:
+    struct Trava {
+        QString sql;
+        platform::Params valores;
+    };
+    EsperasDoServidor(int pid, const std::vector<Trava>& travas) : pid_(pid)
+    {
+        for (const Trava& t : travas) {
+            auto s = test::TestDatabase::instance().connectAdmin();
+            s->execute(QStringLiteral("BEGIN"));
+            s->execute(t.sql, t.valores);
+            const int p = s->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+            donos_.emplace(p, std::move(s));
+        }
+        vigia_ = std::thread([this] { vigia(); });
+    }
+    // Waits for the watcher and returns the statements waited with, in their order.
+    QStringList fim()
+    {
+        acabou_ = true;
+        vigia_.join();
+        return esperas_;
+    }
+
+private:
+    void vigia()
+    {
+        auto olho = test::TestDatabase::instance().connectAdmin();
+        QElapsedTimer relogio;
+        relogio.start();
+        // The time limit only catches a hang: a print that never waits is over long before it.
+        while (!acabou_ && !donos_.empty() && relogio.elapsed() < 120000) {
+            const platform::Result r = olho->exec(QStringLiteral(
+                "SELECT query, pg_blocking_pids(pid) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'"),
+                {{QStringLiteral("p"), pid_}});
+            if (r.rowCount() == 0) {
+                QThread::msleep(5);
+                continue;
+            }
+            const QString bloqueios = r.value(0, 1).toString();
+            for (auto it = donos_.begin(); it != donos_.end(); ++it) {
+                if (!bloqueios.contains(QString::number(it->first))) continue;
+                esperas_ << r.value(0, 0).toString();
+                it->second->execute(QStringLiteral("ROLLBACK"));
+                donos_.erase(it);
+                break;
+            }
+        }
+        for (auto& [p, s] : donos_) s->execute(QStringLiteral("ROLLBACK"));
+        donos_.clear();
+    }
+
+    const int pid_;
+    std::map<int, std::unique_ptr<platform::Connection>> donos_;
+    QStringList esperas_;
+    std::atomic<bool> acabou_{false};
+    std::thread vigia_;
+};
+
+// The Itajai form's reservation of its form number opens with its program tag, as its own
+// statements do; the Ibiuna and the generic forms reserve without one, their own statements under
+// their own tags. Another session holds the company's sequence row, the reference prices and the
+// employees while the form prints, so the server shows each of those statements as it waits.
+// (The NCM list's statement cannot be caught so: the item rows' query reads the classifications
+// first.)
+TEST_F(DuvescaPlantas, TheFormsStatementsCarryTheirProgramTags)
+{
+    const struct {
+        const char* leiaute;
+        int nota, empresa;
+        const char* reserva; // the tag of the reservation; nullptr: none
+        const char* proprias; // the tag of the form's own statements
+    } casos[] = {
+        {"ex_impressao_nota_saida_duvesca_itajai", 6714, 5, "/*PRG#7926*/", "/*PRG#7926*/"},
+        {"ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, nullptr, "/*PRG#7889*/"},
+        {"ex_impressao_nota_saida_duvesca", 6713, 2, nullptr, "/*PRG#7780*/"},
+    };
+    const int pid = banco().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        banco().execute("SAVEPOINT caso");
+        usaLeiaute(c.leiaute);
+        auto b = navegador({c.nota}, 671);
+        EsperasDoServidor esperas(
+            pid, {{QStringLiteral("SELECT 1 FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :e FOR UPDATE"),
+                   {{QStringLiteral("e"), c.empresa}}},
+                  {QStringLiteral("LOCK TABLE tulva_ven.item_preco IN ACCESS EXCLUSIVE MODE"), {}},
+                  {QStringLiteral("LOCK TABLE tulva_rh.funcionario IN ACCESS EXCLUSIVE MODE"), {}}});
+        b->b_imprime_notaClick();
+        const QStringList textos = esperas.fim();
+        ASSERT_EQ(textos.size(), 3) << textos.join(u"\n----\n").toStdString();
+        // The reservation, the reference prices, the driver, in the order the form runs them.
+        const char* const tabelas[] = {"tulva_mat.nota_saida_sequencia", "tulva_ven.item_preco", "tulva_rh.funcionario"};
+        for (int i = 0; i < 3; ++i) {
+            const QString texto = textos.at(i).trimmed();
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(tabelas[i]))) << texto.toStdString();
+            const char* const etiqueta = i == 0 ? c.reserva : c.proprias;
+            if (etiqueta) {
+                EXPECT_TRUE(texto.startsWith(QString::fromUtf8(etiqueta))) << texto.toStdString();
+            } else {
+                EXPECT_FALSE(texto.contains(QStringLiteral("/*PRG#"))) << texto.toStdString();
+            }
+        }
+        EXPECT_EQ(nota(c.nota, "situacao").toString(), "I");
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }

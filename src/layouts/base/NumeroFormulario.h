@@ -1,8 +1,11 @@
 #pragma once
 
+#include "layouts/base/EtiquetaPrograma.h"
 #include "platform/Connection.h"
 
 #include <QVariant>
+
+#include <optional>
 
 namespace tulva::layouts {
 
@@ -15,8 +18,12 @@ namespace tulva::layouts {
 // `pulaMilhao`: a number ending in six zeros is skipped (the next one is returned), for the forms
 // whose numbering may not show it.
 //
+// `etiqueta`: the statement opens with the layout's program tag, for a form whose reservation
+// carries one; none: the statement as every other form runs it.
+//
 // A company without a sequence row has no number to reserve: refused with platform::Error
 // "Empresa sem sequência de formulário cadastrada.".
-double ReservaNumeroFormulario(platform::Connection& banco, const QVariant& empresa, bool pulaMilhao = false);
+double ReservaNumeroFormulario(platform::Connection& banco, const QVariant& empresa, bool pulaMilhao = false,
+                               std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 
 } // namespace tulva::layouts

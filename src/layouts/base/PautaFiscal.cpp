@@ -12,16 +12,6 @@ namespace tulva::layouts {
 
 using namespace Qt::StringLiterals;
 
-QString Etiqueta(EtiquetaPrograma etiqueta)
-{
-    switch (etiqueta) {
-    case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
-    case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
-    case EtiquetaPrograma::Prg7926: return u"/*PRG#7926*/"_s;
-    }
-    return {};
-}
-
 std::optional<double> TabelaPauta(platform::Connection& banco, EtiquetaPrograma etiqueta)
 {
     const platform::Result r = banco.exec(Etiqueta(etiqueta) + u" SELECT tabela_pauta FROM tulva.config_tulva"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/base/EtiquetaPrograma.h"
+
 #include <QHash>
 #include <QString>
 
@@ -12,11 +14,6 @@ class MatrixPrinter;
 } // namespace tulva::platform
 
 namespace tulva::layouts {
-
-// The program tag a layout's own statements carry, as the database's statement log shows them.
-enum class EtiquetaPrograma { Prg7780, Prg7889, Prg7926 };
-// The tag as the statement's text opens with it ("/*PRG#7780*/").
-QString Etiqueta(EtiquetaPrograma etiqueta);
 
 // The price table of the pauta fiscal (TULVA.CONFIG_TULVA.TABELA_PAUTA, a single-row table);
 // none when it is not set.

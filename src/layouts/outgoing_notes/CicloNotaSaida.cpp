@@ -76,7 +76,8 @@ void NumeraAntesDosBlocos(platform::Connection& banco, const DescricaoLeiaute& d
         notas.numero_nota_inicial = nota.field(u"NOTA_SAIDA"_s).asFloat();
         return;
     }
-    notas.numero_nota_inicial = ReservaNumeroFormulario(banco, nota.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+    notas.numero_nota_inicial =
+        ReservaNumeroFormulario(banco, nota.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao, d.etiquetaReserva);
     if (Grava(d, nota, previa)) GravaNota(banco, d, nota, notas.numero_nota_inicial, notas.controla_formulario);
 }
 
@@ -275,7 +276,8 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
             else if (notas.controla_formulario == 0)
                 notas.numero_nota_inicial =
-                    ReservaNumeroFormulario(banco, cursor.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+                    ReservaNumeroFormulario(banco, cursor.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao,
+                                            d.etiquetaReserva);
             NotaImpressa n(notas, impressora, d, trabalho->previa(), calculo);
             corpo(n);
             if (antes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/base/Bloco.h"
+#include "layouts/base/EtiquetaPrograma.h"
 #include "layouts/base/RotinasNota.h"
 #include "layouts/base/TrabalhoImpressao.h"
 #include "platform/printing/MatrixPage.h"
@@ -96,6 +97,8 @@ struct DescricaoLeiaute {
     const char* textoNotas = nullptr;
     Numeracao numeracao = Numeracao::DepoisDosBlocos;
     bool pulaMilhao = false; // the reservation skips a number ending in six zeros
+    // The reservation's statement opens with this program tag; none: untagged, as most forms run it.
+    std::optional<EtiquetaPrograma> etiquetaReserva;
     NumeroTitulos numeroTitulos = NumeroTitulos::Pedido;
     Gravacao gravacao = Gravacao::AtualizaNotaC;
     bool gravaPrevia = false;   // the guard: a previewed note is recorded too

@@ -223,6 +223,14 @@ const GradePauta kPautaItajai{.linhaTitulo = 57, .colunaTitulo = 5, .linhaCabeca
                               .colunaPreco = 14, .primeiraLinha = 58, .ultimaLinha = 60, .linhaVolta = 58,
                               .passoColunas = 27, .maximo = 4};
 
+// The Itajai form reserves its number under its program tag too; Ibiuna's reservation has none.
+DescricaoLeiaute LeiauteItajai()
+{
+    DescricaoLeiaute l = kLeiautePlanta;
+    l.etiquetaReserva = EtiquetaPrograma::Prg7926;
+    return l;
+}
+
 FormaDuvesca FormaItajaiDeIbiuna()
 {
     FormaDuvesca f = kIbiuna;
@@ -256,7 +264,7 @@ const LeiauteDuvesca& FormaIbiuna()
 
 const LeiauteDuvesca& FormaItajai()
 {
-    static const LeiauteDuvesca l{kLeiautePlanta, FormaItajaiDeIbiuna()};
+    static const LeiauteDuvesca l{LeiauteItajai(), FormaItajaiDeIbiuna()};
     return l;
 }
 

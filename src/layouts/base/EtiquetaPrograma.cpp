@@ -1,0 +1,18 @@
+// The program tags of the layouts' statements.
+#include "layouts/base/EtiquetaPrograma.h"
+
+namespace tulva::layouts {
+
+using namespace Qt::StringLiterals;
+
+QString Etiqueta(EtiquetaPrograma etiqueta)
+{
+    switch (etiqueta) {
+    case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
+    case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
+    case EtiquetaPrograma::Prg7926: return u"/*PRG#7926*/"_s;
+    }
+    return {};
+}
+
+} // namespace tulva::layouts
