@@ -11,6 +11,7 @@
 #include "support/IntegracoesRoteirizadas.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -301,6 +302,192 @@ TEST_F(DetalheEntrada, TheLowerPanelShowsWhileOneOfItsTabsDoes)
         EXPECT_FALSE(detalhe->pnlPageControl2->isVisible());
         detalhe->PageControl2->setTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsTransporte), true);
     });
+}
+
+TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
+{
+    // A note may hold a material twice: each item is its own row, changed and removed by its key.
+    const auto itens = [this] {
+        QStringList linhas;
+        const platform::Result r = banco().exec(QStringLiteral(R"(
+            SELECT sequencial_item_entrada, quantidade, valor_total, aliquota_icms_nfe, liberado_valor_icms_nfe, situacao_tributaria_icms
+              FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002 ORDER BY sequencial_item_entrada)"));
+        for (int i = 0; i < r.rowCount(); ++i)
+            linhas << QStringLiteral("%1 q=%2 total=%3 icms=%4 lib=%5 cst=%6")
+                          .arg(r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString(), r.value(i, 3).toString(),
+                               r.value(i, 4).toString(), r.value(i, 5).toString());
+        return linhas;
+    };
+    Abre(8002, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        EXPECT_EQ(q.objectName(), QStringLiteral("Q_Item_Entrada"));
+        for (const auto& [chave, quantidade] : {std::pair{80031, 2}, std::pair{80032, 3}}) {
+            q.append();
+            q.field(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(chave);
+            q.field(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(8002);
+            q.field(QStringLiteral("CODIGO_MATERIAL")).setValue(1);
+            q.field(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(1);
+            q.field(QStringLiteral("QUANTIDADE")).setValue(quantidade);
+            q.field(QStringLiteral("ICMS")).setValue(12); // the rate field goes to ALIQUOTA_ICMS_NFE
+            q.field(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).setValue(QStringLiteral("00"));
+            q.field(QStringLiteral("LIBERADO_VALOR_ICMS_NFE1")).setValue(1);
+            q.post();
+        }
+        q.applyUpdates();
+        q.commitUpdates();
+        EXPECT_EQ(itens(), QStringList({QStringLiteral("80031 q=2 total=0 icms=12 lib=1 cst=00"),
+                                        QStringLiteral("80032 q=3 total=0 icms=12 lib=1 cst=00")}));
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 80032));
+        q.edit();
+        q.field(QStringLiteral("QUANTIDADE")).setValue(5);
+        q.post();
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 80031));
+        q.remove();
+        q.applyUpdates();
+        q.commitUpdates();
+        EXPECT_EQ(itens(), QStringList({QStringLiteral("80032 q=5 total=0 icms=12 lib=1 cst=00")}));
+    });
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
+}
+
+TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
+{
+    bool categoria = false, moeda = false, edicao = false;
+    QString fechar;
+    roteiro.onModal([&](QDialog&) {
+        categoria = !detalhe->DBEdit28->isReadOnly() && detalhe->b_categoria->isEnabled();
+        moeda = !detalhe->DBEdit31->isReadOnly() && detalhe->b_moeda->isEnabled();
+        edicao = detalhe->view_ItensEntrada->isEnabled();
+        fechar = detalhe->b_conferir_nota->text();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_TRUE(categoria);
+    EXPECT_TRUE(moeda);
+    EXPECT_TRUE(edicao);
+    EXPECT_EQ(fechar, QStringLiteral("&Fechar Nota"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IS NULL")).toInt(), 0);
+}
+
+TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
+{
+    const auto configura = [this](const char* atribuicoes) {
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET ") + QString::fromUtf8(atribuicoes));
+    };
+    struct Caso {
+        const char* config;
+        bool complemento, documento, rotulo, contabil, grupoCusto;
+    };
+    // 8001 was entered 5 days ago.
+    const Caso casos[] = {
+        {"visualiza_numero_complemento = 1, documento_nota_entrada = 1, utiliza_objeto_custo_entrada = 1, "
+         "data_sistema_custo_ne = current_date - 30",
+         true, true, true, true, true},
+        {"visualiza_numero_complemento = 0, documento_nota_entrada = 0, utiliza_objeto_custo_entrada = 0, "
+         "data_sistema_custo_ne = current_date + 1",
+         false, false, false, false, false},
+        {"visualiza_numero_complemento = 1, documento_nota_entrada = 0, utiliza_objeto_custo_entrada = 0, data_sistema_custo_ne = NULL",
+         true, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.config);
+        configura(c.config);
+        Abre(8001, [&] {
+            EXPECT_EQ(detalhe->DBEdit30->isVisibleTo(detalhe), c.complemento);
+            EXPECT_EQ(detalhe->DBEdit25->isVisibleTo(detalhe), c.documento);
+            EXPECT_EQ(detalhe->Label29->isVisibleTo(detalhe), c.rotulo);
+            EXPECT_EQ(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsContabil)), c.contabil);
+            EXPECT_EQ(!detalhe->GrCusto->isHidden(), c.grupoCusto); // on a page not shown
+        });
+    }
+    configura("visualiza_numero_complemento = NULL, documento_nota_entrada = NULL, utiliza_objeto_custo_entrada = NULL, "
+              "data_sistema_custo_ne = NULL");
+}
+
+TEST_F(DetalheEntrada, PicturesOfItsTabs)
+{
+    for (const char* sql :
+         {"INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (81, 'ALMOXARIFADO CENTRAL') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81001, 'ÓLEO DIESEL S10') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81002, 'CAIXA DE PAPELÃO 30KG') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_unitario, "
+          "valor_total, sequencial_item_entrada) VALUES (8002, 81001, 100, 81, 3.00, 300.00, 80041), (8002, 81002, 90, 81, 2.00, 180.00, 80042)",
+          "INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, base_calculo, "
+          "aliquota, imposto_creditado) VALUES (8002, 1, 1102, 480.00, 12, 57.60), (8002, 2, 1102, 480.00, 0, 0)",
+          "INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor, origem) VALUES (80021, 8002, 500.00, 'M')",
+          "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, sequencial_nota_entrada, "
+          "data_vencimento) VALUES (80021, 81, '1002/1', 250.00, 'M', 8002, timestamp '2027-01-10'), "
+          "(80022, 81, '1002/2', 250.00, 'M', 8002, timestamp '2027-02-10')",
+          "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, valor_a, valor_b, tipo) "
+          "VALUES (80021, 8002, 'Quantidade da nota maior que a da ordem de compra', 100, 90, 'NO')"})
+        banco().execute(QString::fromUtf8(sql));
+    Abre(8002, [&] {
+        detalhe->resize(1280, 800);
+        const std::pair<QWidget*, const char*> abas[] = {{detalhe->TabSheetItens, "detalhe-nota-entrada-itens.png"},
+                                                         {detalhe->TabSheetImpostos, "detalhe-nota-entrada-impostos.png"},
+                                                         {detalhe->TabSheetCusto, "detalhe-nota-entrada-financeiro.png"},
+                                                         {detalhe->TabSheetConferencia, "detalhe-nota-entrada-conferencia.png"}};
+        for (const auto& [aba, nome] : abas) {
+            detalhe->PageControl1->setCurrentWidget(aba);
+            test::SalvaRetrato(*detalhe, QString::fromLatin1(nome));
+        }
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Titulo_Pagar->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Grid_Tributacao->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8002"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
+{
+    for (const char* sql : {"INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) "
+                            "VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica')",
+                            "INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
+                            "VALUES (81, '02', '07')",
+                            "UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8002"})
+        banco().execute(QString::fromUtf8(sql));
+    console->btnLocalizaClick();
+    QVariant ligacao, tensao;
+    bool aba = false, painel = false;
+    Abre(8002, [&] {
+        aba = detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia));
+        painel = detalhe->pnlPageControl2->isVisible();
+        ligacao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_TIPO_LIGACAO")).value();
+        tensao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_GRUPO_TENSAO")).value();
+    });
+    EXPECT_TRUE(aba);
+    EXPECT_TRUE(painel);
+    EXPECT_EQ(ligacao.toString(), QStringLiteral("02"));
+    EXPECT_EQ(tensao.toString(), QStringLiteral("07"));
+    // The defaults only fill the row: nothing is written unless the note is saved.
+    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT codigo_tipo_ligacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8002"))
+                    .isNull());
+    for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8155 WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_fis.modelo_documento_efd WHERE id_modelo_documento_efd = 8106"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, TheCountryThatSaysIvaNamesItsTaxesSo)
+{
+    for (const auto& [pais, legenda] : {std::pair{1058, " ICMS/IPI/PIS/COFINS/ISS "}, std::pair{5860, "IVA"}}) {
+        SCOPED_TRACE(pais);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"), {{QStringLiteral("p"), pais}});
+        console->Q_ConfigTulva().close();
+        console->Q_ConfigTulva().open();
+        QString titulo;
+        Abre(8001, [&] { titulo = detalhe->GrIcmsIpi->title(); });
+        EXPECT_EQ(titulo.trimmed(), QString::fromUtf8(legenda).trimmed());
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"));
 }
 
 } // namespace

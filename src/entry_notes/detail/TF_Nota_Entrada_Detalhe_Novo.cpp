@@ -87,22 +87,26 @@ QString CampoDoItem(const QString& coluna)
     return coluna;
 }
 
-// The columns a null is written as 0 in.
-bool NuloViraZero(const QString& coluna)
+// The item fields whose Null is written as 0 (the ICMS and IPI fields in both the columns they
+// name and the rates that take them).
+bool NuloViraZero(const QString& campo)
 {
     static const QStringList zeros = {
-        u"VALOR_TOTAL"_s,         u"ALIQUOTA_ICMS_NFE"_s,  u"ALIQUOTA_IPI_NFE"_s,     u"QUANTIDADE"_s,       u"QUANTIDADE_CONFERIDA"_s,
-        u"VALOR_UNITARIO"_s,      u"PERCENTUAL_DESCONTO"_s, u"PERCENTUAL_ACRESCIMO"_s, u"VALOR_DESCONTO"_s,   u"VALOR_ACRESCIMO"_s,
-        u"REDUCAO_ICMS"_s,        u"CREDITA_ICMS"_s,       u"CREDITA_IPI"_s,          u"QUANTIDADE_CONVERSAO"_s,
-        u"VALOR_MERCADORIA"_s,    u"VALOR_IPI"_s,          u"QUANTIDADE_UND"_s,       u"ALIQUOTA_DESONERACAO"_s,
-        u"VALOR_DESONERACAO"_s,   u"LIBERA_VALOR_DESONERACAO"_s};
-    return zeros.contains(coluna);
+        u"VALOR_TOTAL"_s,      u"ICMS"_s,           u"IPI"_s,           u"QUANTIDADE"_s,           u"QUANTIDADE_CONFERIDA"_s,
+        u"VALOR_UNITARIO"_s,   u"PERCENTUAL_DESCONTO"_s, u"PERCENTUAL_ACRESCIMO"_s, u"VALOR_DESCONTO"_s, u"VALOR_ACRESCIMO"_s,
+        u"REDUCAO_ICMS"_s,     u"CREDITA_ICMS"_s,   u"CREDITA_IPI"_s,   u"QUANTIDADE_CONVERSAO"_s, u"VALOR_MERCADORIA"_s,
+        u"VALOR_IPI"_s,        u"QUANTIDADE_UND"_s, u"ALIQUOTA_DESONERACAO"_s, u"VALOR_DESONERACAO"_s,
+        u"LIBERA_VALOR_DESONERACAO1"_s};
+    return zeros.contains(campo);
 }
 
 QString ValorDoItem(const QString& coluna)
 {
-    const QString p = u':' + CampoDoItem(coluna);
-    return NuloViraZero(coluna) ? u"COALESCE(%1, 0)"_s.arg(p) : p;
+    // An item written without its key takes the next of the sequence, never a Null key.
+    if (coluna == u"SEQUENCIAL_ITEM_ENTRADA")
+        return u"COALESCE(CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric), nextval('tulva_mat.sq_item_entrada'))"_s;
+    const QString campo = CampoDoItem(coluna);
+    return NuloViraZero(campo) ? u"COALESCE(CAST(:%1 AS numeric), 0)"_s.arg(campo) : u':' + campo;
 }
 
 // Upd_Item_Entrada's three statements, made once from the program's own column list.
@@ -363,8 +367,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
           (sequencial_titulo_pagar, codigo_empresa, numero_titulo, data_vencimento, valor, origem, valor_pago, sequencial_nota_entrada,
            multa, mora_diaria, desconto, abatimento, despesas)
         VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :NUMERO_TITULO, :DATA_VENCIMENTO, :VALOR_TITULO, 'M', 0,
-                :SEQUENCIAL_NOTA_ENTRADA, COALESCE(:MULTA, 0), COALESCE(:MORA_DIARIA, 0), COALESCE(:DESCONTO, 0),
-                COALESCE(:ABATIMENTO, 0), COALESCE(:DESPESAS, 0)))"_s;
+                :SEQUENCIAL_NOTA_ENTRADA, COALESCE(CAST(:MULTA AS numeric), 0), COALESCE(CAST(:MORA_DIARIA AS numeric), 0), COALESCE(CAST(:DESCONTO AS numeric), 0),
+                COALESCE(CAST(:ABATIMENTO AS numeric), 0), COALESCE(CAST(:DESPESAS AS numeric), 0)))"_s;
     Upd_Titulo_Pagar->modifySql = uR"(UPDATE tulva_fin.titulo_pagar
            SET numero_titulo = :NUMERO_TITULO, data_vencimento = :DATA_VENCIMENTO, valor = :VALOR_TITULO
          WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR)"_s;
@@ -381,11 +385,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
           (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
            codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem, retencao_fonte)
         VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :CODIGO_NATUREZA_OPERACAO,
-                COALESCE(:BASE_CALCULO, 0), COALESCE(:ALIQUOTA, 0), COALESCE(:IMPOSTO_CREDITADO, 0), :ORIGEM, :RETENCAO_FONTE))"_s;
+                COALESCE(CAST(:BASE_CALCULO AS numeric), 0), COALESCE(CAST(:ALIQUOTA AS numeric), 0), COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :ORIGEM, :RETENCAO_FONTE))"_s;
     Upd_Outra_Tributacao->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
            SET codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO,
-               base_calculo = COALESCE(:BASE_CALCULO, 0), aliquota = COALESCE(:ALIQUOTA, 0),
-               imposto_creditado = COALESCE(:IMPOSTO_CREDITADO, 0), retencao_fonte = :RETENCAO_FONTE
+               base_calculo = COALESCE(CAST(:BASE_CALCULO AS numeric), 0), aliquota = COALESCE(CAST(:ALIQUOTA AS numeric), 0),
+               imposto_creditado = COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), retencao_fonte = :RETENCAO_FONTE
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     Upd_Outra_Tributacao->deleteSql = UpdateSQL1->deleteSql;
     Q_Frete_Nota = Consulta(ui, "Q_Frete_Nota", kSqlFreteNota, &Upd_Frete_Nota, this);
@@ -495,6 +499,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
     DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
     esq.stretchColumn(7);
+    // Each identification edit as wide as what it holds.
+    const std::pair<QWidget*, int> larguras[] = {{DBEdit5, 50},  {DBEdit1, 80},  {DBEdtCNPJPessoa, 150}, {DBEdit28, 60},
+                                                 {DBEdit_ChaveAcessoNFe, 340}, {DBEdit31, 50}, {DBEdit3, 50}, {DBEdit2, 60},
+                                                 {DBEdtModeloDocumento, 50}, {DBEdit32, 70}, {DBEdit4, 100}, {DBEdit25, 100},
+                                                 {DBEdit30, 80}};
+    for (const auto& [w, largura] : larguras) w->setMinimumWidth(largura);
+    if (auto* nome = findChild<QWidget*>(u"DBEdtNomeCategoria"_s)) nome->setMinimumWidth(220);
 
     platform::Area dir = topo.panel(u"pnTopoDireito"_s, Arrange::Column);
     pnTopoDireito = dir.widget();
@@ -873,10 +884,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
     AbreDatasets(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
 
-    // The energy tab only for the electricity and communication models.
+    // Step 4: the energy tab only for the electricity and communication models.
     const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
-    const bool energia = QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo);
-    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), energia);
+    ConfiguraAbaEnergia(modelo);
 
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
@@ -939,6 +949,34 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
+{
+    platform::Query& n = nota();
+    const bool energia = QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo);
+    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), energia);
+    const bool editavel = n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+    if (!editavel) return;
+    const auto define = [&n](const char* campo, const QVariant& v) { n.field(QString::fromLatin1(campo)).setValue(v); };
+    const auto vazio = [this](const char* campo) {
+        const QVariant v = valor(campo);
+        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toString().trimmed() == u"0";
+    };
+    if (!energia) {
+        // Another model holds no connection type or voltage group; a note without them is left as
+        // read, so that opening it changes nothing.
+        for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+            if (!vazio(c)) define(c, u"0"_s);
+        return;
+    }
+    const platform::Result padrao = n.database()->connection().exec(
+        u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
+        {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    if (padrao.rowCount() == 0) return;
+    const auto acima = [](const QVariant& v) { return !platform::isNull(v) && v.toString().toInt() > 0; };
+    if (vazio("CODIGO_TIPO_LIGACAO") && acima(padrao.value(0, 0))) define("CODIGO_TIPO_LIGACAO", padrao.value(0, 0));
+    if (vazio("CODIGO_GRUPO_TENSAO") && acima(padrao.value(0, 1))) define("CODIGO_GRUPO_TENSAO", padrao.value(0, 1));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()

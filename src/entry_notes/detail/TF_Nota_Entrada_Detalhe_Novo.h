@@ -294,6 +294,7 @@ private:
     void LeFlagsCategoria();
     void AplicaLayout();
     void TravaCategoriaPeloModo();
+    void ConfiguraAbaEnergia(const QString& modelo);
     bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     platform::Query& nota() const;
