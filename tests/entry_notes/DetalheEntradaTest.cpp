@@ -490,5 +490,60 @@ TEST_F(DetalheEntrada, TheCountryThatSaysIvaNamesItsTaxesSo)
     banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"));
 }
 
+TEST_F(DetalheEntrada, TheCategoryShapesTheCommissionRequesterAndBulletinPanels)
+{
+    struct Caso {
+        const char* flags;
+        bool workflow;
+        bool contaAgente, fechamento;
+        const char* legenda;
+        bool solicitante, boletim;
+    };
+    const Caso casos[] = {
+        {"valida_comissao = 1", false, true, false, "", false, false},
+        {"valida_comissao_compra = 1", false, false, true, "Fechamento Comissão Compra", false, false},
+        {"valida_fechamento_frete_compra = 1", false, false, true, "Fechamento Frete Compra", false, false},
+        {"obrigatorio_ordem_compra = 0", true, false, false, "", true, false},
+        {"obrigatorio_ordem_compra = 0, contrato_despesa = 1", true, false, false, "", false, false},
+        {"solicitar_boletim_ocorrencia = 1", true, false, false, "", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.flags);
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET ") + QString::fromUtf8(c.flags)
+                        + QStringLiteral(" WHERE numero = 8101"));
+        if (c.workflow)
+            banco().execute(QStringLiteral("INSERT INTO tulva_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, ativo) VALUES (81, 1, 1)"));
+        Abre(8001, [&] {
+            EXPECT_EQ(!detalhe->PnlContaCorrente->isHidden(), c.contaAgente);
+            EXPECT_EQ(!detalhe->Pnl_FechamentoComissaEntidade->isHidden(), c.fechamento);
+            if (c.fechamento) EXPECT_EQ(detalhe->Pnl_FechamentoComissaEntidade->title(), QString::fromUtf8(c.legenda));
+            EXPECT_EQ(!detalhe->panel_Solicitante->isHidden(), c.solicitante);
+            EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
+            EXPECT_EQ(detalhe->SpeedButton9->isEnabled(), c.boletim);
+        });
+        banco().execute(QStringLiteral(R"(
+            UPDATE tulva_mat.categoria_nota_entrada
+               SET valida_comissao = NULL, valida_comissao_compra = NULL, valida_fechamento_frete_compra = NULL,
+                   obrigatorio_ordem_compra = NULL, contrato_despesa = NULL, solicitar_boletim_ocorrencia = NULL
+             WHERE numero = 8101)"));
+        banco().execute(QStringLiteral("DELETE FROM tulva_ger.grupo_workflow WHERE id_grupo_workflow = 81"));
+    }
+}
+
+TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTitle)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8101"));
+    console->v_numero_titulo = QStringLiteral("CT-2026/7");
+    for (const bool importada : {false, true}) {
+        SCOPED_TRACE(importada);
+        entry_notes::NotaGeradaPorXML = importada;
+        QString titulo;
+        Abre(8001, [&] { titulo = console->Q_Nota_Entrada().field(QStringLiteral("NUMERO_TITULO")).asString(); });
+        EXPECT_EQ(titulo, importada ? QStringLiteral("CT-2026/7") : QString());
+    }
+    entry_notes::NotaGeradaPorXML = false;
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = NULL WHERE numero = 8101"));
+}
+
 } // namespace
 } // namespace tulva::test

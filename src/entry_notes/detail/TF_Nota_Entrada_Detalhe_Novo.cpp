@@ -686,7 +686,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                     {{u"OCORRENCIA"_s, u"Ocorrência"_s, 360}, {u"VALOR_A"_s, u"Valor A"_s, 100},
                                      {u"VALOR_B"_s, u"Valor B"_s, 100}, {u"TIPO"_s, u"Tipo"_s, 50}},
                                     grow());
-    conferencia.page(PageControlConferencia, u"tsDivergenciasCompra"_s, u"Divergências Compra"_s, Arrange::Column).stretch();
+    conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column).stretch();
     conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column).stretch();
     platform::Area botoesConferencia = conferencia.panel(u"pnBotoesConferencia"_s, Arrange::Row);
     b_baixar = botoesConferencia.button(u"b_baixar"_s, u"&Baixar Divergências"_s);
@@ -1036,6 +1036,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     GrCusto->setVisible(l.grupoCusto);
     pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
     lblEmpenho->setText(l.rotuloEmpenho);
+    boletimHabilitado_ = l.boletimOcorrencia;
     SpeedButton8->setEnabled(l.boletimOcorrencia);
     SpeedButton9->setEnabled(l.boletimOcorrencia);
     panel_Solicitante->setVisible(l.painelSolicitante);
@@ -1087,11 +1088,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         else
             frame::HabilitaControles(w, h.areasEdicao);
     }
-    // Unlocking the header gives back what the note's mode and contents keep locked: the category
-    // and currency of an edited note, the identity fields of a note with items or payables.
+    // Unlocking the header gives back what the note's mode, contents and category keep locked:
+    // the category and currency of an edited note, the identity fields of a note with items or
+    // payables, the return-bulletin buttons of a category that asks for no bulletin.
     if (h.areasEdicao) {
         TravaCategoriaPeloModo();
         habilitaDesabilitaCampos();
+        SpeedButton8->setEnabled(boletimHabilitado_);
+        SpeedButton9->setEnabled(boletimHabilitado_);
     }
     for (QPushButton* b : {b_add_vencimento, b_exclui_vencimento}) b->setEnabled(h.incluirParcela);
     b_modifica_vencimento->setEnabled(h.modificarParcela);

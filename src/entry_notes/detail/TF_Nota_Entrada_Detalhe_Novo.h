@@ -313,6 +313,7 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
