@@ -404,6 +404,22 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
     }
     configura("visualiza_numero_complemento = NULL, documento_nota_entrada = NULL, utiliza_objeto_custo_entrada = NULL, "
               "data_sistema_custo_ne = NULL");
+
+    // The unified chart of accounts reads "Conta Contábil" for the commitment and hides the two
+    // account columns.
+    for (const int unificado : {1, 0}) {
+        SCOPED_TRACE(unificado);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = :u"), {{QStringLiteral("u"), unificado}});
+        Abre(8001, [&] {
+            const QString rotulo = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+            EXPECT_EQ(detalhe->lblEmpenho->text(), rotulo);
+            for (const platform::GridColumn& c : detalhe->view_DistribuicaoCusto->columns()) {
+                if (c.fieldName == u"DESCRICAO_EMPENHO") EXPECT_EQ(c.title, rotulo);
+                if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") EXPECT_EQ(c.visible, unificado == 0);
+            }
+        });
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = 0"));
 }
 
 TEST_F(DetalheEntrada, PicturesOfItsTabs)

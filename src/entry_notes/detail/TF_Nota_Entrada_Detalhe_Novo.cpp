@@ -1036,6 +1036,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     GrCusto->setVisible(l.grupoCusto);
     pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
     lblEmpenho->setText(l.rotuloEmpenho);
+    // The unified chart names the commitment column after the ledger account and hides the two
+    // account columns; otherwise the commitment and both columns show.
+    QList<platform::GridColumn> colunas = view_DistribuicaoCusto->columns();
+    for (platform::GridColumn& c : colunas) {
+        if (c.fieldName == u"DESCRICAO_EMPENHO") c.title = l.rotuloEmpenho;
+        if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") c.visible = l.colunasContaContabil;
+    }
+    view_DistribuicaoCusto->setColumns(colunas);
     boletimHabilitado_ = l.boletimOcorrencia;
     SpeedButton8->setEnabled(l.boletimOcorrencia);
     SpeedButton9->setEnabled(l.boletimOcorrencia);
