@@ -59,6 +59,13 @@ protected:
     }
     using ConsoleEntrada::Abre;
 
+    // The notes of the seed entered long ago listed too.
+    void ListaAntigas()
+    {
+        console->DataInicialEd->setDate(QDate::currentDate().addDays(-500));
+        console->btnLocalizaClick();
+    }
+
     std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
     TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
     ScriptedUi roteiro;
@@ -464,16 +471,12 @@ TEST_F(DetalheEntrada, PicturesOfItsTabs)
 
 TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
 {
-    for (const char* sql : {"INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) "
-                            "VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica')",
-                            "INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
-                            "VALUES (81, '02', '07')",
-                            "UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8002"})
-        banco().execute(QString::fromUtf8(sql));
-    console->btnLocalizaClick();
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
+                                   "VALUES (81, '02', '07')"));
+    ListaAntigas();
     QVariant ligacao, tensao;
     bool aba = false, painel = false;
-    Abre(8002, [&] {
+    Abre(8021, [&] {
         aba = detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia));
         painel = detalhe->pnlPageControl2->isVisible();
         ligacao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_TIPO_LIGACAO")).value();
@@ -484,12 +487,44 @@ TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
     EXPECT_EQ(ligacao.toString(), QStringLiteral("02"));
     EXPECT_EQ(tensao.toString(), QStringLiteral("07"));
     // The defaults only fill the row: nothing is written unless the note is saved.
-    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT codigo_tipo_ligacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8002"))
+    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT codigo_tipo_ligacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8021"))
                     .isNull());
-    for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8155 WHERE sequencial_nota_entrada = 8002",
-                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
-                            "DELETE FROM tulva_fis.modelo_documento_efd WHERE id_modelo_documento_efd = 8106"})
-        banco().execute(QString::fromUtf8(sql));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"));
+}
+
+TEST_F(DetalheEntrada, EachKindOfNoteOpensWithWhatItsKindShows)
+{
+    // In the country whose note numbers the list masks, so that the foreign issuer's loses it.
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"));
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    ListaAntigas();
+    struct Caso {
+        int nota;
+        bool energia, cartaFrete, mascara, contrato, boletim;
+    };
+    // 8021 an electricity bill, 8022 a CT-e with its freight letter, 8023 of a foreign issuer
+    // (its number without the mask), 8024 under an expense contract, 8025 asking for the bulletin.
+    // The foreign issuer's comes last: the number's format it clears stays off the list's field.
+    const Caso casos[] = {
+        {8021, true, false, true, true, false},  {8022, false, true, true, true, false}, {8024, false, false, true, true, false},
+        {8025, false, false, true, true, true}, {8023, false, false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            EXPECT_EQ(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia)), c.energia);
+            EXPECT_EQ(!detalhe->gbCartaFrete->isHidden(), c.cartaFrete);
+            const platform::Field& numero = console->Q_Nota_Entrada().field(QStringLiteral("NOTA_ENTRADA"));
+            EXPECT_EQ(!numero.displayFormat.isEmpty(), c.mascara);
+            if (!c.mascara) EXPECT_TRUE(detalhe->DBEdit4->inputMask().isEmpty());
+            EXPECT_EQ(detalhe->grbContratoDespesas->isEnabled(), c.contrato);
+            EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
+            EXPECT_EQ(detalhe->contrato_despesa, c.nota == 8024 ? 1 : 0);
+            EXPECT_EQ(detalhe->solicita_boletim_ocorrencia, c.nota == 8025 ? 1 : 0);
+        });
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"));
 }
 
 TEST_F(DetalheEntrada, TheCountryThatSaysIvaNamesItsTaxesSo)
