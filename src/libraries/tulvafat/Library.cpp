@@ -2,6 +2,7 @@
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
@@ -23,6 +24,9 @@ __attribute__((constructor)) void instalaIntegracoes()
 {
     tulva::fiscal_docs::integrations::DefineIntegracoes(std::make_shared<tulva::integrations::IntegracoesSistema>());
 }
+
+// The entry-note console creates its detail window through base/'s slot, filled here.
+__attribute__((constructor)) void registraJanelasNotaEntrada() { tulva::entry_notes::detail::RegistraJanelaDetalhe(); }
 
 } // namespace
 

@@ -34,7 +34,7 @@ INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, se
 VALUES (9007, 3017, 1, 7, 'UN', 10, 9, 150.00),
        (9007, 3007, 2, 7, 'RL', 2.5, 2.5, 1084.50),
        (9007, 3027, 3, NULL, 'MT', 1, 1, 0),
-       (9017, 3017, 1, 7, 'UN', 1500000, 1499999.5, 80.00);
+       (9017, 3017, 4, 7, 'UN', 1500000, 1499999.5, 80.00);
 INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, sequencial_alcada, tipo_alcada)
 VALUES (2026, 17, 7, 'E'), (2025, 107, 17, 'N'), (2024, 7, 27, 'N');
 INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)

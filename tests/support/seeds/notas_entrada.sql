@@ -13,6 +13,10 @@
 --   XML valid, a Multi CT-e item of its key); 8017 open, its stored NF-e fails the schema;
 --   8018 a customer return (listed nowhere); 8020 a return the company issued itself (its NF-e
 --   authorised, made by OPERADOR on 05/12/2026 at 14:37);
+--   the notes of each kind the detail window opens apart, entered 400 days ago, their keys of 2511 (outside every
+--   period and key the console's tests list): 8021 an electricity bill (model 06), 8022 a CT-e with its
+--   freight letter, 8023 of the foreign supplier 4084, 8024 of category 8106 (expense contract),
+--   8025 of category 8107 (asks for the return bulletin); the imported note is 8001, the CT-e 8016;
 -- 8014 of company 82 and 8015 of company 83. Every note's VALOR_TOTAL is its products plus freight
 -- and IPI less discounts; every key is made of its note's parts.
 -- Destined documents of company 81 no note holds, emitted on 10/12/2026 (7101-7107 NF-e of 4081,
@@ -44,18 +48,24 @@ VALUES (8101, 'COMPRA DE INSUMOS', 8155, 0, 0, 0, 0),
        (8102, 'CONHECIMENTO DE FRETE', 8157, 0, 1, 0, 0),
        (8103, 'COMPRA RESTRITA AO ALMOXARIFADO', 8155, 1, 0, 0, 0),
        (8104, 'COMPRA RESTRITA A DIRETORIA', 8155, 1, 0, 0, 0),
-       (8105, 'DEVOLUÇÃO DE VENDA', 8155, 0, 0, 1, 1);
+       (8105, 'DEVOLUÇÃO DE VENDA', 8155, 0, 0, 1, 1),
+       (8106, 'SERVIÇOS POR CONTRATO', 8155, 0, 0, 0, 0),
+       (8107, 'COMPRA COM BOLETIM DE OCORRÊNCIA', 8155, 0, 0, 0, 0);
+UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8106;
+UPDATE tulva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE numero = 8107;
 INSERT INTO tulva_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username)
 VALUES (8103, tulva.usuario_banco()), (8104, 'DIRETOR');
 INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
 VALUES (8181, 8181, 'Insumos Pantanal Ltda', 1, '22810001000134', 'J', 0),
        (8182, 8182, 'Transportadora Rota Sul Ltda', 1, '22820002000160', 'J', 0),
        (8183, 8183, 'Embalagens Norte Ltda', 1, '22830003000195', 'J', 1),
-       (8191, 8191, 'Mercado Bom Preço Ltda', 1, '33810001000150', 'J', 0);
+       (8191, 8191, 'Mercado Bom Preço Ltda', 1, '33810001000150', 'J', 0),
+       (8184, 8184, 'Frigorífico del Plata S.A.', 1, '30710001000154', 'E', 0);
 INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep, ativo)
 VALUES (4081, 8181, 'Insumos Pantanal Ltda', 'J', '22810001000134', 'Avenida Afonso Pena', '4081', 'Centro', 'Campo Grande', 'MS', '79002-000', 1),
        (4082, 8182, 'Transportadora Rota Sul Ltda', 'J', '22820002000160', 'Rua do Frete', '4082', 'Brás', 'São Paulo', 'SP', '03000-000', 1),
-       (4083, 8183, 'Embalagens Norte Ltda', 'J', '22830003000195', 'Rua das Caixas', '4083', 'Vila Nova', 'Campo Grande', 'MS', '79004-000', 1);
+       (4083, 8183, 'Embalagens Norte Ltda', 'J', '22830003000195', 'Rua das Caixas', '4083', 'Vila Nova', 'Campo Grande', 'MS', '79004-000', 1),
+       (4084, 8184, 'Frigorífico del Plata S.A.', 'J', '30710001000154', 'Avenida del Puerto', '4084', 'Centro', 'Assunção', 'EX', '00000-000', 1);
 INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, id_entidade, endereco, numero, bairro, cidade, uf, cep)
 VALUES (981, 'Mercado Bom Preço Ltda', 'J', '33810001000150', 8191, 'Rua do Comércio', '981', 'Centro', 'Campo Grande', 'MS', '79005-000');
 
@@ -88,9 +98,18 @@ SELECT n.seq, n.empresa, n.origem, n.situacao, n.especie, '1', n.numero, n.forne
     (8016, 81, 'M', 'A', 'CTE', 2016, 4082, NULL, 8102, 3, 1850.00, 0.00, 0.00, 0.00, 1, '{{chave 35 2612 22820002000160 57 1 2016 1 2016}}', NULL),
     (8017, 81, 'M', 'A', 'NFE', 1017, 4083, NULL, 8101, 4, 77.00, 0.00, 0.00, 0.00, 1, '{{chave 50 2612 22830003000195 55 1 1017 1 1017}}', NULL),
     (8018, 81, 'D', 'A', 'NFE', 1018, NULL, 981, 8105, 2, 18.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2612 33810001000150 55 1 1018 1 1018}}', NULL),
-    (8020, 81, 'D', 'A', 'NFE', 20, NULL, 981, 8105, 5, 120.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2612 11810001000118 55 1 20 1 20}}', 8020))
+    (8020, 81, 'D', 'A', 'NFE', 20, NULL, 981, 8105, 5, 120.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2612 11810001000118 55 1 20 1 20}}', 8020),
+    (8021, 81, 'M', 'A', 'NFE', 1021, 4081, NULL, 8101, 400, 321.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2511 22810001000134 06 1 1021 1 1021}}', NULL),
+    (8022, 81, 'M', 'A', 'CTE', 2022, 4082, NULL, 8102, 400, 640.00, 0.00, 0.00, 0.00, 0, '{{chave 35 2511 22820002000160 57 1 2022 1 2022}}', NULL),
+    (8023, 81, 'M', 'A', 'NFE', 1023, 4084, NULL, 8101, 400, 900.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2511 30710001000154 55 1 1023 1 1023}}', NULL),
+    (8024, 81, 'M', 'A', 'NFE', 1024, 4083, NULL, 8106, 400, 75.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2511 22830003000195 55 1 1024 1 1024}}', NULL),
+    (8025, 81, 'M', 'A', 'NFE', 1025, 4081, NULL, 8107, 400, 42.00, 0.00, 0.00, 0.00, 0, '{{chave 50 2511 22810001000134 55 1 1025 1 1025}}', NULL))
   AS n(seq, empresa, origem, situacao, especie, numero, fornecedor, cliente, categoria, dias, produtos, frete, desconto, ipi,
        importada, chave, nfe);
+INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
+VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica');
+UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8021;
+UPDATE tulva_mat.nota_entrada SET sequencial_carta_frete = 80221 WHERE sequencial_nota_entrada = 8022;
 INSERT INTO tulva_ven.devolucao_cliente (sequencial_devolucao_cliente, sequencial_nota_entrada) VALUES (8018, 8018);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, chave_acesso, numero_documento, serie, codigo_empresa, modelo,
                                    emitente, usuario_criacao, data_criacao, data_emissao, valor_total)

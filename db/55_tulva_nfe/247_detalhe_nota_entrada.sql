@@ -1,0 +1,185 @@
+-- What the entry-note detail window reads and writes beside the note row: the note's header
+-- columns the console's script did not name, the category's flags, the installation's settings,
+-- the note's payables, tax lines, freight, cost distribution, equipment history, invoices,
+-- attachments, cattle orders, divergences, composed items, the company's material settings and
+-- the workflow switch, and the views the window's queries read.
+
+ALTER TABLE tulva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS codigo_empresa               numeric,
+  ADD COLUMN IF NOT EXISTS cgc_fornecedor               varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_frete                   varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora    numeric,
+  ADD COLUMN IF NOT EXISTS especie_volumes              varchar(30),
+  ADD COLUMN IF NOT EXISTS placa_veiculo                varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa                     varchar(2),
+  ADD COLUMN IF NOT EXISTS peso_bruto                   numeric(15,4),
+  ADD COLUMN IF NOT EXISTS peso_liquido                 numeric(15,4),
+  ADD COLUMN IF NOT EXISTS observacoes                  varchar(512),
+  ADD COLUMN IF NOT EXISTS sequencial_carta_frete       numeric;
+
+-- The category's flags the detail window's opening reads (step by step: purchase order demanded,
+-- return bulletin, commission and freight closing, complement note, payables demanded, EFD
+-- record C100, fuelling order, expense contract, return-remittance booking), whether its notes
+-- may be typed by hand, and the ICMS credit on fixed assets, which blocks the instalments.
+ALTER TABLE tulva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS obrigatorio_ordem_compra       numeric(1),
+  ADD COLUMN IF NOT EXISTS solicitar_boletim_ocorrencia   numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_comissao                numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_comissao_compra         numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_fechamento_frete_compra numeric(1),
+  ADD COLUMN IF NOT EXISTS efd_registroc100               numeric(1),
+  ADD COLUMN IF NOT EXISTS exige_ordem_abastecimento      numeric(1),
+  ADD COLUMN IF NOT EXISTS contrato_despesa               numeric(1),
+  ADD COLUMN IF NOT EXISTS permitir_digitacao_manual      varchar(1),
+  ADD COLUMN IF NOT EXISTS credito_icms_ativo_permanente  numeric(1);
+
+-- The installation's settings the detail window reads when it opens a note.
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS gerar_item_entrada           numeric(1),
+  ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1),
+  ADD COLUMN IF NOT EXISTS documento_nota_entrada       numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_objeto_custo_entrada numeric(1),
+  ADD COLUMN IF NOT EXISTS data_sistema_custo_ne        timestamp(0);
+
+-- The payables an instalment link ties to a note.
+ALTER TABLE tulva_mat.vencimentos_nota ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric;
+CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON tulva_mat.vencimentos_nota (sequencial_nota_entrada);
+
+CREATE OR REPLACE VIEW tulva_fin.v_titulo_pagar AS
+  SELECT t.* FROM tulva_fin.titulo_pagar t;
+
+CREATE OR REPLACE VIEW tulva_mat.v_ordem_compra_entregue AS
+  SELECT e.sequencial_nota_entrada, e.ano_ordem_compra, e.numero_ordem_compra, o.sequencial_alcada, o.tipo_alcada
+    FROM tulva_mat.ordem_compra_entregue e
+    LEFT JOIN tulva_mat.ordem_compra o
+           ON o.ano_ordem_compra = e.ano_ordem_compra AND o.numero_ordem_compra = e.numero_ordem_compra;
+
+-- A note's tax lines: the automatic ones (ORIGEM "A") and those typed; tax treatment 1 is the
+-- "other taxes" of the window.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_tributacao_entrada START WITH 100000000;
+ALTER TABLE tulva_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS sequencial_tributacao_entrada numeric DEFAULT nextval('tulva_mat.sq_tributacao_entrada'),
+  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao        numeric DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS origem                        varchar(1),
+  ADD COLUMN IF NOT EXISTS retencao_fonte                numeric(1),
+  ADD COLUMN IF NOT EXISTS base_calculo_cumulativa       numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao    varchar(1);
+CREATE TABLE IF NOT EXISTS tulva_mat.tipo_imposto (
+  codigo_tipo_imposto numeric PRIMARY KEY,
+  descricao           varchar(60)
+);
+INSERT INTO tulva_mat.tipo_imposto (codigo_tipo_imposto, descricao) VALUES
+  (1, 'ICMS'), (2, 'IPI'), (3, 'PIS'), (4, 'COFINS'), (5, 'IRRF'), (6, 'INSS'), (7, 'CSLL'), (8, 'ICMS ST'), (11, 'ISS')
+ON CONFLICT DO NOTHING;
+CREATE OR REPLACE VIEW tulva_mat.v_tributacao_entrada AS
+  SELECT t.*, ti.descricao AS nome_imposto
+    FROM tulva_mat.tributacao_entrada t
+    LEFT JOIN tulva_mat.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto;
+
+-- The notes whose freight a freight note distributes.
+CREATE TABLE IF NOT EXISTS tulva_mat.frete_nota_entrada (
+  sequencial_frete_nota_entrada numeric PRIMARY KEY,
+  sequencial_nota_frete         numeric NOT NULL,
+  sequencial_nota_entrada       numeric NOT NULL,
+  valor_frete                   numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS frete_nota_entrada_frete ON tulva_mat.frete_nota_entrada (sequencial_nota_frete);
+
+-- The note's financial distribution: by commitment, cost object or ledger account; ORIGEM "A"
+-- for the rows the system made.
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_custo (
+  id_nota_entrada_custo   numeric PRIMARY KEY,
+  sequencial_nota_entrada numeric NOT NULL,
+  codigo_empenho          numeric,
+  codigo_objeto_custo     numeric,
+  codigo_conta_contabil   numeric,
+  valor                   numeric(15,2),
+  origem                  varchar(1)
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON tulva_mat.nota_entrada_custo (sequencial_nota_entrada);
+
+ALTER TABLE tulva_fis.bem
+  ADD COLUMN IF NOT EXISTS codigo_bem varchar(30),
+  ADD COLUMN IF NOT EXISTS descricao  varchar(200);
+CREATE TABLE IF NOT EXISTS tulva_mat.historico_nota_equipamento (
+  id_historico_nota_equipamento numeric PRIMARY KEY,
+  sequencial_nota_entrada       numeric NOT NULL,
+  id_bem                        numeric,
+  observacao                    varchar(400)
+);
+
+-- The export invoices whose expenses the note carries.
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_invoice (
+  id_nota_entrada_invoice numeric PRIMARY KEY,
+  sequencial_nota_entrada numeric NOT NULL,
+  id_invoice              numeric,
+  valor                   numeric(15,2)
+);
+
+-- Files attached to the note (TIPO "N") or to one of its payables (TIPO "T").
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_anexos (
+  id_nota_entrada_anexos  numeric PRIMARY KEY,
+  sequencial_nota_entrada numeric,
+  sequencial_titulo_pagar numeric,
+  descricao               varchar(200),
+  nome_arquivo            varchar(255)
+);
+
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_ordem_compra_gado (
+  id_nota_entrada_ord_comp_gado numeric PRIMARY KEY,
+  sequencial_nota_entrada       numeric NOT NULL,
+  id_ordem_compra_gado          numeric,
+  valor_total                   numeric(15,2)
+);
+
+-- A note's divergences against its purchase orders and its physical reception.
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_divergencia (
+  id_nota_entrada_divergencia numeric PRIMARY KEY,
+  sequencial_nota_entrada     numeric NOT NULL,
+  ocorrencia                  varchar(400),
+  valor_a                     numeric(15,4),
+  valor_b                     numeric(15,4),
+  tipo                        varchar(2)
+);
+
+-- The components an item of a composed product brought in (what the reclassification webhook
+-- reports).
+CREATE TABLE IF NOT EXISTS tulva_mat.item_entrada_composto (
+  id_item_entrada_composto numeric PRIMARY KEY,
+  sequencial_item_entrada  numeric NOT NULL,
+  codigo_material          numeric NOT NULL,
+  quantidade               numeric(15,4)
+);
+
+-- A company's material settings: the electricity bills' default connection type and voltage group.
+CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais (
+  codigo_empresa      numeric PRIMARY KEY,
+  codigo_tipo_ligacao varchar(2),
+  codigo_grupo_tensao varchar(2)
+);
+
+-- The approval workflows by base table (1: the entry notes' divergences).
+CREATE TABLE IF NOT EXISTS tulva_ger.grupo_workflow (
+  id_grupo_workflow numeric PRIMARY KEY,
+  id_tabela_base    numeric NOT NULL,
+  ativo             numeric(1)
+);
+
+-- The items' ICMS and IPI exempt and other values, and their PIS/COFINS credit bases and values
+-- by origin (MI home market, NT not taxed, EX export), as the fiscal books read them.
+CREATE OR REPLACE VIEW tulva_fis.v_nota_entrada_icms AS
+  SELECT i.sequencial_item_entrada, i.sequencial_nota_entrada,
+         CASE WHEN i.situacao_tributaria_icms IN ('40', '41') THEN i.valor_total ELSE 0 END AS valor_isento_icms,
+         CASE WHEN i.situacao_tributaria_icms IN ('50', '51', '90') THEN i.valor_total ELSE 0 END AS valor_outras_icms,
+         CASE WHEN i.situacao_tributaria_ipi IN ('02', '03', '52', '53') THEN i.valor_total ELSE 0 END AS valor_isento_ipi,
+         CASE WHEN i.situacao_tributaria_ipi IN ('49', '99') THEN i.valor_total ELSE 0 END AS valor_outras_ipi
+    FROM tulva_mat.item_entrada i;
+CREATE OR REPLACE VIEW tulva_fis.v_nota_entrada_pis_cofins AS
+  SELECT i.sequencial_item_entrada, i.sequencial_nota_entrada,
+         CASE WHEN i.codigo_base_credito IS NULL OR i.codigo_base_credito <> '13' THEN i.base_calculo_pis ELSE 0 END AS base_pis_mi,
+         CASE WHEN i.codigo_base_credito IS NULL OR i.codigo_base_credito <> '13' THEN i.valor_pis_nfe ELSE 0 END AS valor_pis_mi,
+         0::numeric AS base_pis_nt, 0::numeric AS valor_pis_nt, 0::numeric AS base_pis_ex, 0::numeric AS valor_pis_ex,
+         CASE WHEN i.codigo_base_credito IS NULL OR i.codigo_base_credito <> '13' THEN i.base_calculo_cofins ELSE 0 END AS base_cofins_mi,
+         CASE WHEN i.codigo_base_credito IS NULL OR i.codigo_base_credito <> '13' THEN i.valor_cofins_nfe ELSE 0 END AS valor_cofins_mi,
+         0::numeric AS base_cofins_nt, 0::numeric AS valor_cofins_nt, 0::numeric AS base_cofins_ex, 0::numeric AS valor_cofins_ex
+    FROM tulva_mat.item_entrada i;

@@ -1,0 +1,1263 @@
+// "Detalhes Nota Entrada": the entry-note detail window.
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/FechamentoDetalhe.h"
+#include "entry_notes/detail/LayoutDetalhe.h"
+#include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
+#include "entry_notes/detail/RegrasCamposDetalhe.h"
+#include "entry_notes/detail/WebhookReclassificacao.h"
+
+#include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Uncaught.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Query.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tulva::entry_notes::detail {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every column Upd_Item_Entrada writes, in the order of its insert; the update sets them all but
+// the note's, the item's and the material sequence's keys, plus OPERACAO_ST_DIEF.
+const char* const kColunasItem[] = {
+    "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_ALMOXARIFADO", "CODIGO_MATERIAL", "VALOR_TOTAL", "UTILIZACAO", "ICMS",
+    "ALIQUOTA_ICMS_NFE", "IPI", "ALIQUOTA_IPI_NFE", "SEQUENCIAL_MATERIAL", "QUANTIDADE", "QUANTIDADE_CONFERIDA",
+    "VALOR_UNITARIO", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "REDUCAO_ICMS",
+    "CREDITA_ICMS", "CREDITA_IPI", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE_CONVERSAO", "VALOR_MERCADORIA", "VALOR_IPI",
+    "SEQUENCIAL_ITEM_ENTRADA", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "QUANTIDADE_UND",
+    "UNIDADE_ENTRADA", "QUANTIDADE_CAIXA", "APLICACAO_DIRETA", "DETALHES", "CODIGO_SITUACAO_TRIBUTARIA",
+    "SITUACAO_TRIBUTARIA_ICMS", "CODIGO_NATUREZA_OPERACAO", "ID_BEM", "DESCRICAO_BEM", "COMPLEMENTO_BEM", "ID_CATEGORIA_BEM",
+    "ID_MARCA_BEM", "ID_MODELO_BEM", "NUMERO_SERIE_BEM", "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM",
+    "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "CODIGO_OBJETO_CUSTO_BEM", "ID_LOCAL_BEM", "RESPONSAVEL_BEM",
+    "CREDITA_PIS", "CREDITA_COFINS", "OBSERVACAO_LOCAL_BEM", "CODIGO_BEM_INICIAL", "GERAR_CIAP_BEM", "VALOR_BASE_CIAP_BEM",
+    "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "ID_AGREGADO", "NUMERO_PLACA_REGISTRO", "SITUACAO_TRIBUTARIA_IPI",
+    "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "CREDITA_ICMS_ST",
+    "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "DIFERENCIAL_ALIQUOTA", "VALOR_FRETE", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+    "ALIQUOTA_ICMS_INTERNO", "CODIGO_TIPO_CREDITO", "CODIGO_BASE_CREDITO", "SITUACAO_TRIBUTARIA_PIS",
+    "SITUACAO_TRIBUTARIA_COFINS", "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS",
+    "ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS",
+    "BASE_CALCULO_COFINS", "NUMERO_DI", "DATA_REGISTRO_DI", "TIPO_DI", "ID_ENTIDADE_EXPORTADOR", "NUMERO_ACDRAW",
+    "LOCAL_DESEMBARACO", "UF_DESEMBARACO", "DATA_DESEMBARACO", "DESPESAS_ACESSORIAS", "TRIBUTACAO_ALTERADA_MANUAL",
+    "NUMERO_PARCELA_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "DESTACA_IPI_BASE_CALCULO_ICMS", "BASE_CALCULO_IMPORTACAO",
+    "DESPESAS_ADUANEIRAS", "VALOR_IMPOSTO_IMPORTACAO", "IOF", "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+    "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_LIVROS",
+    "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_CST_ICMS_NOTA",
+    "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IVA_INCISO", "IVA_CAIXA", "TPVIA_TRANSPORTE_INTERMEDIARIO",
+    "CREDITA_DIFERENCIAL_ALIQUOTA", "IMPORT_VALOR_ADICIONAL_RENOV", "IMPORT_TIPO_INTERMEDIADOR", "IMPORT_ID_ENTIDADE_INTER",
+    "NCM", "QUANTIDADE_AUXILIAR", "NAO_CONSIDERA_DESCONTO", "DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+    "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
+    "DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_ALIQUOTA_INTERESTADUAL", "LIBERADO_VALOR_ICMS_NFE",
+    "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_ISS",
+    "PREV_POSSUI_CONTRIBUICAO", "CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_SERVICO", "PREV_BASE_CALCULO", "PREV_ALIQUOTA",
+    "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS", "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_ALIQUOTA_15_ANOS",
+    "PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_25_ANOS", "PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_ADICIONAL",
+    "SEQUENCIAL_NOTA_SAIDA", "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "LIBERA_BASE_DIF_ALIQUOTA",
+    "BASE_DIFERENCIAL_ALIQUOTA", "ICMS_DIFERIDO", "FORMA_CALCULO_DIFAL", "ID_PARAMETRO_IMP_ENT_ICMS",
+    "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
+    "LIBERA_VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ESTADO_ORIGEM",
+    "MOTIVO_DESONERACAO_ICMS", "COD_AJUSTE_ICMS_DESONERADO"};
+
+// The field of the item dataset a column takes: the rates come from the ICMS and IPI fields, the
+// ICMS situation from CODIGO_SITUACAO_TRIBUTARIA, the released flags from the query's NVL copies.
+QString CampoDoItem(const QString& coluna)
+{
+    if (coluna == u"ALIQUOTA_ICMS_NFE") return u"ICMS"_s;
+    if (coluna == u"ALIQUOTA_IPI_NFE") return u"IPI"_s;
+    if (coluna == u"SITUACAO_TRIBUTARIA_ICMS") return u"CODIGO_SITUACAO_TRIBUTARIA"_s;
+    if (coluna.startsWith(u"LIBERADO_VALOR_") || coluna == u"LIBERA_VALOR_DESONERACAO") return coluna + u'1';
+    return coluna;
+}
+
+// The item fields whose Null is written as 0 (the ICMS and IPI fields in both the columns they
+// name and the rates that take them).
+bool NuloViraZero(const QString& campo)
+{
+    static const QStringList zeros = {
+        u"VALOR_TOTAL"_s,      u"ICMS"_s,           u"IPI"_s,           u"QUANTIDADE"_s,           u"QUANTIDADE_CONFERIDA"_s,
+        u"VALOR_UNITARIO"_s,   u"PERCENTUAL_DESCONTO"_s, u"PERCENTUAL_ACRESCIMO"_s, u"VALOR_DESCONTO"_s, u"VALOR_ACRESCIMO"_s,
+        u"REDUCAO_ICMS"_s,     u"CREDITA_ICMS"_s,   u"CREDITA_IPI"_s,   u"QUANTIDADE_CONVERSAO"_s, u"VALOR_MERCADORIA"_s,
+        u"VALOR_IPI"_s,        u"QUANTIDADE_UND"_s, u"ALIQUOTA_DESONERACAO"_s, u"VALOR_DESONERACAO"_s,
+        u"LIBERA_VALOR_DESONERACAO1"_s};
+    return zeros.contains(campo);
+}
+
+QString ValorDoItem(const QString& coluna)
+{
+    // An item written without its key takes the next of the sequence, never a Null key.
+    if (coluna == u"SEQUENCIAL_ITEM_ENTRADA")
+        return u"COALESCE(CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric), nextval('tulva_mat.sq_item_entrada'))"_s;
+    const QString campo = CampoDoItem(coluna);
+    return NuloViraZero(campo) ? u"COALESCE(CAST(:%1 AS numeric), 0)"_s.arg(campo) : u':' + campo;
+}
+
+// Upd_Item_Entrada's three statements, made once from the program's own column list.
+void MontaUpdItemEntrada(platform::UpdateSql& upd)
+{
+    QStringList colunas, valores, sets;
+    for (const char* c : kColunasItem) {
+        const QString coluna = QString::fromLatin1(c);
+        colunas << coluna;
+        valores << ValorDoItem(coluna);
+        if (coluna != u"SEQUENCIAL_NOTA_ENTRADA" && coluna != u"SEQUENCIAL_ITEM_ENTRADA" && coluna != u"SEQUENCIAL_MATERIAL")
+            sets << coluna + u" = "_s + ValorDoItem(coluna);
+    }
+    sets << u"OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF"_s;
+    upd.insertSql = u"INSERT INTO tulva_mat.item_entrada (%1)\nVALUES (%2)"_s.arg(colunas.join(u", "), valores.join(u", "));
+    upd.modifySql = u"UPDATE tulva_mat.item_entrada\n   SET %1\n WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"_s.arg(
+        sets.join(u",\n       "));
+    upd.deleteSql = u"DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"_s;
+}
+
+// The items of the note with what the grid shows of their material, store room, average cost and
+// the supplier's own code; only items with store room, material and note keys above zero.
+const char* const kSqlItemEntrada = R"(
+    SELECT /*PRG #1754*/ i.*, 0 AS selecionado,
+           COALESCE(i.liberado_valor_icms_nfe, 0) AS liberado_valor_icms_nfe1,
+           COALESCE(i.liberado_valor_ipi_nfe, 0) AS liberado_valor_ipi_nfe1,
+           COALESCE(i.liberado_valor_pis_nfe, 0) AS liberado_valor_pis_nfe1,
+           COALESCE(i.liberado_valor_cofins_nfe, 0) AS liberado_valor_cofins_nfe1,
+           COALESCE(i.liberado_valor_iss, 0) AS liberado_valor_iss1,
+           COALESCE(i.libera_valor_desoneracao, 0) AS libera_valor_desoneracao1,
+           i.aliquota_icms_nfe AS icms_nfe, m.nome AS nome_material,
+           substr(lpad(CAST(i.codigo_material AS text), 6, '0') || ' - ' || COALESCE(m.nome, ''), 1, 200) AS material,
+           a.descricao AS nome_almoxarifado,
+           substr(lpad(CAST(i.codigo_almoxarifado AS text), 4, '0') || ' - ' || COALESCE(a.descricao, ''), 1, 50) AS almoxarifado,
+           tulva_mat.custo_medio(i.codigo_material, localtimestamp, n.codigo_empresa) AS custo_medio,
+           n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.descontos AS descontos_nota,
+           n.despesas_acessorias AS despesas_acessorias_nota, n.frete AS frete_nota, n.codigo_fornecedor,
+           CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.item_entrada_composto c
+                              WHERE c.sequencial_item_entrada = i.sequencial_item_entrada) THEN 1 ELSE 0 END AS possui_composicao,
+           ic.valor_isento_icms, ic.valor_outras_icms, ic.valor_isento_ipi, ic.valor_outras_ipi,
+           pc.base_pis_mi + pc.base_pis_nt + pc.base_pis_ex AS base_credito_pis,
+           pc.valor_pis_mi + pc.valor_pis_nt + pc.valor_pis_ex AS valor_credito_pis,
+           pc.base_cofins_mi + pc.base_cofins_nt + pc.base_cofins_ex AS base_credito_cofins,
+           pc.valor_cofins_mi + pc.valor_cofins_nt + pc.valor_cofins_ex AS valor_credito_cofins,
+           (SELECT c.codigo_conta_contabil FROM tulva_mat.nota_entrada_custo c
+             WHERE c.sequencial_nota_entrada = i.sequencial_nota_entrada
+             ORDER BY c.id_nota_entrada_custo LIMIT 1) AS codigo_conta_contabil
+      FROM tulva_mat.item_entrada i
+      JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+      LEFT JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
+      LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
+      LEFT JOIN tulva_fis.v_nota_entrada_icms ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
+      LEFT JOIN tulva_fis.v_nota_entrada_pis_cofins pc ON pc.sequencial_item_entrada = i.sequencial_item_entrada
+     WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND i.codigo_almoxarifado > 0 AND i.codigo_material > 0 AND i.sequencial_nota_entrada > 0
+     ORDER BY i.sequencial_item_entrada)";
+
+const char* const kSqlOrdemCompraEntregue = R"(
+    SELECT /*PRG #1754*/ v.* FROM tulva_mat.v_ordem_compra_entregue v
+     WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY v.ano_ordem_compra, v.numero_ordem_compra)";
+
+// The note's payables: those of the note without an instalment link, at their value, and those
+// an instalment link ties to it, at what the link paid; each with the total of its kind.
+const char* const kSqlTituloPagar = R"(
+    SELECT /*PRG #1754*/ t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor AS valor_titulo,
+           sum(t.valor) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+      FROM tulva_fin.v_titulo_pagar t
+     WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+    UNION ALL
+    SELECT t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, v.valor_pago AS valor_titulo,
+           sum(v.valor_pago) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+      FROM tulva_mat.vencimentos_nota v
+      JOIN tulva_fin.v_titulo_pagar t ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
+     WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+     ORDER BY 3)";
+
+// The ICMS, IPI, PIS, COFINS and ISS lines (1 to 4 and 11; without ISS on a freight note) of
+// tax treatments 1 to 5; "IVA" for ICMS in the country that calls it so.
+const char* const kSqlGridTributacao = R"(
+    SELECT /*PRG #1754*/ t.*,
+           CASE t.codigo_tipo_imposto WHEN 1 THEN CASE WHEN CAST(:codigo_pais AS numeric) = 5860 THEN 'IVA' ELSE 'ICMS' END
+                WHEN 2 THEN 'IPI' WHEN 3 THEN 'PIS' WHEN 4 THEN 'COFINS' WHEN 11 THEN 'ISS' END AS tipo_imposto
+      FROM tulva_mat.v_tributacao_entrada t
+     WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND ((CAST(:frete AS numeric) = 0 AND t.codigo_tipo_imposto IN (1, 2, 3, 4, 11))
+            OR (CAST(:frete AS numeric) = 1 AND t.codigo_tipo_imposto IN (1, 2, 3, 4)))
+       AND t.codigo_tipo_tributacao BETWEEN 1 AND 5
+     ORDER BY tipo_imposto)";
+
+// The other taxes: treatment 1, for Brazil the types the grid above leaves out, for other
+// countries every type; a freight note also lists every type but 1 to 4.
+const char* const kSqlOutraTributacao = R"(
+    SELECT /*PRG #1754*/ t.*
+      FROM tulva_mat.v_tributacao_entrada t
+     WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND t.codigo_tipo_tributacao = 1
+       AND (CAST(:codigo_pais AS numeric) <> 1058 OR t.codigo_tipo_imposto NOT IN (1, 2, 3, 4, 11)
+            OR (CAST(:frete AS numeric) = 1 AND t.codigo_tipo_imposto NOT IN (1, 2, 3, 4)))
+     ORDER BY t.sequencial_tributacao_entrada)";
+
+const char* const kSqlFreteNota = R"(
+    SELECT /*PRG #1754*/ f.*, n.nota_entrada, n.serie, n.especie, n.data_entrada, n.valor_total, fo.razao_social
+      FROM tulva_mat.frete_nota_entrada f
+      JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = f.sequencial_nota_entrada
+      LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = n.codigo_fornecedor
+     WHERE f.sequencial_nota_frete = :sequencial_nota_entrada
+     ORDER BY f.sequencial_frete_nota_entrada)";
+
+const char* const kSqlDistribuicaoCusto = R"(
+    SELECT /*PRG #1754*/ c.*, e.descricao AS descricao_empenho, o.descricao AS descricao_objeto_custo,
+           c.codigo_conta_contabil AS conta, NULL::varchar AS descricao_conta_contabil
+      FROM tulva_mat.nota_entrada_custo c
+      LEFT JOIN tulva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+      LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
+     WHERE c.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+     ORDER BY c.id_nota_entrada_custo)";
+
+const char* const kSqlTotalCusto = R"(
+    SELECT /*PRG #1754*/ COALESCE(sum(c.valor), 0) AS valor_distribuido,
+           (SELECT n.valor_total FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada)
+             - COALESCE(sum(c.valor), 0) AS a_distribuir
+      FROM tulva_mat.nota_entrada_custo c
+     WHERE c.sequencial_nota_entrada = :sequencial_nota_entrada)";
+
+const char* const kSqlHistoricoEquip = R"(
+    SELECT /*PRG #1754*/ h.*, b.codigo_bem, b.descricao AS descricao_bem, rpad(COALESCE(h.observacao, ''), 50) AS observacao_grid
+      FROM tulva_mat.historico_nota_equipamento h
+      LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = h.id_bem
+     WHERE h.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY h.id_historico_nota_equipamento)";
+
+const char* const kSqlNotaEntradaInvoice = R"(
+    SELECT /*PRG #1754*/ i.* FROM tulva_mat.nota_entrada_invoice i
+     WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY i.id_nota_entrada_invoice)";
+
+// The note's own attachments and those of its payables.
+const char* const kSqlNotaEntradaAnexos = R"(
+    SELECT /*PRG #1754*/ a.*, 'N' AS tipo, 'Nota Entrada' AS origem_anexo
+      FROM tulva_mat.nota_entrada_anexos a
+     WHERE a.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND a.sequencial_titulo_pagar IS NULL
+    UNION ALL
+    SELECT a.*, 'T', 'Título - ' || t.numero_titulo
+      FROM tulva_mat.nota_entrada_anexos a
+      JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
+     WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+        OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
+                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA))";
+
+const char* const kSqlOrdCompAnimais = R"(
+    SELECT /*PRG #1754*/ o.* FROM tulva_mat.nota_entrada_ordem_compra_gado o
+     WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY o.id_nota_entrada_ord_comp_gado)";
+
+// The note's divergences and their state: resolved once the note is closed, cancelled or denied.
+const char* const kSqlCompra = R"(
+    SELECT /*PRG #1754*/ d.ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia,
+           CASE WHEN n.situacao IN ('F', 'C', 'R') THEN 'R' ELSE 'P' END AS situacao_divergencia
+      FROM tulva_mat.nota_entrada_divergencia d
+      JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada
+     WHERE d.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+     ORDER BY d.id_nota_entrada_divergencia)";
+
+const char* const kSqlParametros = R"(
+    SELECT /*PRG #1754*/ p.*, COALESCE(p.versao_xml_nfe, '3.10') AS versao_xml
+      FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The NF-e freight modalities: 0 to 4 and 9, every one from the layout 4 on.
+const char* const kSqlModalidadeFrete = R"(
+    SELECT /*PRG #1754*/ m.codigo_modalidade_frete,
+           substr(m.codigo_modalidade_frete || ' - ' || m.descricao, 1, 120) AS descricao,
+           CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE CAST(m.codigo_modalidade_frete AS varchar) END AS codigo
+      FROM tulva_fis.modalidade_frete_nfe m
+     WHERE m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9) OR CAST(substr(:VERSAO_XML_NFE, 1, 1) AS integer) > 3
+     ORDER BY m.codigo_modalidade_frete)";
+
+const char* const kSqlUF = R"(
+    SELECT /*PRG #1754*/ '' AS uf UNION SELECT e.uf FROM tulva_mat.estado e ORDER BY 1)";
+
+const char* const kSqlTipoDocRelacionados = R"(
+    SELECT t.codigo, t.descricao
+      FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
+                   ('NP', 'Nota Fiscal Produtor'), ('CT', 'CT-e')) AS t(codigo, descricao))";
+
+// The category's flags; a missing row leaves the purchase order demanded and the rest off.
+const char* const kSqlCategoria = R"(
+    SELECT /*PRG #1754*/ CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCIA, CF.VALIDA_COMISSAO,
+           CF.VALIDA_COMISSAO_COMPRA, CF.VALIDA_FECHAMENTO_FRETE_COMPRA, CF.NOTA_COMPLEMENTO, CF.OBRIGATORIO_TITULO_PAGAR,
+           CF.EFD_REGISTROC100, CF.EXIGE_ORDEM_ABASTECIMENTO, COALESCE(CF.CONTRATO_DESPESA, 0) AS CONTRATO_DESPESA,
+           COALESCE(CF.REALIZAR_APONTAMENTO_RET_REM, 0) AS REALIZAR_APONTAMENTO_RET_REM,
+           COALESCE(CF.CREDITO_ICMS_ATIVO_PERMANENTE, 0) AS CREDITO_ICMS_ATIVO_PERMANENTE, CF.PERMITIR_DIGITACAO_MANUAL
+      FROM TULVA_MAT.CATEGORIA_NOTA_ENTRADA CF
+     WHERE CF.NUMERO = :CATEGORIA)";
+
+int Inteiro(const QVariant& v) { return platform::isNull(v) ? 0 : v.toInt(); }
+
+platform::Query* Consulta(platform::FormBuilder& ui, const char* nome, const char* sql, platform::UpdateSql** upd = nullptr,
+                          QObject* dono = nullptr)
+{
+    platform::Query* q = ui.query(QString::fromLatin1(nome), QString::fromUtf8(sql));
+    if (upd) {
+        q->setCachedUpdates(true);
+        *upd = new platform::UpdateSql(dono);
+        q->setUpdateObject(*upd);
+    }
+    return q;
+}
+
+} // namespace
+
+SubJanelasDetalhe& SubJanelas()
+{
+    static SubJanelasDetalhe fabricas;
+    return fabricas;
+}
+
+void RegistraJanelaDetalhe()
+{
+    Fabricas().detalhe = [](ListaNotasEntrada& lista) -> QDialog* { return new TF_Nota_Entrada_Detalhe_Novo(lista); };
+}
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista)
+    : TF_DetailGrid2(lista.janelaLista()), lista_(lista)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(u"F_Nota_Entrada_Detalhe_Novo"_s);
+    setWindowTitle(u"Detalhes Nota Entrada"_s);
+    platform::Query& principal = lista.Q_Nota_Entrada();
+    platform::FormBuilder ui(this, principal.database());
+    platform::DataSource* fonte = &lista.DS_Nota_Entrada();
+    const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    const auto lupa = [](platform::Area& a, const char* nome, platform::Place p = {}) {
+        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+
+    // ---- datasets
+    Q_Item_Entrada = Consulta(ui, "Q_Item_Entrada", kSqlItemEntrada, &Upd_Item_Entrada, this);
+    MontaUpdItemEntrada(*Upd_Item_Entrada);
+    Q_Ordem_Compra_Entregue = Consulta(ui, "Q_Ordem_Compra_Entregue", kSqlOrdemCompraEntregue, &Upd_Ordem_Compra_Entregue, this);
+    Upd_Ordem_Compra_Entregue->insertSql = uR"(INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+        VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA))"_s;
+    Upd_Ordem_Compra_Entregue->modifySql = uR"(UPDATE tulva_mat.ordem_compra_entregue
+           SET sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, ano_ordem_compra = :ANO_ORDEM_COMPRA,
+               numero_ordem_compra = :NUMERO_ORDEM_COMPRA
+         WHERE sequencial_nota_entrada = :OLD_SEQUENCIAL_NOTA_ENTRADA AND ano_ordem_compra = :OLD_ANO_ORDEM_COMPRA
+           AND numero_ordem_compra = :OLD_NUMERO_ORDEM_COMPRA)"_s;
+    Upd_Ordem_Compra_Entregue->deleteSql = uR"(DELETE FROM tulva_mat.ordem_compra_entregue
+         WHERE sequencial_nota_entrada = :OLD_SEQUENCIAL_NOTA_ENTRADA AND ano_ordem_compra = :OLD_ANO_ORDEM_COMPRA
+           AND numero_ordem_compra = :OLD_NUMERO_ORDEM_COMPRA)"_s;
+    Q_Titulo_Pagar = Consulta(ui, "Q_Titulo_Pagar", kSqlTituloPagar, &Upd_Titulo_Pagar, this);
+    // A payable the note makes is of origin "M", nothing paid yet; its null charges are zeros.
+    Upd_Titulo_Pagar->insertSql = uR"(INSERT INTO tulva_fin.titulo_pagar
+          (sequencial_titulo_pagar, codigo_empresa, numero_titulo, data_vencimento, valor, origem, valor_pago, sequencial_nota_entrada,
+           multa, mora_diaria, desconto, abatimento, despesas)
+        VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :NUMERO_TITULO, :DATA_VENCIMENTO, :VALOR_TITULO, 'M', 0,
+                :SEQUENCIAL_NOTA_ENTRADA, COALESCE(CAST(:MULTA AS numeric), 0), COALESCE(CAST(:MORA_DIARIA AS numeric), 0), COALESCE(CAST(:DESCONTO AS numeric), 0),
+                COALESCE(CAST(:ABATIMENTO AS numeric), 0), COALESCE(CAST(:DESPESAS AS numeric), 0)))"_s;
+    Upd_Titulo_Pagar->modifySql = uR"(UPDATE tulva_fin.titulo_pagar
+           SET numero_titulo = :NUMERO_TITULO, data_vencimento = :DATA_VENCIMENTO, valor = :VALOR_TITULO
+         WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR)"_s;
+    Upd_Titulo_Pagar->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"_s;
+    Q_Grid_Tributacao = Consulta(ui, "Q_Grid_Tributacao", kSqlGridTributacao, &UpdateSQL1, this);
+    UpdateSQL1->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
+           SET codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA,
+               imposto_creditado = :IMPOSTO_CREDITADO
+         WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
+    UpdateSQL1->deleteSql =
+        u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"_s;
+    Q_Outra_Tributacao = Consulta(ui, "Q_Outra_Tributacao", kSqlOutraTributacao, &Upd_Outra_Tributacao, this);
+    Upd_Outra_Tributacao->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
+          (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+           codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem, retencao_fonte)
+        VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :CODIGO_NATUREZA_OPERACAO,
+                COALESCE(CAST(:BASE_CALCULO AS numeric), 0), COALESCE(CAST(:ALIQUOTA AS numeric), 0), COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :ORIGEM, :RETENCAO_FONTE))"_s;
+    Upd_Outra_Tributacao->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
+           SET codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO,
+               base_calculo = COALESCE(CAST(:BASE_CALCULO AS numeric), 0), aliquota = COALESCE(CAST(:ALIQUOTA AS numeric), 0),
+               imposto_creditado = COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), retencao_fonte = :RETENCAO_FONTE
+         WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
+    Upd_Outra_Tributacao->deleteSql = UpdateSQL1->deleteSql;
+    Q_Frete_Nota = Consulta(ui, "Q_Frete_Nota", kSqlFreteNota, &Upd_Frete_Nota, this);
+    Upd_Frete_Nota->insertSql = uR"(INSERT INTO tulva_mat.frete_nota_entrada
+          (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada, valor_frete)
+        VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA, :VALOR_FRETE))"_s;
+    Upd_Frete_Nota->modifySql = uR"(UPDATE tulva_mat.frete_nota_entrada
+           SET sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, valor_frete = :VALOR_FRETE
+         WHERE sequencial_frete_nota_entrada = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA)"_s;
+    Upd_Frete_Nota->deleteSql =
+        u"DELETE FROM tulva_mat.frete_nota_entrada WHERE sequencial_frete_nota_entrada = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA"_s;
+    Q_DistribuicaoCusto = Consulta(ui, "Q_DistribuicaoCusto", kSqlDistribuicaoCusto, &Upd_DistribuicaoCusto, this);
+    Upd_DistribuicaoCusto->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_custo
+          (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil, valor, origem)
+        VALUES (:ID_NOTA_ENTRADA_CUSTO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :CODIGO_CONTA_CONTABIL,
+                :VALOR, :ORIGEM))"_s;
+    Upd_DistribuicaoCusto->modifySql = uR"(UPDATE tulva_mat.nota_entrada_custo
+           SET codigo_empenho = :CODIGO_EMPENHO, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO,
+               codigo_conta_contabil = :CODIGO_CONTA_CONTABIL, valor = :VALOR
+         WHERE id_nota_entrada_custo = :OLD_ID_NOTA_ENTRADA_CUSTO)"_s;
+    Upd_DistribuicaoCusto->deleteSql = u"DELETE FROM tulva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = :OLD_ID_NOTA_ENTRADA_CUSTO"_s;
+    Q_Total_Custo = Consulta(ui, "Q_Total_Custo", kSqlTotalCusto);
+    Q_HistoricoEquip = Consulta(ui, "Q_HistoricoEquip", kSqlHistoricoEquip, &Upd_HistoricoEquip, this);
+    Upd_HistoricoEquip->insertSql = uR"(INSERT INTO tulva_mat.historico_nota_equipamento
+          (id_historico_nota_equipamento, sequencial_nota_entrada, id_bem, observacao)
+        VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :SEQUENCIAL_NOTA_ENTRADA, :ID_BEM, :OBSERVACAO))"_s;
+    Upd_HistoricoEquip->modifySql = uR"(UPDATE tulva_mat.historico_nota_equipamento SET id_bem = :ID_BEM, observacao = :OBSERVACAO
+         WHERE id_historico_nota_equipamento = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO)"_s;
+    Upd_HistoricoEquip->deleteSql =
+        u"DELETE FROM tulva_mat.historico_nota_equipamento WHERE id_historico_nota_equipamento = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO"_s;
+    Q_NotaEntradaInvoice = Consulta(ui, "Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice, &Upd_NotaEntradaInvoice, this);
+    Upd_NotaEntradaInvoice->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
+        VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR))"_s;
+    Upd_NotaEntradaInvoice->modifySql = uR"(UPDATE tulva_mat.nota_entrada_invoice SET id_invoice = :ID_INVOICE, valor = :VALOR
+         WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE)"_s;
+    Upd_NotaEntradaInvoice->deleteSql =
+        u"DELETE FROM tulva_mat.nota_entrada_invoice WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE"_s;
+    Q_NotaEntradaAnexos = Consulta(ui, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos, &UPD_NotaEntradaAnexos, this);
+    UPD_NotaEntradaAnexos->modifySql = uR"(UPDATE tulva_mat.nota_entrada_anexos SET descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
+         WHERE id_nota_entrada_anexos = :OLD_ID_NOTA_ENTRADA_ANEXOS)"_s;
+    UPD_NotaEntradaAnexos->deleteSql =
+        u"DELETE FROM tulva_mat.nota_entrada_anexos WHERE id_nota_entrada_anexos = :OLD_ID_NOTA_ENTRADA_ANEXOS"_s;
+    qryOrdCompAnimais = Consulta(ui, "qryOrdCompAnimais", kSqlOrdCompAnimais, &updOrdCompAnimais, this);
+    updOrdCompAnimais->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_ordem_compra_gado
+          (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado, valor_total)
+        VALUES (:ID_NOTA_ENTRADA_ORD_COMP_GADO, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO, :VALOR_TOTAL))"_s;
+    updOrdCompAnimais->deleteSql =
+        u"DELETE FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE id_nota_entrada_ord_comp_gado = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"_s;
+    Q_Compra = Consulta(ui, "Q_Compra", kSqlCompra);
+    Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
+    Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
+    Q_UF = Consulta(ui, "Q_UF", kSqlUF);
+    Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
+    qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
+    qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
+
+    DS_Item_Entrada = ui.source(u"DS_Item_Entrada"_s, Q_Item_Entrada);
+    DS_Ordem_Compra_Entregue = ui.source(u"DS_Ordem_Compra_Entregue"_s, Q_Ordem_Compra_Entregue);
+    DS_Titulo_Pagar = ui.source(u"DS_Titulo_Pagar"_s, Q_Titulo_Pagar);
+    ds_grid_tributacao = ui.source(u"ds_grid_tributacao"_s, Q_Grid_Tributacao);
+    DS_Outra_Tributacao = ui.source(u"DS_Outra_Tributacao"_s, Q_Outra_Tributacao);
+    DS_Frete_Nota = ui.source(u"DS_Frete_Nota"_s, Q_Frete_Nota);
+    DS_DistribuicaoCusto = ui.source(u"DS_DistribuicaoCusto"_s, Q_DistribuicaoCusto);
+    DS_Total_Custo = ui.source(u"DS_Total_Custo"_s, Q_Total_Custo);
+    DS_HistoricoEquip = ui.source(u"DS_HistoricoEquip"_s, Q_HistoricoEquip);
+    DS_NotaEntradaInvoice = ui.source(u"DS_NotaEntradaInvoice"_s, Q_NotaEntradaInvoice);
+    DS_NotaEntradaAnexos = ui.source(u"DS_NotaEntradaAnexos"_s, Q_NotaEntradaAnexos);
+    dsOrdCompAnimais = ui.source(u"dsOrdCompAnimais"_s, qryOrdCompAnimais);
+    DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
+    DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
+    DS_UF = ui.source(u"DS_UF"_s, Q_UF);
+
+    // ---- tool bar
+    b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"&Fechar Nota"_s, u"Fecha/Reabre a Nota"_s, B_Sair);
+    btnProtocolo = AdicionaBotao(u"btnProtocolo"_s, u"Protocolo"_s, {}, B_Sair);
+    FecharNota1 = ui.item(PopupMenu1, u"FecharNota1"_s, u"Fechar Nota"_s);
+    BaixarDivergencias1 = ui.item(PopupMenu1, u"BaixarDivergencias1"_s, u"Baixar Divergências"_s);
+    ReabrirDivergencias1 = ui.item(PopupMenu1, u"ReabrirDivergencias1"_s, u"Reabrir Divergências"_s);
+    Protocolo1 = ui.item(PopupMenu1, u"Protocolo1"_s, u"Protocolo"_s);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+
+    // ---- the header: identification at the left, the note's links at the right
+    platform::Area topo = corpo.panel(u"Panel1"_s, Arrange::Row);
+    Panel1 = topo.widget();
+    platform::Area esq = topo.panel(u"pnTopoEsquerdo"_s, Arrange::Grid, grow());
+    pnTopoEsquerdo = esq.widget();
+    DBEdit5 = esq.edit(u"DBEdit5"_s, campo("CODIGO_EMPRESA"), u"Empresa"_s, at(0, 1));
+    DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 3));
+    DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 5));
+    esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 7, 1, 4))->showsDisplayText = true;
+    DBEdit28 = esq.edit(u"DBEdit28"_s, campo("SEQUENCIAL_CATEGORIA_ENTRADA"), u"Categoria"_s, at(1, 1));
+    b_categoria = lupa(esq, "b_categoria", at(1, 2));
+    esq.edit(u"DBEdtNomeCategoria"_s, campo("NOME_CATEGORIA"), {}, at(1, 3, 1, 3));
+    DBDateEdit1 = esq.dateEdit(u"DBDateEdit1"_s, campo("DATA_ENTRADA"), u"Data Entrada"_s, at(1, 7));
+    DBEdit_ChaveAcessoNFe = esq.edit(u"DBEdit_ChaveAcessoNFe"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso"_s, at(2, 1, 1, 5));
+    DBEdit31 = esq.edit(u"DBEdit31"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(2, 7));
+    b_moeda = lupa(esq, "b_moeda", at(2, 8));
+    DBEdit3 = esq.edit(u"DBEdit3"_s, campo("SERIE"), u"Série"_s, at(3, 1));
+    DBEdit2 = esq.edit(u"DBEdit2"_s, campo("ESPECIE"), u"Espécie"_s, at(3, 3));
+    DBEdtModeloDocumento = esq.edit(u"DBEdtModeloDocumento"_s, campo("CODIGO_MODELO_DOCUMENTO"), u"Modelo"_s, at(3, 5));
+    dbDataEmissao = esq.dateEdit(u"dbDataEmissao"_s, campo("DATA_EMISSAO"), u"Data Emissão"_s, at(3, 7));
+    DBEdit32 = esq.edit(u"DBEdit32"_s, campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, at(3, 9));
+    lupa(esq, "b_propriedade", at(3, 10));
+    DBEdit4 = esq.edit(u"DBEdit4"_s, campo("NOTA_ENTRADA"), u"Nota"_s, at(4, 1));
+    DBEdit25 = esq.edit(u"DBEdit25"_s, campo("DOCUMENTO"), u"Documento"_s, at(4, 3));
+    Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
+    DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
+    esq.stretchColumn(7);
+    // Each identification edit as wide as what it holds.
+    const std::pair<QWidget*, int> larguras[] = {{DBEdit5, 50},  {DBEdit1, 80},  {DBEdtCNPJPessoa, 150}, {DBEdit28, 60},
+                                                 {DBEdit_ChaveAcessoNFe, 340}, {DBEdit31, 50}, {DBEdit3, 50}, {DBEdit2, 60},
+                                                 {DBEdtModeloDocumento, 50}, {DBEdit32, 70}, {DBEdit4, 100}, {DBEdit25, 100},
+                                                 {DBEdit30, 80}};
+    for (const auto& [w, largura] : larguras) w->setMinimumWidth(largura);
+    if (auto* nome = findChild<QWidget*>(u"DBEdtNomeCategoria"_s)) nome->setMinimumWidth(220);
+
+    platform::Area dir = topo.panel(u"pnTopoDireito"_s, Arrange::Column);
+    pnTopoDireito = dir.widget();
+    DBEdit16 = dir.edit(u"DBEdit16"_s, campo("ID_RECEPCAO_PRODUTO"), u"Recepção Física"_s);
+    platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
+    grbContratoDespesas = contrato.as<QGroupBox>();
+    contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
+    contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s);
+    contrato.dateEdit(u"DBDtVencimentoParcela"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s);
+    platform::Area conta = dir.panel(u"PnlContaCorrente"_s, Arrange::Row);
+    PnlContaCorrente = conta.widget();
+    conta.edit(u"DBEdtContaAgente"_s, campo("ID_CONTA_CORRENTE_AGENTE"), u"Conta Corrente Agente"_s);
+    platform::Area fechamento = dir.group(u"Pnl_FechamentoComissaEntidade"_s, u"Fechamento Comissão Compra"_s, Arrange::Row);
+    Pnl_FechamentoComissaEntidade = fechamento.as<QGroupBox>();
+    DBE_ComissaoEntidade = fechamento.edit(u"DBE_ComissaoEntidade"_s, campo("ID_CONTA_CORRENTE_ENTIDADE"), {});
+    btnComissaoEntidade = lupa(fechamento, "b_comissaoentidade");
+    platform::Area carta = dir.group(u"gbCartaFrete"_s, u"Carta Frete"_s, Arrange::Row);
+    gbCartaFrete = carta.as<QGroupBox>();
+    carta.edit(u"DBEdtCartaFrete"_s, campo("SEQUENCIAL_CARTA_FRETE"), {});
+    platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Row);
+    GroupBox6 = boletim.as<QGroupBox>();
+    SpeedButton8 = boletim.button(u"SpeedButton8"_s, u"+"_s);
+    SpeedButton9 = boletim.button(u"SpeedButton9"_s, u"-"_s);
+    platform::Area gado = dir.group(u"groupOrdemCompraAnimais"_s, u"Ordens de Compra de Animais"_s, Arrange::Row);
+    groupOrdemCompraAnimais = gado.as<QGroupBox>();
+    btnAdicionaOc = gado.button(u"btnAdicionaOc"_s, u"+"_s);
+    btnExcluiOc = gado.button(u"btnExcluiOc"_s, u"-"_s);
+    platform::Area ordens = dir.group(u"GroupBox1"_s, u"Ordens de Compra"_s, Arrange::Row);
+    GroupBox1 = ordens.as<QGroupBox>();
+    b_add_ordem = ordens.button(u"b_add_ordem"_s, u"+"_s);
+    b_exclui_ordem = ordens.button(u"b_exclui_ordem"_s, u"-"_s);
+    platform::Area solicitante = ordens.panel(u"panel_Solicitante"_s, Arrange::Row);
+    panel_Solicitante = solicitante.widget();
+    solicitante.edit(u"DBEdit11"_s, campo("CODIGO_FUNCIONARIO"), u"Solicitante"_s);
+    lupa(solicitante, "b_solicitante");
+    platform::Area estado = dir.group(u"GroupBox5"_s, u"Situação"_s, Arrange::Row);
+    GroupBox5 = estado.as<QGroupBox>();
+    estado.edit(u"DBEdtSituacao"_s, campo("DESCRICAO_SITUACAO"), {})->showsDisplayText = true;
+    LblResultadoSefaz = estado.label(u"LblResultadoSefaz"_s, u"LblResultadoSefaz"_s);
+
+    // ---- the lower header tabs
+    platform::Area inferior = corpo.panel(u"pnlPageControl2"_s, Arrange::Column);
+    pnlPageControl2 = inferior.widget();
+    PageControl2 = inferior.tabs(u"PageControl2"_s);
+    platform::Area transporte = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Row);
+    tbsTransporte = transporte.widget();
+    transporte.edit(u"DBEdit17"_s, campo("CODIGO_MODALIDADE_TRANSPORTE"), u"Modalidade"_s);
+    lupa(transporte, "b_modalidade");
+    transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
+    lupa(transporte, "b_transportadora");
+    transporte.edit(u"DBEditVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Volumes"_s);
+    lblPlaca = transporte.label(u"lblPlaca"_s, u"Placa"_s);
+    DBEditPlaca = transporte.edit(u"DBEditPlaca"_s, campo("PLACA_VEICULO"));
+    DBEditUfPlaca = transporte.edit(u"DBEditUfPlaca"_s, campo("UF_PLACA"), u"UF"_s);
+    transporte.edit(u"DBEdit19"_s, campo("ORIGEM_FRETE"), u"Origem"_s);
+    lupa(transporte, "btnCidadeOrigem");
+    transporte.edit(u"DBEdit22"_s, campo("DESTINO_FRETE"), u"Destino"_s);
+    lupa(transporte, "btnCidadeDestino");
+    transporte.stretch();
+    platform::Area contabil = inferior.page(PageControl2, u"tbsContabil"_s, u"Contábil"_s, Arrange::Row);
+    tbsContabil = contabil.widget();
+    lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
+    contabil.edit(u"DBEdit23"_s, campo("CODIGO_EMPENHO"));
+    contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
+    contabil.stretch();
+    platform::Area energia = inferior.page(PageControl2, u"tbsEnergia"_s, u"Energia"_s, Arrange::Row);
+    tbsEnergia = energia.widget();
+    energia.edit(u"DBEdtGrupoTensao"_s, campo("CODIGO_GRUPO_TENSAO"), u"Grupo de Tensão"_s);
+    energia.edit(u"DBEdtTipoLigacao"_s, campo("CODIGO_TIPO_LIGACAO"), u"Tipo de Ligação"_s);
+    energia.stretch();
+
+    // ---- the main tabs
+    PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
+    platform::Area itens = corpo.page(PageControl1, u"TabSheetItens"_s, u"I&tens"_s, Arrange::Column);
+    TabSheetItens = itens.widget();
+    platform::Area busca = itens.group(u"GroupBox2"_s, u"Pesquisa"_s, Arrange::Row);
+    GroupBox2 = busca.as<QGroupBox>();
+    busca.combo(u"cbCampoPesquisa"_s)->addItems({u"Código"_s, u"Descrição"_s});
+    busca.lineEdit(u"edtPesquisaItem"_s);
+    view_ItensEntrada = itens.grid(u"view_ItensEntrada"_s, DS_Item_Entrada,
+                                   {{u"SELECIONADO"_s, u" "_s, 24}, {u"MATERIAL"_s, u"Material"_s, 300},
+                                    {u"ALMOXARIFADO"_s, u"Almoxarifado"_s, 160}, {u"QUANTIDADE"_s, u"Quantidade"_s, 90},
+                                    {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 100}, {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                    {u"CUSTO_MEDIO"_s, u"Custo Médio"_s, 90}},
+                                   grow());
+    platform::Area botoesItem = itens.panel(u"pnBotoesItem"_s, Arrange::Row);
+    pnBotoesItem = botoesItem.widget();
+    b_add_item = botoesItem.button(u"b_add_item"_s, u"Adiciona"_s);
+    b_modifica_item = botoesItem.button(u"b_modifica_item"_s, u"Modifica"_s);
+    b_exclui_item = botoesItem.button(u"b_exclui_item"_s, u"Exclui"_s);
+    botoesItem.button(u"b_Historico_OC"_s, u"Histórico OC"_s)->setEnabled(false);
+    botoesItem.stretch();
+
+    platform::Area impostos = corpo.page(PageControl1, u"TabSheetImpostos"_s, u"Imp&ostos"_s, Arrange::Column);
+    TabSheetImpostos = impostos.widget();
+    platform::Area icms = impostos.group(u"GrIcmsIpi"_s, u" ICMS/IPI/PIS/COFINS/ISS "_s, Arrange::Column, grow());
+    GrIcmsIpi = icms.as<QGroupBox>();
+    icms.button(u"b_gera_tributacao"_s, u"Processar"_s);
+    view_Tributacao = icms.grid(u"view_Tributacao"_s, ds_grid_tributacao,
+                                {{u"TIPO_IMPOSTO"_s, u"Imposto"_s, 80}, {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 70},
+                                 {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110}, {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
+                                 {u"IMPOSTO_CREDITADO"_s, u"Imposto Creditado"_s, 110}},
+                                grow());
+    platform::Area outros = impostos.group(u"GrOutrosImpostos"_s, u" Outros Impostos "_s, Arrange::Column, grow());
+    GrOutrosImpostos = outros.as<QGroupBox>();
+    view_OutrosImpostos = outros.grid(u"view_OutrosImpostos"_s, DS_Outra_Tributacao,
+                                      {{u"NOME_IMPOSTO"_s, u"Imposto"_s, 160}, {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110},
+                                       {u"ALIQUOTA"_s, u"Alíquota"_s, 80}, {u"IMPOSTO_CREDITADO"_s, u"Valor"_s, 110}},
+                                      grow());
+    platform::Area botoesOutros = outros.panel(u"pnBotoesOutros"_s, Arrange::Row);
+    b_modifica_outra_tributacao = botoesOutros.button(u"b_modifica_outra_tributacao"_s, u"Modifica"_s);
+    b_exclui_outra_tributacao = botoesOutros.button(u"b_exclui_outra_tributacao"_s, u"Exclui"_s);
+    botoesOutros.stretch();
+
+    platform::Area frete = corpo.page(PageControl1, u"TabSheetFrete"_s, u"Rateio de Frete"_s, Arrange::Column);
+    TabSheetFrete = frete.widget();
+    view_Frete = frete.grid(u"view_Frete"_s, DS_Frete_Nota,
+                            {{u"NOTA_ENTRADA"_s, u"Nota"_s, 90}, {u"SERIE"_s, u"Série"_s, 50}, {u"RAZAO_SOCIAL"_s, u"Fornecedor"_s, 260},
+                             {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100}, {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100}},
+                            grow());
+
+    platform::Area custo = corpo.page(PageControl1, u"TabSheetCusto"_s, u"Fin&anceiro"_s, Arrange::Column);
+    TabSheetCusto = custo.widget();
+    platform::Area distribuicao = custo.group(u"GrCusto"_s, u" Distribuição Financeira "_s, Arrange::Column);
+    GrCusto = distribuicao.as<QGroupBox>();
+    platform::Area topoDistribuicao = distribuicao.panel(u"pnDistribuicaoFinanceiraTopo"_s, Arrange::Row);
+    pnDistribuicaoFinanceiraTopo = topoDistribuicao.widget();
+    topoDistribuicao.button(u"b_AdicionaCusto"_s, u"Adiciona"_s);
+    b_ModificaCusto = topoDistribuicao.button(u"b_ModificaCusto"_s, u"Modifica"_s);
+    b_ExcluiCusto = topoDistribuicao.button(u"b_ExcluiCusto"_s, u"Exclui"_s);
+    topoDistribuicao.stretch();
+    view_DistribuicaoCusto = distribuicao.grid(u"view_DistribuicaoCusto"_s, DS_DistribuicaoCusto,
+                                               {{u"DESCRICAO_EMPENHO"_s, u"Empenho"_s, 220},
+                                                {u"DESCRICAO_OBJETO_CUSTO"_s, u"Objeto de Custo"_s, 220},
+                                                {u"CONTA"_s, u"Conta"_s, 90},
+                                                {u"DESCRICAO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 200},
+                                                {u"VALOR"_s, u"Valor"_s, 100}},
+                                               grow());
+    platform::Area titulos = custo.group(u"GrTitulo"_s, u" Títulos a Pagar "_s, Arrange::Column, grow());
+    GrTitulo = titulos.as<QGroupBox>();
+    view_Titulos = titulos.grid(u"view_Titulos"_s, DS_Titulo_Pagar,
+                                {{u"NUMERO_TITULO"_s, u"Título"_s, 120}, {u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90},
+                                 {u"VALOR_TITULO"_s, u"Valor"_s, 100}},
+                                grow());
+    platform::Area botoesTitulo = titulos.panel(u"pnBotoesTitulo"_s, Arrange::Row);
+    b_add_vencimento = botoesTitulo.button(u"b_add_vencimento"_s, u"Adiciona"_s);
+    b_modifica_vencimento = botoesTitulo.button(u"b_modifica_vencimento"_s, u"Modifica"_s);
+    b_exclui_vencimento = botoesTitulo.button(u"b_exclui_vencimento"_s, u"Exclui"_s);
+    botoesTitulo.stretch();
+
+    platform::Area historico = corpo.page(PageControl1, u"TabSheetHistorico"_s, u"Histórico do Bem"_s, Arrange::Column);
+    TabSheetHistorico = historico.widget();
+    view_HistoricoEquip = historico.grid(u"view_HistoricoEquip"_s, DS_HistoricoEquip,
+                                         {{u"CODIGO_BEM"_s, u"Bem"_s, 90}, {u"DESCRICAO_BEM"_s, u"Descrição"_s, 260},
+                                          {u"OBSERVACAO_GRID"_s, u"Observação"_s, 300}},
+                                         grow());
+    platform::Area invoices = corpo.page(PageControl1, u"TabInvoice"_s, u"Invoices"_s, Arrange::Column);
+    TabInvoice = invoices.widget();
+    view_Invoice = invoices.grid(u"view_Invoice"_s, DS_NotaEntradaInvoice,
+                                 {{u"ID_INVOICE"_s, u"Invoice"_s, 90}, {u"VALOR"_s, u"Valor"_s, 100}}, grow());
+    platform::Area documentos =
+        corpo.page(PageControl1, u"tsDocumentosRelacionados"_s, u"Documentos Relacionados"_s, Arrange::Column);
+    tsDocumentosRelacionados = documentos.widget();
+    documentos.label({}, u"Documentos relacionados da nota"_s);
+    documentos.stretch();
+    platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
+    TabSheetAnexos = anexos.widget();
+    view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
+                              {{u"ORIGEM_ANEXO"_s, u"Origem"_s, 160}, {u"DESCRICAO"_s, u"Descrição"_s, 260},
+                               {u"NOME_ARQUIVO"_s, u"Arquivo"_s, 260}},
+                              grow());
+    platform::Area conferencia = corpo.page(PageControl1, u"TabSheetConferencia"_s, u"Conferência"_s, Arrange::Column);
+    TabSheetConferencia = conferencia.widget();
+    PageControlConferencia = conferencia.tabs(u"PageControlConferencia"_s, grow());
+    platform::Area divNota =
+        conferencia.page(PageControlConferencia, u"tsDivergenciasNota"_s, u"Divergências Nota"_s, Arrange::Column);
+    view_Conferencia = divNota.grid(u"view_Conferencia"_s, DS_Compra,
+                                    {{u"OCORRENCIA"_s, u"Ocorrência"_s, 360}, {u"VALOR_A"_s, u"Valor A"_s, 100},
+                                     {u"VALOR_B"_s, u"Valor B"_s, 100}, {u"TIPO"_s, u"Tipo"_s, 50}},
+                                    grow());
+    conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column).stretch();
+    conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column).stretch();
+    platform::Area botoesConferencia = conferencia.panel(u"pnBotoesConferencia"_s, Arrange::Row);
+    b_baixar = botoesConferencia.button(u"b_baixar"_s, u"&Baixar Divergências"_s);
+    b_reabrir = botoesConferencia.button(u"b_reabrir"_s, u"Rea&brir Divergências"_s);
+    b_EnviarAnalise = botoesConferencia.button(u"b_EnviarAnalise"_s, u"Enviar para Análise"_s);
+    botoesConferencia.stretch();
+
+    // ---- the totals
+    platform::Area totais = corpo.panel(u"pnBottom"_s, Arrange::Row);
+    pnBottom = totais.widget();
+    DBEdit7 = totais.edit(u"DBEdit7"_s, campo("TOTAL_PRODUTOS"), u"Total Produtos"_s);
+    DBEdit6 = totais.edit(u"DBEdit6"_s, campo("FRETE"), u"Frete"_s);
+    DBEdit27 = totais.edit(u"DBEdit27"_s, campo("VALOR_IPI"), u"Valor IPI"_s);
+    DBEdit29 = totais.edit(u"DBEdit29"_s, campo("VALOR_SERVICO"), u"Valor Serviço"_s);
+    DBEdit8 = totais.edit(u"DBEdit8"_s, campo("DESCONTOS"), u"Descontos"_s);
+    DBEdit9 = totais.edit(u"DBEdit9"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s);
+    DBEdit26 = totais.edit(u"DBEdit26"_s, campo("SUBSTITUICAO_ICMS"), u"ICMS ST"_s);
+    DBEdit10 = totais.edit(u"DBEdit10"_s, campo("VALOR_TOTAL"), u"Valor Total"_s);
+    for (platform::DBEdit* e : {DBEdit7, DBEdit6, DBEdit27, DBEdit29, DBEdit8, DBEdit9, DBEdit26, DBEdit10}) {
+        e->showsDisplayText = true;
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(110);
+    }
+    frame::HabilitaCampo(DBEdit6, false);
+    frame::HabilitaCampo(DBEdit26, false);
+    totais.stretch();
+    DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
+    DBMemo1->setMaximumHeight(48);
+
+    TimerSefaz = new QTimer(this);
+    TimerSefaz->setObjectName(u"TimerSefaz"_s);
+    TimerSefaz->setInterval(6000);
+
+    // The F3 keys of the header's lookup fields.
+    for (const TeclaPesquisa& t : TeclasPesquisa())
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(t.campo))) w->installEventFilter(this);
+
+    // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
+    // imported note being edited keeps their look and takes nothing.
+    ui.on(b_add_ordem, [this] {
+        if (comandosOrdemCompraAtivos_) {} // the purchase-order links fill this
+    });
+    ui.on(b_exclui_ordem, [this] {
+        if (comandosOrdemCompraAtivos_) {}
+    });
+    ui.on(btnAdicionaOc, [this] {
+        if (comandosOrdemGadoAtivos_) {}
+    });
+    ui.on(btnExcluiOc, [this] {
+        if (comandosOrdemGadoAtivos_) {}
+    });
+
+    OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
+    resize(1280, 800);
+    FormCreate();
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() { FormDestroy(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
+{
+    LblResultadoSefaz->clear();
+    // The sub-windows, in their order; a slot whose work has not come stays empty.
+    const SubJanelasDetalhe& f = SubJanelas();
+    const auto cria = [this](const std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)>& fabrica, QPointer<QDialog>& slot) {
+        if (fabrica) slot = fabrica(*this);
+    };
+    cria(f.frete, F_Nota_Entrada_Frete_Novo);
+    cria(f.ordem, F_Nota_Entrada_Detalhe_Ordem_Novo);
+    cria(f.item, F_Nota_Entrada_Detalhe_Item_Novo);
+    cria(f.outraTributacao, F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo);
+    cria(f.divergencia, F_Consulta_Divergencia_Detalhe_Novo);
+    cria(f.custo, F_Nota_Entrada_Detalhe_Custo_Novo);
+    cria(f.historicoEquipamento, F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo);
+    cria(f.tributacao, F_Nota_Entrada_Detalhe_Tributacao_Novo);
+    cria(f.documentos, F_Nota_Entrada_Detalhe_Documentos_Novo);
+    cria(f.anexos, F_Nota_Entrada_Detalhe_Anexos_Novo);
+    b_add_item->setEnabled(!F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    tamanho_form = 0;
+    codigo_fornecedor_pesquisa_lupa = 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormDestroy()
+{
+    for (QPointer<QDialog>* slot :
+         {&F_Nota_Entrada_Frete_Novo, &F_Nota_Entrada_Detalhe_Ordem_Novo, &F_Nota_Entrada_Detalhe_Item_Novo,
+          &F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, &F_Consulta_Divergencia_Detalhe_Novo, &F_Nota_Entrada_Detalhe_Custo_Novo,
+          &F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, &F_Nota_Entrada_Detalhe_Tributacao_Novo,
+          &F_Nota_Entrada_Detalhe_Documentos_Novo, &F_Nota_Entrada_Detalhe_Anexos_Novo})
+        delete slot->data();
+}
+
+platform::Query& TF_Nota_Entrada_Detalhe_Novo::nota() const { return lista_.Q_Nota_Entrada(); }
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::valor(const char* campo) const
+{
+    const platform::Field* f = nota().findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::situacao() const { return valor("SITUACAO").toString(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
+{
+    platform::Query& n = nota();
+    Q_Parametros->close();
+    Q_Parametros->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA")).open();
+    for (platform::Query* q : {Q_NotaEntradaAnexos, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar}) {
+        q->close();
+        q->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    }
+    Q_Item_Entrada->close();
+    vSelecao = true;
+    try {
+        Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    } catch (...) {
+        vSelecao = false;
+        throw;
+    }
+    vSelecao = false;
+    Q_Frete_Nota->close();
+    Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
+    const QVariant pais = valor("CODIGO_PAIS");
+    const int frete = Inteiro(valor("EH_FRETE"));
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
+    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
+        q->close();
+        q->open();
+    }
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
+    if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
+    Q_Outra_Tributacao->close();
+    Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
+    Q_DistribuicaoCusto->close();
+    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_TipoDocRelacionados->close();
+    Q_TipoDocRelacionados->open();
+    for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
+        q->close();
+        q->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
+    Q_Compra->close();
+    Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_ModalidadeFrete->close();
+    const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
+    Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
+    Q_UF->close();
+    Q_UF->open();
+    (void)n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria()
+{
+    const platform::Result r = nota().database()->connection().exec(QString::fromUtf8(kSqlCategoria),
+                                                                    {{u"CATEGORIA"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    obriga_ordem_compra = 1;
+    contrato_despesa = solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
+    utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+    valida_comissao = valida_comissao_compra = valida_fechamento_frete_compra = false;
+    if (r.rowCount() == 0) return;
+    const auto v = [&r](const char* c) { return r.value(0, QString::fromLatin1(c)); };
+    obriga_ordem_compra = platform::isNull(v("OBRIGATORIO_ORDEM_COMPRA")) ? 1 : v("OBRIGATORIO_ORDEM_COMPRA").toInt();
+    contrato_despesa = Inteiro(v("CONTRATO_DESPESA"));
+    valida_comissao = Inteiro(v("VALIDA_COMISSAO")) == 1;
+    valida_comissao_compra = Inteiro(v("VALIDA_COMISSAO_COMPRA")) == 1;
+    valida_fechamento_frete_compra = Inteiro(v("VALIDA_FECHAMENTO_FRETE_COMPRA")) == 1;
+    solicita_boletim_ocorrencia = Inteiro(v("SOLICITAR_BOLETIM_OCORRENCIA"));
+    exige_ordem_abastecimento = Inteiro(v("EXIGE_ORDEM_ABASTECIMENTO"));
+    utiliza_registroc100 = Inteiro(v("EFD_REGISTROC100"));
+    vObrigatorioTituloPagar = Inteiro(v("OBRIGATORIO_TITULO_PAGAR"));
+    vRealizaApontamentoRetornoNotaRemessa = Inteiro(v("REALIZAR_APONTAMENTO_RET_REM"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormShow()
+{
+    platform::Query& n = nota();
+    platform::Connection& banco = n.database()->connection();
+    const bool inserindo = n.state() == platform::DatasetState::Insert;
+
+    // Step 1, then the base's show (its focus), then the note's datasets.
+    V_Carrega_CPF_CNPJ = false;
+    v_credito_icms_ativo_permanente = 0;
+    nao_gravou_detalhe = false;
+    v_larguracoluna = 193;
+    utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+    FirstTabField = DBEdit1;
+    vCGCFornecedorold = valor("CODIGO_FORNECEDOR").toString();
+    quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = 0;
+    auxT = inserindo ? 0 : 1;
+    v_codigo_cliente_old = valor("CODIGO_CLIENTE").toDouble();
+    v_codigo_fornecedor_old = valor("CODIGO_FORNECEDOR").toDouble();
+    GERAR_ITEM_ENTRADA = Inteiro(frame::LeConfig(banco, u"GERAR_ITEM_ENTRADA"_s));
+
+    AbreDatasets(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+
+    // Step 4: the energy tab only for the electricity and communication models.
+    const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
+    ConfiguraAbaEnergia(modelo);
+
+    // Step 8: the system's own distribution rows cannot be deleted.
+    b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
+                              || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
+    PageControl1->setCurrentWidget(TabSheetItens);
+    PageControlConferencia->setCurrentIndex(0);
+
+    // Steps 13 and 19: the category's exit and its flags.
+    DBEdit28Exit();
+    LeFlagsCategoria();
+    const platform::Result categoria = banco.exec(
+        u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
+        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    v_credito_icms_ativo_permanente = categoria.rowCount() ? categoria.value(0, 0).toInt() : 0;
+
+    // Step 14: category and currency by the mode.
+    TravaCategoriaPeloModo();
+    if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
+
+    AplicaLayout();
+
+    // Step 25: the header values the item recalculation compares.
+    new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
+    new_total_produtos = old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
+    new_descontos = old_descontos = valor("DESCONTOS").toDouble();
+    valida_ordem_compra_animais = true;
+
+    // Step 28: the freight letter.
+    gbCartaFrete->setVisible(!platform::isNull(valor("SEQUENCIAL_CARTA_FRETE")));
+
+    // Step 29: placeholders, workflow, identity fields.
+    AlternaCamposTransparentes();
+    verificaWorkflow();
+    habilitaDesabilitaCampos();
+
+    // Step 30: the enable rule and the lower panel.
+    ativaDesativaTela(StatusAoAbrir(situacao()));
+    exibePageControlInferior();
+
+    // Step 32: the SEFAZ state of this showing.
+    v_codigo_modelo_documento_old = modelo;
+    v_sequencial_categoria_entrada_old = valor("SEQUENCIAL_CATEGORIA_ENTRADA").toDouble();
+    ErroChaveAcessoSefaz = u"N"_s;
+    v_ChaveAcessoNfe.clear();
+    SincronizaTecnoSpeed = 0;
+    ConfiguraConsultaSefaz();
+    ExibeHistoricoOC();
+    AjustaCamposPessoa();
+    if (encontrouDivergencia) PageControl1->setCurrentWidget(TabSheetConferencia);
+    V_Carrega_CPF_CNPJ = true;
+
+    // Step 36: a note awaiting analysis opens with its editing switch off, locked, and closes
+    // with "&Fechar Nota".
+    const QString situacaoNota = valor("SITUACAO_NOTA").toString();
+    HabilitaEdicaoNota(EdicaoNotaLigada(situacaoNota));
+    if (!EdicaoNotaLigada(situacaoNota)) ativaDesativaTela(false);
+
+    // Step 37: a note an import just wrote under an expense contract takes the import's title.
+    if (NotaGeradaPorXML && contrato_despesa == 1) {
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
+{
+    platform::Query& n = nota();
+    const bool energia = QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo);
+    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), energia);
+    const bool editavel = n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+    if (!editavel) return;
+    const auto define = [&n](const char* campo, const QVariant& v) { n.field(QString::fromLatin1(campo)).setValue(v); };
+    const auto vazio = [this](const char* campo) {
+        const QVariant v = valor(campo);
+        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toString().trimmed() == u"0";
+    };
+    if (!energia) {
+        // Another model holds no connection type or voltage group; a note without them is left as
+        // read, so that opening it changes nothing.
+        for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+            if (!vazio(c)) define(c, u"0"_s);
+        return;
+    }
+    const platform::Result padrao = n.database()->connection().exec(
+        u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
+        {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    if (padrao.rowCount() == 0) return;
+    const auto acima = [](const QVariant& v) { return !platform::isNull(v) && v.toString().toInt() > 0; };
+    if (vazio("CODIGO_TIPO_LIGACAO") && acima(padrao.value(0, 0))) define("CODIGO_TIPO_LIGACAO", padrao.value(0, 0));
+    if (vazio("CODIGO_GRUPO_TENSAO") && acima(padrao.value(0, 1))) define("CODIGO_GRUPO_TENSAO", padrao.value(0, 1));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()
+{
+    // A new note takes its category and currency; an edited one keeps them.
+    const bool inserindo = nota().state() == platform::DatasetState::Insert;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdit31}) frame::HabilitaCampo(w, inserindo);
+    b_categoria->setEnabled(inserindo);
+    b_moeda->setEnabled(inserindo);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
+{
+    platform::Query& n = nota();
+    platform::Connection& banco = n.database()->connection();
+    EntradaLayout e;
+    e.visualizaNumeroComplemento = Inteiro(frame::LeConfig(banco, u"VISUALIZA_NUMERO_COMPLEMENTO"_s));
+    e.documentoNotaEntrada = Inteiro(frame::LeConfig(banco, u"DOCUMENTO_NOTA_ENTRADA"_s));
+    e.utilizaObjetoCustoEntrada = Inteiro(frame::LeConfig(banco, u"UTILIZA_OBJETO_CUSTO_ENTRADA"_s));
+    const QVariant dataCusto = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
+    if (!platform::isNull(dataCusto)) e.dataSistemaCustoNE = dataCusto.toDate();
+    plano_contas_unificado = Inteiro(frame::LeConfig(banco, u"PLANO_CONTAS_UNIFICADO"_s));
+    e.planoContasUnificado = plano_contas_unificado;
+    platform::Query& config = lista_.Q_ConfigTulva();
+    e.codigoPaisEmpresa = config.active() && !config.isEmpty() ? config.field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() : 0;
+    e.inserindo = n.state() == platform::DatasetState::Insert;
+    if (!platform::isNull(valor("DATA_ENTRADA"))) e.dataEntrada = valor("DATA_ENTRADA").toDate();
+    e.origem = valor("ORIGEM").toString();
+    e.creditoIcmsAtivoPermanente = v_credito_icms_ativo_permanente;
+    e.abaItensVisivel = true;
+    e.abaTransporteVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
+    e.utilizaPlaca = Inteiro(valor("UTILIZA_PLACA"));
+    e.tipoEntidade = valor("TIPO_ENTIDADE").toString();
+    e.obrigaOrdemCompra = obriga_ordem_compra;
+    e.contratoDespesa = contrato_despesa;
+    e.solicitaBoletimOcorrencia = solicita_boletim_ocorrencia;
+    e.validaComissao = valida_comissao;
+    e.validaComissaoCompra = valida_comissao_compra;
+    e.validaFechamentoFreteCompra = valida_fechamento_frete_compra;
+    utiliza_workflow = Inteiro(banco.scalar(
+        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
+    e.utilizaWorkflow = utiliza_workflow;
+    const LayoutDetalhe l = LayoutAoAbrir(e);
+
+    DBEdit30->setVisible(l.complemento.visivel);
+    DBEdit25->setVisible(l.documento.visivel);
+    Label29->setVisible(l.rotuloComplemento);
+    setTabOrder(l.documento.ordem < l.complemento.ordem ? DBEdit25 : DBEdit30,
+                l.documento.ordem < l.complemento.ordem ? DBEdit30 : DBEdit25);
+    PageControl2->setTabVisible(PageControl2->indexOf(tbsContabil), l.abaContabil);
+
+    for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(l.parcelas);
+    view_Titulos->setEnabled(l.gradeTitulos);
+    GroupBox1->setEnabled(l.grupoOrdemCompra);
+    b_add_item->setEnabled(l.incluirExcluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    b_exclui_item->setEnabled(l.incluirExcluirItem);
+    GrCusto->setVisible(l.grupoCusto);
+    pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
+    lblEmpenho->setText(l.rotuloEmpenho);
+    // The unified chart names the commitment column after the ledger account and hides the two
+    // account columns; otherwise the commitment and both columns show.
+    QList<platform::GridColumn> colunas = view_DistribuicaoCusto->columns();
+    for (platform::GridColumn& c : colunas) {
+        if (c.fieldName == u"DESCRICAO_EMPENHO") c.title = l.rotuloEmpenho;
+        if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") c.visible = l.colunasContaContabil;
+    }
+    view_DistribuicaoCusto->setColumns(colunas);
+    boletimHabilitado_ = l.boletimOcorrencia;
+    SpeedButton8->setEnabled(l.boletimOcorrencia);
+    SpeedButton9->setEnabled(l.boletimOcorrencia);
+    panel_Solicitante->setVisible(l.painelSolicitante);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPlaca, DBEditPlaca, DBEditUfPlaca}) w->setVisible(l.camposPlaca);
+    PnlContaCorrente->setVisible(l.painelContaAgente);
+    Pnl_FechamentoComissaEntidade->setVisible(l.painelFechamento);
+    if (l.painelFechamento) Pnl_FechamentoComissaEntidade->setTitle(l.legendaFechamento);
+    GrIcmsIpi->setTitle(l.legendaImpostos);
+    if (l.legendaTotalItem)
+        if (platform::Field* f = Q_Item_Entrada->findField(u"VALOR_TOTAL"_s)) f->displayLabel = *l.legendaTotalItem;
+    if (!l.mascaraNumeroNota)
+        if (platform::Field* f = n.findField(u"NOTA_ENTRADA"_s)) {
+            f->displayFormat.clear();
+            DBEdit4->setInputMask({});
+        }
+    // The financial distribution takes half the financial tab.
+    GrCusto->setMaximumHeight(std::max(1, TabSheetCusto->height() / 2));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
+{
+    EntradaHabilitacao e;
+    e.status = status;
+    e.situacao = situacao();
+    e.importada = Inteiro(valor("IMPORTADA")) == 1;
+    e.inserindo = nota().state() == platform::DatasetState::Insert;
+    const platform::Result r = nota().database()->connection().exec(
+        u"SELECT c.permitir_digitacao_manual FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
+        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    e.permiteDigitacaoManual = r.rowCount() > 0 && r.value(0, 0).toString() == u"1";
+    e.creditoIcmsAtivoPermanente = v_credito_icms_ativo_permanente;
+    e.possuiOutraTributacao = Q_Outra_Tributacao->active() && !Q_Outra_Tributacao->isEmpty();
+    e.origemOutraTributacao = e.possuiOutraTributacao ? Q_Outra_Tributacao->field(u"ORIGEM"_s).asString() : QString();
+    e.grupoOrdemCompraHabilitado = GroupBox1->isEnabled();
+    e.grupoOrdemGadoHabilitado = groupOrdemCompraAnimais->isEnabled();
+    e.comandosOrdemCompraAtivos = comandosOrdemCompraAtivos_;
+    e.comandosOrdemGadoAtivos = comandosOrdemGadoAtivos_;
+    const HabilitacaoDetalhe h = RegraAtivaDesativaTela(e);
+
+    b_conferir_nota->setText(h.legendaFechar);
+    FecharNota1->setText(h.legendaMenuFechar);
+    // The editing areas; a grid takes the status itself, an area passes it to what it holds.
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, pnBotoesItem, GroupBox2, view_ItensEntrada, GrIcmsIpi,
+                                                      GrOutrosImpostos, view_Frete, pnDistribuicaoFinanceiraTopo,
+                                                      view_DistribuicaoCusto, view_Titulos, TabSheetConferencia,
+                                                      TabSheetHistorico, TabInvoice, TabSheetAnexos}) {
+        if (qobject_cast<platform::DBGrid*>(w))
+            w->setEnabled(h.areasEdicao);
+        else
+            frame::HabilitaControles(w, h.areasEdicao);
+    }
+    // Unlocking the header gives back what the note's mode, contents and category keep locked:
+    // the category and currency of an edited note, the identity fields of a note with items or
+    // payables, the return-bulletin buttons of a category that asks for no bulletin.
+    if (h.areasEdicao) {
+        TravaCategoriaPeloModo();
+        habilitaDesabilitaCampos();
+        SpeedButton8->setEnabled(boletimHabilitado_);
+        SpeedButton9->setEnabled(boletimHabilitado_);
+    }
+    for (QPushButton* b : {b_add_vencimento, b_exclui_vencimento}) b->setEnabled(h.incluirParcela);
+    b_modifica_vencimento->setEnabled(h.modificarParcela);
+    b_modifica_item->setEnabled(h.modificarItem);
+    b_ModificaCusto->setEnabled(h.modificarDistribuicao);
+    b_add_item->setEnabled(h.incluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    if (h.abaDocumentosRelacionados) frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
+    b_baixar->setEnabled(h.baixarDivergencias);
+    BaixarDivergencias1->setEnabled(h.baixarDivergencias);
+    b_reabrir->setEnabled(h.reabrirDivergencias);
+    ReabrirDivergencias1->setEnabled(h.reabrirDivergencias);
+    btnProtocolo->setEnabled(h.protocolo);
+    Protocolo1->setEnabled(h.protocolo);
+    b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
+    grbContratoDespesas->setEnabled(h.contratoDespesa);
+    b_modifica_outra_tributacao->setEnabled(h.modificarOutraTributacao);
+    b_exclui_outra_tributacao->setEnabled(h.excluirOutraTributacao);
+    b_add_ordem->setEnabled(h.incluirOrdemCompra);
+    if (h.paineisImportadaTravados) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16}) frame::HabilitaCampo(w, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{tbsTransporte, tbsContabil, tbsEnergia, PnlContaCorrente})
+            frame::HabilitaControles(w, false);
+    }
+    if (h.valorIpi) frame::HabilitaCampo(DBEdit27, *h.valorIpi);
+    groupOrdemCompraAnimais->setEnabled(h.grupoOrdemGado);
+    btnAdicionaOc->setEnabled(h.incluirExcluirOrdemGado);
+    btnExcluiOc->setEnabled(h.incluirExcluirOrdemGado);
+    comandosOrdemCompraAtivos_ = h.comandosOrdemCompraAtivos;
+    comandosOrdemGadoAtivos_ = h.comandosOrdemGadoAtivos;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
+{
+    const bool possui = (Q_Item_Entrada->active() && !Q_Item_Entrada->isEmpty())
+                        || (Q_Titulo_Pagar->active() && !Q_Titulo_Pagar->isEmpty());
+    const CamposIdentidade c = HabilitaDesabilitaCampos(possui, DBEdit28->isEnabled() && !DBEdit28->isReadOnly());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit25, DBEdit30, DBEdit1, DBEdtCNPJPessoa, DBEdit31, DBEdit2, DBEdit3})
+        frame::HabilitaCampo(w, c.campos);
+    frame::HabilitaCampo(DBEdit4, c.numero);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBDateEdit1, dbDataEmissao}) frame::HabilitaCampo(w, !c.datasSomenteLeitura);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
+{
+    pnlPageControl2->setVisible(ExibePageControlInferior(PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte)),
+                                                         PageControl2->isTabVisible(PageControl2->indexOf(tbsContabil)),
+                                                         PageControl2->isTabVisible(PageControl2->indexOf(tbsEnergia))));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool liga)
+{
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* aba = PageControl1->widget(i);
+        if (AbaSegueEdicaoNota(aba->objectName())) aba->setEnabled(liga);
+    }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiItemEntradaComposto()
+{
+    return nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_mat.item_entrada_composto c
+                         JOIN tulva_mat.item_entrada i ON i.sequencial_item_entrada = c.sequencial_item_entrada
+                        WHERE i.sequencial_nota_entrada = :nota))"_s,
+                                                   {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+        .toBool();
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::QuantidadeItensSelecionados() const
+{
+    if (!Q_Item_Entrada->active()) return 0;
+    const platform::Field& f = Q_Item_Entrada->field(u"SELECIONADO"_s);
+    int n = 0;
+    for (int i = 0; i < Q_Item_Entrada->recordCount(); ++i)
+        if (Q_Item_Entrada->valueAt(i, f).toInt() == 1) ++n;
+    return n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool status)
+{
+    EntradaWebhook e;
+    e.chamadaComStatus = status;
+    e.integracaoAtiva = !status && frame::IntegracaoApiAtiva(nota().database()->connection(), u"TelvarroWebhooks"_s,
+                                                             u"Reclassificacao"_s);
+    e.tipoOperacao = Tipo_Operacao;
+    e.enviaWebHooks = EnviaWebHooks;
+    e.sequencialNotaEntrada = valor("SEQUENCIAL_NOTA_ENTRADA").toLongLong();
+    EnviaWebHooks = detail::EnviaReclassificacaoWebhook(e, [this] { return PossuiItemEntradaComposto(); },
+                                                        *fiscal_docs::integrations::IntegracoesInstaladas());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
+{
+    EntradaFechamento e;
+    e.abaInvoicesVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabInvoice));
+    double soma = 0;
+    if (Q_NotaEntradaInvoice->active()) {
+        const platform::Field& f = Q_NotaEntradaInvoice->field(u"VALOR"_s);
+        for (int i = 0; i < Q_NotaEntradaInvoice->recordCount(); ++i) soma += Q_NotaEntradaInvoice->valueAt(i, f).toDouble();
+    }
+    valor_total_invoice = soma;
+    e.valorTotalInvoice = soma;
+    e.valorTotalNota = valor("VALOR_TOTAL").toDouble();
+    e.aprovacaoTituloPagar = lista_.v_AprovacaoTituloPagar;
+    e.situacao = situacao();
+    if (PerguntaInvoices(e) && !platform::Messages::confirmacao(TextoPerguntaInvoices())) return false;
+    if (PerguntaDivergencias(e) && !platform::Messages::confirmacao(TextoPerguntaDivergencias())) {
+        platform::Query& n = nota();
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        return false;
+    }
+    return true;
+}
+
+
+void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
+{
+    TF_DetailGrid2::closeEvent(evento);
+    if (!evento->isAccepted()) return;
+    // The window really closes: its item and divergence datasets go, the SEFAZ timer stops, and
+    // the console's row is read again, so that the list shows what the database holds.
+    platform::Guarded([this] {
+        Q_Item_Entrada->close();
+        Q_Compra->close();
+        TimerSefaz->stop();
+        platform::Query& n = nota();
+        // What the closing left in edit the base discards once the window is gone; it goes first.
+        if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) n.cancel();
+        const QVariant chave = n.active() && !n.isEmpty() ? valor("SEQUENCIAL_NOTA_ENTRADA") : QVariant();
+        n.close();
+        n.open();
+        if (!platform::isNull(chave)) n.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave);
+    });
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
+    return TF_DetailGrid2::eventFilter(objeto, evento);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::EventFilterF3(QObject* objeto, QKeyEvent* evento)
+{
+    // F3 clicks the field's lookup only while its button is enabled: a closed note's commission
+    // closing link does not change through the key either.
+    for (const TeclaPesquisa& t : TeclasPesquisa()) {
+        if (objeto->objectName() != QLatin1String(t.campo)) continue;
+        auto* botao = findChild<QPushButton*>(QString::fromLatin1(t.botao));
+        if (!botao) return false;
+        const QString alvo = BotaoDaTecla(objeto->objectName(), evento->key(), botao->isEnabled());
+        if (alvo.isEmpty()) return false;
+        botao->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace tulva::entry_notes::detail

@@ -1,0 +1,330 @@
+#pragma once
+
+#include "frame/TF_DetailGrid2.h"
+
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QTimer;
+
+namespace tulva::platform {
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class DataSource;
+class Query;
+class UpdateSql;
+} // namespace tulva::platform
+
+namespace tulva::entry_notes {
+class ListaNotasEntrada;
+}
+
+namespace tulva::entry_notes::detail {
+
+// "Detalhes Nota Entrada": one entry note on the console's own row (Q_Nota_Entrada, every header
+// control bound to DS_Nota_Entrada), its items, taxes, freight, financial distribution and
+// payables, equipment history, invoices, related documents, attachments and the conference of
+// divergences on tabs. The console creates it once (base/'s slot) and opens it per note through
+// the base's NovoRegistro and AlteraRegistro.
+//
+// Its opening (FormShow) lays the window out from the settings and the note's category
+// (LayoutDetalhe.h) and applies the enable rule (RegraHabilitacaoDetalhe.h, `ativaDesativaTela`);
+// a note in "F", "C", "R" or "O" opens locked. Its save runs the commit hook
+// (`EnviaReclassificacaoWebhook`, WebhookReclassificacao.h) inside the save's transaction: a
+// failing webhook rolls the save back and leaves the window in edit. Closing asks the two
+// questions of FechamentoDetalhe.h and reopens the console's row when the window really closes.
+//
+// The members later work fills are call points that do nothing yet, each named with the work
+// that fills it: the header fields' handlers, the items' events, the instalments, the purchase
+// orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ consultation.
+class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
+    ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+    ListaNotasEntrada& Lista() const { return lista_; }
+
+    // The enable rule with the given status: the editing controls, the close command's caption.
+    void ativaDesativaTela(bool status);
+    // The commit hook: inside the save's transaction, 0 for a save, 1 for a delete (nothing).
+    void EnviaReclassificacaoWebhook(bool status);
+    // The identity fields by whether the note has items or payables.
+    void habilitaDesabilitaCampos();
+    // The lower page control's panel exactly while one of its tabs shows.
+    void exibePageControlInferior();
+    // The note's editing switch: every tab but the conference, purchase-divergence and items tabs
+    // follows it.
+    void HabilitaEdicaoNota(bool liga);
+    // Items of the note with a composed product (TULVA_MAT.ITEM_ENTRADA_COMPOSTO).
+    bool PossuiItemEntradaComposto();
+    // Items whose SELECIONADO is 1, counted on the item dataset.
+    int QuantidadeItensSelecionados() const;
+
+    // ---- datasets
+    platform::Query* Q_Item_Entrada = nullptr;
+    platform::UpdateSql* Upd_Item_Entrada = nullptr;
+    platform::Query* Q_Ordem_Compra_Entregue = nullptr;
+    platform::UpdateSql* Upd_Ordem_Compra_Entregue = nullptr;
+    platform::Query* Q_Titulo_Pagar = nullptr;
+    platform::UpdateSql* Upd_Titulo_Pagar = nullptr;
+    platform::Query* Q_Grid_Tributacao = nullptr;
+    platform::UpdateSql* UpdateSQL1 = nullptr;
+    platform::Query* Q_Outra_Tributacao = nullptr;
+    platform::UpdateSql* Upd_Outra_Tributacao = nullptr;
+    platform::Query* Q_Frete_Nota = nullptr;
+    platform::UpdateSql* Upd_Frete_Nota = nullptr;
+    platform::Query* Q_DistribuicaoCusto = nullptr;
+    platform::UpdateSql* Upd_DistribuicaoCusto = nullptr;
+    platform::Query* Q_Total_Custo = nullptr;
+    platform::Query* Q_HistoricoEquip = nullptr;
+    platform::UpdateSql* Upd_HistoricoEquip = nullptr;
+    platform::Query* Q_NotaEntradaInvoice = nullptr;
+    platform::UpdateSql* Upd_NotaEntradaInvoice = nullptr;
+    platform::Query* Q_NotaEntradaAnexos = nullptr;
+    platform::UpdateSql* UPD_NotaEntradaAnexos = nullptr;
+    platform::Query* qryOrdCompAnimais = nullptr;
+    platform::UpdateSql* updOrdCompAnimais = nullptr;
+    platform::Query* Q_Compra = nullptr;
+    platform::Query* Q_Parametros = nullptr;
+    platform::Query* Q_ModalidadeFrete = nullptr;
+    platform::Query* Q_UF = nullptr;
+    platform::Query* Q_TipoDocRelacionados = nullptr;
+    platform::Query* qryTipoLigacao = nullptr;
+    platform::Query* qryGrupoTensao = nullptr;
+
+    platform::DataSource* DS_Item_Entrada = nullptr;
+    platform::DataSource* DS_Ordem_Compra_Entregue = nullptr;
+    platform::DataSource* DS_Titulo_Pagar = nullptr;
+    platform::DataSource* ds_grid_tributacao = nullptr;
+    platform::DataSource* DS_Outra_Tributacao = nullptr;
+    platform::DataSource* DS_Frete_Nota = nullptr;
+    platform::DataSource* DS_DistribuicaoCusto = nullptr;
+    platform::DataSource* DS_Total_Custo = nullptr;
+    platform::DataSource* DS_HistoricoEquip = nullptr;
+    platform::DataSource* DS_NotaEntradaInvoice = nullptr;
+    platform::DataSource* DS_NotaEntradaAnexos = nullptr;
+    platform::DataSource* dsOrdCompAnimais = nullptr;
+    platform::DataSource* DS_Compra = nullptr;
+    platform::DataSource* DS_ModalidadeFrete = nullptr;
+    platform::DataSource* DS_UF = nullptr;
+
+    // ---- the header
+    QWidget* Panel1 = nullptr;
+    QWidget* pnTopoEsquerdo = nullptr;
+    QWidget* pnTopoDireito = nullptr;
+    platform::DBEdit* DBEdit5 = nullptr;  // company
+    platform::DBEdit* DBEdit1 = nullptr;  // supplier code
+    platform::DBEdit* DBEdtCNPJPessoa = nullptr;
+    platform::DBEdit* DBEdit28 = nullptr; // category
+    QPushButton* b_categoria = nullptr;
+    platform::DBDateEdit* DBDateEdit1 = nullptr; // entry date
+    platform::DBEdit* DBEdit_ChaveAcessoNFe = nullptr;
+    platform::DBEdit* DBEdit31 = nullptr; // currency index
+    QPushButton* b_moeda = nullptr;
+    platform::DBEdit* DBEdit3 = nullptr;  // series
+    platform::DBEdit* DBEdit2 = nullptr;  // species
+    platform::DBEdit* DBEdtModeloDocumento = nullptr;
+    platform::DBDateEdit* dbDataEmissao = nullptr;
+    platform::DBEdit* DBEdit32 = nullptr; // rural property
+    platform::DBEdit* DBEdit4 = nullptr;  // note number
+    platform::DBEdit* DBEdit25 = nullptr; // document
+    QLabel* Label29 = nullptr;            // "a"
+    platform::DBEdit* DBEdit30 = nullptr; // complement number
+    platform::DBEdit* DBEdit16 = nullptr; // physical reception
+    QGroupBox* grbContratoDespesas = nullptr;
+    QWidget* PnlContaCorrente = nullptr;
+    QGroupBox* Pnl_FechamentoComissaEntidade = nullptr;
+    platform::DBEdit* DBE_ComissaoEntidade = nullptr;
+    QPushButton* btnComissaoEntidade = nullptr;
+    QGroupBox* gbCartaFrete = nullptr;
+    QGroupBox* GroupBox6 = nullptr; // return bulletins
+    QPushButton* SpeedButton8 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    QGroupBox* groupOrdemCompraAnimais = nullptr;
+    QPushButton* btnAdicionaOc = nullptr;
+    QPushButton* btnExcluiOc = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // purchase orders
+    QPushButton* b_add_ordem = nullptr;
+    QPushButton* b_exclui_ordem = nullptr;
+    QWidget* panel_Solicitante = nullptr;
+    QGroupBox* GroupBox5 = nullptr; // state
+    QLabel* LblResultadoSefaz = nullptr;
+
+    // The lower header tabs.
+    QWidget* pnlPageControl2 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* tbsTransporte = nullptr;
+    QWidget* tbsContabil = nullptr;
+    QWidget* tbsEnergia = nullptr;
+    QLabel* lblPlaca = nullptr;
+    platform::DBEdit* DBEditPlaca = nullptr;
+    platform::DBEdit* DBEditUfPlaca = nullptr;
+    QLabel* lblEmpenho = nullptr;
+
+    // The totals.
+    QWidget* pnBottom = nullptr;
+    platform::DBEdit* DBEdit7 = nullptr;  // TOTAL_PRODUTOS
+    platform::DBEdit* DBEdit6 = nullptr;  // FRETE
+    platform::DBEdit* DBEdit27 = nullptr; // VALOR_IPI
+    platform::DBEdit* DBEdit29 = nullptr; // VALOR_SERVICO
+    platform::DBEdit* DBEdit8 = nullptr;  // DESCONTOS
+    platform::DBEdit* DBEdit9 = nullptr;  // DESPESAS_ACESSORIAS
+    platform::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
+    platform::DBEdit* DBEdit10 = nullptr; // VALOR_TOTAL
+    platform::DBMemo* DBMemo1 = nullptr;
+
+    // ---- the main tabs
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheetItens = nullptr;
+    QWidget* TabSheetImpostos = nullptr;
+    QWidget* TabSheetFrete = nullptr;
+    QWidget* TabSheetCusto = nullptr;
+    QWidget* TabSheetHistorico = nullptr;
+    QWidget* TabInvoice = nullptr;
+    QWidget* tsDocumentosRelacionados = nullptr;
+    QWidget* TabSheetAnexos = nullptr;
+    QWidget* TabSheetConferencia = nullptr;
+    QTabWidget* PageControlConferencia = nullptr;
+
+    QGroupBox* GroupBox2 = nullptr; // item search
+    platform::DBGrid* view_ItensEntrada = nullptr;
+    QWidget* pnBotoesItem = nullptr;
+    QPushButton* b_add_item = nullptr;
+    QPushButton* b_modifica_item = nullptr;
+    QPushButton* b_exclui_item = nullptr;
+    QGroupBox* GrIcmsIpi = nullptr;
+    platform::DBGrid* view_Tributacao = nullptr;
+    QGroupBox* GrOutrosImpostos = nullptr;
+    platform::DBGrid* view_OutrosImpostos = nullptr;
+    QPushButton* b_modifica_outra_tributacao = nullptr;
+    QPushButton* b_exclui_outra_tributacao = nullptr;
+    platform::DBGrid* view_Frete = nullptr;
+    QGroupBox* GrCusto = nullptr;
+    QWidget* pnDistribuicaoFinanceiraTopo = nullptr;
+    platform::DBGrid* view_DistribuicaoCusto = nullptr;
+    QPushButton* b_ModificaCusto = nullptr;
+    QPushButton* b_ExcluiCusto = nullptr;
+    QGroupBox* GrTitulo = nullptr;
+    platform::DBGrid* view_Titulos = nullptr;
+    QPushButton* b_add_vencimento = nullptr;
+    QPushButton* b_modifica_vencimento = nullptr;
+    QPushButton* b_exclui_vencimento = nullptr;
+    platform::DBGrid* view_HistoricoEquip = nullptr;
+    platform::DBGrid* view_Invoice = nullptr;
+    platform::DBGrid* view_Anexos = nullptr;
+    platform::DBGrid* view_Conferencia = nullptr;
+    QPushButton* b_baixar = nullptr;
+    QPushButton* b_reabrir = nullptr;
+    QPushButton* b_EnviarAnalise = nullptr;
+
+    // The tool bar's additions and the first pop-up menu's.
+    QPushButton* b_conferir_nota = nullptr;
+    QPushButton* btnProtocolo = nullptr;
+    QAction* FecharNota1 = nullptr;
+    QAction* BaixarDivergencias1 = nullptr;
+    QAction* ReabrirDivergencias1 = nullptr;
+    QAction* Protocolo1 = nullptr;
+
+    QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
+
+    // ---- the form's state
+    bool vSelecao = false;
+    bool encontrouDivergencia = false;
+    int v_larguracoluna = 0;
+    int v_credito_icms_ativo_permanente = 0;
+    double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+    double new_total_produtos = 0, old_total_produtos = 0;
+    double new_descontos = 0, old_descontos = 0;
+    QString vCGCFornecedorold;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+    QString Tipo_Operacao;        // "I" or "D": the last close or reopen
+    QString EnviaWebHooks = QStringLiteral("N");
+    QString v_codigo_modelo_documento_old;
+    double v_sequencial_categoria_entrada_old = 0;
+    double v_codigo_cliente_old = 0;
+    double v_codigo_fornecedor_old = 0;
+    QString ErroChaveAcessoSefaz;
+    QString v_ChaveAcessoNfe;
+    int SincronizaTecnoSpeed = 0;
+    bool V_Carrega_CPF_CNPJ = false;
+    int GERAR_ITEM_ENTRADA = 0;
+    int solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0, obriga_ordem_compra = 1, contrato_despesa = 0;
+    int utiliza_registroc100 = 0, vObrigatorioTituloPagar = 0, vRealizaApontamentoRetornoNotaRemessa = 0;
+    bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
+    bool valida_ordem_compra_animais = false;
+    int utiliza_workflow = 0;
+    int plano_contas_unificado = 0;
+    int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0;
+    int auxT = 0;
+    int tamanho_form = 0;
+    double numero_antigo = 0;
+    bool nao_gravou_detalhe = false;
+    QVariant valor_total_invoice;
+
+    // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
+    // slot leaves the commands that open it disabled.
+    QPointer<QDialog> F_Nota_Entrada_Frete_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Ordem_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Item_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+    QPointer<QDialog> F_Consulta_Divergencia_Detalhe_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Custo_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Tributacao_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Documentos_Novo;
+    QPointer<QDialog> F_Nota_Entrada_Detalhe_Anexos_Novo;
+
+protected:
+    void FormShow() override;
+    bool FechaRegistro() override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void AbreDatasets(double nota);
+    void LeFlagsCategoria();
+    void AplicaLayout();
+    void TravaCategoriaPeloModo();
+    void ConfiguraAbaEnergia(const QString& modelo);
+    bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    platform::Query& nota() const;
+    QVariant valor(const char* campo) const;
+    QString situacao() const;
+
+    // Call points that later work fills: the category's exit (header fields), the items' reload,
+    // the SEFAZ consultation panel, the placeholder edits, the supplier or customer fields.
+    void DBEdit28Exit() {}
+    void ConfiguraConsultaSefaz() {}
+    void AlternaCamposTransparentes() {}
+    void AjustaCamposPessoa() {}
+    void ExibeHistoricoOC() {}
+    void verificaWorkflow() {}
+
+    ListaNotasEntrada& lista_;
+    bool comandosOrdemCompraAtivos_ = true;
+    bool comandosOrdemGadoAtivos_ = true;
+    bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
+};
+
+// The sub-window factories, one per slot of the window, in the order the window creates them
+// (and releases them in reverse): each sub-window's own work registers its factory.
+struct SubJanelasDetalhe {
+    std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> frete, ordem, item, outraTributacao, divergencia, custo,
+        historicoEquipamento, tributacao, documentos, anexos;
+};
+SubJanelasDetalhe& SubJanelas();
+
+// Fills base/'s slot of the detail window, so that the console creates it: tulvafat at start-up.
+void RegistraJanelaDetalhe();
+
+} // namespace tulva::entry_notes::detail

@@ -1,0 +1,600 @@
+// The entry-note detail window headless on real PostgreSQL, opened from the real console over
+// the seed notas_entrada.
+#include "ConsoleEntradaSupport.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "fiscal_docs/integrations/Integracoes.h"
+#include "platform/DBControls.h"
+#include "platform/Error.h"
+#include "platform/Uncaught.h"
+#include "support/IntegracoesRoteirizadas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace tulva::test {
+namespace {
+
+using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
+
+class DetalheEntrada : public ConsoleEntrada {
+protected:
+    void SetUp() override
+    {
+        ConsoleEntrada::SetUp();
+        entry_notes::detail::RegistraJanelaDetalhe();
+        console = Abre();
+        detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
+        ASSERT_NE(detalhe, nullptr);
+        // Every situation listed.
+        for (QCheckBox* c : {console->CkbAbertas, console->CkbAdvertencia, console->CkbDivergentes, console->CkbCanceladas,
+                             console->CkbDenegadas, console->CkbFechadas, console->ChkAgAnalise, console->ChkAnalisado})
+            c->setChecked(true);
+        console->btnLocalizaClick();
+    }
+    void TearDown() override
+    {
+        console.reset();
+        entry_notes::Fabricas().detalhe = nullptr;
+        fiscal_docs::integrations::DefineIntegracoes(nullptr);
+    }
+
+    // Opens the note in the window for a change and runs the step while it is shown.
+    void Abre(int nota, const std::function<void()>& passo)
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
+        roteiro.onModal([&](QDialog&) {
+            passo();
+            if (detalhe->isVisible()) {
+                roteiro.answer(QMessageBox::No);
+                detalhe->B_Sair->click();
+            }
+            return QDialog::Rejected;
+        });
+        detalhe->AlteraRegistro(q);
+    }
+    using ConsoleEntrada::Abre;
+
+    // The notes of the seed entered long ago listed too.
+    void ListaAntigas()
+    {
+        console->DataInicialEd->setDate(QDate::currentDate().addDays(-500));
+        console->btnLocalizaClick();
+    }
+
+    std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    ScriptedUi roteiro;
+};
+
+TEST_F(DetalheEntrada, EachSituationOpensWithItsControlsAndCloseCommand)
+{
+    struct Caso {
+        int nota;
+        const char* fechar;
+        bool fecharHabilitado, edicao, protocolo, baixar;
+    };
+    // "F", "C", "R" and "O" open locked; "O" keeps "&Fechar Nota"; cancelled and denied notes
+    // cannot be closed or reopened; only a closed note prints its protocol; only a note with
+    // warnings releases them.
+    const Caso casos[] = {
+        {8001, "&Fechar Nota", true, true, false, false},   {8003, "&Fechar Nota", true, true, false, false},
+        {8004, "&Fechar Nota", true, true, false, true},    {8005, "&Reabrir Nota", false, false, false, false},
+        {8006, "&Reabrir Nota", false, false, false, false}, {8007, "&Reabrir Nota", true, false, true, false},
+        {8008, "&Fechar Nota", true, false, false, false},  {8009, "&Fechar Nota", true, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Nota Entrada"));
+            EXPECT_EQ(detalhe->b_conferir_nota->text(), QString::fromUtf8(c.fechar));
+            EXPECT_EQ(detalhe->FecharNota1->text(), QString::fromUtf8(c.fechar).remove(u'&'));
+            EXPECT_EQ(detalhe->b_conferir_nota->isEnabled(), c.fecharHabilitado);
+            EXPECT_EQ(detalhe->view_ItensEntrada->isEnabled(), c.edicao);
+            EXPECT_EQ(detalhe->view_Titulos->isEnabled(), c.edicao);
+            EXPECT_EQ(detalhe->btnProtocolo->isEnabled(), c.protocolo);
+            EXPECT_EQ(detalhe->Protocolo1->isEnabled(), c.protocolo);
+            EXPECT_EQ(detalhe->b_baixar->isEnabled(), c.baixar);
+            EXPECT_FALSE(detalhe->b_reabrir->isEnabled());
+            // The expense-contract fields only while the note is open or divergent.
+            const QString s = console->Q_Nota_Entrada().field(QStringLiteral("SITUACAO")).asString();
+            EXPECT_EQ(detalhe->grbContratoDespesas->isEnabled(), s == u"A" || s == u"D");
+            // An edited note's category and currency are fixed.
+            EXPECT_TRUE(detalhe->DBEdit28->isReadOnly());
+            EXPECT_FALSE(detalhe->b_categoria->isEnabled());
+        });
+    }
+}
+
+TEST_F(DetalheEntrada, AnImportedNoteBeingEditedTakesNoOrdersButKeepsItsIpiValue)
+{
+    // 8001 is imported and open; 8003 typed and divergent.
+    Abre(8001, [&] {
+        EXPECT_FALSE(detalhe->b_add_ordem->isEnabled());
+        EXPECT_FALSE(detalhe->b_add_item->isEnabled());
+        EXPECT_TRUE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
+        EXPECT_TRUE(detalhe->DBEdit27->isEnabled());
+        EXPECT_FALSE(detalhe->DBEdit27->isReadOnly());
+    });
+    Abre(8003, [&] {
+        EXPECT_TRUE(detalhe->b_add_ordem->isEnabled());
+        EXPECT_FALSE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
+    });
+}
+
+TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
+{
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total)
+        VALUES (8002, 1, 2, 1, 480.00))"));
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem,
+                                            sequencial_nota_entrada, data_vencimento)
+        VALUES (80091, 81, '1009/1', 44.40, 'M', 8009, timestamp '2027-01-10'))"));
+    struct Caso {
+        int nota;
+        bool travados;
+    };
+    for (const Caso c : {Caso{8001, false}, Caso{8002, true}, Caso{8009, true}}) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            for (QLineEdit* e : {static_cast<QLineEdit*>(detalhe->DBEdit1), static_cast<QLineEdit*>(detalhe->DBEdtCNPJPessoa),
+                                 static_cast<QLineEdit*>(detalhe->DBEdit2), static_cast<QLineEdit*>(detalhe->DBEdit3)})
+                EXPECT_EQ(e->isReadOnly(), c.travados) << e->objectName().toStdString();
+            // The number only opens again while the category may change: never on an edited note.
+            EXPECT_TRUE(detalhe->DBEdit4->isReadOnly());
+        });
+    }
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002")).toInt(), 1);
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80091"));
+}
+
+TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url) VALUES (81240, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
+             "INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (81240, 81240, 'Reclassificacao')",
+             "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, sequencial_item_entrada) "
+             "VALUES (8002, 1, 2, 1, 80021)",
+             "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
+             "VALUES (80021, 80021, 2, 1)"})
+        banco().execute(QString::fromUtf8(sql));
+    auto pares = std::make_shared<IntegracoesRoteirizadas>();
+    fiscal_docs::integrations::DefineIntegracoes(pares);
+    const auto observacoes = [this] {
+        return banco().scalar(QStringLiteral("SELECT observacoes FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8002"));
+    };
+
+    struct Caso {
+        const char* nome;
+        QString resposta, falha;
+        bool gravou;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"an answer other than OK", QStringLiteral("Nota sem composição"), {}, false,
+         QStringLiteral("Erro ao comunicar com o WebHooks Nota sem composição")},
+        {"no answer in time", {}, QStringLiteral("Tempo esgotado"), false, QStringLiteral("Erro ao comunicar com o WebHooks Tempo esgotado")},
+        {"OK", QStringLiteral("OK"), {}, true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pares->respostasReclassificacao = c.resposta.isEmpty() ? QStringList() : QStringList{c.resposta};
+        pares->falhaReclassificacao = c.falha;
+        pares->chamadas.clear();
+        QString erro;
+        platform::setUncaughtHandler([&](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                erro = platform::MensagemDe(x);
+            }
+        });
+        bool emEdicao = false, aberta = false;
+        QString envia;
+        Abre(8002, [&] {
+            detalhe->Tipo_Operacao = QStringLiteral("I");
+            detalhe->EnviaWebHooks = QStringLiteral("S");
+            detalhe->DBMemo1->setPlainText(QStringLiteral("conferida"));
+            detalhe->B_Grava->click();
+            aberta = detalhe->isVisible();
+            emEdicao = console->Q_Nota_Entrada().state() == platform::DatasetState::Edit;
+            envia = detalhe->EnviaWebHooks;
+        });
+        platform::setUncaughtHandler({});
+        EXPECT_EQ(pares->chamadas, QStringList{QStringLiteral("reclassificacao:8002:I:N:NF")});
+        EXPECT_EQ(erro, c.mensagem);
+        if (c.gravou) {
+            EXPECT_FALSE(aberta);
+            EXPECT_EQ(envia, QStringLiteral("N"));
+            EXPECT_EQ(observacoes().toString(), QStringLiteral("conferida"));
+        } else {
+            // The save undone, the window still open on the note in edit, the hook still to send.
+            EXPECT_TRUE(aberta);
+            EXPECT_TRUE(emEdicao);
+            EXPECT_EQ(envia, QStringLiteral("S"));
+            EXPECT_TRUE(observacoes().isNull());
+        }
+    }
+    for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto = 80021",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80021",
+                            "DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 81240",
+                            "DELETE FROM tulva_mat.integracao_api WHERE id_integracao_api = 81240"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesAndTheOpenDivergences)
+{
+    // 8001's total is 250.00: invoices of 249.99 differ by a cent. 8003 ("D", 1,150.00) has no
+    // invoices: asked about them too, then about its divergences.
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
+        VALUES (80011, 8001, 1, 200.00), (80012, 8001, 2, 49.99))"));
+    const QString invoices = QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?");
+    const QString divergencias = QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?");
+    struct Caso {
+        int nota;
+        QList<QMessageBox::StandardButton> ficar, sair;
+        QStringList perguntas;
+    };
+    const Caso casos[] = {
+        {8001, {QMessageBox::No}, {QMessageBox::Yes}, {invoices}},
+        {8003, {QMessageBox::Yes, QMessageBox::No}, {QMessageBox::Yes, QMessageBox::Yes}, {invoices, divergencias}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        bool abertaComNao = false, abertaComSim = true, edicao = false;
+        Abre(c.nota, [&] {
+            const int antes = int(roteiro.messages().size());
+            for (auto r : c.ficar) roteiro.answer(r);
+            detalhe->B_Sair->click();
+            abertaComNao = detalhe->isVisible();
+            edicao = console->Q_Nota_Entrada().state() == platform::DatasetState::Edit;
+            EXPECT_EQ(roteiro.texts().mid(antes), c.perguntas);
+            for (auto r : c.sair) roteiro.answer(r);
+            detalhe->B_Sair->click();
+            abertaComSim = detalhe->isVisible();
+        });
+        EXPECT_TRUE(abertaComNao);
+        EXPECT_TRUE(edicao);
+        EXPECT_FALSE(abertaComSim);
+    }
+    // An equal sum closes without asking; the closing reads the console's row again.
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_invoice SET valor = 50.00 WHERE id_nota_entrada_invoice = 80012"));
+    const int antes = int(roteiro.messages().size());
+    Abre(8001, [&] {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET especie = 'NF' WHERE sequencial_nota_entrada = 8001"));
+        detalhe->B_Sair->click();
+        EXPECT_FALSE(detalhe->isVisible());
+    });
+    EXPECT_FALSE(roteiro.texts().mid(antes).contains(invoices));
+    platform::Query& q = console->Q_Nota_Entrada();
+    EXPECT_EQ(q.field(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger(), 8001);
+    EXPECT_EQ(q.field(QStringLiteral("ESPECIE")).asString(), QStringLiteral("NF"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET especie = 'NFE' WHERE sequencial_nota_entrada = 8001"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 8001"));
+}
+
+TEST_F(DetalheEntrada, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
+{
+    Abre(8001, [&] {
+        int cliques = 0;
+        QObject::connect(detalhe->btnComissaoEntidade, &QPushButton::clicked, detalhe, [&] { ++cliques; });
+        detalhe->btnComissaoEntidade->setEnabled(false);
+        QTest::keyClick(detalhe->DBE_ComissaoEntidade, Qt::Key_F3);
+        EXPECT_EQ(cliques, 0);
+        detalhe->btnComissaoEntidade->setEnabled(true);
+        QTest::keyClick(detalhe->DBE_ComissaoEntidade, Qt::Key_F3);
+        EXPECT_EQ(cliques, 1);
+        QTest::keyClick(detalhe->DBE_ComissaoEntidade, Qt::Key_F4);
+        EXPECT_EQ(cliques, 1);
+    });
+}
+
+TEST_F(DetalheEntrada, TheLowerPanelShowsWhileOneOfItsTabsDoes)
+{
+    Abre(8001, [&] {
+        // Model 55: no energy tab; no accounting tab without the setting; the transport tab.
+        EXPECT_FALSE(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia)));
+        EXPECT_FALSE(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsContabil)));
+        EXPECT_TRUE(detalhe->pnlPageControl2->isVisible());
+        detalhe->PageControl2->setTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsTransporte), false);
+        detalhe->exibePageControlInferior();
+        EXPECT_FALSE(detalhe->pnlPageControl2->isVisible());
+        detalhe->PageControl2->setTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsTransporte), true);
+    });
+}
+
+TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
+{
+    // A note may hold a material twice: each item is its own row, changed and removed by its key.
+    const auto itens = [this] {
+        QStringList linhas;
+        const platform::Result r = banco().exec(QStringLiteral(R"(
+            SELECT sequencial_item_entrada, quantidade, valor_total, aliquota_icms_nfe, liberado_valor_icms_nfe, situacao_tributaria_icms
+              FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002 ORDER BY sequencial_item_entrada)"));
+        for (int i = 0; i < r.rowCount(); ++i)
+            linhas << QStringLiteral("%1 q=%2 total=%3 icms=%4 lib=%5 cst=%6")
+                          .arg(r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString(), r.value(i, 3).toString(),
+                               r.value(i, 4).toString(), r.value(i, 5).toString());
+        return linhas;
+    };
+    Abre(8002, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        EXPECT_EQ(q.objectName(), QStringLiteral("Q_Item_Entrada"));
+        for (const auto& [chave, quantidade] : {std::pair{80031, 2}, std::pair{80032, 3}}) {
+            q.append();
+            q.field(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(chave);
+            q.field(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(8002);
+            q.field(QStringLiteral("CODIGO_MATERIAL")).setValue(1);
+            q.field(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(1);
+            q.field(QStringLiteral("QUANTIDADE")).setValue(quantidade);
+            q.field(QStringLiteral("ICMS")).setValue(12); // the rate field goes to ALIQUOTA_ICMS_NFE
+            q.field(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).setValue(QStringLiteral("00"));
+            q.field(QStringLiteral("LIBERADO_VALOR_ICMS_NFE1")).setValue(1);
+            q.post();
+        }
+        q.applyUpdates();
+        q.commitUpdates();
+        EXPECT_EQ(itens(), QStringList({QStringLiteral("80031 q=2 total=0 icms=12 lib=1 cst=00"),
+                                        QStringLiteral("80032 q=3 total=0 icms=12 lib=1 cst=00")}));
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 80032));
+        q.edit();
+        q.field(QStringLiteral("QUANTIDADE")).setValue(5);
+        q.post();
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 80031));
+        q.remove();
+        q.applyUpdates();
+        q.commitUpdates();
+        EXPECT_EQ(itens(), QStringList({QStringLiteral("80032 q=5 total=0 icms=12 lib=1 cst=00")}));
+    });
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
+}
+
+TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
+{
+    bool categoria = false, moeda = false, edicao = false;
+    QString fechar;
+    roteiro.onModal([&](QDialog&) {
+        categoria = !detalhe->DBEdit28->isReadOnly() && detalhe->b_categoria->isEnabled();
+        moeda = !detalhe->DBEdit31->isReadOnly() && detalhe->b_moeda->isEnabled();
+        edicao = detalhe->view_ItensEntrada->isEnabled();
+        fechar = detalhe->b_conferir_nota->text();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_TRUE(categoria);
+    EXPECT_TRUE(moeda);
+    EXPECT_TRUE(edicao);
+    EXPECT_EQ(fechar, QStringLiteral("&Fechar Nota"));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IS NULL")).toInt(), 0);
+}
+
+TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
+{
+    const auto configura = [this](const char* atribuicoes) {
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET ") + QString::fromUtf8(atribuicoes));
+    };
+    struct Caso {
+        const char* config;
+        bool complemento, documento, rotulo, contabil, grupoCusto;
+    };
+    // 8001 was entered 5 days ago.
+    const Caso casos[] = {
+        {"visualiza_numero_complemento = 1, documento_nota_entrada = 1, utiliza_objeto_custo_entrada = 1, "
+         "data_sistema_custo_ne = current_date - 30",
+         true, true, true, true, true},
+        {"visualiza_numero_complemento = 0, documento_nota_entrada = 0, utiliza_objeto_custo_entrada = 0, "
+         "data_sistema_custo_ne = current_date + 1",
+         false, false, false, false, false},
+        {"visualiza_numero_complemento = 1, documento_nota_entrada = 0, utiliza_objeto_custo_entrada = 0, data_sistema_custo_ne = NULL",
+         true, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.config);
+        configura(c.config);
+        Abre(8001, [&] {
+            EXPECT_EQ(detalhe->DBEdit30->isVisibleTo(detalhe), c.complemento);
+            EXPECT_EQ(detalhe->DBEdit25->isVisibleTo(detalhe), c.documento);
+            EXPECT_EQ(detalhe->Label29->isVisibleTo(detalhe), c.rotulo);
+            EXPECT_EQ(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsContabil)), c.contabil);
+            EXPECT_EQ(!detalhe->GrCusto->isHidden(), c.grupoCusto); // on a page not shown
+        });
+    }
+    configura("visualiza_numero_complemento = NULL, documento_nota_entrada = NULL, utiliza_objeto_custo_entrada = NULL, "
+              "data_sistema_custo_ne = NULL");
+
+    // The unified chart of accounts reads "Conta Contábil" for the commitment and hides the two
+    // account columns.
+    for (const int unificado : {1, 0}) {
+        SCOPED_TRACE(unificado);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = :u"), {{QStringLiteral("u"), unificado}});
+        Abre(8001, [&] {
+            const QString rotulo = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+            EXPECT_EQ(detalhe->lblEmpenho->text(), rotulo);
+            for (const platform::GridColumn& c : detalhe->view_DistribuicaoCusto->columns()) {
+                if (c.fieldName == u"DESCRICAO_EMPENHO") EXPECT_EQ(c.title, rotulo);
+                if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") EXPECT_EQ(c.visible, unificado == 0);
+            }
+        });
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = 0"));
+}
+
+TEST_F(DetalheEntrada, PicturesOfItsTabs)
+{
+    for (const char* sql :
+         {"INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (81, 'ALMOXARIFADO CENTRAL') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81001, 'ÓLEO DIESEL S10') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81002, 'CAIXA DE PAPELÃO 30KG') ON CONFLICT DO NOTHING",
+          "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_unitario, "
+          "valor_total, sequencial_item_entrada) VALUES (8002, 81001, 100, 81, 3.00, 300.00, 80041), (8002, 81002, 90, 81, 2.00, 180.00, 80042)",
+          "INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, base_calculo, "
+          "aliquota, imposto_creditado) VALUES (8002, 1, 1102, 480.00, 12, 57.60), (8002, 2, 1102, 480.00, 0, 0)",
+          "INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor, origem) VALUES (80021, 8002, 500.00, 'M')",
+          "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, sequencial_nota_entrada, "
+          "data_vencimento) VALUES (80021, 81, '1002/1', 250.00, 'M', 8002, timestamp '2027-01-10'), "
+          "(80022, 81, '1002/2', 250.00, 'M', 8002, timestamp '2027-02-10')",
+          "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, valor_a, valor_b, tipo) "
+          "VALUES (80021, 8002, 'Quantidade da nota maior que a da ordem de compra', 100, 90, 'NO')"})
+        banco().execute(QString::fromUtf8(sql));
+    Abre(8002, [&] {
+        detalhe->resize(1280, 800);
+        const std::pair<QWidget*, const char*> abas[] = {{detalhe->TabSheetItens, "detalhe-nota-entrada-itens.png"},
+                                                         {detalhe->TabSheetImpostos, "detalhe-nota-entrada-impostos.png"},
+                                                         {detalhe->TabSheetCusto, "detalhe-nota-entrada-financeiro.png"},
+                                                         {detalhe->TabSheetConferencia, "detalhe-nota-entrada-conferencia.png"}};
+        for (const auto& [aba, nome] : abas) {
+            detalhe->PageControl1->setCurrentWidget(aba);
+            test::SalvaRetrato(*detalhe, QString::fromLatin1(nome));
+        }
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Titulo_Pagar->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Grid_Tributacao->recordCount(), 2);
+        EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8002"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
+                                   "VALUES (81, '02', '07')"));
+    ListaAntigas();
+    QVariant ligacao, tensao;
+    bool aba = false, painel = false;
+    Abre(8021, [&] {
+        aba = detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia));
+        painel = detalhe->pnlPageControl2->isVisible();
+        ligacao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_TIPO_LIGACAO")).value();
+        tensao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_GRUPO_TENSAO")).value();
+    });
+    EXPECT_TRUE(aba);
+    EXPECT_TRUE(painel);
+    EXPECT_EQ(ligacao.toString(), QStringLiteral("02"));
+    EXPECT_EQ(tensao.toString(), QStringLiteral("07"));
+    // The defaults only fill the row: nothing is written unless the note is saved.
+    EXPECT_TRUE(banco().scalar(QStringLiteral("SELECT codigo_tipo_ligacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8021"))
+                    .isNull());
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"));
+}
+
+TEST_F(DetalheEntrada, EachKindOfNoteOpensWithWhatItsKindShows)
+{
+    // In the country whose note numbers the list masks, so that the foreign issuer's loses it.
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"));
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    ListaAntigas();
+    struct Caso {
+        int nota;
+        bool energia, cartaFrete, mascara, contrato, boletim;
+    };
+    // 8021 an electricity bill, 8022 a CT-e with its freight letter, 8023 of a foreign issuer
+    // (its number without the mask), 8024 under an expense contract, 8025 asking for the bulletin.
+    // The foreign issuer's comes last: the number's format it clears stays off the list's field.
+    const Caso casos[] = {
+        {8021, true, false, true, true, false},  {8022, false, true, true, true, false}, {8024, false, false, true, true, false},
+        {8025, false, false, true, true, true}, {8023, false, false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            EXPECT_EQ(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsEnergia)), c.energia);
+            EXPECT_EQ(!detalhe->gbCartaFrete->isHidden(), c.cartaFrete);
+            const platform::Field& numero = console->Q_Nota_Entrada().field(QStringLiteral("NOTA_ENTRADA"));
+            EXPECT_EQ(!numero.displayFormat.isEmpty(), c.mascara);
+            if (!c.mascara) EXPECT_TRUE(detalhe->DBEdit4->inputMask().isEmpty());
+            EXPECT_EQ(detalhe->grbContratoDespesas->isEnabled(), c.contrato);
+            EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
+            EXPECT_EQ(detalhe->contrato_despesa, c.nota == 8024 ? 1 : 0);
+            EXPECT_EQ(detalhe->solicita_boletim_ocorrencia, c.nota == 8025 ? 1 : 0);
+        });
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"));
+}
+
+TEST_F(DetalheEntrada, TheCountryThatSaysIvaNamesItsTaxesSo)
+{
+    for (const auto& [pais, legenda] : {std::pair{1058, " ICMS/IPI/PIS/COFINS/ISS "}, std::pair{5860, "IVA"}}) {
+        SCOPED_TRACE(pais);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"), {{QStringLiteral("p"), pais}});
+        console->Q_ConfigTulva().close();
+        console->Q_ConfigTulva().open();
+        QString titulo;
+        Abre(8001, [&] { titulo = detalhe->GrIcmsIpi->title(); });
+        EXPECT_EQ(titulo.trimmed(), QString::fromUtf8(legenda).trimmed());
+    }
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"));
+}
+
+TEST_F(DetalheEntrada, TheCategoryShapesTheCommissionRequesterAndBulletinPanels)
+{
+    struct Caso {
+        const char* flags;
+        bool workflow;
+        bool contaAgente, fechamento;
+        const char* legenda;
+        bool solicitante, boletim;
+    };
+    const Caso casos[] = {
+        {"valida_comissao = 1", false, true, false, "", false, false},
+        {"valida_comissao_compra = 1", false, false, true, "Fechamento Comissão Compra", false, false},
+        {"valida_fechamento_frete_compra = 1", false, false, true, "Fechamento Frete Compra", false, false},
+        {"obrigatorio_ordem_compra = 0", true, false, false, "", true, false},
+        {"obrigatorio_ordem_compra = 0, contrato_despesa = 1", true, false, false, "", false, false},
+        {"solicitar_boletim_ocorrencia = 1", true, false, false, "", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.flags);
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET ") + QString::fromUtf8(c.flags)
+                        + QStringLiteral(" WHERE numero = 8101"));
+        if (c.workflow)
+            banco().execute(QStringLiteral("INSERT INTO tulva_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, ativo) VALUES (81, 1, 1)"));
+        Abre(8001, [&] {
+            EXPECT_EQ(!detalhe->PnlContaCorrente->isHidden(), c.contaAgente);
+            EXPECT_EQ(!detalhe->Pnl_FechamentoComissaEntidade->isHidden(), c.fechamento);
+            if (c.fechamento) EXPECT_EQ(detalhe->Pnl_FechamentoComissaEntidade->title(), QString::fromUtf8(c.legenda));
+            EXPECT_EQ(!detalhe->panel_Solicitante->isHidden(), c.solicitante);
+            EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
+            EXPECT_EQ(detalhe->SpeedButton9->isEnabled(), c.boletim);
+        });
+        banco().execute(QStringLiteral(R"(
+            UPDATE tulva_mat.categoria_nota_entrada
+               SET valida_comissao = NULL, valida_comissao_compra = NULL, valida_fechamento_frete_compra = NULL,
+                   obrigatorio_ordem_compra = NULL, contrato_despesa = NULL, solicitar_boletim_ocorrencia = NULL
+             WHERE numero = 8101)"));
+        banco().execute(QStringLiteral("DELETE FROM tulva_ger.grupo_workflow WHERE id_grupo_workflow = 81"));
+    }
+}
+
+TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTitle)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8101"));
+    console->v_numero_titulo = QStringLiteral("CT-2026/7");
+    for (const bool importada : {false, true}) {
+        SCOPED_TRACE(importada);
+        entry_notes::NotaGeradaPorXML = importada;
+        QString titulo;
+        Abre(8001, [&] { titulo = console->Q_Nota_Entrada().field(QStringLiteral("NUMERO_TITULO")).asString(); });
+        EXPECT_EQ(titulo, importada ? QStringLiteral("CT-2026/7") : QString());
+    }
+    entry_notes::NotaGeradaPorXML = false;
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = NULL WHERE numero = 8101"));
+}
+
+} // namespace
+} // namespace tulva::test
