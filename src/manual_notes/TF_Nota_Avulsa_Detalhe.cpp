@@ -1,33 +1,620 @@
 // The header window of a manual note.
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 
+#include "manual_notes/ChecagemNotaAvulsa.h"
+#include "manual_notes/RegrasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
 #include "platform/Query.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace tulva::manual_notes {
 
 QPointer<TF_Nota_Avulsa_Detalhe> F_Nota_Avulsa_Detalhe;
 
-TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista) : TF_DetailGrid2(lista)
+namespace {
+
+// The freight modes of the NF-e as the note stores them: "C" mode 0, "F" mode 1, the number
+// otherwise; before layout 4 only the modes 0 to 4 and 9.
+const char* const Q_ModalidadeFrete_SQL = R"(
+SELECT CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE m.codigo_modalidade_frete::text END AS codigo,
+       substr(m.codigo_modalidade_frete || ' - ' || m.descricao, 1, 120) AS descricao
+  FROM tulva_fis.modalidade_frete_nfe m
+ WHERE substr(COALESCE(:VERSAO, '3.10'), 1, 1) > '3' OR m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9)
+ ORDER BY m.codigo_modalidade_frete)";
+
+bool editandoQuery(const platform::Query* q)
 {
-    setObjectName(QStringLiteral("F_Nota_Avulsa_Detalhe"));
-    setWindowTitle(QStringLiteral("Detalhes da Nota Fiscal de Saída Manual"));
+    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+}
+
+} // namespace
+
+TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista) : TF_DetailGrid2(lista), lista_(lista)
+{
+    setObjectName(u"F_Nota_Avulsa_Detalhe"_s);
+    setWindowTitle(u"Detalhes da Nota Fiscal de Saída Manual"_s);
+    criaControles();
     // A paper note is issued once saved: marked 'I' after the apply, committed with the save, so
     // a failing save stores neither the row nor the mark. The row in the list keeps its situation
     // until the list is read again.
     OnCommit = [lista](int operacao) {
         platform::Query& nota = *lista->Q_Nota_Saida;
-        if (operacao != 0 || nota.field(QStringLiteral("NOTA_MANUAL")).asInteger() != 1) return;
+        if (operacao != 0 || nota.field(u"NOTA_MANUAL"_s).asInteger() != 1) return;
         frame::DataModule_Library->Data_Base.connection().execute(
-            QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = :nota"),
-            {{QStringLiteral("nota"), nota.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value()}});
+            u"UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = :nota"_s,
+            {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
     };
 }
 
 TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe() = default;
+
+platform::Connection& TF_Nota_Avulsa_Detalhe::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
+
+void TF_Nota_Avulsa_Detalhe::criaControles()
+{
+    using platform::Arrange, platform::at, platform::grow;
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::DataSource* fonte = lista_->DS_MainTable;
+    const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    const auto mostra = [](platform::DBEdit* e) {
+        frame::HabilitaCampo(e, false);
+        e->showsDisplayText = true;
+        return e;
+    };
+
+    b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"Fec&har"_s, u"Efetua o Fechamento da Nota Fiscal"_s, B_Sair);
+    B_Cancela = AdicionaBotao(u"B_Cancela"_s, u"Cance&la"_s, u"Efetua o Cancelamento da Nota Fiscal"_s, B_Sair);
+    Fechar1 = ui.item(PopupMenu1, u"Fechar1"_s, u"Fecha&r"_s, QKeySequence(u"Ctrl+R"_s), b_conferir_nota);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
+    pnlTopo = topo.widget();
+    edtCategoria = topo.edit(u"edtCategoria"_s, campo("SEQUENCIAL_CATEGORIA_PEDIDO"), u"Categoria"_s, at(1, 0));
+    mostra(topo.edit(u"edtDescricaoCategoria"_s, campo("DESCRICAO_CATEGORIA"), {}, at(1, 1, 1, 3)));
+    edtEspecie = topo.edit(u"edtEspecie"_s, campo("ESPECIE"), u"Espécie"_s, at(1, 4));
+    edtSerie = topo.edit(u"edtSerie"_s, campo("SERIE"), u"Série"_s, at(1, 5));
+    edtNota = topo.edit(u"edtNota"_s, campo("NOTA_SAIDA"), u"Nota Fiscal"_s, at(1, 6));
+    lblA = topo.label(u"lblA"_s, u"a"_s, at(1, 7));
+    edtNumeroComplemento = topo.edit(u"edtNumeroComplemento"_s, campo("NUMERO_COMPLEMENTO"), {}, at(1, 8));
+    chkNotaManual = topo.checkBox(u"chkNotaManual"_s, campo("NOTA_MANUAL"), u"Nota Impressa Manualmente"_s, at(1, 9));
+    chkNotaManual->valueChecked = 1;
+    chkNotaManual->valueUnchecked = 0;
+    platform::Area pedido = topo.panel(u"pnlPedido"_s, Arrange::GridCaptionsAbove, at(2, 0, 2, 4));
+    pnlPedido = pedido.widget();
+    edtPedido = pedido.edit(u"edtPedido"_s, campo("NUMERO_PEDIDO"), u"Pedido"_s, at(1, 0));
+    mostra(pedido.edit(u"edtEmissaoPedido"_s, campo("EMISSAO_PEDIDO"), u"Emissão"_s, at(1, 1)));
+    edtCliente = topo.edit(u"edtCliente"_s, campo("CODIGO_CLIENTE"), u"Cliente"_s, at(3, 4));
+    mostra(topo.edit(u"edtRazaoSocialCliente"_s, campo("RAZAO_SOCIAL_CLIENTE"), {}, at(3, 5, 1, 5)));
+    edtPropriedade = topo.edit(u"edtPropriedade"_s, campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, at(5, 0));
+    mostra(topo.edit(u"edtDescricaoPropriedade"_s, campo("DESCRICAO"), {}, at(5, 1, 1, 3)));
+    edtChaveAcesso = topo.edit(u"edtChaveAcesso"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso NF-e"_s, at(5, 4, 1, 6));
+    platform::Area atividade = topo.panel(u"pnlAtividade"_s, Arrange::GridCaptionsAbove, at(6, 0, 2, 10));
+    pnlAtividade = atividade.widget();
+    edtAtividade = atividade.edit(u"edtAtividade"_s, campo("CODIGO_ATIVIDADE_SERVICO"), u"Código Atividade"_s, at(1, 0));
+    mostra(atividade.edit(u"edtDescricaoAtividade"_s, campo("DESCRICAO_COD_ATIVIDADE"), {}, at(1, 1)));
+    atividade.stretchColumn(1);
+    pnlAtividade->setVisible(false);
+    topo.stretchColumn(9);
+    for (platform::DBEdit* e : {edtCategoria, edtEspecie, edtSerie, edtNota, edtNumeroComplemento, edtPedido, edtCliente,
+                                edtPropriedade, edtAtividade})
+        e->setMaximumWidth(90);
+
+    PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
+
+    // ---- "Corpo da Nota"
+    platform::Area nota = corpo.page(PageControl1, u"TS_Corpo"_s, u"Corpo da Nota"_s, Arrange::Column);
+    TS_Corpo = nota.widget();
+    platform::Area valores = nota.panel(u"pnlValores"_s, Arrange::GridCaptionsAbove);
+    edtIndice = valores.edit(u"edtIndice"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(1, 0));
+    mostra(valores.edit(u"edtDescricaoIndice"_s, campo("DESCRICAO_INDICE"), {}, at(1, 1)));
+    edtDataSaida = valores.dateEdit(u"edtDataSaida"_s, campo("DATA_SAIDA"), u"Data Saída"_s, at(1, 2));
+    edtDataEmissao = valores.dateEdit(u"edtDataEmissao"_s, campo("DATA_EMISSAO"), u"Data Emissão"_s, at(1, 3));
+    edtTotalProdutos = valores.edit(u"edtTotalProdutos"_s, campo("TOTAL_PRODUTOS"), u"Valor Produtos"_s, at(1, 4));
+    edtValorTotal = valores.edit(u"edtValorTotal"_s, campo("VALOR_TOTAL"), u"Valor Total"_s, at(1, 5));
+    edtFrete = valores.edit(u"edtFrete"_s, campo("FRETE"), u"Frete"_s, at(3, 0));
+    edtAliquotaFrete = valores.edit(u"edtAliquotaFrete"_s, campo("ALIQUOTA_FRETE"), u"Alíq. Frete"_s, at(3, 1));
+    edtValorIpi = mostra(valores.edit(u"edtValorIpi"_s, campo("VALOR_IPI"), u"Valor IPI"_s, at(3, 2)));
+    edtValorIcmsSt = mostra(valores.edit(u"edtValorIcmsSt"_s, campo("VALOR_ICMS_ST"), u"Valor ICMS ST"_s, at(3, 3)));
+    edtDespesas = valores.edit(u"edtDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(3, 4));
+    edtDescontoValor = valores.edit(u"edtDescontoValor"_s, campo("DESCONTO_VALOR"), u"Descontos"_s, at(3, 5));
+    edtCondicao = valores.edit(u"edtCondicao"_s, campo("CODIGO_CONDICAO_PAGAMENTO"), u"Condição Pagamento"_s, at(5, 0));
+    mostra(valores.edit(u"edtDescricaoCondicao"_s, campo("DESCRICAO_CONDICAO_PAGAMENTO"), {}, at(5, 1, 1, 2)));
+    edtEspecieCobranca = valores.edit(u"edtEspecieCobranca"_s, campo("ID_ESPECIE_COBRANCA"), u"Espécie Cobrança"_s, at(5, 3));
+    mostra(valores.edit(u"edtDescricaoEspecieCobranca"_s, campo("DESCRICAO_ESPECIE_COBRANCA"), {}, at(5, 4, 1, 2)));
+    valores.stretchColumn(1);
+    platform::Area observacoes = nota.panel(u"pnlObservacoes"_s, Arrange::GridCaptionsAbove);
+    memoObservacoesCorpo = observacoes.memo(u"memoObservacoesCorpo"_s, campo("OBSERVACOES_CORPO"), u"Observações Corpo"_s, at(1, 0));
+    memoObservacoesAdicionais = observacoes.memo(u"memoObservacoesAdicionais"_s, campo("OBSERVACOES_ADICIONAIS"),
+                                                 u"Observações Adicionais"_s, at(1, 1));
+    lblSeloFiscal = observacoes.label(u"lblSeloFiscal"_s, u"Selo Fiscal"_s, at(2, 0));
+    edtSeloFiscal = observacoes.edit(u"edtSeloFiscal"_s, campo("SELO_FISCAL"), {}, at(3, 0));
+    for (platform::DBMemo* m : {memoObservacoesCorpo, memoObservacoesAdicionais}) m->setMaximumHeight(70);
+    platform::Area cupom = nota.group(u"PainelCupomFiscal"_s, u"Cupom Fiscal Referenciado"_s, Arrange::GridCaptionsAbove);
+    PainelCupomFiscal = cupom.widget();
+    edtEquipamentoECF = cupom.edit(u"edtEquipamentoECF"_s, campo("CODIGO_PDV"), u"Equipamento ECF"_s, at(1, 0));
+    mostra(cupom.edit(u"edtNomePdv"_s, campo("NOME_PDV"), {}, at(1, 1)));
+    edtNumeroCupom = cupom.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"), u"Número Cupom"_s, at(1, 2));
+    edtDataCupom = cupom.dateEdit(u"edtDataCupom"_s, campo("DATA_EMISSAO_CUPOM_FISCAL"), u"Data Emissão"_s, at(1, 3));
+    cupom.stretchColumn(1);
+    platform::Area referencia = nota.panel(u"PainelNotaReferencia"_s, Arrange::Row);
+    PainelNotaReferencia = referencia.widget();
+    platform::Area referenciada = referencia.group(u"gbNotaReferenciada"_s, u"Nota Referenciada"_s, Arrange::GridCaptionsAbove);
+    gbNotaReferenciada = referenciada.as<QGroupBox>();
+    mostra(referenciada.edit(u"edtEspecieReferenciada"_s, campo("ESPECIE_REFERENCIADA"), u"Espécie"_s, at(1, 0)));
+    mostra(referenciada.edit(u"edtSerieReferenciada"_s, campo("SERIE_REFERENCIADA"), u"Série"_s, at(1, 1)));
+    edtNotaReferencia = referenciada.edit(u"edtNotaReferencia"_s, campo("ID_NOTA_FISCAL_REFERENCIA"), u"Nota"_s, at(1, 2));
+    mostra(referenciada.edit(u"edtNumeroReferenciada"_s, campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, at(1, 3)));
+    mostra(referenciada.edit(u"edtEmissaoReferenciada"_s, campo("DATA_EMISSAO_REFERENCIADA"), u"Emissão"_s, at(1, 4)));
+    rgFinalidade = referencia.radioGroup(u"rgFinalidade"_s, campo("FINALIDADE_EMISSAO"), u"Finalidade Emissão"_s, {});
+    rgFinalidade->setItems({u"Complemento"_s, u"Ajuste"_s}, {u"2"_s, u"3"_s});
+    referencia.stretch();
+    PainelCupomFiscal->setVisible(false);
+    PainelNotaReferencia->setVisible(false);
+    nota.stretch();
+
+    // ---- "Transportador/Volumes"
+    platform::Area transporte = corpo.page(PageControl1, u"TS_Transporte"_s, u"Transportador/Volumes"_s, Arrange::Column);
+    TS_Transporte = transporte.widget();
+    platform::Area volumes = transporte.panel(u"pnlTransporte"_s, Arrange::GridCaptionsAbove);
+    edtTransportadora = volumes.edit(u"edtTransportadora"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportador"_s, at(1, 0));
+    btnTransportadora = volumes.button(u"btnTransportadora"_s, u"..."_s, at(1, 1));
+    btnTransportadora->setFixedWidth(26);
+    mostra(volumes.edit(u"edtRazaoSocialTransportadora"_s, campo("RAZAO_SOCIAL_TRANSPORTADORA"), {}, at(1, 2, 1, 4)));
+    edtEspecieVolumes = volumes.edit(u"edtEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie Volumes"_s, at(3, 0));
+    edtQuantidadeVolumes = volumes.edit(u"edtQuantidadeVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Quantidade"_s, at(3, 2));
+    edtPesoLiquido = volumes.edit(u"edtPesoLiquido"_s, campo("PESO_LIQUIDO"), u"Peso Líquido"_s, at(3, 3));
+    edtPesoBruto = volumes.edit(u"edtPesoBruto"_s, campo("PESO_BRUTO"), u"Peso Bruto"_s, at(3, 4));
+    edtPlaca = volumes.edit(u"edtPlaca"_s, campo("PLACA_VEICULO"), u"Placa"_s, at(5, 0));
+    edtUfPlaca = volumes.edit(u"edtUfPlaca"_s, campo("UF_PLACA"), u"UF"_s, at(5, 2));
+    edtPesagem = volumes.edit(u"edtPesagem"_s, campo("ID_PESAGEM"), u"Pesagem"_s, at(5, 3));
+    cbTipoFrete = volumes.make<platform::DBLookupComboBox>(u"cbTipoFrete"_s, u"Modalidade do Frete"_s, at(7, 0, 1, 5));
+    volumes.stretchColumn(5);
+    platform::Area embarque = transporte.panel(u"pnlEmbarque"_s, Arrange::GridCaptionsAbove);
+    pnlEmbarque = embarque.widget();
+    edtPorto = embarque.edit(u"edtPorto"_s, campo("SEQUENCIAL_PORTO"), u"Porto Embarque"_s, at(1, 0));
+    mostra(embarque.edit(u"edtDescricaoPorto"_s, campo("DESC_PORTO"), {}, at(1, 1)));
+    embarque.stretchColumn(1);
+    pnlEmbarque->setVisible(false);
+    transporte.stretch();
+
+    TS_Itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column).widget();
+    TS_Titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column).widget();
+    TS_Tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column).widget();
+    platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
+    TS_Divergencias = divergencias.widget();
+    TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
+    TS_Container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column).widget();
+
+    Q_Parametros = ui.query(u"Q_Parametros"_s, u"SELECT p.* FROM tulva_ven.parametros p WHERE p.codigo_empresa = :EMPRESA"_s);
+    Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(Q_ModalidadeFrete_SQL));
+    DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
+    Q_UF = ui.query(u"Q_UF"_s, uR"(
+SELECT n.uf AS uf_cliente_fornecedor FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA)"_s);
+    Q_Divergencias = ui.query(u"Q_Divergencias"_s, uR"(
+SELECT d.* FROM tulva_mat.nota_saida_divergencia d WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA)"_s);
+    DS_Divergencias = ui.source(u"DS_Divergencias"_s, Q_Divergencias);
+    grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
+
+    cbTipoFrete->setDataSource(fonte);
+    cbTipoFrete->setDataField(u"TIPO_FRETE"_s);
+    cbTipoFrete->setListSource(DS_ModalidadeFrete);
+    cbTipoFrete->keyField = u"CODIGO"_s;
+    cbTipoFrete->listField = u"DESCRICAO"_s;
+
+    FirstTabField = edtEspecie;
+    edtCategoria->onEnter = [this](QWidget&) { OldCategoria = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat(); };
+    edtCategoria->onExit = [this](QWidget&) { edtCategoriaExit(); };
+    ui.on(b_conferir_nota, [this] { b_conferir_notaClick(); });
+    ui.on(B_Cancela, [this] { B_CancelaClick(); });
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this](int pagina) { PageControl1Change(pagina); });
+    resize(900, 660);
+}
+
+bool TF_Nota_Avulsa_Detalhe::editando() const { return editandoQuery(lista_->Q_Nota_Saida); }
+
+bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() const
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!q.active()) return false;
+    return banco().scalar(uR"(
+SELECT COALESCE(c.nfe_transmitida_fora_sistema, 0) FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}})
+               .toInt()
+        == 1;
+}
+
+void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
+{
+    for (platform::DBEdit* e : {edtTransportadora, edtEspecieVolumes, edtQuantidadeVolumes, edtPesoLiquido, edtPesoBruto, edtPlaca,
+                                edtUfPlaca})
+        frame::HabilitaCampo(e, true);
+    btnTransportadora->setEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
+{
+    ativa_ = status;
+    const LegendasFechamento l = LegendasAtivaDesativa(status);
+    b_conferir_nota->setText(l.botao);
+    b_conferir_nota->setToolTip(l.dica);
+    Fechar1->setText(l.menu);
+    frame::HabilitaControles(pnlTopo, status);
+    frame::HabilitaControles(PageControl1, status);
+    PageControl1->setEnabled(true); // its pages stay reachable
+    for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, true);
+}
+
+void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
+{
+    auto r = banco().exec(uR"(
+SELECT COALESCE(c.nfe_transmitida_fora_sistema, 0), c.sub_operacao, COALESCE(c.obrigatorio_titulo_receber, 0),
+       COALESCE(c.nota_transferencia_icms, 0), COALESCE(c.informar_os_terceiro, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const bool ha = r.rowCount() > 0;
+    if (ha && r.value(0, 0).toInt() == 1) b_conferir_nota->setEnabled(true);
+    Fechar1->setEnabled(true);
+    pnlEmbarque->setVisible(ha && r.value(0, 1).toString() == u"EXP");
+    vObrigatorioTituloReceber = ha ? r.value(0, 2).toInt() : 0;
+    NFE_transferencia_icms = ha ? r.value(0, 3).toDouble() : 0;
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Container), ha && r.value(0, 4).toInt() == 1);
+}
+
+void TF_Nota_Avulsa_Detalhe::FormShow()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    numeroProposto = QVariant();
+    categoriaNumerada_ = 0;
+    auto p = banco().exec(u"SELECT p.utiliza_nfe, p.identificacao_ambiente_nfe, p.exibir_pedido_nota_avulsa FROM tulva_ven.parametros p WHERE p.codigo_empresa = :empresa"_s,
+                          {{u"empresa"_s, frame::EmpresaAtual(banco())}});
+    utiliza_nfe = p.rowCount() > 0 ? p.value(0, 0).toInt() : 0;
+    tipo_ambiente = p.rowCount() > 0 ? p.value(0, 1).toInt() : 0;
+    const QVariant exibirPedido = p.rowCount() > 0 ? p.value(0, 2) : QVariant();
+    MainTable = &q;
+    serie_inicial = q.field(u"SERIE"_s).asString();
+    especie_inicial = q.field(u"ESPECIE"_s).asString();
+    nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
+    LeFlagsCategoria();
+
+    PageControl1->setCurrentWidget(TS_Corpo);
+    Q_Parametros->close();
+    Q_Parametros->bind(u"EMPRESA"_s, q.field(u"CODIGO_EMPRESA"_s).value());
+    Q_Parametros->open();
+    const auto parametro = [this](const char* c) {
+        platform::Field* f = Q_Parametros->isEmpty() ? nullptr : Q_Parametros->findField(QString::fromLatin1(c));
+        return f ? f->value() : QVariant();
+    };
+    Q_ModalidadeFrete->close();
+    Q_ModalidadeFrete->bind(u"VERSAO"_s, parametro("VERSAO_XML_NFE").isNull() ? QVariant() : QVariant(parametro("VERSAO_XML_NFE").toString()));
+    Q_ModalidadeFrete->open();
+    Q_UF->close();
+    Q_UF->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_UF->open();
+
+    EntradaApresentacao e;
+    e.controlaNumeracao = parametro("CONTROLA_NUMERACAO_NOTA").toInt();
+    e.utilizaNfe = utiliza_nfe;
+    e.tipoAmbiente = tipo_ambiente;
+    e.utilizaSeloFiscal = parametro("UTILIZA_SELO_FISCAL").toInt();
+    e.visualizaNumeroComplemento = frame::LeConfig(banco(), u"visualiza_numero_complemento"_s).toInt();
+    e.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    e.exibirPedido = exibirPedido.isNull() ? -1 : exibirPedido.toInt();
+    e.inserindo = q.state() == platform::DatasetState::Insert;
+    e.situacao = q.field(u"SITUACAO"_s).asString();
+    e.situacaoNota = q.field(u"SITUACAO_NOTA"_s).asString();
+    e.foraSistema = NFeTrasmitidaForaSistema();
+    const ApresentacaoCabecalho a = ApresentaCabecalho(e);
+
+    B_Cancela->setEnabled(a.cancelaHabilitado);
+    cancelaVisivel_ = a.cancelaVisivel;
+    EscondeBotao(B_Cancela, !a.cancelaVisivel);
+    edtSeloFiscal->setVisible(a.seloVisivel);
+    lblSeloFiscal->setVisible(a.seloVisivel);
+    edtSeloFiscal->setEnabled(a.seloVisivel);
+    if (a.seloVisivel) edtSeloFiscal->setInputMask(u"0000000 0"_s);
+    edtNumeroComplemento->setVisible(a.complementoVisivel);
+    lblA->setVisible(a.complementoVisivel);
+    edtPlaca->setInputMask(u"aaa 9a99;0;_"_s);
+    chkNotaManual->setVisible(a.notaImpressaVisivel);
+    if (a.pedidoVisivel >= 0) pnlPedido->setVisible(a.pedidoVisivel == 1);
+    if (!a.observacaoAdicional.isEmpty()) q.field(u"OBSERVACOES_ADICIONAIS"_s).setValue(a.observacaoAdicional);
+    AplicaCategoria();
+    if (PainelCupomFiscal->isVisible() && q.state() == platform::DatasetState::Edit) {
+        const QString nfe = banco().scalar(uR"(
+SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
+ WHERE ns.sequencial_nota_saida = :nota)"_s,
+                                           {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                                .toString();
+        for (QWidget* c : std::initializer_list<QWidget*>{edtEquipamentoECF, edtNumeroCupom, static_cast<QWidget*>(edtDataCupom)})
+            frame::HabilitaCampo(c, nfe != u"A");
+    }
+    AtivaDesativaTela(a.ativa);
+    // The numbering's lock after the open/closed presentation, which would make the number
+    // editable again: a note numbered by the parameters or by the NF-e counter keeps the system's.
+    if (a.numeracaoBloqueada) {
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie, edtChaveAcesso}) frame::HabilitaCampo(c, false);
+        if (edtCategoria->isEnabled() && !edtCategoria->isReadOnly()) edtCategoria->setFocus();
+    } else if (a.ativa) {
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie}) frame::HabilitaCampo(c, true);
+    }
+    valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
+    frame::HabilitaCampo(edtDescontoValor, false);
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), COALESCE(c.cupom_fiscal_referenciado, 0),
+       c.operacao, COALESCE(c.informar_ref_nfe, 0), COALESCE(c.obrigatorio_titulo_receber, 0), COALESCE(c.nfe_produtor_rural, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const bool ha = r.rowCount() > 0;
+    const auto v = [&](int c) { return ha ? r.value(0, c).toInt() : 0; };
+    FlagsCategoria f{v(0), v(2), v(4), v(1)};
+    NOTA_SERVICO_ELETRONICA = v(1);
+    vObrigatorioTituloReceber = v(5);
+    NFE_PRODUTOR_RURAL = v(6);
+    vCategoria = v(6);
+    const PaineisCategoria p = AplicaCategoriaRegra(f);
+    if (editando()) q.field(u"OPERACAO"_s).setValue(ha ? r.value(0, 3) : QVariant());
+    if (p.mostraAtividade) pnlAtividade->setVisible(true);
+    PainelNotaReferencia->setVisible(p.notaReferencia);
+    PainelCupomFiscal->setVisible(p.cupomFiscal);
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Documentos), p.documentosReferenciados);
+    resize(width(), p.altura);
+    if (p.limpaCupom && editando())
+        for (const char* c : {"SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL", "CODIGO_PDV", "NOME_PDV"})
+            if (!q.field(QString::fromLatin1(c)).isNull()) q.field(QString::fromLatin1(c)).setValue(QVariant());
+}
+
+void TF_Nota_Avulsa_Detalhe::edtCategoriaExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    NewCategoria = q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat();
+    // A new note is numbered when its category is left, but not again for the category it was
+    // already numbered by while that number stands: every draw of the NF-e counter spends a
+    // number, and a number spent without a note is a gap in the company's sequence.
+    const bool jaNumerada = !numeroProposto.isNull() && NewCategoria == categoriaNumerada_
+                            && q.field(u"NOTA_SAIDA"_s).value() == numeroProposto;
+    const bool inserindo = q.state() == platform::DatasetState::Insert && !jaNumerada;
+    const bool mudou = q.state() == platform::DatasetState::Edit && NewCategoria != OldCategoria;
+    if (!q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).isNull() && (inserindo || mudou)) {
+        AplicaCategoria(); // the category's flags the numbering reads
+        const int semValidade = banco().scalar(uR"(
+SELECT COALESCE(c.gera_doc_sem_validade_fiscal, 0) FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                                               {{u"categoria"_s, NewCategoria}})
+                                    .toInt();
+        if (semValidade == 1) lista_->ValidarCategoria_SemValidacao();
+        else lista_->ValidarCategoria_ComValidacao();
+        numeroProposto = q.field(u"NOTA_SAIDA"_s).value();
+        categoriaNumerada_ = NewCategoria;
+    }
+    AplicaCategoria();
+    // The port panel, the titles' flag and the container page follow the category chosen, not
+    // only the one the note had when shown: an export note typed anew is checked for its port.
+    LeFlagsCategoria();
+    OldCategoria = NewCategoria;
+}
+
+void TF_Nota_Avulsa_Detalhe::PreencheNota(NotaParaGravar& n) const
+{
+    n.vCategoria = vCategoria;
+    n.nfeTransferenciaIcms = int(NFE_transferencia_icms);
+    n.painelNotaReferencia = !PainelNotaReferencia->isHidden();
+    n.painelCupomFiscal = !PainelCupomFiscal->isHidden();
+    n.pnlEmbarque = !pnlEmbarque->isHidden();
+    n.equipamentoEcf = edtEquipamentoECF->text().trimmed();
+    n.numeroCupomTexto = edtNumeroCupom->text().trimmed();
+    n.dataCupomTexto = edtDataCupom->isBlank() ? u"  /  /    "_s : edtDataCupom->text();
+    n.propriedadeRural = edtPropriedade->text().trimmed();
+}
+
+void TF_Nota_Avulsa_Detalhe::MostraRecusa(int pagina, const QString& foco)
+{
+    if (pagina == 0) {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(TS_Corpo);
+    }
+    QWidget* controle = foco == u"serie"                ? static_cast<QWidget*>(edtSerie)
+                        : foco == u"categoria"          ? edtCategoria
+                        : foco == u"nota_referencia"    ? edtNotaReferencia
+                        : foco == u"equipamento_ecf"    ? edtEquipamentoECF
+                        : foco == u"numero_cupom"       ? edtNumeroCupom
+                        : foco == u"data_cupom"         ? static_cast<QWidget*>(edtDataCupom)
+                                                        : nullptr;
+    if (controle && controle->isEnabled() && controle->isVisible()) controle->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe::GravaEEdita()
+{
+    if (editando()) {
+        Grava();
+        Altera();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
+{
+    if (!lista_->Q_Nota_Saida->active()) return;
+    if (edtCliente->text().trimmed().isEmpty()) {
+        platform::Messages::padrao(u"Cliente não informado, não é permitido mudar de aba antes de informar o cliente!"_s,
+                                   QMessageBox::Information);
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(TS_Corpo);
+        return;
+    }
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando()) {
+        GravaEEdita();
+        serie_inicial = q.field(u"SERIE"_s).asString();
+        especie_inicial = q.field(u"ESPECIE"_s).asString();
+        nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
+    }
+    if (PageControl1->currentWidget() == TS_Divergencias) {
+        Q_Divergencias->close();
+        Q_Divergencias->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+        Q_Divergencias->open();
+    }
+}
+
+int TF_Nota_Avulsa_Detalhe::ContaDivergencias()
+{
+    const QVariant nota = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    banco().execute(u"CALL tulva_mat_pkg_nota_saida.validar_nota_avulsa(:nota)"_s, {{u"nota"_s, nota}});
+    return banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, nota}})
+        .toInt();
+}
+
+void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!ativa_) {
+        // Reopen: the note back to open.
+        if (!editando()) q.edit();
+        q.field(u"SITUACAO"_s).setValue(QVariant());
+        q.field(u"SITUACAO_NOTA"_s).setValue(u"P"_s);
+        GravaEEdita();
+        AtivaDesativaTela(true);
+        return;
+    }
+    // Close for emission, one unit: the row as typed, the divergence check, the situation, the
+    // outside-system authorisation and the freight shared over the items are committed together,
+    // so a failure in any leaves the note as it was before the click.
+    const bool foraSistema = NFeTrasmitidaForaSistema();
+    const QVariant nota = q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    Fechamento f;
+    bool aplicou = false;
+    {
+        platform::Transaction unidade(banco());
+        try {
+            if (editando()) {
+                ExecutaOnExit();
+                q.post();
+                q.applyUpdates();
+                if (OnCommit) OnCommit(0);
+                aplicou = true;
+            }
+            f = SituacaoAoFechar(ContaDivergencias(), foraSistema);
+            if (!f.divergente) {
+                banco().execute(u"UPDATE tulva_mat.nota_saida SET situacao = :situacao WHERE sequencial_nota_saida = :nota"_s,
+                                {{u"situacao"_s, f.situacao}, {u"nota"_s, nota}});
+                if (foraSistema)
+                    banco().execute(uR"(
+UPDATE tulva_nfe.nota_fiscal SET situacao = 'A'
+ WHERE sequencial_nota = :nota AND serie = :serie AND codigo_empresa = :empresa AND numero_documento = :numero
+   AND tipo_documento = 1)"_s,
+                                    {{u"nota"_s, nota}, {u"serie"_s, q.field(u"SERIE"_s).value()},
+                                     {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()},
+                                     {u"numero"_s, q.field(u"NOTA_SAIDA"_s).value()}});
+            }
+            if (q.field(u"FRETE"_s).asFloat() > 0)
+                banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_frete(:nota)"_s, {{u"nota"_s, nota}});
+            unidade.commit();
+        } catch (...) {
+            try { unidade.rollback(); } catch (...) {}
+            try { Altera(); } catch (...) {}
+            throw;
+        }
+    }
+    if (aplicou) q.commitUpdates();
+    // The row shows what was stored, without a change pending.
+    q.edit();
+    if (!f.situacao.isEmpty()) q.field(u"SITUACAO"_s).setValue(f.situacao);
+    q.field(u"SITUACAO_NOTA"_s).setValue(f.situacaoNota);
+    q.post();
+    q.commitRecord();
+    if (!f.divergente) {
+        close();
+        return;
+    }
+    Altera();
+    Q_Divergencias->close();
+    Q_Divergencias->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, nota);
+    Q_Divergencias->open();
+    PageControl1->setCurrentWidget(TS_Divergencias);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_CancelaClick()
+{
+    // Cancelling an NF-e changes the note: it needs the program's update right (an issued note is
+    // always shown view-only, so the view-only lock alone cannot be the test).
+    if (NO_Update) {
+        platform::Messages::padrao(u"Usuário sem permissão para cancelar a Nota Fiscal."_s, QMessageBox::Information);
+        return;
+    }
+    if (platform::Messages::padrao(u"Deseja Cancelar a Nota Fiscal?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (ativa_) b_conferir_notaClick();
+    const QVariant id = banco().scalar(u"SELECT id_nota_fiscal FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :nota"_s,
+                                       {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    if (id.isNull() || !id.isValid()) return;
+    platform::Transaction unidade(banco());
+    banco().execute(u"CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"_s);
+    banco().execute(uR"(
+CALL tulva_nfe_pkg_nota_fiscal.cancelar_nfe(
+  p_id_nota_fiscal => :id, p_reimprime_nota => 0, p_justificativa => 'Erro na Digitação da Nota Fiscal',
+  p_data_cancelamento => CAST(:data AS timestamp), p_motivo_cancelamento => NULL, p_id_recepcao_fisica => NULL,
+  p_sequencia_pedido_destino => NULL))"_s,
+                    {{u"id"_s, id}, {u"data"_s, frame::DataServidor(banco())}});
+    unidade.commit();
+    close();
+}
+
+void TF_Nota_Avulsa_Detalhe::FormActivate()
+{
+    TF_DetailGrid2::FormActivate();
+    // An issued note of an outside-system category is shown view-only; its cancellation stays
+    // reachable for a user with the update right.
+    if (cancelaVisivel_ && !NO_Update) B_Cancela->setEnabled(true);
+}
+
+bool TF_Nota_Avulsa_Detalhe::FechaRegistro()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (q.active() && !q.isEmpty() && vObrigatorioTituloReceber != 2 && !q.field(u"CODIGO_CONDICAO_PAGAMENTO"_s).isNull()
+        && !q.field(u"ID_ESPECIE_COBRANCA"_s).isNull()
+        && banco().scalar(u"SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                   .toInt()
+            == 0
+        && banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                   .toInt()
+            > 0
+        && platform::Messages::padrao(u"Não existe título gerado para esta nota! Deseja gerar um título neste momento?"_s,
+                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+        platform::Transaction t(banco());
+        banco().execute(u"CALL tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(:nota)"_s,
+                        {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+        t.commit();
+    }
+    return true;
+}
 
 } // namespace tulva::manual_notes

@@ -1,0 +1,343 @@
+// The manual note's header window on real rows (seed `notas_manuais`), driven through the list
+// as a user opens it, inside a transaction rolled back after each test.
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tulva::test {
+namespace {
+
+using manual_notes::F_Nota_Avulsa_Detalhe;
+using manual_notes::TF_Nota_Avulsa;
+using manual_notes::TF_Nota_Avulsa_Detalhe;
+
+class CabecalhoNotaAvulsa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais"});
+        // Company 1's NF-e numbering: species NFe, series 1, the counter past the notes in use.
+        banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET especie = 'NFe', serie = '1' WHERE codigo_empresa = 1"));
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET moeda_nacional = 108"));
+        lista_ = std::make_unique<TF_Nota_Avulsa>();
+        lista_->show();
+        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(true);
+        lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+        lista_->B_LocalizaClick();
+    }
+    void TearDown() override
+    {
+        lista_.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+    platform::Query& nota() { return *lista_->Q_Nota_Saida; }
+    TF_Nota_Avulsa_Detalhe& cabecalho() { return *F_Nota_Avulsa_Detalhe; }
+    void poe(const char* coluna, const QVariant& v) { nota().field(QString::fromLatin1(coluna)).setValue(v); }
+    QVariant campo(const char* coluna) { return nota().field(QString::fromLatin1(coluna)).value(); }
+    // The category typed and left, as the user does.
+    void escolheCategoria(int categoria)
+    {
+        cabecalho().edtCategoria->onEnter(*cabecalho().edtCategoria);
+        poe("SEQUENCIAL_CATEGORIA_PEDIDO", categoria);
+        cabecalho().edtCategoriaExit();
+    }
+    // "&Novo" with the user's steps inside the header window.
+    void novaNota(const std::function<void()>& passos)
+    {
+        ui.onModal([&](QDialog&) {
+            passos();
+            return 0;
+        });
+        lista_->B_NovoClick();
+    }
+    void alteraNota(int chave, const std::function<void()>& passos)
+    {
+        ASSERT_TRUE(nota().locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), chave));
+        ui.onModal([&](QDialog&) {
+            passos();
+            return 0;
+        });
+        lista_->B_AlteraClick();
+    }
+    // A tool-bar button is shown or hidden through its action.
+    static bool botaoVisivel(TF_Nota_Avulsa_Detalhe& d, QWidget* botao)
+    {
+        for (QAction* a : d.ToolBar1->actions())
+            if (d.ToolBar1->widgetForAction(a) == botao) return a->isVisible();
+        return false;
+    }
+    int notasDoDia() { return valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida > 10814")).toInt(); }
+
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    std::unique_ptr<TF_Nota_Avulsa> lista_;
+};
+
+TEST_F(CabecalhoNotaAvulsa, NovaNotaNumeradaPelaCategoriaEGravada)
+{
+    QVariant chave;
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        // An NF-e company in production: number, species, series and key are the system's.
+        EXPECT_TRUE(d.edtNota->isReadOnly());
+        EXPECT_TRUE(d.edtSerie->isReadOnly());
+        EXPECT_TRUE(d.edtChaveAcesso->isReadOnly());
+        EXPECT_FALSE(botaoVisivel(d, d.B_Cancela)); // only for an issued note of an outside-system category
+        escolheCategoria(1081);
+        // The NF-e counter of type "NS" starts past the company's greatest NFe/1 number (1014).
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        EXPECT_EQ(campo("ESPECIE").toString(), QStringLiteral("NFe"));
+        EXPECT_EQ(campo("SERIE").toString(), QStringLiteral("1"));
+        EXPECT_EQ(campo("OPERACAO").toString(), QStringLiteral("V"));
+        // Leaving the same category again spends no number of the counter.
+        escolheCategoria(1081);
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        EXPECT_EQ(valor(QStringLiteral("SELECT max(ultimo_numero) FROM tulva_mat.numero_nfe WHERE codigo_empresa = 1")).toLongLong(), 1015);
+        poe("CODIGO_CLIENTE", 1081);
+        poe("TOTAL_PRODUTOS", 250);
+        poe("VALOR_TOTAL", 250);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual.png"));
+        d.B_Grava->click();
+    });
+    ASSERT_TRUE(chave.isValid());
+    auto r = banco().exec(QStringLiteral("SELECT nota_saida, especie, serie, finalidade_emissao, situacao, origem, codigo_empresa "
+                                         "FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :k"),
+                          {{QStringLiteral("k"), chave}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toLongLong(), 1015);
+    EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("NFe"));
+    EXPECT_EQ(r.value(0, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("1")); // no referenced-note panel, no ICMS transfer
+    EXPECT_TRUE(r.value(0, 4).isNull());
+    EXPECT_EQ(r.value(0, 5).toString(), QStringLiteral("M"));
+    EXPECT_EQ(r.value(0, 6).toInt(), 1);
+}
+
+TEST_F(CabecalhoNotaAvulsa, NumeroPropostoTomadoNoMeioTempoETrocadoDigitadoRecusado)
+{
+    QVariant chave;
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        escolheCategoria(1081);
+        ASSERT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        // Another user stores 1015 between the choice of category and this save.
+        banco().execute(QStringLiteral(
+            "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, especie, serie, codigo_empresa, origem) "
+            "VALUES (10899, 1015, 'NFe', '1', 1, 'M')"));
+        poe("CODIGO_CLIENTE", 1081);
+        d.Grava();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1016); // the user sees the new number
+        d.close();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT nota_saida FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                        .arg(chave.toLongLong()))
+                  .toLongLong(),
+              1016);
+
+    // A number typed over the proposed one, already used by note 10803: refused, nothing stored.
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        escolheCategoria(1081);
+        poe("NOTA_SAIDA", 1003);
+        poe("CODIGO_CLIENTE", 1081);
+        try {
+            d.Grava();
+            ADD_FAILURE() << "a number in use was stored";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Número de nota já utilizado"));
+        }
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert); // back to the user
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                        .arg(chave.toLongLong()))
+                  .toInt(),
+              0);
+}
+
+TEST_F(CabecalhoNotaAvulsa, ChecagensRecusamPelaJanelaSemGravarNada)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES "
+        "(1, '2026-01-01', 'L', 1081)"));
+    const struct {
+        const char* caso;
+        int categoria;
+        int cliente;
+        const char* antes; // a statement of the case, run first
+        QString mensagem;
+    } casos[] = {
+        {"categoria sem nota avulsa", 1086, 1081, nullptr, QStringLiteral("Categoria informada não permite fazer nota avulsa.")},
+        {"categoria desativada", 1087, 1081, nullptr, QStringLiteral("Atenção! Esta categoria está desativada!")},
+        {"categoria fora da lista da empresa", 1088, 1081, nullptr,
+         QStringLiteral("Categoria não encontrada ou não permitida para a Empresa da Nota!")},
+        {"exportação sem porto", 1088, 1081,
+         "INSERT INTO tulva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (1088, 1)",
+         QStringLiteral("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o "
+                        "Porto Embarque da aba transportes! Por favor verifique!")},
+        {"complemento sem nota referenciada", 1083, 1081, nullptr, QStringLiteral("Nota Referencia deve ser informada.")},
+        {"cliente inativo", 1081, 1082, nullptr,
+         QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+        {"cliente bloqueado", 1081, 1081,
+         "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES "
+         "(2, '2026-01-01', 'B', 1081)",
+         QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado.")},
+    };
+    for (const auto& c : casos) {
+        if (c.antes) banco().execute(QString::fromUtf8(c.antes));
+        const int antes = notasDoDia();
+        QStringList vistos;
+        novaNota([&] {
+            auto& d = cabecalho();
+            escolheCategoria(c.categoria);
+            poe("CODIGO_CLIENTE", c.cliente);
+            const qsizetype mensagens = ui.texts().size();
+            d.B_Grava->click();
+            vistos = ui.texts().mid(mensagens);
+            EXPECT_TRUE(d.isVisible()) << c.caso; // the window stays for the user to mend the note
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        EXPECT_TRUE(vistos.contains(c.mensagem)) << c.caso << ": " << vistos.join(u" | ").toStdString();
+        EXPECT_EQ(notasDoDia(), antes) << c.caso;
+    }
+}
+
+TEST_F(CabecalhoNotaAvulsa, CategoriaEscolhePaineisEPaginas)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        escolheCategoria(1083); // a complement that also references a coupon: only the referenced note
+        EXPECT_FALSE(d.PainelNotaReferencia->isHidden());
+        EXPECT_TRUE(d.PainelCupomFiscal->isHidden());
+        EXPECT_EQ(d.height(), 700);
+        escolheCategoria(1084);
+        EXPECT_TRUE(d.PainelNotaReferencia->isHidden());
+        EXPECT_FALSE(d.PainelCupomFiscal->isHidden());
+        poe("NUMERO_CUPOM_FISCAL", 55);
+        escolheCategoria(1081);
+        EXPECT_TRUE(d.PainelCupomFiscal->isHidden());
+        EXPECT_TRUE(campo("NUMERO_CUPOM_FISCAL").isNull()); // cleared with its panel
+        EXPECT_EQ(d.height(), 660);
+        EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Documentos)));
+        banco().execute(QStringLiteral("UPDATE tulva_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 1081"));
+        d.AplicaCategoria();
+        EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Documentos)));
+        // No customer: the page does not change.
+        d.PageControl1->setCurrentWidget(d.TS_Transporte);
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Corpo);
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Cliente não informado, não é permitido mudar de aba antes de informar o cliente!"));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, FechamentoComDivergenciasReabrirESemElas)
+{
+    // 10801 has no items: closing records the divergence and shows it, the situation unchanged.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("Fec&har"));
+        d.b_conferir_nota->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Divergencias);
+        EXPECT_EQ(d.Q_Divergencias->recordCount(), 1);
+        EXPECT_EQ(d.Q_Divergencias->field(QStringLiteral("DIVERGENCIA")).asString(), QStringLiteral("Nota sem itens."));
+        EXPECT_EQ(campo("SITUACAO_NOTA").toString(), QStringLiteral("D"));
+        d.close();
+    });
+    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10801")).isNull());
+
+    // 10810 agrees with its item and title: closed for emission ('G'), its freight shared in the
+    // same unit.
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5102 WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET frete = 12.34 WHERE sequencial_nota_saida = 10810"));
+    lista_->B_LocalizaClick();
+    bool fechou = false;
+    alteraNota(10810, [&] {
+        cabecalho().b_conferir_nota->click();
+        fechou = !cabecalho().isVisible();
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("G"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT valor_frete FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10810")).toDouble(),
+              12.34);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = 10810")).toInt(), 0);
+
+    // Reopened: the closed note shows "&Reabrir", read-only; the click opens it again.
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir"));
+        EXPECT_EQ(d.Fechar1->text(), QStringLiteral("&Reabrir"));
+        EXPECT_TRUE(d.edtCliente->isReadOnly());
+        d.b_conferir_nota->click();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("Fec&har"));
+        EXPECT_FALSE(d.edtCliente->isReadOnly());
+        d.close();
+    });
+    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).isNull());
+}
+
+TEST_F(CabecalhoNotaAvulsa, CategoriaForaDoSistemaFechaEmitidaEAutorizaONFe)
+{
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5102 WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_categoria_pedido = 1085, id_nota_fiscal = 10810 "
+                                   "WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, sequencial_nota, serie, codigo_empresa, "
+                                   "numero_documento, tipo_documento, emitente) VALUES (10810, 'P', 10810, '1', 1, 1010, 1, 0)"));
+    lista_->B_LocalizaClick();
+    alteraNota(10810, [&] { cabecalho().b_conferir_nota->click(); });
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("I"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
+              QStringLiteral("A"));
+    // Issued and of an outside-system category: opened view-only with "Cance&la" shown and
+    // reachable with the update right; without it cancelling is refused.
+    lista_->B_LocalizaClick();
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        EXPECT_TRUE(d.SomenteLeitura());
+        EXPECT_TRUE(botaoVisivel(d, d.B_Cancela));
+        EXPECT_TRUE(d.B_Cancela->isEnabled());
+        d.NO_Update = true;
+        d.B_CancelaClick();
+        d.close();
+    });
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para cancelar a Nota Fiscal."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
+              QStringLiteral("A"));
+}
+
+} // namespace
+} // namespace tulva::test
