@@ -18,3 +18,11 @@ ALTER TABLE tulva.config_tulva
 -- Where a title's instruction came from: 'A' given automatically with the title, 'M' typed by a
 -- user. A note's titles are made again when its total changes, unless one has a typed instruction.
 ALTER TABLE tulva_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS origem varchar(1);
+
+-- The kinds of entity (CODIGO_TIPO_ENTIDADE 5 and 9 are the rural producers the note's property
+-- needs) an entity's relations name.
+CREATE TABLE IF NOT EXISTS tulva_ven.tipo_entidade (
+  id_tipo_entidade     numeric PRIMARY KEY,
+  codigo_tipo_entidade numeric,
+  descricao            varchar(60)
+);

@@ -558,7 +558,7 @@ SELECT g.nota_saida AS numero_gravado, g.sequencial_nota_saida IS NOT NULL AS gr
           JOIN tulva_ven.entidade en ON en.id_entidade = pr.id_entidade
           LEFT JOIN tulva_fin.cep ce ON ce.cep = pr.cep
           LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = ce.codigo_cidade
-         WHERE pr.sequencial_propriedade_rural = CAST(:propriedade AS numeric)) AS uf_propriedade,
+         WHERE pr.id_propriedade_rural = CAST(:propriedade AS numeric) LIMIT 1) AS uf_propriedade,
        EXISTS (SELECT 1 FROM tulva_fin.titulo_receber t
                 WHERE t.sequencial_nota_saida = :nota AND t.data_baixa IS NOT NULL) AS titulos_baixados,
        EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i

@@ -2,13 +2,17 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 
 #include "manual_notes/ChecagemNotaAvulsa.h"
+#include "manual_notes/NumeracaoNotaAvulsa.h"
 #include "manual_notes/RegrasCabecalhoNota.h"
+#include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -21,6 +25,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -42,6 +47,61 @@ SELECT CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE m.cod
   FROM tulva_fis.modalidade_frete_nfe m
  WHERE substr(COALESCE(:VERSAO, '3.10'), 1, 1) > '3' OR m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9)
  ORDER BY m.codigo_modalidade_frete)";
+
+// The lookups: what each offers and, in the dialog's titles, what the user sees.
+const char* const kSqlClientes = R"(
+SELECT c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cgc AS "CNPJ"
+  FROM tulva_fin.cliente c JOIN tulva_ven.v_entidade e ON e.id_entidade = c.id_entidade
+ ORDER BY c.razao_social)";
+const char* const kSqlCategorias = R"(
+SELECT c.descricao AS "Descrição", c.sequencial_categoria_pedido AS "Número"
+  FROM tulva_ven.categoria_pedido c
+ WHERE c.permite_nota_avulsa = 1 AND COALESCE(c.ativa, 1) = 1
+   AND (COALESCE(c.permissao_empresa, 0) = 0
+        OR (c.permissao_empresa = 1
+            AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa ce
+                         WHERE ce.sequencial_categoria_pedido = c.sequencial_categoria_pedido AND ce.codigo_empresa = :empresa)))
+ ORDER BY c.descricao)";
+const char* const kSqlTransportadoras = R"(
+SELECT t.razao_social AS "Razão Social", t.sequencial_transportadora AS "Código"
+  FROM tulva_ven.transportadora t JOIN tulva_ven.v_entidade e ON e.id_entidade = t.id_entidade
+ WHERE upper(t.razao_social) LIKE :wordsearch
+ ORDER BY t.razao_social)";
+const char* const kSqlPropriedades = R"(
+SELECT p.id_propriedade_rural AS "Código", pr.inscricao_produtor AS "Inscrição", p.descricao AS "Nome",
+       pr.endereco AS "Endereço"
+  FROM tulva_ven.v_propriedade_rural p
+  JOIN tulva_fin.cliente c ON c.id_entidade = p.id_entidade
+  LEFT JOIN tulva_pec.propriedade_rural pr ON pr.id_propriedade_rural = p.id_propriedade_rural
+ WHERE c.codigo_cliente = :cliente AND upper(p.descricao) LIKE :wordsearch
+ ORDER BY p.id_propriedade_rural)";
+const char* const kSqlCondicoes = R"(
+SELECT c.descricao AS "Descrição", c.codigo_condicao_pagamento AS "Código"
+  FROM tulva_ven.condicao_pagamento c ORDER BY c.descricao)";
+const char* const kSqlEspeciesCobranca = R"(
+SELECT e.descricao AS "Descrição", e.id_especie_cobranca AS "Código",
+       CASE e.tipo WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' WHEN 'AV' THEN 'À Vista'
+                   ELSE '' END AS "Tipo"
+  FROM tulva_fin.especie_cobranca e
+ WHERE upper(e.descricao) LIKE :wordsearch
+ ORDER BY e.descricao)";
+const char* const kSqlPedidos = R"(
+SELECT p.data_emissao AS "Data Emissão", p.numero_pedido AS "Número", p.sequencial_romaneio AS "Romaneio"
+  FROM tulva_ven.pedido p
+ WHERE p.codigo_empresa = :empresa AND p.sequencial_romaneio IS NOT NULL AND COALESCE(p.situacao, ' ') NOT IN ('F', 'C', 'R')
+ ORDER BY p.data_emissao DESC)";
+const char* const kSqlIndices = R"(
+SELECT i.descricao AS "Descrição", i.codigo_indice AS "Código" FROM tulva_fin.indice i ORDER BY i.descricao)";
+const char* const kSqlPortos = R"(
+SELECT p.sequencial_porto AS "Código", p.descricao AS "Descrição"
+  FROM tulva_ven.porto p WHERE upper(p.descricao) LIKE :wordsearch ORDER BY p.descricao)";
+const char* const kSqlAtividades = R"(
+SELECT a.codigo_atividade AS "Código", a.descricao AS "Descrição" FROM tulva_mat.codigo_atividade a ORDER BY a.codigo_atividade)";
+const char* const kSqlPesagens = R"(
+SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
+  FROM tulva_pec.pesagem p
+ WHERE p.codigo_empresa = :empresa AND COALESCE(p.peso_bruto, 0) > 0 AND COALESCE(p.cancelado, 0) = 0
+ ORDER BY p.data_criacao DESC, p.id_pesagem)";
 
 bool editandoQuery(const platform::Query* q)
 {
@@ -83,6 +143,20 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
         return e;
     };
 
+    // A coded field with its lookup button beside it, its caption above both.
+    const auto codigo = [](platform::Area& a, const char* nome, const platform::Bound& campo, const QString& legenda, int linha,
+                           int coluna, const char* botao, QPushButton*& b, QLabel** rotulo = nullptr) {
+        QLabel* l = a.label({}, legenda, platform::at(linha - 1, coluna));
+        if (rotulo) *rotulo = l;
+        platform::Area par = a.nested(platform::Arrange::Row, platform::at(linha, coluna));
+        platform::DBEdit* e = par.edit(QString::fromLatin1(nome), campo);
+        e->setMaximumWidth(90);
+        b = par.button(QString::fromLatin1(botao), u"..."_s);
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+
     b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"Fec&har"_s, u"Efetua o Fechamento da Nota Fiscal"_s, B_Sair);
     B_Cancela = AdicionaBotao(u"B_Cancela"_s, u"Cance&la"_s, u"Efetua o Cancelamento da Nota Fiscal"_s, B_Sair);
     Fechar1 = ui.item(PopupMenu1, u"Fechar1"_s, u"Fecha&r"_s, QKeySequence(u"Ctrl+R"_s), b_conferir_nota);
@@ -90,7 +164,7 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
     pnlTopo = topo.widget();
-    edtCategoria = topo.edit(u"edtCategoria"_s, campo("SEQUENCIAL_CATEGORIA_PEDIDO"), u"Categoria"_s, at(1, 0));
+    edtCategoria = codigo(topo, "edtCategoria", campo("SEQUENCIAL_CATEGORIA_PEDIDO"), u"Categoria"_s, 1, 0, "b_categoria", b_categoria);
     mostra(topo.edit(u"edtDescricaoCategoria"_s, campo("DESCRICAO_CATEGORIA"), {}, at(1, 1, 1, 3)));
     edtEspecie = topo.edit(u"edtEspecie"_s, campo("ESPECIE"), u"Espécie"_s, at(1, 4));
     edtSerie = topo.edit(u"edtSerie"_s, campo("SERIE"), u"Série"_s, at(1, 5));
@@ -102,22 +176,23 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     chkNotaManual->valueUnchecked = 0;
     platform::Area pedido = topo.panel(u"pnlPedido"_s, Arrange::GridCaptionsAbove, at(2, 0, 2, 4));
     pnlPedido = pedido.widget();
-    edtPedido = pedido.edit(u"edtPedido"_s, campo("NUMERO_PEDIDO"), u"Pedido"_s, at(1, 0));
+    edtPedido = codigo(pedido, "edtPedido", campo("NUMERO_PEDIDO"), u"Pedido"_s, 1, 0, "b_pedido", b_pedido);
     mostra(pedido.edit(u"edtEmissaoPedido"_s, campo("EMISSAO_PEDIDO"), u"Emissão"_s, at(1, 1)));
-    edtCliente = topo.edit(u"edtCliente"_s, campo("CODIGO_CLIENTE"), u"Cliente"_s, at(3, 4));
+    edtCliente = codigo(topo, "edtCliente", campo("CODIGO_CLIENTE"), u"Cliente"_s, 3, 4, "b_cliente", b_cliente);
     mostra(topo.edit(u"edtRazaoSocialCliente"_s, campo("RAZAO_SOCIAL_CLIENTE"), {}, at(3, 5, 1, 5)));
-    edtPropriedade = topo.edit(u"edtPropriedade"_s, campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, at(5, 0));
-    mostra(topo.edit(u"edtDescricaoPropriedade"_s, campo("DESCRICAO"), {}, at(5, 1, 1, 3)));
+    edtPropriedade = codigo(topo, "edtPropriedade", campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, 5, 0, "SpeedButton1",
+                            SpeedButton1, &lblPropriedade);
+    edtDescricaoPropriedade = mostra(topo.edit(u"edtDescricaoPropriedade"_s, campo("DESCRICAO"), {}, at(5, 1, 1, 3)));
     edtChaveAcesso = topo.edit(u"edtChaveAcesso"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso NF-e"_s, at(5, 4, 1, 6));
     platform::Area atividade = topo.panel(u"pnlAtividade"_s, Arrange::GridCaptionsAbove, at(6, 0, 2, 10));
     pnlAtividade = atividade.widget();
-    edtAtividade = atividade.edit(u"edtAtividade"_s, campo("CODIGO_ATIVIDADE_SERVICO"), u"Código Atividade"_s, at(1, 0));
+    edtAtividade = codigo(atividade, "edtAtividade", campo("CODIGO_ATIVIDADE_SERVICO"), u"Código Atividade"_s, 1, 0,
+                          "B_pesqCodigoAtividade", B_pesqCodigoAtividade);
     mostra(atividade.edit(u"edtDescricaoAtividade"_s, campo("DESCRICAO_COD_ATIVIDADE"), {}, at(1, 1)));
     atividade.stretchColumn(1);
     pnlAtividade->setVisible(false);
     topo.stretchColumn(9);
-    for (platform::DBEdit* e : {edtCategoria, edtEspecie, edtSerie, edtNota, edtNumeroComplemento, edtPedido, edtCliente,
-                                edtPropriedade, edtAtividade})
+    for (platform::DBEdit* e : {edtEspecie, edtSerie, edtNota, edtNumeroComplemento})
         e->setMaximumWidth(90);
 
     PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
@@ -126,7 +201,7 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     platform::Area nota = corpo.page(PageControl1, u"TS_Corpo"_s, u"Corpo da Nota"_s, Arrange::Column);
     TS_Corpo = nota.widget();
     platform::Area valores = nota.panel(u"pnlValores"_s, Arrange::GridCaptionsAbove);
-    edtIndice = valores.edit(u"edtIndice"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(1, 0));
+    edtIndice = codigo(valores, "edtIndice", campo("CODIGO_INDICE"), u"Moeda"_s, 1, 0, "b_moeda", b_moeda);
     mostra(valores.edit(u"edtDescricaoIndice"_s, campo("DESCRICAO_INDICE"), {}, at(1, 1)));
     edtDataSaida = valores.dateEdit(u"edtDataSaida"_s, campo("DATA_SAIDA"), u"Data Saída"_s, at(1, 2));
     edtDataEmissao = valores.dateEdit(u"edtDataEmissao"_s, campo("DATA_EMISSAO"), u"Data Emissão"_s, at(1, 3));
@@ -138,9 +213,10 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     edtValorIcmsSt = mostra(valores.edit(u"edtValorIcmsSt"_s, campo("VALOR_ICMS_ST"), u"Valor ICMS ST"_s, at(3, 3)));
     edtDespesas = valores.edit(u"edtDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(3, 4));
     edtDescontoValor = valores.edit(u"edtDescontoValor"_s, campo("DESCONTO_VALOR"), u"Descontos"_s, at(3, 5));
-    edtCondicao = valores.edit(u"edtCondicao"_s, campo("CODIGO_CONDICAO_PAGAMENTO"), u"Condição Pagamento"_s, at(5, 0));
+    edtCondicao = codigo(valores, "edtCondicao", campo("CODIGO_CONDICAO_PAGAMENTO"), u"Condição Pagamento"_s, 5, 0, "b_condicao", b_condicao);
     mostra(valores.edit(u"edtDescricaoCondicao"_s, campo("DESCRICAO_CONDICAO_PAGAMENTO"), {}, at(5, 1, 1, 2)));
-    edtEspecieCobranca = valores.edit(u"edtEspecieCobranca"_s, campo("ID_ESPECIE_COBRANCA"), u"Espécie Cobrança"_s, at(5, 3));
+    edtEspecieCobranca = codigo(valores, "edtEspecieCobranca", campo("ID_ESPECIE_COBRANCA"), u"Espécie Cobrança"_s, 5, 3, "b_especie",
+                                b_especie);
     mostra(valores.edit(u"edtDescricaoEspecieCobranca"_s, campo("DESCRICAO_ESPECIE_COBRANCA"), {}, at(5, 4, 1, 2)));
     valores.stretchColumn(1);
     platform::Area observacoes = nota.panel(u"pnlObservacoes"_s, Arrange::GridCaptionsAbove);
@@ -161,10 +237,10 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     PainelNotaReferencia = referencia.widget();
     platform::Area referenciada = referencia.group(u"gbNotaReferenciada"_s, u"Nota Referenciada"_s, Arrange::GridCaptionsAbove);
     gbNotaReferenciada = referenciada.as<QGroupBox>();
-    mostra(referenciada.edit(u"edtEspecieReferenciada"_s, campo("ESPECIE_REFERENCIADA"), u"Espécie"_s, at(1, 0)));
-    mostra(referenciada.edit(u"edtSerieReferenciada"_s, campo("SERIE_REFERENCIADA"), u"Série"_s, at(1, 1)));
-    edtNotaReferencia = referenciada.edit(u"edtNotaReferencia"_s, campo("ID_NOTA_FISCAL_REFERENCIA"), u"Nota"_s, at(1, 2));
-    mostra(referenciada.edit(u"edtNumeroReferenciada"_s, campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, at(1, 3)));
+    edtEspecieReferenciada = referenciada.edit(u"edtEspecieReferenciada"_s, campo("ESPECIE_REFERENCIADA"), u"Espécie"_s, at(1, 0));
+    edtSerieReferenciada = referenciada.edit(u"edtSerieReferenciada"_s, campo("SERIE_REFERENCIADA"), u"Série"_s, at(1, 1));
+    edtNotaReferencia = mostra(referenciada.edit(u"edtNotaReferencia"_s, campo("ID_NOTA_FISCAL_REFERENCIA"), u"Id Nota"_s, at(1, 2)));
+    edtNumeroReferenciada = referenciada.edit(u"edtNumeroReferenciada"_s, campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, at(1, 3));
     mostra(referenciada.edit(u"edtEmissaoReferenciada"_s, campo("DATA_EMISSAO_REFERENCIADA"), u"Emissão"_s, at(1, 4)));
     rgFinalidade = referencia.radioGroup(u"rgFinalidade"_s, campo("FINALIDADE_EMISSAO"), u"Finalidade Emissão"_s, {});
     rgFinalidade->setItems({u"Complemento"_s, u"Ajuste"_s}, {u"2"_s, u"3"_s});
@@ -177,9 +253,8 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     platform::Area transporte = corpo.page(PageControl1, u"TS_Transporte"_s, u"Transportador/Volumes"_s, Arrange::Column);
     TS_Transporte = transporte.widget();
     platform::Area volumes = transporte.panel(u"pnlTransporte"_s, Arrange::GridCaptionsAbove);
-    edtTransportadora = volumes.edit(u"edtTransportadora"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportador"_s, at(1, 0));
-    btnTransportadora = volumes.button(u"btnTransportadora"_s, u"..."_s, at(1, 1));
-    btnTransportadora->setFixedWidth(26);
+    edtTransportadora = codigo(volumes, "edtTransportadora", campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportador"_s, 1, 0,
+                               "b_transportadora", b_transportadora);
     mostra(volumes.edit(u"edtRazaoSocialTransportadora"_s, campo("RAZAO_SOCIAL_TRANSPORTADORA"), {}, at(1, 2, 1, 4)));
     edtEspecieVolumes = volumes.edit(u"edtEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie Volumes"_s, at(3, 0));
     edtQuantidadeVolumes = volumes.edit(u"edtQuantidadeVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Quantidade"_s, at(3, 2));
@@ -187,12 +262,12 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     edtPesoBruto = volumes.edit(u"edtPesoBruto"_s, campo("PESO_BRUTO"), u"Peso Bruto"_s, at(3, 4));
     edtPlaca = volumes.edit(u"edtPlaca"_s, campo("PLACA_VEICULO"), u"Placa"_s, at(5, 0));
     edtUfPlaca = volumes.edit(u"edtUfPlaca"_s, campo("UF_PLACA"), u"UF"_s, at(5, 2));
-    edtPesagem = volumes.edit(u"edtPesagem"_s, campo("ID_PESAGEM"), u"Pesagem"_s, at(5, 3));
+    edtPesagem = codigo(volumes, "edtPesagem", campo("ID_PESAGEM"), u"Pesagem"_s, 5, 3, "btnPesagem", btnPesagem);
     cbTipoFrete = volumes.make<platform::DBLookupComboBox>(u"cbTipoFrete"_s, u"Modalidade do Frete"_s, at(7, 0, 1, 5));
     volumes.stretchColumn(5);
     platform::Area embarque = transporte.panel(u"pnlEmbarque"_s, Arrange::GridCaptionsAbove);
     pnlEmbarque = embarque.widget();
-    edtPorto = embarque.edit(u"edtPorto"_s, campo("SEQUENCIAL_PORTO"), u"Porto Embarque"_s, at(1, 0));
+    edtPorto = codigo(embarque, "edtPorto", campo("SEQUENCIAL_PORTO"), u"Porto Embarque"_s, 1, 0, "btnportoEmbarque", btnportoEmbarque);
     mostra(embarque.edit(u"edtDescricaoPorto"_s, campo("DESC_PORTO"), {}, at(1, 1)));
     embarque.stretchColumn(1);
     pnlEmbarque->setVisible(false);
@@ -228,6 +303,70 @@ SELECT d.* FROM tulva_mat.nota_saida_divergencia d WHERE d.sequencial_nota_saida
     ui.on(b_conferir_nota, [this] { b_conferir_notaClick(); });
     ui.on(B_Cancela, [this] { B_CancelaClick(); });
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int pagina) { PageControl1Change(pagina); });
+
+    edtCliente->onExit = [this](QWidget&) { edtClienteExit(); };
+    edtPropriedade->onExit = [this](QWidget&) { edtPropriedadeExit(); };
+    edtEspecie->onExit = [this](QWidget&) { EspecieSerieExit(); };
+    edtSerie->onExit = [this](QWidget&) { EspecieSerieExit(); };
+    edtPedido->onExit = [this](QWidget&) { edtPedidoExit(); };
+    edtTransportadora->onExit = [this](QWidget&) { edtTransportadoraExit(); };
+    edtAtividade->onExit = [this](QWidget&) { edtAtividadeExit(); };
+    edtPesagem->onEnter = [this](QWidget&) { pesagemAnterior = lista_->Q_Nota_Saida->field(u"ID_PESAGEM"_s).asFloat(); };
+    edtPesagem->onExit = [this](QWidget&) { edtPesagemExit(); };
+    edtNumeroReferenciada->onExit = [this](QWidget&) { NotaReferenciadaExit(); };
+    edtCondicao->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_CONDICAO_PAGAMENTO", u"SELECT descricao FROM tulva_ven.condicao_pagamento WHERE codigo_condicao_pagamento = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"CODIGO_CONDICAO_PAGAMENTO"_s).value());
+    };
+    edtEspecieCobranca->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_ESPECIE_COBRANCA", u"SELECT descricao FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"ID_ESPECIE_COBRANCA"_s).value());
+    };
+    edtIndice->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_INDICE", u"SELECT descricao FROM tulva_fin.indice WHERE codigo_indice = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"CODIGO_INDICE"_s).value());
+    };
+    edtPorto->onExit = [this](QWidget&) {
+        if (!edtPorto->text().trimmed().isEmpty())
+            Descricao("DESC_PORTO", u"SELECT descricao FROM tulva_ven.porto WHERE sequencial_porto = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"SEQUENCIAL_PORTO"_s).value());
+    };
+
+    // The lookups, by their buttons and F3 in their fields.
+    const auto empresa = [this] { return platform::Params{{u"empresa"_s, lista_->Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}}; };
+    const auto sempre = [] { return true; };
+    const auto emEdicao = [this] { return editando(); };
+    pesquisas_ = {
+        {b_cliente, edtCliente, emEdicao},
+        {b_categoria, edtCategoria, emEdicao},
+        {b_transportadora, edtTransportadora, emEdicao},
+        {SpeedButton1, edtPropriedade, sempre},
+        {b_condicao, edtCondicao, emEdicao},
+        {b_especie, edtEspecieCobranca, emEdicao},
+        {b_pedido, edtPedido, sempre},
+        {b_moeda, edtIndice, sempre},
+        {B_pesqCodigoAtividade, edtAtividade, sempre},
+        {btnPesagem, edtPesagem, sempre},
+        {btnportoEmbarque, edtPorto, sempre},
+    };
+    ui.on(b_cliente, [this] { Pesquisa(edtCliente, QString::fromUtf8(kSqlClientes), {}, 2, true, true); });
+    ui.on(b_categoria, [this, empresa] { Pesquisa(edtCategoria, QString::fromUtf8(kSqlCategorias), empresa(), 2, false); });
+    ui.on(b_transportadora, [this] { Pesquisa(edtTransportadora, QString::fromUtf8(kSqlTransportadoras), {}, 2, true); });
+    ui.on(SpeedButton1, [this] {
+        Pesquisa(edtPropriedade, QString::fromUtf8(kSqlPropriedades),
+                 {{u"cliente"_s, lista_->Q_Nota_Saida->field(u"CODIGO_CLIENTE"_s).value()}}, 1, true);
+    });
+    ui.on(b_condicao, [this] { Pesquisa(edtCondicao, QString::fromUtf8(kSqlCondicoes), {}, 2, false); });
+    ui.on(b_especie, [this] { Pesquisa(edtEspecieCobranca, QString::fromUtf8(kSqlEspeciesCobranca), {}, 2, true); });
+    ui.on(b_pedido, [this, empresa] { Pesquisa(edtPedido, QString::fromUtf8(kSqlPedidos), empresa(), 2, false); });
+    ui.on(b_moeda, [this] { Pesquisa(edtIndice, QString::fromUtf8(kSqlIndices), {}, 2, false); });
+    ui.on(B_pesqCodigoAtividade, [this] { Pesquisa(edtAtividade, QString::fromUtf8(kSqlAtividades), {}, 1, true, true); });
+    ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
+    ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
+    for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
     resize(900, 660);
 }
 
@@ -250,7 +389,7 @@ void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
     for (platform::DBEdit* e : {edtTransportadora, edtEspecieVolumes, edtQuantidadeVolumes, edtPesoLiquido, edtPesoBruto, edtPlaca,
                                 edtUfPlaca})
         frame::HabilitaCampo(e, true);
-    btnTransportadora->setEnabled(true);
+    b_transportadora->setEnabled(true);
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
@@ -393,6 +532,12 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
 void TF_Nota_Avulsa_Detalhe::edtCategoriaExit()
 {
     platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando())
+        q.field(u"DESCRICAO_CATEGORIA"_s)
+            .setValue(banco().scalar(uR"(
+SELECT c.descricao FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :categoria AND c.permite_nota_avulsa = 1 AND COALESCE(c.ativa, 1) = 1)"_s,
+                                     {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}}));
     NewCategoria = q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat();
     // A new note is numbered when its category is left, but not again for the category it was
     // already numbered by while that number stands: every draw of the NF-e counter spends a
@@ -416,6 +561,24 @@ SELECT COALESCE(c.gera_doc_sem_validade_fiscal, 0) FROM tulva_ven.categoria_pedi
     // The port panel, the titles' flag and the container page follow the category chosen, not
     // only the one the note had when shown: an export note typed anew is checked for its port.
     LeFlagsCategoria();
+    // The number is the system's for a company numbered by its parameters or an NF-e company in
+    // production, unless the category's notes are transmitted outside the system.
+    const bool foraSistema = NFeTrasmitidaForaSistema();
+    const bool bloqueia = !foraSistema
+                          && ((Q_Parametros->active() && !Q_Parametros->isEmpty()
+                               && Q_Parametros->field(u"CONTROLA_NUMERACAO_NOTA"_s).asInteger() == 1)
+                              || (utiliza_nfe == 1 && tipo_ambiente == 1));
+    if (ativa_)
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie, edtChaveAcesso}) frame::HabilitaCampo(c, !bloqueia);
+    if (editando() && !PainelNotaReferencia->isHidden())
+        for (const auto& [coluna, valor] : ReferenciaDaCategoria(q.field(u"ESPECIE_REFERENCIADA"_s).value(),
+                                                                 q.field(u"SERIE_REFERENCIADA"_s).value(), q.field(u"ESPECIE"_s).value(),
+                                                                 q.field(u"SERIE"_s).value(), q.field(u"FINALIDADE_EMISSAO"_s).value()))
+            q.field(coluna).setValue(valor);
+    if (editando() && NFE_PRODUTOR_RURAL == 1 && Q_Parametros->active() && !Q_Parametros->isEmpty()) {
+        q.field(u"ESPECIE"_s).setValue(Q_Parametros->field(u"ESPECIE_NFE_SAI_PRODUTOR_RURAL"_s).value());
+        q.field(u"SERIE"_s).setValue(Q_Parametros->field(u"SERIE_NFE_SAI_PRODUTOR_RURAL"_s).value());
+    }
     OldCategoria = NewCategoria;
 }
 
@@ -440,7 +603,7 @@ void TF_Nota_Avulsa_Detalhe::MostraRecusa(int pagina, const QString& foco)
     }
     QWidget* controle = foco == u"serie"                ? static_cast<QWidget*>(edtSerie)
                         : foco == u"categoria"          ? edtCategoria
-                        : foco == u"nota_referencia"    ? edtNotaReferencia
+                        : foco == u"nota_referencia"    ? edtNumeroReferenciada
                         : foco == u"equipamento_ecf"    ? edtEquipamentoECF
                         : foco == u"numero_cupom"       ? edtNumeroCupom
                         : foco == u"data_cupom"         ? static_cast<QWidget*>(edtDataCupom)
@@ -583,6 +746,216 @@ CALL tulva_nfe_pkg_nota_fiscal.cancelar_nfe(
                     {{u"id"_s, id}, {u"data"_s, frame::DataServidor(banco())}});
     unidade.commit();
     close();
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaSaida(const SaidaCampo& saida)
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando())
+        for (const auto& [coluna, valor] : saida.valores) q.field(coluna).setValue(valor);
+    if (!saida.mensagem.isEmpty()) {
+        const QMessageBox::Icon icone = saida.tipo == SaidaCampo::Tipo::Erro    ? QMessageBox::Critical
+                                        : saida.tipo == SaidaCampo::Tipo::Aviso ? QMessageBox::Warning
+                                                                                : QMessageBox::Information;
+        platform::Messages::padrao(saida.mensagem, icone);
+    }
+    QWidget* foco = saida.foco == u"especie_referenciada"   ? static_cast<QWidget*>(edtEspecieReferenciada)
+                    : saida.foco == u"serie_referenciada"   ? edtSerieReferenciada
+                    : saida.foco == u"numero_referenciada"  ? edtNumeroReferenciada
+                    : saida.foco == u"pesagem"              ? edtPesagem
+                    : saida.foco == u"pedido"               ? edtPedido
+                                                            : nullptr;
+    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+    if (saida.recusa) platform::abortSilently();
+}
+
+void TF_Nota_Avulsa_Detalhe::Descricao(const char* coluna, const QString& sql, const QVariant& codigo)
+{
+    lista_->Q_Nota_Saida->field(QString::fromLatin1(coluna))
+        .setValue(codigo.isNull() ? QVariant() : banco().scalar(sql, {{u"codigo"_s, codigo}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::AcessoPropriedadeCliente()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT EXISTS (SELECT 1 FROM tulva_ven.relacionamento_entidade re
+                 JOIN tulva_ven.tipo_entidade te ON te.id_tipo_entidade = re.id_tipo_entidade
+                WHERE re.id_entidade = c.id_entidade AND te.codigo_tipo_entidade = 5),
+       EXISTS (SELECT 1 FROM tulva_ven.relacionamento_entidade re
+                 JOIN tulva_ven.tipo_entidade te ON te.id_tipo_entidade = re.id_tipo_entidade
+                WHERE re.id_entidade = c.id_entidade AND te.codigo_tipo_entidade = 9)
+  FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente)"_s,
+                          {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}});
+    const AcessoPropriedade a = RegraPropriedade(frame::LeConfig(banco(), u"calculo_faturamento"_s).toString(),
+                                                 frame::RamoAtividadeEmpresa(banco(), q.field(u"CODIGO_EMPRESA"_s).asFloat()),
+                                                 r.rowCount() > 0 && r.value(0, 0).toBool(), r.rowCount() > 0 && r.value(0, 1).toBool());
+    const bool esconde = a == AcessoPropriedade::Esconde;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPropriedade, edtPropriedade, SpeedButton1, edtDescricaoPropriedade})
+        w->setVisible(!esconde);
+    if (!esconde) {
+        frame::HabilitaCampo(edtPropriedade, a == AcessoPropriedade::Habilita);
+        SpeedButton1->setEnabled(a == AcessoPropriedade::Habilita);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::edtClienteExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant codigo = q.field(u"CODIGO_CLIENTE"_s).value();
+    std::optional<ClienteLido> cliente;
+    if (!codigo.isNull()) {
+        auto r = banco().exec(u"SELECT c.razao_social, c.uf, c.id_entidade FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente"_s,
+                              {{u"cliente"_s, codigo}});
+        if (r.rowCount() > 0)
+            cliente = ClienteLido{r.value(0, 0).toString(), r.value(0, 1).toString(),
+                                  !r.value(0, 2).isNull() && frame::EntidadeAtiva(banco(), r.value(0, 2).toDouble()) == 1};
+    }
+    if (codigo.isNull()) {
+        frame::HabilitaCampo(edtPropriedade, false);
+        SpeedButton1->setEnabled(false);
+    }
+    AplicaSaida(SaidaCliente(!codigo.isNull(), cliente));
+    AcessoPropriedadeCliente();
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPropriedadeExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!editando() || q.field(u"CODIGO_CLIENTE"_s).isNull()) return;
+    q.field(u"DESCRICAO"_s).setValue(q.field(u"ID_PROPRIEDADE_RURAL"_s).isNull() ? QVariant() : banco().scalar(uR"(
+SELECT p.descricao FROM tulva_ven.v_propriedade_rural p JOIN tulva_fin.cliente c ON c.id_entidade = p.id_entidade
+ WHERE c.codigo_cliente = :cliente AND p.id_propriedade_rural = :propriedade)"_s,
+        {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}, {u"propriedade"_s, q.field(u"ID_PROPRIEDADE_RURAL"_s).value()}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::EspecieSerieExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const bool controla = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                          && Q_Parametros->field(u"CONTROLA_NUMERACAO_NOTA"_s).asInteger() == 1;
+    if (!controla) return;
+    const QString especie = q.field(u"ESPECIE"_s).asString(), serie = q.field(u"SERIE"_s).asString();
+    const qint64 proximo = especie == especie_inicial && serie == serie_inicial
+                               ? 0
+                               : ProximoNumeroNota(banco(), q.field(u"CODIGO_EMPRESA"_s).asFloat(), especie, serie);
+    if (auto numero = NumeroPorEspecieSerie(controla, especie, serie, especie_inicial, serie_inicial, nota_inicial, proximo)) {
+        q.field(u"NOTA_SAIDA"_s).setValue(*numero);
+        numeroProposto = *numero;
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPedidoExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString numero = edtPedido->text().trimmed();
+    if (!editando() || numero.isEmpty()) return;
+    auto r = banco().exec(uR"(
+SELECT p.sequencial_pedido, p.sequencial_romaneio, p.data_emissao FROM tulva_ven.pedido p
+ WHERE CAST(p.numero_pedido AS text) = :numero AND p.codigo_empresa = :empresa AND COALESCE(p.situacao, ' ') NOT IN ('F', 'C', 'R')
+ ORDER BY p.sequencial_pedido LIMIT 1)"_s,
+                          {{u"numero"_s, numero}, {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}});
+    AplicaSaida(SaidaPedido(r.rowCount() > 0 ? std::optional<PedidoLido>(PedidoLido{r.value(0, 0), r.value(0, 1), r.value(0, 2)})
+                                             : std::nullopt));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtTransportadoraExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant codigo = q.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+    auto r = banco().exec(u"SELECT t.razao_social, COALESCE(t.id_entidade, 0) FROM tulva_ven.transportadora t WHERE t.sequencial_transportadora = :t"_s,
+                          {{u"t"_s, codigo}});
+    const QVariant nome = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    const double entidade = r.rowCount() > 0 ? r.value(0, 1).toDouble() : 0;
+    AplicaSaida(SaidaTransportadora(codigo, nome, frame::EntidadeAtiva(banco(), entidade) == 1));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtAtividadeExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString codigo = edtAtividade->text().trimmed();
+    if (codigo.isEmpty()) return;
+    auto r = banco().exec(u"SELECT a.descricao FROM tulva_mat.codigo_atividade a WHERE a.codigo_atividade = :codigo"_s,
+                          {{u"codigo"_s, codigo}});
+    if (r.rowCount() == 0) {
+        platform::Messages::padrao(u"Código Atividade não cadastrado!"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    if (editando()) q.field(u"DESCRICAO_COD_ATIVIDADE"_s).setValue(r.value(0, 0));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPesagemExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant id = q.field(u"ID_PESAGEM"_s).value();
+    const QVariant anterior = pesagemAnterior == 0 ? QVariant() : QVariant(pesagemAnterior);
+    if (!PesagemARecarregar(anterior, id, edtPesagem->isReadOnly())) return;
+    auto r = banco().exec(u"SELECT p.peso_liquido, p.peso_bruto, p.placa, p.uf_placa, COALESCE(p.cancelado, 0) FROM tulva_pec.pesagem p WHERE p.id_pesagem = :id"_s,
+                          {{u"id"_s, id}});
+    std::optional<PesagemLida> pesagem;
+    if (r.rowCount() > 0) pesagem = PesagemLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4).toInt() == 1};
+    const SaidaCampo s = SaidaPesagem(anterior, id, edtPesagem->isReadOnly(), pesagem);
+    if (!s.recusa) pesagemAnterior = id.toDouble();
+    AplicaSaida(s);
+}
+
+void TF_Nota_Avulsa_Detalhe::NotaReferenciadaExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString numero = edtNumeroReferenciada->text().trimmed();
+    const QString especie = q.field(u"ESPECIE_REFERENCIADA"_s).asString(), serie = q.field(u"SERIE_REFERENCIADA"_s).asString();
+    std::optional<NotaReferenciadaLida> nota;
+    bool numerico = false;
+    numero.toDouble(&numerico);
+    if (numerico && !especie.trimmed().isEmpty() && !serie.trimmed().isEmpty()) {
+        auto r = banco().exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, CAST(n.data_emissao AS date) FROM tulva_mat.nota_saida n
+ WHERE n.nota_saida = CAST(:numero AS numeric) AND n.especie = :especie AND n.serie = :serie AND n.codigo_empresa = :empresa
+ ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                              {{u"numero"_s, numero}, {u"especie"_s, especie}, {u"serie"_s, serie},
+                               {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}});
+        if (r.rowCount() > 0) nota = NotaReferenciadaLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4)};
+    }
+    AplicaSaida(SaidaNotaReferenciada(numero, especie, serie, nota));
+}
+
+void TF_Nota_Avulsa_Detalhe::Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna,
+                                      bool palavra, bool dialogo2)
+{
+    if (caixa->isEnabled() && caixa->focusPolicy() != Qt::NoFocus) caixa->setFocus(Qt::OtherFocusReason);
+    QVariant resultado;
+    if (dialogo2) {
+        frame::TF_PesquisaGlobal2 dialogo(this);
+        dialogo.Open(sql, parametros, coluna, resultado, frame::pgWordSearch, 1, 1);
+    } else {
+        frame::TF_PesquisaGlobal dialogo(this);
+        dialogo.Query->setSql(sql);
+        for (const platform::Param& p : parametros.items()) dialogo.Query->bind(p.name, p.value);
+        dialogo.ResultField = coluna;
+        dialogo.WordSearch = palavra;
+        dialogo.Open(resultado);
+    }
+    // A chosen value goes into the field and its exit runs at once.
+    if (resultado.isNull() || !resultado.isValid() || !editando()) return;
+    lista_->Q_Nota_Saida->field(caixa->dataField()).setValue(resultado);
+    if (caixa->onExit) caixa->onExit(*caixa);
+}
+
+bool TF_Nota_Avulsa_Detalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier)
+            for (const Pesquisa_& p : pesquisas_)
+                if (p.caixa == watched && p.botao->isEnabled() && p.pode()) {
+                    p.botao->click();
+                    return true;
+                }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
 }
 
 void TF_Nota_Avulsa_Detalhe::FormActivate()

@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -18,12 +21,14 @@ class DBMemo;
 class DBRadioGroup;
 class DataSource;
 class TNumEdit;
+class Params;
 }
 
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa;
 struct NotaParaGravar;
+struct SaidaCampo;
 
 // "Detalhes da Nota Fiscal de Saída Manual": the header window of a manual note. It has no
 // dataset of its own for the header: its MainTable is the list's Q_Nota_Saida and every control
@@ -114,7 +119,23 @@ public:
     QGroupBox* gbNotaReferenciada = nullptr;
     platform::DBRadioGroup* rgFinalidade = nullptr;
     platform::DBEdit* edtTransportadora = nullptr;
-    QPushButton* btnTransportadora = nullptr;
+    QPushButton* b_transportadora = nullptr;
+    QPushButton* b_categoria = nullptr;
+    QPushButton* b_cliente = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // the rural property's lookup
+    QPushButton* b_pedido = nullptr;
+    QPushButton* b_moeda = nullptr;
+    QPushButton* b_condicao = nullptr;
+    QPushButton* b_especie = nullptr;
+    QPushButton* B_pesqCodigoAtividade = nullptr;
+    QPushButton* btnPesagem = nullptr;
+    QPushButton* btnportoEmbarque = nullptr;
+    QLabel* lblPropriedade = nullptr;
+    platform::DBEdit* edtDescricaoPropriedade = nullptr;
+    platform::DBEdit* edtEspecieReferenciada = nullptr;
+    platform::DBEdit* edtSerieReferenciada = nullptr;
+    platform::DBEdit* edtNumeroReferenciada = nullptr;
+    double pesagemAnterior = 0;
     platform::DBEdit* edtEspecieVolumes = nullptr;
     platform::DBEdit* edtQuantidadeVolumes = nullptr;
     platform::DBEdit* edtPesoLiquido = nullptr;
@@ -155,8 +176,22 @@ public:
     // The number the category's numbering proposed for the row (Null when typed).
     QVariant numeroProposto;
 
+    // The exits of the coded fields (see SaidasCabecalhoNota.h); a refusal aborts silently after
+    // its message, the focus in the field.
+    void edtClienteExit();
+    void edtPropriedadeExit();
+    void EspecieSerieExit(); // ProximaNotaManual
+    void edtPedidoExit();
+    void edtTransportadoraExit();
+    void edtAtividadeExit();
+    void edtPesagemExit();
+    void NotaReferenciadaExit();
+    // The property's field and button for the customer (RegraPropriedade).
+    void AcessoPropriedadeCliente();
+
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FormActivate() override;
     bool FechaRegistro() override;
 
@@ -167,6 +202,16 @@ private:
     int ContaDivergencias();
     bool editando() const;
     void GravaEEdita();
+    void AplicaSaida(const SaidaCampo& saida);
+    void Descricao(const char* coluna, const QString& sql, const QVariant& codigo);
+    void Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna, bool palavra,
+                  bool dialogo2 = false);
+    struct Pesquisa_ {
+        QPushButton* botao;
+        platform::DBEdit* caixa;
+        std::function<bool()> pode; // F3's condition
+    };
+    std::vector<Pesquisa_> pesquisas_;
 
     TF_Nota_Avulsa* lista_;
     bool ativa_ = true;

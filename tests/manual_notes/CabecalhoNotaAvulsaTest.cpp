@@ -6,6 +6,7 @@
 #include "frame/FrameTestSupport.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
+#include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -337,6 +341,123 @@ TEST_F(CabecalhoNotaAvulsa, CategoriaForaDoSistemaFechaEmitidaEAutorizaONFe)
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para cancelar a Nota Fiscal."));
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
               QStringLiteral("A"));
+}
+
+TEST_F(CabecalhoNotaAvulsa, SaidasDoClientePesagemPedidoENotaReferenciada)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_pec.pesagem (id_pesagem, codigo_empresa, peso_bruto, peso_liquido, placa, uf_placa, cancelado) VALUES "
+        "(1081, 1, 1200, 1000, 'ABC1D23', 'MS', 0), (1082, 1, 900, 800, 'XYZ9K87', 'MT', 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, situacao, "
+                                   "sequencial_romaneio) VALUES (1081, 5501, 1, '2026-01-05', 'A', 77)"));
+    novaNota([&] {
+        auto& d = cabecalho();
+        const auto recusada = [](const std::function<void()>& saida) {
+            try {
+                saida();
+            } catch (const platform::Abort&) {
+                return true;
+            }
+            return false;
+        };
+        // The customer: an inactive one cannot be left; an active one brings its name; a company of
+        // another line of business hides the rural property, an "AGRI" one allows it.
+        poe("CODIGO_CLIENTE", 1082);
+        EXPECT_TRUE(recusada([&] { d.edtClienteExit(); }));
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        poe("CODIGO_CLIENTE", 1081);
+        EXPECT_FALSE(recusada([&] { d.edtClienteExit(); }));
+        EXPECT_EQ(campo("RAZAO_SOCIAL_CLIENTE").toString(), QStringLiteral("Mercado Avulso Ltda"));
+        EXPECT_TRUE(d.edtPropriedade->isHidden());
+        banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = 1"));
+        d.edtClienteExit();
+        EXPECT_FALSE(d.edtPropriedade->isHidden());
+        EXPECT_FALSE(d.edtPropriedade->isReadOnly());
+        // A weighing fills weights and plate; a cancelled one is cleared with its error.
+        d.edtPesagem->onEnter(*d.edtPesagem);
+        poe("ID_PESAGEM", 1081);
+        d.edtPesagemExit();
+        EXPECT_EQ(campo("PESO_LIQUIDO").toDouble(), 1000);
+        EXPECT_EQ(campo("PLACA_VEICULO").toString(), QStringLiteral("ABC1D23"));
+        // The same weighing again does not read it: what the user typed over it stays.
+        poe("PESO_LIQUIDO", 999);
+        d.edtPesagemExit();
+        EXPECT_EQ(campo("PESO_LIQUIDO").toDouble(), 999);
+        poe("ID_PESAGEM", 1082);
+        EXPECT_TRUE(recusada([&] { d.edtPesagemExit(); }));
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO! Pesagem Balanção informada foi Cancelada."));
+        EXPECT_TRUE(campo("ID_PESAGEM").isNull());
+        EXPECT_TRUE(campo("PLACA_VEICULO").isNull());
+        // The order by its number among the company's open ones.
+        d.edtPedido->setText(QStringLiteral("5501"));
+        poe("NUMERO_PEDIDO", 5501);
+        d.edtPedidoExit();
+        EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").toInt(), 1081);
+        EXPECT_EQ(campo("SEQUENCIAL_ROMANEIO").toInt(), 77);
+        d.edtPedido->setText(QStringLiteral("5502"));
+        d.edtPedidoExit();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Pedido inexistente!"));
+        // The referenced note by number, species and series; the series blank is refused.
+        poe("ESPECIE_REFERENCIADA", QStringLiteral("NFe"));
+        poe("SERIE_REFERENCIADA", QVariant());
+        d.edtNumeroReferenciada->setText(QStringLiteral("1003"));
+        EXPECT_TRUE(recusada([&] { d.NotaReferenciadaExit(); }));
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("A série da nota de referência deve ser informada."));
+        poe("SERIE_REFERENCIADA", QStringLiteral("1"));
+        d.NotaReferenciadaExit();
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("DATA_EMISSAO_REFERENCIADA").toDate(), QDate(2026, 1, 12));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, EspecieESerieTrazemONumeroDaNumeracaoDosParametros)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET controla_numeracao_nota = 1, identificacao_ambiente_nfe = 2 "
+                                   "WHERE codigo_empresa = 1"));
+    lista_->B_LocalizaClick();
+    alteraNota(10801, [&] { // NFe 1 number 1001
+        auto& d = cabecalho();
+        poe("ESPECIE", QStringLiteral("NF"));
+        poe("SERIE", QStringLiteral("2"));
+        d.EspecieSerieExit();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 52); // past paper note 10804's 51
+        poe("ESPECIE", QStringLiteral("NFe"));
+        poe("SERIE", QStringLiteral("1"));
+        d.EspecieSerieExit();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1001); // back to the note's own
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, PesquisaDaCategoriaPorF3EscreveECorreASaida)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            if (!q) return int(QDialog::Rejected);
+            // Only the categories that allow manual notes, active, for this company: not 1086,
+            // 1087 nor 1088 (allowed by a list that does not hold company 1).
+            QList<int> oferecidas;
+            for (int i = 0; i < q->recordCount(); ++i) oferecidas << q->valueAt(i, q->field(QStringLiteral("Número"))).toInt();
+            std::sort(oferecidas.begin(), oferecidas.end());
+            EXPECT_EQ(oferecidas, (QList<int>{1081, 1082, 1083, 1084, 1085}));
+            EXPECT_TRUE(q->locate(QStringLiteral("Número"), 1082));
+            return int(QDialog::Accepted);
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.edtCategoria, &f3);
+        EXPECT_EQ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").toInt(), 1082);
+        EXPECT_EQ(campo("DESCRICAO_CATEGORIA").toString(), QStringLiteral("VENDA MANUAL TALAO"));
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015); // the exit numbered the note
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
 }
 
 } // namespace

@@ -4,4 +4,5 @@
 # the tax-line rules; the referenced access keys.
 tulva_test(notas_manuais_regras_test SOURCES RegrasNotaAvulsaTest.cpp ChecagemNotaAvulsaTest.cpp RegrasTitulosTributacaoTest.cpp
                                              ChaveAcessoReferenciadaTest.cpp RegrasCabecalhoNotaTest.cpp
+                                             SaidasCabecalhoNotaTest.cpp
            LIBS tulva_manual_notes)
