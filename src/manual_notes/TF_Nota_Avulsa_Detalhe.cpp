@@ -4,6 +4,7 @@
 #include "manual_notes/ChecagemNotaAvulsa.h"
 #include "manual_notes/NumeracaoNotaAvulsa.h"
 #include "manual_notes/RegrasCabecalhoNota.h"
+#include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
@@ -274,7 +275,18 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     transporte.stretch();
 
     TS_Itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column).widget();
-    TS_Titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column).widget();
+    platform::Area titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column);
+    TS_Titulos = titulos.widget();
+    platform::Area botoesTitulos = titulos.panel(u"pnlBotoesTitulos"_s, Arrange::Row);
+    B_AdicionaTitulo = botoesTitulos.button(u"B_AdicionaTitulo"_s, u"A&diciona"_s, {}, u"Adiciona Título"_s);
+    B_ModificaTitulo = botoesTitulos.button(u"B_ModificaTitulo"_s, u"M&odifica"_s, {}, u"Modifica Título"_s);
+    B_ExcluiTitulo = botoesTitulos.button(u"B_ExcluiTitulo"_s, u"E&xclui"_s, {}, u"Exclui Título"_s);
+    botoesTitulos.stretch();
+    // Typing a title goes through the receivables' window, which this header does not open yet.
+    for (QPushButton* b : {B_AdicionaTitulo, B_ModificaTitulo}) {
+        b->setEnabled(false);
+        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
+    }
     TS_Tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column).widget();
     platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
     TS_Divergencias = divergencias.widget();
@@ -289,6 +301,27 @@ SELECT n.uf AS uf_cliente_fornecedor FROM tulva_mat.nota_saida n WHERE n.sequenc
     Q_Divergencias = ui.query(u"Q_Divergencias"_s, uR"(
 SELECT d.* FROM tulva_mat.nota_saida_divergencia d WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA)"_s);
     DS_Divergencias = ui.source(u"DS_Divergencias"_s, Q_Divergencias);
+    Q_Titulo_Receber = ui.query(u"Q_Titulo_Receber"_s, uR"(
+SELECT t.*, et.codigo_especie, et.descricao AS descricao_especie
+  FROM tulva_fin.relacionamento_titulo_receber r
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE r.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY t.numero_titulo, t.parcela)"_s);
+    Q_Titulo_Receber->afterOpen = [](platform::Dataset& d) {
+        if (auto* f = d.findField(u"VALOR"_s)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    DS_Titulo_Receber = ui.source(u"DS_Titulo_Receber"_s, Q_Titulo_Receber);
+    grdTitulos = titulos.grid(u"grdTitulos"_s, DS_Titulo_Receber,
+                              {{u"CODIGO_ESPECIE"_s, u"Esp."_s, 45},
+                               {u"NUMERO_TITULO"_s, u"Título"_s, 110},
+                               {u"CODIGO_CLIENTE"_s, u"Cliente"_s, 70},
+                               {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
+                               {u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90},
+                               {u"VALOR"_s, u"Valor"_s, 100},
+                               {u"DATA_BAIXA"_s, u"Data Baixa"_s, 90}},
+                              grow());
+    ui.on(B_ExcluiTitulo, [this] { B_ExcluiTituloClick(); });
     grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
 
     cbTipoFrete->setDataSource(fonte);
@@ -490,6 +523,8 @@ SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON
             frame::HabilitaCampo(c, nfe != u"A");
     }
     AtivaDesativaTela(a.ativa);
+    AtualizaAcessoCliente(); // after the presentation, which would free the customer again
+    if (!a.ativa) frame::HabilitaCampo(edtCliente, false);
     // The numbering's lock after the open/closed presentation, which would make the number
     // editable again: a note numbered by the parameters or by the NF-e counter keeps the system's.
     if (a.numeracaoBloqueada) {
@@ -636,6 +671,17 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
         especie_inicial = q.field(u"ESPECIE"_s).asString();
         nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
     }
+    if (PageControl1->currentWidget() == TS_Titulos) {
+        AbreTitulos();
+        // A note of a category that allows titles and has none gets its condition's titles.
+        if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber->isEmpty()) {
+            platform::Transaction t(banco());
+            banco().execute(u"CALL tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(:nota)"_s,
+                            {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+            t.commit();
+            AbreTitulos();
+        }
+    }
     if (PageControl1->currentWidget() == TS_Divergencias) {
         Q_Divergencias->close();
         Q_Divergencias->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
@@ -662,6 +708,7 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick()
         q.field(u"SITUACAO_NOTA"_s).setValue(u"P"_s);
         GravaEEdita();
         AtivaDesativaTela(true);
+        AtualizaAcessoCliente();
         return;
     }
     // Close for emission, one unit: the row as typed, the divergence check, the situation, the
@@ -956,6 +1003,57 @@ bool TF_Nota_Avulsa_Detalhe::eventFilter(QObject* watched, QEvent* event)
                 }
     }
     return TF_DetailGrid2::eventFilter(watched, event);
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreTitulos()
+{
+    Q_Titulo_Receber->close();
+    Q_Titulo_Receber->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Titulo_Receber->open();
+    const bool tem = !Q_Titulo_Receber->isEmpty();
+    B_ExcluiTitulo->setEnabled(tem && ativa_ && !SomenteLeitura());
+}
+
+void TF_Nota_Avulsa_Detalhe::AtualizaAcessoCliente()
+{
+    AbreTitulos();
+    // A note with titles keeps its customer: the titles are the customer's.
+    const bool livre = Q_Titulo_Receber->isEmpty() && lista_->Q_Nota_Saida->field(u"SITUACAO"_s).asString() != u"I";
+    frame::HabilitaCampo(edtCliente, livre);
+    b_cliente->setEnabled(livre);
+}
+
+void TF_Nota_Avulsa_Detalhe::Total_Titulo()
+{
+    if (vObrigatorioTituloReceber == 2) return;
+    AbreTitulos();
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const double soma = banco().scalar(uR"(
+SELECT COALESCE(sum(t.valor), 0) FROM tulva_fin.relacionamento_titulo_receber r
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+ WHERE r.sequencial_nota_saida = :nota)"_s,
+                                       {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                            .toDouble();
+    if (auto aviso = AvisoTotalTitulo(soma, q.field(u"VALOR_TOTAL"_s).asFloat()))
+        platform::Messages::padrao(*aviso, QMessageBox::Information);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiTituloClick()
+{
+    if (!B_ExcluiTitulo->isEnabled() || !Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QVariant titulo = Q_Titulo_Receber->field(u"SEQUENCIAL_TITULO_RECEBER"_s).value();
+    {
+        platform::Transaction t(banco());
+        banco().execute(u"DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = :titulo"_s,
+                        {{u"titulo"_s, titulo}});
+        banco().execute(u"DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :titulo"_s, {{u"titulo"_s, titulo}});
+        t.commit();
+    }
+    AtualizaAcessoCliente();
+    Total_Titulo();
 }
 
 void TF_Nota_Avulsa_Detalhe::FormActivate()

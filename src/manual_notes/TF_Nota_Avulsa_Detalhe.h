@@ -62,6 +62,12 @@ public:
     platform::Query* Q_Divergencias = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_Divergencias = nullptr;
+    platform::Query* Q_Titulo_Receber = nullptr;
+    platform::DataSource* DS_Titulo_Receber = nullptr;
+    platform::DBGrid* grdTitulos = nullptr;
+    QPushButton* B_AdicionaTitulo = nullptr;
+    QPushButton* B_ModificaTitulo = nullptr;
+    QPushButton* B_ExcluiTitulo = nullptr;
 
     QPushButton* b_conferir_nota = nullptr;
     QPushButton* B_Cancela = nullptr;
@@ -186,6 +192,13 @@ public:
     void edtAtividadeExit();
     void edtPesagemExit();
     void NotaReferenciadaExit();
+    // The note's receivable titles read again; the customer can change only while it has none.
+    void AbreTitulos();
+    void AtualizaAcessoCliente();
+    // The titles' sum against the note's total: a warning when their texts differ, nothing blocked.
+    void Total_Titulo();
+    // "E&xclui" of the titles: the title and its ties to the note deleted in one unit, at once.
+    void B_ExcluiTituloClick();
     // The property's field and button for the customer (RegraPropriedade).
     void AcessoPropriedadeCliente();
 

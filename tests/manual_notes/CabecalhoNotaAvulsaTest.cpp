@@ -303,10 +303,11 @@ TEST_F(CabecalhoNotaAvulsa, FechamentoComDivergenciasReabrirESemElas)
         auto& d = cabecalho();
         EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir"));
         EXPECT_EQ(d.Fechar1->text(), QStringLiteral("&Reabrir"));
-        EXPECT_TRUE(d.edtCliente->isReadOnly());
+        EXPECT_TRUE(d.edtTotalProdutos->isReadOnly());
         d.b_conferir_nota->click();
         EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("Fec&har"));
-        EXPECT_FALSE(d.edtCliente->isReadOnly());
+        EXPECT_FALSE(d.edtTotalProdutos->isReadOnly());
+        EXPECT_TRUE(d.edtCliente->isReadOnly()); // its title keeps the customer
         d.close();
     });
     EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).isNull());
@@ -455,6 +456,46 @@ TEST_F(CabecalhoNotaAvulsa, PesquisaDaCategoriaPorF3EscreveECorreASaida)
         EXPECT_EQ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").toInt(), 1082);
         EXPECT_EQ(campo("DESCRICAO_CATEGORIA").toString(), QStringLiteral("VENDA MANUAL TALAO"));
         EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015); // the exit numbered the note
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                                   "descricao) VALUES (1081, 1081, '30/60')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+                                   "VALUES (1081, 1, 30), (1081, 2, 60)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_condicao_pagamento = 1081, codigo_condicao_pagamento = 1081 "
+                                   "WHERE sequencial_nota_saida = 10801"));
+    lista_->B_LocalizaClick();
+    const auto titulos = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801")).toInt();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_FALSE(d.edtCliente->isReadOnly()); // no titles yet
+        // The titles' page gives a note without titles its condition's instalments.
+        d.PageControl1->setCurrentWidget(d.TS_Titulos);
+        EXPECT_EQ(d.Q_Titulo_Receber->recordCount(), 2);
+        EXPECT_EQ(titulos(), 2);
+        d.AtualizaAcessoCliente();
+        EXPECT_TRUE(d.edtCliente->isReadOnly());
+        // Deleting one: asked, the title and its tie gone at once, the sum's warning shown.
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiTituloClick();
+        EXPECT_EQ(titulos(), 1);
+        EXPECT_EQ(d.Q_Titulo_Receber->recordCount(), 1);
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("AVISO: O valor total das duplicatas ( 50,00 ) não confere com o total da nota ( 100,00 ) !"));
+        // A sum that agrees in cents is silent: 100.00 against 100.004.
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET valor = 100 WHERE sequencial_titulo_receber IN "
+                                       "(SELECT sequencial_titulo_receber FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801)"));
+        poe("VALOR_TOTAL", 100.004);
+        const qsizetype antes = ui.texts().size();
+        d.Total_Titulo();
+        EXPECT_EQ(ui.texts().size(), antes);
         ui.answer(QMessageBox::No);
         d.close();
     });
