@@ -287,7 +287,19 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
         b->setEnabled(false);
         b->setToolTip(u"Disponível quando a janela de destino existir"_s);
     }
-    TS_Tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column).widget();
+    platform::Area tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column);
+    TS_Tributacao = tributacao.widget();
+    platform::Area botoesTributacao = tributacao.panel(u"pnlBotoesTributacao"_s, Arrange::Row);
+    B_AdicionaTributacao = botoesTributacao.button(u"B_AdicionaTributacao"_s, u"Adi&ciona"_s);
+    B_ModificaTributacao = botoesTributacao.button(u"B_ModificaTributacao"_s, u"Modi&fica"_s);
+    B_ExcluiTributacao = botoesTributacao.button(u"B_ExcluiTributacao"_s, u"Exclu&i"_s);
+    B_Reprocessar = botoesTributacao.button(u"B_Reprocessar"_s, u"Re&processar"_s, {}, u"Exclui Tributação e Gera Novamente"_s);
+    botoesTributacao.stretch();
+    // A tax line is typed in its own window, which this header does not open yet.
+    for (QPushButton* b : {B_AdicionaTributacao, B_ModificaTributacao}) {
+        b->setEnabled(false);
+        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
+    }
     platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
     TS_Divergencias = divergencias.widget();
     TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
@@ -322,6 +334,103 @@ SELECT t.*, et.codigo_especie, et.descricao AS descricao_especie
                                {u"DATA_BAIXA"_s, u"Data Baixa"_s, 90}},
                               grow());
     ui.on(B_ExcluiTitulo, [this] { B_ExcluiTituloClick(); });
+
+    Q_Tributacao = ui.query(u"Q_Tributacao"_s, uR"(
+SELECT t.*, n.nome AS nome_natureza_operacao, t.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome_natureza_operacao,
+       ti.descricao AS descricao_tipo_imposto,
+       CASE t.codigo_tipo_tributacao WHEN 1 THEN 'Tributado' WHEN 2 THEN 'Isentas' WHEN 3 THEN 'Outras'
+                                     WHEN 5 THEN 'Substituição' END AS descricao_tipo_tributacao
+  FROM tulva_fis.tributacao_saida t
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao
+  LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto
+ WHERE t.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY t.codigo_natureza_operacao, t.codigo_tipo_imposto)"_s);
+    Q_Tributacao->setCachedUpdates(true);
+    UPD_Tributacao = new platform::UpdateSql(this);
+    UPD_Tributacao->setObjectName(u"UPD_Tributacao"_s);
+    UPD_Tributacao->insertSql = uR"(
+INSERT INTO tulva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
+                                        codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado,
+                                        observacoes, aliquota_icms_corresp)
+VALUES (:SEQUENCIAL_TRIBUTACAO_SAIDA, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_TIPO_IMPOSTO,
+        :CODIGO_TIPO_TRIBUTACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_DEBITADO, :OBSERVACOES, :ALIQUOTA_ICMS_CORRESP))"_s;
+    UPD_Tributacao->modifySql = uR"(
+UPDATE tulva_fis.tributacao_saida
+   SET codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
+       codigo_tipo_tributacao = :CODIGO_TIPO_TRIBUTACAO, base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA,
+       imposto_debitado = :IMPOSTO_DEBITADO, observacoes = :OBSERVACOES, aliquota_icms_corresp = :ALIQUOTA_ICMS_CORRESP
+ WHERE sequencial_tributacao_saida = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA)"_s;
+    UPD_Tributacao->deleteSql =
+        u"DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_tributacao_saida = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA"_s;
+    Q_Tributacao->setUpdateObject(UPD_Tributacao);
+    Q_Tributacao->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"BASE_CALCULO", "IMPOSTO_DEBITADO"})
+            if (auto* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u",0.00"_s;
+        if (auto* f = d.findField(u"ALIQUOTA"_s)) f->displayFormat = u",0.0000"_s;
+    };
+    // A new line's defaults.
+    Q_Tributacao->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"SEQUENCIAL_TRIBUTACAO_SAIDA"_s).setValue(banco().scalar(u"SELECT nextval('tulva_fis.sq_tributacao_saida')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+        d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).setValue(1);
+        for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"}) d.field(QString::fromLatin1(c)).setValue(0);
+    };
+    // An automatic line of an NF-e company can be neither changed nor deleted.
+    const auto linhaAtual = [this](platform::Dataset& d) {
+        const bool alteravel = !d.isEmpty() && LinhaTributacaoAlteravel(d.field(u"ORIGEM"_s).asString(), utiliza_nfe) && ativa_
+                               && !SomenteLeitura();
+        B_ExcluiTributacao->setEnabled(alteravel);
+    };
+    Q_Tributacao->afterScroll = linhaAtual;
+    Q_Tributacao->afterOpen = [linhaAtual, formatos = Q_Tributacao->afterOpen](platform::Dataset& d) {
+        formatos(d);
+        linhaAtual(d);
+    };
+    // The checks before a line is stored: the nature by the note's state, the country's tax type,
+    // the generated types refused.
+    Q_Tributacao->beforePost = [this](platform::Dataset& d) {
+        platform::Query& nota = *lista_->Q_Nota_Saida;
+        const QVariant natureza = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
+        auto r = banco().exec(uR"(
+SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
+       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
+       EXISTS (SELECT 1 FROM tulva_fis.empresa e
+                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
+                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
+                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                              {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                               {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                               {u"tipo"_s, d.field(u"CODIGO_TIPO_IMPOSTO"_s).value()}, {u"natureza"_s, natureza}});
+        LinhaTributacao l;
+        l.naturezaEncontrada = !r.value(0, 1).isNull();
+        l.tipoNatureza = r.value(0, 0).toString();
+        l.ufNota = r.value(0, 3).toString();
+        l.ufEmpresa = r.value(0, 4).toString();
+        l.tipoImpostoDoPais = r.value(0, 5).toBool();
+        l.codigoTipoImposto = d.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
+        if (auto recusa = RecusaLinhaTributacao(l)) {
+            platform::Messages::padrao(*recusa, QMessageBox::Critical);
+            platform::abortSilently();
+        }
+        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
+        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 2)); // as the list of lines writes it
+        d.field(u"DESCRICAO_TIPO_TRIBUTACAO"_s).setValue(DescricaoTipoTributacao(d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).asInteger()));
+    };
+    DS_Tributacao = ui.source(u"DS_Tributacao"_s, Q_Tributacao);
+    grdTributacao = tributacao.grid(u"grdTributacao"_s, DS_Tributacao,
+                                    {{u"CODIGO_NOME_NATUREZA_OPERACAO"_s, u"Natureza Operação"_s, 220},
+                                     {u"DESCRICAO_TIPO_IMPOSTO"_s, u"Tipo Imposto"_s, 120},
+                                     {u"DESCRICAO_TIPO_TRIBUTACAO"_s, u"Tipo Tributação"_s, 110},
+                                     {u"BASE_CALCULO"_s, u"Base Cálculo"_s, 100},
+                                     {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
+                                     {u"IMPOSTO_DEBITADO"_s, u"Imposto Debitado"_s, 110}},
+                                    grow());
+    ui.on(B_Reprocessar, [this] { B_ReprocessarClick(); });
+    ui.on(B_ExcluiTributacao, [this] { B_ExcluiTributacaoClick(); });
     grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
 
     cbTipoFrete->setDataSource(fonte);
@@ -670,6 +779,15 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
         serie_inicial = q.field(u"SERIE"_s).asString();
         especie_inicial = q.field(u"ESPECIE"_s).asString();
         nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
+    }
+    if (PageControl1->currentWidget() == TS_Tributacao) {
+        // Reprocessing is for Brazilian companies only.
+        B_Reprocessar->setVisible(banco().scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                                                 {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}})
+                                      .toString()
+                                  == u"55");
+        AbreTributacao();
     }
     if (PageControl1->currentWidget() == TS_Titulos) {
         AbreTitulos();
@@ -1054,6 +1172,56 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiTituloClick()
     }
     AtualizaAcessoCliente();
     Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreTributacao()
+{
+    Q_Tributacao->close();
+    Q_Tributacao->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Tributacao->open();
+}
+
+void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(bool reprocessa)
+{
+    AbreTributacao();
+    const GeracaoTributacao g = DecideGeracaoTributacao(utiliza_nfe, !Q_Tributacao->isEmpty(), reprocessa);
+    const bool gera = g == GeracaoTributacao::Gera
+                      || (g == GeracaoTributacao::Pergunta
+                          && platform::Messages::padrao(u"Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"_s,
+                                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+                                 == QMessageBox::Yes);
+    if (gera) {
+        platform::Transaction t(banco());
+        banco().execute(u"CALL tulva_fis_pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota)"_s,
+                        {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+        t.commit();
+    }
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ReprocessarClick()
+{
+    GravaEEdita();
+    GerarTributacaoNota(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiTributacaoClick()
+{
+    if (!B_ExcluiTributacao->isEnabled() || !Q_Tributacao->active() || Q_Tributacao->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    platform::Transaction t(banco());
+    try {
+        Q_Tributacao->remove();
+        Q_Tributacao->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Tributacao->cancelUpdates();
+        throw;
+    }
+    Q_Tributacao->commitUpdates();
 }
 
 void TF_Nota_Avulsa_Detalhe::FormActivate()

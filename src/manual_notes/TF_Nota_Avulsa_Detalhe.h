@@ -22,6 +22,7 @@ class DBRadioGroup;
 class DataSource;
 class TNumEdit;
 class Params;
+class UpdateSql;
 }
 
 namespace tulva::manual_notes {
@@ -68,6 +69,14 @@ public:
     QPushButton* B_AdicionaTitulo = nullptr;
     QPushButton* B_ModificaTitulo = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
+    platform::Query* Q_Tributacao = nullptr;
+    platform::UpdateSql* UPD_Tributacao = nullptr;
+    platform::DataSource* DS_Tributacao = nullptr;
+    platform::DBGrid* grdTributacao = nullptr;
+    QPushButton* B_AdicionaTributacao = nullptr;
+    QPushButton* B_ModificaTributacao = nullptr;
+    QPushButton* B_ExcluiTributacao = nullptr;
+    QPushButton* B_Reprocessar = nullptr;
 
     QPushButton* b_conferir_nota = nullptr;
     QPushButton* B_Cancela = nullptr;
@@ -199,6 +208,15 @@ public:
     void Total_Titulo();
     // "E&xclui" of the titles: the title and its ties to the note deleted in one unit, at once.
     void B_ExcluiTituloClick();
+    // The note's tax lines read again.
+    void AbreTributacao();
+    // GerarTributacaoNota: an NF-e company's lines generated at once; otherwise a note with lines
+    // regenerates them, one without asks first when reprocessing (DecideGeracaoTributacao).
+    void GerarTributacaoNota(bool reprocessa);
+    // "Re&processar": the note saved, its tax lines generated again.
+    void B_ReprocessarClick();
+    // "Exclu&i" of the tax lines: asked, deleted in one unit.
+    void B_ExcluiTributacaoClick();
     // The property's field and button for the customer (RegraPropriedade).
     void AcessoPropriedadeCliente();
 

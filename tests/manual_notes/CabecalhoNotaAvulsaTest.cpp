@@ -8,6 +8,7 @@
 #include "platform/DBGrid.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
@@ -497,6 +498,90 @@ TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
         d.Total_Titulo();
         EXPECT_EQ(ui.texts().size(), antes);
         ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
+             "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+             "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
+             "(7, 'ENTRADA', 0)",
+             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+             "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
+             "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+        banco().execute(QString::fromUtf8(sql));
+    lista_->B_LocalizaClick();
+    const auto linhas = [&] {
+        return valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '/' || COALESCE(origem, 'M'), ' ' ORDER BY codigo_tipo_imposto) "
+                                    "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toString();
+    };
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Tributacao);
+        EXPECT_FALSE(d.B_Reprocessar->isHidden()); // a company of country 55
+        // An NF-e company: reprocessing generates at once, without asking.
+        const qsizetype perguntas = ui.texts().size();
+        d.B_ReprocessarClick();
+        EXPECT_EQ(ui.texts().size(), perguntas);
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        // Its automatic line cannot be deleted.
+        EXPECT_FALSE(d.B_ExcluiTributacao->isEnabled());
+        // A line typed by hand: the generated types and a nature of another state refused, a tax
+        // of the country stored with its names.
+        platform::Query& t = *d.Q_Tributacao;
+        const auto linha = [&](int tipo, double natureza) {
+            t.append();
+            t.field(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(tipo);
+            t.field(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setValue(natureza);
+            try {
+                t.post();
+            } catch (const platform::Abort&) {
+                t.cancel();
+                return ui.texts().last();
+            }
+            return QString();
+        };
+        EXPECT_EQ(linha(1, 5101), QStringLiteral("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"));
+        EXPECT_EQ(linha(6, 6101), QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
+        EXPECT_EQ(linha(6, 9999), QStringLiteral("Natureza de Operação inexistente !"));
+        EXPECT_EQ(linha(8, 5101), QStringLiteral("Tipo imposto inválido !"));
+        EXPECT_EQ(linha(6, 5101), QString());
+        EXPECT_EQ(t.field(QStringLiteral("CODIGO_NOME_NATUREZA_OPERACAO")).asString(), QStringLiteral("5101.0 - Venda de produção"));
+        EXPECT_EQ(t.field(QStringLiteral("DESCRICAO_TIPO_TRIBUTACAO")).asString(), QStringLiteral("Tributado"));
+        {
+            platform::Transaction unidade(banco());
+            t.applyUpdates();
+            unidade.commit();
+            t.commitUpdates();
+        }
+        EXPECT_EQ(linhas(), QStringLiteral("1/A 6/M"));
+        // The typed line can be deleted; reprocessing keeps it.
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 6));
+        EXPECT_TRUE(d.B_ExcluiTributacao->isEnabled());
+        d.B_ReprocessarClick();
+        EXPECT_EQ(linhas(), QStringLiteral("1/A 6/M"));
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 6));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiTributacaoClick();
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        // A company without NF-e and a note without lines: reprocessing asks first.
+        banco().execute(QStringLiteral("DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"));
+        d.utiliza_nfe = 0;
+        ui.answer(QMessageBox::No);
+        d.GerarTributacaoNota(true);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"));
+        EXPECT_EQ(linhas(), QString());
+        ui.answer(QMessageBox::Yes);
+        d.GerarTributacaoNota(true);
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
         d.close();
     });
 }
