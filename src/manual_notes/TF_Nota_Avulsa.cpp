@@ -18,6 +18,8 @@
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Abort.h"
+#include "platform/Database.h"
+#include "platform/Uncaught.h"
 #include "platform/Error.h"
 #include "platform/JitOff.h"
 #include "platform/Messages.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLayout>
@@ -439,6 +442,28 @@ SELECT count(*)
         return;
     }
     if (F_Nota_Avulsa_Detalhe->ExcluiRegistro(*Q_Nota_Saida)) B_LocalizaClick();
+}
+
+void TF_Nota_Avulsa::GeraTributacaoAoFechar()
+{
+    if (!F_Nota_Avulsa_Detalhe || !Q_Nota_Saida->active() || Q_Nota_Saida->isEmpty()) return;
+    TF_Nota_Avulsa_Detalhe& d = *F_Nota_Avulsa_Detalhe;
+    d.AbreTributacao();
+    const QString pais = banco().scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                                        {{u"empresa"_s, Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}})
+                             .toString();
+    if (pais != u"55" || !d.Q_Tributacao->isEmpty()) return;
+    platform::Transaction t(banco());
+    banco().execute(u"CALL tulva_fis_pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota)"_s,
+                    {{u"nota"_s, Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    t.commit();
+}
+
+void TF_Nota_Avulsa::closeEvent(QCloseEvent* event)
+{
+    platform::Guarded([this] { GeraTributacaoAoFechar(); });
+    TF_EntryGrid2::closeEvent(event);
 }
 
 void TF_Nota_Avulsa::B_NovoClick()

@@ -78,8 +78,13 @@ public:
     // the national currency of the settings.
     void PadroesNovaNota(platform::Dataset& d);
 
+    // On closing: the current note's tax lines read again, and generated when a note of a
+    // Brazilian company (country 55) has none.
+    void GeraTributacaoAoFechar();
+
 protected:
     void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     platform::Connection& banco() const;

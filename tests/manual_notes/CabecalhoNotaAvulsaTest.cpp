@@ -586,5 +586,37 @@ TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
     });
 }
 
+TEST_F(CabecalhoNotaAvulsa, FecharAListaGeraATributacaoDaNotaSemLinhas)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+             "UPDATE tulva_fis.empresa SET id_pais = 1081 WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto linhas = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toInt();
+    };
+    // The list shown on January with note 10810 current, then closed.
+    const auto fechaNa10810 = [&] {
+        if (!lista_->isVisible()) lista_->show();
+        lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+        lista_->B_LocalizaClick();
+        ASSERT_TRUE(nota().locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10810));
+        lista_->close();
+    };
+    fechaNa10810();
+    EXPECT_EQ(linhas(), 1);
+    // A note that has lines keeps them as they are; a company of another country gets none.
+    banco().execute(QStringLiteral("UPDATE tulva_fis.tributacao_saida SET imposto_debitado = 7 WHERE sequencial_nota_saida = 10810"));
+    fechaNa10810();
+    EXPECT_EQ(valor(QStringLiteral("SELECT imposto_debitado FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toDouble(), 7);
+    banco().execute(QStringLiteral("DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_fis.pais SET codigo_pais = 595 WHERE id_pais = 1081"));
+    fechaNa10810();
+    EXPECT_EQ(linhas(), 0);
+}
+
 } // namespace
 } // namespace tulva::test
