@@ -95,6 +95,23 @@ SaidaCampo SaidaNotaReferenciada(const QString& numero, const QString& especie, 
     return s;
 }
 
+SaidaCampo SaidaEquipamentoEcf(const QString& codigo, const std::optional<PdvLido>& pdv)
+{
+    const std::vector<std::pair<QString, QVariant>> limpa = {{u"SEQUENCIAL_PDV"_s, QVariant()}, {u"NOME_PDV"_s, QVariant()}};
+    SaidaCampo s;
+    if (codigo.trimmed().isEmpty()) {
+        s.valores = limpa;
+        return s;
+    }
+    if (!pdv) {
+        s = recusa(SaidaCampo::Tipo::Aviso, u"ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"_s, u"equipamento_ecf"_s);
+        s.valores = limpa;
+        return s;
+    }
+    s.valores = {{u"SEQUENCIAL_PDV"_s, pdv->sequencialPdv}, {u"NOME_PDV"_s, pdv->nome}};
+    return s;
+}
+
 SaidaCampo SaidaPedido(const std::optional<PedidoLido>& p)
 {
     if (!p) {

@@ -55,6 +55,13 @@ struct NotaReferenciadaLida {
 SaidaCampo SaidaNotaReferenciada(const QString& numero, const QString& especie, const QString& serie,
                                  const std::optional<NotaReferenciadaLida>& nota);
 
+// The ECF equipment read for its exit (SEQUENCIAL_PDV, NOME_PDV of the company's point of sale):
+// a blank code clears both; an unknown one clears them and is refused with its warning.
+struct PdvLido {
+    QVariant sequencialPdv, nome;
+};
+SaidaCampo SaidaEquipamentoEcf(const QString& codigo, const std::optional<PdvLido>& pdv);
+
 // The order read for its exit; none: "Pedido inexistente!", the order focused, the value kept.
 struct PedidoLido {
     QVariant sequencialPedido, sequencialRomaneio, dataEmissao;

@@ -98,6 +98,8 @@ SELECT p.sequencial_porto AS "Código", p.descricao AS "Descrição"
   FROM tulva_ven.porto p WHERE upper(p.descricao) LIKE :wordsearch ORDER BY p.descricao)";
 const char* const kSqlAtividades = R"(
 SELECT a.codigo_atividade AS "Código", a.descricao AS "Descrição" FROM tulva_mat.codigo_atividade a ORDER BY a.codigo_atividade)";
+const char* const kSqlEquipamentosEcf = R"(
+SELECT p.sequencial_pdv AS "Código", p.nome AS "Nome" FROM tulva_pdv.pdv p WHERE p.codigo_empresa = :empresa)";
 const char* const kSqlPesagens = R"(
 SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
   FROM tulva_pec.pesagem p
@@ -229,7 +231,7 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     for (platform::DBMemo* m : {memoObservacoesCorpo, memoObservacoesAdicionais}) m->setMaximumHeight(70);
     platform::Area cupom = nota.group(u"PainelCupomFiscal"_s, u"Cupom Fiscal Referenciado"_s, Arrange::GridCaptionsAbove);
     PainelCupomFiscal = cupom.widget();
-    edtEquipamentoECF = cupom.edit(u"edtEquipamentoECF"_s, campo("CODIGO_PDV"), u"Equipamento ECF"_s, at(1, 0));
+    edtEquipamentoECF = codigo(cupom, "edtEquipamentoECF", campo("CODIGO_PDV"), u"Equipamento ECF"_s, 1, 0, "b_ecf", b_ecf);
     mostra(cupom.edit(u"edtNomePdv"_s, campo("NOME_PDV"), {}, at(1, 1)));
     edtNumeroCupom = cupom.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"), u"Número Cupom"_s, at(1, 2));
     edtDataCupom = cupom.dateEdit(u"edtDataCupom"_s, campo("DATA_EMISSAO_CUPOM_FISCAL"), u"Data Emissão"_s, at(1, 3));
@@ -493,6 +495,7 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
         {B_pesqCodigoAtividade, edtAtividade, sempre},
         {btnPesagem, edtPesagem, sempre},
         {btnportoEmbarque, edtPorto, sempre},
+        {b_ecf, edtEquipamentoECF, sempre},
     };
     ui.on(b_cliente, [this] { Pesquisa(edtCliente, QString::fromUtf8(kSqlClientes), {}, 2, true, true); });
     ui.on(b_categoria, [this, empresa] { Pesquisa(edtCategoria, QString::fromUtf8(kSqlCategorias), empresa(), 2, false); });
@@ -507,6 +510,8 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
     ui.on(b_moeda, [this] { Pesquisa(edtIndice, QString::fromUtf8(kSqlIndices), {}, 2, false); });
     ui.on(B_pesqCodigoAtividade, [this] { Pesquisa(edtAtividade, QString::fromUtf8(kSqlAtividades), {}, 1, true, true); });
     ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
+    ui.on(b_ecf, [this, empresa] { Pesquisa(edtEquipamentoECF, QString::fromUtf8(kSqlEquipamentosEcf), empresa(), 1, true, true); });
+    edtEquipamentoECF->onExit = [this](QWidget&) { edtEquipamentoECFExit(); };
     ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
     for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
     resize(900, 660);
@@ -929,6 +934,7 @@ void TF_Nota_Avulsa_Detalhe::AplicaSaida(const SaidaCampo& saida)
                     : saida.foco == u"numero_referenciada"  ? edtNumeroReferenciada
                     : saida.foco == u"pesagem"              ? edtPesagem
                     : saida.foco == u"pedido"               ? edtPedido
+                    : saida.foco == u"equipamento_ecf"      ? edtEquipamentoECF
                                                             : nullptr;
     if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
     if (saida.recusa) platform::abortSilently();
@@ -1085,6 +1091,23 @@ SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, CAST(n.data_emissao A
         if (r.rowCount() > 0) nota = NotaReferenciadaLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4)};
     }
     AplicaSaida(SaidaNotaReferenciada(numero, especie, serie, nota));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtEquipamentoECFExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString codigo = edtEquipamentoECF->text().trimmed();
+    std::optional<PdvLido> pdv;
+    bool numerico = false;
+    codigo.toDouble(&numerico);
+    if (numerico) {
+        auto r = banco().exec(u"SELECT p.sequencial_pdv, p.nome FROM tulva_pdv.pdv p WHERE p.codigo_empresa = :empresa AND p.sequencial_pdv = CAST(:codigo AS numeric)"_s,
+                              {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}, {u"codigo"_s, codigo}});
+        if (r.rowCount() > 0) pdv = PdvLido{r.value(0, 0), r.value(0, 1)};
+    }
+    const SaidaCampo s = SaidaEquipamentoEcf(codigo, pdv);
+    if (pdv && !editando()) q.edit();
+    AplicaSaida(s);
 }
 
 void TF_Nota_Avulsa_Detalhe::Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna,

@@ -145,6 +145,7 @@ public:
     QPushButton* B_pesqCodigoAtividade = nullptr;
     QPushButton* btnPesagem = nullptr;
     QPushButton* btnportoEmbarque = nullptr;
+    QPushButton* b_ecf = nullptr;
     QLabel* lblPropriedade = nullptr;
     platform::DBEdit* edtDescricaoPropriedade = nullptr;
     platform::DBEdit* edtEspecieReferenciada = nullptr;
@@ -201,6 +202,7 @@ public:
     void edtAtividadeExit();
     void edtPesagemExit();
     void NotaReferenciadaExit();
+    void edtEquipamentoECFExit();
     // The note's receivable titles read again; the customer can change only while it has none.
     void AbreTitulos();
     void AtualizaAcessoCliente();

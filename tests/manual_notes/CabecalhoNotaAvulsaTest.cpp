@@ -247,8 +247,18 @@ TEST_F(CabecalhoNotaAvulsa, CategoriaEscolhePaineisEPaginas)
         escolheCategoria(1084);
         EXPECT_TRUE(d.PainelNotaReferencia->isHidden());
         EXPECT_FALSE(d.PainelCupomFiscal->isHidden());
+        // The coupon's equipment: an unknown one refused with its warning, the company's found.
+        banco().execute(QStringLiteral("INSERT INTO tulva_pdv.pdv (id_pdv, sequencial_pdv, codigo_empresa, nome) VALUES (1081, 1081, 1, 'Caixa 1')"));
+        d.edtEquipamentoECF->setText(QStringLiteral("1082"));
+        EXPECT_THROW(d.edtEquipamentoECFExit(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"));
+        d.edtEquipamentoECF->setText(QStringLiteral("1081"));
+        d.edtEquipamentoECFExit();
+        EXPECT_EQ(campo("SEQUENCIAL_PDV").toInt(), 1081);
+        EXPECT_EQ(campo("NOME_PDV").toString(), QStringLiteral("Caixa 1"));
         poe("NUMERO_CUPOM_FISCAL", 55);
         escolheCategoria(1081);
+        EXPECT_TRUE(campo("SEQUENCIAL_PDV").isNull());
         EXPECT_TRUE(d.PainelCupomFiscal->isHidden());
         EXPECT_TRUE(campo("NUMERO_CUPOM_FISCAL").isNull()); // cleared with its panel
         EXPECT_EQ(d.height(), 660);

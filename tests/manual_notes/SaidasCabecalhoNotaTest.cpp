@@ -122,5 +122,22 @@ TEST(SaidasCabecalhoNota, PedidoTransportadoraENumero)
     EXPECT_TRUE(ReferenciaDaCategoria(QStringLiteral("NF"), QStringLiteral("9"), {}, {}, QStringLiteral("3")).empty());
 }
 
+TEST(SaidasCabecalhoNota, EquipamentoEcf)
+{
+    const SaidaCampo branco = SaidaEquipamentoEcf(QStringLiteral(" "), std::nullopt);
+    EXPECT_FALSE(branco.recusa);
+    EXPECT_TRUE(valor(branco, "SEQUENCIAL_PDV").isNull());
+    EXPECT_TRUE(valor(branco, "NOME_PDV").isNull());
+    const SaidaCampo ausente = SaidaEquipamentoEcf(QStringLiteral("9"), std::nullopt);
+    EXPECT_TRUE(ausente.recusa);
+    EXPECT_EQ(ausente.tipo, T::Aviso);
+    EXPECT_EQ(ausente.mensagem, QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"));
+    EXPECT_TRUE(valor(ausente, "NOME_PDV").isNull());
+    const SaidaCampo achado = SaidaEquipamentoEcf(QStringLiteral("3"), PdvLido{3, QStringLiteral("Caixa 3")});
+    EXPECT_FALSE(achado.recusa);
+    EXPECT_EQ(valor(achado, "SEQUENCIAL_PDV").toInt(), 3);
+    EXPECT_EQ(valor(achado, "NOME_PDV").toString(), QStringLiteral("Caixa 3"));
+}
+
 } // namespace
 } // namespace tulva::manual_notes
