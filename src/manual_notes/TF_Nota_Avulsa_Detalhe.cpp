@@ -9,6 +9,7 @@
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
@@ -100,6 +101,22 @@ const char* const kSqlAtividades = R"(
 SELECT a.codigo_atividade AS "Código", a.descricao AS "Descrição" FROM tulva_mat.codigo_atividade a ORDER BY a.codigo_atividade)";
 const char* const kSqlEquipamentosEcf = R"(
 SELECT p.sequencial_pdv AS "Código", p.nome AS "Nome" FROM tulva_pdv.pdv p WHERE p.codigo_empresa = :empresa)";
+// The notes a note may reference: the session company's, neither cancelled nor denied, with an
+// NF-e, of a customer or supplier whose CNPJ is key 0's.
+const char* const kSqlNotasReferencia = R"(
+SELECT n.especie AS "Espécie", n.serie AS "Série", n.nota_saida AS "Nota Saída", n.data_saida AS "Data Saída",
+       n.data_emissao AS "Data Emissão", n.valor_total AS "Valor Total", n.codigo_empresa AS "Codigo Empresa",
+       n.id_nota_fiscal AS "Id Nota"
+  FROM tulva_mat.nota_saida n
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+  LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+ WHERE n.codigo_empresa = tulva_pkg_tulva.get_empresa() AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R')
+   AND n.id_nota_fiscal IS NOT NULL
+   AND (CAST(:serie AS varchar) IS NULL OR n.serie = :serie)
+   AND (c.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
+        OR c.cgc_matriz IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
+        OR f.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0))
+ ORDER BY n.serie)";
 const char* const kSqlPesagens = R"(
 SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
   FROM tulva_pec.pesagem p
@@ -243,7 +260,8 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     edtEspecieReferenciada = referenciada.edit(u"edtEspecieReferenciada"_s, campo("ESPECIE_REFERENCIADA"), u"Espécie"_s, at(1, 0));
     edtSerieReferenciada = referenciada.edit(u"edtSerieReferenciada"_s, campo("SERIE_REFERENCIADA"), u"Série"_s, at(1, 1));
     edtNotaReferencia = mostra(referenciada.edit(u"edtNotaReferencia"_s, campo("ID_NOTA_FISCAL_REFERENCIA"), u"Id Nota"_s, at(1, 2)));
-    edtNumeroReferenciada = referenciada.edit(u"edtNumeroReferenciada"_s, campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, at(1, 3));
+    edtNumeroReferenciada = codigo(referenciada, "edtNumeroReferenciada", campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, 1, 3,
+                                   "B_Nota_Referencia", B_Nota_Referencia);
     mostra(referenciada.edit(u"edtEmissaoReferenciada"_s, campo("DATA_EMISSAO_REFERENCIADA"), u"Emissão"_s, at(1, 4)));
     rgFinalidade = referencia.radioGroup(u"rgFinalidade"_s, campo("FINALIDADE_EMISSAO"), u"Finalidade Emissão"_s, {});
     rgFinalidade->setItems({u"Complemento"_s, u"Ajuste"_s}, {u"2"_s, u"3"_s});
@@ -496,6 +514,7 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
         {btnPesagem, edtPesagem, sempre},
         {btnportoEmbarque, edtPorto, sempre},
         {b_ecf, edtEquipamentoECF, sempre},
+        {B_Nota_Referencia, edtNumeroReferenciada, emEdicao},
     };
     ui.on(b_cliente, [this] { Pesquisa(edtCliente, QString::fromUtf8(kSqlClientes), {}, 2, true, true); });
     ui.on(b_categoria, [this, empresa] { Pesquisa(edtCategoria, QString::fromUtf8(kSqlCategorias), empresa(), 2, false); });
@@ -512,6 +531,7 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
     ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
     ui.on(b_ecf, [this, empresa] { Pesquisa(edtEquipamentoECF, QString::fromUtf8(kSqlEquipamentosEcf), empresa(), 1, true, true); });
     edtEquipamentoECF->onExit = [this](QWidget&) { edtEquipamentoECFExit(); };
+    ui.on(B_Nota_Referencia, [this] { B_Nota_ReferenciaClick(); });
     ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
     for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
     resize(900, 660);
@@ -1108,6 +1128,37 @@ void TF_Nota_Avulsa_Detalhe::edtEquipamentoECFExit()
     const SaidaCampo s = SaidaEquipamentoEcf(codigo, pdv);
     if (pdv && !editando()) q.edit();
     AplicaSaida(s);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (edtNumeroReferenciada->isEnabled()) edtNumeroReferenciada->setFocus(Qt::OtherFocusReason);
+    const QString cnpj = banco().scalar(u"SELECT c.cgc FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente"_s,
+                                        {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}})
+                             .toString();
+    frame::LimpaClausulaIn(banco(), 0);
+    if (!cnpj.isEmpty()) frame::GravaClausulaInTextos(banco(), 0, {cnpj});
+    const QString serie = q.field(u"SERIE_REFERENCIADA"_s).asString().trimmed();
+    // A dialog of its own: the size this lookup gives it goes with it, whatever the lookup ends in.
+    frame::TF_PesquisaGlobal2 dialogo(this);
+    dialogo.resize(693, 513);
+    QVariant id;
+    dialogo.Open(QString::fromUtf8(kSqlNotasReferencia), {{u"serie"_s, serie.isEmpty() ? QVariant() : QVariant(serie)}}, 8, id,
+                 frame::pgWordSearch, 2, 3);
+    if (id.isNull() || !id.isValid() || !editando()) return;
+    auto r = banco().exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, CAST(n.data_emissao AS date) FROM tulva_mat.nota_saida n
+ WHERE n.id_nota_fiscal = :id ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                          {{u"id"_s, id}});
+    if (r.rowCount() == 0) {
+        platform::Messages::padrao(u"Erro ao buscar dados da nota"_s, QMessageBox::Critical);
+        edtNumeroReferenciada->setFocus();
+        return;
+    }
+    const char* const colunas[] = {"ESPECIE_REFERENCIADA", "SERIE_REFERENCIADA", "NUMERO_NOTA_REFERENCIADA",
+                                   "ID_NOTA_FISCAL_REFERENCIA", "DATA_EMISSAO_REFERENCIADA"};
+    for (int i = 0; i < 5; ++i) q.field(QString::fromLatin1(colunas[i])).setValue(r.value(0, i));
 }
 
 void TF_Nota_Avulsa_Detalhe::Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna,

@@ -146,6 +146,7 @@ public:
     QPushButton* btnPesagem = nullptr;
     QPushButton* btnportoEmbarque = nullptr;
     QPushButton* b_ecf = nullptr;
+    QPushButton* B_Nota_Referencia = nullptr;
     QLabel* lblPropriedade = nullptr;
     platform::DBEdit* edtDescricaoPropriedade = nullptr;
     platform::DBEdit* edtEspecieReferenciada = nullptr;
@@ -203,6 +204,10 @@ public:
     void edtPesagemExit();
     void NotaReferenciadaExit();
     void edtEquipamentoECFExit();
+    // "B_Nota_Referencia": the customer's notes issued by the session's company (its CNPJ in key 0
+    // of TULVA.CLAUSULA_IN), of the referenced series when one is typed; the chosen one read again
+    // by its NF-e.
+    void B_Nota_ReferenciaClick();
     // The note's receivable titles read again; the customer can change only while it has none.
     void AbreTitulos();
     void AtualizaAcessoCliente();

@@ -628,5 +628,35 @@ TEST_F(CabecalhoNotaAvulsa, FecharAListaGeraATributacaoDaNotaSemLinhas)
     EXPECT_EQ(linhas(), 0);
 }
 
+TEST_F(CabecalhoNotaAvulsa, PesquisaDaNotaReferenciadaPeloCnpjDoCliente)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        escolheCategoria(1083); // a complement: the referenced note's panel
+        poe("CODIGO_CLIENTE", 1081);
+        poe("SERIE_REFERENCIADA", QVariant());
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            if (!q) return int(QDialog::Rejected);
+            // Only the company's notes of that customer with an NF-e, not cancelled nor denied.
+            QList<int> oferecidas;
+            for (int i = 0; i < q->recordCount(); ++i) oferecidas << q->valueAt(i, q->field(QStringLiteral("Id Nota"))).toInt();
+            EXPECT_EQ(oferecidas, (QList<int>{10803}));
+            EXPECT_EQ(pesquisa.size(), QSize(693, 513));
+            return int(QDialog::Accepted);
+        });
+        d.B_Nota_ReferenciaClick();
+        EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(caracter, ',') FROM tulva.clausula_in WHERE chave = 0")).toString(),
+                  QStringLiteral("04.252.011/0001-10"));
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1003);
+        EXPECT_EQ(campo("SERIE_REFERENCIADA").toString(), QStringLiteral("1"));
+        EXPECT_EQ(campo("DATA_EMISSAO_REFERENCIADA").toDate(), QDate(2026, 1, 12));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 } // namespace
 } // namespace tulva::test
