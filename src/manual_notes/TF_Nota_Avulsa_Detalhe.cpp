@@ -185,7 +185,7 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
     pnlTopo = topo.widget();
     edtCategoria = codigo(topo, "edtCategoria", campo("SEQUENCIAL_CATEGORIA_PEDIDO"), u"Categoria"_s, 1, 0, "b_categoria", b_categoria);
-    mostra(topo.edit(u"edtDescricaoCategoria"_s, campo("DESCRICAO_CATEGORIA"), {}, at(1, 1, 1, 3)));
+    mostra(topo.edit(u"edtDescricaoCategoria"_s, campo("DESCRICAO_CATEGORIA"), {}, at(1, 1, 1, 3)))->setMinimumWidth(240);
     edtEspecie = topo.edit(u"edtEspecie"_s, campo("ESPECIE"), u"Espécie"_s, at(1, 4));
     edtSerie = topo.edit(u"edtSerie"_s, campo("SERIE"), u"Série"_s, at(1, 5));
     edtNota = topo.edit(u"edtNota"_s, campo("NOTA_SAIDA"), u"Nota Fiscal"_s, at(1, 6));
