@@ -6,18 +6,28 @@
 #include "frame/Cores.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/CategoriaPedido.h"
+#include "frame/Controles.h"
+#include "manual_notes/ChecagemNotaAvulsa.h"
+#include "manual_notes/NumeracaoNotaAvulsa.h"
 #include "manual_notes/RegrasNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
+#include "platform/Abort.h"
+#include "platform/Database.h"
+#include "platform/Uncaught.h"
+#include "platform/Error.h"
 #include "platform/JitOff.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLayout>
@@ -185,6 +195,7 @@ TF_Nota_Avulsa::~TF_Nota_Avulsa()
         MainTable->afterScroll = nullptr;
         MainTable->onNewRecord = nullptr;
         MainTable->beforeDelete = nullptr;
+        MainTable->beforePost = nullptr;
     }
     if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
 }
@@ -229,6 +240,7 @@ void TF_Nota_Avulsa::criaDatasets()
     };
     Q_Nota_Saida->afterScroll = [this](platform::Dataset&) { AtualizaLinha(); };
     Q_Nota_Saida->onNewRecord = [this](platform::Dataset& d) { PadroesNovaNota(d); };
+    Q_Nota_Saida->beforePost = [this](platform::Dataset& d) { AntesDeGravar(d); };
     // Inside the delete's transaction: the titles related to the note go with it.
     Q_Nota_Saida->beforeDelete = [this](platform::Dataset& d) {
         banco().execute(uR"(
@@ -266,13 +278,11 @@ void TF_Nota_Avulsa::criaControles()
     using platform::Arrange, platform::at, platform::grow;
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
 
-    // Creating and altering notes need the header's pages, and the hand-over the document
-    // manager's steps: both are disabled until they exist.
-    for (QPushButton* b : {B_Novo, B_Altera, B_Print}) {
-        b->setEnabled(false);
-        b->setToolTip(QString::fromUtf8(kAindaNao));
-    }
-    for (QAction* a : {Novo1, Altera1, Imprime1}) a->setEnabled(false);
+    // Printing needs the layouts and the hand-over the document manager's steps: both are
+    // disabled until they exist.
+    B_Print->setEnabled(false);
+    B_Print->setToolTip(QString::fromUtf8(kAindaNao));
+    Imprime1->setEnabled(false);
     B_Localiza = AdicionaBotao(u"B_Localiza"_s, u"&Localiza"_s, {}, B_Sair);
     b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e&Doc"_s, QString::fromUtf8(kAindaNao), B_Sair);
     b_eDoc->setEnabled(false);
@@ -358,8 +368,6 @@ SELECT /* 4492 */ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor
     ADTDataInicial->setDate(hoje.addDays(-30));
     ADTDataFinal->setDate(hoje);
     TF_EntryGrid2::FormShow(); // the rights, then the list
-    for (QPushButton* b : {B_Novo, B_Altera}) b->setEnabled(false);
-    for (QAction* a : {Novo1, Altera1}) a->setEnabled(false);
     AtualizaLinha();
 }
 
@@ -404,6 +412,8 @@ void TF_Nota_Avulsa::AtualizaLinha()
     const BotoesNota b = vazia ? BotoesNota{false, false}
                                : RegraLinhaNota(Q_Nota_Saida->field(u"SITUACAO"_s).asString(),
                                                 Q_Nota_Saida->field(u"NOTA_MANUAL"_s).asInteger(), NO_Delete);
+    B_Altera->setEnabled(!vazia && b.altera);
+    Altera1->setEnabled(B_Altera->isEnabled());
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
     Incide_ISS = vazia ? 0 : Q_Nota_Saida->field(u"INCIDE_ISS"_s).asFloat();
@@ -432,6 +442,267 @@ SELECT count(*)
         return;
     }
     if (F_Nota_Avulsa_Detalhe->ExcluiRegistro(*Q_Nota_Saida)) B_LocalizaClick();
+}
+
+void TF_Nota_Avulsa::GeraTributacaoAoFechar()
+{
+    if (!F_Nota_Avulsa_Detalhe || !Q_Nota_Saida->active() || Q_Nota_Saida->isEmpty()) return;
+    TF_Nota_Avulsa_Detalhe& d = *F_Nota_Avulsa_Detalhe;
+    d.AbreTributacao();
+    const QString pais = banco().scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                                        {{u"empresa"_s, Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}})
+                             .toString();
+    if (pais != u"55" || !d.Q_Tributacao->isEmpty()) return;
+    platform::Transaction t(banco());
+    banco().execute(u"CALL tulva_fis_pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota)"_s,
+                    {{u"nota"_s, Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    t.commit();
+}
+
+void TF_Nota_Avulsa::closeEvent(QCloseEvent* event)
+{
+    platform::Guarded([this] { GeraTributacaoAoFechar(); });
+    TF_EntryGrid2::closeEvent(event);
+}
+
+void TF_Nota_Avulsa::B_NovoClick()
+{
+    if (!F_Nota_Avulsa_Detalhe) return;
+    frame::HabilitaControles(F_Nota_Avulsa_Detalhe, true);
+    for (QAction* a : F_Nota_Avulsa_Detalhe->findChildren<QAction*>()) a->setEnabled(true);
+    F_Nota_Avulsa_Detalhe->NovoRegistro(*Q_Nota_Saida);
+    B_LocalizaClick();
+}
+
+void TF_Nota_Avulsa::B_AlteraClick()
+{
+    if (!F_Nota_Avulsa_Detalhe || !Q_Nota_Saida->active() || Q_Nota_Saida->isEmpty()) return;
+    TF_Nota_Avulsa_Detalhe& d = *F_Nota_Avulsa_Detalhe;
+    const QVariant chave = Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    if (Q_Nota_Saida->field(u"SITUACAO"_s).asString() == u"I") {
+        // An issued note is only shown.
+        d.ConsultaRegistro(*Q_Nota_Saida);
+    } else if (Q_Nota_Saida->field(u"TRANSFERENCIA"_s).asInteger() == 1) {
+        // A transfer note: only its number, observations, carrier and volumes can change.
+        frame::HabilitaControles(&d, false);
+        for (QAction* a : d.findChildren<QAction*>()) a->setEnabled(a == d.Grava1 || a == d.Sair1);
+        for (QWidget* w : std::initializer_list<QWidget*>{d.edtNota, static_cast<QWidget*>(d.memoObservacoesCorpo), d.memoObservacoesAdicionais})
+            frame::HabilitaCampo(w, true);
+        d.B_Grava->setEnabled(true);
+        d.B_Sair->setEnabled(true);
+        d.habilita_campos_transportadora();
+        if (B_Altera->isEnabled() && !NO_Update) d.AlteraRegistro(*Q_Nota_Saida);
+        else d.ConsultaRegistro(*Q_Nota_Saida);
+    } else {
+        frame::HabilitaControles(&d, true);
+        for (QAction* a : d.findChildren<QAction*>()) a->setEnabled(true);
+        if (B_Altera->isEnabled() && !NO_Update) d.AlteraRegistro(*Q_Nota_Saida);
+        else d.ConsultaRegistro(*Q_Nota_Saida);
+    }
+    B_LocalizaClick();
+    Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, chave);
+}
+
+void TF_Nota_Avulsa::ValidarCategoria_ComValidacao()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    TF_Nota_Avulsa_Detalhe* d = F_Nota_Avulsa_Detalhe;
+    const double empresa = EmpresaEscolhida();
+    auto p = banco().exec(uR"(
+SELECT p.especie, p.serie, p.especie_nfse, p.serie_nfse, COALESCE(p.controla_numeracao_nota, 0)
+  FROM tulva_ven.parametros p WHERE p.codigo_empresa = :empresa)"_s,
+                          {{u"empresa"_s, empresa}});
+    auto c = banco().exec(uR"(
+SELECT COALESCE(c.utiliza_serie_especifica, 0), c.serie_especifica, c.especie_especifica
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    EntradaNumeracao e;
+    e.empresa = empresa;
+    e.chave = q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    e.servico = d && d->NOTA_SERVICO_ELETRONICA != 0;
+    e.produtorRural = d && d->NFE_PRODUTOR_RURAL == 1;
+    if (c.rowCount() > 0) {
+        e.serieEspecifica = c.value(0, 0).toInt() == 1;
+        e.serieCategoria = c.value(0, 1);
+        e.especieCategoria = c.value(0, 2);
+    }
+    e.ramo = frame::RamoAtividadeEmpresa(banco(), empresa);
+    e.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    e.utilizaNfe = utiliza_nfe;
+    e.tipoAmbiente = tipo_ambiente;
+    if (p.rowCount() > 0) {
+        e.especie = p.value(0, 0);
+        e.serie = p.value(0, 1);
+        e.especieNfse = p.value(0, 2);
+        e.serieNfse = p.value(0, 3);
+        e.controlaNumeracao = p.value(0, 4).toDouble() != 0;
+    }
+    e.especieAtual = q.field(u"ESPECIE"_s).value();
+    e.serieAtual = q.field(u"SERIE"_s).value();
+    const DecisaoNumeracao decisao = DecideNumeracao(e);
+    if (decisao.recusa) {
+        platform::Messages::erro(*decisao.recusa);
+        platform::abortSilently();
+    }
+    const Numeracao n = Numera(banco(), e, decisao);
+    if (decisao.ramo != RamoNumeracao::MaiorNF) {
+        q.field(u"ESPECIE"_s).setValue(n.especie);
+        q.field(u"SERIE"_s).setValue(n.serie);
+    } else {
+        q.field(u"SERIE"_s).setValue(n.serie);
+    }
+    q.field(u"NOTA_SAIDA"_s).setValue(n.numero);
+}
+
+void TF_Nota_Avulsa::ValidarCategoria_SemValidacao()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    auto c = banco().exec(u"SELECT c.especie, c.serie FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const QVariant especie = c.rowCount() > 0 ? c.value(0, 0) : QVariant();
+    const QVariant serie = c.rowCount() > 0 ? c.value(0, 1) : QVariant();
+    const Numeracao n = NumeraSemValidacao(banco(), EmpresaEscolhida(), especie, serie);
+    q.field(u"ESPECIE"_s).setValue(n.especie);
+    q.field(u"SERIE"_s).setValue(n.serie);
+    q.field(u"NOTA_SAIDA"_s).setValue(n.numero);
+}
+
+namespace {
+
+// What the checks read of a note, in one statement.
+const char* const Q_Checagem_SQL = R"(
+SELECT g.nota_saida AS numero_gravado, g.sequencial_nota_saida IS NOT NULL AS gravada, g.valor_total AS valor_gravado,
+       g.sequencial_categoria_pedido AS categoria_gravada,
+       (SELECT h.tipo FROM tulva_fin.historico_bloqueio_cliente h WHERE h.codigo_cliente = :cliente
+         ORDER BY h.data DESC NULLS LAST, h.id_historico_bloqueio DESC LIMIT 1) AS bloqueio,
+       (SELECT cp.sequencial_condicao_pagamento FROM tulva_ven.condicao_pagamento cp
+         WHERE cp.codigo_condicao_pagamento = :condicao ORDER BY 1 LIMIT 1) AS sequencial_condicao,
+       pe.sequencial_pedido, pe.sequencial_romaneio, pe.achou AS pedido_existe,
+       (SELECT ci.uf FROM tulva_pec.propriedade_rural pr
+          JOIN tulva_ven.entidade en ON en.id_entidade = pr.id_entidade
+          LEFT JOIN tulva_fin.cep ce ON ce.cep = pr.cep
+          LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = ce.codigo_cidade
+         WHERE pr.id_propriedade_rural = CAST(:propriedade AS numeric) LIMIT 1) AS uf_propriedade,
+       EXISTS (SELECT 1 FROM tulva_fin.titulo_receber t
+                WHERE t.sequencial_nota_saida = :nota AND t.data_baixa IS NOT NULL) AS titulos_baixados,
+       EXISTS (SELECT 1 FROM tulva_fin.instrucao_titulo i
+                JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+                WHERE t.sequencial_nota_saida = :nota AND i.origem = 'M') AS instrucao_manual,
+       EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido c
+                WHERE c.sequencial_categoria_pedido = :categoria AND c.permite_nota_avulsa = 1) AS permite_avulsa,
+       EXISTS (SELECT /* 4488 */ 1 FROM tulva_ven.categoria_pedido c
+                WHERE c.sequencial_categoria_pedido = COALESCE(CAST(:categoria AS numeric), 0) AND c.permite_nota_avulsa = 1
+                  AND (COALESCE(c.permissao_empresa, 0) = 0
+                       OR (c.permissao_empresa = 1
+                           AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa ce
+                                        WHERE ce.sequencial_categoria_pedido = c.sequencial_categoria_pedido
+                                          AND ce.codigo_empresa = :empresa)))) AS permitida_empresa,
+       (SELECT cl.id_entidade FROM tulva_fin.cliente cl WHERE cl.codigo_cliente = :cliente) AS entidade_cliente,
+       (SELECT tr.id_entidade FROM tulva_ven.transportadora tr WHERE tr.sequencial_transportadora = :transportadora)
+         AS entidade_transportadora
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.nota_saida g ON g.sequencial_nota_saida = :nota
+  LEFT JOIN LATERAL (SELECT p.sequencial_pedido, p.sequencial_romaneio, true AS achou FROM tulva_ven.pedido p
+                      WHERE p.numero_pedido = CAST(:pedido AS numeric) AND p.codigo_empresa = :empresa
+                      ORDER BY p.sequencial_pedido LIMIT 1) pe ON true)";
+
+QVariant ou(const QVariant& v) { return v.isValid() ? v : QVariant(); }
+
+} // namespace
+
+void TF_Nota_Avulsa::AntesDeGravar(platform::Dataset& d)
+{
+    const auto f = [&d](const char* c) { return d.field(QString::fromLatin1(c)).value(); };
+    const auto texto = [&d](const char* c) { return d.field(QString::fromLatin1(c)).asString(); };
+    TF_Nota_Avulsa_Detalhe* cab = F_Nota_Avulsa_Detalhe;
+    NotaParaGravar n;
+    n.dataEmissao = f("DATA_EMISSAO");
+    n.dataSaida = f("DATA_SAIDA");
+    n.totalProdutos = f("TOTAL_PRODUTOS");
+    n.codigoIndice = f("CODIGO_INDICE");
+    n.serie = texto("SERIE");
+    n.numeroCupomFiscal = f("NUMERO_CUPOM_FISCAL");
+    n.notaSaida = f("NOTA_SAIDA");
+    n.situacao = texto("SITUACAO");
+    n.finalidadeEmissao = f("FINALIDADE_EMISSAO");
+    n.categoria = f("SEQUENCIAL_CATEGORIA_PEDIDO");
+    n.idNotaFiscalReferencia = texto("ID_NOTA_FISCAL_REFERENCIA");
+    n.operacao = texto("OPERACAO");
+    n.numeroPedido = texto("NUMERO_PEDIDO");
+    n.codigoCliente = f("CODIGO_CLIENTE");
+    n.sequencialTransportadora = f("SEQUENCIAL_TRANSPORTADORA");
+    n.sequencialPorto = f("SEQUENCIAL_PORTO");
+    n.valorTotal = d.field(u"VALOR_TOTAL"_s).asFloat();
+    n.inserindo = d.state() == platform::DatasetState::Insert;
+    if (cab) cab->PreencheNota(n);
+    const QString numeroPedido = n.numeroPedido.trimmed();
+    bool pedidoNumerico = false;
+    numeroPedido.toDouble(&pedidoNumerico);
+    auto r = banco().exec(QString::fromUtf8(Q_Checagem_SQL),
+                          {{u"nota"_s, f("SEQUENCIAL_NOTA_SAIDA")}, {u"cliente"_s, ou(f("CODIGO_CLIENTE"))},
+                           {u"condicao"_s, ou(f("CODIGO_CONDICAO_PAGAMENTO"))},
+                           {u"pedido"_s, pedidoNumerico ? QVariant(numeroPedido) : QVariant()},
+                           {u"empresa"_s, f("CODIGO_EMPRESA")},
+                           {u"propriedade"_s, n.propriedadeRural.isEmpty() ? QVariant() : QVariant(n.propriedadeRural)},
+                           {u"categoria"_s, ou(n.categoria)}, {u"transportadora"_s, ou(f("SEQUENCIAL_TRANSPORTADORA"))}});
+    const auto v = [&r](const char* c) { return r.value(0, r.columnIndex(QString::fromLatin1(c))); };
+    if (v("gravada").toBool()) n.numeroGravado = v("numero_gravado");
+    if (!n.inserindo && v("gravada").toBool()) n.valorTotalGravado = v("valor_gravado").toDouble();
+    n.categoriaMudou = !n.inserindo && v("categoria_gravada").toString() != n.categoria.toString();
+    if (n.inserindo || n.categoriaMudou) n.categoriaAtiva = frame::CategoriaPedidoAtiva(banco(), n.categoria);
+    n.clienteBloqueado = v("bloqueio").toString() == u"B";
+    n.sequencialCondicaoPagamento = v("sequencial_condicao");
+    if (v("pedido_existe").toBool()) n.pedido = std::make_pair(v("sequencial_pedido"), v("sequencial_romaneio"));
+    n.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    n.ufPropriedade = v("uf_propriedade").toString();
+    n.titulosBaixados = v("titulos_baixados").toBool();
+    n.instrucaoManual = v("instrucao_manual").toBool();
+    n.categoriaPermiteAvulsa = v("permite_avulsa").toBool();
+    n.categoriaPermitidaEmpresa = v("permitida_empresa").toBool();
+    n.bloqueiaNumeracao = utiliza_nfe == 1 && tipo_ambiente == 1;
+    const auto ativa = [this](const QVariant& entidade) { return !entidade.isNull() && frame::EntidadeAtiva(banco(), entidade.toDouble()) == 1; };
+    if (!n.codigoCliente.isNull() && n.codigoCliente.toDouble() != 0) n.clienteAtivo = ativa(v("entidade_cliente"));
+    if (!n.sequencialTransportadora.isNull() && n.sequencialTransportadora.toDouble() != 0)
+        n.transportadoraAtiva = ativa(v("entidade_transportadora"));
+
+    const ChecagemNota c = ChecaNota(n);
+    if (c.recusa) {
+        const RecusaNota& recusa = *c.recusa;
+        if (cab) cab->MostraRecusa(recusa.pagina, recusa.foco);
+        if (recusa.jaMostrada) platform::abortSilently();
+        if (recusa.excecao) throw platform::Error(recusa.mensagem);
+        platform::Messages::padrao(recusa.mensagem,
+                                   recusa.tipo == RecusaNota::Tipo::Erro ? QMessageBox::Critical : QMessageBox::Information,
+                                   QMessageBox::Ok, recusa.titulo);
+        platform::abortSilently();
+    }
+    for (const auto& [coluna, valor] : c.valores) d.field(coluna).setValue(valor);
+
+    const QVariant chave = f("SEQUENCIAL_NOTA_SAIDA");
+    if (c.travaTabelas)
+        banco().execute(u"LOCK TABLE tulva_mat.nota_saida, tulva_mat.nota_entrada IN EXCLUSIVE MODE"_s);
+    // A number drawn when the category was chosen was drawn outside any lock: it is taken again
+    // under the numbering's lock, drawn anew when another note took it meanwhile, refused when the
+    // user typed a number in use.
+    if (n.inserindo && !f("NOTA_SAIDA").isNull() && !texto("ESPECIE").isEmpty()) {
+        const qint64 numero = f("NOTA_SAIDA").toLongLong();
+        const bool proposto = cab && !cab->numeroProposto.isNull() && cab->numeroProposto.toLongLong() == numero;
+        const qint64 reservado = ReservaNumeroNota(banco(), f("CODIGO_EMPRESA").toDouble(), texto("ESPECIE"), texto("SERIE"),
+                                                   numero, chave, proposto);
+        if (reservado != numero) {
+            d.field(u"NOTA_SAIDA"_s).setValue(qlonglong(reservado));
+            if (cab) cab->numeroProposto = qlonglong(reservado);
+        }
+    }
+    if (c.apagaTitulos) {
+        banco().execute(uR"(
+DELETE FROM tulva_fin.instrucao_titulo i
+ USING tulva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber = i.sequencial_titulo_receber AND t.sequencial_nota_saida = :nota AND i.origem = 'A')"_s,
+                        {{u"nota"_s, chave}});
+        banco().execute(u"DELETE FROM tulva_fin.titulo_receber WHERE sequencial_nota_saida = :nota"_s, {{u"nota"_s, chave}});
+    }
 }
 
 } // namespace tulva::manual_notes

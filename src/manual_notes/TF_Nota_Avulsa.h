@@ -60,14 +60,31 @@ public:
     // The font colour of a situation box (the window's text colour when the database gave none).
     QColor CorDaCaixa(int caixa) const;
 
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The header's category numbering: a category with fiscal validity through the parameters,
+    // the NF-e counter, the record key or MAX+1 (DecideNumeracao); one without, its own species
+    // and series and MAX+1. They write ESPECIE, SERIE and NOTA_SAIDA of the current row.
+    void ValidarCategoria_ComValidacao();
+    void ValidarCategoria_SemValidacao();
+    // The checks before a post (ChecaNota over what the row, the header and the database hold),
+    // their values written into the row and their actions run in the save's transaction: the
+    // tables locked for an NF-e production insert, the number of a new note reserved again, the
+    // titles of a changed total deleted. A refusal is shown and stops the post.
+    void AntesDeGravar(platform::Dataset& d);
     // A new row's defaults: ORIGEM 'M', its key from TULVA_MAT.SQ_NOTA_SAIDA, the server's date,
     // the chosen company, freight "C", purpose 1, situation 'P', zero totals, weights and flags,
     // the national currency of the settings.
     void PadroesNovaNota(platform::Dataset& d);
 
+    // On closing: the current note's tax lines read again, and generated when a note of a
+    // Brazilian company (country 55) has none.
+    void GeraTributacaoAoFechar();
+
 protected:
     void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     platform::Connection& banco() const;

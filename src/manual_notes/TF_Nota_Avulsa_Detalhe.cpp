@@ -1,33 +1,1333 @@
 // The header window of a manual note.
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 
+#include "manual_notes/ChecagemNotaAvulsa.h"
+#include "manual_notes/NumeracaoNotaAvulsa.h"
+#include "manual_notes/RegrasCabecalhoNota.h"
+#include "manual_notes/RegrasTitulosTributacao.h"
+#include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
 #include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
 #include "platform/Query.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace tulva::manual_notes {
 
 QPointer<TF_Nota_Avulsa_Detalhe> F_Nota_Avulsa_Detalhe;
 
-TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista) : TF_DetailGrid2(lista)
+namespace {
+
+// The freight modes of the NF-e as the note stores them: "C" mode 0, "F" mode 1, the number
+// otherwise; before layout 4 only the modes 0 to 4 and 9.
+const char* const Q_ModalidadeFrete_SQL = R"(
+SELECT CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE m.codigo_modalidade_frete::text END AS codigo,
+       substr(m.codigo_modalidade_frete || ' - ' || m.descricao, 1, 120) AS descricao
+  FROM tulva_fis.modalidade_frete_nfe m
+ WHERE substr(COALESCE(:VERSAO, '3.10'), 1, 1) > '3' OR m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9)
+ ORDER BY m.codigo_modalidade_frete)";
+
+// The lookups: what each offers and, in the dialog's titles, what the user sees.
+const char* const kSqlClientes = R"(
+SELECT c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cgc AS "CNPJ"
+  FROM tulva_fin.cliente c JOIN tulva_ven.v_entidade e ON e.id_entidade = c.id_entidade
+ ORDER BY c.razao_social)";
+const char* const kSqlCategorias = R"(
+SELECT c.descricao AS "Descrição", c.sequencial_categoria_pedido AS "Número"
+  FROM tulva_ven.categoria_pedido c
+ WHERE c.permite_nota_avulsa = 1 AND COALESCE(c.ativa, 1) = 1
+   AND (COALESCE(c.permissao_empresa, 0) = 0
+        OR (c.permissao_empresa = 1
+            AND EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa ce
+                         WHERE ce.sequencial_categoria_pedido = c.sequencial_categoria_pedido AND ce.codigo_empresa = :empresa)))
+ ORDER BY c.descricao)";
+const char* const kSqlTransportadoras = R"(
+SELECT t.razao_social AS "Razão Social", t.sequencial_transportadora AS "Código"
+  FROM tulva_ven.transportadora t JOIN tulva_ven.v_entidade e ON e.id_entidade = t.id_entidade
+ WHERE upper(t.razao_social) LIKE :wordsearch
+ ORDER BY t.razao_social)";
+const char* const kSqlPropriedades = R"(
+SELECT p.id_propriedade_rural AS "Código", pr.inscricao_produtor AS "Inscrição", p.descricao AS "Nome",
+       pr.endereco AS "Endereço"
+  FROM tulva_ven.v_propriedade_rural p
+  JOIN tulva_fin.cliente c ON c.id_entidade = p.id_entidade
+  LEFT JOIN tulva_pec.propriedade_rural pr ON pr.id_propriedade_rural = p.id_propriedade_rural
+ WHERE c.codigo_cliente = :cliente AND upper(p.descricao) LIKE :wordsearch
+ ORDER BY p.id_propriedade_rural)";
+const char* const kSqlCondicoes = R"(
+SELECT c.descricao AS "Descrição", c.codigo_condicao_pagamento AS "Código"
+  FROM tulva_ven.condicao_pagamento c ORDER BY c.descricao)";
+const char* const kSqlEspeciesCobranca = R"(
+SELECT e.descricao AS "Descrição", e.id_especie_cobranca AS "Código",
+       CASE e.tipo WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' WHEN 'AV' THEN 'À Vista'
+                   ELSE '' END AS "Tipo"
+  FROM tulva_fin.especie_cobranca e
+ WHERE upper(e.descricao) LIKE :wordsearch
+ ORDER BY e.descricao)";
+const char* const kSqlPedidos = R"(
+SELECT p.data_emissao AS "Data Emissão", p.numero_pedido AS "Número", p.sequencial_romaneio AS "Romaneio"
+  FROM tulva_ven.pedido p
+ WHERE p.codigo_empresa = :empresa AND p.sequencial_romaneio IS NOT NULL AND COALESCE(p.situacao, ' ') NOT IN ('F', 'C', 'R')
+ ORDER BY p.data_emissao DESC)";
+const char* const kSqlIndices = R"(
+SELECT i.descricao AS "Descrição", i.codigo_indice AS "Código" FROM tulva_fin.indice i ORDER BY i.descricao)";
+const char* const kSqlPortos = R"(
+SELECT p.sequencial_porto AS "Código", p.descricao AS "Descrição"
+  FROM tulva_ven.porto p WHERE upper(p.descricao) LIKE :wordsearch ORDER BY p.descricao)";
+const char* const kSqlAtividades = R"(
+SELECT a.codigo_atividade AS "Código", a.descricao AS "Descrição" FROM tulva_mat.codigo_atividade a ORDER BY a.codigo_atividade)";
+const char* const kSqlEquipamentosEcf = R"(
+SELECT p.sequencial_pdv AS "Código", p.nome AS "Nome" FROM tulva_pdv.pdv p WHERE p.codigo_empresa = :empresa)";
+// The notes a note may reference: the session company's, neither cancelled nor denied, with an
+// NF-e, of a customer or supplier whose CNPJ is key 0's.
+const char* const kSqlNotasReferencia = R"(
+SELECT n.especie AS "Espécie", n.serie AS "Série", n.nota_saida AS "Nota Saída", n.data_saida AS "Data Saída",
+       n.data_emissao AS "Data Emissão", n.valor_total AS "Valor Total", n.codigo_empresa AS "Codigo Empresa",
+       n.id_nota_fiscal AS "Id Nota"
+  FROM tulva_mat.nota_saida n
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+  LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+ WHERE n.codigo_empresa = tulva_pkg_tulva.get_empresa() AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R')
+   AND n.id_nota_fiscal IS NOT NULL
+   AND (CAST(:serie AS varchar) IS NULL OR n.serie = :serie)
+   AND (c.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
+        OR c.cgc_matriz IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
+        OR f.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0))
+ ORDER BY n.serie)";
+const char* const kSqlPesagens = R"(
+SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
+  FROM tulva_pec.pesagem p
+ WHERE p.codigo_empresa = :empresa AND COALESCE(p.peso_bruto, 0) > 0 AND COALESCE(p.cancelado, 0) = 0
+ ORDER BY p.data_criacao DESC, p.id_pesagem)";
+
+bool editandoQuery(const platform::Query* q)
 {
-    setObjectName(QStringLiteral("F_Nota_Avulsa_Detalhe"));
-    setWindowTitle(QStringLiteral("Detalhes da Nota Fiscal de Saída Manual"));
+    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+}
+
+} // namespace
+
+TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista) : TF_DetailGrid2(lista), lista_(lista)
+{
+    setObjectName(u"F_Nota_Avulsa_Detalhe"_s);
+    setWindowTitle(u"Detalhes da Nota Fiscal de Saída Manual"_s);
+    criaControles();
     // A paper note is issued once saved: marked 'I' after the apply, committed with the save, so
     // a failing save stores neither the row nor the mark. The row in the list keeps its situation
     // until the list is read again.
     OnCommit = [lista](int operacao) {
         platform::Query& nota = *lista->Q_Nota_Saida;
-        if (operacao != 0 || nota.field(QStringLiteral("NOTA_MANUAL")).asInteger() != 1) return;
+        if (operacao != 0 || nota.field(u"NOTA_MANUAL"_s).asInteger() != 1) return;
         frame::DataModule_Library->Data_Base.connection().execute(
-            QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = :nota"),
-            {{QStringLiteral("nota"), nota.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value()}});
+            u"UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = :nota"_s,
+            {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
     };
 }
 
 TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe() = default;
+
+platform::Connection& TF_Nota_Avulsa_Detalhe::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
+
+void TF_Nota_Avulsa_Detalhe::criaControles()
+{
+    using platform::Arrange, platform::at, platform::grow;
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::DataSource* fonte = lista_->DS_MainTable;
+    const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    const auto mostra = [](platform::DBEdit* e) {
+        frame::HabilitaCampo(e, false);
+        e->showsDisplayText = true;
+        return e;
+    };
+
+    // A coded field with its lookup button beside it, its caption above both.
+    const auto codigo = [](platform::Area& a, const char* nome, const platform::Bound& campo, const QString& legenda, int linha,
+                           int coluna, const char* botao, QPushButton*& b, QLabel** rotulo = nullptr) {
+        QLabel* l = a.label({}, legenda, platform::at(linha - 1, coluna));
+        if (rotulo) *rotulo = l;
+        platform::Area par = a.nested(platform::Arrange::Row, platform::at(linha, coluna));
+        platform::DBEdit* e = par.edit(QString::fromLatin1(nome), campo);
+        e->setMaximumWidth(90);
+        b = par.button(QString::fromLatin1(botao), u"..."_s);
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+
+    b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"Fec&har"_s, u"Efetua o Fechamento da Nota Fiscal"_s, B_Sair);
+    B_Cancela = AdicionaBotao(u"B_Cancela"_s, u"Cance&la"_s, u"Efetua o Cancelamento da Nota Fiscal"_s, B_Sair);
+    Fechar1 = ui.item(PopupMenu1, u"Fechar1"_s, u"Fecha&r"_s, QKeySequence(u"Ctrl+R"_s), b_conferir_nota);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
+    pnlTopo = topo.widget();
+    edtCategoria = codigo(topo, "edtCategoria", campo("SEQUENCIAL_CATEGORIA_PEDIDO"), u"Categoria"_s, 1, 0, "b_categoria", b_categoria);
+    mostra(topo.edit(u"edtDescricaoCategoria"_s, campo("DESCRICAO_CATEGORIA"), {}, at(1, 1, 1, 3)))->setMinimumWidth(240);
+    edtEspecie = topo.edit(u"edtEspecie"_s, campo("ESPECIE"), u"Espécie"_s, at(1, 4));
+    edtSerie = topo.edit(u"edtSerie"_s, campo("SERIE"), u"Série"_s, at(1, 5));
+    edtNota = topo.edit(u"edtNota"_s, campo("NOTA_SAIDA"), u"Nota Fiscal"_s, at(1, 6));
+    lblA = topo.label(u"lblA"_s, u"a"_s, at(1, 7));
+    edtNumeroComplemento = topo.edit(u"edtNumeroComplemento"_s, campo("NUMERO_COMPLEMENTO"), {}, at(1, 8));
+    chkNotaManual = topo.checkBox(u"chkNotaManual"_s, campo("NOTA_MANUAL"), u"Nota Impressa Manualmente"_s, at(1, 9));
+    chkNotaManual->valueChecked = 1;
+    chkNotaManual->valueUnchecked = 0;
+    platform::Area pedido = topo.panel(u"pnlPedido"_s, Arrange::GridCaptionsAbove, at(2, 0, 2, 4));
+    pnlPedido = pedido.widget();
+    edtPedido = codigo(pedido, "edtPedido", campo("NUMERO_PEDIDO"), u"Pedido"_s, 1, 0, "b_pedido", b_pedido);
+    mostra(pedido.edit(u"edtEmissaoPedido"_s, campo("EMISSAO_PEDIDO"), u"Emissão"_s, at(1, 1)));
+    edtCliente = codigo(topo, "edtCliente", campo("CODIGO_CLIENTE"), u"Cliente"_s, 3, 4, "b_cliente", b_cliente);
+    mostra(topo.edit(u"edtRazaoSocialCliente"_s, campo("RAZAO_SOCIAL_CLIENTE"), {}, at(3, 5, 1, 5)));
+    edtPropriedade = codigo(topo, "edtPropriedade", campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, 5, 0, "SpeedButton1",
+                            SpeedButton1, &lblPropriedade);
+    edtDescricaoPropriedade = mostra(topo.edit(u"edtDescricaoPropriedade"_s, campo("DESCRICAO"), {}, at(5, 1, 1, 3)));
+    edtChaveAcesso = topo.edit(u"edtChaveAcesso"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso NF-e"_s, at(5, 4, 1, 6));
+    platform::Area atividade = topo.panel(u"pnlAtividade"_s, Arrange::GridCaptionsAbove, at(6, 0, 2, 10));
+    pnlAtividade = atividade.widget();
+    edtAtividade = codigo(atividade, "edtAtividade", campo("CODIGO_ATIVIDADE_SERVICO"), u"Código Atividade"_s, 1, 0,
+                          "B_pesqCodigoAtividade", B_pesqCodigoAtividade);
+    mostra(atividade.edit(u"edtDescricaoAtividade"_s, campo("DESCRICAO_COD_ATIVIDADE"), {}, at(1, 1)));
+    atividade.stretchColumn(1);
+    pnlAtividade->setVisible(false);
+    topo.stretchColumn(9);
+    for (platform::DBEdit* e : {edtEspecie, edtSerie, edtNota, edtNumeroComplemento})
+        e->setMaximumWidth(90);
+
+    PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
+
+    // ---- "Corpo da Nota"
+    platform::Area nota = corpo.page(PageControl1, u"TS_Corpo"_s, u"Corpo da Nota"_s, Arrange::Column);
+    TS_Corpo = nota.widget();
+    platform::Area valores = nota.panel(u"pnlValores"_s, Arrange::GridCaptionsAbove);
+    edtIndice = codigo(valores, "edtIndice", campo("CODIGO_INDICE"), u"Moeda"_s, 1, 0, "b_moeda", b_moeda);
+    mostra(valores.edit(u"edtDescricaoIndice"_s, campo("DESCRICAO_INDICE"), {}, at(1, 1)));
+    edtDataSaida = valores.dateEdit(u"edtDataSaida"_s, campo("DATA_SAIDA"), u"Data Saída"_s, at(1, 2));
+    edtDataEmissao = valores.dateEdit(u"edtDataEmissao"_s, campo("DATA_EMISSAO"), u"Data Emissão"_s, at(1, 3));
+    edtTotalProdutos = valores.edit(u"edtTotalProdutos"_s, campo("TOTAL_PRODUTOS"), u"Valor Produtos"_s, at(1, 4));
+    edtValorTotal = valores.edit(u"edtValorTotal"_s, campo("VALOR_TOTAL"), u"Valor Total"_s, at(1, 5));
+    edtFrete = valores.edit(u"edtFrete"_s, campo("FRETE"), u"Frete"_s, at(3, 0));
+    edtAliquotaFrete = valores.edit(u"edtAliquotaFrete"_s, campo("ALIQUOTA_FRETE"), u"Alíq. Frete"_s, at(3, 1));
+    edtValorIpi = mostra(valores.edit(u"edtValorIpi"_s, campo("VALOR_IPI"), u"Valor IPI"_s, at(3, 2)));
+    edtValorIcmsSt = mostra(valores.edit(u"edtValorIcmsSt"_s, campo("VALOR_ICMS_ST"), u"Valor ICMS ST"_s, at(3, 3)));
+    edtDespesas = valores.edit(u"edtDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(3, 4));
+    edtDescontoValor = valores.edit(u"edtDescontoValor"_s, campo("DESCONTO_VALOR"), u"Descontos"_s, at(3, 5));
+    edtCondicao = codigo(valores, "edtCondicao", campo("CODIGO_CONDICAO_PAGAMENTO"), u"Condição Pagamento"_s, 5, 0, "b_condicao", b_condicao);
+    mostra(valores.edit(u"edtDescricaoCondicao"_s, campo("DESCRICAO_CONDICAO_PAGAMENTO"), {}, at(5, 1, 1, 2)));
+    edtEspecieCobranca = codigo(valores, "edtEspecieCobranca", campo("ID_ESPECIE_COBRANCA"), u"Espécie Cobrança"_s, 5, 3, "b_especie",
+                                b_especie);
+    mostra(valores.edit(u"edtDescricaoEspecieCobranca"_s, campo("DESCRICAO_ESPECIE_COBRANCA"), {}, at(5, 4, 1, 2)));
+    valores.stretchColumn(1);
+    platform::Area observacoes = nota.panel(u"pnlObservacoes"_s, Arrange::GridCaptionsAbove);
+    memoObservacoesCorpo = observacoes.memo(u"memoObservacoesCorpo"_s, campo("OBSERVACOES_CORPO"), u"Observações Corpo"_s, at(1, 0));
+    memoObservacoesAdicionais = observacoes.memo(u"memoObservacoesAdicionais"_s, campo("OBSERVACOES_ADICIONAIS"),
+                                                 u"Observações Adicionais"_s, at(1, 1));
+    lblSeloFiscal = observacoes.label(u"lblSeloFiscal"_s, u"Selo Fiscal"_s, at(2, 0));
+    edtSeloFiscal = observacoes.edit(u"edtSeloFiscal"_s, campo("SELO_FISCAL"), {}, at(3, 0));
+    for (platform::DBMemo* m : {memoObservacoesCorpo, memoObservacoesAdicionais}) m->setMaximumHeight(70);
+    platform::Area cupom = nota.group(u"PainelCupomFiscal"_s, u"Cupom Fiscal Referenciado"_s, Arrange::GridCaptionsAbove);
+    PainelCupomFiscal = cupom.widget();
+    edtEquipamentoECF = codigo(cupom, "edtEquipamentoECF", campo("CODIGO_PDV"), u"Equipamento ECF"_s, 1, 0, "b_ecf", b_ecf);
+    mostra(cupom.edit(u"edtNomePdv"_s, campo("NOME_PDV"), {}, at(1, 1)));
+    edtNumeroCupom = cupom.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"), u"Número Cupom"_s, at(1, 2));
+    edtDataCupom = cupom.dateEdit(u"edtDataCupom"_s, campo("DATA_EMISSAO_CUPOM_FISCAL"), u"Data Emissão"_s, at(1, 3));
+    cupom.stretchColumn(1);
+    platform::Area referencia = nota.panel(u"PainelNotaReferencia"_s, Arrange::Row);
+    PainelNotaReferencia = referencia.widget();
+    platform::Area referenciada = referencia.group(u"gbNotaReferenciada"_s, u"Nota Referenciada"_s, Arrange::GridCaptionsAbove);
+    gbNotaReferenciada = referenciada.as<QGroupBox>();
+    edtEspecieReferenciada = referenciada.edit(u"edtEspecieReferenciada"_s, campo("ESPECIE_REFERENCIADA"), u"Espécie"_s, at(1, 0));
+    edtSerieReferenciada = referenciada.edit(u"edtSerieReferenciada"_s, campo("SERIE_REFERENCIADA"), u"Série"_s, at(1, 1));
+    edtNotaReferencia = mostra(referenciada.edit(u"edtNotaReferencia"_s, campo("ID_NOTA_FISCAL_REFERENCIA"), u"Id Nota"_s, at(1, 2)));
+    edtNumeroReferenciada = codigo(referenciada, "edtNumeroReferenciada", campo("NUMERO_NOTA_REFERENCIADA"), u"Número"_s, 1, 3,
+                                   "B_Nota_Referencia", B_Nota_Referencia);
+    mostra(referenciada.edit(u"edtEmissaoReferenciada"_s, campo("DATA_EMISSAO_REFERENCIADA"), u"Emissão"_s, at(1, 4)));
+    rgFinalidade = referencia.radioGroup(u"rgFinalidade"_s, campo("FINALIDADE_EMISSAO"), u"Finalidade Emissão"_s, {});
+    rgFinalidade->setItems({u"Complemento"_s, u"Ajuste"_s}, {u"2"_s, u"3"_s});
+    referencia.stretch();
+    PainelCupomFiscal->setVisible(false);
+    PainelNotaReferencia->setVisible(false);
+    nota.stretch();
+
+    // ---- "Transportador/Volumes"
+    platform::Area transporte = corpo.page(PageControl1, u"TS_Transporte"_s, u"Transportador/Volumes"_s, Arrange::Column);
+    TS_Transporte = transporte.widget();
+    platform::Area volumes = transporte.panel(u"pnlTransporte"_s, Arrange::GridCaptionsAbove);
+    edtTransportadora = codigo(volumes, "edtTransportadora", campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportador"_s, 1, 0,
+                               "b_transportadora", b_transportadora);
+    mostra(volumes.edit(u"edtRazaoSocialTransportadora"_s, campo("RAZAO_SOCIAL_TRANSPORTADORA"), {}, at(1, 2, 1, 4)));
+    edtEspecieVolumes = volumes.edit(u"edtEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie Volumes"_s, at(3, 0));
+    edtQuantidadeVolumes = volumes.edit(u"edtQuantidadeVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Quantidade"_s, at(3, 2));
+    edtPesoLiquido = volumes.edit(u"edtPesoLiquido"_s, campo("PESO_LIQUIDO"), u"Peso Líquido"_s, at(3, 3));
+    edtPesoBruto = volumes.edit(u"edtPesoBruto"_s, campo("PESO_BRUTO"), u"Peso Bruto"_s, at(3, 4));
+    edtPlaca = volumes.edit(u"edtPlaca"_s, campo("PLACA_VEICULO"), u"Placa"_s, at(5, 0));
+    edtUfPlaca = volumes.edit(u"edtUfPlaca"_s, campo("UF_PLACA"), u"UF"_s, at(5, 2));
+    edtPesagem = codigo(volumes, "edtPesagem", campo("ID_PESAGEM"), u"Pesagem"_s, 5, 3, "btnPesagem", btnPesagem);
+    cbTipoFrete = volumes.make<platform::DBLookupComboBox>(u"cbTipoFrete"_s, u"Modalidade do Frete"_s, at(7, 0, 1, 5));
+    volumes.stretchColumn(5);
+    platform::Area embarque = transporte.panel(u"pnlEmbarque"_s, Arrange::GridCaptionsAbove);
+    pnlEmbarque = embarque.widget();
+    edtPorto = codigo(embarque, "edtPorto", campo("SEQUENCIAL_PORTO"), u"Porto Embarque"_s, 1, 0, "btnportoEmbarque", btnportoEmbarque);
+    mostra(embarque.edit(u"edtDescricaoPorto"_s, campo("DESC_PORTO"), {}, at(1, 1)));
+    embarque.stretchColumn(1);
+    pnlEmbarque->setVisible(false);
+    transporte.stretch();
+
+    TS_Itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column).widget();
+    platform::Area titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column);
+    TS_Titulos = titulos.widget();
+    platform::Area botoesTitulos = titulos.panel(u"pnlBotoesTitulos"_s, Arrange::Row);
+    B_AdicionaTitulo = botoesTitulos.button(u"B_AdicionaTitulo"_s, u"A&diciona"_s, {}, u"Adiciona Título"_s);
+    B_ModificaTitulo = botoesTitulos.button(u"B_ModificaTitulo"_s, u"M&odifica"_s, {}, u"Modifica Título"_s);
+    B_ExcluiTitulo = botoesTitulos.button(u"B_ExcluiTitulo"_s, u"E&xclui"_s, {}, u"Exclui Título"_s);
+    botoesTitulos.stretch();
+    // Typing a title goes through the receivables' window, which this header does not open yet.
+    for (QPushButton* b : {B_AdicionaTitulo, B_ModificaTitulo}) {
+        b->setEnabled(false);
+        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
+    }
+    platform::Area tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column);
+    TS_Tributacao = tributacao.widget();
+    platform::Area botoesTributacao = tributacao.panel(u"pnlBotoesTributacao"_s, Arrange::Row);
+    B_AdicionaTributacao = botoesTributacao.button(u"B_AdicionaTributacao"_s, u"Adi&ciona"_s);
+    B_ModificaTributacao = botoesTributacao.button(u"B_ModificaTributacao"_s, u"Modi&fica"_s);
+    B_ExcluiTributacao = botoesTributacao.button(u"B_ExcluiTributacao"_s, u"Exclu&i"_s);
+    B_Reprocessar = botoesTributacao.button(u"B_Reprocessar"_s, u"Re&processar"_s, {}, u"Exclui Tributação e Gera Novamente"_s);
+    botoesTributacao.stretch();
+    // A tax line is typed in its own window, which this header does not open yet.
+    for (QPushButton* b : {B_AdicionaTributacao, B_ModificaTributacao}) {
+        b->setEnabled(false);
+        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
+    }
+    platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
+    TS_Divergencias = divergencias.widget();
+    TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
+    TS_Container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column).widget();
+
+    Q_Parametros = ui.query(u"Q_Parametros"_s, u"SELECT p.* FROM tulva_ven.parametros p WHERE p.codigo_empresa = :EMPRESA"_s);
+    Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(Q_ModalidadeFrete_SQL));
+    DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
+    Q_UF = ui.query(u"Q_UF"_s, uR"(
+SELECT n.uf AS uf_cliente_fornecedor FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA)"_s);
+    Q_Divergencias = ui.query(u"Q_Divergencias"_s, uR"(
+SELECT d.* FROM tulva_mat.nota_saida_divergencia d WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA)"_s);
+    DS_Divergencias = ui.source(u"DS_Divergencias"_s, Q_Divergencias);
+    Q_Titulo_Receber = ui.query(u"Q_Titulo_Receber"_s, uR"(
+SELECT t.*, et.codigo_especie, et.descricao AS descricao_especie
+  FROM tulva_fin.relacionamento_titulo_receber r
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
+ WHERE r.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY t.numero_titulo, t.parcela)"_s);
+    Q_Titulo_Receber->afterOpen = [](platform::Dataset& d) {
+        if (auto* f = d.findField(u"VALOR"_s)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    DS_Titulo_Receber = ui.source(u"DS_Titulo_Receber"_s, Q_Titulo_Receber);
+    grdTitulos = titulos.grid(u"grdTitulos"_s, DS_Titulo_Receber,
+                              {{u"CODIGO_ESPECIE"_s, u"Esp."_s, 45},
+                               {u"NUMERO_TITULO"_s, u"Título"_s, 110},
+                               {u"CODIGO_CLIENTE"_s, u"Cliente"_s, 70},
+                               {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
+                               {u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90},
+                               {u"VALOR"_s, u"Valor"_s, 100},
+                               {u"DATA_BAIXA"_s, u"Data Baixa"_s, 90}},
+                              grow());
+    ui.on(B_ExcluiTitulo, [this] { B_ExcluiTituloClick(); });
+
+    Q_Tributacao = ui.query(u"Q_Tributacao"_s, uR"(
+SELECT t.*, n.nome AS nome_natureza_operacao, t.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome_natureza_operacao,
+       ti.descricao AS descricao_tipo_imposto,
+       CASE t.codigo_tipo_tributacao WHEN 1 THEN 'Tributado' WHEN 2 THEN 'Isentas' WHEN 3 THEN 'Outras'
+                                     WHEN 5 THEN 'Substituição' END AS descricao_tipo_tributacao
+  FROM tulva_fis.tributacao_saida t
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao
+  LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto
+ WHERE t.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY t.codigo_natureza_operacao, t.codigo_tipo_imposto)"_s);
+    Q_Tributacao->setCachedUpdates(true);
+    UPD_Tributacao = new platform::UpdateSql(this);
+    UPD_Tributacao->setObjectName(u"UPD_Tributacao"_s);
+    UPD_Tributacao->insertSql = uR"(
+INSERT INTO tulva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
+                                        codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado,
+                                        observacoes, aliquota_icms_corresp)
+VALUES (:SEQUENCIAL_TRIBUTACAO_SAIDA, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_TIPO_IMPOSTO,
+        :CODIGO_TIPO_TRIBUTACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_DEBITADO, :OBSERVACOES, :ALIQUOTA_ICMS_CORRESP))"_s;
+    UPD_Tributacao->modifySql = uR"(
+UPDATE tulva_fis.tributacao_saida
+   SET codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
+       codigo_tipo_tributacao = :CODIGO_TIPO_TRIBUTACAO, base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA,
+       imposto_debitado = :IMPOSTO_DEBITADO, observacoes = :OBSERVACOES, aliquota_icms_corresp = :ALIQUOTA_ICMS_CORRESP
+ WHERE sequencial_tributacao_saida = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA)"_s;
+    UPD_Tributacao->deleteSql =
+        u"DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_tributacao_saida = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA"_s;
+    Q_Tributacao->setUpdateObject(UPD_Tributacao);
+    Q_Tributacao->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"BASE_CALCULO", "IMPOSTO_DEBITADO"})
+            if (auto* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u",0.00"_s;
+        if (auto* f = d.findField(u"ALIQUOTA"_s)) f->displayFormat = u",0.0000"_s;
+    };
+    // A new line's defaults.
+    Q_Tributacao->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"SEQUENCIAL_TRIBUTACAO_SAIDA"_s).setValue(banco().scalar(u"SELECT nextval('tulva_fis.sq_tributacao_saida')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+        d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).setValue(1);
+        for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO"}) d.field(QString::fromLatin1(c)).setValue(0);
+    };
+    // An automatic line of an NF-e company can be neither changed nor deleted.
+    const auto linhaAtual = [this](platform::Dataset& d) {
+        const bool alteravel = !d.isEmpty() && LinhaTributacaoAlteravel(d.field(u"ORIGEM"_s).asString(), utiliza_nfe) && ativa_
+                               && !SomenteLeitura();
+        B_ExcluiTributacao->setEnabled(alteravel);
+    };
+    Q_Tributacao->afterScroll = linhaAtual;
+    Q_Tributacao->afterOpen = [linhaAtual, formatos = Q_Tributacao->afterOpen](platform::Dataset& d) {
+        formatos(d);
+        linhaAtual(d);
+    };
+    // The checks before a line is stored: the nature by the note's state, the country's tax type,
+    // the generated types refused.
+    Q_Tributacao->beforePost = [this](platform::Dataset& d) {
+        platform::Query& nota = *lista_->Q_Nota_Saida;
+        const QVariant natureza = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
+        auto r = banco().exec(uR"(
+SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
+       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
+       EXISTS (SELECT 1 FROM tulva_fis.empresa e
+                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
+                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
+                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                              {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                               {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                               {u"tipo"_s, d.field(u"CODIGO_TIPO_IMPOSTO"_s).value()}, {u"natureza"_s, natureza}});
+        LinhaTributacao l;
+        l.naturezaEncontrada = !r.value(0, 1).isNull();
+        l.tipoNatureza = r.value(0, 0).toString();
+        l.ufNota = r.value(0, 3).toString();
+        l.ufEmpresa = r.value(0, 4).toString();
+        l.tipoImpostoDoPais = r.value(0, 5).toBool();
+        l.codigoTipoImposto = d.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
+        if (auto recusa = RecusaLinhaTributacao(l)) {
+            platform::Messages::padrao(*recusa, QMessageBox::Critical);
+            platform::abortSilently();
+        }
+        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
+        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 2)); // as the list of lines writes it
+        d.field(u"DESCRICAO_TIPO_TRIBUTACAO"_s).setValue(DescricaoTipoTributacao(d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).asInteger()));
+    };
+    DS_Tributacao = ui.source(u"DS_Tributacao"_s, Q_Tributacao);
+    grdTributacao = tributacao.grid(u"grdTributacao"_s, DS_Tributacao,
+                                    {{u"CODIGO_NOME_NATUREZA_OPERACAO"_s, u"Natureza Operação"_s, 220},
+                                     {u"DESCRICAO_TIPO_IMPOSTO"_s, u"Tipo Imposto"_s, 120},
+                                     {u"DESCRICAO_TIPO_TRIBUTACAO"_s, u"Tipo Tributação"_s, 110},
+                                     {u"BASE_CALCULO"_s, u"Base Cálculo"_s, 100},
+                                     {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
+                                     {u"IMPOSTO_DEBITADO"_s, u"Imposto Debitado"_s, 110}},
+                                    grow());
+    ui.on(B_Reprocessar, [this] { B_ReprocessarClick(); });
+    ui.on(B_ExcluiTributacao, [this] { B_ExcluiTributacaoClick(); });
+    grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
+
+    cbTipoFrete->setDataSource(fonte);
+    cbTipoFrete->setDataField(u"TIPO_FRETE"_s);
+    cbTipoFrete->setListSource(DS_ModalidadeFrete);
+    cbTipoFrete->keyField = u"CODIGO"_s;
+    cbTipoFrete->listField = u"DESCRICAO"_s;
+
+    FirstTabField = edtEspecie;
+    edtCategoria->onEnter = [this](QWidget&) { OldCategoria = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat(); };
+    edtCategoria->onExit = [this](QWidget&) { edtCategoriaExit(); };
+    ui.on(b_conferir_nota, [this] { b_conferir_notaClick(); });
+    ui.on(B_Cancela, [this] { B_CancelaClick(); });
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this](int pagina) { PageControl1Change(pagina); });
+
+    edtCliente->onExit = [this](QWidget&) { edtClienteExit(); };
+    edtPropriedade->onExit = [this](QWidget&) { edtPropriedadeExit(); };
+    edtEspecie->onExit = [this](QWidget&) { EspecieSerieExit(); };
+    edtSerie->onExit = [this](QWidget&) { EspecieSerieExit(); };
+    edtPedido->onExit = [this](QWidget&) { edtPedidoExit(); };
+    edtTransportadora->onExit = [this](QWidget&) { edtTransportadoraExit(); };
+    edtAtividade->onExit = [this](QWidget&) { edtAtividadeExit(); };
+    edtPesagem->onEnter = [this](QWidget&) { pesagemAnterior = lista_->Q_Nota_Saida->field(u"ID_PESAGEM"_s).asFloat(); };
+    edtPesagem->onExit = [this](QWidget&) { edtPesagemExit(); };
+    edtNumeroReferenciada->onExit = [this](QWidget&) { NotaReferenciadaExit(); };
+    edtCondicao->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_CONDICAO_PAGAMENTO", u"SELECT descricao FROM tulva_ven.condicao_pagamento WHERE codigo_condicao_pagamento = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"CODIGO_CONDICAO_PAGAMENTO"_s).value());
+    };
+    edtEspecieCobranca->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_ESPECIE_COBRANCA", u"SELECT descricao FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"ID_ESPECIE_COBRANCA"_s).value());
+    };
+    edtIndice->onExit = [this](QWidget&) {
+        if (editando())
+            Descricao("DESCRICAO_INDICE", u"SELECT descricao FROM tulva_fin.indice WHERE codigo_indice = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"CODIGO_INDICE"_s).value());
+    };
+    edtPorto->onExit = [this](QWidget&) {
+        if (!edtPorto->text().trimmed().isEmpty())
+            Descricao("DESC_PORTO", u"SELECT descricao FROM tulva_ven.porto WHERE sequencial_porto = :codigo"_s,
+                      lista_->Q_Nota_Saida->field(u"SEQUENCIAL_PORTO"_s).value());
+    };
+
+    // The lookups, by their buttons and F3 in their fields.
+    const auto empresa = [this] { return platform::Params{{u"empresa"_s, lista_->Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}}; };
+    const auto sempre = [] { return true; };
+    const auto emEdicao = [this] { return editando(); };
+    pesquisas_ = {
+        {b_cliente, edtCliente, emEdicao},
+        {b_categoria, edtCategoria, emEdicao},
+        {b_transportadora, edtTransportadora, emEdicao},
+        {SpeedButton1, edtPropriedade, sempre},
+        {b_condicao, edtCondicao, emEdicao},
+        {b_especie, edtEspecieCobranca, emEdicao},
+        {b_pedido, edtPedido, sempre},
+        {b_moeda, edtIndice, sempre},
+        {B_pesqCodigoAtividade, edtAtividade, sempre},
+        {btnPesagem, edtPesagem, sempre},
+        {btnportoEmbarque, edtPorto, sempre},
+        {b_ecf, edtEquipamentoECF, sempre},
+        {B_Nota_Referencia, edtNumeroReferenciada, emEdicao},
+    };
+    ui.on(b_cliente, [this] { Pesquisa(edtCliente, QString::fromUtf8(kSqlClientes), {}, 2, true, true); });
+    ui.on(b_categoria, [this, empresa] { Pesquisa(edtCategoria, QString::fromUtf8(kSqlCategorias), empresa(), 2, false); });
+    ui.on(b_transportadora, [this] { Pesquisa(edtTransportadora, QString::fromUtf8(kSqlTransportadoras), {}, 2, true); });
+    ui.on(SpeedButton1, [this] {
+        Pesquisa(edtPropriedade, QString::fromUtf8(kSqlPropriedades),
+                 {{u"cliente"_s, lista_->Q_Nota_Saida->field(u"CODIGO_CLIENTE"_s).value()}}, 1, true);
+    });
+    ui.on(b_condicao, [this] { Pesquisa(edtCondicao, QString::fromUtf8(kSqlCondicoes), {}, 2, false); });
+    ui.on(b_especie, [this] { Pesquisa(edtEspecieCobranca, QString::fromUtf8(kSqlEspeciesCobranca), {}, 2, true); });
+    ui.on(b_pedido, [this, empresa] { Pesquisa(edtPedido, QString::fromUtf8(kSqlPedidos), empresa(), 2, false); });
+    ui.on(b_moeda, [this] { Pesquisa(edtIndice, QString::fromUtf8(kSqlIndices), {}, 2, false); });
+    ui.on(B_pesqCodigoAtividade, [this] { Pesquisa(edtAtividade, QString::fromUtf8(kSqlAtividades), {}, 1, true, true); });
+    ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
+    ui.on(b_ecf, [this, empresa] { Pesquisa(edtEquipamentoECF, QString::fromUtf8(kSqlEquipamentosEcf), empresa(), 1, true, true); });
+    edtEquipamentoECF->onExit = [this](QWidget&) { edtEquipamentoECFExit(); };
+    ui.on(B_Nota_Referencia, [this] { B_Nota_ReferenciaClick(); });
+    ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
+    for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
+    resize(900, 660);
+}
+
+bool TF_Nota_Avulsa_Detalhe::editando() const { return editandoQuery(lista_->Q_Nota_Saida); }
+
+bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() const
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!q.active()) return false;
+    return banco().scalar(uR"(
+SELECT COALESCE(c.nfe_transmitida_fora_sistema, 0) FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}})
+               .toInt()
+        == 1;
+}
+
+void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora()
+{
+    for (platform::DBEdit* e : {edtTransportadora, edtEspecieVolumes, edtQuantidadeVolumes, edtPesoLiquido, edtPesoBruto, edtPlaca,
+                                edtUfPlaca})
+        frame::HabilitaCampo(e, true);
+    b_transportadora->setEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
+{
+    ativa_ = status;
+    const LegendasFechamento l = LegendasAtivaDesativa(status);
+    b_conferir_nota->setText(l.botao);
+    b_conferir_nota->setToolTip(l.dica);
+    Fechar1->setText(l.menu);
+    frame::HabilitaControles(pnlTopo, status);
+    frame::HabilitaControles(PageControl1, status);
+    PageControl1->setEnabled(true); // its pages stay reachable
+    for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, true);
+}
+
+void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
+{
+    auto r = banco().exec(uR"(
+SELECT COALESCE(c.nfe_transmitida_fora_sistema, 0), c.sub_operacao, COALESCE(c.obrigatorio_titulo_receber, 0),
+       COALESCE(c.nota_transferencia_icms, 0), COALESCE(c.informar_os_terceiro, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const bool ha = r.rowCount() > 0;
+    if (ha && r.value(0, 0).toInt() == 1) b_conferir_nota->setEnabled(true);
+    Fechar1->setEnabled(true);
+    pnlEmbarque->setVisible(ha && r.value(0, 1).toString() == u"EXP");
+    vObrigatorioTituloReceber = ha ? r.value(0, 2).toInt() : 0;
+    NFE_transferencia_icms = ha ? r.value(0, 3).toDouble() : 0;
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Container), ha && r.value(0, 4).toInt() == 1);
+}
+
+void TF_Nota_Avulsa_Detalhe::FormShow()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    numeroProposto = QVariant();
+    categoriaNumerada_ = 0;
+    auto p = banco().exec(u"SELECT p.utiliza_nfe, p.identificacao_ambiente_nfe, p.exibir_pedido_nota_avulsa FROM tulva_ven.parametros p WHERE p.codigo_empresa = :empresa"_s,
+                          {{u"empresa"_s, frame::EmpresaAtual(banco())}});
+    utiliza_nfe = p.rowCount() > 0 ? p.value(0, 0).toInt() : 0;
+    tipo_ambiente = p.rowCount() > 0 ? p.value(0, 1).toInt() : 0;
+    const QVariant exibirPedido = p.rowCount() > 0 ? p.value(0, 2) : QVariant();
+    MainTable = &q;
+    serie_inicial = q.field(u"SERIE"_s).asString();
+    especie_inicial = q.field(u"ESPECIE"_s).asString();
+    nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
+    LeFlagsCategoria();
+
+    PageControl1->setCurrentWidget(TS_Corpo);
+    Q_Parametros->close();
+    Q_Parametros->bind(u"EMPRESA"_s, q.field(u"CODIGO_EMPRESA"_s).value());
+    Q_Parametros->open();
+    const auto parametro = [this](const char* c) {
+        platform::Field* f = Q_Parametros->isEmpty() ? nullptr : Q_Parametros->findField(QString::fromLatin1(c));
+        return f ? f->value() : QVariant();
+    };
+    Q_ModalidadeFrete->close();
+    Q_ModalidadeFrete->bind(u"VERSAO"_s, parametro("VERSAO_XML_NFE").isNull() ? QVariant() : QVariant(parametro("VERSAO_XML_NFE").toString()));
+    Q_ModalidadeFrete->open();
+    Q_UF->close();
+    Q_UF->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_UF->open();
+
+    EntradaApresentacao e;
+    e.controlaNumeracao = parametro("CONTROLA_NUMERACAO_NOTA").toInt();
+    e.utilizaNfe = utiliza_nfe;
+    e.tipoAmbiente = tipo_ambiente;
+    e.utilizaSeloFiscal = parametro("UTILIZA_SELO_FISCAL").toInt();
+    e.visualizaNumeroComplemento = frame::LeConfig(banco(), u"visualiza_numero_complemento"_s).toInt();
+    e.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    e.exibirPedido = exibirPedido.isNull() ? -1 : exibirPedido.toInt();
+    e.inserindo = q.state() == platform::DatasetState::Insert;
+    e.situacao = q.field(u"SITUACAO"_s).asString();
+    e.situacaoNota = q.field(u"SITUACAO_NOTA"_s).asString();
+    e.foraSistema = NFeTrasmitidaForaSistema();
+    const ApresentacaoCabecalho a = ApresentaCabecalho(e);
+
+    B_Cancela->setEnabled(a.cancelaHabilitado);
+    cancelaVisivel_ = a.cancelaVisivel;
+    EscondeBotao(B_Cancela, !a.cancelaVisivel);
+    edtSeloFiscal->setVisible(a.seloVisivel);
+    lblSeloFiscal->setVisible(a.seloVisivel);
+    edtSeloFiscal->setEnabled(a.seloVisivel);
+    if (a.seloVisivel) edtSeloFiscal->setInputMask(u"0000000 0"_s);
+    edtNumeroComplemento->setVisible(a.complementoVisivel);
+    lblA->setVisible(a.complementoVisivel);
+    edtPlaca->setInputMask(u"aaa 9a99;0;_"_s);
+    chkNotaManual->setVisible(a.notaImpressaVisivel);
+    if (a.pedidoVisivel >= 0) pnlPedido->setVisible(a.pedidoVisivel == 1);
+    if (!a.observacaoAdicional.isEmpty()) q.field(u"OBSERVACOES_ADICIONAIS"_s).setValue(a.observacaoAdicional);
+    AplicaCategoria();
+    if (PainelCupomFiscal->isVisible() && q.state() == platform::DatasetState::Edit) {
+        const QString nfe = banco().scalar(uR"(
+SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
+ WHERE ns.sequencial_nota_saida = :nota)"_s,
+                                           {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                                .toString();
+        for (QWidget* c : std::initializer_list<QWidget*>{edtEquipamentoECF, edtNumeroCupom, static_cast<QWidget*>(edtDataCupom)})
+            frame::HabilitaCampo(c, nfe != u"A");
+    }
+    AtivaDesativaTela(a.ativa);
+    AtualizaAcessoCliente(); // after the presentation, which would free the customer again
+    if (!a.ativa) frame::HabilitaCampo(edtCliente, false);
+    // The numbering's lock after the open/closed presentation, which would make the number
+    // editable again: a note numbered by the parameters or by the NF-e counter keeps the system's.
+    if (a.numeracaoBloqueada) {
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie, edtChaveAcesso}) frame::HabilitaCampo(c, false);
+        if (edtCategoria->isEnabled() && !edtCategoria->isReadOnly()) edtCategoria->setFocus();
+    } else if (a.ativa) {
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie}) frame::HabilitaCampo(c, true);
+    }
+    valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
+    frame::HabilitaCampo(edtDescontoValor, false);
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), COALESCE(c.cupom_fiscal_referenciado, 0),
+       c.operacao, COALESCE(c.informar_ref_nfe, 0), COALESCE(c.obrigatorio_titulo_receber, 0), COALESCE(c.nfe_produtor_rural, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const bool ha = r.rowCount() > 0;
+    const auto v = [&](int c) { return ha ? r.value(0, c).toInt() : 0; };
+    FlagsCategoria f{v(0), v(2), v(4), v(1)};
+    NOTA_SERVICO_ELETRONICA = v(1);
+    vObrigatorioTituloReceber = v(5);
+    NFE_PRODUTOR_RURAL = v(6);
+    vCategoria = v(6);
+    const PaineisCategoria p = AplicaCategoriaRegra(f);
+    if (editando()) q.field(u"OPERACAO"_s).setValue(ha ? r.value(0, 3) : QVariant());
+    if (p.mostraAtividade) pnlAtividade->setVisible(true);
+    PainelNotaReferencia->setVisible(p.notaReferencia);
+    PainelCupomFiscal->setVisible(p.cupomFiscal);
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Documentos), p.documentosReferenciados);
+    resize(width(), p.altura);
+    if (p.limpaCupom && editando())
+        for (const char* c : {"SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL", "CODIGO_PDV", "NOME_PDV"})
+            if (!q.field(QString::fromLatin1(c)).isNull()) q.field(QString::fromLatin1(c)).setValue(QVariant());
+}
+
+void TF_Nota_Avulsa_Detalhe::edtCategoriaExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando())
+        q.field(u"DESCRICAO_CATEGORIA"_s)
+            .setValue(banco().scalar(uR"(
+SELECT c.descricao FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :categoria AND c.permite_nota_avulsa = 1 AND COALESCE(c.ativa, 1) = 1)"_s,
+                                     {{u"categoria"_s, q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}}));
+    NewCategoria = q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat();
+    // A new note is numbered when its category is left, but not again for the category it was
+    // already numbered by while that number stands: every draw of the NF-e counter spends a
+    // number, and a number spent without a note is a gap in the company's sequence.
+    const bool jaNumerada = !numeroProposto.isNull() && NewCategoria == categoriaNumerada_
+                            && q.field(u"NOTA_SAIDA"_s).value() == numeroProposto;
+    const bool inserindo = q.state() == platform::DatasetState::Insert && !jaNumerada;
+    const bool mudou = q.state() == platform::DatasetState::Edit && NewCategoria != OldCategoria;
+    if (!q.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).isNull() && (inserindo || mudou)) {
+        AplicaCategoria(); // the category's flags the numbering reads
+        const int semValidade = banco().scalar(uR"(
+SELECT COALESCE(c.gera_doc_sem_validade_fiscal, 0) FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                                               {{u"categoria"_s, NewCategoria}})
+                                    .toInt();
+        if (semValidade == 1) lista_->ValidarCategoria_SemValidacao();
+        else lista_->ValidarCategoria_ComValidacao();
+        numeroProposto = q.field(u"NOTA_SAIDA"_s).value();
+        categoriaNumerada_ = NewCategoria;
+    }
+    AplicaCategoria();
+    // The port panel, the titles' flag and the container page follow the category chosen, not
+    // only the one the note had when shown: an export note typed anew is checked for its port.
+    LeFlagsCategoria();
+    // The number is the system's for a company numbered by its parameters or an NF-e company in
+    // production, unless the category's notes are transmitted outside the system.
+    const bool foraSistema = NFeTrasmitidaForaSistema();
+    const bool bloqueia = !foraSistema
+                          && ((Q_Parametros->active() && !Q_Parametros->isEmpty()
+                               && Q_Parametros->field(u"CONTROLA_NUMERACAO_NOTA"_s).asInteger() == 1)
+                              || (utiliza_nfe == 1 && tipo_ambiente == 1));
+    if (ativa_)
+        for (platform::DBEdit* c : {edtNota, edtEspecie, edtSerie, edtChaveAcesso}) frame::HabilitaCampo(c, !bloqueia);
+    if (editando() && !PainelNotaReferencia->isHidden())
+        for (const auto& [coluna, valor] : ReferenciaDaCategoria(q.field(u"ESPECIE_REFERENCIADA"_s).value(),
+                                                                 q.field(u"SERIE_REFERENCIADA"_s).value(), q.field(u"ESPECIE"_s).value(),
+                                                                 q.field(u"SERIE"_s).value(), q.field(u"FINALIDADE_EMISSAO"_s).value()))
+            q.field(coluna).setValue(valor);
+    if (editando() && NFE_PRODUTOR_RURAL == 1 && Q_Parametros->active() && !Q_Parametros->isEmpty()) {
+        q.field(u"ESPECIE"_s).setValue(Q_Parametros->field(u"ESPECIE_NFE_SAI_PRODUTOR_RURAL"_s).value());
+        q.field(u"SERIE"_s).setValue(Q_Parametros->field(u"SERIE_NFE_SAI_PRODUTOR_RURAL"_s).value());
+    }
+    OldCategoria = NewCategoria;
+}
+
+void TF_Nota_Avulsa_Detalhe::PreencheNota(NotaParaGravar& n) const
+{
+    n.vCategoria = vCategoria;
+    n.nfeTransferenciaIcms = int(NFE_transferencia_icms);
+    n.painelNotaReferencia = !PainelNotaReferencia->isHidden();
+    n.painelCupomFiscal = !PainelCupomFiscal->isHidden();
+    n.pnlEmbarque = !pnlEmbarque->isHidden();
+    n.equipamentoEcf = edtEquipamentoECF->text().trimmed();
+    n.numeroCupomTexto = edtNumeroCupom->text().trimmed();
+    n.dataCupomTexto = edtDataCupom->isBlank() ? u"  /  /    "_s : edtDataCupom->text();
+    n.propriedadeRural = edtPropriedade->text().trimmed();
+}
+
+void TF_Nota_Avulsa_Detalhe::MostraRecusa(int pagina, const QString& foco)
+{
+    if (pagina == 0) {
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(TS_Corpo);
+    }
+    QWidget* controle = foco == u"serie"                ? static_cast<QWidget*>(edtSerie)
+                        : foco == u"categoria"          ? edtCategoria
+                        : foco == u"nota_referencia"    ? edtNumeroReferenciada
+                        : foco == u"equipamento_ecf"    ? edtEquipamentoECF
+                        : foco == u"numero_cupom"       ? edtNumeroCupom
+                        : foco == u"data_cupom"         ? static_cast<QWidget*>(edtDataCupom)
+                                                        : nullptr;
+    if (controle && controle->isEnabled() && controle->isVisible()) controle->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe::GravaEEdita()
+{
+    if (editando()) {
+        Grava();
+        Altera();
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
+{
+    if (!lista_->Q_Nota_Saida->active()) return;
+    if (edtCliente->text().trimmed().isEmpty()) {
+        platform::Messages::padrao(u"Cliente não informado, não é permitido mudar de aba antes de informar o cliente!"_s,
+                                   QMessageBox::Information);
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(TS_Corpo);
+        return;
+    }
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando()) {
+        GravaEEdita();
+        serie_inicial = q.field(u"SERIE"_s).asString();
+        especie_inicial = q.field(u"ESPECIE"_s).asString();
+        nota_inicial = q.field(u"NOTA_SAIDA"_s).asFloat();
+    }
+    if (PageControl1->currentWidget() == TS_Tributacao) {
+        // Reprocessing is for Brazilian companies only.
+        B_Reprocessar->setVisible(banco().scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                                                 {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}})
+                                      .toString()
+                                  == u"55");
+        AbreTributacao();
+    }
+    if (PageControl1->currentWidget() == TS_Titulos) {
+        AbreTitulos();
+        // A note of a category that allows titles and has none gets its condition's titles.
+        if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber->isEmpty()) {
+            platform::Transaction t(banco());
+            banco().execute(u"CALL tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(:nota)"_s,
+                            {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+            t.commit();
+            AbreTitulos();
+        }
+    }
+    if (PageControl1->currentWidget() == TS_Divergencias) {
+        Q_Divergencias->close();
+        Q_Divergencias->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+        Q_Divergencias->open();
+    }
+}
+
+int TF_Nota_Avulsa_Detalhe::ContaDivergencias()
+{
+    const QVariant nota = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    banco().execute(u"CALL tulva_mat_pkg_nota_saida.validar_nota_avulsa(:nota)"_s, {{u"nota"_s, nota}});
+    return banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, nota}})
+        .toInt();
+}
+
+void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!ativa_) {
+        // Reopen: the note back to open.
+        if (!editando()) q.edit();
+        q.field(u"SITUACAO"_s).setValue(QVariant());
+        q.field(u"SITUACAO_NOTA"_s).setValue(u"P"_s);
+        GravaEEdita();
+        AtivaDesativaTela(true);
+        AtualizaAcessoCliente();
+        return;
+    }
+    // Close for emission, one unit: the row as typed, the divergence check, the situation, the
+    // outside-system authorisation and the freight shared over the items are committed together,
+    // so a failure in any leaves the note as it was before the click.
+    const bool foraSistema = NFeTrasmitidaForaSistema();
+    const QVariant nota = q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    Fechamento f;
+    bool aplicou = false;
+    {
+        platform::Transaction unidade(banco());
+        try {
+            if (editando()) {
+                ExecutaOnExit();
+                q.post();
+                q.applyUpdates();
+                if (OnCommit) OnCommit(0);
+                aplicou = true;
+            }
+            f = SituacaoAoFechar(ContaDivergencias(), foraSistema);
+            if (!f.divergente) {
+                banco().execute(u"UPDATE tulva_mat.nota_saida SET situacao = :situacao WHERE sequencial_nota_saida = :nota"_s,
+                                {{u"situacao"_s, f.situacao}, {u"nota"_s, nota}});
+                if (foraSistema)
+                    banco().execute(uR"(
+UPDATE tulva_nfe.nota_fiscal SET situacao = 'A'
+ WHERE sequencial_nota = :nota AND serie = :serie AND codigo_empresa = :empresa AND numero_documento = :numero
+   AND tipo_documento = 1)"_s,
+                                    {{u"nota"_s, nota}, {u"serie"_s, q.field(u"SERIE"_s).value()},
+                                     {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()},
+                                     {u"numero"_s, q.field(u"NOTA_SAIDA"_s).value()}});
+            }
+            if (q.field(u"FRETE"_s).asFloat() > 0)
+                banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_frete(:nota)"_s, {{u"nota"_s, nota}});
+            unidade.commit();
+        } catch (...) {
+            try { unidade.rollback(); } catch (...) {}
+            try { Altera(); } catch (...) {}
+            throw;
+        }
+    }
+    if (aplicou) q.commitUpdates();
+    // The row shows what was stored, without a change pending.
+    q.edit();
+    if (!f.situacao.isEmpty()) q.field(u"SITUACAO"_s).setValue(f.situacao);
+    q.field(u"SITUACAO_NOTA"_s).setValue(f.situacaoNota);
+    q.post();
+    q.commitRecord();
+    if (!f.divergente) {
+        close();
+        return;
+    }
+    Altera();
+    Q_Divergencias->close();
+    Q_Divergencias->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, nota);
+    Q_Divergencias->open();
+    PageControl1->setCurrentWidget(TS_Divergencias);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_CancelaClick()
+{
+    // Cancelling an NF-e changes the note: it needs the program's update right (an issued note is
+    // always shown view-only, so the view-only lock alone cannot be the test).
+    if (NO_Update) {
+        platform::Messages::padrao(u"Usuário sem permissão para cancelar a Nota Fiscal."_s, QMessageBox::Information);
+        return;
+    }
+    if (platform::Messages::padrao(u"Deseja Cancelar a Nota Fiscal?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (ativa_) b_conferir_notaClick();
+    const QVariant id = banco().scalar(u"SELECT id_nota_fiscal FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :nota"_s,
+                                       {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    if (id.isNull() || !id.isValid()) return;
+    platform::Transaction unidade(banco());
+    banco().execute(u"CALL tulva_pkg_tulva.set_usuario(tulva.usuario_banco())"_s);
+    banco().execute(uR"(
+CALL tulva_nfe_pkg_nota_fiscal.cancelar_nfe(
+  p_id_nota_fiscal => :id, p_reimprime_nota => 0, p_justificativa => 'Erro na Digitação da Nota Fiscal',
+  p_data_cancelamento => CAST(:data AS timestamp), p_motivo_cancelamento => NULL, p_id_recepcao_fisica => NULL,
+  p_sequencia_pedido_destino => NULL))"_s,
+                    {{u"id"_s, id}, {u"data"_s, frame::DataServidor(banco())}});
+    unidade.commit();
+    close();
+}
+
+void TF_Nota_Avulsa_Detalhe::AplicaSaida(const SaidaCampo& saida)
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (editando())
+        for (const auto& [coluna, valor] : saida.valores) q.field(coluna).setValue(valor);
+    if (!saida.mensagem.isEmpty()) {
+        const QMessageBox::Icon icone = saida.tipo == SaidaCampo::Tipo::Erro    ? QMessageBox::Critical
+                                        : saida.tipo == SaidaCampo::Tipo::Aviso ? QMessageBox::Warning
+                                                                                : QMessageBox::Information;
+        platform::Messages::padrao(saida.mensagem, icone);
+    }
+    QWidget* foco = saida.foco == u"especie_referenciada"   ? static_cast<QWidget*>(edtEspecieReferenciada)
+                    : saida.foco == u"serie_referenciada"   ? edtSerieReferenciada
+                    : saida.foco == u"numero_referenciada"  ? edtNumeroReferenciada
+                    : saida.foco == u"pesagem"              ? edtPesagem
+                    : saida.foco == u"pedido"               ? edtPedido
+                    : saida.foco == u"equipamento_ecf"      ? edtEquipamentoECF
+                                                            : nullptr;
+    if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+    if (saida.recusa) platform::abortSilently();
+}
+
+void TF_Nota_Avulsa_Detalhe::Descricao(const char* coluna, const QString& sql, const QVariant& codigo)
+{
+    lista_->Q_Nota_Saida->field(QString::fromLatin1(coluna))
+        .setValue(codigo.isNull() ? QVariant() : banco().scalar(sql, {{u"codigo"_s, codigo}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::AcessoPropriedadeCliente()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT EXISTS (SELECT 1 FROM tulva_ven.relacionamento_entidade re
+                 JOIN tulva_ven.tipo_entidade te ON te.id_tipo_entidade = re.id_tipo_entidade
+                WHERE re.id_entidade = c.id_entidade AND te.codigo_tipo_entidade = 5),
+       EXISTS (SELECT 1 FROM tulva_ven.relacionamento_entidade re
+                 JOIN tulva_ven.tipo_entidade te ON te.id_tipo_entidade = re.id_tipo_entidade
+                WHERE re.id_entidade = c.id_entidade AND te.codigo_tipo_entidade = 9)
+  FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente)"_s,
+                          {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}});
+    const AcessoPropriedade a = RegraPropriedade(frame::LeConfig(banco(), u"calculo_faturamento"_s).toString(),
+                                                 frame::RamoAtividadeEmpresa(banco(), q.field(u"CODIGO_EMPRESA"_s).asFloat()),
+                                                 r.rowCount() > 0 && r.value(0, 0).toBool(), r.rowCount() > 0 && r.value(0, 1).toBool());
+    const bool esconde = a == AcessoPropriedade::Esconde;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPropriedade, edtPropriedade, SpeedButton1, edtDescricaoPropriedade})
+        w->setVisible(!esconde);
+    if (!esconde) {
+        frame::HabilitaCampo(edtPropriedade, a == AcessoPropriedade::Habilita);
+        SpeedButton1->setEnabled(a == AcessoPropriedade::Habilita);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::edtClienteExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant codigo = q.field(u"CODIGO_CLIENTE"_s).value();
+    std::optional<ClienteLido> cliente;
+    if (!codigo.isNull()) {
+        auto r = banco().exec(u"SELECT c.razao_social, c.uf, c.id_entidade FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente"_s,
+                              {{u"cliente"_s, codigo}});
+        if (r.rowCount() > 0)
+            cliente = ClienteLido{r.value(0, 0).toString(), r.value(0, 1).toString(),
+                                  !r.value(0, 2).isNull() && frame::EntidadeAtiva(banco(), r.value(0, 2).toDouble()) == 1};
+    }
+    if (codigo.isNull()) {
+        frame::HabilitaCampo(edtPropriedade, false);
+        SpeedButton1->setEnabled(false);
+    }
+    AplicaSaida(SaidaCliente(!codigo.isNull(), cliente));
+    AcessoPropriedadeCliente();
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPropriedadeExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!editando() || q.field(u"CODIGO_CLIENTE"_s).isNull()) return;
+    q.field(u"DESCRICAO"_s).setValue(q.field(u"ID_PROPRIEDADE_RURAL"_s).isNull() ? QVariant() : banco().scalar(uR"(
+SELECT p.descricao FROM tulva_ven.v_propriedade_rural p JOIN tulva_fin.cliente c ON c.id_entidade = p.id_entidade
+ WHERE c.codigo_cliente = :cliente AND p.id_propriedade_rural = :propriedade)"_s,
+        {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}, {u"propriedade"_s, q.field(u"ID_PROPRIEDADE_RURAL"_s).value()}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::EspecieSerieExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const bool controla = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                          && Q_Parametros->field(u"CONTROLA_NUMERACAO_NOTA"_s).asInteger() == 1;
+    if (!controla) return;
+    const QString especie = q.field(u"ESPECIE"_s).asString(), serie = q.field(u"SERIE"_s).asString();
+    const qint64 proximo = especie == especie_inicial && serie == serie_inicial
+                               ? 0
+                               : ProximoNumeroNota(banco(), q.field(u"CODIGO_EMPRESA"_s).asFloat(), especie, serie);
+    if (auto numero = NumeroPorEspecieSerie(controla, especie, serie, especie_inicial, serie_inicial, nota_inicial, proximo)) {
+        q.field(u"NOTA_SAIDA"_s).setValue(*numero);
+        numeroProposto = *numero;
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPedidoExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString numero = edtPedido->text().trimmed();
+    if (!editando() || numero.isEmpty()) return;
+    auto r = banco().exec(uR"(
+SELECT p.sequencial_pedido, p.sequencial_romaneio, p.data_emissao FROM tulva_ven.pedido p
+ WHERE CAST(p.numero_pedido AS text) = :numero AND p.codigo_empresa = :empresa AND COALESCE(p.situacao, ' ') NOT IN ('F', 'C', 'R')
+ ORDER BY p.sequencial_pedido LIMIT 1)"_s,
+                          {{u"numero"_s, numero}, {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}});
+    AplicaSaida(SaidaPedido(r.rowCount() > 0 ? std::optional<PedidoLido>(PedidoLido{r.value(0, 0), r.value(0, 1), r.value(0, 2)})
+                                             : std::nullopt));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtTransportadoraExit()
+{
+    if (!editando()) return;
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant codigo = q.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+    auto r = banco().exec(u"SELECT t.razao_social, COALESCE(t.id_entidade, 0) FROM tulva_ven.transportadora t WHERE t.sequencial_transportadora = :t"_s,
+                          {{u"t"_s, codigo}});
+    const QVariant nome = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    const double entidade = r.rowCount() > 0 ? r.value(0, 1).toDouble() : 0;
+    AplicaSaida(SaidaTransportadora(codigo, nome, frame::EntidadeAtiva(banco(), entidade) == 1));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtAtividadeExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString codigo = edtAtividade->text().trimmed();
+    if (codigo.isEmpty()) return;
+    auto r = banco().exec(u"SELECT a.descricao FROM tulva_mat.codigo_atividade a WHERE a.codigo_atividade = :codigo"_s,
+                          {{u"codigo"_s, codigo}});
+    if (r.rowCount() == 0) {
+        platform::Messages::padrao(u"Código Atividade não cadastrado!"_s, QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    if (editando()) q.field(u"DESCRICAO_COD_ATIVIDADE"_s).setValue(r.value(0, 0));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPesagemExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QVariant id = q.field(u"ID_PESAGEM"_s).value();
+    const QVariant anterior = pesagemAnterior == 0 ? QVariant() : QVariant(pesagemAnterior);
+    if (!PesagemARecarregar(anterior, id, edtPesagem->isReadOnly())) return;
+    auto r = banco().exec(u"SELECT p.peso_liquido, p.peso_bruto, p.placa, p.uf_placa, COALESCE(p.cancelado, 0) FROM tulva_pec.pesagem p WHERE p.id_pesagem = :id"_s,
+                          {{u"id"_s, id}});
+    std::optional<PesagemLida> pesagem;
+    if (r.rowCount() > 0) pesagem = PesagemLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4).toInt() == 1};
+    const SaidaCampo s = SaidaPesagem(anterior, id, edtPesagem->isReadOnly(), pesagem);
+    if (!s.recusa) pesagemAnterior = id.toDouble();
+    AplicaSaida(s);
+}
+
+void TF_Nota_Avulsa_Detalhe::NotaReferenciadaExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString numero = edtNumeroReferenciada->text().trimmed();
+    const QString especie = q.field(u"ESPECIE_REFERENCIADA"_s).asString(), serie = q.field(u"SERIE_REFERENCIADA"_s).asString();
+    std::optional<NotaReferenciadaLida> nota;
+    bool numerico = false;
+    numero.toDouble(&numerico);
+    if (numerico && !especie.trimmed().isEmpty() && !serie.trimmed().isEmpty()) {
+        auto r = banco().exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, CAST(n.data_emissao AS date) FROM tulva_mat.nota_saida n
+ WHERE n.nota_saida = CAST(:numero AS numeric) AND n.especie = :especie AND n.serie = :serie AND n.codigo_empresa = :empresa
+ ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                              {{u"numero"_s, numero}, {u"especie"_s, especie}, {u"serie"_s, serie},
+                               {u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}});
+        if (r.rowCount() > 0) nota = NotaReferenciadaLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4)};
+    }
+    AplicaSaida(SaidaNotaReferenciada(numero, especie, serie, nota));
+}
+
+void TF_Nota_Avulsa_Detalhe::edtEquipamentoECFExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const QString codigo = edtEquipamentoECF->text().trimmed();
+    std::optional<PdvLido> pdv;
+    bool numerico = false;
+    codigo.toDouble(&numerico);
+    if (numerico) {
+        auto r = banco().exec(u"SELECT p.sequencial_pdv, p.nome FROM tulva_pdv.pdv p WHERE p.codigo_empresa = :empresa AND p.sequencial_pdv = CAST(:codigo AS numeric)"_s,
+                              {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}, {u"codigo"_s, codigo}});
+        if (r.rowCount() > 0) pdv = PdvLido{r.value(0, 0), r.value(0, 1)};
+    }
+    const SaidaCampo s = SaidaEquipamentoEcf(codigo, pdv);
+    if (pdv && !editando()) q.edit();
+    AplicaSaida(s);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (edtNumeroReferenciada->isEnabled()) edtNumeroReferenciada->setFocus(Qt::OtherFocusReason);
+    const QString cnpj = banco().scalar(u"SELECT c.cgc FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente"_s,
+                                        {{u"cliente"_s, q.field(u"CODIGO_CLIENTE"_s).value()}})
+                             .toString();
+    frame::LimpaClausulaIn(banco(), 0);
+    if (!cnpj.isEmpty()) frame::GravaClausulaInTextos(banco(), 0, {cnpj});
+    const QString serie = q.field(u"SERIE_REFERENCIADA"_s).asString().trimmed();
+    // A dialog of its own: the size this lookup gives it goes with it, whatever the lookup ends in.
+    frame::TF_PesquisaGlobal2 dialogo(this);
+    dialogo.resize(693, 513);
+    QVariant id;
+    dialogo.Open(QString::fromUtf8(kSqlNotasReferencia), {{u"serie"_s, serie.isEmpty() ? QVariant() : QVariant(serie)}}, 8, id,
+                 frame::pgWordSearch, 2, 3);
+    if (id.isNull() || !id.isValid() || !editando()) return;
+    auto r = banco().exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, CAST(n.data_emissao AS date) FROM tulva_mat.nota_saida n
+ WHERE n.id_nota_fiscal = :id ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                          {{u"id"_s, id}});
+    if (r.rowCount() == 0) {
+        platform::Messages::padrao(u"Erro ao buscar dados da nota"_s, QMessageBox::Critical);
+        edtNumeroReferenciada->setFocus();
+        return;
+    }
+    const char* const colunas[] = {"ESPECIE_REFERENCIADA", "SERIE_REFERENCIADA", "NUMERO_NOTA_REFERENCIADA",
+                                   "ID_NOTA_FISCAL_REFERENCIA", "DATA_EMISSAO_REFERENCIADA"};
+    for (int i = 0; i < 5; ++i) q.field(QString::fromLatin1(colunas[i])).setValue(r.value(0, i));
+}
+
+void TF_Nota_Avulsa_Detalhe::Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna,
+                                      bool palavra, bool dialogo2)
+{
+    if (caixa->isEnabled() && caixa->focusPolicy() != Qt::NoFocus) caixa->setFocus(Qt::OtherFocusReason);
+    QVariant resultado;
+    if (dialogo2) {
+        frame::TF_PesquisaGlobal2 dialogo(this);
+        dialogo.Open(sql, parametros, coluna, resultado, frame::pgWordSearch, 1, 1);
+    } else {
+        frame::TF_PesquisaGlobal dialogo(this);
+        dialogo.Query->setSql(sql);
+        for (const platform::Param& p : parametros.items()) dialogo.Query->bind(p.name, p.value);
+        dialogo.ResultField = coluna;
+        dialogo.WordSearch = palavra;
+        dialogo.Open(resultado);
+    }
+    // A chosen value goes into the field and its exit runs at once.
+    if (resultado.isNull() || !resultado.isValid() || !editando()) return;
+    lista_->Q_Nota_Saida->field(caixa->dataField()).setValue(resultado);
+    if (caixa->onExit) caixa->onExit(*caixa);
+}
+
+bool TF_Nota_Avulsa_Detalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier)
+            for (const Pesquisa_& p : pesquisas_)
+                if (p.caixa == watched && p.botao->isEnabled() && p.pode()) {
+                    p.botao->click();
+                    return true;
+                }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreTitulos()
+{
+    Q_Titulo_Receber->close();
+    Q_Titulo_Receber->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Titulo_Receber->open();
+    const bool tem = !Q_Titulo_Receber->isEmpty();
+    B_ExcluiTitulo->setEnabled(tem && ativa_ && !SomenteLeitura());
+}
+
+void TF_Nota_Avulsa_Detalhe::AtualizaAcessoCliente()
+{
+    AbreTitulos();
+    // A note with titles keeps its customer: the titles are the customer's.
+    const bool livre = Q_Titulo_Receber->isEmpty() && lista_->Q_Nota_Saida->field(u"SITUACAO"_s).asString() != u"I";
+    frame::HabilitaCampo(edtCliente, livre);
+    b_cliente->setEnabled(livre);
+}
+
+void TF_Nota_Avulsa_Detalhe::Total_Titulo()
+{
+    if (vObrigatorioTituloReceber == 2) return;
+    AbreTitulos();
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    const double soma = banco().scalar(uR"(
+SELECT COALESCE(sum(t.valor), 0) FROM tulva_fin.relacionamento_titulo_receber r
+  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+ WHERE r.sequencial_nota_saida = :nota)"_s,
+                                       {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                            .toDouble();
+    if (auto aviso = AvisoTotalTitulo(soma, q.field(u"VALOR_TOTAL"_s).asFloat()))
+        platform::Messages::padrao(*aviso, QMessageBox::Information);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiTituloClick()
+{
+    if (!B_ExcluiTitulo->isEnabled() || !Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QVariant titulo = Q_Titulo_Receber->field(u"SEQUENCIAL_TITULO_RECEBER"_s).value();
+    {
+        platform::Transaction t(banco());
+        banco().execute(u"DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = :titulo"_s,
+                        {{u"titulo"_s, titulo}});
+        banco().execute(u"DELETE FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :titulo"_s, {{u"titulo"_s, titulo}});
+        t.commit();
+    }
+    AtualizaAcessoCliente();
+    Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreTributacao()
+{
+    Q_Tributacao->close();
+    Q_Tributacao->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Tributacao->open();
+}
+
+void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(bool reprocessa)
+{
+    AbreTributacao();
+    const GeracaoTributacao g = DecideGeracaoTributacao(utiliza_nfe, !Q_Tributacao->isEmpty(), reprocessa);
+    const bool gera = g == GeracaoTributacao::Gera
+                      || (g == GeracaoTributacao::Pergunta
+                          && platform::Messages::padrao(u"Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"_s,
+                                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+                                 == QMessageBox::Yes);
+    if (gera) {
+        platform::Transaction t(banco());
+        banco().execute(u"CALL tulva_fis_pkg_tributacao_saida.gera_tributacao_nota_avulsa(:nota)"_s,
+                        {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+        t.commit();
+    }
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ReprocessarClick()
+{
+    GravaEEdita();
+    GerarTributacaoNota(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiTributacaoClick()
+{
+    if (!B_ExcluiTributacao->isEnabled() || !Q_Tributacao->active() || Q_Tributacao->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    platform::Transaction t(banco());
+    try {
+        Q_Tributacao->remove();
+        Q_Tributacao->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Tributacao->cancelUpdates();
+        throw;
+    }
+    Q_Tributacao->commitUpdates();
+}
+
+void TF_Nota_Avulsa_Detalhe::FormActivate()
+{
+    TF_DetailGrid2::FormActivate();
+    // An issued note of an outside-system category is shown view-only; its cancellation stays
+    // reachable for a user with the update right.
+    if (cancelaVisivel_ && !NO_Update) B_Cancela->setEnabled(true);
+}
+
+bool TF_Nota_Avulsa_Detalhe::FechaRegistro()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (q.active() && !q.isEmpty() && vObrigatorioTituloReceber != 2 && !q.field(u"CODIGO_CONDICAO_PAGAMENTO"_s).isNull()
+        && !q.field(u"ID_ESPECIE_COBRANCA"_s).isNull()
+        && banco().scalar(u"SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                   .toInt()
+            == 0
+        && banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :nota"_s,
+                          {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                   .toInt()
+            > 0
+        && platform::Messages::padrao(u"Não existe título gerado para esta nota! Deseja gerar um título neste momento?"_s,
+                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+        platform::Transaction t(banco());
+        banco().execute(u"CALL tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(:nota)"_s,
+                        {{u"nota"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+        t.commit();
+    }
+    return true;
+}
 
 } // namespace tulva::manual_notes

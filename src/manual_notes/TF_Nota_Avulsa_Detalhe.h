@@ -2,19 +2,259 @@
 
 #include "frame/TF_DetailGrid2.h"
 
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace tulva::platform {
+class DBCheckBox;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DBRadioGroup;
+class DataSource;
+class TNumEdit;
+class Params;
+class UpdateSql;
+}
+
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa;
+struct NotaParaGravar;
+struct SaidaCampo;
 
-// "Detalhes da Nota Fiscal de Saída Manual": the header window of a manual note, over the list's
-// Q_Nota_Saida. So far it carries the record operations of its base, through which the list
-// deletes a note (confirmation, transaction, apply, commit); its pages, checks and numbering come
-// with the header's own work.
+// "Detalhes da Nota Fiscal de Saída Manual": the header window of a manual note. It has no
+// dataset of its own for the header: its MainTable is the list's Q_Nota_Saida and every control
+// is bound to DS_Nota_Saida. The list posts the row through its before-post rules, which read
+// what this window shows (its panels, edits and category flags, NotaDoCabecalho).
+//
+// Saving is the base's unit (a transaction, or a savepoint inside an open one): the checks, the
+// note's number reserved again for an insert, the row applied, a paper note marked issued, one
+// commit. Closing for emission is one unit too: the divergence check, the situation, the save,
+// the outside-system authorisation and the freight apportionment are committed together.
 class TF_Nota_Avulsa_Detalhe : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
     explicit TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa* lista);
     ~TF_Nota_Avulsa_Detalhe() override;
+
+    // Window fields read by the list, the checks and the item window.
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    QString serie_inicial, especie_inicial;
+    double nota_inicial = 0;
+    double OldCategoria = 0, NewCategoria = 0;
+    int valida_cfop = 0;
+    double NOTA_SERVICO_ELETRONICA = 0, NFE_PRODUTOR_RURAL = 0, NFE_transferencia_icms = 0;
+    int vObrigatorioTituloReceber = 0;
+    int vCategoria = 0;
+
+    platform::Query* Q_Parametros = nullptr;
+    platform::Query* Q_ModalidadeFrete = nullptr;
+    platform::Query* Q_UF = nullptr;
+    platform::Query* Q_Divergencias = nullptr;
+    platform::DataSource* DS_ModalidadeFrete = nullptr;
+    platform::DataSource* DS_Divergencias = nullptr;
+    platform::Query* Q_Titulo_Receber = nullptr;
+    platform::DataSource* DS_Titulo_Receber = nullptr;
+    platform::DBGrid* grdTitulos = nullptr;
+    QPushButton* B_AdicionaTitulo = nullptr;
+    QPushButton* B_ModificaTitulo = nullptr;
+    QPushButton* B_ExcluiTitulo = nullptr;
+    platform::Query* Q_Tributacao = nullptr;
+    platform::UpdateSql* UPD_Tributacao = nullptr;
+    platform::DataSource* DS_Tributacao = nullptr;
+    platform::DBGrid* grdTributacao = nullptr;
+    QPushButton* B_AdicionaTributacao = nullptr;
+    QPushButton* B_ModificaTributacao = nullptr;
+    QPushButton* B_ExcluiTributacao = nullptr;
+    QPushButton* B_Reprocessar = nullptr;
+
+    QPushButton* b_conferir_nota = nullptr;
+    QPushButton* B_Cancela = nullptr;
+    QAction* Fechar1 = nullptr;
+
+    QWidget* pnlTopo = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TS_Corpo = nullptr;
+    QWidget* TS_Transporte = nullptr;
+    QWidget* TS_Itens = nullptr;
+    QWidget* TS_Titulos = nullptr;
+    QWidget* TS_Tributacao = nullptr;
+    QWidget* TS_Divergencias = nullptr;
+    QWidget* TS_Documentos = nullptr;
+    QWidget* TS_Container = nullptr;
+    QWidget* pnlAtividade = nullptr;
+    QWidget* PainelCupomFiscal = nullptr;
+    QWidget* PainelNotaReferencia = nullptr;
+    QWidget* pnlEmbarque = nullptr;
+    QWidget* pnlPedido = nullptr;
+
+    platform::DBEdit* edtCategoria = nullptr;
+    platform::DBEdit* edtEspecie = nullptr;
+    platform::DBEdit* edtSerie = nullptr;
+    platform::DBEdit* edtNota = nullptr;
+    QLabel* lblA = nullptr;
+    platform::DBEdit* edtNumeroComplemento = nullptr;
+    platform::DBCheckBox* chkNotaManual = nullptr;
+    platform::DBEdit* edtPedido = nullptr;
+    platform::DBEdit* edtCliente = nullptr;
+    platform::DBEdit* edtPropriedade = nullptr;
+    platform::DBEdit* edtChaveAcesso = nullptr;
+    platform::DBEdit* edtAtividade = nullptr;
+    platform::DBEdit* edtIndice = nullptr;
+    platform::DBDateEdit* edtDataSaida = nullptr;
+    platform::DBDateEdit* edtDataEmissao = nullptr;
+    platform::DBEdit* edtTotalProdutos = nullptr;
+    platform::DBEdit* edtValorTotal = nullptr;
+    platform::DBEdit* edtFrete = nullptr;
+    platform::DBEdit* edtAliquotaFrete = nullptr;
+    platform::DBEdit* edtValorIpi = nullptr;
+    platform::DBEdit* edtValorIcmsSt = nullptr;
+    platform::DBEdit* edtDespesas = nullptr;
+    platform::DBEdit* edtDescontoValor = nullptr;
+    platform::DBEdit* edtCondicao = nullptr;
+    platform::DBEdit* edtEspecieCobranca = nullptr;
+    platform::DBMemo* memoObservacoesCorpo = nullptr;
+    platform::DBMemo* memoObservacoesAdicionais = nullptr;
+    platform::DBEdit* edtSeloFiscal = nullptr;
+    QLabel* lblSeloFiscal = nullptr;
+    platform::DBEdit* edtEquipamentoECF = nullptr;
+    platform::DBEdit* edtNumeroCupom = nullptr;
+    platform::DBDateEdit* edtDataCupom = nullptr;
+    platform::DBEdit* edtNotaReferencia = nullptr;
+    QGroupBox* gbNotaReferenciada = nullptr;
+    platform::DBRadioGroup* rgFinalidade = nullptr;
+    platform::DBEdit* edtTransportadora = nullptr;
+    QPushButton* b_transportadora = nullptr;
+    QPushButton* b_categoria = nullptr;
+    QPushButton* b_cliente = nullptr;
+    QPushButton* SpeedButton1 = nullptr; // the rural property's lookup
+    QPushButton* b_pedido = nullptr;
+    QPushButton* b_moeda = nullptr;
+    QPushButton* b_condicao = nullptr;
+    QPushButton* b_especie = nullptr;
+    QPushButton* B_pesqCodigoAtividade = nullptr;
+    QPushButton* btnPesagem = nullptr;
+    QPushButton* btnportoEmbarque = nullptr;
+    QPushButton* b_ecf = nullptr;
+    QPushButton* B_Nota_Referencia = nullptr;
+    QLabel* lblPropriedade = nullptr;
+    platform::DBEdit* edtDescricaoPropriedade = nullptr;
+    platform::DBEdit* edtEspecieReferenciada = nullptr;
+    platform::DBEdit* edtSerieReferenciada = nullptr;
+    platform::DBEdit* edtNumeroReferenciada = nullptr;
+    double pesagemAnterior = 0;
+    platform::DBEdit* edtEspecieVolumes = nullptr;
+    platform::DBEdit* edtQuantidadeVolumes = nullptr;
+    platform::DBEdit* edtPesoLiquido = nullptr;
+    platform::DBEdit* edtPesoBruto = nullptr;
+    platform::DBEdit* edtPlaca = nullptr;
+    platform::DBEdit* edtUfPlaca = nullptr;
+    platform::DBEdit* edtPesagem = nullptr;
+    platform::DBLookupComboBox* cbTipoFrete = nullptr;
+    platform::DBEdit* edtPorto = nullptr;
+    platform::DBGrid* grdDivergencias = nullptr;
+
+    // True when the category of the list's current note is transmitted outside the system.
+    bool NFeTrasmitidaForaSistema() const;
+    // The carrier, volumes and weights and plate editable, the carrier button enabled (a transfer
+    // note, whose other controls stay read-only).
+    void habilita_campos_transportadora();
+    // The note open (true: "Fec&har") or closed (false: "&Reabrir"): the captions, and the top
+    // panel and pages editable or read-only.
+    void AtivaDesativaTela(bool status);
+    // The category's panels, pages and height; while the row is edited, its operation copied and
+    // the coupon columns cleared where the category has no coupon.
+    void AplicaCategoria();
+    // The category edit left: the note numbered again for an insert or a changed category, then
+    // AplicaCategoria.
+    void edtCategoriaExit();
+    // "Fec&har" or "&Reabrir".
+    void b_conferir_notaClick();
+    // "Cance&la": the NF-e of an issued note of an outside-system category cancelled in the system.
+    void B_CancelaClick();
+    // The page change: refused without a customer; the row saved first; the page's own reading.
+    void PageControl1Change(int pagina);
+
+    // What the header shows, for the checks before a post.
+    void PreencheNota(NotaParaGravar& nota) const;
+    // Shows the page and focuses the control a refusal names ("serie", "categoria" ...).
+    void MostraRecusa(int pagina, const QString& foco);
+
+    // The number the category's numbering proposed for the row (Null when typed).
+    QVariant numeroProposto;
+
+    // The exits of the coded fields (see SaidasCabecalhoNota.h); a refusal aborts silently after
+    // its message, the focus in the field.
+    void edtClienteExit();
+    void edtPropriedadeExit();
+    void EspecieSerieExit(); // ProximaNotaManual
+    void edtPedidoExit();
+    void edtTransportadoraExit();
+    void edtAtividadeExit();
+    void edtPesagemExit();
+    void NotaReferenciadaExit();
+    void edtEquipamentoECFExit();
+    // "B_Nota_Referencia": the customer's notes issued by the session's company (its CNPJ in key 0
+    // of TULVA.CLAUSULA_IN), of the referenced series when one is typed; the chosen one read again
+    // by its NF-e.
+    void B_Nota_ReferenciaClick();
+    // The note's receivable titles read again; the customer can change only while it has none.
+    void AbreTitulos();
+    void AtualizaAcessoCliente();
+    // The titles' sum against the note's total: a warning when their texts differ, nothing blocked.
+    void Total_Titulo();
+    // "E&xclui" of the titles: the title and its ties to the note deleted in one unit, at once.
+    void B_ExcluiTituloClick();
+    // The note's tax lines read again.
+    void AbreTributacao();
+    // GerarTributacaoNota: an NF-e company's lines generated at once; otherwise a note with lines
+    // regenerates them, one without asks first when reprocessing (DecideGeracaoTributacao).
+    void GerarTributacaoNota(bool reprocessa);
+    // "Re&processar": the note saved, its tax lines generated again.
+    void B_ReprocessarClick();
+    // "Exclu&i" of the tax lines: asked, deleted in one unit.
+    void B_ExcluiTributacaoClick();
+    // The property's field and button for the customer (RegraPropriedade).
+    void AcessoPropriedadeCliente();
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormActivate() override;
+    bool FechaRegistro() override;
+
+private:
+    platform::Connection& banco() const;
+    void criaControles();
+    void LeFlagsCategoria();
+    int ContaDivergencias();
+    bool editando() const;
+    void GravaEEdita();
+    void AplicaSaida(const SaidaCampo& saida);
+    void Descricao(const char* coluna, const QString& sql, const QVariant& codigo);
+    void Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna, bool palavra,
+                  bool dialogo2 = false);
+    struct Pesquisa_ {
+        QPushButton* botao;
+        platform::DBEdit* caixa;
+        std::function<bool()> pode; // F3's condition
+    };
+    std::vector<Pesquisa_> pesquisas_;
+
+    TF_Nota_Avulsa* lista_;
+    bool ativa_ = true;
+    bool cancelaVisivel_ = false;
+    double categoriaNumerada_ = 0; // the category numeroProposto was drawn for
 };
 
 // The header window while the list exists, empty otherwise.

@@ -266,6 +266,9 @@ TEST_F(NotasManuais, NotaEmPapelEmitidaAoGravarEFalhaNaoGuardaNada)
         q.field(QStringLiteral("SERIE")).setValue(serie);
         q.field(QStringLiteral("NOTA_SAIDA")).setValue(52);
         q.field(QStringLiteral("NOTA_MANUAL")).setValue(1);
+        // A whole note, as the checks before a post ask: a paper category and a customer.
+        q.field(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(1082);
+        q.field(QStringLiteral("CODIGO_CLIENTE")).setValue(1081);
         return q.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
     };
     // A series longer than its column: the server refuses the row, and neither it nor the mark stays.

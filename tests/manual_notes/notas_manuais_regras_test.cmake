@@ -3,5 +3,6 @@
 # message, focus and page; the completed values; the emission purpose); the titles' sum warning and
 # the tax-line rules; the referenced access keys.
 tulva_test(notas_manuais_regras_test SOURCES RegrasNotaAvulsaTest.cpp ChecagemNotaAvulsaTest.cpp RegrasTitulosTributacaoTest.cpp
-                                             ChaveAcessoReferenciadaTest.cpp
+                                             ChaveAcessoReferenciadaTest.cpp RegrasCabecalhoNotaTest.cpp
+                                             SaidasCabecalhoNotaTest.cpp
            LIBS tulva_manual_notes)

@@ -12,16 +12,32 @@ INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (108, 'REAL') ON 
 INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, valida_cfop) VALUES
   (1081, '55', 1), (1082, '01', 0)
 ON CONFLICT (id_modelo_documento_efd) DO NOTHING;
--- Category 1081 sells on NF-e (model 55), 1082 on paper (model 01).
+-- Category 1081 sells on NF-e (model 55), 1082 on paper (model 01); both allow manual notes for
+-- every company. 1083 complements a note (the referenced-note panel), 1084 references an ECF
+-- coupon, 1085 is transmitted outside the system, 1086 does not allow manual notes, 1087 is
+-- deactivated, 1088 exports (the port panel) and allows company 1 only by its list (empty).
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, nota_complemento,
-                                        nfe_produtor_rural, id_modelo_documento_efd)
-VALUES (1081, 'VENDA MANUAL NFE', 'V', 0, 0, 1081), (1082, 'VENDA MANUAL TALAO', 'V', 0, 0, 1082);
+                                        nfe_produtor_rural, id_modelo_documento_efd, permite_nota_avulsa,
+                                        permissao_empresa, cupom_fiscal_referenciado, nfe_transmitida_fora_sistema,
+                                        ativa, sub_operacao)
+VALUES (1081, 'VENDA MANUAL NFE', 'V', 0, 0, 1081, 1, 0, 0, 0, 1, NULL),
+       (1082, 'VENDA MANUAL TALAO', 'V', 0, 0, 1082, 1, 0, 0, 0, 1, NULL),
+       (1083, 'COMPLEMENTO DE PRECO', 'V', 1, 0, 1081, 1, 0, 1, 0, 1, NULL),
+       (1084, 'VENDA COM CUPOM', 'V', 0, 0, 1081, 1, 0, 1, 0, 1, NULL),
+       (1085, 'VENDA EMISSOR EXTERNO', 'V', 0, 0, 1081, 1, 0, 0, 1, 1, NULL),
+       (1086, 'SEM NOTA AVULSA', 'V', 0, 0, 1081, 0, 0, 0, 0, 1, NULL),
+       (1087, 'DESATIVADA', 'V', 0, 0, 1081, 1, 0, 0, 0, 0, NULL),
+       (1088, 'EXPORTACAO', 'V', 0, 0, 1081, 1, 1, 0, 0, 1, 'EXP');
+-- The customers' entities: 1081 active, 1082 deactivated.
+INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa)
+VALUES (1081, 'Mercado Avulso Ltda', 1), (1082, 'Prefeitura de Avulsa', 0);
 INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, cpf_cnpj, endereco, numero, bairro, cidade, uf, cep,
                                inscricao_estadual, orgao_publico)
 VALUES (1081, 'Mercado Avulso Ltda', '04.252.011/0001-10', 'Rua das Flores', '108', 'Centro', 'Campo Grande', 'MS',
         '79002-000', '283456789', 0),
        (1082, 'Prefeitura de Avulsa', '03.501.509/0001-06', 'Praça Central', '1', 'Centro', 'Cuiabá', 'MT',
         '78005-000', 'ISENTO', 1);
+UPDATE tulva_fin.cliente SET id_entidade = codigo_cliente WHERE codigo_cliente IN (1081, 1082);
 INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf)
 VALUES (1081, 'Fornecedor Paulista Ltda', '60.701.190/0001-04', 'SP');
 -- The NF-e rows: 10803's authorised by the system, 10804's an outside one (EMITENTE 1).

@@ -1,0 +1,662 @@
+// The manual note's header window on real rows (seed `notas_manuais`), driven through the list
+// as a user opens it, inside a transaction rolled back after each test.
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace tulva::test {
+namespace {
+
+using manual_notes::F_Nota_Avulsa_Detalhe;
+using manual_notes::TF_Nota_Avulsa;
+using manual_notes::TF_Nota_Avulsa_Detalhe;
+
+class CabecalhoNotaAvulsa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(QStringLiteral("BEGIN"));
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais"});
+        // Company 1's NF-e numbering: species NFe, series 1, the counter past the notes in use.
+        banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET especie = 'NFe', serie = '1' WHERE codigo_empresa = 1"));
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET moeda_nacional = 108"));
+        lista_ = std::make_unique<TF_Nota_Avulsa>();
+        lista_->show();
+        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(true);
+        lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+        lista_->B_LocalizaClick();
+    }
+    void TearDown() override
+    {
+        lista_.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+    platform::Query& nota() { return *lista_->Q_Nota_Saida; }
+    TF_Nota_Avulsa_Detalhe& cabecalho() { return *F_Nota_Avulsa_Detalhe; }
+    void poe(const char* coluna, const QVariant& v) { nota().field(QString::fromLatin1(coluna)).setValue(v); }
+    QVariant campo(const char* coluna) { return nota().field(QString::fromLatin1(coluna)).value(); }
+    // The category typed and left, as the user does.
+    void escolheCategoria(int categoria)
+    {
+        cabecalho().edtCategoria->onEnter(*cabecalho().edtCategoria);
+        poe("SEQUENCIAL_CATEGORIA_PEDIDO", categoria);
+        cabecalho().edtCategoriaExit();
+    }
+    // "&Novo" with the user's steps inside the header window.
+    void novaNota(const std::function<void()>& passos)
+    {
+        ui.onModal([&](QDialog&) {
+            passos();
+            return 0;
+        });
+        lista_->B_NovoClick();
+    }
+    void alteraNota(int chave, const std::function<void()>& passos)
+    {
+        ASSERT_TRUE(nota().locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), chave));
+        ui.onModal([&](QDialog&) {
+            passos();
+            return 0;
+        });
+        lista_->B_AlteraClick();
+    }
+    // A tool-bar button is shown or hidden through its action.
+    static bool botaoVisivel(TF_Nota_Avulsa_Detalhe& d, QWidget* botao)
+    {
+        for (QAction* a : d.ToolBar1->actions())
+            if (d.ToolBar1->widgetForAction(a) == botao) return a->isVisible();
+        return false;
+    }
+    int notasDoDia() { return valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida > 10814")).toInt(); }
+
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    std::unique_ptr<TF_Nota_Avulsa> lista_;
+};
+
+TEST_F(CabecalhoNotaAvulsa, NovaNotaNumeradaPelaCategoriaEGravada)
+{
+    QVariant chave;
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        // An NF-e company in production: number, species, series and key are the system's.
+        EXPECT_TRUE(d.edtNota->isReadOnly());
+        EXPECT_TRUE(d.edtSerie->isReadOnly());
+        EXPECT_TRUE(d.edtChaveAcesso->isReadOnly());
+        EXPECT_FALSE(botaoVisivel(d, d.B_Cancela)); // only for an issued note of an outside-system category
+        escolheCategoria(1081);
+        // The NF-e counter of type "NS" starts past the company's greatest NFe/1 number (1014).
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        EXPECT_EQ(campo("ESPECIE").toString(), QStringLiteral("NFe"));
+        EXPECT_EQ(campo("SERIE").toString(), QStringLiteral("1"));
+        EXPECT_EQ(campo("OPERACAO").toString(), QStringLiteral("V"));
+        // Leaving the same category again spends no number of the counter.
+        escolheCategoria(1081);
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        EXPECT_EQ(valor(QStringLiteral("SELECT max(ultimo_numero) FROM tulva_mat.numero_nfe WHERE codigo_empresa = 1")).toLongLong(), 1015);
+        poe("CODIGO_CLIENTE", 1081);
+        poe("TOTAL_PRODUTOS", 250);
+        poe("VALOR_TOTAL", 250);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual.png"));
+        d.B_Grava->click();
+    });
+    ASSERT_TRUE(chave.isValid());
+    auto r = banco().exec(QStringLiteral("SELECT nota_saida, especie, serie, finalidade_emissao, situacao, origem, codigo_empresa "
+                                         "FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :k"),
+                          {{QStringLiteral("k"), chave}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toLongLong(), 1015);
+    EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("NFe"));
+    EXPECT_EQ(r.value(0, 2).toString(), QStringLiteral("1"));
+    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("1")); // no referenced-note panel, no ICMS transfer
+    EXPECT_TRUE(r.value(0, 4).isNull());
+    EXPECT_EQ(r.value(0, 5).toString(), QStringLiteral("M"));
+    EXPECT_EQ(r.value(0, 6).toInt(), 1);
+}
+
+TEST_F(CabecalhoNotaAvulsa, NumeroPropostoTomadoNoMeioTempoETrocadoDigitadoRecusado)
+{
+    QVariant chave;
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        escolheCategoria(1081);
+        ASSERT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015);
+        // Another user stores 1015 between the choice of category and this save.
+        banco().execute(QStringLiteral(
+            "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, especie, serie, codigo_empresa, origem) "
+            "VALUES (10899, 1015, 'NFe', '1', 1, 'M')"));
+        poe("CODIGO_CLIENTE", 1081);
+        d.Grava();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1016); // the user sees the new number
+        d.close();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT nota_saida FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                        .arg(chave.toLongLong()))
+                  .toLongLong(),
+              1016);
+
+    // A number typed over the proposed one, already used by note 10803: refused, nothing stored.
+    novaNota([&] {
+        auto& d = cabecalho();
+        chave = campo("SEQUENCIAL_NOTA_SAIDA");
+        escolheCategoria(1081);
+        poe("NOTA_SAIDA", 1003);
+        poe("CODIGO_CLIENTE", 1081);
+        try {
+            d.Grava();
+            ADD_FAILURE() << "a number in use was stored";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Número de nota já utilizado"));
+        }
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert); // back to the user
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                        .arg(chave.toLongLong()))
+                  .toInt(),
+              0);
+}
+
+TEST_F(CabecalhoNotaAvulsa, ChecagensRecusamPelaJanelaSemGravarNada)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES "
+        "(1, '2026-01-01', 'L', 1081)"));
+    const struct {
+        const char* caso;
+        int categoria;
+        int cliente;
+        const char* antes; // a statement of the case, run first
+        QString mensagem;
+    } casos[] = {
+        {"categoria sem nota avulsa", 1086, 1081, nullptr, QStringLiteral("Categoria informada não permite fazer nota avulsa.")},
+        {"categoria desativada", 1087, 1081, nullptr, QStringLiteral("Atenção! Esta categoria está desativada!")},
+        {"categoria fora da lista da empresa", 1088, 1081, nullptr,
+         QStringLiteral("Categoria não encontrada ou não permitida para a Empresa da Nota!")},
+        {"exportação sem porto", 1088, 1081,
+         "INSERT INTO tulva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (1088, 1)",
+         QStringLiteral("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o "
+                        "Porto Embarque da aba transportes! Por favor verifique!")},
+        {"complemento sem nota referenciada", 1083, 1081, nullptr, QStringLiteral("Nota Referencia deve ser informada.")},
+        {"cliente inativo", 1081, 1082, nullptr,
+         QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ")},
+        {"cliente bloqueado", 1081, 1081,
+         "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES "
+         "(2, '2026-01-01', 'B', 1081)",
+         QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado.")},
+    };
+    for (const auto& c : casos) {
+        if (c.antes) banco().execute(QString::fromUtf8(c.antes));
+        const int antes = notasDoDia();
+        QStringList vistos;
+        novaNota([&] {
+            auto& d = cabecalho();
+            escolheCategoria(c.categoria);
+            poe("CODIGO_CLIENTE", c.cliente);
+            const qsizetype mensagens = ui.texts().size();
+            d.B_Grava->click();
+            vistos = ui.texts().mid(mensagens);
+            EXPECT_TRUE(d.isVisible()) << c.caso; // the window stays for the user to mend the note
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        EXPECT_TRUE(vistos.contains(c.mensagem)) << c.caso << ": " << vistos.join(u" | ").toStdString();
+        EXPECT_EQ(notasDoDia(), antes) << c.caso;
+    }
+}
+
+TEST_F(CabecalhoNotaAvulsa, CategoriaEscolhePaineisEPaginas)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        escolheCategoria(1083); // a complement that also references a coupon: only the referenced note
+        EXPECT_FALSE(d.PainelNotaReferencia->isHidden());
+        EXPECT_TRUE(d.PainelCupomFiscal->isHidden());
+        EXPECT_EQ(d.height(), 700);
+        escolheCategoria(1084);
+        EXPECT_TRUE(d.PainelNotaReferencia->isHidden());
+        EXPECT_FALSE(d.PainelCupomFiscal->isHidden());
+        // The coupon's equipment: an unknown one refused with its warning, the company's found.
+        banco().execute(QStringLiteral("INSERT INTO tulva_pdv.pdv (id_pdv, sequencial_pdv, codigo_empresa, nome) VALUES (1081, 1081, 1, 'Caixa 1')"));
+        d.edtEquipamentoECF->setText(QStringLiteral("1082"));
+        EXPECT_THROW(d.edtEquipamentoECFExit(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!"));
+        d.edtEquipamentoECF->setText(QStringLiteral("1081"));
+        d.edtEquipamentoECFExit();
+        EXPECT_EQ(campo("SEQUENCIAL_PDV").toInt(), 1081);
+        EXPECT_EQ(campo("NOME_PDV").toString(), QStringLiteral("Caixa 1"));
+        poe("NUMERO_CUPOM_FISCAL", 55);
+        escolheCategoria(1081);
+        EXPECT_TRUE(campo("SEQUENCIAL_PDV").isNull());
+        EXPECT_TRUE(d.PainelCupomFiscal->isHidden());
+        EXPECT_TRUE(campo("NUMERO_CUPOM_FISCAL").isNull()); // cleared with its panel
+        EXPECT_EQ(d.height(), 660);
+        EXPECT_FALSE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Documentos)));
+        banco().execute(QStringLiteral("UPDATE tulva_ven.categoria_pedido SET informar_ref_nfe = 1 WHERE sequencial_categoria_pedido = 1081"));
+        d.AplicaCategoria();
+        EXPECT_TRUE(d.PageControl1->isTabVisible(d.PageControl1->indexOf(d.TS_Documentos)));
+        // No customer: the page does not change.
+        d.PageControl1->setCurrentWidget(d.TS_Transporte);
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Corpo);
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Cliente não informado, não é permitido mudar de aba antes de informar o cliente!"));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, FechamentoComDivergenciasReabrirESemElas)
+{
+    // 10801 has no items: closing records the divergence and shows it, the situation unchanged.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("Fec&har"));
+        d.b_conferir_nota->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TS_Divergencias);
+        EXPECT_EQ(d.Q_Divergencias->recordCount(), 1);
+        EXPECT_EQ(d.Q_Divergencias->field(QStringLiteral("DIVERGENCIA")).asString(), QStringLiteral("Nota sem itens."));
+        EXPECT_EQ(campo("SITUACAO_NOTA").toString(), QStringLiteral("D"));
+        d.close();
+    });
+    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10801")).isNull());
+
+    // 10810 agrees with its item and title: closed for emission ('G'), its freight shared in the
+    // same unit.
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5102 WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET frete = 12.34 WHERE sequencial_nota_saida = 10810"));
+    lista_->B_LocalizaClick();
+    bool fechou = false;
+    alteraNota(10810, [&] {
+        cabecalho().b_conferir_nota->click();
+        fechou = !cabecalho().isVisible();
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("G"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT valor_frete FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10810")).toDouble(),
+              12.34);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida_divergencia WHERE sequencial_nota_saida = 10810")).toInt(), 0);
+
+    // Reopened: the closed note shows "&Reabrir", read-only; the click opens it again.
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir"));
+        EXPECT_EQ(d.Fechar1->text(), QStringLiteral("&Reabrir"));
+        EXPECT_TRUE(d.edtTotalProdutos->isReadOnly());
+        d.b_conferir_nota->click();
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("Fec&har"));
+        EXPECT_FALSE(d.edtTotalProdutos->isReadOnly());
+        EXPECT_TRUE(d.edtCliente->isReadOnly()); // its title keeps the customer
+        d.close();
+    });
+    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).isNull());
+}
+
+TEST_F(CabecalhoNotaAvulsa, CategoriaForaDoSistemaFechaEmitidaEAutorizaONFe)
+{
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5102 WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_categoria_pedido = 1085, id_nota_fiscal = 10810 "
+                                   "WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, sequencial_nota, serie, codigo_empresa, "
+                                   "numero_documento, tipo_documento, emitente) VALUES (10810, 'P', 10810, '1', 1, 1010, 1, 0)"));
+    lista_->B_LocalizaClick();
+    alteraNota(10810, [&] { cabecalho().b_conferir_nota->click(); });
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("I"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
+              QStringLiteral("A"));
+    // Issued and of an outside-system category: opened view-only with "Cance&la" shown and
+    // reachable with the update right; without it cancelling is refused.
+    lista_->B_LocalizaClick();
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        EXPECT_TRUE(d.SomenteLeitura());
+        EXPECT_TRUE(botaoVisivel(d, d.B_Cancela));
+        EXPECT_TRUE(d.B_Cancela->isEnabled());
+        d.NO_Update = true;
+        d.B_CancelaClick();
+        d.close();
+    });
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para cancelar a Nota Fiscal."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
+              QStringLiteral("A"));
+}
+
+TEST_F(CabecalhoNotaAvulsa, SaidasDoClientePesagemPedidoENotaReferenciada)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_pec.pesagem (id_pesagem, codigo_empresa, peso_bruto, peso_liquido, placa, uf_placa, cancelado) VALUES "
+        "(1081, 1, 1200, 1000, 'ABC1D23', 'MS', 0), (1082, 1, 900, 800, 'XYZ9K87', 'MT', 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, situacao, "
+                                   "sequencial_romaneio) VALUES (1081, 5501, 1, '2026-01-05', 'A', 77)"));
+    novaNota([&] {
+        auto& d = cabecalho();
+        const auto recusada = [](const std::function<void()>& saida) {
+            try {
+                saida();
+            } catch (const platform::Abort&) {
+                return true;
+            }
+            return false;
+        };
+        // The customer: an inactive one cannot be left; an active one brings its name; a company of
+        // another line of business hides the rural property, an "AGRI" one allows it.
+        poe("CODIGO_CLIENTE", 1082);
+        EXPECT_TRUE(recusada([&] { d.edtClienteExit(); }));
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        poe("CODIGO_CLIENTE", 1081);
+        EXPECT_FALSE(recusada([&] { d.edtClienteExit(); }));
+        EXPECT_EQ(campo("RAZAO_SOCIAL_CLIENTE").toString(), QStringLiteral("Mercado Avulso Ltda"));
+        EXPECT_TRUE(d.edtPropriedade->isHidden());
+        banco().execute(QStringLiteral("UPDATE tulva_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = 1"));
+        d.edtClienteExit();
+        EXPECT_FALSE(d.edtPropriedade->isHidden());
+        EXPECT_FALSE(d.edtPropriedade->isReadOnly());
+        // A weighing fills weights and plate; a cancelled one is cleared with its error.
+        d.edtPesagem->onEnter(*d.edtPesagem);
+        poe("ID_PESAGEM", 1081);
+        d.edtPesagemExit();
+        EXPECT_EQ(campo("PESO_LIQUIDO").toDouble(), 1000);
+        EXPECT_EQ(campo("PLACA_VEICULO").toString(), QStringLiteral("ABC1D23"));
+        // The same weighing again does not read it: what the user typed over it stays.
+        poe("PESO_LIQUIDO", 999);
+        d.edtPesagemExit();
+        EXPECT_EQ(campo("PESO_LIQUIDO").toDouble(), 999);
+        poe("ID_PESAGEM", 1082);
+        EXPECT_TRUE(recusada([&] { d.edtPesagemExit(); }));
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("ATENÇÃO! Pesagem Balanção informada foi Cancelada."));
+        EXPECT_TRUE(campo("ID_PESAGEM").isNull());
+        EXPECT_TRUE(campo("PLACA_VEICULO").isNull());
+        // The order by its number among the company's open ones.
+        d.edtPedido->setText(QStringLiteral("5501"));
+        poe("NUMERO_PEDIDO", 5501);
+        d.edtPedidoExit();
+        EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").toInt(), 1081);
+        EXPECT_EQ(campo("SEQUENCIAL_ROMANEIO").toInt(), 77);
+        d.edtPedido->setText(QStringLiteral("5502"));
+        d.edtPedidoExit();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Pedido inexistente!"));
+        // The referenced note by number, species and series; the series blank is refused.
+        poe("ESPECIE_REFERENCIADA", QStringLiteral("NFe"));
+        poe("SERIE_REFERENCIADA", QVariant());
+        d.edtNumeroReferenciada->setText(QStringLiteral("1003"));
+        EXPECT_TRUE(recusada([&] { d.NotaReferenciadaExit(); }));
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("A série da nota de referência deve ser informada."));
+        poe("SERIE_REFERENCIADA", QStringLiteral("1"));
+        d.NotaReferenciadaExit();
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("DATA_EMISSAO_REFERENCIADA").toDate(), QDate(2026, 1, 12));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, EspecieESerieTrazemONumeroDaNumeracaoDosParametros)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET controla_numeracao_nota = 1, identificacao_ambiente_nfe = 2 "
+                                   "WHERE codigo_empresa = 1"));
+    lista_->B_LocalizaClick();
+    alteraNota(10801, [&] { // NFe 1 number 1001
+        auto& d = cabecalho();
+        poe("ESPECIE", QStringLiteral("NF"));
+        poe("SERIE", QStringLiteral("2"));
+        d.EspecieSerieExit();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 52); // past paper note 10804's 51
+        poe("ESPECIE", QStringLiteral("NFe"));
+        poe("SERIE", QStringLiteral("1"));
+        d.EspecieSerieExit();
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1001); // back to the note's own
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, PesquisaDaCategoriaPorF3EscreveECorreASaida)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            if (!q) return int(QDialog::Rejected);
+            // Only the categories that allow manual notes, active, for this company: not 1086,
+            // 1087 nor 1088 (allowed by a list that does not hold company 1).
+            QList<int> oferecidas;
+            for (int i = 0; i < q->recordCount(); ++i) oferecidas << q->valueAt(i, q->field(QStringLiteral("Número"))).toInt();
+            std::sort(oferecidas.begin(), oferecidas.end());
+            EXPECT_EQ(oferecidas, (QList<int>{1081, 1082, 1083, 1084, 1085}));
+            EXPECT_TRUE(q->locate(QStringLiteral("Número"), 1082));
+            return int(QDialog::Accepted);
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.edtCategoria, &f3);
+        EXPECT_EQ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").toInt(), 1082);
+        EXPECT_EQ(campo("DESCRICAO_CATEGORIA").toString(), QStringLiteral("VENDA MANUAL TALAO"));
+        EXPECT_EQ(campo("NOTA_SAIDA").toLongLong(), 1015); // the exit numbered the note
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                                   "descricao) VALUES (1081, 1081, '30/60')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+                                   "VALUES (1081, 1, 30), (1081, 2, 60)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_condicao_pagamento = 1081, codigo_condicao_pagamento = 1081 "
+                                   "WHERE sequencial_nota_saida = 10801"));
+    lista_->B_LocalizaClick();
+    const auto titulos = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801")).toInt();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_FALSE(d.edtCliente->isReadOnly()); // no titles yet
+        // The titles' page gives a note without titles its condition's instalments.
+        d.PageControl1->setCurrentWidget(d.TS_Titulos);
+        EXPECT_EQ(d.Q_Titulo_Receber->recordCount(), 2);
+        EXPECT_EQ(titulos(), 2);
+        d.AtualizaAcessoCliente();
+        EXPECT_TRUE(d.edtCliente->isReadOnly());
+        // Deleting one: asked, the title and its tie gone at once, the sum's warning shown.
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiTituloClick();
+        EXPECT_EQ(titulos(), 1);
+        EXPECT_EQ(d.Q_Titulo_Receber->recordCount(), 1);
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("AVISO: O valor total das duplicatas ( 50,00 ) não confere com o total da nota ( 100,00 ) !"));
+        // A sum that agrees in cents is silent: 100.00 against 100.004.
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET valor = 100 WHERE sequencial_titulo_receber IN "
+                                       "(SELECT sequencial_titulo_receber FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801)"));
+        poe("VALOR_TOTAL", 100.004);
+        const qsizetype antes = ui.texts().size();
+        d.Total_Titulo();
+        EXPECT_EQ(ui.texts().size(), antes);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
+             "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+             "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
+             "(7, 'ENTRADA', 0)",
+             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+             "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
+             "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+        banco().execute(QString::fromUtf8(sql));
+    lista_->B_LocalizaClick();
+    const auto linhas = [&] {
+        return valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '/' || COALESCE(origem, 'M'), ' ' ORDER BY codigo_tipo_imposto) "
+                                    "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toString();
+    };
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Tributacao);
+        EXPECT_FALSE(d.B_Reprocessar->isHidden()); // a company of country 55
+        // An NF-e company: reprocessing generates at once, without asking.
+        const qsizetype perguntas = ui.texts().size();
+        d.B_ReprocessarClick();
+        EXPECT_EQ(ui.texts().size(), perguntas);
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        // Its automatic line cannot be deleted.
+        EXPECT_FALSE(d.B_ExcluiTributacao->isEnabled());
+        // A line typed by hand: the generated types and a nature of another state refused, a tax
+        // of the country stored with its names.
+        platform::Query& t = *d.Q_Tributacao;
+        const auto linha = [&](int tipo, double natureza) {
+            t.append();
+            t.field(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(tipo);
+            t.field(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setValue(natureza);
+            try {
+                t.post();
+            } catch (const platform::Abort&) {
+                t.cancel();
+                return ui.texts().last();
+            }
+            return QString();
+        };
+        EXPECT_EQ(linha(1, 5101), QStringLiteral("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"));
+        EXPECT_EQ(linha(6, 6101), QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
+        EXPECT_EQ(linha(6, 9999), QStringLiteral("Natureza de Operação inexistente !"));
+        EXPECT_EQ(linha(8, 5101), QStringLiteral("Tipo imposto inválido !"));
+        EXPECT_EQ(linha(6, 5101), QString());
+        EXPECT_EQ(t.field(QStringLiteral("CODIGO_NOME_NATUREZA_OPERACAO")).asString(), QStringLiteral("5101.0 - Venda de produção"));
+        EXPECT_EQ(t.field(QStringLiteral("DESCRICAO_TIPO_TRIBUTACAO")).asString(), QStringLiteral("Tributado"));
+        {
+            platform::Transaction unidade(banco());
+            t.applyUpdates();
+            unidade.commit();
+            t.commitUpdates();
+        }
+        EXPECT_EQ(linhas(), QStringLiteral("1/A 6/M"));
+        // The typed line can be deleted; reprocessing keeps it.
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 6));
+        EXPECT_TRUE(d.B_ExcluiTributacao->isEnabled());
+        d.B_ReprocessarClick();
+        EXPECT_EQ(linhas(), QStringLiteral("1/A 6/M"));
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 6));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiTributacaoClick();
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        // A company without NF-e and a note without lines: reprocessing asks first.
+        banco().execute(QStringLiteral("DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"));
+        d.utiliza_nfe = 0;
+        ui.answer(QMessageBox::No);
+        d.GerarTributacaoNota(true);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?"));
+        EXPECT_EQ(linhas(), QString());
+        ui.answer(QMessageBox::Yes);
+        d.GerarTributacaoNota(true);
+        EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, FecharAListaGeraATributacaoDaNotaSemLinhas)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+             "UPDATE tulva_fis.empresa SET id_pais = 1081 WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto linhas = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toInt();
+    };
+    // The list shown on January with note 10810 current, then closed.
+    const auto fechaNa10810 = [&] {
+        if (!lista_->isVisible()) lista_->show();
+        lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+        lista_->B_LocalizaClick();
+        ASSERT_TRUE(nota().locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10810));
+        lista_->close();
+    };
+    fechaNa10810();
+    EXPECT_EQ(linhas(), 1);
+    // A note that has lines keeps them as they are; a company of another country gets none.
+    banco().execute(QStringLiteral("UPDATE tulva_fis.tributacao_saida SET imposto_debitado = 7 WHERE sequencial_nota_saida = 10810"));
+    fechaNa10810();
+    EXPECT_EQ(valor(QStringLiteral("SELECT imposto_debitado FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toDouble(), 7);
+    banco().execute(QStringLiteral("DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"));
+    banco().execute(QStringLiteral("UPDATE tulva_fis.pais SET codigo_pais = 595 WHERE id_pais = 1081"));
+    fechaNa10810();
+    EXPECT_EQ(linhas(), 0);
+}
+
+TEST_F(CabecalhoNotaAvulsa, PesquisaDaNotaReferenciadaPeloCnpjDoCliente)
+{
+    novaNota([&] {
+        auto& d = cabecalho();
+        escolheCategoria(1083); // a complement: the referenced note's panel
+        poe("CODIGO_CLIENTE", 1081);
+        poe("SERIE_REFERENCIADA", QVariant());
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            if (!q) return int(QDialog::Rejected);
+            // Only the company's notes of that customer with an NF-e, not cancelled nor denied.
+            QList<int> oferecidas;
+            for (int i = 0; i < q->recordCount(); ++i) oferecidas << q->valueAt(i, q->field(QStringLiteral("Id Nota"))).toInt();
+            EXPECT_EQ(oferecidas, (QList<int>{10803}));
+            EXPECT_EQ(pesquisa.size(), QSize(693, 513));
+            return int(QDialog::Accepted);
+        });
+        d.B_Nota_ReferenciaClick();
+        EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(caracter, ',') FROM tulva.clausula_in WHERE chave = 0")).toString(),
+                  QStringLiteral("04.252.011/0001-10"));
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1003);
+        EXPECT_EQ(campo("SERIE_REFERENCIADA").toString(), QStringLiteral("1"));
+        EXPECT_EQ(campo("DATA_EMISSAO_REFERENCIADA").toDate(), QDate(2026, 1, 12));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+} // namespace
+} // namespace tulva::test
