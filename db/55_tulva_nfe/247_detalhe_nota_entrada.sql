@@ -64,17 +64,10 @@ ALTER TABLE tulva_mat.tributacao_entrada
   ADD COLUMN IF NOT EXISTS retencao_fonte                numeric(1),
   ADD COLUMN IF NOT EXISTS base_calculo_cumulativa       numeric(1),
   ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao    varchar(1);
-CREATE TABLE IF NOT EXISTS tulva_mat.tipo_imposto (
-  codigo_tipo_imposto numeric PRIMARY KEY,
-  descricao           varchar(60)
-);
-INSERT INTO tulva_mat.tipo_imposto (codigo_tipo_imposto, descricao) VALUES
-  (1, 'ICMS'), (2, 'IPI'), (3, 'PIS'), (4, 'COFINS'), (5, 'IRRF'), (6, 'INSS'), (7, 'CSLL'), (8, 'ICMS ST'), (11, 'ISS')
-ON CONFLICT DO NOTHING;
 CREATE OR REPLACE VIEW tulva_mat.v_tributacao_entrada AS
   SELECT t.*, ti.descricao AS nome_imposto
     FROM tulva_mat.tributacao_entrada t
-    LEFT JOIN tulva_mat.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto;
+    LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto;
 
 -- The notes whose freight a freight note distributes.
 CREATE TABLE IF NOT EXISTS tulva_mat.frete_nota_entrada (
