@@ -233,6 +233,11 @@ TEST_F(ImpressaoFretes, ARuralRecipientWithoutAddressAndALongObservationPrintFro
     for (int linha = 41; linha <= 46; ++linha) impresso += em(p, linha, 57);
     EXPECT_EQ(impresso, obs.left(390));
     EXPECT_FALSE(temLinha(p, 47, 1));
+    // The block's seven lines are fed at 8 lines per inch, the form's others at 6.
+    for (int linha = 1; linha <= 48; ++linha)
+        EXPECT_EQ(p.spacingOf(linha, documento().setup.lpp),
+                  linha >= 40 && linha <= 46 ? platform::LinesPerInch::Oito : platform::LinesPerInch::Seis) << linha;
+    EXPECT_EQ(documento().setup.lpp, platform::LinesPerInch::Seis);
     test::expectGolden("frete_ctrc_propriedade_observacao.txt", documento().picture());
 }
 
