@@ -399,6 +399,35 @@ TEST_F(ImpressaoFretes, TheReleaseForIssueGeneratesTheDocumentsThroughTheTitleSt
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE id_frete_ctrc = 16101"), 0);
 }
 
+TEST_F(ImpressaoFretes, TheSendersRegionPicksTheReceivableAccountInsideOrOutsideTheCompanysRegion)
+{
+    // Bill 101 goes from company 1's sender in MS (company 1 is in MS) to a recipient in SP.
+    const FatosTitulo titulos{false, true, false, 1};
+    DadosTitulo dados;
+    dados.vencimentoPagar = dados.vencimentoReceber = QDateTime(QDate(2027, 1, 5), QTime(8, 0));
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString conta;
+    } casos[] = {
+        {"no region on any state", "SELECT 1", "1603"},
+        {"the sender's state in the company's region", "UPDATE tulva_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'MS' THEN 5 ELSE 3 END",
+         "1601"},
+        {"the sender in SP, another region", "UPDATE tulva_ven.entidade SET uf = 'SP' WHERE id_entidade = 16011", "1603"},
+        {"SP in the company's region too", "UPDATE tulva_mat.estado SET codigo_regiao_uf = 5", "1601"},
+        {"the company's state without a region", "UPDATE tulva_mat.estado SET codigo_regiao_uf = NULL WHERE uf = 'MS'", "1603"},
+        {"the recipient's state unknown", "UPDATE tulva_pec.frete_ctrc SET uf_destinatario = 'RJ' WHERE id_frete_ctrc = 16101", ""},
+    };
+    for (const Caso& c : casos) {
+        banco().execute(QString::fromLatin1(c.sql));
+        TF_Fretes_CTRC_Titulo t(banco());
+        t.Prepara(16101, 1, titulos, dados);
+        EXPECT_EQ(t.edContaReceber->text(), c.conta) << c.nome;
+        EXPECT_EQ(t.lblContaReceber->text(), c.conta == "1601" ? "RECEITA DE FRETES DENTRO" : c.conta == "1603" ? "RECEITA DE FRETES FORA" : "")
+            << c.nome;
+    }
+}
+
 TEST_F(ImpressaoFretes, TheDialogLocksTheNaturesItemsAndFollowsTheAccountsCostObjects)
 {
     const FatosTitulo titulos{false, true, false, 1};
