@@ -413,7 +413,12 @@ TEST_F(ImpressaoFretes, PrintAndReleasePassTheSameSidesToGeraNotaAndOnlyPrinting
         {"outside payer: the receivable side", 16101, 0, 1, false, 0, 0, 1},
         {"titles mode, not affiliate: the payable side", 16101, 1, 0, false, 1, 0, 0},
         {"affiliate outside titles mode: the entry note", 16104, 0, 0, true, 0, 1, 0},
+        {"affiliate in titles mode: both sides", 16104, 1, 0, true, 1, 0, 1},
     };
+    // The group company paying bill 104 (its sender, company 1's own entity) as a customer, for
+    // the receivable title of an affiliate freight in titles mode.
+    banco().execute("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, cidade, uf, id_entidade) "
+                    "VALUES (16011, 'Frigorífico Teste Ltda', 'J', '12.345.678/0001-90', 'Campo Grande', 'MS', 16011)");
     for (const Caso& c : casos) {
         for (const bool impressao : {true, false}) {
             const std::string nome = std::string(c.nome) + (impressao ? " (print)" : " (release)");
