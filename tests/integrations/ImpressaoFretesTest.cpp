@@ -445,7 +445,8 @@ TEST_F(ImpressaoFretes, PrintAndReleasePassTheSameSidesToGeraNotaAndOnlyPrinting
             (impressao ? registro().B_Print : registro().B_LiberaEmissao)->click();
             EXPECT_EQ(ui.texts().size(), vistas) << nome << ": " << ui.texts().join('|').toStdString();
             const auto documentosDe = [&](const char* tabela) {
-                return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE id_frete_ctrc = %2").arg(QLatin1String(tabela)).arg(c.frete));
+                return banco().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id_frete_ctrc = :id").arg(QLatin1String(tabela)),
+                                      {{"id", c.frete}}).toInt();
             };
             EXPECT_EQ(documentosDe("tulva_fin.titulo_pagar"), c.pagar) << nome;
             EXPECT_EQ(documentosDe("tulva_mat.nota_entrada"), c.entrada) << nome;
