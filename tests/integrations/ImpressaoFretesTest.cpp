@@ -233,6 +233,11 @@ TEST_F(ImpressaoFretes, ARuralRecipientWithoutAddressAndALongObservationPrintFro
     for (int linha = 41; linha <= 46; ++linha) impresso += em(p, linha, 57);
     EXPECT_EQ(impresso, obs.left(390));
     EXPECT_FALSE(temLinha(p, 47, 1));
+    // The block's seven lines are fed at 8 lines per inch, the form's others at 6.
+    for (int linha = 1; linha <= 48; ++linha)
+        EXPECT_EQ(p.spacingOf(linha, documento().setup.lpp),
+                  linha >= 40 && linha <= 46 ? platform::LinesPerInch::Oito : platform::LinesPerInch::Seis) << linha;
+    EXPECT_EQ(documento().setup.lpp, platform::LinesPerInch::Seis);
     test::expectGolden("frete_ctrc_propriedade_observacao.txt", documento().picture());
 }
 
@@ -392,6 +397,134 @@ TEST_F(ImpressaoFretes, TheReleaseForIssueGeneratesTheDocumentsThroughTheTitleSt
     EXPECT_EQ(t.value(0, 3).toInt(), 1602);
     EXPECT_EQ(t.value(0, 4).toDateTime().date(), QDate(2027, 2, 1));
     EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.titulo_receber WHERE id_frete_ctrc = 16101"), 0);
+}
+
+TEST_F(ImpressaoFretes, PrintAndReleasePassTheSameSidesToGeraNotaAndOnlyPrintingMarksTheBill)
+{
+    banco().execute("UPDATE tulva_ven.parametros SET utiliza_cte = 1 WHERE codigo_empresa = 1");
+    banco().execute("UPDATE tulva_pec.natureza_carga SET inclui_titulo_pagar = 1 WHERE id_natureza_carga = 1601");
+    struct Caso {
+        const char* nome;
+        int frete;
+        int titulos, terceiros;
+        bool coligada;
+        int pagar, entrada, receber; // documents GERA_NOTA made for the bill
+    } casos[] = {
+        {"outside payer: the receivable side", 16101, 0, 1, false, 0, 0, 1},
+        {"titles mode, not affiliate: the payable side", 16101, 1, 0, false, 1, 0, 0},
+        {"affiliate outside titles mode: the entry note", 16104, 0, 0, true, 0, 1, 0},
+        {"affiliate in titles mode: both sides", 16104, 1, 0, true, 1, 0, 1},
+    };
+    // The group company paying bill 104 (its sender, company 1's own entity) as a customer, for
+    // the receivable title of an affiliate freight in titles mode.
+    banco().execute("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, cidade, uf, id_entidade) "
+                    "VALUES (16011, 'Frigorífico Teste Ltda', 'J', '12.345.678/0001-90', 'Campo Grande', 'MS', 16011)");
+    for (const Caso& c : casos) {
+        for (const bool impressao : {true, false}) {
+            const std::string nome = std::string(c.nome) + (impressao ? " (print)" : " (release)");
+            banco().execute("UPDATE tulva.config_tulva SET gerar_titulo_frete_ctrc = :t", {{"t", c.titulos}});
+            banco().execute("UPDATE tulva_ven.parametros SET gerar_receber_frete_terceiro = :t WHERE codigo_empresa = 1",
+                            {{"t", c.terceiros}});
+            banco().execute("UPDATE tulva_ven.entidade SET cpf_cnpj = :cnpj WHERE id_entidade = 16001",
+                            {{"cnpj", c.coligada ? "16.161.616/0001-84" : "16.001.000/0001-46"}});
+            banco().execute("UPDATE tulva_pec.frete_ctrc SET situacao = 'P', liberado = 0, situacao_cte = NULL WHERE id_frete_ctrc = :id",
+                            {{"id", c.frete}});
+            banco().execute("CALL tulva_pec_pkg_frete_ctrc.desfazer_nota(:id)", {{"id", c.frete}});
+            banco().execute("DELETE FROM tulva_mat.nota_entrada WHERE id_frete_ctrc = :id", {{"id", c.frete}});
+            registro().LeParametros();
+            registro().FiltrarTipo();
+            escolhe({c.frete});
+            dialogo([](TF_Fretes_CTRC_Titulo& t) {
+                t.edObjetoCustoPagar->setText("1602");
+                t.edVencimentoPagar->setDate(QDate(2027, 2, 1));
+                t.edVencimentoReceber->setDate(QDate(2027, 1, 15));
+                t.mmObservacaoPagar->setPlainText("LADO PAGAR");
+                t.mmObservacaoReceber->setPlainText("LADO RECEBER");
+            });
+            const qsizetype vistas = ui.texts().size();
+            (impressao ? registro().B_Print : registro().B_LiberaEmissao)->click();
+            EXPECT_EQ(ui.texts().size(), vistas) << nome << ": " << ui.texts().join('|').toStdString();
+            const auto documentosDe = [&](const char* tabela) {
+                return banco().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id_frete_ctrc = :id").arg(QLatin1String(tabela)),
+                                      {{"id", c.frete}}).toInt();
+            };
+            EXPECT_EQ(documentosDe("tulva_fin.titulo_pagar"), c.pagar) << nome;
+            EXPECT_EQ(documentosDe("tulva_mat.nota_entrada"), c.entrada) << nome;
+            EXPECT_EQ(documentosDe("tulva_fin.titulo_receber"), c.receber) << nome;
+            // A side used carries the dialog's values.
+            if (c.pagar) {
+                const platform::Result r = banco().exec("SELECT codigo_objeto_custo, codigo_empenho, data_vencimento, observacao "
+                                                        "  FROM tulva_fin.titulo_pagar WHERE id_frete_ctrc = :id", {{"id", c.frete}});
+                EXPECT_EQ(r.value(0, 0).toInt(), 1602) << nome;
+                EXPECT_EQ(r.value(0, 1).toInt(), 1602) << nome;
+                EXPECT_EQ(r.value(0, 2).toDateTime().date(), QDate(2027, 2, 1)) << nome;
+                EXPECT_EQ(r.value(0, 3).toString(), "LADO PAGAR") << nome;
+            }
+            if (c.entrada) {
+                EXPECT_EQ(banco().scalar("SELECT observacoes FROM tulva_mat.nota_entrada WHERE id_frete_ctrc = :id", {{"id", c.frete}})
+                              .toString(), "LADO PAGAR") << nome;
+            }
+            if (c.receber) {
+                const platform::Result r = banco().exec("SELECT id_especie_cobranca, codigo_empenho, data_vencimento, observacao "
+                                                        "  FROM tulva_fin.titulo_receber WHERE id_frete_ctrc = :id", {{"id", c.frete}});
+                EXPECT_EQ(r.value(0, 0).toInt(), 1601) << nome;
+                EXPECT_EQ(r.value(0, 2).toDateTime().date(), QDate(2027, 1, 15)) << nome;
+                EXPECT_EQ(r.value(0, 3).toString(), "LADO RECEBER") << nome;
+            }
+            EXPECT_EQ(coluna(c.frete, "situacao").toString(), impressao ? "I" : "P") << nome;
+            EXPECT_EQ(coluna(c.frete, "liberado").toInt(), impressao ? 0 : 1) << nome;
+        }
+    }
+}
+
+TEST_F(ImpressaoFretes, AReleaseProposesTheDueDatesOfTheWindowsLastPrint)
+{
+    banco().execute("UPDATE tulva_ven.parametros SET utiliza_cte = 1 WHERE codigo_empresa = 1");
+    terceiros();
+    registro().LeParametros();
+    registro().FiltrarTipo();
+    escolhe({16101});
+    dialogo([](TF_Fretes_CTRC_Titulo& t) { t.edVencimentoReceber->setDate(QDate(2027, 3, 10)); });
+    registro().B_Print->click();
+    ASSERT_EQ(coluna(16101, "situacao").toString(), "I");
+    // Releasing another bill in the same window: the print's receivable due date is proposed and used.
+    escolhe({16102});
+    QDate proposta;
+    dialogo([&proposta](TF_Fretes_CTRC_Titulo& t) { proposta = t.edVencimentoReceber->date(); });
+    registro().B_LiberaEmissao->click();
+    EXPECT_EQ(proposta, QDate(2027, 3, 10));
+    EXPECT_EQ(coluna(16102, "liberado").toInt(), 1);
+    EXPECT_EQ(banco().scalar("SELECT data_vencimento FROM tulva_fin.titulo_receber WHERE id_frete_ctrc = 16102").toDateTime().date(),
+              QDate(2027, 3, 10));
+}
+
+TEST_F(ImpressaoFretes, TheSendersRegionPicksTheReceivableAccountInsideOrOutsideTheCompanysRegion)
+{
+    // Bill 101 goes from company 1's sender in MS (company 1 is in MS) to a recipient in SP.
+    const FatosTitulo titulos{false, true, false, 1};
+    DadosTitulo dados;
+    dados.vencimentoPagar = dados.vencimentoReceber = QDateTime(QDate(2027, 1, 5), QTime(8, 0));
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString conta;
+    } casos[] = {
+        {"no region on any state", "SELECT 1", "1603"},
+        {"the sender's state in the company's region", "UPDATE tulva_mat.estado SET codigo_regiao_uf = CASE uf WHEN 'MS' THEN 5 ELSE 3 END",
+         "1601"},
+        {"the sender in SP, another region", "UPDATE tulva_ven.entidade SET uf = 'SP' WHERE id_entidade = 16011", "1603"},
+        {"SP in the company's region too", "UPDATE tulva_mat.estado SET codigo_regiao_uf = 5", "1601"},
+        {"the company's state without a region", "UPDATE tulva_mat.estado SET codigo_regiao_uf = NULL WHERE uf = 'MS'", "1603"},
+        {"the recipient's state unknown", "UPDATE tulva_pec.frete_ctrc SET uf_destinatario = 'RJ' WHERE id_frete_ctrc = 16101", ""},
+    };
+    for (const Caso& c : casos) {
+        banco().execute(QString::fromLatin1(c.sql));
+        TF_Fretes_CTRC_Titulo t(banco());
+        t.Prepara(16101, 1, titulos, dados);
+        EXPECT_EQ(t.edContaReceber->text(), c.conta) << c.nome;
+        EXPECT_EQ(t.lblContaReceber->text(), c.conta == "1601" ? "RECEITA DE FRETES DENTRO" : c.conta == "1603" ? "RECEITA DE FRETES FORA" : "")
+            << c.nome;
+    }
 }
 
 TEST_F(ImpressaoFretes, TheDialogLocksTheNaturesItemsAndFollowsTheAccountsCostObjects)

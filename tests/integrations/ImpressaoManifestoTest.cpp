@@ -9,8 +9,10 @@
 #include "integrations/freight/TF_ManifestoCarga.h"
 
 #include "frame/Texto.h"
+#include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PrintServices.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -218,6 +220,21 @@ TEST_F(ImpressaoManifesto, TheListPrintsAGeneratedManifestAndMarksItOnlyWhenTheJ
     ASSERT_EQ(l.RDprint1.lastDocument()->pages.size(), 1u);
     EXPECT_EQ(em(l.RDprint1.lastDocument()->pages[0], 3, 60), "PLACA:");
     EXPECT_EQ(em(l.RDprint1.lastDocument()->pages[0], 45, 114), "Campo Grande");
+}
+
+TEST_F(ImpressaoManifesto, AConferenceReportThatCouldNotBeShownMarksNothing)
+{
+    // Without a preview window the report's job fails; the bill's manifests stay as they were.
+    TF_Fretes_CTRC& r = registro();
+    escolhe({16101});
+    platform::PrintServices* janelas = platform::printServices();
+    platform::setPrintServices(nullptr);
+    EXPECT_THROW(r.B_ImprimeManifestoClick(), platform::Error);
+    platform::setPrintServices(janelas);
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_EQ(situacao(16231), "G");
+    EXPECT_EQ(situacao(16232), "C");
+    EXPECT_EQ(situacao(16233), "G");
 }
 
 TEST_F(ImpressaoManifesto, TheConferenceReportIsPreviewedAndMarksTheBillsManifestsNotCancelled)

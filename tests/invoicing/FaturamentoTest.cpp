@@ -124,6 +124,32 @@ TEST_F(Faturamento, TheConsoleListsTheCompanysOpenRomaneiosAndReadsThemAgainEver
     EXPECT_EQ(console.edDataFaturamento->date(), hoje);
 }
 
+// "Nota Fiscal": the browser on the current romaneio, with the romaneio's FRETE for the freight
+// generation's load.
+TEST_F(Faturamento, TheConsoleHandsTheRomaneiosFreteToTheBrowsersLoad)
+{
+    TF_Faturamento console;
+    console.AtualizaLista();
+    for (int romaneio : {81, 82}) {
+        ASSERT_TRUE(console.Q_Romaneio->locate("SEQUENCIAL_ROMANEIO", romaneio));
+        const QVariant frete = banco().scalar("SELECT frete FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}});
+        bool aberto = false;
+        ui.onModal([&](QDialog& d) {
+            auto* browser = dynamic_cast<TF_Nota_Faturada*>(&d);
+            EXPECT_NE(browser, nullptr);
+            if (!browser) return int(QDialog::Rejected);
+            aberto = true;
+            EXPECT_DOUBLE_EQ(browser->FreteRomaneio.toDouble(), frete.toDouble()) << romaneio;
+            const integrations::freight::CargaGerarFrete carga = browser->CargaFrete();
+            EXPECT_EQ(carga.romaneio, romaneio);
+            EXPECT_DOUBLE_EQ(carga.freteRomaneio.toDouble(), frete.toDouble()) << romaneio;
+            return int(QDialog::Rejected);
+        });
+        console.b_nota_fiscal->click();
+        EXPECT_TRUE(aberto) << romaneio;
+    }
+}
+
 // "e-Doc": the chosen romaneios and their masters under key 14, the billing date handed over only
 // when chosen; key 14 is empty again afterwards. "MDF-e": the romaneios' manifests under key 16.
 TEST_F(Faturamento, TheConsoleHandsItsRomaneiosToTheEdocConsoleUnderKeys14And16)

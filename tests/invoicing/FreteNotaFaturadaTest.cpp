@@ -109,6 +109,43 @@ TEST_F(FreteNotas, EditarCtrcOpensTheRegisterOfTheRomaneiosBills)
     EXPECT_EQ(b.b_Exportacao_Frete->text(), "CTRC");
 }
 
+TEST_F(FreteNotas, TheOptionsGerarCtrcPressedWithOkOpensTheGenerationOnTheBrowsersLoad)
+{
+    // Romaneio 1632's notes all have their bills: the options dialog; its "Gerar CTRC" choice.
+    TF_Nota_Faturada b;
+    b.FreteRomaneio = 0;
+    b.AbreNotas(1632);
+    b.show();
+    ASSERT_EQ(b.b_Exportacao_Frete->text(), "CTRC");
+    b.DBGrid1->clearSelection();
+    ASSERT_TRUE(b.Q_Nota_Fiscal->locate("SEQUENCIAL_NOTA_SAIDA", 16321));
+    b.DBGrid1->selectCurrentRow();
+    bool gerarAberto = false;
+    int resultado = -1;
+    ui.onModal([&](QDialog& d) {
+        auto& opcoes = static_cast<TF_Nota_Faturada_CTRC&>(d);
+        opcoes.rbGerarCTRC->setChecked(true);
+        ui.onModal([&](QDialog& g) {
+            auto* gerar = dynamic_cast<integrations::freight::TF_GerarFrete*>(&g);
+            EXPECT_NE(gerar, nullptr) << "the freight generation, not the register";
+            if (gerar) {
+                gerarAberto = true;
+                gerar->Prepara();
+                EXPECT_EQ(gerar->edRemetente->Value(), 16011) << "the company of the browser's note";
+                EXPECT_TRUE(gerar->rbAPagar->isChecked());
+            }
+            return int(QDialog::Rejected);
+        });
+        opcoes.SpeedButton2->click();
+        resultado = opcoes.result();
+        return resultado;
+    });
+    b.b_Exportacao_Frete->click();
+    EXPECT_TRUE(gerarAberto);
+    EXPECT_EQ(resultado, int(QDialog::Accepted)) << "the choice ran and the options closed";
+    EXPECT_EQ(ui.modalRuns(), 2);
+}
+
 TEST_F(FreteNotas, GerarCtrcGeneratesTheBillsOfTheChosenNotesAndOpensTheRegisterOnThem)
 {
     // Romaneio 1631's notes without their bills.

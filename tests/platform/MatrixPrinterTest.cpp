@@ -106,6 +106,62 @@ TEST_F(MatrixPrinterTest, EveryFontSetOnTwoPagesMatchesGoldenPictureAndPrinterCo
     expectGolden(QStringLiteral("matrix_fonts.escp.txt"), readableEscP(readFile(out("job.prn"))));
 }
 
+TEST_F(MatrixPrinterTest, LinesOfASpacingOfTheirOwnAreFedAtItAndTheOthersAtTheJobs)
+{
+    // A block of lines 3-5 at 8 lines per inch on a page at 6, set before or after its texts; the
+    // second page keeps the job's spacing.
+    MatrixPrinter p;
+    smallPage(p, out("job.prn"));
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("A"));
+    p.EspacamentoLinha(3, LinesPerInch::Oito);
+    p.Imp(3, 1, QStringLiteral("B"));
+    p.Imp(5, 1, QStringLiteral("C"));
+    p.EspacamentoLinha(4, LinesPerInch::Oito);
+    p.EspacamentoLinha(5, LinesPerInch::Oito);
+    p.EspacamentoLinha(0, LinesPerInch::Oito);   // outside the page: ignored
+    p.Imp(7, 1, QStringLiteral("D"));
+    p.Novapagina();
+    p.Imp(2, 1, QStringLiteral("E"));
+    p.Fechar();
+
+    const MatrixDocument& doc = *p.lastDocument();
+    EXPECT_EQ(doc.pages[0].lineSpacing, (std::map<int, LinesPerInch>{{3, LinesPerInch::Oito}, {4, LinesPerInch::Oito},
+                                                                       {5, LinesPerInch::Oito}}));
+    EXPECT_TRUE(doc.pages[1].lineSpacing.empty());
+    const QString picture = doc.picture();
+    EXPECT_EQ(picture.count(QStringLiteral("lines 3-5 at 8 lines per inch\n")), 1) << picture.toStdString();
+    EXPECT_EQ(picture.count(QStringLiteral(" at 8 lines per inch")), 1) << "page 2 names no block";
+    // The feed from line 2 into line 3 is 1/8 inch, so are those into 4 and 5; the feed into 6 is
+    // back at 1/6, and the next page starts at it.
+    EXPECT_EQ(readableEscP(readFile(out("job.prn"))).toStdString(),
+              std::string("<ESC @><ESC 2><ESC C 8><DC2><ESC P>A<CR><LF>\n"
+                             "<ESC 0><CR><LF>\n"
+                             "B<CR><LF>\n"
+                             "<CR><LF>\n"
+                             "C<ESC 2><CR><LF>\n"
+                             "<CR><LF>\n"
+                             "D<CR><LF>\n"
+                             "<FF>\n"
+                             "<CR><LF>\n"
+                             "E<CR><LF>\n"
+                             "<FF>\n"
+                             "<ESC @>"));
+
+    // The preview draws line 7 where the feeds put it: two lines at 1/6 inch, three at 1/8, two
+    // at 1/6 below the top margin (26.46 mm, not the 29.63 mm of seven lines at 1/6).
+    const QImage img = pageImage(doc, 0, 50.8);   // 2 pixels per millimetre
+    auto inked = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(QRect(20, 66, 6, 7)));     // "D" above its baseline at 36.46 mm
+    EXPECT_FALSE(inked(QRect(20, 74, 6, 8)));    // nothing where 6 lines per inch would put it
+}
+
 TEST_F(MatrixPrinterTest, AbortedJobPrintsNothingAndTheNextJobStandsAlone)
 {
     MatrixPrinter p;

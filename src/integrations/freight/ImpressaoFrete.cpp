@@ -5,6 +5,7 @@
 
 #include "frame/Texto.h"
 #include "platform/Field.h"
+#include "platform/printing/MatrixPrinter.h"
 
 namespace tulva::integrations::freight {
 
@@ -115,8 +116,19 @@ std::vector<CampoImpresso> LeiauteConhecimento(const FreteImpresso& f)
     const QString observacao = TextoObservacaoImpressa({texto("OBSERVACAO"), texto("NUMERO_RNTRC"), texto("SEGURADORA"),
                                                         texto("NUMERO_APOLICE"), texto("AVERBACAO"), f.campo("RESPONSAVEL_SEGURO")});
     const QStringList linhas = LinhasObservacaoImpressa(observacao);
-    for (int i = 0; i < linhas.size(); ++i) imp(40 + i, i == 0 ? 59 : 57, linhas[i], c20);
+    for (int i = 0; i < linhas.size(); ++i) {
+        imp(40 + i, i == 0 ? 59 : 57, linhas[i], c20);
+        c.back().espacamento = platform::LinesPerInch::Oito;
+    }
     return c;
+}
+
+void ImprimeCampos(platform::MatrixPrinter& impressora, const std::vector<CampoImpresso>& campos)
+{
+    for (const CampoImpresso& c : campos) {
+        if (c.espacamento) impressora.EspacamentoLinha(c.linha, *c.espacamento);
+        impressora.ImpF(c.linha, c.coluna, c.texto, c.fonte);
+    }
 }
 
 } // namespace tulva::integrations::freight

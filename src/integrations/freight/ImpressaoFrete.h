@@ -13,9 +13,14 @@
 #include <optional>
 #include <vector>
 
+namespace tulva::platform {
+class MatrixPrinter;
+} // namespace tulva::platform
+
 namespace tulva::integrations::freight {
 
-// The form's geometry: 48 lines by 100 columns at 6 lines per inch and 10 cpi.
+// The form's geometry: 48 lines by 100 columns at 6 lines per inch and 10 cpi; the observation
+// block's lines at 8 lines per inch.
 constexpr int kLinhasFormulario = 48;
 constexpr int kColunasFormulario = 100;
 
@@ -24,6 +29,8 @@ struct CampoImpresso {
     int coluna = 0;
     platform::FonteSet fonte; // empty: the page's 10 cpi
     QString texto;
+    // Set: the line is fed at this spacing instead of the page's (the observation block).
+    std::optional<platform::LinesPerInch> espacamento;
     friend bool operator==(const CampoImpresso&, const CampoImpresso&) = default;
 };
 
@@ -45,8 +52,12 @@ struct FreteImpresso {
 
 // The bill's fields in the order they are printed. Line 35's values are printed without blanks
 // around them; base, rate and ICMS only when the rate is above 0; the observation block in seven
-// lines at 20 cpi (40 from column 59, 41-46 from column 57), nothing past its 390th character.
+// lines at 20 cpi and 8 lines per inch (40 from column 59, 41-46 from column 57), nothing past its
+// 390th character.
 std::vector<CampoImpresso> LeiauteConhecimento(const FreteImpresso& frete);
+
+// Places a page's fields on the printer's open job, each line's own spacing with its text.
+void ImprimeCampos(platform::MatrixPrinter& impressora, const std::vector<CampoImpresso>& campos);
 
 // A text right-aligned at a column: the column where it starts.
 int ColunaDireita(int coluna, const QString& texto);

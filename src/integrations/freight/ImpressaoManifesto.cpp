@@ -144,7 +144,7 @@ void ImprimePaginasManifesto(platform::MatrixPrinter& impressora, const std::vec
         bool primeira = true;
         for (const std::vector<CampoImpresso>& pagina : paginas) {
             if (!std::exchange(primeira, false)) impressora.Novapagina();
-            for (const CampoImpresso& c : pagina) impressora.ImpF(c.linha, c.coluna, c.texto, c.fonte);
+            ImprimeCampos(impressora, pagina);
         }
         impressora.Fechar();
     } catch (...) {

@@ -907,10 +907,7 @@ void TF_Fretes_CTRC::ImprimeLeiaute(const QList<double>& fretes)
         if (f.campo("PROPRIEDADE_RURAL_DESTINATARIO").toInt() == 1)
             f.propriedadeDestinatario = propriedades.value(f.campo("ID_PROPRIEDADE_DESTINATARIO").toDouble());
         if (!std::exchange(primeira, false)) RDprint1.Novapagina();
-        for (const CampoImpresso& c : LeiauteConhecimento(f)) {
-            if (c.fonte.empty()) RDprint1.Imp(c.linha, c.coluna, c.texto);
-            else RDprint1.ImpF(c.linha, c.coluna, c.texto, c.fonte);
-        }
+        ImprimeCampos(RDprint1, LeiauteConhecimento(f));
     }
     RDprint1.Fechar();
 }

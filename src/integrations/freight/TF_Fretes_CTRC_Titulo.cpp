@@ -36,9 +36,14 @@ SELECT p.objeto_custo_receber_frete, p.especie_cobranca_frete, p.empenho_receber
   FROM tulva_ven.parametros p
  WHERE p.codigo_empresa = :empresa)";
 
-// The region of the sender's state, when both the sender's and the recipient's states are known.
+// Whether the sender's state lies in the inside region, when both the sender's and the recipient's
+// states are known. Region codes are numbers shared with the ICMS groups' destinations; the inside
+// region is the one of the company's own state (no region on either side: outside).
 const char* const kSqlRegiao = R"(
-SELECT CAST(er.codigo_regiao_uf AS varchar)
+SELECT coalesce(er.codigo_regiao_uf = (SELECT ee.codigo_regiao_uf
+                                         FROM tulva_fis.empresa em
+                                         JOIN tulva_mat.estado ee ON ee.uf = em.uf
+                                        WHERE em.codigo_empresa = :empresa), false) AS dentro
   FROM tulva_pec.frete_ctrc f
   JOIN tulva_ven.entidade rem ON rem.id_entidade = f.id_entidade_remetente
   JOIN tulva_ven.entidade des ON des.id_entidade = f.id_entidade_destinatario
@@ -199,9 +204,9 @@ void TF_Fretes_CTRC_Titulo::Prepara(double idFrete, double empresa, const FatosT
         edEspecie->setText(texto(par.value(0, 1)));
         edVencimentoReceber->setDate(dados.vencimentoReceber.date());
         edContaPagar->setText(texto(par.value(0, 4)));
-        const platform::Result regiao = banco_.exec(QString::fromUtf8(kSqlRegiao), {{u"id_frete_ctrc"_s, idFrete}});
-        if (regiao.rowCount())
-            edContaReceber->setText(texto(regiao.value(0, 0).toString().trimmed() == u"DE" ? par.value(0, 2) : par.value(0, 3)));
+        const platform::Result regiao =
+            banco_.exec(QString::fromUtf8(kSqlRegiao), {{u"id_frete_ctrc"_s, idFrete}, {u"empresa"_s, empresa}});
+        if (regiao.rowCount()) edContaReceber->setText(texto(regiao.value(0, 0).toBool() ? par.value(0, 2) : par.value(0, 3)));
     }
 
     // The items the cargo nature fixes replace the proposals and are locked.

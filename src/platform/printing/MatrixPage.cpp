@@ -35,6 +35,19 @@ QString pitchName(Pitch pitch)
 
 int linesPerInch(LinesPerInch lpp) { return lpp == LinesPerInch::Oito ? 8 : 6; }
 
+// Distance of a line's baseline from the top of the form, in millimetres: the first line one
+// line down at the job's spacing, each next one by its own feed.
+double lineBottomMm(const MatrixPage& page, int line, LinesPerInch jobDefault)
+{
+    const double jobMm = 25.4 / linesPerInch(jobDefault);
+    if (page.lineSpacing.empty())
+        return line * jobMm;
+    double mm = jobMm;
+    for (int l = 2; l <= line; ++l)
+        mm += 25.4 / linesPerInch(page.spacingOf(l, jobDefault));
+    return mm;
+}
+
 // Width of one character of a text in 1/120 inch; expanded doubles it (5 cpi already is double).
 int characterUnits(const MatrixText& t, Pitch pageDefault)
 {
@@ -69,6 +82,9 @@ QByteArray pitchCodes(Pitch pitch)
     }
     return {};
 }
+
+// ESC 0 feeds 1/8 inch, ESC 2 1/6 inch.
+QByteArray spacingCode(LinesPerInch lpp) { return lpp == LinesPerInch::Oito ? esc({ESC, '0'}) : esc({ESC, '2'}); }
 
 char transliterate(QChar c)
 {
@@ -145,6 +161,12 @@ QString cleanMatrixText(const QString& text)
     return out;
 }
 
+LinesPerInch MatrixPage::spacingOf(int line, LinesPerInch jobDefault) const
+{
+    const auto it = lineSpacing.find(line);
+    return it == lineSpacing.end() ? jobDefault : it->second;
+}
+
 bool MatrixDocument::hasText() const
 {
     return std::any_of(pages.begin(), pages.end(), [](const MatrixPage& p) { return !p.texts.empty(); });
@@ -174,6 +196,19 @@ QString MatrixDocument::picture() const
             tens += c % 10 == 0 ? QChar(u'0' + (c / 10) % 10) : QChar(u' ');
             units += QChar(u'0' + c % 10);
         }
+        // Runs of consecutive lines at one spacing other than the job's.
+        for (auto it = page.lineSpacing.begin(); it != page.lineSpacing.end();) {
+            if (it->second == setup.lpp) {
+                ++it;
+                continue;
+            }
+            const int first = it->first;
+            int last = first;
+            const LinesPerInch lpp = it->second;
+            while (++it != page.lineSpacing.end() && it->first == last + 1 && it->second == lpp)
+                ++last;
+            out += QStringLiteral("lines %1-%2 at %3 lines per inch\n").arg(first).arg(last).arg(linesPerInch(lpp));
+        }
         out += QStringLiteral("    |") + tens + u'\n' + QStringLiteral("    |") + units + u'\n';
         for (int l = 0; l < lines; ++l) {
             QString row = grid[l];
@@ -202,7 +237,8 @@ QByteArray MatrixDocument::toEscP() const
     const int lpi = linesPerInch(setup.lpp);
 
     QByteArray out = esc({ESC, '@'});
-    out += setup.lpp == LinesPerInch::Oito ? esc({ESC, '0'}) : esc({ESC, '2'});
+    out += spacingCode(setup.lpp);
+    LinesPerInch spacing = setup.lpp;   // the printer's line spacing now
     // Page length in lines (1-127), or in whole inches for a longer form.
     if (setup.lines >= 1 && setup.lines <= 127)
         out += esc({ESC, 'C', char(setup.lines)});
@@ -260,6 +296,12 @@ QByteArray MatrixDocument::toEscP() const
                 }
                 head += static_cast<int>(t->text.size()) * characterUnits(*t, base);
             }
+            // The feed into the next line at that line's spacing.
+            const LinesPerInch next = page.spacingOf(line + 1, setup.lpp);
+            if (next != spacing) {
+                out += spacingCode(next);
+                spacing = next;
+            }
             out += "\r\n";
         }
         out += '\f';
@@ -302,7 +344,8 @@ void MatrixDocument::paintPage(int page, QPainter& painter, const QRectF& target
         const QFontMetricsF fm(font);
         const double advance = fm.horizontalAdvance(QLatin1Char('M'));
         const double x = target.left() + (setup.marginLeft + (t.column - 1) * baseMm) * scale;
-        const double baseline = target.top() + (setup.marginTop + t.line * lineMm) * scale - fm.descent();
+        const double baseline =
+            target.top() + (setup.marginTop + lineBottomMm(pages[page], t.line, setup.lpp)) * scale - fm.descent();
         painter.save();
         painter.setFont(font);
         painter.translate(x, baseline);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace tulva::platform {
@@ -61,6 +62,11 @@ struct MatrixText {
 
 struct MatrixPage {
     std::vector<MatrixText> texts;   // in the order they were placed
+    // Lines fed at a spacing of their own (the feed that brings the paper to that line); every
+    // other line is fed at the job's. The sheet's length stays the job's.
+    std::map<int, LinesPerInch> lineSpacing;
+
+    LinesPerInch spacingOf(int line, LinesPerInch jobDefault) const;
 };
 
 // A matrix print job as plain data: what was placed on which page. It is compared with golden
@@ -75,11 +81,13 @@ public:
 
     // Readable picture of every page: a ruler, each line's characters from their column on, one
     // character per column whatever its pitch (a later text covers an earlier one), then the
-    // texts placed with a font set. Golden files of layouts are written in it.
+    // texts placed with a font set; a page with lines at a spacing of their own names them under
+    // its heading. Golden files of layouts are written in it.
     QString picture() const;
 
     // The job for an ESC/P (Epson-compatible) printer: set-up, one text line per page line with
-    // absolute positions where the pitch requires them, a form feed after each page. Accented
+    // absolute positions where the pitch requires them, the line spacing switched before the feed
+    // into a line of a spacing of its own and back after it, a form feed after each page. Accented
     // letters are transliterated; characters the printer cannot print become '?'.
     QByteArray toEscP() const;
 

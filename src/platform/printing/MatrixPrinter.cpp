@@ -93,6 +93,14 @@ void MatrixPrinter::ImpF(int linha, int coluna, const QString& texto, FonteSet f
     job.doc.pages.back().texts.push_back({linha, coluna, text, fontes});
 }
 
+void MatrixPrinter::EspacamentoLinha(int linha, LinesPerInch lpp)
+{
+    Job& job = openJob();
+    if (linha < 1 || linha > 999)
+        return;
+    job.doc.pages.back().lineSpacing[linha] = lpp;
+}
+
 void MatrixPrinter::Novapagina() { openJob().doc.pages.emplace_back(); }
 
 void MatrixPrinter::Abortar() { current.reset(); }

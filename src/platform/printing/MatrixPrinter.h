@@ -55,6 +55,10 @@ public:
     // 1..maxColumn is not printed, without a message, as the layouts rely on.
     void Imp(int linha, int coluna, const QString& texto);
     void ImpF(int linha, int coluna, const QString& texto, FonteSet fontes);
+    // Feeds a line of the current page at a spacing of its own (the feed that brings the paper to
+    // it; a form's block at 8 lines per inch on a 6-line page), the other lines at the job's
+    // TamanhoQteLPP. A line outside 1-999 is ignored, as Imp does.
+    void EspacamentoLinha(int linha, LinesPerInch lpp);
     void Novapagina();
     // Ends the job: shown in the preview when OpcoesPreview.Preview is on (printed from there
     // only when its print button is active and the user presses it), otherwise printed. A job
