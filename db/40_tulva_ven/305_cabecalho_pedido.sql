@@ -90,3 +90,31 @@ RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS $$
                                                  WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco
                                                    AND ip.sequencial_condicao_pagamento = p_condicao))))
 $$;
+
+-- The categories an order may take by the company's FILTRO_CATEGORIA_PEDIDO: 0 the agent's links,
+-- 1 the customer's, 2 and 3 both, tagged 'R' (agent) and 'C' (customer), a row repeated in the
+-- same tag once. Only active categories. ORDEM is the lookup's order: the link's "DEFAULT"
+-- descending, then the category's own default (PADRAO) descending; modes 2 and 3 first by tag,
+-- the agent's first in 2 and the customer's first in 3. The company's permission is the lookup's
+-- to apply (PERMISSAO_EMPRESA 0, or a CATEGORIA_PEDIDO_EMPRESA row); the category's exit does
+-- not apply it.
+CREATE OR REPLACE FUNCTION tulva_ven.categorias_pedido_candidatas(p_modo integer, p_representante numeric, p_cliente numeric)
+RETURNS TABLE (sequencial_categoria_pedido numeric, descricao varchar, padrao numeric, principal numeric, tipo varchar,
+               faturamento_produto_falta numeric, permissao_empresa numeric, ordem bigint)
+LANGUAGE sql STABLE AS $$
+  SELECT x.sequencial_categoria_pedido, x.descricao, x.padrao, x.principal, x.tipo, x.faturamento_produto_falta,
+         x.permissao_empresa,
+         row_number() OVER (ORDER BY CASE WHEN p_modo = 2 THEN x.tipo END DESC, CASE WHEN p_modo = 3 THEN x.tipo END,
+                                     x.padrao DESC, x.principal DESC, x.sequencial_categoria_pedido)
+    FROM (SELECT DISTINCT c.sequencial_categoria_pedido, c.descricao, coalesce(l.padrao, 0) AS padrao,
+                 coalesce(c.padrao, 0) AS principal, l.tipo, c.faturamento_produto_falta, coalesce(c.permissao_empresa, 0) AS permissao_empresa
+            FROM (SELECT r.sequencial_categoria_pedido, r."default" AS padrao, CAST('R' AS varchar(1)) AS tipo
+                    FROM tulva_ven.categoria_pedido_representante r
+                   WHERE p_modo IN (0, 2, 3) AND r.codigo_representante = p_representante
+                  UNION ALL
+                  SELECT k.sequencial_categoria_pedido, k."default", CAST('C' AS varchar(1))
+                    FROM tulva_ven.categoria_pedido_cliente k
+                   WHERE p_modo IN (1, 2, 3) AND k.codigo_cliente = p_cliente) l
+            JOIN tulva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = l.sequencial_categoria_pedido
+           WHERE c.ativa = 1) x
+$$;

@@ -11,6 +11,7 @@
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Login_Confirmacao.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -25,11 +26,13 @@
 #include "platform/Query.h"
 
 #include <QAction>
+#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -42,6 +45,7 @@ namespace tulva::orders {
 using namespace Qt::StringLiterals;
 
 QPointer<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+double TF_DigitacaoPedidoDetalhe::IndiceDolarTabela = 0;
 
 namespace {
 
@@ -157,6 +161,104 @@ SELECT x.*,
                                                          AND ecr.id_especie_cobranca = ped.id_especie_cobranca
           LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ped.sequencial_tabela_preco) x)";
 
+// The conditions the order may take: those of the customer's situation for the order's company
+// (or every company), with instalments, valid for the order's price table.
+const char* const kSqlPesquisaCondicao = R"(/*PRG# 0263*/
+SELECT DISTINCT cp.descricao AS "Descrição", cp.codigo_condicao_pagamento AS "Código"
+  FROM tulva_ven.condicao_pagamento cp
+  JOIN tulva_fin.condicao_situacao cs ON cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento
+  JOIN tulva_fin.cliente c ON c.sequencial_situacao_cliente = cs.sequencial_situacao_cliente
+ WHERE c.codigo_cliente = CAST(:codigo_cliente AS numeric)
+   AND (cs.codigo_empresa IS NULL OR cs.codigo_empresa = CAST(:codigo_empresa AS numeric))
+   AND EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc WHERE pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento)
+   AND tulva_ven.condicao_valida_tabela(CAST(:numero_tabela AS numeric), cp.sequencial_condicao_pagamento))";
+
+// What the condition's exit reads of a typed code, in one statement: its key and description,
+// whether the customer's situation allows it in the company with instalments, whether the code
+// has instalments, whether it is valid for the order's price table.
+const char* const kSqlCondicaoDigitada = R"(/*PRG# 0263*/
+SELECT cp.sequencial_condicao_pagamento, cp.descricao,
+       EXISTS (SELECT 1 FROM tulva_fin.condicao_situacao cs
+                 JOIN tulva_fin.cliente c ON c.sequencial_situacao_cliente = cs.sequencial_situacao_cliente
+                WHERE cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento
+                  AND c.codigo_cliente = CAST(:codigo_cliente AS numeric)
+                  AND (cs.codigo_empresa IS NULL OR cs.codigo_empresa = CAST(:codigo_empresa AS numeric))
+                  AND EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc
+                               WHERE pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento)) AS autorizada,
+       EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc
+                 JOIN tulva_ven.condicao_pagamento c2 ON c2.codigo_condicao_pagamento = pc.codigo_condicao_pagamento
+                WHERE pc.codigo_condicao_pagamento = CAST(:codigo AS numeric)) AS tem_parcelas,
+       coalesce(tulva_ven.condicao_valida_tabela(CAST(:numero_tabela AS numeric), cp.sequencial_condicao_pagamento), false)
+         AS valida_tabela
+  FROM (SELECT 1) u
+  LEFT JOIN tulva_ven.condicao_pagamento cp ON cp.codigo_condicao_pagamento = CAST(:codigo AS numeric))";
+
+// The customer's own price tables (Q_VerificaTabelaPrecoCliente), whatever their company.
+const char* const kSqlTabelaPrecoCliente = R"(/*PRG# 0263*/
+SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número", t.descricao, t.sequencial_tabela_preco, t.numero_tabela,
+       t.variacao_unidade_vendida, t.tipo_qtde_negociada
+  FROM tulva_ven.tabela_preco t
+  JOIN tulva_fin.cliente_tabela_preco ct ON ct.sequencial_tabela_preco = t.sequencial_tabela_preco
+ WHERE ct.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)
+ ORDER BY t.numero_tabela)";
+
+// What the price table's exit reads of a typed number, in one statement: the situation of the
+// latest occurrence of the tables of that number; the table the customer owns or, the customer
+// owning none, the agent's (of the order's company when tables are decentralised); the
+// description by the settings; the currency index of the table in the list's company.
+const char* const kSqlTabelaDigitada = R"(/*PRG# 0263*/
+SELECT (SELECT o.situacao FROM tulva_ven.ocorrencia_tabela_preco o
+          JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = o.sequencial_tabela_preco
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+         ORDER BY o.data DESC, o.id_ocorrencia_tabela_preco DESC LIMIT 1) AS situacao,
+       d.sequencial_tabela_preco, d.tipo_preco, d.tipo_qtde_negociada, coalesce(d.variacao_unidade_vendida, 0) AS variacao,
+       (SELECT t.descricao FROM tulva_ven.tabela_preco t
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+           AND ((CAST(:descentralizada AS integer) <> 1 AND NOT CAST(:pais_indice AS boolean))
+                OR t.codigo_empresa = CAST(:empresa_lista AS numeric))
+         ORDER BY t.sequencial_tabela_preco LIMIT 1) AS descricao,
+       ix.descricao AS descricao_indice, ix.codigo_indice, ix.tipo_qtde_negociada AS tipo_qtde_indice, ix.variacao AS variacao_indice
+  FROM (SELECT 1) u
+  LEFT JOIN LATERAL (
+        SELECT t.sequencial_tabela_preco, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida
+          FROM tulva_ven.tabela_preco t
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+           AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric))
+           AND (EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct
+                         WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND ct.sequencial_tabela_preco = t.sequencial_tabela_preco)
+                OR (EXISTS (SELECT 1 FROM tulva_ven.tabela_preco_representante r
+                             WHERE r.sequencial_tabela_preco = t.sequencial_tabela_preco
+                               AND r.codigo_representante = CAST(:representante AS numeric))
+                    AND NOT EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct WHERE ct.codigo_cliente = CAST(:cliente AS numeric))))
+         ORDER BY t.sequencial_tabela_preco LIMIT 1) d ON true
+  LEFT JOIN LATERAL (
+        SELECT i.descricao, i.codigo_indice, coalesce(p.tipo_qtde_negociada, 'I') AS tipo_qtde_negociada,
+               coalesce(p.variacao_unidade_vendida, 0) AS variacao
+          FROM tulva_ven.tabela_preco p JOIN tulva_fin.indice i ON i.codigo_indice = p.codigo_indice
+         WHERE p.numero_tabela = CAST(:numero AS numeric) AND p.codigo_empresa = CAST(:empresa_lista AS numeric)
+         ORDER BY p.sequencial_tabela_preco LIMIT 1) ix ON true)";
+
+const char* const kSqlCategoria = R"(/*PRG# 0263*/
+SELECT c.bloqueio_por_limite, c.necessita_aprovacao, c.sub_operacao, c.gerar_nota_remessa, c.informar_qtde_aux_mov_estoque,
+       c.utiliza_cota_estoque, coalesce(c.utiliza_numeracao_nf_reservada, 0) AS utiliza_numeracao_nf_reservada
+  FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :SEQUENCIAL_CATEGORIA_PEDIDO)";
+
+// The charge species typed, in one statement: the species permitted for the condition, and
+// whether it is the customer's and the agent's.
+const char* const kSqlEspecieDigitada = R"(/*PRG# 0263*/
+SELECT e.id_especie_cobranca IS NOT NULL AS encontrada, e.descricao, e.tipo, CAST(e.valida_minimo_parcelas AS varchar) AS valida,
+       e.valor_minimo_parcela,
+       EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_cliente c
+                WHERE c.id_especie_cobranca = CAST(:especie AS numeric) AND c.codigo_cliente = CAST(:cliente AS numeric)) AS do_cliente,
+       EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_repres r
+                WHERE r.id_especie_cobranca = CAST(:especie AS numeric)
+                  AND r.codigo_representante = CAST(:representante AS numeric)) AS do_representante
+  FROM (SELECT 1) u
+  LEFT JOIN tulva_fin.especie_cobranca e
+         ON e.id_especie_cobranca = CAST(:especie AS numeric)
+        AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, CAST(:condicao AS numeric)) = 1)";
+
 bool preenchido(const QVariant& v) { return !platform::isNull(v) && !v.toString().trimmed().isEmpty(); }
 
 void mostraAba(QTabWidget* abas, QWidget* aba, bool mostra)
@@ -219,6 +321,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
     Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(kSqlModalidadeFrete));
+    Q_Categoria = ui.query(u"Q_Categoria"_s, QString::fromUtf8(kSqlCategoria));
     Q_ModalidadePadrao = new platform::MemDataset(this);
     Q_ModalidadePadrao->setObjectName(u"Q_ModalidadePadrao"_s);
     Q_ModalidadePadrao->addField(u"CODIGO_MODALIDADE_FRETE"_s, platform::FieldType::Integer);
@@ -378,6 +481,13 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         gbAdicionaItensBO = bo.as<QGroupBox>();
         bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
         bo.stretch();
+        platform::Area mix = produtos.group(u"gbQtdeNegociadaMixProduto"_s, u"Quantidade Negociada Por Pedido (Mix de Produtos)"_s,
+                                            Arrange::Row);
+        gbQtdeNegociadaMixProduto = mix.as<QGroupBox>();
+        edtQuantidadePrevista = mix.numEdit(u"edtQuantidadePrevista"_s, f("QUANTIDADE_PREVISTA"), u"Quantidade Prevista"_s);
+        btnCalcular = mix.button(u"btnCalcular"_s, u"Calcular"_s);
+        mix.stretch();
+        gbQtdeNegociadaMixProduto->setVisible(false);
     }
     {
         platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Form);
@@ -511,6 +621,17 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    ui.on(B_CondicaoPagamento, [this] { B_CondicaoPagamentoClick(); });
+    ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
+    ui.on(B_Categoria, [this] { B_CategoriaClick(); });
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    ui.on(B_EspecieCobranca, [this] { B_EspeciePagamentoClick(); });
+    DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
+    // F3 in a code box opens its lookup when the button is enabled.
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11})
+        caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
     resize(1100, 720);
@@ -628,7 +749,13 @@ void TF_DigitacaoPedidoDetalhe::AbreObservacoes()
 
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
 {
-    // The price table's currency index, once the commercial terms are built.
+    if (frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() != 5860) return;
+    const QVariant indice = banco().scalar(uR"(
+        SELECT p.codigo_indice FROM tulva_ven.tabela_preco p JOIN tulva_fin.indice i ON i.codigo_indice = p.codigo_indice
+         WHERE p.numero_tabela = :numero AND p.codigo_empresa = :empresa
+         ORDER BY p.sequencial_tabela_preco LIMIT 1)"_s,
+                                           {{u"numero"_s, valor("NUMERO_TABELA")}, {u"empresa"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()}});
+    IndiceDolarTabela = indice.toDouble();
 }
 
 void TF_DigitacaoPedidoDetalhe::IniciaIndicadores()
@@ -656,7 +783,46 @@ void TF_DigitacaoPedidoDetalhe::AbaExportacao()
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria()
 {
-    // The category's tabs, once the delivery fields are built.
+    Q_Categoria->close();
+    Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")).open();
+    Q_CategoriaAfterOpen();
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    // A column is cleared only when it holds something: a row left as it was is not changed.
+    const auto limpa = [&](const char* nome) {
+        if (emEdicao && preenchido(valor(nome))) campo(nome)->setValue(QVariant());
+    };
+    const bool temLinha = !Q_Categoria->isEmpty();
+    const bool exportacao = temLinha && (Q_Categoria->field(u"SUB_OPERACAO"_s).asString() == u"EXP" || vUf_Cliente == u"EX");
+    mostraAba(PageControl1, Tab_Exp, exportacao);
+    if (!exportacao) limpa("SEQUENCIAL_PORTO");
+    if (!temLinha) return;
+    const bool remessa = Q_Categoria->field(u"GERAR_NOTA_REMESSA"_s).asInteger() == 1;
+    mostraAba(PageControl1, Tab_Remessa, remessa);
+    if (remessa) return;
+    limpa("CODIGO_CLIENTE_REMESSA");
+    platform::Query& obs = *lista.Q_Observacoes;
+    if (obs.active() && (obs.state() == platform::DatasetState::Edit || obs.state() == platform::DatasetState::Insert)
+        && !obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).asString().trimmed().isEmpty())
+        obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).setValue(QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen()
+{
+    const bool temLinha = Q_Categoria->active() && !Q_Categoria->isEmpty();
+    vExigeInfQtdeAuxiliar = temLinha && lista.vCalculoFaturamento == u"METODO_M"
+                                ? Q_Categoria->field(u"INFORMAR_QTDE_AUX_MOV_ESTOQUE"_s).asInteger()
+                                : 0;
+    vValidarCotaEstoqueComercial = temLinha && Q_Categoria->field(u"UTILIZA_COTA_ESTOQUE"_s).asInteger() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraNumeroReservado()
+{
+    if (frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() != 5860) return;
+    const QVariant reservada = banco().scalar(
+        u"SELECT coalesce(c.utiliza_numeracao_nf_reservada, 0) FROM tulva_ven.categoria_pedido c"
+        u" WHERE c.sequencial_categoria_pedido = :categoria"_s,
+        {{u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")}});
+    pnlNumeroReservado->setVisible(reservada.toInt() == 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAtualizacaoItens()
@@ -1019,7 +1185,7 @@ void TF_DigitacaoPedidoDetalhe::OrdemTransferencia()
 {
     VerificaOrdemTransferencia(valor("SEQUENCIAL_PEDIDO").toDouble());
     BloqueiaPedidoTransferencia();
-    // AtualizaQtdeNegociadaMix of the commercial terms runs here.
+    AtualizaQtdeNegociadaMix();
 }
 
 void TF_DigitacaoPedidoDetalhe::LiberacaoPreco()
@@ -1322,8 +1488,8 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado(const QList<PassoControle>& passos)
             if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(p.ligado);
             break;
         case PassoControle::ExibeMensagem: exibeMensagem = p.ligado; break;
+        case PassoControle::CondicaoPagamento: HabilitaCondicaoPagamento(); break;
         case PassoControle::ColunasLojas:      // the store grid of the distribution
-        case PassoControle::CondicaoPagamento: // HabilitaCondicaoPagamento of the commercial terms
         case PassoControle::RolaItens:         // Q_Item_PedidoAfterScroll of the items grid
             break;
         }
@@ -1405,6 +1571,386 @@ QString TF_DigitacaoPedidoDetalhe::BuscaEquipeVendaPadrao(double codigoRepresent
          LIMIT 2)"_s,
                                                   {{u"agente"_s, codigoRepresentante}});
     return equipes.rowCount() == 1 ? platform::textOf(equipes.value(0, 0)) : QString();
+}
+
+void TF_DigitacaoPedidoDetalhe::editaLinha()
+{
+    if (MainTable->state() != platform::DatasetState::Edit && !inserindo()) MainTable->edit();
+}
+
+QVariant TF_DigitacaoPedidoDetalhe::Pesquisa(const QString& sql, const platform::Params& parametros, int resultado, int campoPadrao,
+                                             int operadorPadrao)
+{
+    QVariant escolha;
+    if (frame::F_PesquisaGlobal5)
+        frame::F_PesquisaGlobal5->Open(sql, parametros, resultado, escolha, {}, frame::pgWordSearch, operadorPadrao, campoPadrao);
+    return escolha;
+}
+
+bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        QPushButton* botao = nullptr;
+        if (watched == DBEdit_Condicao) botao = B_CondicaoPagamento;
+        if (watched == DBEdit5) botao = B_TabelaPreco;
+        if (watched == DBEdit3) botao = B_Categoria;
+        if (watched == DBEdit11) botao = B_EspecieCobranca;
+        if (botao) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick()
+{
+    DBEdit_Condicao->setFocus(Qt::OtherFocusReason);
+    const QVariant codigo = Pesquisa(QString::fromUtf8(kSqlPesquisaCondicao),
+                                     {{u"codigo_cliente"_s, valor("CODIGO_CLIENTE")}, {u"codigo_empresa"_s, valor("CODIGO_EMPRESA")},
+                                      {u"numero_tabela"_s, valor("NUMERO_TABELA")}},
+                                     2, 1, 3);
+    if (platform::isNull(codigo)) return;
+    editaLinha();
+    campo("CODIGO_CONDICAO_PAGAMENTO")->setValue(codigo);
+    DBEdit_Condicao->reload();
+    DBEdit6Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit6Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    const QString codigo = DBEdit_Condicao->text().trimmed();
+    if (codigo.isEmpty()) {
+        if (emEdicao) {
+            campo("DESCRICAO_CONDICAO_PAGAMENTO")->setValue(QVariant());
+            campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->setValue(QVariant());
+        }
+        return;
+    }
+    if (!MainTable->modified()) return;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlCondicaoDigitada),
+                                            {{u"codigo"_s, valor("CODIGO_CONDICAO_PAGAMENTO")},
+                                             {u"codigo_cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"codigo_empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"numero_tabela"_s, valor("NUMERO_TABELA")}});
+    LeituraCondicaoPagamento l;
+    l.sequencial = r.value(0, 0);
+    l.descricao = platform::textOf(r.value(0, 1));
+    l.autorizada = r.value(0, 2).toBool();
+    l.temParcelas = r.value(0, 3).toBool();
+    l.validaTabela = r.value(0, 4).toBool();
+    const SaidaCondicaoPagamento s = CondicaoPagamentoDigitada(codigo, true, l);
+    if (!s.verifica) return;
+    campo("DESCRICAO_CONDICAO_PAGAMENTO")->setValue(s.descricao);
+    campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->setValue(s.sequencial);
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    CondicaoPagamento_OK = true;
+    VerificaCabecalhoCompleto(false);
+    // Visualiza_Descontos of the item prices runs here; the credit's due dates follow the condition.
+    AtualizaSituacaoCredito();
+}
+
+TF_DigitacaoPedidoDetalhe::SqlTabelaPreco TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo)
+{
+    const platform::Params cliente{{u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")}};
+    const QString doCliente = QString::fromUtf8(kSqlTabelaPrecoCliente);
+    if (banco().exec(doCliente, cliente).rowCount() > 0) return {doCliente, cliente};
+    const bool descentralizada =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"TABELA_PRECO_DESCENTRALIZADA"_s).asInteger() == 1;
+    QString sql = pTipo == u"L"
+                      ? uR"(SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número")"_s
+                      : u"SELECT t.descricao, t.numero_tabela, t.sequencial_tabela_preco, t.variacao_unidade_vendida, t.tipo_qtde_negociada"_s;
+    sql += uR"(
+  FROM tulva_ven.tabela_preco t
+  JOIN tulva_ven.tabela_preco_representante r ON r.sequencial_tabela_preco = t.sequencial_tabela_preco
+ WHERE r.codigo_representante = CAST(:CODIGO_REPRESENTANTE AS numeric)
+   AND coalesce(t.cancelado, 0) <> 1)"_s;
+    platform::Params parametros{{u"CODIGO_REPRESENTANTE"_s, valor("CODIGO_REPRESENTANTE")}};
+    if (descentralizada) {
+        sql += u" AND t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"_s;
+        parametros.bind(u"CODIGO_EMPRESA"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value());
+    }
+    return {sql, parametros};
+}
+
+void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick()
+{
+    DBEdit5->setFocus(Qt::OtherFocusReason);
+    const SqlTabelaPreco tabelas = alimentaSqlTabelaPreco(u"L"_s);
+    const QVariant numero = Pesquisa(tabelas.sql, tabelas.parametros, 2, 1, 3);
+    if (platform::isNull(numero)) return;
+    editaLinha();
+    campo("NUMERO_TABELA")->setValue(numero);
+    DBEdit5->reload();
+    DBEdit5Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit5->text().trimmed().isEmpty()) {
+        if (emEdicao) campo("DESCRICAO_TABELA_PRECO")->setValue(QVariant());
+        return;
+    }
+    if (valor("NUMERO_TABELA").toDouble() == 0 || !MainTable->modified()) return;
+    const bool descentralizada =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"TABELA_PRECO_DESCENTRALIZADA"_s).asInteger() == 1;
+    const bool pais = frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() == 5860;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlTabelaDigitada),
+                                            {{u"numero"_s, valor("NUMERO_TABELA")},
+                                             {u"descentralizada"_s, descentralizada ? 1 : 0},
+                                             {u"pais_indice"_s, pais},
+                                             {u"empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"empresa_lista"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()},
+                                             {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraTabelaPreco l;
+    l.situacao = platform::textOf(r.value(0, 0));
+    l.pertence = !platform::isNull(r.value(0, 1));
+    l.sequencial = r.value(0, 1);
+    l.tipoPreco = platform::textOf(r.value(0, 2));
+    l.tipoQtdeNegociada = r.value(0, 3);
+    l.variacaoUnidadeVendida = r.value(0, 4).toInt();
+    l.descricao = platform::textOf(r.value(0, 5));
+    l.paisIndice = pais;
+    l.temIndice = !platform::isNull(r.value(0, 7));
+    l.descricaoIndice = platform::textOf(r.value(0, 6));
+    l.codigoIndice = r.value(0, 7).toDouble();
+    l.tipoQtdeIndice = platform::textOf(r.value(0, 8));
+    l.variacaoIndice = r.value(0, 9).toInt();
+    const SaidaTabelaPreco s = TabelaPrecoDigitada(l);
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    // The order keeps the table it was given: its key is what the save writes.
+    campo("SEQUENCIAL_TABELA_PRECO")->setValue(s.sequencial);
+    campo("TIPO_PRECO")->setValue(s.tipoPreco);
+    campo("TIPO_QTDE_NEGOCIADA")->setValue(s.tipoQtdeNegociada);
+    campo("VARIACAO_UNIDADE_VENDIDA")->setValue(s.variacaoUnidadeVendida);
+    campo("DESCRICAO_TABELA_PRECO")->setValue(s.descricao);
+    lista.vExibirQtdeNegociadaMixProduto = s.exibirQtdeNegociadaMix;
+    lista.vQtdeNegociadaPorItem = s.qtdeNegociadaPorItem;
+    if (s.indiceDolar) IndiceDolarTabela = *s.indiceDolar;
+    QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"UNIDADES_VENDIDAS" || c.fieldName == u"PRECO_MINIMO") c.visible = s.colunasUnidades;
+    DBGrid_Itens->setColumns(colunas);
+    TabelaPreco_OK = true;
+    AtualizaQtdeNegociadaMix();
+    VerificaCabecalhoCompleto(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaQtdeNegociadaMix()
+{
+    const bool derivado = preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+    const bool mostra = !derivado && lista.vExibirQtdeNegociadaMixProduto;
+    gbQtdeNegociadaMixProduto->setVisible(mostra);
+    const bool fechado = valor("FECHADO").toInt() == 1;
+    if (mostra) {
+        QuantidadePrevista_OK = valor("QUANTIDADE_PREVISTA").toDouble() > 0;
+        btnCalcular->setEnabled(!fechado && Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty());
+        edtQuantidadePrevista->setReadOnly(fechado);
+        QPalette p = edtQuantidadePrevista->palette();
+        p.setColor(QPalette::Base, fechado ? QColor(240, 240, 240) : QColor(Qt::white));
+        edtQuantidadePrevista->setPalette(p);
+    } else {
+        QuantidadePrevista_OK = true;
+    }
+    B_FecharPedido->setText(fechado ? u"&Reabrir"_s : u"&Fechar"_s);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CategoriaClick()
+{
+    DBEdit3->setFocus(Qt::OtherFocusReason);
+    const bool ambos = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
+    // The agent's code as an integer (a text that is no number counts as 0).
+    bool numero = false;
+    const double agente = platform::textOf(valor("CODIGO_REPRESENTANTE")).toDouble(&numero);
+    const QString colunas = ambos ? uR"(, x.principal AS "Principal", x.tipo AS "Tipo")"_s : QString();
+    const QVariant categoria = Pesquisa(uR"(/*PRG# 0263*/
+SELECT x.sequencial_categoria_pedido AS "Código", x.descricao AS "Descrição", x.padrao AS "Padrão")"_s + colunas + uR"(
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ WHERE x.permissao_empresa = 0
+    OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
+                WHERE e.sequencial_categoria_pedido = x.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))
+ ORDER BY x.ordem)"_s,
+                                        {{u"modo"_s, vFiltroCategoriaVenda},
+                                         {u"representante"_s, numero ? std::trunc(agente) : 0.0},
+                                         {u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())},
+                                         {u"empresa"_s, valor("CODIGO_EMPRESA")}},
+                                        1, 2, 3);
+    if (platform::isNull(categoria)) return;
+    editaLinha();
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->setValue(categoria);
+    DBEdit3->reload();
+    DBEdit3Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit3->text().trimmed().isEmpty()) {
+        if (emEdicao) campo("DESCRICAO_CATEGORIA")->setValue(QVariant());
+        return;
+    }
+    const QVariant categoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO");
+    if (!platform::isNull(categoria) && categoria.toDouble() != 0 && MainTable->modified()) {
+        ConfiguraAbasCategoria();
+        const QVariant descricao = banco().scalar(
+            u"SELECT descricao FROM tulva_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria AND ativa = 1"_s,
+            {{u"categoria"_s, categoria}});
+        campo("DESCRICAO_CATEGORIA")->setValue(platform::textOf(descricao));
+        const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT x.faturamento_produto_falta
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ WHERE x.sequencial_categoria_pedido = CAST(:pedido AS numeric)
+ ORDER BY x.ordem LIMIT 1)"_s,
+                                                {{u"modo"_s, vFiltroCategoriaVenda},
+                                                 {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
+                                                 {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                                 {u"pedido"_s, categoria}});
+        Categoria_OK = r.rowCount() > 0;
+        AtualizaSituacaoCredito();
+        const bool faltas = Categoria_OK && r.value(0, 0).toInt() == 1;
+        if (!faltas && preenchido(valor("NOTA_DEVOLUCAO"))) campo("NOTA_DEVOLUCAO")->setValue(QVariant());
+        pnlNotaDevolucao->setVisible(faltas);
+        NotaDevolucao_Ok = !faltas;
+        if (!Categoria_OK)
+            frame::MostraRecusa(this, {u"Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+                                       u"Representante, ou se está ativa!"_s,
+                                       {}, u"DBEdit3"_s});
+        Q_Categoria->close();
+        Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, categoria).open();
+        Q_CategoriaAfterOpen();
+        gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(categoria.toDouble()));
+        VerificaCabecalhoCompleto(false);
+    }
+    ConfiguraNumeroReservado();
+    AjustaPainelCabecalho();
+    const bool automatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    if (!automatica || !MainTable->modified()) return;
+    bool numero = false;
+    const double caixa = DBEdit3->text().trimmed().toDouble(&numero);
+    const double especie = buscaEspecieCobrancaPadrao(valor("CODIGO_EMPRESA").toDouble(), valor("CODIGO_CLIENTE").toDouble(),
+                                                      numero ? caixa : 0, valor("SEQUENCIAL_CONDICAO_PAGAMENTO").toDouble());
+    campo("ID_ESPECIE_COBRANCA")->setValue(especie == 0 ? QVariant() : QVariant(especie));
+    campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(
+        platform::textOf(frame::BuscaValor(banco(), u"TULVA_FIN.ESPECIE_COBRANCA"_s, u"DESCRICAO"_s, u"ID_ESPECIE_COBRANCA"_s,
+                                           valor("ID_ESPECIE_COBRANCA"))));
+    DBEdit11->setReadOnly(true);
+    B_EspecieCobranca->setEnabled(false);
+}
+
+double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                                             double sequencialCondicaoPagamento)
+{
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT e.id_especie_cobranca, coalesce(e.padrao, 0) AS padrao, NULL AS ultimo
+  FROM tulva_fin.especie_cobranca_cliente e
+ WHERE e.codigo_cliente = :cliente
+   AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, :condicao) = 1
+UNION ALL
+SELECT NULL, NULL, (SELECT p.id_especie_cobranca FROM tulva_ven.pedido p
+                     WHERE p.codigo_cliente = :cliente AND p.sequencial_categoria_pedido = :categoria AND p.situacao = 'F'
+                       AND p.codigo_empresa = :empresa
+                     ORDER BY p.data_criacao DESC, p.sequencial_pedido DESC LIMIT 1)
+ ORDER BY 3 NULLS FIRST, 2 DESC, 1)"_s,
+                                            {{u"cliente"_s, codigoCliente}, {u"condicao"_s, sequencialCondicaoPagamento},
+                                             {u"categoria"_s, codigoCategoria}, {u"empresa"_s, codigoEmpresa}});
+    QList<EspecieCliente> doCliente;
+    QVariant ultimo;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        if (r.isNull(i, 0)) ultimo = r.value(i, 2);
+        else doCliente.append({r.value(i, 0).toDouble(), r.value(i, 1).toInt()});
+    }
+    const QVariant padraoEmpresa =
+        lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"ID_ESPECIE_COBRANCA_PADRAO"_s).value() : QVariant();
+    return EspecieCobrancaPadrao(doCliente, ultimo, padraoEmpresa);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick()
+{
+    DBEdit11->setFocus(Qt::OtherFocusReason);
+    const bool automatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    if (automatica) return;
+    const bool doCliente = especie_pagamento_cliente != 0;
+    const QString sql = uR"(/*PRG# 0263*/
+SELECT DISTINCT e.descricao AS "Descrição", e.id_especie_cobranca AS "Código",
+       CASE e.tipo WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' WHEN 'AV' THEN 'À Vista'
+                   WHEN 'CT' THEN 'Cartão de Crédito' ELSE e.tipo END AS "Tipo"
+  FROM tulva_fin.especie_cobranca e
+ WHERE tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, CAST(:condicao AS numeric)) = 1
+   AND )"_s + (doCliente ? uR"(EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_cliente c
+                WHERE c.id_especie_cobranca = e.id_especie_cobranca AND c.codigo_cliente = CAST(:dono AS numeric)))"_s
+                         : uR"(EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_repres r
+                WHERE r.id_especie_cobranca = e.id_especie_cobranca AND r.codigo_representante = CAST(:dono AS numeric)))"_s);
+    const platform::Params parametros{{u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                      {u"dono"_s, doCliente ? valor("CODIGO_CLIENTE") : valor("CODIGO_REPRESENTANTE")}};
+    if (banco().exec(sql, parametros).rowCount() == 0)
+        frame::MostraRecusa(this, {doCliente ? u"As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"_s
+                                             : u"As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, "
+                                               u"verifique!"_s});
+    const QVariant especie = Pesquisa(sql, parametros, 2, 1, 3);
+    if (platform::isNull(especie)) return;
+    editaLinha();
+    campo("ID_ESPECIE_COBRANCA")->setValue(especie);
+    DBEdit11->reload();
+    DBEdit11Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit11->text().trimmed().isEmpty()) {
+        if (emEdicao)
+            for (const char* nome : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
+                campo(nome)->setValue(QVariant());
+        return;
+    }
+    const QVariant especie = valor("ID_ESPECIE_COBRANCA");
+    if (platform::isNull(especie) || especie.toDouble() == 0 || !MainTable->modified()) return;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlEspecieDigitada),
+                                            {{u"especie"_s, especie}, {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                             {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraEspecie l;
+    l.condicaoInformada = valor("SEQUENCIAL_CONDICAO_PAGAMENTO").toDouble() > 0;
+    l.encontrada = r.value(0, 0).toBool();
+    l.descricao = platform::textOf(r.value(0, 1));
+    l.tipo = l.condicaoInformada ? platform::textOf(r.value(0, 2)) : platform::textOf(valor("TIPO_ESPECIE_COBRANCA"));
+    l.validaMinimoParcelas = platform::textOf(r.value(0, 3));
+    l.valorMinimoParcela = r.value(0, 4).toDouble();
+    l.buscaAutomatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    l.especiesDoCliente = especie_pagamento_cliente != 0;
+    l.doCliente = r.value(0, 5).toBool();
+    l.doRepresentante = r.value(0, 6).toBool();
+    const SaidaEspecie s = EspecieDigitada(l);
+    if (s.limpa) {
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(QVariant());
+        campo("DESCR_VALOR_MIN_PARCELA")->setValue(QVariant());
+    }
+    if (s.escreve) {
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(s.descricao);
+        campo("TIPO_ESPECIE_COBRANCA")->setValue(s.tipo);
+        campo("DESCR_VALOR_MIN_PARCELA")->setValue(s.valorMinimo);
+    }
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    EspeciePagamento_OK = true;
+    pnlCartao->setVisible(s.cartao);
+    if (s.cartao && emEdicao && platform::isNull(valor("DESCRICAO_CARTAO_SITUACAO")))
+        campo("DESCRICAO_CARTAO_SITUACAO")->setValue(u"Aguardando geração do link."_s);
+    AjustaPainelSituacao();
+    VerificaCabecalhoCompleto(false);
+    if (CheckBox1->isVisible() && CheckBox1->isEnabled()) CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento()
+{
+    const bool semItens = QuantidadeItensPedido() == 0;
+    Caixa(DBEdit_Condicao, semItens);
+    B_CondicaoPagamento->setEnabled(semItens);
 }
 
 int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido() const

@@ -68,7 +68,8 @@ public:
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::MemDataset* Q_ModalidadePadrao = nullptr;
     platform::DataSource* DS_ModalidadePadrao = nullptr;
-    platform::Query* Q_BuscaSituacao = nullptr; // the stored order's situation by the detail's own rules
+    platform::Query* Q_BuscaSituacao = nullptr;
+    platform::Query* Q_Categoria = nullptr; // the order's category: its flags, tabs and credit block // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
     QPushButton* B_FecharPedido = nullptr; // "&Fechar" / "&Reabrir"
@@ -132,6 +133,9 @@ public:
     QPushButton* btnCortarProdutoPedido = nullptr;
     QPushButton* btnLiberarPrecoVenda = nullptr;
     QGroupBox* gbAdicionaItensBO = nullptr;
+    QGroupBox* gbQtdeNegociadaMixProduto = nullptr; // "Quantidade Negociada Por Pedido (Mix de Produtos)"
+    platform::TNumEdit* edtQuantidadePrevista = nullptr;
+    QPushButton* btnCalcular = nullptr;
     QWidget* pnlOrdemCarregamento = nullptr;
     platform::DBEdit* DBEdit_PedidoCliente = nullptr;
     QWidget* pnlNumeroReservado = nullptr;
@@ -256,6 +260,52 @@ public:
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);
     // The order's stored items as the items grid holds them.
     int QuantidadeItensPedido() const;
+    // The payment condition: the lookup lists the conditions of the customer's situation in the
+    // order's company that have instalments and are valid for the order's price table (every
+    // value bound); the exit checks a typed code (CondicaoPagamentoDigitada).
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    // The condition box and its button are open while the order has no stored items.
+    void HabilitaCondicaoPagamento();
+    // The price tables the order may take: the customer's own (whatever their company) when it
+    // has any, else the agent's that are not cancelled (of the order's company when tables are
+    // decentralised). "L": the lookup's columns ("Descrição", "Número"); any other: the item
+    // window's. The customer, agent and company are parameters the reader binds.
+    struct SqlTabelaPreco {
+        QString sql;
+        platform::Params parametros;
+    };
+    SqlTabelaPreco alimentaSqlTabelaPreco(const QString& pTipo);
+    void B_TabelaPrecoClick();
+    // The price table typed: blocked or not the customer's or agent's refused; its key, type,
+    // negotiated quantity, description (and country 5860's currency index) written.
+    void DBEdit5Exit();
+    // Country 5860: the currency index of the order's price table in the list's company.
+    void ValidaIndiceDolar();
+    // The per-order mix group: shown for a table negotiated per order with unit variation (never
+    // on a derived order), with QuantidadePrevista_OK and its controls; the close button's caption.
+    void AtualizaQtdeNegociadaMix();
+    // The category: the lookup lists the candidates of the company's mode allowed for the
+    // company (tulva_ven.categorias_pedido_candidatas); the exit checks a typed category against
+    // the mode's links and brings its tabs, return-note panel, SEFAZ box and, with the automatic
+    // species, the default species.
+    void B_CategoriaClick();
+    void DBEdit3Exit();
+    // The charge species: the lookup lists the customer's (or, without them, the agent's) species
+    // permitted for the condition; the exit checks a typed one (EspecieDigitada).
+    void B_EspeciePagamentoClick();
+    void DBEdit11Exit();
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The export and remittance tabs by the order's category (Q_Categoria reopened).
+    void ConfiguraAbasCategoria();
+    // Country 5860: the reserved-number panel follows the category's UTILIZA_NUMERACAO_NF_RESERVADA.
+    void ConfiguraNumeroReservado();
+    // The category's flags for the items (INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE).
+    void Q_CategoriaAfterOpen();
+    // The currency index of the order's price table for companies of country 5860, else 0 (the
+    // item window and the items' V_INDICE_DOLAR read it).
+    static double IndiceDolarTabela;
     void BloqueiaPedidoTransferencia();
     void GravaObservacoesPedido(bool excluindo);
     void PageControl1Change();
@@ -285,17 +335,21 @@ private:
     bool FormCloseQuery();
     bool VerificaPrecoZeradoBonificacao();
     platform::Connection& banco() const;
+    // The row put in edit when it is browsing, so a lookup's choice can be written.
+    void editaLinha();
+    // The shared lookup dialog (word search) over a list with bound parameters; the value of
+    // the result column, or Null when cancelled.
+    QVariant Pesquisa(const QString& sql, const platform::Params& parametros, int resultado, int campoPadrao, int operadorPadrao);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The opening steps.
     void InstalaGravaObservacoes();
     void ColunasTabelaItens();
     void PreparaCreditoCliente();
     void AbreObservacoes();
-    void ValidaIndiceDolar();
     void IniciaIndicadores();
     void QuantidadeNegociada();
     void AbaExportacao();
-    void ConfiguraAbasCategoria();
     void ConfiguraAtualizacaoItens();
     void BotoesCorteAutomatico();
     void GruposObservacao();
