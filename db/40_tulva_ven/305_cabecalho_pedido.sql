@@ -48,14 +48,14 @@ ALTER TABLE tulva_fin.condicao_situacao
   ADD COLUMN IF NOT EXISTS principal      numeric(1) DEFAULT 0;
 
 -- The customer: its purchase-order number demanded in the NF-e, the head office's limit ignored,
--- its own freight modality and whether its freight is charged; the price table of a commercial
--- section; a port's state. A customer's links to agents: db/70_tulva_fin/055.
+-- its own freight modality and whether its freight is charged; a port's state. A section's price
+-- table is SECAO_COMERCIAL_CLIENTE.TABELA_PRECO (205). A customer's links to agents:
+-- db/70_tulva_fin/055.
 ALTER TABLE tulva_fin.cliente
   ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS codigo_modalidade_frete       numeric,
   ADD COLUMN IF NOT EXISTS cobrar_frete_venda            numeric(1) DEFAULT 0;
-ALTER TABLE tulva_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric;
 ALTER TABLE tulva_ven.porto ADD COLUMN IF NOT EXISTS uf varchar(2);
 
 -- The NF-e freight modalities (modFrete): 3 and 4 exist from the layout 4.00 on.

@@ -24,6 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <cmath>
@@ -565,9 +566,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area remessa = corpo.page(PageControl1, u"Tab_Remessa"_s, u"Remessa por Conta e Ordem"_s, Arrange::Grid);
         Tab_Remessa = remessa.widget();
-        QPushButton* cliente = nullptr;
-        linha(remessa, 0, u"DBEdit_ClienteRemessa"_s, "CODIGO_CLIENTE_REMESSA", u"Cliente Remessa"_s, u"B_ClienteRemessa"_s,
-              "RAZAO_CLIENTE_REMESSA", cliente);
+        DBEdit15 = linha(remessa, 0, u"DBEdit15"_s, "CODIGO_CLIENTE_REMESSA", u"Cliente Remessa"_s, u"SpeedButton4"_s,
+                         "RAZAO_CLIENTE_REMESSA", SpeedButton4);
         remessa.memo(u"DBMemo_ObsNotaRemessa"_s, obs("OBSERVACAO_NOTA_REMESSA"), u"Texto"_s, at(1, 1, 1, 3));
     }
     {
@@ -617,20 +617,25 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
           [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Itens->viewport()->mapToGlobal(p)); });
 
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
-    // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
-    ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
+    ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
     ui.on(B_CondicaoPagamento, [this] { B_CondicaoPagamentoClick(); });
     ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
+    ui.on(B_Secao, [this] { b_secaoClick(); });
+    DBEdit_Secao->onExit = [this](QWidget&) { DBEdit9Exit(); };
+    ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
+    DBEdit15->onExit = [this](QWidget&) { DBEdit15Exit(); };
+    DBEdit_PedidoCliente->onExit = [this](QWidget&) { DBEdit12Exit(); };
+    AdrockDBDateTimeEdit1->onExit = [this](QWidget&) { AdrockDBDateTimeEdit1Exit(); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     ui.on(B_EspecieCobranca, [this] { B_EspeciePagamentoClick(); });
     DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
-    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -960,7 +965,7 @@ void TF_DigitacaoPedidoDetalhe::EspeciesCliente()
 void TF_DigitacaoPedidoDetalhe::DataEntrega()
 {
     CheckBox1->setChecked(preenchido(valor("DATA_ENTREGA")));
-    // HabilitaDataEntrega of the delivery fields runs here.
+    HabilitaDataEntrega();
 }
 
 void TF_DigitacaoPedidoDetalhe::SituacaoSefaz()
@@ -1595,6 +1600,12 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit5) botao = B_TabelaPreco;
         if (watched == DBEdit3) botao = B_Categoria;
         if (watched == DBEdit11) botao = B_EspecieCobranca;
+        if (watched == DBEdit_Secao) botao = B_Secao;
+        // The remittance customer's F3 opens its lookup whatever the button's state.
+        if (watched == DBEdit15) {
+            platform::Guarded([this] { SpeedButton4Click(); });
+            return true;
+        }
         if (botao) {
             if (botao->isEnabled()) botao->click();
             return true;
@@ -1944,6 +1955,136 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
     AjustaPainelSituacao();
     VerificaCabecalhoCompleto(false);
     if (CheckBox1->isVisible() && CheckBox1->isEnabled()) CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DigitacaoPedidoDetalhe::b_secaoClick()
+{
+    DBEdit_Secao->setFocus(Qt::OtherFocusReason);
+    const QVariant secao = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT s.descricao AS "Descrição", s.id_secao_comercial AS "Código"
+  FROM tulva_ven.secao_comercial s
+  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
+ WHERE k.codigo_cliente = CAST(:cliente AS numeric))"_s,
+                                    {{u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())}}, 2, 1, 3);
+    if (platform::isNull(secao)) return;
+    editaLinha();
+    campo("ID_SECAO_COMERCIAL")->setValue(secao);
+    DBEdit_Secao->reload();
+    DBEdit9Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit9Exit()
+{
+    if (platform::isNull(valor("ID_SECAO_COMERCIAL")) || !MainTable->modified()) return;
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT s.descricao, t.numero_tabela, t.descricao AS descricao_tabela, t.sequencial_tabela_preco
+  FROM tulva_ven.secao_comercial s
+  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
+  JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = k.tabela_preco
+ WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric)
+ LIMIT 1)"_s,
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")}, {u"secao"_s, valor("ID_SECAO_COMERCIAL")}});
+    if (r.rowCount() == 0) return;
+    campo("DESCRICAO_SECAO_COMERCIAL")->setValue(r.value(0, 0));
+    campo("NUMERO_TABELA")->setValue(r.value(0, 1));
+    campo("DESCRICAO_TABELA_PRECO")->setValue(r.value(0, 2));
+    // The section's table is the order's: its key is what the save writes.
+    campo("SEQUENCIAL_TABELA_PRECO")->setValue(r.value(0, 3));
+    Secao_OK = TabelaPreco_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::SpeedButton4Click()
+{
+    DBEdit15->setFocus(Qt::OtherFocusReason);
+    const QVariant cliente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT c.codigo_cliente AS "Código", c.nome_fantasia AS "Fantasia", e.nome AS "Razão Social", c.cpf_cnpj AS "CNPJ"
+  FROM tulva_fin.cliente c
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+  LEFT JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+ WHERE CAST(:representante AS numeric) IS NULL
+    OR (cr.codigo_representante = CAST(:representante AS numeric) AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL)
+ ORDER BY 2)"_s,
+                                      {{u"representante"_s, preenchido(valor("CODIGO_REPRESENTANTE"))
+                                                                ? QVariant(std::trunc(valor("CODIGO_REPRESENTANTE").toDouble()))
+                                                                : QVariant()}},
+                                      1, 2, 3);
+    if (platform::isNull(cliente)) return;
+    editaLinha();
+    campo("CODIGO_CLIENTE_REMESSA")->setValue(cliente);
+    DBEdit15->reload();
+    DBEdit15Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit15Exit()
+{
+    if (platform::isNull(valor("CODIGO_CLIENTE_REMESSA"))) return;
+    const QVariant razao = banco().scalar(uR"(/*PRG# 0263*/
+SELECT e.nome
+  FROM tulva_fin.cliente c
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+  JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+ WHERE c.codigo_cliente = CAST(:cliente AS numeric) AND cr.codigo_representante = CAST(:representante AS numeric)
+   AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+ LIMIT 1)"_s,
+                                          {{u"cliente"_s, valor("CODIGO_CLIENTE_REMESSA")},
+                                           {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    if (!platform::isNull(razao)) {
+        campo("RAZAO_CLIENTE_REMESSA")->setValue(razao);
+        return;
+    }
+    frame::AvisaRecusa(this, {u"Cliente não Encontrado"_s, {}, {}, QMessageBox::Critical});
+    campo("RAZAO_CLIENTE_REMESSA")->setValue(QVariant());
+    campo("CODIGO_CLIENTE_REMESSA")->setValue(QVariant());
+}
+
+bool TF_DigitacaoPedidoDetalhe::pedidoDistribuidoSemNotaAutorizada()
+{
+    if (!preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"))) return false;
+    const QVariant autorizada = banco().scalar(uR"(/*PRG# 0263*/
+SELECT 1 FROM tulva_mat.nota_saida n JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+ WHERE n.sequencial_pedido = :pedido AND nf.situacao = 'A'
+ LIMIT 1)"_s,
+                                               {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+    return platform::isNull(autorizada);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit12Exit()
+{
+    if (!pedidoDistribuidoSemNotaAutorizada() || platform::isNull(valor("PEDIDO_CLIENTE"))) return;
+    // Written as typed, apart from the window's pending changes: the number reaches the order
+    // at once, in a unit of its own.
+    platform::Transaction unidade(banco());
+    banco().execute(u"UPDATE tulva_ven.pedido SET pedido_cliente = :pedido_cliente WHERE sequencial_pedido = :sequencial_pedido"_s,
+                    {{u"pedido_cliente"_s, valor("PEDIDO_CLIENTE").toString()}, {u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+    unidade.commit();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega()
+{
+    const bool marcada = CheckBox1->isChecked();
+    Caixa(AdrockDBDateTimeEdit1, marcada);
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (!marcada && emEdicao && preenchido(valor("DATA_ENTREGA"))) campo("DATA_ENTREGA")->setValue(QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
+{
+    if (!CheckBox1->isChecked() && MainTable->state() == platform::DatasetState::Browse && preenchido(valor("DATA_ENTREGA")))
+        editaLinha();
+    HabilitaDataEntrega();
+    AtualizaSituacaoCredito();
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Exit()
+{
+    AtualizaSituacaoCredito();
+    DataEntrega_OK = preenchido(valor("DATA_ENTREGA"));
+    const FlagsCabecalho flags{.agente = Agente_OK, .cliente = Cliente_OK, .secao = Secao_OK, .categoria = Categoria_OK,
+                               .tabelaPreco = TabelaPreco_OK, .condicaoPagamento = CondicaoPagamento_OK,
+                               .especiePagamento = EspeciePagamento_OK, .notaDevolucao = NotaDevolucao_Ok,
+                               .dataEntrega = DataEntrega_OK, .quantidadePrevista = QuantidadePrevista_OK};
+    // The date's own step: item entry only, without the re-invoicing panel.
+    if (CabecalhoCompleto(flags, inserindo(), false).incluiItem) btnIncluiItem->click();
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento()

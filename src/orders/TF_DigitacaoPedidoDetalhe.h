@@ -155,6 +155,8 @@ public:
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
     platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
+    platform::DBEdit* DBEdit15 = nullptr; // remittance customer (CODIGO_CLIENTE_REMESSA)
+    QPushButton* SpeedButton4 = nullptr;
     QWidget* pnlObservacoes = nullptr;
     QGroupBox* gbObsPedido = nullptr;
     QGroupBox* gbObsCorpo = nullptr;       // " Observações do Corpo da Nota  "
@@ -303,6 +305,25 @@ public:
     void ConfiguraNumeroReservado();
     // The category's flags for the items (INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE).
     void Q_CategoriaAfterOpen();
+    // The customer's commercial section: the lookup lists the customer's sections; the exit takes
+    // the section's description and the price table of the customer's link (without the table
+    // checks), silent when there is none.
+    void b_secaoClick();
+    void DBEdit9Exit();
+    // The remittance customer ("por conta e ordem"): the lookup lists the customers linked to
+    // agents (the order's agent's active links when it has one); the exit names the customer of
+    // the order's agent or, with "Cliente não Encontrado", clears it without aborting.
+    void SpeedButton4Click();
+    void DBEdit15Exit();
+    // A derived order whose outgoing note has no authorised NF-e yet: its customer order number is
+    // written at once, bound, in a unit of its own, when its box is left.
+    bool pedidoDistribuidoSemNotaAutorizada();
+    void DBEdit12Exit();
+    // The delivery date box follows "Data Entrega" (checked: open and white; unchecked: the date
+    // cleared, closed and grey); leaving the date sets DataEntrega_OK and may start item entry.
+    void HabilitaDataEntrega();
+    void CheckBox1Click();
+    void AdrockDBDateTimeEdit1Exit();
     // The currency index of the order's price table for companies of country 5860, else 0 (the
     // item window and the items' V_INDICE_DOLAR read it).
     static double IndiceDolarTabela;

@@ -17,6 +17,8 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -1393,6 +1395,153 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         executa("INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (863, 861)");
         EXPECT_EQ(digita(863), "aceita");
         p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The section typed on order 8601 brings the price table of the customer's link without the
+// table's checks (the table is blocked), its key saved; an unknown section or one whose link has
+// no table changes nothing and says nothing.
+TEST_F(Pedidos, ASectionBringsItsTableWithoutTheTableChecks)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco)"
+            " VALUES (862, 87, 'TABELA ACOUGUE 87', 1, 'UN')");
+    executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+            " VALUES (1, 862, '2026-01-02 08:00', 'B')");
+    executa("INSERT INTO tulva_ven.secao_comercial (id_secao_comercial, descricao) VALUES (861, 'ACOUGUE 86'), (862, 'PADARIA 86')");
+    executa("INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, tabela_preco) VALUES"
+            " (861, 8611, 862), (862, 8611, NULL)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        for (int secao : {862, 999}) {
+            p.field("ID_SECAO_COMERCIAL").setValue(secao);
+            w.DBEdit9Exit();
+            EXPECT_FALSE(w.Secao_OK) << secao;
+            EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), 86) << secao;
+            EXPECT_TRUE(p.field("DESCRICAO_SECAO_COMERCIAL").isNull()) << secao;
+        }
+        p.field("ID_SECAO_COMERCIAL").setValue(861);
+        w.DBEdit9Exit();
+        EXPECT_TRUE(w.Secao_OK);
+        EXPECT_TRUE(w.TabelaPreco_OK);
+        EXPECT_EQ(p.field("DESCRICAO_SECAO_COMERCIAL").asString(), "ACOUGUE 86");
+        EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), 87);
+        EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA ACOUGUE 87");
+        EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        w.B_Grava->click();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(valor("SELECT sequencial_tabela_preco || '/' || id_secao_comercial FROM tulva_ven.pedido WHERE sequencial_pedido = 8601")
+                  .toString(),
+              "862/861");
+}
+
+// The remittance customer of order 8601 (agent 861): a customer of the agent is named; one whose
+// link was removed, or of another agent, gives "Cliente não Encontrado" and is cleared without an
+// abort. The lookup lists the agent's active links; F3 opens it even with the button disabled.
+TEST_F(Pedidos, TheRemittanceCustomerMustBeOfTheOrdersAgent)
+{
+    executa("INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8664, 8664, 'ATACADO 86 LTDA')");
+    executa("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, id_entidade, codigo_entidade) VALUES"
+            " (8614, 'ATACADO 86 LTDA', 'ATACADO', 8664, 8664)");
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8614, 862)");
+    executa("UPDATE tulva_fin.cliente_representante SET data_exclusao = '2026-01-02' WHERE codigo_cliente = 8613");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_CLIENTE_REMESSA").setValue(8612);
+        w.DBEdit15Exit();
+        EXPECT_EQ(p.field("RAZAO_CLIENTE_REMESSA").asString(), "JOAO DA SILVA");
+        for (int cliente : {8613, 8614}) {
+            const auto ditas = ui.texts().size();
+            p.field("CODIGO_CLIENTE_REMESSA").setValue(cliente);
+            EXPECT_NO_THROW(w.DBEdit15Exit()) << cliente;
+            EXPECT_EQ(ui.texts().size(), ditas + 1) << cliente;
+            EXPECT_EQ(ultima(), "Cliente não Encontrado");
+            EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+            EXPECT_TRUE(p.field("CODIGO_CLIENTE_REMESSA").isNull()) << cliente;
+            EXPECT_TRUE(p.field("RAZAO_CLIENTE_REMESSA").isNull()) << cliente;
+        }
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Código").asString();
+            pesquisa.Query->locate("Código", 8611);
+            return int(QDialog::Accepted);
+        });
+        w.SpeedButton4->setEnabled(false);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.DBEdit15, &f3);
+        listados.sort();
+        EXPECT_EQ(listados, QStringList({"8611", "8612"}));
+        EXPECT_EQ(p.field("RAZAO_CLIENTE_REMESSA").asString(), "MERCADO CENTRAL 86 LTDA");
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The customer's order number on a derived order without an authorised NF-e is written at once
+// as typed, the rest of the row left pending; on the order it came from nothing is written.
+TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
+{
+    executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("OBS_CONT").setValue("NAO GRAVAR");
+        p.field("PEDIDO_CLIENTE").setValue("00A-17");
+        w.DBEdit12Exit();
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "00A-17");
+        EXPECT_TRUE(valor("SELECT obs_cont FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    ASSERT_TRUE(naLinha(8614));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("999");
+        w.DBEdit12Exit();
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8614").isNull());
+        w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// "Data Entrega" opens the date box; unticking it clears the date, and leaving the box then
+// leaves DataEntrega_OK false; a date sets it.
+TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
+{
+    executa("UPDATE tulva_ven.pedido SET data_entrega = '2026-01-08' WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.CheckBox1->isChecked());
+        EXPECT_TRUE(w.AdrockDBDateTimeEdit1->isEnabled());
+        w.CheckBox1->click();
+        EXPECT_FALSE(w.AdrockDBDateTimeEdit1->isEnabled());
+        EXPECT_TRUE(w.MainTable->field("DATA_ENTREGA").isNull());
+        w.AdrockDBDateTimeEdit1Exit();
+        EXPECT_FALSE(w.DataEntrega_OK);
+        w.CheckBox1->click();
+        EXPECT_TRUE(w.AdrockDBDateTimeEdit1->isEnabled());
+        w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 1, 9));
+        w.AdrockDBDateTimeEdit1Exit();
+        EXPECT_TRUE(w.DataEntrega_OK);
+        w.MainTable->cancel();
         return int(QDialog::Rejected);
     });
     lista().B_AlteraClick();
