@@ -521,11 +521,13 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         DBLookupComboBox2->keyField = u"SEQUENCIAL_LOCAL_ENTREGA"_s;
         DBLookupComboBox2->listField = u"ENDERECO"_s;
         DBLookupComboBox2->setListSource(DS_LocalEntrega);
+        B_Local_Entrega = local.button(u"B_Local_Entrega"_s, u"..."_s, at(1, 4));
+        B_Local_Entrega->setMaximumWidth(30);
         lblBairroLocal = local.display(u"lblBairroLocal"_s, u"Bairro"_s, at(2, 1));
         lblCidadeLocal = local.display(u"lblCidadeLocal"_s, u"Cidade"_s, at(2, 3));
         lblCepLocal = local.display(u"lblCepLocal"_s, u"CEP"_s, at(3, 1));
         lblUfLocal = local.display(u"lblUfLocal"_s, u"UF"_s, at(3, 3));
-        local.stretchColumn(4);
+        local.stretchColumn(5);
         platform::Area historico = entrega.page(PageControlEntrega, u"Tab_HistoricoReentrega"_s, u"Histórico Reentrega"_s,
                                                 Arrange::Column);
         Tab_HistoricoReentrega = historico.widget();
@@ -624,6 +626,14 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
+    ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
+    ui.on(rbOutroEndereco, &QRadioButton::clicked, [this] { check_outroClick(); });
+    ui.on(B_Local_Entrega, [this] { B_Local_EntregaClick(); });
+    DBLookupComboBox2->onExit = [this](QWidget&) { DBLookupComboBox2Exit(); };
+    DBLookupComboBox2->onChange = [this](QWidget&) {
+        DBLookupComboBox2->updateRecord();
+        DBLookupComboBox2Exit();
+    };
     DBEdit_Secao->onExit = [this](QWidget&) { DBEdit9Exit(); };
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
     DBEdit15->onExit = [this](QWidget&) { DBEdit15Exit(); };
@@ -921,17 +931,82 @@ void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
 
 void TF_DigitacaoPedidoDetalhe::LocalEntrega()
 {
-    Q_LocalEntrega->close();
-    Q_LocalEntrega->bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")).bind(u"SEQUENCIAL_LOCAL_ENTREGA"_s, 0).open();
+    AbreLocalEntrega(0);
     const bool outro = preenchido(valor("SEQUENCIAL_LOCAL_ENTREGA"));
     rbEnderecoPrincipal->setChecked(!outro);
     rbOutroEndereco->setChecked(outro);
+    DBLookupComboBox2->setEnabled(outro);
+    B_Local_Entrega->setEnabled(outro);
     const bool tem = !Q_LocalEntrega->isEmpty();
     lblBairroLocal->setText(tem ? Q_LocalEntrega->field(u"BAIRRO_LOCAL_ENTREGA"_s).asString() : QString());
     lblCidadeLocal->setText(tem ? Q_LocalEntrega->field(u"CIDADE_LOCAL_ENTREGA"_s).asString() : QString());
     lblCepLocal->setText(tem ? Q_LocalEntrega->field(u"CEP_LOCAL_ENTREGA"_s).asString() : QString());
     lblUfLocal->setText(tem ? Q_LocalEntrega->field(u"UF_LOCAL_ENTREGA"_s).asString() : QString());
 }
+
+void TF_DigitacaoPedidoDetalhe::AbreLocalEntrega(const QVariant& local)
+{
+    Q_LocalEntrega->close();
+    Q_LocalEntrega->bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE"))
+        .bind(u"SEQUENCIAL_LOCAL_ENTREGA"_s, platform::isNull(local) ? QVariant(0) : local)
+        .open();
+    DBLookupComboBox2->setListSource(DS_LocalEntrega);
+}
+
+void TF_DigitacaoPedidoDetalhe::RotulosLocalEntrega()
+{
+    const QVariant chave = valor("SEQUENCIAL_LOCAL_ENTREGA");
+    const bool tem = preenchido(chave) && Q_LocalEntrega->active()
+                     && Q_LocalEntrega->locate(u"SEQUENCIAL_LOCAL_ENTREGA"_s, chave);
+    lblBairroLocal->setText(tem ? Q_LocalEntrega->field(u"BAIRRO_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCidadeLocal->setText(tem ? Q_LocalEntrega->field(u"CIDADE_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCepLocal->setText(tem ? Q_LocalEntrega->field(u"CEP_LOCAL_ENTREGA"_s).asString() : QString());
+    lblUfLocal->setText(tem ? Q_LocalEntrega->field(u"UF_LOCAL_ENTREGA"_s).asString() : QString());
+}
+
+void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
+{
+    const bool principal = rbEnderecoPrincipal->isChecked();
+    rbOutroEndereco->setChecked(!principal);
+    DBLookupComboBox2->setEnabled(!principal);
+    B_Local_Entrega->setEnabled(!principal);
+    if (principal && preenchido(valor("SEQUENCIAL_LOCAL_ENTREGA"))) {
+        editaLinha();
+        campo("SEQUENCIAL_LOCAL_ENTREGA")->setValue(QVariant());
+        DBLookupComboBox2->reload();
+    }
+    AbreLocalEntrega(0);
+    RotulosLocalEntrega();
+}
+
+void TF_DigitacaoPedidoDetalhe::check_outroClick()
+{
+    rbEnderecoPrincipal->setChecked(!rbOutroEndereco->isChecked());
+    check_enderecoprincipalClick();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick()
+{
+    if (!preenchido(valor("CODIGO_CLIENTE"))) {
+        frame::MostraRecusa(this, {u"É necessário informar o Cliente!"_s, {}, DBEdit2->isEnabled() ? u"DBEdit2"_s : u"Panel_AgenteCliente"_s});
+    }
+    DBLookupComboBox2->setFocus(Qt::OtherFocusReason);
+    const QVariant local = Pesquisa(uR"(/*PRG# 0263*/
+SELECT l.sequencial_local_entrega AS "Local", l.endereco AS "Endereço", l.numero AS "Número", l.bairro AS "Bairro",
+       ci.descricao AS "Cidade"
+  FROM tulva_fin.local_entrega l
+  LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = l.codigo_cidade
+ WHERE l.codigo_cliente = CAST(:cliente AS numeric))"_s,
+                                    {{u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())}}, 1, 1, 3);
+    if (platform::isNull(local)) return;
+    editaLinha();
+    campo("SEQUENCIAL_LOCAL_ENTREGA")->setValue(local);
+    AbreLocalEntrega(local);
+    DBLookupComboBox2->reload();
+    DBLookupComboBox2Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit() { RotulosLocalEntrega(); }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
@@ -1469,6 +1544,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaEstadoControles()
         especie_pagamento_cliente = e.especiesPermitidas;
     }
     aplicaEstado(EstadoControles(e));
+    // The main address keeps the place's combo and lookup closed whatever the table opened.
+    if (rbEnderecoPrincipal->isChecked()) {
+        DBLookupComboBox2->setEnabled(false);
+        B_Local_Entrega->setEnabled(false);
+    }
     // An order of a transfer order stays as its lock left it: only "&Sair" works.
     if (v_gerado_automatico_ordem_transferencia) {
         frame::HabilitaControles(this, false);

@@ -145,6 +145,7 @@ public:
     QRadioButton* rbEnderecoPrincipal = nullptr;
     QRadioButton* rbOutroEndereco = nullptr;
     platform::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    QPushButton* B_Local_Entrega = nullptr;
     QLabel* lblBairroLocal = nullptr;
     QLabel* lblCidadeLocal = nullptr;
     QLabel* lblCepLocal = nullptr;
@@ -324,6 +325,14 @@ public:
     void HabilitaDataEntrega();
     void CheckBox1Click();
     void AdrockDBDateTimeEdit1Exit();
+    // The delivery place: "Endereço Principal" and "Outro" exclude each other; the main address
+    // clears the place (its key and labels) and closes the combo and its lookup, another place
+    // opens them over the customer's places. The lookup needs the customer ("É necessário informar
+    // o Cliente!"); a place chosen or shown gives its labels.
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void B_Local_EntregaClick();
+    void DBLookupComboBox2Exit();
     // The currency index of the order's price table for companies of country 5860, else 0 (the
     // item window and the items' V_INDICE_DOLAR read it).
     static double IndiceDolarTabela;
@@ -362,6 +371,10 @@ private:
     // the result column, or Null when cancelled.
     QVariant Pesquisa(const QString& sql, const platform::Params& parametros, int resultado, int campoPadrao, int operadorPadrao);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The four place labels from Q_LocalEntrega's row of the combo's key (cleared without one).
+    void RotulosLocalEntrega();
+    // Q_LocalEntrega reopened for the order's customer and a place (0: every place).
+    void AbreLocalEntrega(const QVariant& local);
 
     // The opening steps.
     void InstalaGravaObservacoes();

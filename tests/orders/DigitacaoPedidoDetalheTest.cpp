@@ -1389,6 +1389,7 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         EXPECT_EQ(p.field("TIPO_ESPECIE_COBRANCA").asString(), "CT");
         EXPECT_TRUE(w.pnlCartao->isVisibleTo(&w));
         EXPECT_EQ(p.field("DESCRICAO_CARTAO_SITUACAO").asString(), "Aguardando geração do link.");
+        test::SalvaRetrato(w, "detalhe-pedido-termos.png");
         p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").setValue(862);
         EXPECT_EQ(digita(863), "Essa Espécie Cobrança não é deste Representante!");
         EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "1.250,50");
@@ -1542,6 +1543,52 @@ TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
         w.AdrockDBDateTimeEdit1Exit();
         EXPECT_TRUE(w.DataEntrega_OK);
         w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The delivery place of order 8601: "Outro" opens the combo and its lookup, a place chosen gives
+// its labels; "Endereço Principal" clears the place and closes them; without a customer the
+// lookup refuses.
+TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        EXPECT_TRUE(w.rbEnderecoPrincipal->isChecked());
+        EXPECT_FALSE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_FALSE(w.B_Local_Entrega->isEnabled());
+        w.PageControl1->setCurrentWidget(w.Tab_Entrega);
+        w.rbOutroEndereco->click();
+        EXPECT_FALSE(w.rbEnderecoPrincipal->isChecked());
+        EXPECT_TRUE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_TRUE(w.B_Local_Entrega->isEnabled());
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Local").asString() + " " + pesquisa.Query->field("Cidade").asString();
+            pesquisa.Query->first();
+            return int(QDialog::Accepted);
+        });
+        w.B_Local_Entrega->click();
+        EXPECT_EQ(listados, QStringList({"8611 Campo Grande"}));
+        EXPECT_EQ(p.field("SEQUENCIAL_LOCAL_ENTREGA").asInteger(), 8611);
+        EXPECT_EQ(w.lblBairroLocal->text(), "Industrial");
+        EXPECT_EQ(w.lblCepLocal->text(), "79100-000");
+        test::SalvaRetrato(w, "detalhe-pedido-entrega.png");
+        w.rbEnderecoPrincipal->click();
+        EXPECT_FALSE(w.rbOutroEndereco->isChecked());
+        EXPECT_FALSE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_TRUE(p.field("SEQUENCIAL_LOCAL_ENTREGA").isNull());
+        EXPECT_EQ(w.lblBairroLocal->text(), "");
+        p.field("CODIGO_CLIENTE").setValue(QVariant());
+        EXPECT_THROW(w.B_Local_EntregaClick(), platform::Abort);
+        EXPECT_EQ(ultima(), "É necessário informar o Cliente!");
+        p.cancel();
         return int(QDialog::Rejected);
     });
     lista().B_AlteraClick();
