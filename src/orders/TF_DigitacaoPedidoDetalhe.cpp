@@ -639,6 +639,11 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit15->onExit = [this](QWidget&) { DBEdit15Exit(); };
     DBEdit_PedidoCliente->onExit = [this](QWidget&) { DBEdit12Exit(); };
     AdrockDBDateTimeEdit1->onExit = [this](QWidget&) { AdrockDBDateTimeEdit1Exit(); };
+    AdrockDBDateTimeEdit1->onEnter = [this](QWidget&) { AdrockDBDateTimeEdit1Enter(); };
+    AdrockDBDateTimeEdit1->onChange = [this](QWidget&) {
+        AdrockDBDateTimeEdit1->updateRecord();
+        AdrockDBDateTimeEdit1PropertiesChange();
+    };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     ui.on(B_EspecieCobranca, [this] { B_EspeciePagamentoClick(); });
     DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
@@ -2153,6 +2158,23 @@ void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
         editaLinha();
     HabilitaDataEntrega();
     AtualizaSituacaoCredito();
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Enter()
+{
+    if (CheckBox1->isChecked()) return;
+    AdrockDBDateTimeEdit1->setEnabled(false);
+    if (preenchido(valor("DATA_ENTREGA"))) {
+        editaLinha();
+        campo("DATA_ENTREGA")->setValue(QVariant());
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange()
+{
+    if (!preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM")) || B_FecharPedido->isEnabled() || !MainTable->modified()) return;
+    Grava();
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
 }
 
 void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Exit()

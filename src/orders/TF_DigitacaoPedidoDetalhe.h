@@ -325,6 +325,11 @@ public:
     void HabilitaDataEntrega();
     void CheckBox1Click();
     void AdrockDBDateTimeEdit1Exit();
+    // Entering the date box with "Data Entrega" unticked closes it and clears the date.
+    void AdrockDBDateTimeEdit1Enter();
+    // A date changed on a derived order whose close button is off is saved at once (the row then
+    // back in edit).
+    void AdrockDBDateTimeEdit1PropertiesChange();
     // The delivery place: "Endereço Principal" and "Outro" exclude each other; the main address
     // clears the place (its key and labels) and closes the combo and its lookup, another place
     // opens them over the customer's places. The lookup needs the customer ("É necessário informar

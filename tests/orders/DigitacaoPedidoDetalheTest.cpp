@@ -1594,6 +1594,34 @@ TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
     lista().B_AlteraClick();
 }
 
+// A derived order whose close button is off saves a changed delivery date at once and goes on
+// in edit; with the close button on, the date waits for the save.
+TEST_F(Pedidos, ADerivedOrdersDeliveryDateIsSavedAtOnceWhileItCannotBeClosed)
+{
+    executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto gravada = [&] {
+            return valor("SELECT CAST(data_entrega AS date) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toDate();
+        };
+        w.B_FecharPedido->setEnabled(true);
+        p.field("DATA_ENTREGA").setValue(QDate(2026, 1, 12));
+        w.AdrockDBDateTimeEdit1PropertiesChange();
+        EXPECT_FALSE(gravada().isValid()) << "the close button is on";
+        w.B_FecharPedido->setEnabled(false);
+        p.field("DATA_ENTREGA").setValue(QDate(2026, 1, 13));
+        w.AdrockDBDateTimeEdit1PropertiesChange();
+        EXPECT_EQ(gravada(), QDate(2026, 1, 13));
+        EXPECT_EQ(p.state(), platform::DatasetState::Edit);
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();
