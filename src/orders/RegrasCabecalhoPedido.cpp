@@ -40,6 +40,39 @@ PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo
     return {true, QString()};
 }
 
+SaidaAgente AgenteDigitado(const LeituraAgente& l)
+{
+    SaidaAgente s;
+    const QString caixa = QStringLiteral("DBEdit1");
+    if (l.informado && l.verifica && l.filtro == QStringLiteral("R") && !l.regiaoOk) {
+        if (!l.temRegiao)
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com pelo menos uma região de venda ou \n"
+                                                    "não há permissões nas regiões de venda para o usuário ! ")};
+        else if (l.visualizaPedidos)
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com a região de venda ou \n"
+                                                    "não há permissões na região de venda para o usuário ! "),
+                                     {}, caixa};
+        else
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com pelo a região de venda ou \n"
+                                                    "não há permissões nas região de venda para o usuário ! "),
+                                     {}, caixa};
+        return s;
+    }
+    if (l.informado && l.verifica && l.filtro == QStringLiteral("E") && !l.equipeOk) {
+        s.recusa = frame::Recusa{QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                                "com a Equipe de Venda informada !"),
+                                 {}, l.representanteDigitando ? QString() : caixa};
+        return s;
+    }
+    s.agenteOk = l.informado && l.entidadeEncontrada;
+    if (s.agenteOk && l.entidadeAtiva != 1) {
+        s.inativo = true;
+        s.recusa = frame::Recusa{QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                                 {}, {}, QMessageBox::Critical};
+    }
+    return s;
+}
+
 SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool registroAlterado, const LeituraCondicaoPagamento& l)
 {
     SaidaCondicaoPagamento s;

@@ -39,6 +39,30 @@ struct PassoCabecalhoCompleto {
 // species box; delivery date: the return-note box; predicted quantity: its own box).
 PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo, bool exigeSecao);
 
+// --- the agent -------------------------------------------------------------------------
+
+// What the agent's exit reads of a typed entity code, in one statement.
+struct LeituraAgente {
+    bool informado = false;       // a code given, not 0
+    bool verifica = false;        // the row has changes and the user is not leaving
+    QString filtro;               // vFiltro_digitacao_pedido: "R" region, "E" team
+    bool temRegiao = false;       // the order has a region (not 0)
+    bool visualizaPedidos = true; // the user's VISUALIZAR_PEDIDOS is not 0
+    bool regiaoOk = false;        // the order's region (or, without one, any region) is the agent's with user rows
+    bool equipeOk = false;        // the agent is a member of the user's team (the order's, when given)
+    bool representanteDigitando = false; // the user is an agent: the team refusal focuses nothing
+    bool entidadeEncontrada = false;
+    int entidadeAtiva = 0;
+};
+struct SaidaAgente {
+    std::optional<frame::Recusa> recusa;
+    bool agenteOk = false;
+    bool inativo = false; // the refusal is the inactive entity's, after the agent's columns were written
+};
+// DBEdit1Exit: the region (mode "R") or the team (mode "E") checks of a typed agent on a row with
+// changes, two-line warnings with real line breaks; then Agente_OK and the active entity (error).
+SaidaAgente AgenteDigitado(const LeituraAgente& l);
+
 // --- the payment condition -------------------------------------------------------------
 
 // What the payment condition's exit reads of a typed code, in one statement.

@@ -626,6 +626,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
     ui.on(rbOutroEndereco, &QRadioButton::clicked, [this] { check_outroClick(); });
     ui.on(B_Local_Entrega, [this] { B_Local_EntregaClick(); });
@@ -2040,6 +2041,71 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
     AjustaPainelSituacao();
     VerificaCabecalhoCompleto(false);
     if (CheckBox1->isVisible() && CheckBox1->isEnabled()) CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit1Exit()
+{
+    const QVariant entidade = valor("CODIGO_ENTIDADE_REPRESENTANTE");
+    const bool visualiza = !(lista.Q_VerificaPermissao->active() && !lista.Q_VerificaPermissao->isEmpty()
+                             && lista.Q_VerificaPermissao->field(u"VISUALIZAR_PEDIDOS"_s).asInteger() == 0);
+    const double regiao = valor("SEQUENCIAL_REGIAO_VENDA").toDouble();
+    const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT e.id_entidade, r.codigo_representante, coalesce(e.fantasia, r.nome_fantasia) AS fantasia, r.venda_padrao,
+       coalesce(e.ativa, 0) AS ativa,
+       EXISTS (SELECT 1 FROM tulva_fin.regiao_representante rr
+                WHERE rr.codigo_representante = r.codigo_representante
+                  AND (CAST(:regiao AS numeric) = 0 OR rr.sequencial_regiao_venda = CAST(:regiao AS numeric))
+                  AND EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario ru
+                               WHERE ru.sequencial_regiao_venda = rr.sequencial_regiao_venda
+                                 AND (CAST(:visualiza AS boolean) OR upper(trim(ru.usuario)) = upper(tulva.usuario_banco())))) AS regiao_ok,
+       EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_membro m
+                 JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
+                 JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
+                WHERE m.codigo_representante = r.codigo_representante
+                  AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+                  AND (CAST(:equipe AS numeric) IS NULL OR CAST(:equipe AS numeric) = 0
+                       OR ev.codigo_equipe_venda = CAST(:equipe AS numeric))) AS equipe_ok
+  FROM tulva_ven.entidade e
+  LEFT JOIN tulva_fin.representante r ON r.id_entidade = e.id_entidade
+ WHERE e.codigo_entidade = CAST(:entidade AS numeric)
+ ORDER BY r.codigo_representante LIMIT 1)"_s,
+                                            {{u"entidade"_s, entidade}, {u"regiao"_s, regiao}, {u"visualiza"_s, visualiza},
+                                             {u"equipe"_s, preenchido(equipe) ? equipe : QVariant()}});
+    const bool achou = r.rowCount() > 0;
+    LeituraAgente l;
+    l.informado = preenchido(entidade) && entidade.toDouble() != 0;
+    l.verifica = MainTable->modified() && !sair;
+    l.filtro = vFiltro_digitacao_pedido;
+    l.temRegiao = regiao != 0;
+    l.visualizaPedidos = visualiza;
+    l.regiaoOk = achou && r.value(0, 5).toBool();
+    l.equipeOk = achou && r.value(0, 6).toBool();
+    l.representanteDigitando = vRepresentanteDigitando;
+    l.entidadeEncontrada = achou;
+    l.entidadeAtiva = achou ? r.value(0, 4).toInt() : 0;
+    const SaidaAgente s = AgenteDigitado(l);
+    if (s.recusa && !s.inativo) frame::MostraRecusa(this, *s.recusa);
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    // A column is written only when it changes: leaving the box of an unchanged row changes nothing.
+    const auto define = [&](const char* nome, const QVariant& v) {
+        if (emEdicao && platform::textOf(valor(nome)) != platform::textOf(v)) campo(nome)->setValue(v);
+    };
+    if (l.informado) {
+        define("CODIGO_REPRESENTANTE", achou ? r.value(0, 1) : QVariant());
+        define("NOME_FANTASIA_REPRESENTANTE", achou ? r.value(0, 2) : QVariant());
+        define("FORMA_PEDIDO", achou ? r.value(0, 3) : QVariant());
+        if (vFiltro_digitacao_pedido == u"E" && !preenchido(valor("CODIGO_EQUIPE_VENDA")) && emEdicao) {
+            const QString padrao = BuscaEquipeVendaPadrao(valor("CODIGO_REPRESENTANTE").toDouble());
+            define("CODIGO_EQUIPE_VENDA", padrao.isEmpty() ? QVariant() : QVariant(padrao.toDouble()));
+            dbEquipeVendaExit();
+        }
+    } else {
+        for (const char* nome : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"}) define(nome, QVariant());
+    }
+    // Visualiza_Descontos of the item prices runs here.
+    Agente_OK = s.agenteOk;
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
 }
 
 void TF_DigitacaoPedidoDetalhe::b_secaoClick()

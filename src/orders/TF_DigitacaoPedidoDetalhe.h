@@ -306,6 +306,10 @@ public:
     void ConfiguraNumeroReservado();
     // The category's flags for the items (INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE).
     void Q_CategoriaAfterOpen();
+    // The agent typed (its entity code): the region or team checks of the company's mode
+    // (AgenteDigitado), then the agent's code, name and order form, the team proposal in team
+    // mode, Agente_OK and the active entity.
+    void DBEdit1Exit();
     // The customer's commercial section: the lookup lists the customer's sections; the exit takes
     // the section's description and the price table of the customer's link (without the table
     // checks), silent when there is none.

@@ -1622,6 +1622,46 @@ TEST_F(Pedidos, ADerivedOrdersDeliveryDateIsSavedAtOnceWhileItCannotBeClosed)
     lista().B_AlteraClick();
 }
 
+// The agent typed on a new order: by region, an agent whose regions the user does not see is
+// refused and one of the order's region accepted with its code, name and order form; an inactive
+// entity is refused after its columns are written; clearing the box clears the agent.
+TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
+{
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8652);
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort);
+        EXPECT_EQ(ultima(), "Este representante não está relacionado com a região de venda ou \n"
+                            "não há permissões na região de venda para o usuário ! ");
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861) << "nothing written";
+        p.field("SEQUENCIAL_REGIAO_VENDA").setValue(862);
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort) << "region 862 has no user rows";
+        executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+        w.DBEdit1Exit();
+        EXPECT_TRUE(w.Agente_OK);
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862);
+        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
+        EXPECT_EQ(p.field("FORMA_PEDIDO").asString(), "T");
+        executa("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8652");
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort);
+        EXPECT_EQ(ultima(), "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(QVariant());
+        w.DBEdit1Exit();
+        EXPECT_FALSE(w.Agente_OK);
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
+        EXPECT_TRUE(p.field("NOME_FANTASIA_REPRESENTANTE").isNull());
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();

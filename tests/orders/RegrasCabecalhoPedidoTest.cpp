@@ -284,4 +284,65 @@ TEST(RegrasCabecalho, TheDefaultSpeciesFallsBackFromTheCustomerToTheLastOrderToT
     EXPECT_EQ(EspecieCobrancaPadrao({}, nada, nada), 0);
 }
 
+// The agent's exit: each mode's refusal with its two lines and focus, nothing checked on an
+// unchanged row or a blank box, Agente_OK only for a found entity, an inactive one refused.
+TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
+{
+    LeituraAgente base;
+    base.informado = base.verifica = base.entidadeEncontrada = true;
+    base.entidadeAtiva = 1;
+    struct Caso {
+        const char* nome;
+        LeituraAgente l;
+        const char* recusa;
+        const char* foco;
+        bool ok;
+    };
+    const auto com = [&](const char* filtro, bool temRegiao, bool visualiza, bool regiaoOk, bool equipeOk) {
+        LeituraAgente l = base;
+        l.filtro = filtro;
+        l.temRegiao = temRegiao;
+        l.visualizaPedidos = visualiza;
+        l.regiaoOk = regiaoOk;
+        l.equipeOk = equipeOk;
+        return l;
+    };
+    LeituraAgente inalterado = com("R", true, true, false, false);
+    inalterado.verifica = false;
+    LeituraAgente agenteDigita = com("E", false, true, false, false);
+    agenteDigita.representanteDigitando = true;
+    LeituraAgente inativo = com("", false, true, false, false);
+    inativo.entidadeAtiva = 0;
+    LeituraAgente vazio = com("R", true, true, false, false);
+    vazio.informado = false;
+    const Caso casos[] = {
+        {"region, sees all", com("R", true, true, false, true),
+         "Este representante não está relacionado com a região de venda ou \nnão há permissões na região de venda para o usuário ! ",
+         "DBEdit1", false},
+        {"region, own regions", com("R", true, false, false, true),
+         "Este representante não está relacionado com pelo a região de venda ou \nnão há permissões nas região de venda para o usuário ! ",
+         "DBEdit1", false},
+        {"no region", com("R", false, true, false, true),
+         "Este representante não está relacionado com pelo menos uma região de venda ou \nnão há permissões nas regiões de venda para o "
+         "usuário ! ",
+         "", false},
+        {"region found", com("R", true, true, true, false), "", "", true},
+        {"team", com("E", false, true, true, false),
+         "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !", "DBEdit1", false},
+        {"team, the user an agent", agenteDigita,
+         "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !", "", false},
+        {"team found", com("E", false, true, false, true), "", "", true},
+        {"by agent", com("", false, true, false, false), "", "", true},
+        {"unchanged row", inalterado, "", "", true},
+        {"blank box", vazio, "", "", false},
+        {"inactive", inativo, "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "", true},
+    };
+    for (const Caso& k : casos) {
+        const SaidaAgente s = AgenteDigitado(k.l);
+        EXPECT_EQ(s.agenteOk, k.ok) << k.nome;
+        EXPECT_EQ(s.recusa ? s.recusa->texto : QString(), QString::fromUtf8(k.recusa)) << k.nome;
+        if (s.recusa) EXPECT_EQ(s.recusa->campo, QString::fromUtf8(k.foco)) << k.nome;
+    }
+}
+
 } // namespace
