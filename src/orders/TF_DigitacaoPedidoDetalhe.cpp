@@ -627,6 +627,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
     ui.on(rbOutroEndereco, &QRadioButton::clicked, [this] { check_outroClick(); });
     ui.on(B_Local_Entrega, [this] { B_Local_EntregaClick(); });
@@ -651,7 +652,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
-    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -1685,6 +1686,7 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit_Condicao) botao = B_CondicaoPagamento;
         if (watched == DBEdit5) botao = B_TabelaPreco;
         if (watched == DBEdit3) botao = B_Categoria;
+        if (watched == DBEdit1) botao = B_Agente;
         if (watched == DBEdit11) botao = B_EspecieCobranca;
         if (watched == DBEdit_Secao) botao = B_Secao;
         // The remittance customer's F3 opens its lookup whatever the button's state.
@@ -2106,6 +2108,49 @@ SELECT e.id_entidade, r.codigo_representante, coalesce(e.fantasia, r.nome_fantas
     // Visualiza_Descontos of the item prices runs here.
     Agente_OK = s.agenteOk;
     if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+}
+
+void TF_DigitacaoPedidoDetalhe::b_representanteClick()
+{
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    const bool porRegiao = vFiltro_digitacao_pedido == u"R";
+    const bool visualiza = !(lista.Q_VerificaPermissao->active() && !lista.Q_VerificaPermissao->isEmpty()
+                             && lista.Q_VerificaPermissao->field(u"VISUALIZAR_PEDIDOS"_s).asInteger() == 0);
+    const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
+    const QVariant agente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_entidade AS "Código", r.nome_fantasia AS "Nome Fantasia", r.razao_social AS "Razão Social"
+  FROM tulva_fin.representante r
+  JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
+ WHERE (NOT CAST(:por_regiao AS boolean)
+        AND EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_membro m
+                      JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
+                      JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
+                     WHERE m.codigo_representante = r.codigo_representante
+                       AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+                       AND (CAST(:equipe AS numeric) IS NULL OR CAST(:equipe AS numeric) = 0
+                            OR ev.codigo_equipe_venda = CAST(:equipe AS numeric))))
+    OR (CAST(:por_regiao AS boolean)
+        AND EXISTS (SELECT 1 FROM tulva_fin.regiao_representante rr
+                      JOIN tulva_fin.regiao_usuario ru ON ru.sequencial_regiao_venda = rr.sequencial_regiao_venda
+                     WHERE rr.codigo_representante = r.codigo_representante
+                       AND (CAST(:visualiza AS boolean) OR upper(trim(ru.usuario)) = upper(tulva.usuario_banco()))
+                       AND (CAST(:regiao AS numeric) = 0 OR rr.sequencial_regiao_venda = CAST(:regiao AS numeric)))
+        AND (CAST(:cliente AS numeric) IS NULL
+             OR EXISTS (SELECT 1 FROM tulva_fin.cliente_representante cr
+                         WHERE cr.codigo_representante = r.codigo_representante AND cr.codigo_cliente = CAST(:cliente AS numeric)
+                           AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL)))
+ ORDER BY 2)"_s,
+                                     {{u"por_regiao"_s, porRegiao}, {u"visualiza"_s, visualiza},
+                                      {u"equipe"_s, preenchido(equipe) ? equipe : QVariant()},
+                                      {u"regiao"_s, valor("SEQUENCIAL_REGIAO_VENDA").toDouble()},
+                                      {u"cliente"_s, preenchido(valor("CODIGO_CLIENTE")) ? valor("CODIGO_CLIENTE") : QVariant()}},
+                                     1, 2, 3);
+    if (platform::isNull(agente)) return;
+    editaLinha();
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->setValue(agente);
+    DBEdit1->reload();
+    DBEdit1Exit();
+    // The customer box's exit runs next, once the customer's exits are built.
 }
 
 void TF_DigitacaoPedidoDetalhe::b_secaoClick()

@@ -310,6 +310,10 @@ public:
     // (AgenteDigitado), then the agent's code, name and order form, the team proposal in team
     // mode, Agente_OK and the active entity.
     void DBEdit1Exit();
+    // The agent lookup: the members of the user's teams (the order's team when given) or, in
+    // mode "R", the agents of regions with user rows (the user's own when he sees only those; the
+    // order's region; the order's customer's active links); every value bound.
+    void b_representanteClick();
     // The customer's commercial section: the lookup lists the customer's sections; the exit takes
     // the section's description and the price table of the customer's link (without the table
     // checks), silent when there is none.

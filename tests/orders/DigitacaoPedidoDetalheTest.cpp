@@ -1662,6 +1662,51 @@ TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
     lista().B_AlteraClick();
 }
 
+// The agent lookup by team lists the members of the user's teams; by region, the agents of
+// regions with user rows linked to the order's customer; a choice runs the agent's exit.
+TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
+{
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 862)");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    const auto lista = [&](const char* filtro, int escolha) {
+        executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
+        QStringList listados;
+        int agente = 0;
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            ui.onModal([&](QDialog& dlg) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field("Código").asString();
+                pesquisa.Query->locate("Código", escolha);
+                return int(QDialog::Accepted);
+            });
+            w.B_Agente->setEnabled(true);
+            w.B_Agente->click();
+            agente = w.MainTable->field("CODIGO_REPRESENTANTE").asInteger();
+            w.MainTable->cancel();
+            return int(QDialog::Rejected);
+        });
+        lista_->B_AlteraClick();
+        listados.sort();
+        return std::pair{listados, agente};
+    };
+    const auto equipe = lista("'E'", 8652);
+    EXPECT_EQ(equipe.first, QStringList({"8652"})) << "agent 862 is the member of team 86";
+    EXPECT_EQ(equipe.second, 862);
+    const auto regiao = lista("'R'", 8651);
+    EXPECT_EQ(regiao.first, QStringList({"8651"})) << "agent 862 has no link to customer 8611";
+    EXPECT_EQ(regiao.second, 861);
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 862)");
+    executa("UPDATE tulva_ven.pedido SET sequencial_regiao_venda = 0 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("'R'", 8651).first, QStringList({"8651", "8652"}));
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();
