@@ -6,6 +6,7 @@
 #include "orders/TF_MotivoSintegra.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
@@ -628,6 +629,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_Secao, [this] { b_secaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     ui.on(B_Agente, [this] { b_representanteClick(); });
+    ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
     ui.on(rbOutroEndereco, &QRadioButton::clicked, [this] { check_outroClick(); });
     ui.on(B_Local_Entrega, [this] { B_Local_EntregaClick(); });
@@ -652,7 +654,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
-    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -1687,6 +1689,7 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit5) botao = B_TabelaPreco;
         if (watched == DBEdit3) botao = B_Categoria;
         if (watched == DBEdit1) botao = B_Agente;
+        if (watched == DBEdit2) botao = B_Cliente;
         if (watched == DBEdit11) botao = B_EspecieCobranca;
         if (watched == DBEdit_Secao) botao = B_Secao;
         // The remittance customer's F3 opens its lookup whatever the button's state.
@@ -2151,6 +2154,49 @@ SELECT DISTINCT e.codigo_entidade AS "Código", r.nome_fantasia AS "Nome Fantasi
     DBEdit1->reload();
     DBEdit1Exit();
     // The customer box's exit runs next, once the customer's exits are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
+{
+    DBEdit2->setFocus(Qt::OtherFocusReason);
+    const bool porRegiao = vFiltro_digitacao_pedido == u"R";
+    const QVariant agente = preenchido(valor("CODIGO_REPRESENTANTE")) ? valor("CODIGO_REPRESENTANTE") : QVariant();
+    const double regiao = valor("SEQUENCIAL_REGIAO_VENDA").toDouble();
+    // 0: every customer linked to some agent; 1: the agent's active links; 2: of the order's
+    // region; 3: of the agent's regions.
+    int variante = platform::isNull(agente) ? 0 : 1;
+    if (porRegiao && variante == 1) variante = regiao != 0 ? 2 : 3;
+    if (variante == 3) {
+        platform::Connection& db = banco();
+        frame::LimpaClausulaIn(db, 2);
+        const platform::Result regioes = db.exec(
+            u"SELECT rr.sequencial_regiao_venda FROM tulva_fin.regiao_representante rr WHERE rr.codigo_representante = :agente"_s,
+            {{u"agente"_s, agente}});
+        QVariantList numeros;
+        for (int i = 0; i < regioes.rowCount(); ++i) numeros << regioes.value(i, 0);
+        if (numeros.isEmpty()) numeros << 0;
+        frame::GravaClausulaInNumeros(db, 2, numeros);
+    }
+    const QVariant cliente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia", v.nome AS "Razão Social", c.cpf_cnpj AS "CNPJ"
+  FROM tulva_fin.cliente c
+  JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+  JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+ WHERE CAST(:variante AS integer) = 0
+    OR (cr.codigo_representante = CAST(:agente AS numeric) AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+        AND (CAST(:variante AS integer) = 1
+             OR (CAST(:variante AS integer) = 2 AND c.sequencial_regiao_venda = CAST(:regiao AS numeric))
+             OR (CAST(:variante AS integer) = 3
+                 AND c.sequencial_regiao_venda IN (SELECT k.numero FROM tulva.clausula_in k WHERE k.chave = 2))))
+ ORDER BY 2)"_s,
+                                      {{u"variante"_s, variante}, {u"agente"_s, agente}, {u"regiao"_s, regiao}}, 1, 2, 3);
+    if (platform::isNull(cliente)) return;
+    editaLinha();
+    campo("CODIGO_ENTIDADE_CLIENTE")->setValue(cliente);
+    DBEdit2->reload();
+    // ResolveRegiaoAgenteCliente (variants 0 and 1 of another mode, 0 by region) or the customer
+    // box's exit (2 and 3) runs next, once the customer's exits are built.
 }
 
 void TF_DigitacaoPedidoDetalhe::b_secaoClick()

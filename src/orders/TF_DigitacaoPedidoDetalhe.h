@@ -314,6 +314,10 @@ public:
     // mode "R", the agents of regions with user rows (the user's own when he sees only those; the
     // order's region; the order's customer's active links); every value bound.
     void b_representanteClick();
+    // The customer lookup: the customers linked to some agent, or the order's agent's active
+    // links; in mode "R" with an agent, those of the order's region, or without one of the agent's
+    // regions (key 2 of TULVA.CLAUSULA_IN, 0 when he has none). The chosen entity code is written.
+    void B_ClienteClick();
     // The customer's commercial section: the lookup lists the customer's sections; the exit takes
     // the section's description and the price table of the customer's link (without the table
     // checks), silent when there is none.

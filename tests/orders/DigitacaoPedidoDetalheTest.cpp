@@ -1707,6 +1707,50 @@ TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
     EXPECT_EQ(lista("'R'", 8651).first, QStringList({"8651", "8652"}));
 }
 
+// The customer lookup of order 8601 (agent 861, region 861): by agent the agent's active links;
+// by region those of the order's region; without a region those of the agent's regions, which
+// key 2 of the selection table holds (0 for an agent without regions, and then none).
+TEST_F(Pedidos, TheCustomerLookupFollowsTheModeTheAgentAndTheRegion)
+{
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante, data_exclusao) VALUES (8611, 862, '2026-01-02')");
+    QStringList chave; // key 2 of the selection table as the lookup left it
+    const auto lista = [&](const char* filtro) {
+        executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
+        QStringList listados;
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            ui.onModal([&](QDialog& dlg) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field("Código").asString();
+                return int(QDialog::Rejected);
+            });
+            w.B_Cliente->setEnabled(true);
+            w.B_Cliente->click();
+            auto r = banco().exec("SELECT numero FROM tulva.clausula_in WHERE chave = 2 ORDER BY numero");
+            chave.clear();
+            for (int i = 0; i < r.rowCount(); ++i) chave << r.value(i, 0).toString();
+            w.MainTable->cancel();
+            return int(QDialog::Rejected);
+        });
+        lista_->B_AlteraClick();
+        listados.sort();
+        return listados;
+    };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("NULL"), QStringList({"8661", "8662", "8663"}));
+    EXPECT_EQ(lista("'R'"), QStringList({"8661", "8663"})) << "customer 8612 is of region 862";
+    executa("UPDATE tulva_ven.pedido SET sequencial_regiao_venda = 0 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("'R'"), QStringList()) << "agent 861 has no regions";
+    EXPECT_EQ(chave, QStringList({"0"}));
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 862)");
+    EXPECT_EQ(lista("'R'"), QStringList({"8662"}));
+    EXPECT_EQ(chave, QStringList({"862"}));
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();
