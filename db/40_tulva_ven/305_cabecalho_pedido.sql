@@ -48,14 +48,14 @@ ALTER TABLE tulva_fin.condicao_situacao
   ADD COLUMN IF NOT EXISTS principal      numeric(1) DEFAULT 0;
 
 -- The customer: its purchase-order number demanded in the NF-e, the head office's limit ignored,
--- its own freight modality and whether its freight is charged; the price table of a commercial
--- section; a port's state. A customer's links to agents: db/70_tulva_fin/055.
+-- its own freight modality and whether its freight is charged; a port's state. A section's price
+-- table is SECAO_COMERCIAL_CLIENTE.TABELA_PRECO (205). A customer's links to agents:
+-- db/70_tulva_fin/055.
 ALTER TABLE tulva_fin.cliente
   ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS codigo_modalidade_frete       numeric,
   ADD COLUMN IF NOT EXISTS cobrar_frete_venda            numeric(1) DEFAULT 0;
-ALTER TABLE tulva_ven.secao_comercial_cliente ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric;
 ALTER TABLE tulva_ven.porto ADD COLUMN IF NOT EXISTS uf varchar(2);
 
 -- The NF-e freight modalities (modFrete): 3 and 4 exist from the layout 4.00 on.
@@ -89,4 +89,32 @@ RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS $$
             OR (t.tipo_preco = 'CO' AND EXISTS (SELECT 1 FROM tulva_ven.item_preco ip
                                                  WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco
                                                    AND ip.sequencial_condicao_pagamento = p_condicao))))
+$$;
+
+-- The categories an order may take by the company's FILTRO_CATEGORIA_PEDIDO: 0 the agent's links,
+-- 1 the customer's, 2 and 3 both, tagged 'R' (agent) and 'C' (customer), a row repeated in the
+-- same tag once. Only active categories. ORDEM is the lookup's order: the link's "DEFAULT"
+-- descending, then the category's own default (PADRAO) descending; modes 2 and 3 first by tag,
+-- the agent's first in 2 and the customer's first in 3. The company's permission is the lookup's
+-- to apply (PERMISSAO_EMPRESA 0, or a CATEGORIA_PEDIDO_EMPRESA row); the category's exit does
+-- not apply it.
+CREATE OR REPLACE FUNCTION tulva_ven.categorias_pedido_candidatas(p_modo integer, p_representante numeric, p_cliente numeric)
+RETURNS TABLE (sequencial_categoria_pedido numeric, descricao varchar, padrao numeric, principal numeric, tipo varchar,
+               faturamento_produto_falta numeric, permissao_empresa numeric, ordem bigint)
+LANGUAGE sql STABLE AS $$
+  SELECT x.sequencial_categoria_pedido, x.descricao, x.padrao, x.principal, x.tipo, x.faturamento_produto_falta,
+         x.permissao_empresa,
+         row_number() OVER (ORDER BY CASE WHEN p_modo = 2 THEN x.tipo END DESC, CASE WHEN p_modo = 3 THEN x.tipo END,
+                                     x.padrao DESC, x.principal DESC, x.sequencial_categoria_pedido)
+    FROM (SELECT DISTINCT c.sequencial_categoria_pedido, c.descricao, coalesce(l.padrao, 0) AS padrao,
+                 coalesce(c.padrao, 0) AS principal, l.tipo, c.faturamento_produto_falta, coalesce(c.permissao_empresa, 0) AS permissao_empresa
+            FROM (SELECT r.sequencial_categoria_pedido, r."default" AS padrao, CAST('R' AS varchar(1)) AS tipo
+                    FROM tulva_ven.categoria_pedido_representante r
+                   WHERE p_modo IN (0, 2, 3) AND r.codigo_representante = p_representante
+                  UNION ALL
+                  SELECT k.sequencial_categoria_pedido, k."default", CAST('C' AS varchar(1))
+                    FROM tulva_ven.categoria_pedido_cliente k
+                   WHERE p_modo IN (1, 2, 3) AND k.codigo_cliente = p_cliente) l
+            JOIN tulva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = l.sequencial_categoria_pedido
+           WHERE c.ativa = 1) x
 $$;

@@ -3,6 +3,7 @@
 #include "orders/RegrasCabecalhoPedido.h"
 
 #include "platform/Field.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 
@@ -37,6 +38,145 @@ PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo
         if (!(f.*k.flag)) return {false, exigeSecao ? QString::fromLatin1(k.foco) : QString()};
     }
     return {true, QString()};
+}
+
+SaidaAgente AgenteDigitado(const LeituraAgente& l)
+{
+    SaidaAgente s;
+    const QString caixa = QStringLiteral("DBEdit1");
+    if (l.informado && l.verifica && l.filtro == QStringLiteral("R") && !l.regiaoOk) {
+        if (!l.temRegiao)
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com pelo menos uma região de venda ou \n"
+                                                    "não há permissões nas regiões de venda para o usuário ! ")};
+        else if (l.visualizaPedidos)
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com a região de venda ou \n"
+                                                    "não há permissões na região de venda para o usuário ! "),
+                                     {}, caixa};
+        else
+            s.recusa = frame::Recusa{QStringLiteral("Este representante não está relacionado com pelo a região de venda ou \n"
+                                                    "não há permissões nas região de venda para o usuário ! "),
+                                     {}, caixa};
+        return s;
+    }
+    if (l.informado && l.verifica && l.filtro == QStringLiteral("E") && !l.equipeOk) {
+        s.recusa = frame::Recusa{QStringLiteral("Este representante não existe ou não está relacionado\n"
+                                                "com a Equipe de Venda informada !"),
+                                 {}, l.representanteDigitando ? QString() : caixa};
+        return s;
+    }
+    s.agenteOk = l.informado && l.entidadeEncontrada;
+    if (s.agenteOk && l.entidadeAtiva != 1) {
+        s.inativo = true;
+        s.recusa = frame::Recusa{QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                                 {}, {}, QMessageBox::Critical};
+    }
+    return s;
+}
+
+SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool registroAlterado, const LeituraCondicaoPagamento& l)
+{
+    SaidaCondicaoPagamento s;
+    const bool registrada = !platform::isNull(l.sequencial);
+    if (!(registrada || codigo.trimmed() != QStringLiteral("0")) || !registroAlterado) return s;
+    s.verifica = true;
+    s.sequencial = l.sequencial;
+    s.descricao = l.descricao;
+    if (!l.autorizada)
+        s.recusa = frame::Recusa{QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), {}, {},
+                                 QMessageBox::Critical, {}};
+    else if (!l.temParcelas)
+        s.recusa = frame::Recusa{QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !")};
+    else if (!l.validaTabela)
+        s.recusa = frame::Recusa{QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !")};
+    else
+        s.condicaoOk = true;
+    return s;
+}
+
+SaidaTabelaPreco TabelaPrecoDigitada(const LeituraTabelaPreco& l)
+{
+    SaidaTabelaPreco s;
+    if (l.situacao == QStringLiteral("B")) {
+        s.recusa = frame::Recusa{QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), {},
+                                 QStringLiteral("DBEdit5")};
+        return s;
+    }
+    if (!l.pertence) {
+        s.recusa = frame::Recusa{QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), {},
+                                 QStringLiteral("DBEdit5")};
+        return s;
+    }
+    const auto flags = [&s](const QString& tipo, int variacao) {
+        s.exibirQtdeNegociadaMix = tipo == QStringLiteral("P") && variacao == 1;
+        s.qtdeNegociadaPorItem = tipo == QStringLiteral("I") && variacao == 1;
+        s.colunasUnidades = variacao > 0;
+    };
+    s.sequencial = l.sequencial;
+    s.tipoPreco = l.tipoPreco;
+    s.tipoQtdeNegociada = l.tipoQtdeNegociada;
+    s.variacaoUnidadeVendida = l.variacaoUnidadeVendida;
+    flags(platform::textOf(l.tipoQtdeNegociada), l.variacaoUnidadeVendida);
+    s.descricao = l.descricao;
+    if (!l.paisIndice) return s;
+    s.indiceDolar = l.temIndice ? l.codigoIndice : 0.0;
+    if (l.temIndice) {
+        s.descricao = l.descricao + QStringLiteral(" - ") + l.descricaoIndice;
+        s.tipoQtdeNegociada = l.tipoQtdeIndice;
+        s.variacaoUnidadeVendida = l.variacaoIndice;
+        flags(l.tipoQtdeIndice, l.variacaoIndice);
+    } else {
+        s.tipoQtdeNegociada = QVariant();
+        s.variacaoUnidadeVendida = QVariant();
+        s.exibirQtdeNegociadaMix = s.qtdeNegociadaPorItem = s.colunasUnidades = false;
+    }
+    return s;
+}
+
+double EspecieCobrancaPadrao(const QList<EspecieCliente>& doCliente, const QVariant& ultimoPedidoFaturado,
+                             const QVariant& padraoEmpresa)
+{
+    double candidata = 0;
+    if (!doCliente.isEmpty()) {
+        candidata = doCliente.first().especie;
+        for (const EspecieCliente& e : doCliente)
+            if (e.padrao == 1) {
+                candidata = e.especie;
+                break;
+            }
+    } else {
+        candidata = ultimoPedidoFaturado.toDouble();
+    }
+    return candidata != 0 ? candidata : padraoEmpresa.toDouble();
+}
+
+SaidaEspecie EspecieDigitada(const LeituraEspecie& l)
+{
+    SaidaEspecie s;
+    if (l.condicaoInformada) {
+        if (!l.encontrada) {
+            s.recusa = frame::Recusa{QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!")};
+            s.limpa = true;
+            return s;
+        }
+        s.escreve = true;
+        s.descricao = l.descricao;
+        s.tipo = l.tipo;
+        s.valorMinimo = l.validaMinimoParcelas == QStringLiteral("1") ? platform::formatFloat(QStringLiteral(",0.00"), l.valorMinimoParcela)
+                                                                       : QStringLiteral("Não há");
+    }
+    if (!l.buscaAutomatica) {
+        if (l.especiesDoCliente && !l.doCliente) {
+            s.recusa = frame::Recusa{QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!")};
+            return s;
+        }
+        if (!l.especiesDoCliente && !l.doRepresentante) {
+            s.recusa = frame::Recusa{QStringLiteral("Essa Espécie Cobrança não é deste Representante!")};
+            return s;
+        }
+    }
+    s.especieOk = true;
+    s.cartao = (s.escreve ? s.tipo : l.tipo) == QStringLiteral("CT");
+    return s;
 }
 
 bool ModalidadeFreteOferecida(const QString& versaoXmlNfe, int codigo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Recusa.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -8,7 +10,8 @@
 
 namespace tulva::orders {
 
-// The order header's rules apart from the detail window (TF_DigitacaoPedidoDetalhe): the NF-e
+// The order header's rules apart from the detail window (TF_DigitacaoPedidoDetalhe): the typed
+// payment condition, price table and charge species, the default species, the NF-e
 // freight modalities offered and the freight charge by modality, the customer's order number
 // demanded in the NF-e, the species' minimum order and the header-complete step. Table tests in
 // tests/orders/RegrasCabecalhoPedidoTest.cpp.
@@ -35,6 +38,126 @@ struct PassoCabecalhoCompleto {
 // the category box; condition: the table box; species: the condition box; return note: the
 // species box; delivery date: the return-note box; predicted quantity: its own box).
 PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo, bool exigeSecao);
+
+// --- the agent -------------------------------------------------------------------------
+
+// What the agent's exit reads of a typed entity code, in one statement.
+struct LeituraAgente {
+    bool informado = false;       // a code given, not 0
+    bool verifica = false;        // the row has changes and the user is not leaving
+    QString filtro;               // vFiltro_digitacao_pedido: "R" region, "E" team
+    bool temRegiao = false;       // the order has a region (not 0)
+    bool visualizaPedidos = true; // the user's VISUALIZAR_PEDIDOS is not 0
+    bool regiaoOk = false;        // the order's region (or, without one, any region) is the agent's with user rows
+    bool equipeOk = false;        // the agent is a member of the user's team (the order's, when given)
+    bool representanteDigitando = false; // the user is an agent: the team refusal focuses nothing
+    bool entidadeEncontrada = false;
+    int entidadeAtiva = 0;
+};
+struct SaidaAgente {
+    std::optional<frame::Recusa> recusa;
+    bool agenteOk = false;
+    bool inativo = false; // the refusal is the inactive entity's, after the agent's columns were written
+};
+// DBEdit1Exit: the region (mode "R") or the team (mode "E") checks of a typed agent on a row with
+// changes, two-line warnings with real line breaks; then Agente_OK and the active entity (error).
+SaidaAgente AgenteDigitado(const LeituraAgente& l);
+
+// --- the payment condition -------------------------------------------------------------
+
+// What the payment condition's exit reads of a typed code, in one statement.
+struct LeituraCondicaoPagamento {
+    QVariant sequencial;       // SEQUENCIAL_CONDICAO_PAGAMENTO; Null: the code is not registered
+    QString descricao;         // empty for a code that is not registered
+    bool autorizada = false;   // allowed for the customer's situation in the company, with instalments
+    bool temParcelas = false;  // the code has instalment rows
+    bool validaTabela = false; // tulva_ven.condicao_valida_tabela for the order's table number
+};
+struct SaidaCondicaoPagamento {
+    bool verifica = false; // the checks ran: the key and description below are written to the row
+    QVariant sequencial;
+    QString descricao;
+    bool condicaoOk = false; // CondicaoPagamento_OK := true, the header-complete step, the discounts and credit
+    std::optional<frame::Recusa> recusa;
+};
+// DBEdit6Exit with its box filled: a registered code, or an unregistered one other than "0",
+// is checked on a row with unsaved changes (its key and description written first): allowed for
+// the customer (error), with instalments, valid for the order's price table (warnings). The
+// unregistered code "0" passes untouched, as the save's checks refuse it.
+SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool registroAlterado, const LeituraCondicaoPagamento& l);
+
+// --- the price table -------------------------------------------------------------------
+
+// What the price table's exit reads of a typed number, in one statement.
+struct LeituraTabelaPreco {
+    QString situacao;            // the situation of the latest occurrence of the tables of that number ('B' blocked)
+    bool pertence = false;       // a table of that number is the customer's or, without customer tables, the agent's
+    QVariant sequencial;         // that table's key
+    QString tipoPreco;           // and its TIPO_PRECO,
+    QVariant tipoQtdeNegociada;  // TIPO_QTDE_NEGOCIADA (Null read as 'I')
+    int variacaoUnidadeVendida = 0;
+    QString descricao;           // DESCRICAO by the settings (any company, or the order's company)
+    bool paisIndice = false;     // codigo_pais_empresa "5860": the table's currency index follows
+    bool temIndice = false;      // the table of the order's company has an index
+    QString descricaoIndice;
+    double codigoIndice = 0;
+    QString tipoQtdeIndice;      // NVL(TIPO_QTDE_NEGOCIADA, 'I') of that table
+    int variacaoIndice = 0;      // NVL(VARIACAO_UNIDADE_VENDIDA, 0) of that table
+};
+struct SaidaTabelaPreco {
+    std::optional<frame::Recusa> recusa; // blocked, or not the customer's or the agent's
+    QVariant sequencial;
+    QString tipoPreco;
+    QVariant tipoQtdeNegociada;      // Null: the column emptied (the index step without an index row)
+    QVariant variacaoUnidadeVendida;
+    QString descricao;               // with " - " and the index's description for country 5860
+    bool exibirQtdeNegociadaMix = false; // the list's vExibirQtdeNegociadaMixProduto
+    bool qtdeNegociadaPorItem = false;   // the list's vQtdeNegociadaPorItem
+    bool colunasUnidades = false;        // the items' "Nº Itens" and "Preço Mínimo" shown
+    std::optional<double> indiceDolar;   // IndiceDolarTabela, for country 5860
+};
+// DBEdit5Exit with a number typed on a row with unsaved changes: a table whose latest occurrence
+// is 'B' is refused, then one that is neither the customer's nor (the customer having none) the
+// agent's; otherwise its type, negotiated-quantity flags, description and, for country 5860, its
+// currency index.
+SaidaTabelaPreco TabelaPrecoDigitada(const LeituraTabelaPreco& l);
+
+// --- the charge species ----------------------------------------------------------------
+
+// The default charge species (buscaEspecieCobrancaPadrao): of the customer's species permitted for
+// the condition (in the order read, with their PADRAO) the first marked default, else the first;
+// without any, the species of the customer's latest invoiced order of the category (0 or Null: none);
+// then the company's id_especie_cobranca_padrao.
+struct EspecieCliente {
+    double especie = 0;
+    int padrao = 0;
+};
+double EspecieCobrancaPadrao(const QList<EspecieCliente>& doCliente, const QVariant& ultimoPedidoFaturado,
+                             const QVariant& padraoEmpresa);
+
+// What the charge species' exit reads of a typed species, in one statement.
+struct LeituraEspecie {
+    bool condicaoInformada = false; // SEQUENCIAL_CONDICAO_PAGAMENTO > 0
+    bool encontrada = false;        // registered and permitted for the condition
+    QString descricao;
+    QString tipo;
+    QString validaMinimoParcelas;   // "1": the minimum instalment value applies
+    double valorMinimoParcela = 0;
+    bool buscaAutomatica = false;   // busca_especie_cobranca_venda 1: neither list is checked
+    bool especiesDoCliente = false; // especie_pagamento_cliente not 0: the customer's list decides
+    bool doCliente = false;         // in ESPECIE_COBRANCA_CLIENTE of the order's customer
+    bool doRepresentante = false;   // in ESPECIE_COBRANCA_REPRES of the order's agent
+};
+struct SaidaEspecie {
+    std::optional<frame::Recusa> recusa;
+    bool limpa = false;       // the refused species: description and minimum text cleared
+    bool escreve = false;     // description, type and minimum text written
+    QString descricao, tipo, valorMinimo;
+    bool especieOk = false;   // EspeciePagamento_OK
+    bool cartao = false;      // the card panel shows (type "CT")
+};
+// DBEdit11Exit with a species typed on a row with unsaved changes.
+SaidaEspecie EspecieDigitada(const LeituraEspecie& l);
 
 // --- freight ----------------------------------------------------------------------------
 

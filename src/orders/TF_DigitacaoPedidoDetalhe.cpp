@@ -6,11 +6,13 @@
 #include "orders/TF_MotivoSintegra.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_Login_Confirmacao.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -23,13 +25,16 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
+#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -42,6 +47,7 @@ namespace tulva::orders {
 using namespace Qt::StringLiterals;
 
 QPointer<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;
+double TF_DigitacaoPedidoDetalhe::IndiceDolarTabela = 0;
 
 namespace {
 
@@ -157,6 +163,104 @@ SELECT x.*,
                                                          AND ecr.id_especie_cobranca = ped.id_especie_cobranca
           LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ped.sequencial_tabela_preco) x)";
 
+// The conditions the order may take: those of the customer's situation for the order's company
+// (or every company), with instalments, valid for the order's price table.
+const char* const kSqlPesquisaCondicao = R"(/*PRG# 0263*/
+SELECT DISTINCT cp.descricao AS "Descrição", cp.codigo_condicao_pagamento AS "Código"
+  FROM tulva_ven.condicao_pagamento cp
+  JOIN tulva_fin.condicao_situacao cs ON cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento
+  JOIN tulva_fin.cliente c ON c.sequencial_situacao_cliente = cs.sequencial_situacao_cliente
+ WHERE c.codigo_cliente = CAST(:codigo_cliente AS numeric)
+   AND (cs.codigo_empresa IS NULL OR cs.codigo_empresa = CAST(:codigo_empresa AS numeric))
+   AND EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc WHERE pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento)
+   AND tulva_ven.condicao_valida_tabela(CAST(:numero_tabela AS numeric), cp.sequencial_condicao_pagamento))";
+
+// What the condition's exit reads of a typed code, in one statement: its key and description,
+// whether the customer's situation allows it in the company with instalments, whether the code
+// has instalments, whether it is valid for the order's price table.
+const char* const kSqlCondicaoDigitada = R"(/*PRG# 0263*/
+SELECT cp.sequencial_condicao_pagamento, cp.descricao,
+       EXISTS (SELECT 1 FROM tulva_fin.condicao_situacao cs
+                 JOIN tulva_fin.cliente c ON c.sequencial_situacao_cliente = cs.sequencial_situacao_cliente
+                WHERE cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento
+                  AND c.codigo_cliente = CAST(:codigo_cliente AS numeric)
+                  AND (cs.codigo_empresa IS NULL OR cs.codigo_empresa = CAST(:codigo_empresa AS numeric))
+                  AND EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc
+                               WHERE pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento)) AS autorizada,
+       EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc
+                 JOIN tulva_ven.condicao_pagamento c2 ON c2.codigo_condicao_pagamento = pc.codigo_condicao_pagamento
+                WHERE pc.codigo_condicao_pagamento = CAST(:codigo AS numeric)) AS tem_parcelas,
+       coalesce(tulva_ven.condicao_valida_tabela(CAST(:numero_tabela AS numeric), cp.sequencial_condicao_pagamento), false)
+         AS valida_tabela
+  FROM (SELECT 1) u
+  LEFT JOIN tulva_ven.condicao_pagamento cp ON cp.codigo_condicao_pagamento = CAST(:codigo AS numeric))";
+
+// The customer's own price tables (Q_VerificaTabelaPrecoCliente), whatever their company.
+const char* const kSqlTabelaPrecoCliente = R"(/*PRG# 0263*/
+SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número", t.descricao, t.sequencial_tabela_preco, t.numero_tabela,
+       t.variacao_unidade_vendida, t.tipo_qtde_negociada
+  FROM tulva_ven.tabela_preco t
+  JOIN tulva_fin.cliente_tabela_preco ct ON ct.sequencial_tabela_preco = t.sequencial_tabela_preco
+ WHERE ct.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)
+ ORDER BY t.numero_tabela)";
+
+// What the price table's exit reads of a typed number, in one statement: the situation of the
+// latest occurrence of the tables of that number; the table the customer owns or, the customer
+// owning none, the agent's (of the order's company when tables are decentralised); the
+// description by the settings; the currency index of the table in the list's company.
+const char* const kSqlTabelaDigitada = R"(/*PRG# 0263*/
+SELECT (SELECT o.situacao FROM tulva_ven.ocorrencia_tabela_preco o
+          JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = o.sequencial_tabela_preco
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+         ORDER BY o.data DESC, o.id_ocorrencia_tabela_preco DESC LIMIT 1) AS situacao,
+       d.sequencial_tabela_preco, d.tipo_preco, d.tipo_qtde_negociada, coalesce(d.variacao_unidade_vendida, 0) AS variacao,
+       (SELECT t.descricao FROM tulva_ven.tabela_preco t
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+           AND ((CAST(:descentralizada AS integer) <> 1 AND NOT CAST(:pais_indice AS boolean))
+                OR t.codigo_empresa = CAST(:empresa_lista AS numeric))
+         ORDER BY t.sequencial_tabela_preco LIMIT 1) AS descricao,
+       ix.descricao AS descricao_indice, ix.codigo_indice, ix.tipo_qtde_negociada AS tipo_qtde_indice, ix.variacao AS variacao_indice
+  FROM (SELECT 1) u
+  LEFT JOIN LATERAL (
+        SELECT t.sequencial_tabela_preco, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida
+          FROM tulva_ven.tabela_preco t
+         WHERE t.numero_tabela = CAST(:numero AS numeric)
+           AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric))
+           AND (EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct
+                         WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND ct.sequencial_tabela_preco = t.sequencial_tabela_preco)
+                OR (EXISTS (SELECT 1 FROM tulva_ven.tabela_preco_representante r
+                             WHERE r.sequencial_tabela_preco = t.sequencial_tabela_preco
+                               AND r.codigo_representante = CAST(:representante AS numeric))
+                    AND NOT EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct WHERE ct.codigo_cliente = CAST(:cliente AS numeric))))
+         ORDER BY t.sequencial_tabela_preco LIMIT 1) d ON true
+  LEFT JOIN LATERAL (
+        SELECT i.descricao, i.codigo_indice, coalesce(p.tipo_qtde_negociada, 'I') AS tipo_qtde_negociada,
+               coalesce(p.variacao_unidade_vendida, 0) AS variacao
+          FROM tulva_ven.tabela_preco p JOIN tulva_fin.indice i ON i.codigo_indice = p.codigo_indice
+         WHERE p.numero_tabela = CAST(:numero AS numeric) AND p.codigo_empresa = CAST(:empresa_lista AS numeric)
+         ORDER BY p.sequencial_tabela_preco LIMIT 1) ix ON true)";
+
+const char* const kSqlCategoria = R"(/*PRG# 0263*/
+SELECT c.bloqueio_por_limite, c.necessita_aprovacao, c.sub_operacao, c.gerar_nota_remessa, c.informar_qtde_aux_mov_estoque,
+       c.utiliza_cota_estoque, coalesce(c.utiliza_numeracao_nf_reservada, 0) AS utiliza_numeracao_nf_reservada
+  FROM tulva_ven.categoria_pedido c
+ WHERE c.sequencial_categoria_pedido = :SEQUENCIAL_CATEGORIA_PEDIDO)";
+
+// The charge species typed, in one statement: the species permitted for the condition, and
+// whether it is the customer's and the agent's.
+const char* const kSqlEspecieDigitada = R"(/*PRG# 0263*/
+SELECT e.id_especie_cobranca IS NOT NULL AS encontrada, e.descricao, e.tipo, CAST(e.valida_minimo_parcelas AS varchar) AS valida,
+       e.valor_minimo_parcela,
+       EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_cliente c
+                WHERE c.id_especie_cobranca = CAST(:especie AS numeric) AND c.codigo_cliente = CAST(:cliente AS numeric)) AS do_cliente,
+       EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_repres r
+                WHERE r.id_especie_cobranca = CAST(:especie AS numeric)
+                  AND r.codigo_representante = CAST(:representante AS numeric)) AS do_representante
+  FROM (SELECT 1) u
+  LEFT JOIN tulva_fin.especie_cobranca e
+         ON e.id_especie_cobranca = CAST(:especie AS numeric)
+        AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, CAST(:condicao AS numeric)) = 1)";
+
 bool preenchido(const QVariant& v) { return !platform::isNull(v) && !v.toString().trimmed().isEmpty(); }
 
 void mostraAba(QTabWidget* abas, QWidget* aba, bool mostra)
@@ -219,6 +323,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
     Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(kSqlModalidadeFrete));
+    Q_Categoria = ui.query(u"Q_Categoria"_s, QString::fromUtf8(kSqlCategoria));
     Q_ModalidadePadrao = new platform::MemDataset(this);
     Q_ModalidadePadrao->setObjectName(u"Q_ModalidadePadrao"_s);
     Q_ModalidadePadrao->addField(u"CODIGO_MODALIDADE_FRETE"_s, platform::FieldType::Integer);
@@ -378,6 +483,13 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         gbAdicionaItensBO = bo.as<QGroupBox>();
         bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
         bo.stretch();
+        platform::Area mix = produtos.group(u"gbQtdeNegociadaMixProduto"_s, u"Quantidade Negociada Por Pedido (Mix de Produtos)"_s,
+                                            Arrange::Row);
+        gbQtdeNegociadaMixProduto = mix.as<QGroupBox>();
+        edtQuantidadePrevista = mix.numEdit(u"edtQuantidadePrevista"_s, f("QUANTIDADE_PREVISTA"), u"Quantidade Prevista"_s);
+        btnCalcular = mix.button(u"btnCalcular"_s, u"Calcular"_s);
+        mix.stretch();
+        gbQtdeNegociadaMixProduto->setVisible(false);
     }
     {
         platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Form);
@@ -410,11 +522,13 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         DBLookupComboBox2->keyField = u"SEQUENCIAL_LOCAL_ENTREGA"_s;
         DBLookupComboBox2->listField = u"ENDERECO"_s;
         DBLookupComboBox2->setListSource(DS_LocalEntrega);
+        B_Local_Entrega = local.button(u"B_Local_Entrega"_s, u"..."_s, at(1, 4));
+        B_Local_Entrega->setMaximumWidth(30);
         lblBairroLocal = local.display(u"lblBairroLocal"_s, u"Bairro"_s, at(2, 1));
         lblCidadeLocal = local.display(u"lblCidadeLocal"_s, u"Cidade"_s, at(2, 3));
         lblCepLocal = local.display(u"lblCepLocal"_s, u"CEP"_s, at(3, 1));
         lblUfLocal = local.display(u"lblUfLocal"_s, u"UF"_s, at(3, 3));
-        local.stretchColumn(4);
+        local.stretchColumn(5);
         platform::Area historico = entrega.page(PageControlEntrega, u"Tab_HistoricoReentrega"_s, u"Histórico Reentrega"_s,
                                                 Arrange::Column);
         Tab_HistoricoReentrega = historico.widget();
@@ -455,9 +569,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area remessa = corpo.page(PageControl1, u"Tab_Remessa"_s, u"Remessa por Conta e Ordem"_s, Arrange::Grid);
         Tab_Remessa = remessa.widget();
-        QPushButton* cliente = nullptr;
-        linha(remessa, 0, u"DBEdit_ClienteRemessa"_s, "CODIGO_CLIENTE_REMESSA", u"Cliente Remessa"_s, u"B_ClienteRemessa"_s,
-              "RAZAO_CLIENTE_REMESSA", cliente);
+        DBEdit15 = linha(remessa, 0, u"DBEdit15"_s, "CODIGO_CLIENTE_REMESSA", u"Cliente Remessa"_s, u"SpeedButton4"_s,
+                         "RAZAO_CLIENTE_REMESSA", SpeedButton4);
         remessa.memo(u"DBMemo_ObsNotaRemessa"_s, obs("OBSERVACAO_NOTA_REMESSA"), u"Texto"_s, at(1, 1, 1, 3));
     }
     {
@@ -507,10 +620,42 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
           [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Itens->viewport()->mapToGlobal(p)); });
 
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
-    // "Data Entrega" runs the delivery date's and the credit's rules (still to come).
-    ui.on(CheckBox1, &QCheckBox::clicked, [this] { AtualizaSituacaoCredito(); });
+    ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    ui.on(B_CondicaoPagamento, [this] { B_CondicaoPagamentoClick(); });
+    ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
+    ui.on(B_Categoria, [this] { B_CategoriaClick(); });
+    ui.on(B_Secao, [this] { b_secaoClick(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    ui.on(B_Agente, [this] { b_representanteClick(); });
+    ui.on(B_Cliente, [this] { B_ClienteClick(); });
+    ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
+    ui.on(rbOutroEndereco, &QRadioButton::clicked, [this] { check_outroClick(); });
+    ui.on(B_Local_Entrega, [this] { B_Local_EntregaClick(); });
+    DBLookupComboBox2->onExit = [this](QWidget&) { DBLookupComboBox2Exit(); };
+    DBLookupComboBox2->onChange = [this](QWidget&) {
+        DBLookupComboBox2->updateRecord();
+        DBLookupComboBox2Exit();
+    };
+    DBEdit_Secao->onExit = [this](QWidget&) { DBEdit9Exit(); };
+    ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
+    DBEdit15->onExit = [this](QWidget&) { DBEdit15Exit(); };
+    DBEdit_PedidoCliente->onExit = [this](QWidget&) { DBEdit12Exit(); };
+    AdrockDBDateTimeEdit1->onExit = [this](QWidget&) { AdrockDBDateTimeEdit1Exit(); };
+    AdrockDBDateTimeEdit1->onEnter = [this](QWidget&) { AdrockDBDateTimeEdit1Enter(); };
+    AdrockDBDateTimeEdit1->onChange = [this](QWidget&) {
+        AdrockDBDateTimeEdit1->updateRecord();
+        AdrockDBDateTimeEdit1PropertiesChange();
+    };
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    ui.on(B_EspecieCobranca, [this] { B_EspeciePagamentoClick(); });
+    DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
+    // F3 in a code box opens its lookup when the button is enabled.
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
+        caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
     resize(1100, 720);
@@ -628,7 +773,13 @@ void TF_DigitacaoPedidoDetalhe::AbreObservacoes()
 
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
 {
-    // The price table's currency index, once the commercial terms are built.
+    if (frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() != 5860) return;
+    const QVariant indice = banco().scalar(uR"(
+        SELECT p.codigo_indice FROM tulva_ven.tabela_preco p JOIN tulva_fin.indice i ON i.codigo_indice = p.codigo_indice
+         WHERE p.numero_tabela = :numero AND p.codigo_empresa = :empresa
+         ORDER BY p.sequencial_tabela_preco LIMIT 1)"_s,
+                                           {{u"numero"_s, valor("NUMERO_TABELA")}, {u"empresa"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()}});
+    IndiceDolarTabela = indice.toDouble();
 }
 
 void TF_DigitacaoPedidoDetalhe::IniciaIndicadores()
@@ -656,7 +807,46 @@ void TF_DigitacaoPedidoDetalhe::AbaExportacao()
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria()
 {
-    // The category's tabs, once the delivery fields are built.
+    Q_Categoria->close();
+    Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")).open();
+    Q_CategoriaAfterOpen();
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    // A column is cleared only when it holds something: a row left as it was is not changed.
+    const auto limpa = [&](const char* nome) {
+        if (emEdicao && preenchido(valor(nome))) campo(nome)->setValue(QVariant());
+    };
+    const bool temLinha = !Q_Categoria->isEmpty();
+    const bool exportacao = temLinha && (Q_Categoria->field(u"SUB_OPERACAO"_s).asString() == u"EXP" || vUf_Cliente == u"EX");
+    mostraAba(PageControl1, Tab_Exp, exportacao);
+    if (!exportacao) limpa("SEQUENCIAL_PORTO");
+    if (!temLinha) return;
+    const bool remessa = Q_Categoria->field(u"GERAR_NOTA_REMESSA"_s).asInteger() == 1;
+    mostraAba(PageControl1, Tab_Remessa, remessa);
+    if (remessa) return;
+    limpa("CODIGO_CLIENTE_REMESSA");
+    platform::Query& obs = *lista.Q_Observacoes;
+    if (obs.active() && (obs.state() == platform::DatasetState::Edit || obs.state() == platform::DatasetState::Insert)
+        && !obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).asString().trimmed().isEmpty())
+        obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).setValue(QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen()
+{
+    const bool temLinha = Q_Categoria->active() && !Q_Categoria->isEmpty();
+    vExigeInfQtdeAuxiliar = temLinha && lista.vCalculoFaturamento == u"METODO_M"
+                                ? Q_Categoria->field(u"INFORMAR_QTDE_AUX_MOV_ESTOQUE"_s).asInteger()
+                                : 0;
+    vValidarCotaEstoqueComercial = temLinha && Q_Categoria->field(u"UTILIZA_COTA_ESTOQUE"_s).asInteger() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraNumeroReservado()
+{
+    if (frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() != 5860) return;
+    const QVariant reservada = banco().scalar(
+        u"SELECT coalesce(c.utiliza_numeracao_nf_reservada, 0) FROM tulva_ven.categoria_pedido c"
+        u" WHERE c.sequencial_categoria_pedido = :categoria"_s,
+        {{u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")}});
+    pnlNumeroReservado->setVisible(reservada.toInt() == 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAtualizacaoItens()
@@ -750,17 +940,82 @@ void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
 
 void TF_DigitacaoPedidoDetalhe::LocalEntrega()
 {
-    Q_LocalEntrega->close();
-    Q_LocalEntrega->bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")).bind(u"SEQUENCIAL_LOCAL_ENTREGA"_s, 0).open();
+    AbreLocalEntrega(0);
     const bool outro = preenchido(valor("SEQUENCIAL_LOCAL_ENTREGA"));
     rbEnderecoPrincipal->setChecked(!outro);
     rbOutroEndereco->setChecked(outro);
+    DBLookupComboBox2->setEnabled(outro);
+    B_Local_Entrega->setEnabled(outro);
     const bool tem = !Q_LocalEntrega->isEmpty();
     lblBairroLocal->setText(tem ? Q_LocalEntrega->field(u"BAIRRO_LOCAL_ENTREGA"_s).asString() : QString());
     lblCidadeLocal->setText(tem ? Q_LocalEntrega->field(u"CIDADE_LOCAL_ENTREGA"_s).asString() : QString());
     lblCepLocal->setText(tem ? Q_LocalEntrega->field(u"CEP_LOCAL_ENTREGA"_s).asString() : QString());
     lblUfLocal->setText(tem ? Q_LocalEntrega->field(u"UF_LOCAL_ENTREGA"_s).asString() : QString());
 }
+
+void TF_DigitacaoPedidoDetalhe::AbreLocalEntrega(const QVariant& local)
+{
+    Q_LocalEntrega->close();
+    Q_LocalEntrega->bind(u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE"))
+        .bind(u"SEQUENCIAL_LOCAL_ENTREGA"_s, platform::isNull(local) ? QVariant(0) : local)
+        .open();
+    DBLookupComboBox2->setListSource(DS_LocalEntrega);
+}
+
+void TF_DigitacaoPedidoDetalhe::RotulosLocalEntrega()
+{
+    const QVariant chave = valor("SEQUENCIAL_LOCAL_ENTREGA");
+    const bool tem = preenchido(chave) && Q_LocalEntrega->active()
+                     && Q_LocalEntrega->locate(u"SEQUENCIAL_LOCAL_ENTREGA"_s, chave);
+    lblBairroLocal->setText(tem ? Q_LocalEntrega->field(u"BAIRRO_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCidadeLocal->setText(tem ? Q_LocalEntrega->field(u"CIDADE_LOCAL_ENTREGA"_s).asString() : QString());
+    lblCepLocal->setText(tem ? Q_LocalEntrega->field(u"CEP_LOCAL_ENTREGA"_s).asString() : QString());
+    lblUfLocal->setText(tem ? Q_LocalEntrega->field(u"UF_LOCAL_ENTREGA"_s).asString() : QString());
+}
+
+void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
+{
+    const bool principal = rbEnderecoPrincipal->isChecked();
+    rbOutroEndereco->setChecked(!principal);
+    DBLookupComboBox2->setEnabled(!principal);
+    B_Local_Entrega->setEnabled(!principal);
+    if (principal && preenchido(valor("SEQUENCIAL_LOCAL_ENTREGA"))) {
+        editaLinha();
+        campo("SEQUENCIAL_LOCAL_ENTREGA")->setValue(QVariant());
+        DBLookupComboBox2->reload();
+    }
+    AbreLocalEntrega(0);
+    RotulosLocalEntrega();
+}
+
+void TF_DigitacaoPedidoDetalhe::check_outroClick()
+{
+    rbEnderecoPrincipal->setChecked(!rbOutroEndereco->isChecked());
+    check_enderecoprincipalClick();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick()
+{
+    if (!preenchido(valor("CODIGO_CLIENTE"))) {
+        frame::MostraRecusa(this, {u"É necessário informar o Cliente!"_s, {}, DBEdit2->isEnabled() ? u"DBEdit2"_s : u"Panel_AgenteCliente"_s});
+    }
+    DBLookupComboBox2->setFocus(Qt::OtherFocusReason);
+    const QVariant local = Pesquisa(uR"(/*PRG# 0263*/
+SELECT l.sequencial_local_entrega AS "Local", l.endereco AS "Endereço", l.numero AS "Número", l.bairro AS "Bairro",
+       ci.descricao AS "Cidade"
+  FROM tulva_fin.local_entrega l
+  LEFT JOIN tulva_fin.cidade ci ON ci.codigo_cidade = l.codigo_cidade
+ WHERE l.codigo_cliente = CAST(:cliente AS numeric))"_s,
+                                    {{u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())}}, 1, 1, 3);
+    if (platform::isNull(local)) return;
+    editaLinha();
+    campo("SEQUENCIAL_LOCAL_ENTREGA")->setValue(local);
+    AbreLocalEntrega(local);
+    DBLookupComboBox2->reload();
+    DBLookupComboBox2Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit() { RotulosLocalEntrega(); }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
@@ -794,7 +1049,7 @@ void TF_DigitacaoPedidoDetalhe::EspeciesCliente()
 void TF_DigitacaoPedidoDetalhe::DataEntrega()
 {
     CheckBox1->setChecked(preenchido(valor("DATA_ENTREGA")));
-    // HabilitaDataEntrega of the delivery fields runs here.
+    HabilitaDataEntrega();
 }
 
 void TF_DigitacaoPedidoDetalhe::SituacaoSefaz()
@@ -1019,7 +1274,7 @@ void TF_DigitacaoPedidoDetalhe::OrdemTransferencia()
 {
     VerificaOrdemTransferencia(valor("SEQUENCIAL_PEDIDO").toDouble());
     BloqueiaPedidoTransferencia();
-    // AtualizaQtdeNegociadaMix of the commercial terms runs here.
+    AtualizaQtdeNegociadaMix();
 }
 
 void TF_DigitacaoPedidoDetalhe::LiberacaoPreco()
@@ -1298,6 +1553,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaEstadoControles()
         especie_pagamento_cliente = e.especiesPermitidas;
     }
     aplicaEstado(EstadoControles(e));
+    // The main address keeps the place's combo and lookup closed whatever the table opened.
+    if (rbEnderecoPrincipal->isChecked()) {
+        DBLookupComboBox2->setEnabled(false);
+        B_Local_Entrega->setEnabled(false);
+    }
     // An order of a transfer order stays as its lock left it: only "&Sair" works.
     if (v_gerado_automatico_ordem_transferencia) {
         frame::HabilitaControles(this, false);
@@ -1322,8 +1582,8 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado(const QList<PassoControle>& passos)
             if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(p.ligado);
             break;
         case PassoControle::ExibeMensagem: exibeMensagem = p.ligado; break;
+        case PassoControle::CondicaoPagamento: HabilitaCondicaoPagamento(); break;
         case PassoControle::ColunasLojas:      // the store grid of the distribution
-        case PassoControle::CondicaoPagamento: // HabilitaCondicaoPagamento of the commercial terms
         case PassoControle::RolaItens:         // Q_Item_PedidoAfterScroll of the items grid
             break;
         }
@@ -1405,6 +1665,692 @@ QString TF_DigitacaoPedidoDetalhe::BuscaEquipeVendaPadrao(double codigoRepresent
          LIMIT 2)"_s,
                                                   {{u"agente"_s, codigoRepresentante}});
     return equipes.rowCount() == 1 ? platform::textOf(equipes.value(0, 0)) : QString();
+}
+
+void TF_DigitacaoPedidoDetalhe::editaLinha()
+{
+    if (MainTable->state() != platform::DatasetState::Edit && !inserindo()) MainTable->edit();
+}
+
+QVariant TF_DigitacaoPedidoDetalhe::Pesquisa(const QString& sql, const platform::Params& parametros, int resultado, int campoPadrao,
+                                             int operadorPadrao)
+{
+    QVariant escolha;
+    if (frame::F_PesquisaGlobal5)
+        frame::F_PesquisaGlobal5->Open(sql, parametros, resultado, escolha, {}, frame::pgWordSearch, operadorPadrao, campoPadrao);
+    return escolha;
+}
+
+bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        QPushButton* botao = nullptr;
+        if (watched == DBEdit_Condicao) botao = B_CondicaoPagamento;
+        if (watched == DBEdit5) botao = B_TabelaPreco;
+        if (watched == DBEdit3) botao = B_Categoria;
+        if (watched == DBEdit1) botao = B_Agente;
+        if (watched == DBEdit2) botao = B_Cliente;
+        if (watched == DBEdit11) botao = B_EspecieCobranca;
+        if (watched == DBEdit_Secao) botao = B_Secao;
+        // The remittance customer's F3 opens its lookup whatever the button's state.
+        if (watched == DBEdit15) {
+            platform::Guarded([this] { SpeedButton4Click(); });
+            return true;
+        }
+        if (botao) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick()
+{
+    DBEdit_Condicao->setFocus(Qt::OtherFocusReason);
+    const QVariant codigo = Pesquisa(QString::fromUtf8(kSqlPesquisaCondicao),
+                                     {{u"codigo_cliente"_s, valor("CODIGO_CLIENTE")}, {u"codigo_empresa"_s, valor("CODIGO_EMPRESA")},
+                                      {u"numero_tabela"_s, valor("NUMERO_TABELA")}},
+                                     2, 1, 3);
+    if (platform::isNull(codigo)) return;
+    editaLinha();
+    campo("CODIGO_CONDICAO_PAGAMENTO")->setValue(codigo);
+    DBEdit_Condicao->reload();
+    DBEdit6Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit6Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    const QString codigo = DBEdit_Condicao->text().trimmed();
+    if (codigo.isEmpty()) {
+        if (emEdicao) {
+            campo("DESCRICAO_CONDICAO_PAGAMENTO")->setValue(QVariant());
+            campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->setValue(QVariant());
+        }
+        return;
+    }
+    if (!MainTable->modified()) return;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlCondicaoDigitada),
+                                            {{u"codigo"_s, valor("CODIGO_CONDICAO_PAGAMENTO")},
+                                             {u"codigo_cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"codigo_empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"numero_tabela"_s, valor("NUMERO_TABELA")}});
+    LeituraCondicaoPagamento l;
+    l.sequencial = r.value(0, 0);
+    l.descricao = platform::textOf(r.value(0, 1));
+    l.autorizada = r.value(0, 2).toBool();
+    l.temParcelas = r.value(0, 3).toBool();
+    l.validaTabela = r.value(0, 4).toBool();
+    const SaidaCondicaoPagamento s = CondicaoPagamentoDigitada(codigo, true, l);
+    if (!s.verifica) return;
+    campo("DESCRICAO_CONDICAO_PAGAMENTO")->setValue(s.descricao);
+    campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->setValue(s.sequencial);
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    CondicaoPagamento_OK = true;
+    VerificaCabecalhoCompleto(false);
+    // Visualiza_Descontos of the item prices runs here; the credit's due dates follow the condition.
+    AtualizaSituacaoCredito();
+}
+
+TF_DigitacaoPedidoDetalhe::SqlTabelaPreco TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo)
+{
+    const platform::Params cliente{{u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")}};
+    const QString doCliente = QString::fromUtf8(kSqlTabelaPrecoCliente);
+    if (banco().exec(doCliente, cliente).rowCount() > 0) return {doCliente, cliente};
+    const bool descentralizada =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"TABELA_PRECO_DESCENTRALIZADA"_s).asInteger() == 1;
+    QString sql = pTipo == u"L"
+                      ? uR"(SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número")"_s
+                      : u"SELECT t.descricao, t.numero_tabela, t.sequencial_tabela_preco, t.variacao_unidade_vendida, t.tipo_qtde_negociada"_s;
+    sql += uR"(
+  FROM tulva_ven.tabela_preco t
+  JOIN tulva_ven.tabela_preco_representante r ON r.sequencial_tabela_preco = t.sequencial_tabela_preco
+ WHERE r.codigo_representante = CAST(:CODIGO_REPRESENTANTE AS numeric)
+   AND coalesce(t.cancelado, 0) <> 1)"_s;
+    platform::Params parametros{{u"CODIGO_REPRESENTANTE"_s, valor("CODIGO_REPRESENTANTE")}};
+    if (descentralizada) {
+        sql += u" AND t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"_s;
+        parametros.bind(u"CODIGO_EMPRESA"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value());
+    }
+    return {sql, parametros};
+}
+
+void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick()
+{
+    DBEdit5->setFocus(Qt::OtherFocusReason);
+    const SqlTabelaPreco tabelas = alimentaSqlTabelaPreco(u"L"_s);
+    const QVariant numero = Pesquisa(tabelas.sql, tabelas.parametros, 2, 1, 3);
+    if (platform::isNull(numero)) return;
+    editaLinha();
+    campo("NUMERO_TABELA")->setValue(numero);
+    DBEdit5->reload();
+    DBEdit5Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit5->text().trimmed().isEmpty()) {
+        if (emEdicao) campo("DESCRICAO_TABELA_PRECO")->setValue(QVariant());
+        return;
+    }
+    if (valor("NUMERO_TABELA").toDouble() == 0 || !MainTable->modified()) return;
+    const bool descentralizada =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"TABELA_PRECO_DESCENTRALIZADA"_s).asInteger() == 1;
+    const bool pais = frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() == 5860;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlTabelaDigitada),
+                                            {{u"numero"_s, valor("NUMERO_TABELA")},
+                                             {u"descentralizada"_s, descentralizada ? 1 : 0},
+                                             {u"pais_indice"_s, pais},
+                                             {u"empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"empresa_lista"_s, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value()},
+                                             {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraTabelaPreco l;
+    l.situacao = platform::textOf(r.value(0, 0));
+    l.pertence = !platform::isNull(r.value(0, 1));
+    l.sequencial = r.value(0, 1);
+    l.tipoPreco = platform::textOf(r.value(0, 2));
+    l.tipoQtdeNegociada = r.value(0, 3);
+    l.variacaoUnidadeVendida = r.value(0, 4).toInt();
+    l.descricao = platform::textOf(r.value(0, 5));
+    l.paisIndice = pais;
+    l.temIndice = !platform::isNull(r.value(0, 7));
+    l.descricaoIndice = platform::textOf(r.value(0, 6));
+    l.codigoIndice = r.value(0, 7).toDouble();
+    l.tipoQtdeIndice = platform::textOf(r.value(0, 8));
+    l.variacaoIndice = r.value(0, 9).toInt();
+    const SaidaTabelaPreco s = TabelaPrecoDigitada(l);
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    // The order keeps the table it was given: its key is what the save writes.
+    campo("SEQUENCIAL_TABELA_PRECO")->setValue(s.sequencial);
+    campo("TIPO_PRECO")->setValue(s.tipoPreco);
+    campo("TIPO_QTDE_NEGOCIADA")->setValue(s.tipoQtdeNegociada);
+    campo("VARIACAO_UNIDADE_VENDIDA")->setValue(s.variacaoUnidadeVendida);
+    campo("DESCRICAO_TABELA_PRECO")->setValue(s.descricao);
+    lista.vExibirQtdeNegociadaMixProduto = s.exibirQtdeNegociadaMix;
+    lista.vQtdeNegociadaPorItem = s.qtdeNegociadaPorItem;
+    if (s.indiceDolar) IndiceDolarTabela = *s.indiceDolar;
+    QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"UNIDADES_VENDIDAS" || c.fieldName == u"PRECO_MINIMO") c.visible = s.colunasUnidades;
+    DBGrid_Itens->setColumns(colunas);
+    TabelaPreco_OK = true;
+    AtualizaQtdeNegociadaMix();
+    VerificaCabecalhoCompleto(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaQtdeNegociadaMix()
+{
+    const bool derivado = preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+    const bool mostra = !derivado && lista.vExibirQtdeNegociadaMixProduto;
+    gbQtdeNegociadaMixProduto->setVisible(mostra);
+    const bool fechado = valor("FECHADO").toInt() == 1;
+    if (mostra) {
+        QuantidadePrevista_OK = valor("QUANTIDADE_PREVISTA").toDouble() > 0;
+        btnCalcular->setEnabled(!fechado && Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty());
+        edtQuantidadePrevista->setReadOnly(fechado);
+        QPalette p = edtQuantidadePrevista->palette();
+        p.setColor(QPalette::Base, fechado ? QColor(240, 240, 240) : QColor(Qt::white));
+        edtQuantidadePrevista->setPalette(p);
+    } else {
+        QuantidadePrevista_OK = true;
+    }
+    B_FecharPedido->setText(fechado ? u"&Reabrir"_s : u"&Fechar"_s);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CategoriaClick()
+{
+    DBEdit3->setFocus(Qt::OtherFocusReason);
+    const bool ambos = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
+    // The agent's code as an integer (a text that is no number counts as 0).
+    bool numero = false;
+    const double agente = platform::textOf(valor("CODIGO_REPRESENTANTE")).toDouble(&numero);
+    const QString colunas = ambos ? uR"(, x.principal AS "Principal", x.tipo AS "Tipo")"_s : QString();
+    const QVariant categoria = Pesquisa(uR"(/*PRG# 0263*/
+SELECT x.sequencial_categoria_pedido AS "Código", x.descricao AS "Descrição", x.padrao AS "Padrão")"_s + colunas + uR"(
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ WHERE x.permissao_empresa = 0
+    OR EXISTS (SELECT 1 FROM tulva_ven.categoria_pedido_empresa e
+                WHERE e.sequencial_categoria_pedido = x.sequencial_categoria_pedido AND e.codigo_empresa = CAST(:empresa AS numeric))
+ ORDER BY x.ordem)"_s,
+                                        {{u"modo"_s, vFiltroCategoriaVenda},
+                                         {u"representante"_s, numero ? std::trunc(agente) : 0.0},
+                                         {u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())},
+                                         {u"empresa"_s, valor("CODIGO_EMPRESA")}},
+                                        1, 2, 3);
+    if (platform::isNull(categoria)) return;
+    editaLinha();
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->setValue(categoria);
+    DBEdit3->reload();
+    DBEdit3Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit3->text().trimmed().isEmpty()) {
+        if (emEdicao) campo("DESCRICAO_CATEGORIA")->setValue(QVariant());
+        return;
+    }
+    const QVariant categoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO");
+    if (!platform::isNull(categoria) && categoria.toDouble() != 0 && MainTable->modified()) {
+        ConfiguraAbasCategoria();
+        const QVariant descricao = banco().scalar(
+            u"SELECT descricao FROM tulva_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria AND ativa = 1"_s,
+            {{u"categoria"_s, categoria}});
+        campo("DESCRICAO_CATEGORIA")->setValue(platform::textOf(descricao));
+        const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT x.faturamento_produto_falta
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ WHERE x.sequencial_categoria_pedido = CAST(:pedido AS numeric)
+ ORDER BY x.ordem LIMIT 1)"_s,
+                                                {{u"modo"_s, vFiltroCategoriaVenda},
+                                                 {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
+                                                 {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                                 {u"pedido"_s, categoria}});
+        Categoria_OK = r.rowCount() > 0;
+        AtualizaSituacaoCredito();
+        const bool faltas = Categoria_OK && r.value(0, 0).toInt() == 1;
+        if (!faltas && preenchido(valor("NOTA_DEVOLUCAO"))) campo("NOTA_DEVOLUCAO")->setValue(QVariant());
+        pnlNotaDevolucao->setVisible(faltas);
+        NotaDevolucao_Ok = !faltas;
+        if (!Categoria_OK)
+            frame::MostraRecusa(this, {u"Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+                                       u"Representante, ou se está ativa!"_s,
+                                       {}, u"DBEdit3"_s});
+        Q_Categoria->close();
+        Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, categoria).open();
+        Q_CategoriaAfterOpen();
+        gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(categoria.toDouble()));
+        VerificaCabecalhoCompleto(false);
+    }
+    ConfiguraNumeroReservado();
+    AjustaPainelCabecalho();
+    const bool automatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    if (!automatica || !MainTable->modified()) return;
+    bool numero = false;
+    const double caixa = DBEdit3->text().trimmed().toDouble(&numero);
+    const double especie = buscaEspecieCobrancaPadrao(valor("CODIGO_EMPRESA").toDouble(), valor("CODIGO_CLIENTE").toDouble(),
+                                                      numero ? caixa : 0, valor("SEQUENCIAL_CONDICAO_PAGAMENTO").toDouble());
+    campo("ID_ESPECIE_COBRANCA")->setValue(especie == 0 ? QVariant() : QVariant(especie));
+    campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(
+        platform::textOf(frame::BuscaValor(banco(), u"TULVA_FIN.ESPECIE_COBRANCA"_s, u"DESCRICAO"_s, u"ID_ESPECIE_COBRANCA"_s,
+                                           valor("ID_ESPECIE_COBRANCA"))));
+    DBEdit11->setReadOnly(true);
+    B_EspecieCobranca->setEnabled(false);
+}
+
+double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                                             double sequencialCondicaoPagamento)
+{
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT e.id_especie_cobranca, coalesce(e.padrao, 0) AS padrao, NULL AS ultimo
+  FROM tulva_fin.especie_cobranca_cliente e
+ WHERE e.codigo_cliente = :cliente
+   AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, :condicao) = 1
+UNION ALL
+SELECT NULL, NULL, (SELECT p.id_especie_cobranca FROM tulva_ven.pedido p
+                     WHERE p.codigo_cliente = :cliente AND p.sequencial_categoria_pedido = :categoria AND p.situacao = 'F'
+                       AND p.codigo_empresa = :empresa
+                     ORDER BY p.data_criacao DESC, p.sequencial_pedido DESC LIMIT 1)
+ ORDER BY 3 NULLS FIRST, 2 DESC, 1)"_s,
+                                            {{u"cliente"_s, codigoCliente}, {u"condicao"_s, sequencialCondicaoPagamento},
+                                             {u"categoria"_s, codigoCategoria}, {u"empresa"_s, codigoEmpresa}});
+    QList<EspecieCliente> doCliente;
+    QVariant ultimo;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        if (r.isNull(i, 0)) ultimo = r.value(i, 2);
+        else doCliente.append({r.value(i, 0).toDouble(), r.value(i, 1).toInt()});
+    }
+    const QVariant padraoEmpresa =
+        lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"ID_ESPECIE_COBRANCA_PADRAO"_s).value() : QVariant();
+    return EspecieCobrancaPadrao(doCliente, ultimo, padraoEmpresa);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick()
+{
+    DBEdit11->setFocus(Qt::OtherFocusReason);
+    const bool automatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    if (automatica) return;
+    const bool doCliente = especie_pagamento_cliente != 0;
+    const QString sql = uR"(/*PRG# 0263*/
+SELECT DISTINCT e.descricao AS "Descrição", e.id_especie_cobranca AS "Código",
+       CASE e.tipo WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' WHEN 'AV' THEN 'À Vista'
+                   WHEN 'CT' THEN 'Cartão de Crédito' ELSE e.tipo END AS "Tipo"
+  FROM tulva_fin.especie_cobranca e
+ WHERE tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(e.id_especie_cobranca, CAST(:condicao AS numeric)) = 1
+   AND )"_s + (doCliente ? uR"(EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_cliente c
+                WHERE c.id_especie_cobranca = e.id_especie_cobranca AND c.codigo_cliente = CAST(:dono AS numeric)))"_s
+                         : uR"(EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_repres r
+                WHERE r.id_especie_cobranca = e.id_especie_cobranca AND r.codigo_representante = CAST(:dono AS numeric)))"_s);
+    const platform::Params parametros{{u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                      {u"dono"_s, doCliente ? valor("CODIGO_CLIENTE") : valor("CODIGO_REPRESENTANTE")}};
+    if (banco().exec(sql, parametros).rowCount() == 0)
+        frame::MostraRecusa(this, {doCliente ? u"As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"_s
+                                             : u"As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, "
+                                               u"verifique!"_s});
+    const QVariant especie = Pesquisa(sql, parametros, 2, 1, 3);
+    if (platform::isNull(especie)) return;
+    editaLinha();
+    campo("ID_ESPECIE_COBRANCA")->setValue(especie);
+    DBEdit11->reload();
+    DBEdit11Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit11->text().trimmed().isEmpty()) {
+        if (emEdicao)
+            for (const char* nome : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
+                campo(nome)->setValue(QVariant());
+        return;
+    }
+    const QVariant especie = valor("ID_ESPECIE_COBRANCA");
+    if (platform::isNull(especie) || especie.toDouble() == 0 || !MainTable->modified()) return;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlEspecieDigitada),
+                                            {{u"especie"_s, especie}, {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                             {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraEspecie l;
+    l.condicaoInformada = valor("SEQUENCIAL_CONDICAO_PAGAMENTO").toDouble() > 0;
+    l.encontrada = r.value(0, 0).toBool();
+    l.descricao = platform::textOf(r.value(0, 1));
+    l.tipo = l.condicaoInformada ? platform::textOf(r.value(0, 2)) : platform::textOf(valor("TIPO_ESPECIE_COBRANCA"));
+    l.validaMinimoParcelas = platform::textOf(r.value(0, 3));
+    l.valorMinimoParcela = r.value(0, 4).toDouble();
+    l.buscaAutomatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() == 1;
+    l.especiesDoCliente = especie_pagamento_cliente != 0;
+    l.doCliente = r.value(0, 5).toBool();
+    l.doRepresentante = r.value(0, 6).toBool();
+    const SaidaEspecie s = EspecieDigitada(l);
+    if (s.limpa) {
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(QVariant());
+        campo("DESCR_VALOR_MIN_PARCELA")->setValue(QVariant());
+    }
+    if (s.escreve) {
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(s.descricao);
+        campo("TIPO_ESPECIE_COBRANCA")->setValue(s.tipo);
+        campo("DESCR_VALOR_MIN_PARCELA")->setValue(s.valorMinimo);
+    }
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    EspeciePagamento_OK = true;
+    pnlCartao->setVisible(s.cartao);
+    if (s.cartao && emEdicao && platform::isNull(valor("DESCRICAO_CARTAO_SITUACAO")))
+        campo("DESCRICAO_CARTAO_SITUACAO")->setValue(u"Aguardando geração do link."_s);
+    AjustaPainelSituacao();
+    VerificaCabecalhoCompleto(false);
+    if (CheckBox1->isVisible() && CheckBox1->isEnabled()) CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit1Exit()
+{
+    const QVariant entidade = valor("CODIGO_ENTIDADE_REPRESENTANTE");
+    const bool visualiza = !(lista.Q_VerificaPermissao->active() && !lista.Q_VerificaPermissao->isEmpty()
+                             && lista.Q_VerificaPermissao->field(u"VISUALIZAR_PEDIDOS"_s).asInteger() == 0);
+    const double regiao = valor("SEQUENCIAL_REGIAO_VENDA").toDouble();
+    const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT e.id_entidade, r.codigo_representante, coalesce(e.fantasia, r.nome_fantasia) AS fantasia, r.venda_padrao,
+       coalesce(e.ativa, 0) AS ativa,
+       EXISTS (SELECT 1 FROM tulva_fin.regiao_representante rr
+                WHERE rr.codigo_representante = r.codigo_representante
+                  AND (CAST(:regiao AS numeric) = 0 OR rr.sequencial_regiao_venda = CAST(:regiao AS numeric))
+                  AND EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario ru
+                               WHERE ru.sequencial_regiao_venda = rr.sequencial_regiao_venda
+                                 AND (CAST(:visualiza AS boolean) OR upper(trim(ru.usuario)) = upper(tulva.usuario_banco())))) AS regiao_ok,
+       EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_membro m
+                 JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
+                 JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
+                WHERE m.codigo_representante = r.codigo_representante
+                  AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+                  AND (CAST(:equipe AS numeric) IS NULL OR CAST(:equipe AS numeric) = 0
+                       OR ev.codigo_equipe_venda = CAST(:equipe AS numeric))) AS equipe_ok
+  FROM tulva_ven.entidade e
+  LEFT JOIN tulva_fin.representante r ON r.id_entidade = e.id_entidade
+ WHERE e.codigo_entidade = CAST(:entidade AS numeric)
+ ORDER BY r.codigo_representante LIMIT 1)"_s,
+                                            {{u"entidade"_s, entidade}, {u"regiao"_s, regiao}, {u"visualiza"_s, visualiza},
+                                             {u"equipe"_s, preenchido(equipe) ? equipe : QVariant()}});
+    const bool achou = r.rowCount() > 0;
+    LeituraAgente l;
+    l.informado = preenchido(entidade) && entidade.toDouble() != 0;
+    l.verifica = MainTable->modified() && !sair;
+    l.filtro = vFiltro_digitacao_pedido;
+    l.temRegiao = regiao != 0;
+    l.visualizaPedidos = visualiza;
+    l.regiaoOk = achou && r.value(0, 5).toBool();
+    l.equipeOk = achou && r.value(0, 6).toBool();
+    l.representanteDigitando = vRepresentanteDigitando;
+    l.entidadeEncontrada = achou;
+    l.entidadeAtiva = achou ? r.value(0, 4).toInt() : 0;
+    const SaidaAgente s = AgenteDigitado(l);
+    if (s.recusa && !s.inativo) frame::MostraRecusa(this, *s.recusa);
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    // A column is written only when it changes: leaving the box of an unchanged row changes nothing.
+    const auto define = [&](const char* nome, const QVariant& v) {
+        if (emEdicao && platform::textOf(valor(nome)) != platform::textOf(v)) campo(nome)->setValue(v);
+    };
+    if (l.informado) {
+        define("CODIGO_REPRESENTANTE", achou ? r.value(0, 1) : QVariant());
+        define("NOME_FANTASIA_REPRESENTANTE", achou ? r.value(0, 2) : QVariant());
+        define("FORMA_PEDIDO", achou ? r.value(0, 3) : QVariant());
+        if (vFiltro_digitacao_pedido == u"E" && !preenchido(valor("CODIGO_EQUIPE_VENDA")) && emEdicao) {
+            const QString padrao = BuscaEquipeVendaPadrao(valor("CODIGO_REPRESENTANTE").toDouble());
+            define("CODIGO_EQUIPE_VENDA", padrao.isEmpty() ? QVariant() : QVariant(padrao.toDouble()));
+            dbEquipeVendaExit();
+        }
+    } else {
+        for (const char* nome : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"}) define(nome, QVariant());
+    }
+    // Visualiza_Descontos of the item prices runs here.
+    Agente_OK = s.agenteOk;
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+}
+
+void TF_DigitacaoPedidoDetalhe::b_representanteClick()
+{
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    const bool porRegiao = vFiltro_digitacao_pedido == u"R";
+    const bool visualiza = !(lista.Q_VerificaPermissao->active() && !lista.Q_VerificaPermissao->isEmpty()
+                             && lista.Q_VerificaPermissao->field(u"VISUALIZAR_PEDIDOS"_s).asInteger() == 0);
+    const QVariant equipe = valor("CODIGO_EQUIPE_VENDA");
+    const QVariant agente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_entidade AS "Código", r.nome_fantasia AS "Nome Fantasia", r.razao_social AS "Razão Social"
+  FROM tulva_fin.representante r
+  JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
+ WHERE (NOT CAST(:por_regiao AS boolean)
+        AND EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_membro m
+                      JOIN tulva_ven.equipe_venda ev ON ev.id_equipe_venda = m.id_equipe_venda
+                      JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = ev.id_equipe_venda
+                     WHERE m.codigo_representante = r.codigo_representante
+                       AND upper(trim(u.username)) = upper(tulva.usuario_banco())
+                       AND (CAST(:equipe AS numeric) IS NULL OR CAST(:equipe AS numeric) = 0
+                            OR ev.codigo_equipe_venda = CAST(:equipe AS numeric))))
+    OR (CAST(:por_regiao AS boolean)
+        AND EXISTS (SELECT 1 FROM tulva_fin.regiao_representante rr
+                      JOIN tulva_fin.regiao_usuario ru ON ru.sequencial_regiao_venda = rr.sequencial_regiao_venda
+                     WHERE rr.codigo_representante = r.codigo_representante
+                       AND (CAST(:visualiza AS boolean) OR upper(trim(ru.usuario)) = upper(tulva.usuario_banco()))
+                       AND (CAST(:regiao AS numeric) = 0 OR rr.sequencial_regiao_venda = CAST(:regiao AS numeric)))
+        AND (CAST(:cliente AS numeric) IS NULL
+             OR EXISTS (SELECT 1 FROM tulva_fin.cliente_representante cr
+                         WHERE cr.codigo_representante = r.codigo_representante AND cr.codigo_cliente = CAST(:cliente AS numeric)
+                           AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL)))
+ ORDER BY 2)"_s,
+                                     {{u"por_regiao"_s, porRegiao}, {u"visualiza"_s, visualiza},
+                                      {u"equipe"_s, preenchido(equipe) ? equipe : QVariant()},
+                                      {u"regiao"_s, valor("SEQUENCIAL_REGIAO_VENDA").toDouble()},
+                                      {u"cliente"_s, preenchido(valor("CODIGO_CLIENTE")) ? valor("CODIGO_CLIENTE") : QVariant()}},
+                                     1, 2, 3);
+    if (platform::isNull(agente)) return;
+    editaLinha();
+    campo("CODIGO_ENTIDADE_REPRESENTANTE")->setValue(agente);
+    DBEdit1->reload();
+    DBEdit1Exit();
+    // The customer box's exit runs next, once the customer's exits are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
+{
+    DBEdit2->setFocus(Qt::OtherFocusReason);
+    const bool porRegiao = vFiltro_digitacao_pedido == u"R";
+    const QVariant agente = preenchido(valor("CODIGO_REPRESENTANTE")) ? valor("CODIGO_REPRESENTANTE") : QVariant();
+    const double regiao = valor("SEQUENCIAL_REGIAO_VENDA").toDouble();
+    // 0: every customer linked to some agent; 1: the agent's active links; 2: of the order's
+    // region; 3: of the agent's regions.
+    int variante = platform::isNull(agente) ? 0 : 1;
+    if (porRegiao && variante == 1) variante = regiao != 0 ? 2 : 3;
+    if (variante == 3) {
+        platform::Connection& db = banco();
+        frame::LimpaClausulaIn(db, 2);
+        const platform::Result regioes = db.exec(
+            u"SELECT rr.sequencial_regiao_venda FROM tulva_fin.regiao_representante rr WHERE rr.codigo_representante = :agente"_s,
+            {{u"agente"_s, agente}});
+        QVariantList numeros;
+        for (int i = 0; i < regioes.rowCount(); ++i) numeros << regioes.value(i, 0);
+        if (numeros.isEmpty()) numeros << 0;
+        frame::GravaClausulaInNumeros(db, 2, numeros);
+    }
+    const QVariant cliente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia", v.nome AS "Razão Social", c.cpf_cnpj AS "CNPJ"
+  FROM tulva_fin.cliente c
+  JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+  JOIN tulva_ven.v_entidade v ON v.id_entidade = c.id_entidade
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+ WHERE CAST(:variante AS integer) = 0
+    OR (cr.codigo_representante = CAST(:agente AS numeric) AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+        AND (CAST(:variante AS integer) = 1
+             OR (CAST(:variante AS integer) = 2 AND c.sequencial_regiao_venda = CAST(:regiao AS numeric))
+             OR (CAST(:variante AS integer) = 3
+                 AND c.sequencial_regiao_venda IN (SELECT k.numero FROM tulva.clausula_in k WHERE k.chave = 2))))
+ ORDER BY 2)"_s,
+                                      {{u"variante"_s, variante}, {u"agente"_s, agente}, {u"regiao"_s, regiao}}, 1, 2, 3);
+    if (platform::isNull(cliente)) return;
+    editaLinha();
+    campo("CODIGO_ENTIDADE_CLIENTE")->setValue(cliente);
+    DBEdit2->reload();
+    // ResolveRegiaoAgenteCliente (variants 0 and 1 of another mode, 0 by region) or the customer
+    // box's exit (2 and 3) runs next, once the customer's exits are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::b_secaoClick()
+{
+    DBEdit_Secao->setFocus(Qt::OtherFocusReason);
+    const QVariant secao = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT s.descricao AS "Descrição", s.id_secao_comercial AS "Código"
+  FROM tulva_ven.secao_comercial s
+  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
+ WHERE k.codigo_cliente = CAST(:cliente AS numeric))"_s,
+                                    {{u"cliente"_s, std::trunc(valor("CODIGO_CLIENTE").toDouble())}}, 2, 1, 3);
+    if (platform::isNull(secao)) return;
+    editaLinha();
+    campo("ID_SECAO_COMERCIAL")->setValue(secao);
+    DBEdit_Secao->reload();
+    DBEdit9Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit9Exit()
+{
+    if (platform::isNull(valor("ID_SECAO_COMERCIAL")) || !MainTable->modified()) return;
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT s.descricao, t.numero_tabela, t.descricao AS descricao_tabela, t.sequencial_tabela_preco
+  FROM tulva_ven.secao_comercial s
+  JOIN tulva_ven.secao_comercial_cliente k ON k.id_secao_comercial = s.id_secao_comercial
+  JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = k.tabela_preco
+ WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric)
+ LIMIT 1)"_s,
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")}, {u"secao"_s, valor("ID_SECAO_COMERCIAL")}});
+    if (r.rowCount() == 0) return;
+    campo("DESCRICAO_SECAO_COMERCIAL")->setValue(r.value(0, 0));
+    campo("NUMERO_TABELA")->setValue(r.value(0, 1));
+    campo("DESCRICAO_TABELA_PRECO")->setValue(r.value(0, 2));
+    // The section's table is the order's: its key is what the save writes.
+    campo("SEQUENCIAL_TABELA_PRECO")->setValue(r.value(0, 3));
+    Secao_OK = TabelaPreco_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::SpeedButton4Click()
+{
+    DBEdit15->setFocus(Qt::OtherFocusReason);
+    const QVariant cliente = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT c.codigo_cliente AS "Código", c.nome_fantasia AS "Fantasia", e.nome AS "Razão Social", c.cpf_cnpj AS "CNPJ"
+  FROM tulva_fin.cliente c
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+  LEFT JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+ WHERE CAST(:representante AS numeric) IS NULL
+    OR (cr.codigo_representante = CAST(:representante AS numeric) AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL)
+ ORDER BY 2)"_s,
+                                      {{u"representante"_s, preenchido(valor("CODIGO_REPRESENTANTE"))
+                                                                ? QVariant(std::trunc(valor("CODIGO_REPRESENTANTE").toDouble()))
+                                                                : QVariant()}},
+                                      1, 2, 3);
+    if (platform::isNull(cliente)) return;
+    editaLinha();
+    campo("CODIGO_CLIENTE_REMESSA")->setValue(cliente);
+    DBEdit15->reload();
+    DBEdit15Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit15Exit()
+{
+    if (platform::isNull(valor("CODIGO_CLIENTE_REMESSA"))) return;
+    const QVariant razao = banco().scalar(uR"(/*PRG# 0263*/
+SELECT e.nome
+  FROM tulva_fin.cliente c
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+  JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+ WHERE c.codigo_cliente = CAST(:cliente AS numeric) AND cr.codigo_representante = CAST(:representante AS numeric)
+   AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+ LIMIT 1)"_s,
+                                          {{u"cliente"_s, valor("CODIGO_CLIENTE_REMESSA")},
+                                           {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    if (!platform::isNull(razao)) {
+        campo("RAZAO_CLIENTE_REMESSA")->setValue(razao);
+        return;
+    }
+    frame::AvisaRecusa(this, {u"Cliente não Encontrado"_s, {}, {}, QMessageBox::Critical});
+    campo("RAZAO_CLIENTE_REMESSA")->setValue(QVariant());
+    campo("CODIGO_CLIENTE_REMESSA")->setValue(QVariant());
+}
+
+bool TF_DigitacaoPedidoDetalhe::pedidoDistribuidoSemNotaAutorizada()
+{
+    if (!preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"))) return false;
+    const QVariant autorizada = banco().scalar(uR"(/*PRG# 0263*/
+SELECT 1 FROM tulva_mat.nota_saida n JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
+ WHERE n.sequencial_pedido = :pedido AND nf.situacao = 'A'
+ LIMIT 1)"_s,
+                                               {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+    return platform::isNull(autorizada);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit12Exit()
+{
+    if (!pedidoDistribuidoSemNotaAutorizada() || platform::isNull(valor("PEDIDO_CLIENTE"))) return;
+    // Written as typed, apart from the window's pending changes: the number reaches the order
+    // at once, in a unit of its own.
+    platform::Transaction unidade(banco());
+    banco().execute(u"UPDATE tulva_ven.pedido SET pedido_cliente = :pedido_cliente WHERE sequencial_pedido = :sequencial_pedido"_s,
+                    {{u"pedido_cliente"_s, valor("PEDIDO_CLIENTE").toString()}, {u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+    unidade.commit();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega()
+{
+    const bool marcada = CheckBox1->isChecked();
+    Caixa(AdrockDBDateTimeEdit1, marcada);
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (!marcada && emEdicao && preenchido(valor("DATA_ENTREGA"))) campo("DATA_ENTREGA")->setValue(QVariant());
+}
+
+void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
+{
+    if (!CheckBox1->isChecked() && MainTable->state() == platform::DatasetState::Browse && preenchido(valor("DATA_ENTREGA")))
+        editaLinha();
+    HabilitaDataEntrega();
+    AtualizaSituacaoCredito();
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Enter()
+{
+    if (CheckBox1->isChecked()) return;
+    AdrockDBDateTimeEdit1->setEnabled(false);
+    if (preenchido(valor("DATA_ENTREGA"))) {
+        editaLinha();
+        campo("DATA_ENTREGA")->setValue(QVariant());
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange()
+{
+    if (!preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM")) || B_FecharPedido->isEnabled() || !MainTable->modified()) return;
+    Grava();
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Exit()
+{
+    AtualizaSituacaoCredito();
+    DataEntrega_OK = preenchido(valor("DATA_ENTREGA"));
+    const FlagsCabecalho flags{.agente = Agente_OK, .cliente = Cliente_OK, .secao = Secao_OK, .categoria = Categoria_OK,
+                               .tabelaPreco = TabelaPreco_OK, .condicaoPagamento = CondicaoPagamento_OK,
+                               .especiePagamento = EspeciePagamento_OK, .notaDevolucao = NotaDevolucao_Ok,
+                               .dataEntrega = DataEntrega_OK, .quantidadePrevista = QuantidadePrevista_OK};
+    // The date's own step: item entry only, without the re-invoicing panel.
+    if (CabecalhoCompleto(flags, inserindo(), false).incluiItem) btnIncluiItem->click();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento()
+{
+    const bool semItens = QuantidadeItensPedido() == 0;
+    Caixa(DBEdit_Condicao, semItens);
+    B_CondicaoPagamento->setEnabled(semItens);
 }
 
 int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido() const

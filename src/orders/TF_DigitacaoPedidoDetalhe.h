@@ -68,7 +68,8 @@ public:
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::MemDataset* Q_ModalidadePadrao = nullptr;
     platform::DataSource* DS_ModalidadePadrao = nullptr;
-    platform::Query* Q_BuscaSituacao = nullptr; // the stored order's situation by the detail's own rules
+    platform::Query* Q_BuscaSituacao = nullptr;
+    platform::Query* Q_Categoria = nullptr; // the order's category: its flags, tabs and credit block // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
     QPushButton* B_FecharPedido = nullptr; // "&Fechar" / "&Reabrir"
@@ -132,6 +133,9 @@ public:
     QPushButton* btnCortarProdutoPedido = nullptr;
     QPushButton* btnLiberarPrecoVenda = nullptr;
     QGroupBox* gbAdicionaItensBO = nullptr;
+    QGroupBox* gbQtdeNegociadaMixProduto = nullptr; // "Quantidade Negociada Por Pedido (Mix de Produtos)"
+    platform::TNumEdit* edtQuantidadePrevista = nullptr;
+    QPushButton* btnCalcular = nullptr;
     QWidget* pnlOrdemCarregamento = nullptr;
     platform::DBEdit* DBEdit_PedidoCliente = nullptr;
     QWidget* pnlNumeroReservado = nullptr;
@@ -141,6 +145,7 @@ public:
     QRadioButton* rbEnderecoPrincipal = nullptr;
     QRadioButton* rbOutroEndereco = nullptr;
     platform::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    QPushButton* B_Local_Entrega = nullptr;
     QLabel* lblBairroLocal = nullptr;
     QLabel* lblCidadeLocal = nullptr;
     QLabel* lblCepLocal = nullptr;
@@ -151,6 +156,8 @@ public:
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
     platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
+    platform::DBEdit* DBEdit15 = nullptr; // remittance customer (CODIGO_CLIENTE_REMESSA)
+    QPushButton* SpeedButton4 = nullptr;
     QWidget* pnlObservacoes = nullptr;
     QGroupBox* gbObsPedido = nullptr;
     QGroupBox* gbObsCorpo = nullptr;       // " Observações do Corpo da Nota  "
@@ -256,6 +263,96 @@ public:
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);
     // The order's stored items as the items grid holds them.
     int QuantidadeItensPedido() const;
+    // The payment condition: the lookup lists the conditions of the customer's situation in the
+    // order's company that have instalments and are valid for the order's price table (every
+    // value bound); the exit checks a typed code (CondicaoPagamentoDigitada).
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    // The condition box and its button are open while the order has no stored items.
+    void HabilitaCondicaoPagamento();
+    // The price tables the order may take: the customer's own (whatever their company) when it
+    // has any, else the agent's that are not cancelled (of the order's company when tables are
+    // decentralised). "L": the lookup's columns ("Descrição", "Número"); any other: the item
+    // window's. The customer, agent and company are parameters the reader binds.
+    struct SqlTabelaPreco {
+        QString sql;
+        platform::Params parametros;
+    };
+    SqlTabelaPreco alimentaSqlTabelaPreco(const QString& pTipo);
+    void B_TabelaPrecoClick();
+    // The price table typed: blocked or not the customer's or agent's refused; its key, type,
+    // negotiated quantity, description (and country 5860's currency index) written.
+    void DBEdit5Exit();
+    // Country 5860: the currency index of the order's price table in the list's company.
+    void ValidaIndiceDolar();
+    // The per-order mix group: shown for a table negotiated per order with unit variation (never
+    // on a derived order), with QuantidadePrevista_OK and its controls; the close button's caption.
+    void AtualizaQtdeNegociadaMix();
+    // The category: the lookup lists the candidates of the company's mode allowed for the
+    // company (tulva_ven.categorias_pedido_candidatas); the exit checks a typed category against
+    // the mode's links and brings its tabs, return-note panel, SEFAZ box and, with the automatic
+    // species, the default species.
+    void B_CategoriaClick();
+    void DBEdit3Exit();
+    // The charge species: the lookup lists the customer's (or, without them, the agent's) species
+    // permitted for the condition; the exit checks a typed one (EspecieDigitada).
+    void B_EspeciePagamentoClick();
+    void DBEdit11Exit();
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The export and remittance tabs by the order's category (Q_Categoria reopened).
+    void ConfiguraAbasCategoria();
+    // Country 5860: the reserved-number panel follows the category's UTILIZA_NUMERACAO_NF_RESERVADA.
+    void ConfiguraNumeroReservado();
+    // The category's flags for the items (INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE).
+    void Q_CategoriaAfterOpen();
+    // The agent typed (its entity code): the region or team checks of the company's mode
+    // (AgenteDigitado), then the agent's code, name and order form, the team proposal in team
+    // mode, Agente_OK and the active entity.
+    void DBEdit1Exit();
+    // The agent lookup: the members of the user's teams (the order's team when given) or, in
+    // mode "R", the agents of regions with user rows (the user's own when he sees only those; the
+    // order's region; the order's customer's active links); every value bound.
+    void b_representanteClick();
+    // The customer lookup: the customers linked to some agent, or the order's agent's active
+    // links; in mode "R" with an agent, those of the order's region, or without one of the agent's
+    // regions (key 2 of TULVA.CLAUSULA_IN, 0 when he has none). The chosen entity code is written.
+    void B_ClienteClick();
+    // The customer's commercial section: the lookup lists the customer's sections; the exit takes
+    // the section's description and the price table of the customer's link (without the table
+    // checks), silent when there is none.
+    void b_secaoClick();
+    void DBEdit9Exit();
+    // The remittance customer ("por conta e ordem"): the lookup lists the customers linked to
+    // agents (the order's agent's active links when it has one); the exit names the customer of
+    // the order's agent or, with "Cliente não Encontrado", clears it without aborting.
+    void SpeedButton4Click();
+    void DBEdit15Exit();
+    // A derived order whose outgoing note has no authorised NF-e yet: its customer order number is
+    // written at once, bound, in a unit of its own, when its box is left.
+    bool pedidoDistribuidoSemNotaAutorizada();
+    void DBEdit12Exit();
+    // The delivery date box follows "Data Entrega" (checked: open and white; unchecked: the date
+    // cleared, closed and grey); leaving the date sets DataEntrega_OK and may start item entry.
+    void HabilitaDataEntrega();
+    void CheckBox1Click();
+    void AdrockDBDateTimeEdit1Exit();
+    // Entering the date box with "Data Entrega" unticked closes it and clears the date.
+    void AdrockDBDateTimeEdit1Enter();
+    // A date changed on a derived order whose close button is off is saved at once (the row then
+    // back in edit).
+    void AdrockDBDateTimeEdit1PropertiesChange();
+    // The delivery place: "Endereço Principal" and "Outro" exclude each other; the main address
+    // clears the place (its key and labels) and closes the combo and its lookup, another place
+    // opens them over the customer's places. The lookup needs the customer ("É necessário informar
+    // o Cliente!"); a place chosen or shown gives its labels.
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void B_Local_EntregaClick();
+    void DBLookupComboBox2Exit();
+    // The currency index of the order's price table for companies of country 5860, else 0 (the
+    // item window and the items' V_INDICE_DOLAR read it).
+    static double IndiceDolarTabela;
     void BloqueiaPedidoTransferencia();
     void GravaObservacoesPedido(bool excluindo);
     void PageControl1Change();
@@ -285,17 +382,25 @@ private:
     bool FormCloseQuery();
     bool VerificaPrecoZeradoBonificacao();
     platform::Connection& banco() const;
+    // The row put in edit when it is browsing, so a lookup's choice can be written.
+    void editaLinha();
+    // The shared lookup dialog (word search) over a list with bound parameters; the value of
+    // the result column, or Null when cancelled.
+    QVariant Pesquisa(const QString& sql, const platform::Params& parametros, int resultado, int campoPadrao, int operadorPadrao);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The four place labels from Q_LocalEntrega's row of the combo's key (cleared without one).
+    void RotulosLocalEntrega();
+    // Q_LocalEntrega reopened for the order's customer and a place (0: every place).
+    void AbreLocalEntrega(const QVariant& local);
 
     // The opening steps.
     void InstalaGravaObservacoes();
     void ColunasTabelaItens();
     void PreparaCreditoCliente();
     void AbreObservacoes();
-    void ValidaIndiceDolar();
     void IniciaIndicadores();
     void QuantidadeNegociada();
     void AbaExportacao();
-    void ConfiguraAbasCategoria();
     void ConfiguraAtualizacaoItens();
     void BotoesCorteAutomatico();
     void GruposObservacao();

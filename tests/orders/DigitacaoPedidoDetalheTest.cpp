@@ -5,6 +5,7 @@
 #include "PedidosSupport.h"
 
 #include "frame/TF_Login_Confirmacao.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "libraries/ConnectTestSupport.h"
 #include "orders/TF_MotivoSintegra.h"
 
@@ -16,6 +17,8 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -913,6 +916,839 @@ TEST_F(Pedidos, TheAuditRowStaysWhenTheCallersWorkRollsBack)
               "F_DigitacaoPedido:Alteração");
     EXPECT_TRUE(outra->scalar("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
     outra->execute("DELETE FROM tulva.log_tulva WHERE observacao = :m", {{"m", marca}});
+}
+
+// A payment condition is valid for a price table of its number by the table's type: "UN" any,
+// "CA" the ones linked to it, "CO" the ones on its item prices; a number without a table none.
+TEST_F(Pedidos, TheConditionRuleOfAPriceTableFollowsItsType)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (861, 862)");
+    executa("UPDATE tulva_ven.item_preco SET sequencial_condicao_pagamento = 861 WHERE sequencial_produto = 8601");
+    struct Caso {
+        const char* tipo;
+        int numero;
+        bool condicao861, condicao862;
+    };
+    for (const Caso& k : {Caso{"UN", 86, true, true}, Caso{"CA", 86, false, true}, Caso{"CO", 86, true, false}, Caso{"UN", 99, false, false}}) {
+        executa(QString("UPDATE tulva_ven.tabela_preco SET tipo_preco = '%1' WHERE sequencial_tabela_preco = 861").arg(k.tipo));
+        const auto valida = [&](int condicao) {
+            return valor("SELECT tulva_ven.condicao_valida_tabela(:n, :c)", {{"n", k.numero}, {"c", condicao}}).toBool();
+        };
+        EXPECT_EQ(valida(861), k.condicao861) << k.tipo << " " << k.numero;
+        EXPECT_EQ(valida(862), k.condicao862) << k.tipo << " " << k.numero;
+    }
+}
+
+// The condition lookup on order 8601 lists the conditions of the customer's situation for the
+// order's company with instalments and valid for the order's table, its values bound (none of
+// them in its text); a choice is written and checked by the exit.
+TEST_F(Pedidos, TheConditionLookupListsTheCustomersConditionsForTheTableWithItsValuesBound)
+{
+    executa("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES"
+            " (863, 88, 'SO FILIAL 86'), (864, 89, 'SEM PARCELAS 86')");
+    executa("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (88, 1, 7)");
+    executa("INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, codigo_empresa)"
+            " VALUES (861, 863, 2), (861, 864, NULL)");
+    executa("INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (861, 862)");
+    // Without items the condition box and its lookup are open.
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        QStringList listados;
+        QString texto;
+        int escolha = -1;
+        const auto passo = [&](QDialog& p) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(p);
+            texto = pesquisa.Query->sql();
+            QStringList codigos;
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                codigos << pesquisa.Query->field("Código").asString();
+            codigos.sort();
+            listados = codigos;
+            if (escolha < 0) return int(QDialog::Rejected);
+            pesquisa.Query->locate("Código", escolha);
+            return int(QDialog::Accepted);
+        };
+        ui.onModal(passo);
+        w.B_CondicaoPagamento->click();
+        EXPECT_EQ(listados, QStringList({"86", "87"})) << "the table of type UN takes any condition";
+        for (const char* literal : {"8611", "86", "'1'"}) EXPECT_FALSE(texto.contains(QString(" = ") + literal)) << texto.toStdString();
+        executa("UPDATE tulva_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 861");
+        escolha = 87;
+        ui.onModal(passo);
+        w.B_CondicaoPagamento->click();
+        EXPECT_EQ(listados, QStringList({"87"}));
+        EXPECT_EQ(w.MainTable->field("CODIGO_CONDICAO_PAGAMENTO").asInteger(), 87);
+        EXPECT_EQ(w.MainTable->field("SEQUENCIAL_CONDICAO_PAGAMENTO").asInteger(), 862);
+        EXPECT_EQ(w.MainTable->field("DESCRICAO_CONDICAO_PAGAMENTO").asString(), "30 DIAS 86");
+        EXPECT_TRUE(w.CondicaoPagamento_OK);
+        EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The condition typed on order 8601: each check refuses with its message and keeps the flag
+// down; the unregistered "0" passes without a word; an unchanged row is not checked again. The
+// condition box is closed while the order has items and open without them.
+TEST_F(Pedidos, ATypedConditionIsRefusedByItsFirstFailingCheck)
+{
+    executa("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES"
+            " (863, 88, 'SO FILIAL 86'), (864, 89, 'SEM PARCELAS 86'), (865, 90, 'SEM SITUACAO 86')");
+    executa("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (88, 1, 7), (90, 1, 7)");
+    executa("INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, codigo_empresa)"
+            " VALUES (861, 863, 2), (861, 864, NULL)");
+    executa("INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (861, 862)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        EXPECT_FALSE(w.DBEdit_Condicao->isEnabled()) << "the order has items";
+        EXPECT_FALSE(w.B_CondicaoPagamento->isEnabled());
+        struct Caso {
+            int codigo;
+            const char* mensagem;
+        };
+        const Caso casos[] = {
+            {88, "Esta Condição de Pagamento não é autorizada para este Cliente!"}, // another company's
+            {90, "Esta Condição de Pagamento não é autorizada para este Cliente!"}, // not of the situation
+            {99, "Esta Condição de Pagamento não é autorizada para este Cliente!"}, // not registered
+            {89, "Esta Condição de Pagamento não é autorizada para este Cliente!"}, // no instalments: not allowed either
+            {86, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        };
+        executa("UPDATE tulva_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 861");
+        for (const Caso& k : casos) {
+            w.CondicaoPagamento_OK = false;
+            p.field("CODIGO_CONDICAO_PAGAMENTO").setValue(k.codigo);
+            EXPECT_THROW(w.DBEdit6Exit(), platform::Abort) << k.codigo;
+            EXPECT_EQ(ultima(), k.mensagem) << k.codigo;
+            EXPECT_FALSE(w.CondicaoPagamento_OK) << k.codigo;
+        }
+        EXPECT_TRUE(p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").asInteger() == 861) << "the refused code's key is written";
+        const auto ditas = ui.texts().size();
+        p.field("CODIGO_CONDICAO_PAGAMENTO").setValue(0);
+        w.DBEdit6Exit();
+        EXPECT_EQ(ui.texts().size(), ditas) << ultima();
+        EXPECT_FALSE(w.CondicaoPagamento_OK);
+        p.field("CODIGO_CONDICAO_PAGAMENTO").setValue(87);
+        w.DBEdit6Exit();
+        EXPECT_TRUE(w.CondicaoPagamento_OK);
+        EXPECT_EQ(p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").asInteger(), 862);
+        p.cancel();
+        // An unchanged row is left as it is, whatever its code.
+        p.edit();
+        w.CondicaoPagamento_OK = false;
+        w.DBEdit6Exit();
+        EXPECT_FALSE(w.CondicaoPagamento_OK);
+        EXPECT_EQ(ui.texts().size(), ditas);
+        p.cancel();
+        // Without items the condition may change again.
+        executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+        w.Q_Item_Pedido->close();
+        w.Q_Item_Pedido->open();
+        w.HabilitaCondicaoPagamento();
+        EXPECT_TRUE(w.DBEdit_Condicao->isEnabled());
+        EXPECT_TRUE(w.B_CondicaoPagamento->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The agent 861's tables besides the seed's: 87 (type "CO", negotiated per order with unit
+// variation), 88 of company 2, 89 cancelled.
+void tabelasDoAgente(const std::function<void(const char*)>& executa)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco,"
+            " tipo_qtde_negociada, variacao_unidade_vendida, cancelado, codigo_indice) VALUES"
+            " (862, 87, 'TABELA MIX 87', 1, 'CO', 'P', 1, 0, NULL), (863, 88, 'TABELA FILIAL 88', 2, 'UN', NULL, 0, 0, NULL),"
+            " (864, 89, 'TABELA CANCELADA 89', 1, 'UN', NULL, 0, 1, NULL)");
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES"
+            " (862, 861), (863, 861), (864, 861)");
+}
+
+// The price table typed on order 8601: the latest occurrence decides a block; the agent's tables
+// pass while the customer has none of its own, then only the customer's; a cancelled table passes
+// when typed; the accepted table's key, type and negotiated quantity reach the row and the saved
+// order, and the mix group shows for a table negotiated per order.
+TEST_F(Pedidos, ATypedPriceTableIsCheckedForItsBlockAndItsOwnerAndIsSaved)
+{
+    tabelasDoAgente([&](const char* sql) { executa(sql); });
+    executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) VALUES"
+            " (1, 862, '2026-01-01 08:00', 'B'), (2, 862, '2026-01-02 08:00', 'L')");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto digita = [&](int numero) {
+            w.TabelaPreco_OK = false;
+            p.field("NUMERO_TABELA").setValue(numero);
+            try {
+                w.DBEdit5Exit();
+            } catch (const platform::Abort&) {
+                return ultima();
+            }
+            return std::string("aceita");
+        };
+        EXPECT_EQ(digita(87), "aceita") << "an older block does not count";
+        EXPECT_TRUE(w.TabelaPreco_OK);
+        EXPECT_EQ(p.field("SEQUENCIAL_TABELA_PRECO").asInteger(), 862);
+        EXPECT_EQ(p.field("TIPO_PRECO").asString(), "CO");
+        EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA MIX 87");
+        EXPECT_TRUE(w.lista.vExibirQtdeNegociadaMixProduto);
+        EXPECT_FALSE(w.lista.vQtdeNegociadaPorItem);
+        EXPECT_TRUE(w.gbQtdeNegociadaMixProduto->isVisibleTo(&w));
+        EXPECT_FALSE(w.QuantidadePrevista_OK) << "no predicted quantity yet";
+        EXPECT_EQ(digita(89), "aceita") << "a cancelled table typed";
+        EXPECT_EQ(digita(88), "aceita") << "tables are not decentralised: any company";
+        EXPECT_EQ(digita(86), "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+        EXPECT_FALSE(w.TabelaPreco_OK);
+        executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+                " VALUES (3, 862, '2026-01-03 08:00', 'B')");
+        EXPECT_EQ(digita(87), "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+        executa("INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861)");
+        EXPECT_EQ(digita(89), "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!") << "the customer has tables";
+        EXPECT_EQ(digita(86), "aceita") << "the customer's own";
+        executa("DELETE FROM tulva_fin.cliente_tabela_preco");
+        EXPECT_EQ(digita(87), "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+        executa("DELETE FROM tulva_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco = 3");
+        EXPECT_EQ(digita(87), "aceita");
+        w.B_Grava->click();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 862);
+}
+
+// Decentralised tables: the agent's table of another company is refused and not offered; the
+// lookup lists the agent's tables that are not cancelled, and with customer tables only those,
+// their customer a bound parameter of the text the item window also reads.
+TEST_F(Pedidos, DecentralisedTablesAreTheCompanysAndTheLookupBindsTheCustomer)
+{
+    tabelasDoAgente([&](const char* sql) { executa(sql); });
+    executa("UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = 1");
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("NUMERO_TABELA").setValue(88);
+        EXPECT_THROW(w.DBEdit5Exit(), platform::Abort);
+        EXPECT_EQ(ultima(), "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+        QStringList listados;
+        const auto escolhe87 = [&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            listados.clear();
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Número").asString();
+            pesquisa.Query->locate("Número", 87);
+            return int(QDialog::Accepted);
+        };
+        ui.onModal(escolhe87);
+        w.B_TabelaPreco->click();
+        EXPECT_EQ(listados, QStringList({"87"})) << "88 of company 2, 89 cancelled";
+        EXPECT_EQ(p.field("SEQUENCIAL_TABELA_PRECO").asInteger(), 862);
+        EXPECT_TRUE(w.TabelaPreco_OK);
+
+        executa("INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861), (8611, 863)");
+        const auto item = w.alimentaSqlTabelaPreco("I");
+        EXPECT_TRUE(item.sql.contains(":CODIGO_CLIENTE")) << item.sql.toStdString();
+        EXPECT_FALSE(item.sql.contains("8611"));
+        auto linhas = banco().exec(item.sql, item.parametros);
+        EXPECT_EQ(linhas.rowCount(), 2) << "the customer's tables, whatever their company";
+        if (linhas.rowCount() == 2) {
+            EXPECT_EQ(linhas.value(0, "NUMERO_TABELA").toInt(), 86);
+            EXPECT_EQ(linhas.value(1, "SEQUENCIAL_TABELA_PRECO").toInt(), 863);
+        }
+        ui.onModal(escolhe87);
+        w.B_TabelaPreco->click();
+        EXPECT_EQ(listados, QStringList({"86", "88"}));
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// Country 5860: the table's description ends with its currency index, and the index follows the
+// table typed (0 for a table without one).
+TEST_F(Pedidos, ForCountry5860TheTableCarriesItsCurrencyIndex)
+{
+    tabelasDoAgente([&](const char* sql) { executa(sql); });
+    executa("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (86, 'DOLAR 86') ON CONFLICT DO NOTHING");
+    executa("UPDATE tulva_ven.tabela_preco SET codigo_indice = 86 WHERE sequencial_tabela_preco = 862");
+    executa("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceDolarTabela, 0) << "table 86 has no index";
+        p.field("NUMERO_TABELA").setValue(87);
+        w.DBEdit5Exit();
+        EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA MIX 87 - DOLAR 86");
+        EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceDolarTabela, 86);
+        EXPECT_EQ(p.field("TIPO_QTDE_NEGOCIADA").asString(), "P");
+        p.field("NUMERO_TABELA").setValue(89);
+        w.DBEdit5Exit();
+        EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA CANCELADA 89");
+        EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceDolarTabela, 0);
+        EXPECT_FALSE(w.lista.vExibirQtdeNegociadaMixProduto);
+        EXPECT_FALSE(w.gbQtdeNegociadaMixProduto->isVisibleTo(&w));
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// Categories 861 to 865 linked to agent 861 and customer 8611: 863 inactive, 864 not allowed for
+// company 1, 865 bringing a return note and leaving the SEFAZ lookup off, with the export sub
+// operation and the remittance note.
+void categoriasLigadas(const std::function<void(const char*)>& executa)
+{
+    executa("INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao, ativa, padrao,"
+            " permissao_empresa, faturamento_produto_falta, consulta_sit_cliente_sefaz, sub_operacao, gerar_nota_remessa) VALUES"
+            " (863, 'INATIVA 86', 'N', 0, 0, 0, 0, 1, NULL, 0), (864, 'SO FILIAL 86', 'N', 1, 0, 1, 0, 1, NULL, 0),"
+            " (865, 'EXPORTACAO 86', 'N', 1, 0, 0, 1, 0, 'EXP', 1)");
+    executa("UPDATE tulva_ven.categoria_pedido SET padrao = 1 WHERE sequencial_categoria_pedido = 862");
+    executa("INSERT INTO tulva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (864, 2)");
+    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"default\") VALUES"
+            " (861, 861, 1), (862, 861, 0), (863, 861, 1), (864, 861, 0)");
+    executa("INSERT INTO tulva_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente, \"default\") VALUES"
+            " (862, 8611, 0), (865, 8611, 1)");
+}
+
+// The candidates by mode, in the lookup's order: the link's default, then the category's own;
+// modes 2 and 3 the agent's ('R') or the customer's ('C') first. Inactive ones never; the
+// company's permission is the lookup's, which leaves 864 out.
+TEST_F(Pedidos, TheCategoryCandidatesFollowTheCompanysModeInTheirOrder)
+{
+    categoriasLigadas([&](const char* sql) { executa(sql); });
+    const auto candidatas = [&](int modo) {
+        auto r = banco().exec("SELECT x.sequencial_categoria_pedido, x.tipo FROM tulva_ven.categorias_pedido_candidatas(CAST(:m AS integer), 861, 8611) x"
+                              " ORDER BY x.ordem", {{"m", modo}});
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString() + r.value(i, 1).toString();
+        return l.join(' ').toStdString();
+    };
+    EXPECT_EQ(candidatas(0), "861R 862R 864R");
+    EXPECT_EQ(candidatas(1), "865C 862C");
+    EXPECT_EQ(candidatas(2), "861R 862R 864R 865C 862C");
+    EXPECT_EQ(candidatas(3), "865C 862C 861R 862R 864R");
+
+    executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 1");
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Código").asString() + pesquisa.Query->field("Tipo").asString();
+            pesquisa.Query->locate("Código", 862);
+            return int(QDialog::Accepted);
+        });
+        w.B_Categoria->click();
+        EXPECT_EQ(listados, QStringList({"865C", "862C", "861R", "862R"}));
+        EXPECT_EQ(w.MainTable->field("SEQUENCIAL_CATEGORIA_PEDIDO").asInteger(), 862);
+        EXPECT_EQ(w.MainTable->field("DESCRICAO_CATEGORIA").asString(), "VENDA COM APROVACAO 86");
+        EXPECT_TRUE(w.Categoria_OK);
+        w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The category typed on order 8601 by agent mode: one not allowed for the company is accepted,
+// the customer's is refused; a category of missing products asks for the return note, turns the
+// SEFAZ box off and shows the export and remittance tabs; one without clears the port.
+TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
+{
+    categoriasLigadas([&](const char* sql) { executa(sql); });
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("SEQUENCIAL_PORTO").setValue(861);
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(864);
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK) << "the exit does not apply the company's permission";
+        EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString(), "SO FILIAL 86");
+        EXPECT_TRUE(p.field("SEQUENCIAL_PORTO").isNull()) << "not an export category";
+        EXPECT_FALSE(abaVisivel(w.PageControl1, w.Tab_Exp));
+        EXPECT_FALSE(abaVisivel(w.PageControl1, w.Tab_Remessa));
+        for (int categoria : {865, 863}) {
+            p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(categoria);
+            EXPECT_THROW(w.DBEdit3Exit(), platform::Abort) << categoria;
+            EXPECT_EQ(ultima(), "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se "
+                                "está ativa!");
+            EXPECT_FALSE(w.Categoria_OK);
+        }
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+
+    executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 1 WHERE codigo_empresa = 1");
+    lista_.reset();
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        EXPECT_TRUE(w.gbConsultaSefaz->isVisibleTo(&w));
+        p.field("SEQUENCIAL_PORTO").setValue(861);
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(865);
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK);
+        EXPECT_TRUE(w.pnlNotaDevolucao->isVisibleTo(&w));
+        EXPECT_FALSE(w.NotaDevolucao_Ok) << "the return note is now required";
+        EXPECT_FALSE(w.gbConsultaSefaz->isVisibleTo(&w));
+        EXPECT_TRUE(abaVisivel(w.PageControl1, w.Tab_Exp));
+        EXPECT_TRUE(abaVisivel(w.PageControl1, w.Tab_Remessa));
+        EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 861);
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// With the automatic species the category's exit writes the default and locks the species box:
+// the customer's own, else the last invoiced order's of the category, else the company's.
+TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrderToTheCompany)
+{
+    executa("UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1, id_especie_cobranca_padrao = 862 WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH')");
+    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto especie = [&] {
+            p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(862);
+            p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(861);
+            w.DBEdit3Exit();
+            return p.field("ID_ESPECIE_COBRANCA").asInteger();
+        };
+        executa("INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente, padrao) VALUES (863, 8611, 1)");
+        EXPECT_EQ(especie(), 863) << "the customer's default among its two";
+        EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), "CHEQUE 86");
+        EXPECT_TRUE(w.DBEdit11->isReadOnly());
+        EXPECT_FALSE(w.B_EspecieCobranca->isEnabled());
+        executa("DELETE FROM tulva_fin.especie_cobranca_cliente WHERE codigo_cliente = 8611");
+        executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 863 WHERE sequencial_pedido = 8607");
+        EXPECT_EQ(especie(), 863) << "order 8607, invoiced";
+        executa("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 862 WHERE sequencial_pedido = 8607");
+        EXPECT_EQ(especie(), 862) << "no invoiced order of the category: the company's";
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The species typed on order 8601: not permitted for the condition, not the customer's while it
+// has its own, not the agent's without them; a card species shows its panel and text.
+TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
+{
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela)"
+            " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto digita = [&](int especie) {
+            w.EspeciePagamento_OK = false;
+            p.field("ID_ESPECIE_COBRANCA").setValue(especie);
+            try {
+                w.DBEdit11Exit();
+            } catch (const platform::Abort&) {
+                return ultima();
+            }
+            return std::string("aceita");
+        };
+        w.especie_pagamento_cliente = 1;
+        EXPECT_EQ(digita(863), "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!");
+        EXPECT_TRUE(p.field("DESCRICAO_ESPECIE_COBRANCA").isNull());
+        EXPECT_EQ(digita(862), "Essa Espécie Cobrança não é autorizada para este Cliente!");
+        EXPECT_EQ(digita(861), "aceita");
+        EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "Não há");
+        EXPECT_FALSE(w.pnlCartao->isVisibleTo(&w));
+        w.especie_pagamento_cliente = 0;
+        EXPECT_EQ(digita(862), "aceita");
+        EXPECT_TRUE(w.EspeciePagamento_OK);
+        EXPECT_EQ(p.field("TIPO_ESPECIE_COBRANCA").asString(), "CT");
+        EXPECT_TRUE(w.pnlCartao->isVisibleTo(&w));
+        EXPECT_EQ(p.field("DESCRICAO_CARTAO_SITUACAO").asString(), "Aguardando geração do link.");
+        test::SalvaRetrato(w, "detalhe-pedido-termos.png");
+        p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").setValue(862);
+        EXPECT_EQ(digita(863), "Essa Espécie Cobrança não é deste Representante!");
+        EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "1.250,50");
+        executa("INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (863, 861)");
+        EXPECT_EQ(digita(863), "aceita");
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The section typed on order 8601 brings the price table of the customer's link without the
+// table's checks (the table is blocked), its key saved; an unknown section or one whose link has
+// no table changes nothing and says nothing.
+TEST_F(Pedidos, ASectionBringsItsTableWithoutTheTableChecks)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco)"
+            " VALUES (862, 87, 'TABELA ACOUGUE 87', 1, 'UN')");
+    executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+            " VALUES (1, 862, '2026-01-02 08:00', 'B')");
+    executa("INSERT INTO tulva_ven.secao_comercial (id_secao_comercial, descricao) VALUES (861, 'ACOUGUE 86'), (862, 'PADARIA 86')");
+    executa("INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, tabela_preco) VALUES"
+            " (861, 8611, 862), (862, 8611, NULL)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        for (int secao : {862, 999}) {
+            p.field("ID_SECAO_COMERCIAL").setValue(secao);
+            w.DBEdit9Exit();
+            EXPECT_FALSE(w.Secao_OK) << secao;
+            EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), 86) << secao;
+            EXPECT_TRUE(p.field("DESCRICAO_SECAO_COMERCIAL").isNull()) << secao;
+        }
+        p.field("ID_SECAO_COMERCIAL").setValue(861);
+        w.DBEdit9Exit();
+        EXPECT_TRUE(w.Secao_OK);
+        EXPECT_TRUE(w.TabelaPreco_OK);
+        EXPECT_EQ(p.field("DESCRICAO_SECAO_COMERCIAL").asString(), "ACOUGUE 86");
+        EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), 87);
+        EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA ACOUGUE 87");
+        EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        w.B_Grava->click();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    EXPECT_EQ(valor("SELECT sequencial_tabela_preco || '/' || id_secao_comercial FROM tulva_ven.pedido WHERE sequencial_pedido = 8601")
+                  .toString(),
+              "862/861");
+}
+
+// The remittance customer of order 8601 (agent 861): a customer of the agent is named; one whose
+// link was removed, or of another agent, gives "Cliente não Encontrado" and is cleared without an
+// abort. The lookup lists the agent's active links; F3 opens it even with the button disabled.
+TEST_F(Pedidos, TheRemittanceCustomerMustBeOfTheOrdersAgent)
+{
+    executa("INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8664, 8664, 'ATACADO 86 LTDA')");
+    executa("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, id_entidade, codigo_entidade) VALUES"
+            " (8614, 'ATACADO 86 LTDA', 'ATACADO', 8664, 8664)");
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8614, 862)");
+    executa("UPDATE tulva_fin.cliente_representante SET data_exclusao = '2026-01-02' WHERE codigo_cliente = 8613");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_CLIENTE_REMESSA").setValue(8612);
+        w.DBEdit15Exit();
+        EXPECT_EQ(p.field("RAZAO_CLIENTE_REMESSA").asString(), "JOAO DA SILVA");
+        for (int cliente : {8613, 8614}) {
+            const auto ditas = ui.texts().size();
+            p.field("CODIGO_CLIENTE_REMESSA").setValue(cliente);
+            EXPECT_NO_THROW(w.DBEdit15Exit()) << cliente;
+            EXPECT_EQ(ui.texts().size(), ditas + 1) << cliente;
+            EXPECT_EQ(ultima(), "Cliente não Encontrado");
+            EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+            EXPECT_TRUE(p.field("CODIGO_CLIENTE_REMESSA").isNull()) << cliente;
+            EXPECT_TRUE(p.field("RAZAO_CLIENTE_REMESSA").isNull()) << cliente;
+        }
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Código").asString();
+            pesquisa.Query->locate("Código", 8611);
+            return int(QDialog::Accepted);
+        });
+        w.SpeedButton4->setEnabled(false);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.DBEdit15, &f3);
+        listados.sort();
+        EXPECT_EQ(listados, QStringList({"8611", "8612"}));
+        EXPECT_EQ(p.field("RAZAO_CLIENTE_REMESSA").asString(), "MERCADO CENTRAL 86 LTDA");
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The customer's order number on a derived order without an authorised NF-e is written at once
+// as typed, the rest of the row left pending; on the order it came from nothing is written.
+TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
+{
+    executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("OBS_CONT").setValue("NAO GRAVAR");
+        p.field("PEDIDO_CLIENTE").setValue("00A-17");
+        w.DBEdit12Exit();
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "00A-17");
+        EXPECT_TRUE(valor("SELECT obs_cont FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+    ASSERT_TRUE(naLinha(8614));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("999");
+        w.DBEdit12Exit();
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8614").isNull());
+        w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// "Data Entrega" opens the date box; unticking it clears the date, and leaving the box then
+// leaves DataEntrega_OK false; a date sets it.
+TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
+{
+    executa("UPDATE tulva_ven.pedido SET data_entrega = '2026-01-08' WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        EXPECT_TRUE(w.CheckBox1->isChecked());
+        EXPECT_TRUE(w.AdrockDBDateTimeEdit1->isEnabled());
+        w.CheckBox1->click();
+        EXPECT_FALSE(w.AdrockDBDateTimeEdit1->isEnabled());
+        EXPECT_TRUE(w.MainTable->field("DATA_ENTREGA").isNull());
+        w.AdrockDBDateTimeEdit1Exit();
+        EXPECT_FALSE(w.DataEntrega_OK);
+        w.CheckBox1->click();
+        EXPECT_TRUE(w.AdrockDBDateTimeEdit1->isEnabled());
+        w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 1, 9));
+        w.AdrockDBDateTimeEdit1Exit();
+        EXPECT_TRUE(w.DataEntrega_OK);
+        w.MainTable->cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The delivery place of order 8601: "Outro" opens the combo and its lookup, a place chosen gives
+// its labels; "Endereço Principal" clears the place and closes them; without a customer the
+// lookup refuses.
+TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        EXPECT_TRUE(w.rbEnderecoPrincipal->isChecked());
+        EXPECT_FALSE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_FALSE(w.B_Local_Entrega->isEnabled());
+        w.PageControl1->setCurrentWidget(w.Tab_Entrega);
+        w.rbOutroEndereco->click();
+        EXPECT_FALSE(w.rbEnderecoPrincipal->isChecked());
+        EXPECT_TRUE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_TRUE(w.B_Local_Entrega->isEnabled());
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Local").asString() + " " + pesquisa.Query->field("Cidade").asString();
+            pesquisa.Query->first();
+            return int(QDialog::Accepted);
+        });
+        w.B_Local_Entrega->click();
+        EXPECT_EQ(listados, QStringList({"8611 Campo Grande"}));
+        EXPECT_EQ(p.field("SEQUENCIAL_LOCAL_ENTREGA").asInteger(), 8611);
+        EXPECT_EQ(w.lblBairroLocal->text(), "Industrial");
+        EXPECT_EQ(w.lblCepLocal->text(), "79100-000");
+        test::SalvaRetrato(w, "detalhe-pedido-entrega.png");
+        w.rbEnderecoPrincipal->click();
+        EXPECT_FALSE(w.rbOutroEndereco->isChecked());
+        EXPECT_FALSE(w.DBLookupComboBox2->isEnabled());
+        EXPECT_TRUE(p.field("SEQUENCIAL_LOCAL_ENTREGA").isNull());
+        EXPECT_EQ(w.lblBairroLocal->text(), "");
+        p.field("CODIGO_CLIENTE").setValue(QVariant());
+        EXPECT_THROW(w.B_Local_EntregaClick(), platform::Abort);
+        EXPECT_EQ(ultima(), "É necessário informar o Cliente!");
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// A derived order whose close button is off saves a changed delivery date at once and goes on
+// in edit; with the close button on, the date waits for the save.
+TEST_F(Pedidos, ADerivedOrdersDeliveryDateIsSavedAtOnceWhileItCannotBeClosed)
+{
+    executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto gravada = [&] {
+            return valor("SELECT CAST(data_entrega AS date) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toDate();
+        };
+        w.B_FecharPedido->setEnabled(true);
+        p.field("DATA_ENTREGA").setValue(QDate(2026, 1, 12));
+        w.AdrockDBDateTimeEdit1PropertiesChange();
+        EXPECT_FALSE(gravada().isValid()) << "the close button is on";
+        w.B_FecharPedido->setEnabled(false);
+        p.field("DATA_ENTREGA").setValue(QDate(2026, 1, 13));
+        w.AdrockDBDateTimeEdit1PropertiesChange();
+        EXPECT_EQ(gravada(), QDate(2026, 1, 13));
+        EXPECT_EQ(p.state(), platform::DatasetState::Edit);
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The agent typed on a new order: by region, an agent whose regions the user does not see is
+// refused and one of the order's region accepted with its code, name and order form; an inactive
+// entity is refused after its columns are written; clearing the box clears the agent.
+TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
+{
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8652);
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort);
+        EXPECT_EQ(ultima(), "Este representante não está relacionado com a região de venda ou \n"
+                            "não há permissões na região de venda para o usuário ! ");
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861) << "nothing written";
+        p.field("SEQUENCIAL_REGIAO_VENDA").setValue(862);
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort) << "region 862 has no user rows";
+        executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+        w.DBEdit1Exit();
+        EXPECT_TRUE(w.Agente_OK);
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862);
+        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
+        EXPECT_EQ(p.field("FORMA_PEDIDO").asString(), "T");
+        executa("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8652");
+        EXPECT_THROW(w.DBEdit1Exit(), platform::Abort);
+        EXPECT_EQ(ultima(), "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(QVariant());
+        w.DBEdit1Exit();
+        EXPECT_FALSE(w.Agente_OK);
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
+        EXPECT_TRUE(p.field("NOME_FANTASIA_REPRESENTANTE").isNull());
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// The agent lookup by team lists the members of the user's teams; by region, the agents of
+// regions with user rows linked to the order's customer; a choice runs the agent's exit.
+TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
+{
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 862)");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    const auto lista = [&](const char* filtro, int escolha) {
+        executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
+        QStringList listados;
+        int agente = 0;
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            ui.onModal([&](QDialog& dlg) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field("Código").asString();
+                pesquisa.Query->locate("Código", escolha);
+                return int(QDialog::Accepted);
+            });
+            w.B_Agente->setEnabled(true);
+            w.B_Agente->click();
+            agente = w.MainTable->field("CODIGO_REPRESENTANTE").asInteger();
+            w.MainTable->cancel();
+            return int(QDialog::Rejected);
+        });
+        lista_->B_AlteraClick();
+        listados.sort();
+        return std::pair{listados, agente};
+    };
+    const auto equipe = lista("'E'", 8652);
+    EXPECT_EQ(equipe.first, QStringList({"8652"})) << "agent 862 is the member of team 86";
+    EXPECT_EQ(equipe.second, 862);
+    const auto regiao = lista("'R'", 8651);
+    EXPECT_EQ(regiao.first, QStringList({"8651"})) << "agent 862 has no link to customer 8611";
+    EXPECT_EQ(regiao.second, 861);
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 862)");
+    executa("UPDATE tulva_ven.pedido SET sequencial_regiao_venda = 0 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("'R'", 8651).first, QStringList({"8651", "8652"}));
+}
+
+// The customer lookup of order 8601 (agent 861, region 861): by agent the agent's active links;
+// by region those of the order's region; without a region those of the agent's regions, which
+// key 2 of the selection table holds (0 for an agent without regions, and then none).
+TEST_F(Pedidos, TheCustomerLookupFollowsTheModeTheAgentAndTheRegion)
+{
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante, data_exclusao) VALUES (8611, 862, '2026-01-02')");
+    QStringList chave; // key 2 of the selection table as the lookup left it
+    const auto lista = [&](const char* filtro) {
+        executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
+        QStringList listados;
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            ui.onModal([&](QDialog& dlg) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field("Código").asString();
+                return int(QDialog::Rejected);
+            });
+            w.B_Cliente->setEnabled(true);
+            w.B_Cliente->click();
+            auto r = banco().exec("SELECT numero FROM tulva.clausula_in WHERE chave = 2 ORDER BY numero");
+            chave.clear();
+            for (int i = 0; i < r.rowCount(); ++i) chave << r.value(i, 0).toString();
+            w.MainTable->cancel();
+            return int(QDialog::Rejected);
+        });
+        lista_->B_AlteraClick();
+        listados.sort();
+        return listados;
+    };
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("NULL"), QStringList({"8661", "8662", "8663"}));
+    EXPECT_EQ(lista("'R'"), QStringList({"8661", "8663"})) << "customer 8612 is of region 862";
+    executa("UPDATE tulva_ven.pedido SET sequencial_regiao_venda = 0 WHERE sequencial_pedido = 8601");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(lista("'R'"), QStringList()) << "agent 861 has no regions";
+    EXPECT_EQ(chave, QStringList({"0"}));
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 862)");
+    EXPECT_EQ(lista("'R'"), QStringList({"8662"}));
+    EXPECT_EQ(chave, QStringList({"862"}));
 }
 
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)

@@ -216,4 +216,133 @@ TEST(RegrasCabecalho, TheSpeciesMinimumHoldsBackSavingClosingAndLeaving)
               "O Valor do pedido está abaixo do valor mínimo ( 1.234.567,50 ) para a Espécie Pagamento ( 7 )!");
 }
 
+// The condition's exit over what it read: the unregistered "0" and an unchanged row pass
+// untouched; otherwise the key and description are written and the first failing check refuses
+// (the customer's situation as an error, instalments and table as warnings).
+TEST(RegrasCabecalho, ATypedPaymentConditionIsCheckedForTheCustomerItsInstalmentsAndTheTable)
+{
+    const LeituraCondicaoPagamento boa{861, "A VISTA 86", true, true, true};
+    struct Caso {
+        const char* codigo;
+        bool alterado;
+        LeituraCondicaoPagamento l;
+        bool verifica, ok;
+        const char* recusa;
+        QMessageBox::Icon tipo;
+    };
+    const auto com = [&](bool autorizada, bool parcelas, bool tabela) {
+        LeituraCondicaoPagamento l = boa;
+        l.autorizada = autorizada;
+        l.temParcelas = parcelas;
+        l.validaTabela = tabela;
+        return l;
+    };
+    const Caso casos[] = {
+        {"86", true, boa, true, true, "", QMessageBox::NoIcon},
+        {"86", false, boa, false, false, "", QMessageBox::NoIcon},
+        {"0", true, {}, false, false, "", QMessageBox::NoIcon},
+        {"0", true, boa, true, true, "", QMessageBox::NoIcon}, // a registered "0" is checked
+        {"99", true, {}, true, false, "Esta Condição de Pagamento não é autorizada para este Cliente!", QMessageBox::Critical},
+        {"86", true, com(false, true, true), true, false, "Esta Condição de Pagamento não é autorizada para este Cliente!",
+         QMessageBox::Critical},
+        {"86", true, com(true, false, true), true, false, "Esta Condição de Pagamento não possui parcelas cadastradas !",
+         QMessageBox::Warning},
+        {"86", true, com(true, true, false), true, false,
+         "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", QMessageBox::Warning},
+        {"86", true, com(false, false, false), true, false, "Esta Condição de Pagamento não é autorizada para este Cliente!",
+         QMessageBox::Critical},
+    };
+    for (const Caso& k : casos) {
+        const SaidaCondicaoPagamento s = CondicaoPagamentoDigitada(k.codigo, k.alterado, k.l);
+        const std::string caso = std::string(k.codigo) + (k.alterado ? " changed " : " unchanged ") + k.recusa;
+        EXPECT_EQ(s.verifica, k.verifica) << caso;
+        EXPECT_EQ(s.condicaoOk, k.ok) << caso;
+        EXPECT_EQ(s.recusa.has_value(), *k.recusa != 0) << caso;
+        if (s.recusa) {
+            EXPECT_EQ(s.recusa->texto, QString::fromUtf8(k.recusa));
+            EXPECT_EQ(s.recusa->tipo, k.tipo) << caso;
+            EXPECT_TRUE(s.recusa->campo.isEmpty()) << caso;
+        }
+        if (s.verifica) {
+            EXPECT_EQ(s.sequencial, k.l.sequencial) << caso;
+            EXPECT_EQ(s.descricao, k.l.descricao) << caso;
+        }
+    }
+}
+
+// The default species: one of the customer's, the one marked among several, the first without a
+// mark; without any, the last invoiced order's, then the company's (also for an order's 0).
+TEST(RegrasCabecalho, TheDefaultSpeciesFallsBackFromTheCustomerToTheLastOrderToTheCompany)
+{
+    const QVariant nada;
+    EXPECT_EQ(EspecieCobrancaPadrao({{861, 0}}, 862, 863), 861);
+    EXPECT_EQ(EspecieCobrancaPadrao({{861, 0}, {864, 1}}, 862, 863), 864);
+    EXPECT_EQ(EspecieCobrancaPadrao({{865, 0}, {861, 0}}, 862, 863), 865);
+    EXPECT_EQ(EspecieCobrancaPadrao({}, 862, 863), 862);
+    EXPECT_EQ(EspecieCobrancaPadrao({}, 0, 863), 863);
+    EXPECT_EQ(EspecieCobrancaPadrao({}, nada, 863), 863);
+    EXPECT_EQ(EspecieCobrancaPadrao({}, nada, nada), 0);
+}
+
+// The agent's exit: each mode's refusal with its two lines and focus, nothing checked on an
+// unchanged row or a blank box, Agente_OK only for a found entity, an inactive one refused.
+TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
+{
+    LeituraAgente base;
+    base.informado = base.verifica = base.entidadeEncontrada = true;
+    base.entidadeAtiva = 1;
+    struct Caso {
+        const char* nome;
+        LeituraAgente l;
+        const char* recusa;
+        const char* foco;
+        bool ok;
+    };
+    const auto com = [&](const char* filtro, bool temRegiao, bool visualiza, bool regiaoOk, bool equipeOk) {
+        LeituraAgente l = base;
+        l.filtro = filtro;
+        l.temRegiao = temRegiao;
+        l.visualizaPedidos = visualiza;
+        l.regiaoOk = regiaoOk;
+        l.equipeOk = equipeOk;
+        return l;
+    };
+    LeituraAgente inalterado = com("R", true, true, false, false);
+    inalterado.verifica = false;
+    LeituraAgente agenteDigita = com("E", false, true, false, false);
+    agenteDigita.representanteDigitando = true;
+    LeituraAgente inativo = com("", false, true, false, false);
+    inativo.entidadeAtiva = 0;
+    LeituraAgente vazio = com("R", true, true, false, false);
+    vazio.informado = false;
+    const Caso casos[] = {
+        {"region, sees all", com("R", true, true, false, true),
+         "Este representante não está relacionado com a região de venda ou \nnão há permissões na região de venda para o usuário ! ",
+         "DBEdit1", false},
+        {"region, own regions", com("R", true, false, false, true),
+         "Este representante não está relacionado com pelo a região de venda ou \nnão há permissões nas região de venda para o usuário ! ",
+         "DBEdit1", false},
+        {"no region", com("R", false, true, false, true),
+         "Este representante não está relacionado com pelo menos uma região de venda ou \nnão há permissões nas regiões de venda para o "
+         "usuário ! ",
+         "", false},
+        {"region found", com("R", true, true, true, false), "", "", true},
+        {"team", com("E", false, true, true, false),
+         "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !", "DBEdit1", false},
+        {"team, the user an agent", agenteDigita,
+         "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !", "", false},
+        {"team found", com("E", false, true, false, true), "", "", true},
+        {"by agent", com("", false, true, false, false), "", "", true},
+        {"unchanged row", inalterado, "", "", true},
+        {"blank box", vazio, "", "", false},
+        {"inactive", inativo, "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "", true},
+    };
+    for (const Caso& k : casos) {
+        const SaidaAgente s = AgenteDigitado(k.l);
+        EXPECT_EQ(s.agenteOk, k.ok) << k.nome;
+        EXPECT_EQ(s.recusa ? s.recusa->texto : QString(), QString::fromUtf8(k.recusa)) << k.nome;
+        if (s.recusa) EXPECT_EQ(s.recusa->campo, QString::fromUtf8(k.foco)) << k.nome;
+    }
+}
+
 } // namespace

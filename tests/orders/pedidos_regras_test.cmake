@@ -1,7 +1,7 @@
 # The order entry's rules as tables, without a database: the list's periods, situation filter,
 # search conditions, change checks, new-order dates and delivery limit; the detail's
 # alterarPedido, control states, colours and item buttons; the header's freight, customer order
-# number and species minimum.
+# number and species minimum, the typed condition, table and species, the default species.
 tulva_test(pedidos_regras_test
            SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp
            LIBS tulva_orders)

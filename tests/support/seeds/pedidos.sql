@@ -8,7 +8,9 @@
 -- customers in a network, 8611 (the head office, with a delivery place and charge species 861),
 -- 8612 (a person of region 862) and 8613 (a branch of 8611); categories 861 and 862 (needs
 -- approval); price table 861 (number 86) with products 8601 (boxes weighed in KG, 2,5 kg net),
--- 8602 (by weight) and 8603 (packs, 0,5 kg); conditions 861 and 862; charge species 861 (carteira,
+-- 8602 (by weight) and 8603 (packs, 0,5 kg; the table of type "UN", any condition); conditions 861
+-- (code 86, one instalment) and 862 (code 87, 30 days), both allowed to the customers' situation
+-- 861 ("NORMAL 86") in every company; charge species 861 (carteira,
 -- minimum order 100,00 for agent 861) and 862 (card); port 861; company 1's weekends of January
 -- and February 2026 as days without collection.
 --
@@ -57,15 +59,16 @@ INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descri
 INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username, visualiza_pedido_equipe) VALUES
   (861, tulva.usuario_banco(), 0), (861, 'VENDEDOR_86', 1);
 
+INSERT INTO tulva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (861, 'NORMAL 86');
 INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, nome_fantazia, tipo_pessoa, cpf_cnpj, endereco, numero,
                                bairro, cidade, uf, cep, codigo_entidade, id_entidade, sequencial_regiao_venda, cgc_matriz,
-                               tipo_limite_pedido) VALUES
+                               tipo_limite_pedido, sequencial_situacao_cliente) VALUES
   (8611, 'MERCADO CENTRAL 86 LTDA', 'MERCADO CENTRAL', 'MERCADO CENTRAL', 'J', '11.222.333/0001-81', 'Av. Afonso Pena', '100',
-   'Centro', 'Campo Grande', 'MS', '79002-000', 8661, 8661, 861, '11.222.333/0001-81', 'P'),
+   'Centro', 'Campo Grande', 'MS', '79002-000', 8661, 8661, 861, '11.222.333/0001-81', 'P', 861),
   (8612, 'JOAO DA SILVA', 'JOAO', 'JOAO', 'F', '123.456.789-09', 'Rua das Flores', '7', 'Jardim', 'Dourados', 'MS', '79800-100',
-   8662, 8662, 862, NULL, 'D'),
+   8662, 8662, 862, NULL, 'D', 861),
   (8613, 'MERCADO CENTRAL FILIAL 86', 'MERCADO FILIAL', 'MERCADO FILIAL', 'J', '11.222.333/0002-62', 'Rua 14 de Julho', '900',
-   'Centro', 'Campo Grande', 'MS', '79002-100', 8663, 8663, 861, '11.222.333/0001-81', 'P');
+   'Centro', 'Campo Grande', 'MS', '79002-100', 8663, 8663, 861, '11.222.333/0001-81', 'P', 861);
 INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 861), (8612, 861), (8613, 861);
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (8601, 'Campo Grande', 'MS');
 INSERT INTO tulva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_cidade, cep)
@@ -73,8 +76,9 @@ VALUES (8611, 8611, 'Rua do Depósito', '50', 'Industrial', 8601, '79100-000');
 
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao) VALUES
   (861, 'VENDA 86', 'N'), (862, 'VENDA COM APROVACAO 86', 'S');
-INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida)
-VALUES (861, 86, 'TABELA 86', 1, 0);
+INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida,
+                                    tipo_preco)
+VALUES (861, 86, 'TABELA 86', 1, 0, 'UN');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,
                                peso_liquido, peso_bruto) VALUES
   (8601, 8601, 'PICANHA CX', 'CX', 'KG', 2.5, 2.6), (8602, 8602, 'CARNE MOIDA', 'KG', NULL, 1, 1),
@@ -83,6 +87,8 @@ INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, p
   (861, 8601, 25, 30), (861, 8602, 12, 15), (861, 8603, 5, 6);
 INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES
   (861, 86, 'A VISTA 86'), (862, 87, '30 DIAS 86');
+INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (86, 1, 0), (87, 1, 30);
+INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (861, 861), (861, 862);
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (861, 'CARTEIRA 86', 'CA'), (862, 'CARTAO 86', 'CT');
 INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) VALUES
   (861, 861, 100), (862, 861, 0);
