@@ -85,8 +85,7 @@ TEST(RastreabilidadeHost, ATraceabilityCustomersLoadIsSentAfterItsNoteIsTransmit
     EXPECT_TRUE(r.value(0, 1).toBool());
     EXPECT_TRUE(r.value(0, 2).toBool());
     EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("E"));
-    // The library's line ends and its trailing line break aside, the text sent is the stored one.
-    const auto semQuebras = [](QString t) { return t.remove(u'\r').trimmed(); };
-    EXPECT_EQ(semQuebras(r.value(0, 4).toString()), semQuebras(enviado));
+    // The stored text is what was sent, each line followed by a line break (the last one too).
+    EXPECT_EQ(r.value(0, 4).toString() + u'\n', enviado);
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva.notificacao WHERE mensagem LIKE '%9791%'")).toInt(), 0);
 }
