@@ -78,16 +78,18 @@ TEST_F(Dolmira, ThreeNotesPrintInOneJobInNoteOrder)
     const QString figura = golden(b->RDprint2, QStringLiteral("dolmira_tres_notas.txt"));
     ASSERT_EQ(documento(*b).pages.size(), 3u);
     EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 3: 66 lines x 80 columns, S17cpp")));
-    const struct { int pagina; const char *numero, *razao, *documento, *cfop, *produto, *titulo; } esperado[] = {
-        {1, "9001", "Importadora del Sur", "..-", "7101", "PICANHA BOVINA", "9001-1"},
-        {2, "9002", "Cliente Rural", "111.222.333-44", "5101", "COSTELA BOVINA", "9002-1"},
-        {3, "9003", "Mercado Norte Ltda", "44.555.666/0001-77", "6109", "PICANHA BOVINA", "9003-1"},
+    // The first row's classification is its code (PICANHA 651, COSTELA 652 under key 6520).
+    const struct { int pagina; const char *numero, *razao, *documento, *cfop, *produto, *classificacao, *titulo; } esperado[] = {
+        {1, "9001", "Importadora del Sur", "..-", "7101", "PICANHA BOVINA", "651", "9001-1"},
+        {2, "9002", "Cliente Rural", "111.222.333-44", "5101", "COSTELA BOVINA", "652", "9002-1"},
+        {3, "9003", "Mercado Norte Ltda", "44.555.666/0001-77", "6109", "PICANHA BOVINA", "651", "9003-1"},
     };
     for (const auto& e : esperado) {
         SCOPED_TRACE(e.pagina);
         LeNaFigura(figura, e.pagina, {{2, 90, "XX"}, {3, 124, e.numero}, {63, 124, e.numero}, {7, 47, e.cfop},
                                       {10, 2, e.razao}, {10, 90, e.documento}, {10, 125, "16/03/2026"},
-                                      {14, 126, "10:30:00"}, {17, 2, e.titulo}, {21, 10, e.produto}});
+                                      {14, 126, "10:30:00"}, {17, 2, e.titulo}, {21, 10, e.produto},
+                                      {21, 62, e.classificacao}});
     }
     // Note 6501's two titles side by side (the third belongs to the order without a note, but
     // its number is the note's: it prints too, on the next line's left).
