@@ -238,6 +238,20 @@ TEST_F(Dolmira, TheBrowsersNumbersPrintTheirLastSixDigits)
     EXPECT_EQ(sequencia(), 7000);
 }
 
+// A note whose order has left the romaneio (the browser still lists it by the romaneio's loading
+// row) prints and is recorded with the others, without a plate.
+TEST_F(Dolmira, ANoteWhoseOrderIsOffTheRomaneioPrints)
+{
+    banco().execute("UPDATE tulva_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 6503");
+    auto b = imprime({6502, 6503});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(TextoEm(doc.pages[1], 10, 2), "Cliente Rural");
+    EXPECT_EQ(TextoEm(doc.pages[1], 47, 85), "");
+    EXPECT_EQ(TextoEm(doc.pages[0], 47, 85), "MSA6510");
+    for (int n : {6502, 6503}) EXPECT_EQ(nota(n, "situacao").toString(), "I") << n;
+}
+
 // The Setup not confirmed: the silent abort, nothing printed or written.
 TEST_F(Dolmira, ACancelledSetupPrintsAndWritesNothing)
 {

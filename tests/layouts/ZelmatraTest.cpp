@@ -361,6 +361,19 @@ TEST_F(Zelmatra, TheBrowsersNumbersGoOnANote)
     EXPECT_EQ(sequencia(), 7000);
 }
 
+// A note whose order has left the romaneio (the browser still lists it by the romaneio's loading
+// row) is numbered, prints and is recorded with the others, without a plate or driver.
+TEST_F(Zelmatra, ANoteWhoseOrderIsOffTheRomaneioPrints)
+{
+    banco().execute("UPDATE tulva_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 6503");
+    auto b = imprime({6502, 6503});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    LeNaPagina(doc.pages[1], {{10, 2, "Cliente Rural"}, {47, 60, ""}, {47, 4, "Transportes Rápidos Ltda - "}});
+    for (int n : {6502, 6503}) EXPECT_EQ(nota(n, "situacao").toString(), "I") << n;
+    EXPECT_EQ(nota(6503, "nota_saida").toInt(), 7002);
+}
+
 // The Setup not confirmed: the silent abort, nothing printed, numbered or written.
 TEST_F(Zelmatra, ACancelledSetupPrintsAndWritesNothing)
 {
