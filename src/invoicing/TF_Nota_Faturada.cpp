@@ -378,7 +378,8 @@ const char* const kSqlItemNotaValdrusa = R"(
 
 // The items of one note for the carry-over forms: product rows (the product's classification
 // code, the unit price net of the item's discount), then the note's discounts, the ICMS groups'
-// texts, the note's observation and the ST-retention rows, their text in OBSERVACAO.
+// texts, the note's observation and the ST-retention rows, their text in OBSERVACAO (the
+// retained value written the Brazilian way whatever the server's locale).
 const char* const kSqlItemPedido = R"(
     WITH nota AS (
       SELECT n.sequencial_nota_saida, n.observacoes, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf
@@ -427,7 +428,7 @@ const char* const kSqlItemPedido = R"(
     UNION ALL
     SELECT 5, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
            'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO ' || i.codigo_produto || ': R$ '
-             || to_char(i.valor_icms_st, 'FM999G999G990D00'), NULL, NULL
+             || tulva.valor_brasileiro(i.valor_icms_st), NULL, NULL
       FROM item i WHERE coalesce(i.valor_icms_st, 0) > 0
      ORDER BY 1, 2, 12)";
 
