@@ -376,6 +376,10 @@ const char* const kSqlItemNotaValdrusa = R"(
       FROM (SELECT DISTINCT observacao_grupo FROM item WHERE observacao_grupo IS NOT NULL) o
      ORDER BY 1, 2, 16)";
 
+// The items of one note for the carry-over forms: product rows (the product's classification
+// code, the unit price net of the item's discount), then the note's discounts, the ICMS groups'
+// texts, the note's observation and the ST-retention rows, their text in OBSERVACAO (the
+// retained value written the Brazilian way whatever the server's locale).
 const char* const kSqlItemPedido = R"(
     WITH nota AS (
       SELECT n.sequencial_nota_saida, n.observacoes, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf
@@ -397,7 +401,7 @@ const char* const kSqlItemPedido = R"(
                               AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
                               AND gi.codigo_regiao_uf = nota.codigo_regiao_uf) g ON true)
     SELECT 1 AS tipo, i.id_item_saida_produto, i.codigo_produto, CAST(i.descricao_faturamento AS varchar) AS nome_produto,
-           i.sequencial_classificacao_fiscal AS classificacao_fiscal, i.situacao_icms AS codigo_situacao_tributaria,
+           cf.codigo_classificacao AS classificacao_fiscal, i.situacao_icms AS codigo_situacao_tributaria,
            coalesce(i.codigo_unidade_medida, i.unidade_produto) AS codigo_unidade_medida, q.faturada AS quantidade,
            tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto) AS valor_unitario,
            round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
@@ -405,6 +409,7 @@ const char* const kSqlItemPedido = R"(
            i.aliquota_icms_nfe AS aliquota_icms, CAST(NULL AS varchar) AS observacao,
            CAST(i.nome_linha AS varchar) AS nome_linha, CAST(i.observacao_produto AS varchar) AS observacao_produto
       FROM item i
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = i.sequencial_classificacao_fiscal
       CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
                                                                     i.peso) AS faturada) q
     UNION ALL
@@ -423,7 +428,7 @@ const char* const kSqlItemPedido = R"(
     UNION ALL
     SELECT 5, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
            'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO ' || i.codigo_produto || ': R$ '
-             || to_char(i.valor_icms_st, 'FM999G999G990D00'), NULL, NULL
+             || tulva.valor_brasileiro(i.valor_icms_st), NULL, NULL
       FROM item i WHERE coalesce(i.valor_icms_st, 0) > 0
      ORDER BY 1, 2, 12)";
 

@@ -2,8 +2,9 @@
 // notas_layout (romaneio 651, company 1 made "OUTR" so that "&Nota Fiscal" fills its list
 // clausula_in): three notes in one job, the page breaks by counted rows (17, 18, 19 and a note
 // whose observations force its breaks), six titles of eight, a null rate, the form number's last
-// six digits and both numbering modes, the cancelled Setup, a "FRIG" company's empty list and a
-// failure on the second note.
+// six digits and both numbering modes, the write-back's series by the setting, the carrier's
+// document, discounted prices, retention rows and the note's IPI, a note whose order is off the
+// romaneio, the cancelled Setup, a "FRIG" company's empty list and a failure on the second note.
 #include "NavegadorNotas.h"
 
 #include "invoicing/TF_Formulario_Inicial.h"
@@ -78,16 +79,18 @@ TEST_F(Dolmira, ThreeNotesPrintInOneJobInNoteOrder)
     const QString figura = golden(b->RDprint2, QStringLiteral("dolmira_tres_notas.txt"));
     ASSERT_EQ(documento(*b).pages.size(), 3u);
     EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 3: 66 lines x 80 columns, S17cpp")));
-    const struct { int pagina; const char *numero, *razao, *documento, *cfop, *produto, *titulo; } esperado[] = {
-        {1, "9001", "Importadora del Sur", "..-", "7101", "PICANHA BOVINA", "9001-1"},
-        {2, "9002", "Cliente Rural", "111.222.333-44", "5101", "COSTELA BOVINA", "9002-1"},
-        {3, "9003", "Mercado Norte Ltda", "44.555.666/0001-77", "6109", "PICANHA BOVINA", "9003-1"},
+    // The first row's classification is its code (PICANHA 651, COSTELA 652 under key 6520).
+    const struct { int pagina; const char *numero, *razao, *documento, *cfop, *produto, *classificacao, *titulo; } esperado[] = {
+        {1, "9001", "Importadora del Sur", "..-", "7101", "PICANHA BOVINA", "651", "9001-1"},
+        {2, "9002", "Cliente Rural", "111.222.333-44", "5101", "COSTELA BOVINA", "652", "9002-1"},
+        {3, "9003", "Mercado Norte Ltda", "44.555.666/0001-77", "6109", "PICANHA BOVINA", "651", "9003-1"},
     };
     for (const auto& e : esperado) {
         SCOPED_TRACE(e.pagina);
         LeNaFigura(figura, e.pagina, {{2, 90, "XX"}, {3, 124, e.numero}, {63, 124, e.numero}, {7, 47, e.cfop},
                                       {10, 2, e.razao}, {10, 90, e.documento}, {10, 125, "16/03/2026"},
-                                      {14, 126, "10:30:00"}, {17, 2, e.titulo}, {21, 10, e.produto}});
+                                      {14, 126, "10:30:00"}, {17, 2, e.titulo}, {21, 10, e.produto},
+                                      {21, 62, e.classificacao}});
     }
     // Note 6501's two titles side by side (the third belongs to the order without a note, but
     // its number is the note's: it prints too, on the next line's left).
@@ -234,6 +237,91 @@ TEST_F(Dolmira, TheBrowsersNumbersPrintTheirLastSixDigits)
     }
     EXPECT_EQ(nota(6502, "nota_saida").toInt(), 9001);
     EXPECT_EQ(sequencia(), 7000);
+}
+
+// The write-back by the setting, on a note of series "2": with controla_formulario 0 only the
+// printed mark (series and number as they were); above 0 series "U" too, the browser's number a
+// note on.
+TEST_F(Dolmira, TheWriteBackTakesTheSeriesOnlyWithTheBrowsersNumbers)
+{
+    const struct { int controla; const char* serie; double proximo; } casos[] = {{0, "2", 9004}, {1, "U", 8101}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.controla);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_mat.nota_saida SET serie = '2' WHERE sequencial_nota_saida = 6504");
+        banco().execute("UPDATE tulva.config_tulva SET controla_formulario = :c", {{"c", c.controla}});
+        auto b = navegador({6504});
+        b->controla_formulario = c.controla;
+        if (c.controla > 0) {
+            ui.onModal([](QDialog& d) {
+                dynamic_cast<invoicing::TF_Formulario_Inicial&>(d).Edit1->setText("8100");
+                return int(QDialog::Accepted);
+            });
+            ui.answer(QMessageBox::Yes);
+        }
+        b->b_imprime_notaClick();
+        EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6504, "serie").toString(), c.serie);
+        EXPECT_EQ(nota(6504, "nota_saida").toInt(), 9004);
+        EXPECT_EQ(b->numero_nota_inicial, c.proximo);
+        b.reset();
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The carrier's document at (47, 107): from its entity by the entity's kind, else its CGC as a
+// CNPJ; none without a carrier.
+TEST_F(Dolmira, TheCarriersDocumentComesFromItsEntity)
+{
+    const struct { const char* nome; int entidade; const char* tipo; const char* cpfCnpj; const char* texto; } casos[] = {
+        {"a company entity", 6514, "J", "99888777000166", "99.888.777/0001-66"},
+        {"a person entity", 6514, "F", "11122233344", "111.222.333-44"},
+        {"no entity: the CGC", 0, "J", "99888777000166", "12.345.678/0001-90"},
+    };
+    banco().execute("UPDATE tulva_ven.transportadora SET cgc = '12.345.678/0001-90' WHERE sequencial_transportadora = 651");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_ven.entidade SET tipo_entidade = :t, cpf_cnpj = :d WHERE id_entidade = 6514",
+                        {{"t", c.tipo}, {"d", c.cpfCnpj}});
+        banco().execute("UPDATE tulva_ven.transportadora SET id_entidade = CAST(:e AS numeric) WHERE sequencial_transportadora = 651",
+                        {{"e", c.entidade ? QVariant(c.entidade) : QVariant()}});
+        auto b = imprime({6504});
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 47, 107), c.texto);
+        b.reset();
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The item query's rows on the form: a product's unit price net of its discount (10% of 1,00:
+// 0,90) and its total from it; a product's ST retention a row of its own, an observation one line
+// down under a blank line, its value written the Brazilian way; the note's IPI the sum of its
+// items'.
+TEST_F(Dolmira, DiscountedPricesRetentionRowsAndTheNotesIpi)
+{
+    itens(2);
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET desconto = 10, valor_ipi_nfe = 5.50 WHERE id_item_saida_produto = 660001");
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET valor_icms_st = 1234.50, valor_ipi_nfe = 2.25"
+                    " WHERE id_item_saida_produto = 660002");
+    auto b = imprime({6504});
+    const platform::MatrixPage& p = documento(*b).pages.at(0);
+    LeNaPagina(p, {{21, 95, "        0,90"}, {21, 119, "          0,90"}, {22, 95, "        1,00"}, {22, 119, "          2,00"},
+                   {23, 15, ""}, {24, 15, "ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO 6512: R$ 1.234,50"},
+                   {44, 91, "        7,75"}});
+}
+
+// A note whose order has left the romaneio (the browser still lists it by the romaneio's loading
+// row) prints and is recorded with the others, without a plate.
+TEST_F(Dolmira, ANoteWhoseOrderIsOffTheRomaneioPrints)
+{
+    banco().execute("UPDATE tulva_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 6503");
+    auto b = imprime({6502, 6503});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(TextoEm(doc.pages[1], 10, 2), "Cliente Rural");
+    EXPECT_EQ(TextoEm(doc.pages[1], 47, 85), "");
+    EXPECT_EQ(TextoEm(doc.pages[0], 47, 85), "MSA6510");
+    for (int n : {6502, 6503}) EXPECT_EQ(nota(n, "situacao").toString(), "I") << n;
 }
 
 // The Setup not confirmed: the silent abort, nothing printed or written.

@@ -4,8 +4,8 @@
 // property; the titles' index factor as a table of indexes; five titles with four printed; the
 // six-zero number skipped; the pages by counted rows (a product observation one or two rows
 // more, rows of key 0 counting without a line); the ICMS groups' texts below a full page; the
-// declaration with the deployed settings; a note in "I" keeping its number; the batch accounts'
-// documents; the cancelled Setup, a "FRIG" company's empty list and a failure on the second note.
+// declaration with the deployed settings and without them; the driver; a note in "I" keeping its
+// number and series; the batch accounts' documents; a note whose order is off the romaneio; the cancelled Setup, a "FRIG" company's empty list and a failure on the second note.
 #include "NavegadorNotas.h"
 
 #include "invoicing/TF_Formulario_Inicial.h"
@@ -138,22 +138,27 @@ TEST_F(Zelmatra, ARuralPropertyTakesTheCustomersAddress)
 
 // The titles' values times the factor of their index at the issue date (16/03/2026): an index
 // described "Real" prints them as they are though it has a quote; another its quote that day;
-// one without that day's quote, and titles without an index, their own values.
+// one without that day's quote, and titles without an index, their own values. Titles of two
+// indexes take the first title's.
 TEST_F(Zelmatra, TitlesAreConvertedByTheirIndexFactor)
 {
     banco().execute("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (6511, 'Real'), (6512, 'DOLAR'),"
                     " (6513, 'EURO')");
     banco().execute("INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor) VALUES (6511, '2026-03-16', 3),"
                     " (6512, '2026-03-16', 5.25), (6513, '2026-03-15', 6)");
-    const struct { const char* indice; const char* valor; } casos[] = {
-        {"6511", "         800,00"}, {"6512", "       4.200,00"}, {"6513", "         800,00"}, {"NULL", "         800,00"},
+    // Each title's index (9004-1, 9004-2): the first title's by number gives the factor of both.
+    const struct { int indice1, indice2; const char* valor; } casos[] = {
+        {6511, 6511, "         800,00"}, {6512, 6512, "       4.200,00"}, {6513, 6513, "         800,00"},
+        {0, 0, "         800,00"}, {6512, 6513, "       4.200,00"}, {6513, 6512, "         800,00"},
     };
     // Printed before, the note keeps its number and titles from one case to the next.
     banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 6504");
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.indice);
-        banco().execute(QString("UPDATE tulva_fin.titulo_receber SET codigo_indice = %1 WHERE sequencial_titulo_receber IN (65041, 65042)")
-                            .arg(c.indice));
+        SCOPED_TRACE(std::to_string(c.indice1) + " " + std::to_string(c.indice2));
+        banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_indice = CASE sequencial_titulo_receber"
+                        " WHEN 65041 THEN CAST(:a AS numeric) ELSE CAST(:b AS numeric) END"
+                        " WHERE sequencial_titulo_receber IN (65041, 65042)",
+                        {{"a", c.indice1 ? QVariant(c.indice1) : QVariant()}, {"b", c.indice2 ? QVariant(c.indice2) : QVariant()}});
         auto b = imprime({6504});
         LeNaPagina(documento(*b).pages.at(0), {{17, 31, c.valor}, {18, 31, c.valor}});
     }
@@ -316,8 +321,55 @@ TEST_F(Zelmatra, TheDeclarationClosesWithTheReturnSite)
         if (t.line >= 53 && t.line <= 59 && t.column == 2) EXPECT_EQ(t.fonts, layouts::comp17) << t.line;
 }
 
+// The deployment's settings empty: nothing at the registration's place on any page, and the
+// declaration ends with its fixed sentences.
+TEST_F(Zelmatra, EmptySettingsPrintNothingInTheirPlace)
+{
+    test::ConfiguracaoDaVez vazias{{{QStringLiteral("nota_saida_zelmatra/registro_planta"), QString()},
+                                    {QStringLiteral("nota_saida_zelmatra/local_devolucao"), QString()}}};
+    itens(17);
+    auto b = imprime({6504});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const QString texto = QString::fromUtf8(
+        "Declaramos que o(s) produto(s) esta(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+        "os riscos de carregamento, transporte, descarga e transbordo conf. Legislacao em vigor."
+        "Siga as instrucoes contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:");
+    for (const platform::MatrixPage& p : doc.pages) {
+        EXPECT_EQ(TextoEm(p, 39, 8), "Nr. Pedido: 65040");
+        for (const platform::MatrixText& t : p.texts)
+            EXPECT_FALSE(t.line == 40 && !t.text.trimmed().isEmpty()) << t.column << " " << t.text.toStdString();
+    }
+    QString impressa;
+    for (int i = 0; i < 7; ++i) impressa += TextoEm(doc.pages[1], 53 + i, 2);
+    EXPECT_EQ(impressa, texto);
+}
+
+// The driver beside the carrier: the romaneio's name; without one the romaneio's staff driver's
+// (TULVA_RH.FUNCIONARIO); with neither the carrier alone before " - ".
+TEST_F(Zelmatra, TheDriverFromTheRomaneioElseItsStaffDriver)
+{
+    banco().execute("INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (651, 'PEDRO MOTORISTA')");
+    const struct { const char* nome; int codigo; const char* texto; } casos[] = {
+        {"JOAO DA SILVA", 651, "Transportes Rápidos Ltda - JOAO DA SILVA"},
+        {nullptr, 651, "Transportes Rápidos Ltda - PEDRO MOTORISTA"},
+        {nullptr, 0, "Transportes Rápidos Ltda - "},
+    };
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 6504");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        banco().execute("UPDATE tulva_ven.romaneio SET nome_motorista = CAST(:n AS varchar), codigo_motorista = CAST(:c AS numeric)"
+                        " WHERE sequencial_romaneio = 651",
+                        {{"n", c.nome ? QVariant(QString::fromUtf8(c.nome)) : QVariant()},
+                         {"c", c.codigo ? QVariant(c.codigo) : QVariant()}});
+        auto b = imprime({6504});
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 47, 4), QString::fromUtf8(c.texto));
+    }
+}
+
 // A note already printed ("I") keeps its stored number: its titles as they are, no number
-// reserved; the order's batch accounts take its number as their document.
+// reserved, its series (here "2") untouched; the order's batch accounts take its number as their
+// document.
 TEST_F(Zelmatra, ANotePrintedBeforeKeepsItsNumber)
 {
     banco().execute("INSERT INTO tulva_ven.conta_corrente_produto (seq_conta_corrente, codigo_material, documento)"
@@ -326,22 +378,23 @@ TEST_F(Zelmatra, ANotePrintedBeforeKeepsItsNumber)
                     " VALUES (65041, 6504, 6511), (65042, 6504, 6512), (65031, 6503, 6512)");
     banco().execute("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_conta_corrente)"
                     " VALUES (650411, 65041, 65041), (650421, 65042, 65042), (650311, 65031, 65043)");
-    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 6504");
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'I', serie = '2' WHERE sequencial_nota_saida = 6504");
     auto b = imprime({6504});
     EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 17, 2), "9004-1");
     EXPECT_EQ(nota(6504, "nota_saida").toInt(), 9004);
-    EXPECT_EQ(nota(6504, "serie").toString(), "U");
+    EXPECT_EQ(nota(6504, "serie").toString(), "2") << "only the printed mark";
     EXPECT_EQ(sequencia(), 7000);
     EXPECT_EQ(banco().scalar("SELECT string_agg(documento::text, ' ' ORDER BY seq_conta_corrente)"
                              "  FROM tulva_ven.conta_corrente_produto WHERE seq_conta_corrente BETWEEN 65041 AND 65043").toString(),
               QString("9004 9004 3"));
 }
 
-// With controla_formulario above 0: the browser's number, a note on; each note marked printed
-// with series "U", its stored number, titles and the company's sequence untouched.
+// With controla_formulario above 0: the browser's number, a note on; each note (of series "2")
+// marked printed with series "U", its stored number, titles and the company's sequence untouched.
 TEST_F(Zelmatra, TheBrowsersNumbersGoOnANote)
 {
     banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 1");
+    banco().execute("UPDATE tulva_mat.nota_saida SET serie = '2' WHERE sequencial_nota_saida IN (6502, 6503)");
     auto b = navegador({6502, 6503});
     b->controla_formulario = 1;
     ui.onModal([](QDialog& d) {
@@ -359,6 +412,19 @@ TEST_F(Zelmatra, TheBrowsersNumbersGoOnANote)
     EXPECT_EQ(nota(6502, "nota_saida").toInt(), 9001);
     EXPECT_EQ(titulos(6502), QString("9001-1"));
     EXPECT_EQ(sequencia(), 7000);
+}
+
+// A note whose order has left the romaneio (the browser still lists it by the romaneio's loading
+// row) is numbered, prints and is recorded with the others, without a plate or driver.
+TEST_F(Zelmatra, ANoteWhoseOrderIsOffTheRomaneioPrints)
+{
+    banco().execute("UPDATE tulva_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 6503");
+    auto b = imprime({6502, 6503});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    LeNaPagina(doc.pages[1], {{10, 2, "Cliente Rural"}, {47, 60, ""}, {47, 4, "Transportes Rápidos Ltda - "}});
+    for (int n : {6502, 6503}) EXPECT_EQ(nota(n, "situacao").toString(), "I") << n;
+    EXPECT_EQ(nota(6503, "nota_saida").toInt(), 7002);
 }
 
 // The Setup not confirmed: the silent abort, nothing printed, numbered or written.

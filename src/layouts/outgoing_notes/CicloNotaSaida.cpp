@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The selections of the note cursor, added to the browser's text as its lines.
-const char* const kChaveZero = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0)";
-const char* const kChaveNota = "NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA";
-const char* const kOrdem = " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
-const char* const kApenasEmpresas = " AND NOTA_SAIDA.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[]))";
-const char* const kExcetoEmpresas =
-    " AND NOT coalesce(NOTA_SAIDA.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[])), false)";
+// The selections of the note cursor, added to the browser's text as its lines; each names the
+// note's table by the text's alias for it (NOTA_SAIDA unless the layout's own text says).
+const char* const kChaveZero = " AND %1.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0)";
+const char* const kChaveNota = "%1.SEQUENCIAL_NOTA_SAIDA";
+const char* const kOrdem = " ORDER BY %1.NOTA_SAIDA";
+const char* const kApenasEmpresas = " AND %1.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[]))";
+const char* const kExcetoEmpresas = " AND NOT coalesce(%1.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[])), false)";
 
 void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
 {
@@ -98,13 +98,17 @@ struct FechaCursor {
 
 } // namespace
 
-QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao, std::optional<FiltroEmpresas::Modo> filtro)
+QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao, std::optional<FiltroEmpresas::Modo> filtro,
+                         const char* aliasNota)
 {
+    const QString nota = QString::fromUtf8(aliasNota);
+    const auto linha = [&](const char* texto) { return QString::fromUtf8(texto).arg(nota); };
     QString empresas;
-    if (filtro)
-        empresas = u'\n' + QString::fromUtf8(*filtro == FiltroEmpresas::Modo::Apenas ? kApenasEmpresas : kExcetoEmpresas);
-    return sqlImpressao + u'\n' + (selecao == Selecao::ChaveZero ? QString::fromUtf8(kChaveZero) : CondicaoClausulaIn(kChaveNota))
-         + empresas + u'\n' + QString::fromUtf8(kOrdem);
+    if (filtro) empresas = u'\n' + linha(*filtro == FiltroEmpresas::Modo::Apenas ? kApenasEmpresas : kExcetoEmpresas);
+    const QString chave = linha(kChaveNota);
+    return sqlImpressao + u'\n'
+         + (selecao == Selecao::ChaveZero ? linha(kChaveZero) : CondicaoClausulaIn(chave.toUtf8().constData())) + empresas
+         + u'\n' + linha(kOrdem);
 }
 
 invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento)
@@ -241,7 +245,7 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
     platform::Query& cursor = *notas.Q_Imprime_Nota;
     cursor.close();
     cursor.setSql(TextoCursorNotas(d.textoNotas ? QString::fromUtf8(d.textoNotas) : notas.sql_impressao, d.selecao,
-                                   filtro ? std::optional(filtro->modo) : std::nullopt));
+                                   filtro ? std::optional(filtro->modo) : std::nullopt, d.aliasNota));
     if (d.selecao == Selecao::ClausulaIn) cursor.bind(u"clausula_in"_s, clausulaIn);
     if (filtro) {
         QStringList codigos;

@@ -95,6 +95,7 @@ struct DescricaoLeiaute {
     // The note cursor's text: the layout's own select (ending in its WHERE, columns named as the
     // browser's) in place of sql_impressao; null: sql_impressao.
     const char* textoNotas = nullptr;
+    const char* aliasNota = "NOTA_SAIDA"; // the note table's name in that text
     Numeracao numeracao = Numeracao::DepoisDosBlocos;
     bool pulaMilhao = false; // the reservation skips a number ending in six zeros
     // The reservation's statement opens with this program tag; none: untagged, as most forms run it.
@@ -171,8 +172,9 @@ invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento);
 // The note cursor's text: the browser's design text (or the layout's own), the selection's
 // condition and the order by stored number; the pieces are code's own texts, never a value (the
 // list clausula_in is the bound parameter :clausula_in).
-// A company filter adds its condition on the bound parameter :empresas.
+// A company filter adds its condition on the bound parameter :empresas. The conditions and the
+// order name the note's table by aliasNota, the text's name for it.
 QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao,
-                         std::optional<FiltroEmpresas::Modo> filtro = std::nullopt);
+                         std::optional<FiltroEmpresas::Modo> filtro = std::nullopt, const char* aliasNota = "NOTA_SAIDA");
 
 } // namespace tulva::layouts::outgoing_notes

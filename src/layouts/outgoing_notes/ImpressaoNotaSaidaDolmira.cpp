@@ -23,7 +23,10 @@ namespace {
 
 // The note cursor: the note, its customer, the order's carrier (with its entity's kind and
 // document), the order, the romaneio's plate and the note's tax functions; the order's carrier,
-// not the note's.
+// not the note's. Every note the browser lists and the user chose prints: the romaneio's loading
+// rows hold only the romaneio and the order (no note, no kind of item) and the browser lists the
+// notes by them, so the note is not joined to them again, and an order no longer on its romaneio
+// prints without a plate rather than being left out unseen.
 const char* const kSqlNotas = R"(
     SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.CODIGO_EMPRESA,
            NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.DATA_SAIDA, CAST(NOTA_SAIDA.DATA_EMISSAO AS date) AS DATA_EMISSAO,

@@ -27,15 +27,16 @@ namespace {
 // The note cursor: the note, its customer or the rural property it goes to (the property's name
 // and address, a blank district, its registration, phone, city, postcode and state), the note's
 // carrier with its entity's document, the driver written on the romaneio (else its staff
-// driver's), the order and the note's tax functions.
+// driver's), the order and the note's tax functions; every chosen note prints, with or without a
+// romaneio on its order (as Dolmira's).
 const char* const kSqlNotas = R"(
-    SELECT /*PRG #6467*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SITUACAO,
+    SELECT /*PRG #6467*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SITUACAO,
            P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,
-           NOTA_SAIDA.DATA_SAIDA, CAST(NOTA_SAIDA.DATA_EMISSAO AS date) AS DATA_EMISSAO,
-           coalesce(NOTA_SAIDA.TOTAL_PRODUTOS, 0) AS TOTAL_PRODUTOS, coalesce(NOTA_SAIDA.VALOR_TOTAL_NOTA, 0) AS VALOR_TOTAL,
-           coalesce(NOTA_SAIDA.FRETE, 0) AS FRETE, NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES,
-           CASE WHEN NOTA_SAIDA.TIPO_FRETE = 'C' THEN '1' ELSE '2' END AS TIPO_FRETE,
-           NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,
+           N.DATA_SAIDA, CAST(N.DATA_EMISSAO AS date) AS DATA_EMISSAO,
+           coalesce(N.TOTAL_PRODUTOS, 0) AS TOTAL_PRODUTOS, coalesce(N.VALOR_TOTAL_NOTA, 0) AS VALOR_TOTAL,
+           coalesce(N.FRETE, 0) AS FRETE, N.QUANTIDADE_VOLUMES, N.ESPECIE_VOLUMES,
+           CASE WHEN N.TIPO_FRETE = 'C' THEN '1' ELSE '2' END AS TIPO_FRETE,
+           N.PESO_BRUTO, N.PESO_LIQUIDO,
            C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE, tulva.so_numero(C.CGC) AS CGC_CLIENTE, C.TIPO_PESSOA,
            CASE WHEN PR.SEQUENCIAL_PROPRIEDADE IS NULL THEN concat_ws(' ', C.ENDERECO, C.NUMERO)
                 ELSE PR.NOME || '-' || PR.ENDERECO END AS ENDERECO_CLIENTE,
@@ -55,18 +56,18 @@ const char* const kSqlNotas = R"(
            CASE WHEN T.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 'O PROPRIO' ELSE T.RAZAO_SOCIAL END
              || ' - ' || coalesce(R.NOME_MOTORISTA, F.NOME, '') AS TRANSPORTATORA_E_MOTORISTA,
            P.OBSERVACAO_NOTA, R.PLACA_VEICULO,
-           tulva_ven.codigo_natureza(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) AS CODIGO_NATUREZA_OPERACAO,
-           tulva_ven.descricao_natureza(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) AS DESCRICAO_NATUREZA_OPERACAO,
-           coalesce(tulva_fis.base_icms(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0) AS BASE_ICMS,
-           coalesce(tulva_fis.valor_icms(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0) AS IMPOSTO_ICMS
-      FROM TULVA_MAT.NOTA_SAIDA NOTA_SAIDA
-      JOIN TULVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE
-      JOIN TULVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO
+           tulva_ven.codigo_natureza(N.SEQUENCIAL_NOTA_SAIDA) AS CODIGO_NATUREZA_OPERACAO,
+           tulva_ven.descricao_natureza(N.SEQUENCIAL_NOTA_SAIDA) AS DESCRICAO_NATUREZA_OPERACAO,
+           coalesce(tulva_fis.base_icms(N.SEQUENCIAL_NOTA_SAIDA), 0) AS BASE_ICMS,
+           coalesce(tulva_fis.valor_icms(N.SEQUENCIAL_NOTA_SAIDA), 0) AS IMPOSTO_ICMS
+      FROM TULVA_MAT.NOTA_SAIDA N
+      JOIN TULVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+      JOIN TULVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
       LEFT JOIN TULVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
       LEFT JOIN TULVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA
-      LEFT JOIN TULVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA
+      LEFT JOIN TULVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA
       LEFT JOIN TULVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = T.ID_ENTIDADE
-      LEFT JOIN TULVA_AGR.PROPRIEDADE_RURAL PR ON PR.SEQUENCIAL_PROPRIEDADE = NOTA_SAIDA.SEQUENCIAL_PROPRIEDADE
+      LEFT JOIN TULVA_AGR.PROPRIEDADE_RURAL PR ON PR.SEQUENCIAL_PROPRIEDADE = N.SEQUENCIAL_PROPRIEDADE
      WHERE 1 = 1)";
 
 // The titles' index factor at the note's issue date, from the first of the order's titles by
@@ -238,6 +239,7 @@ const DescricaoLeiaute kLeiaute = {
     .cancelamento = Cancelamento::Aborta,
     .selecao = Selecao::ClausulaIn,
     .textoNotas = kSqlNotas,
+    .aliasNota = "N",
     .numeracao = Numeracao::AntesDosBlocos,
     .pulaMilhao = true,
     .gravacao = Gravacao::AtualizaNota,

@@ -3,7 +3,7 @@
 -- their postal codes; customers 6511 (a company in Manaus with SUFRAMA code 123456789 valid to
 -- 31/12/2027), 6512 (foreign) and 6513 (a person in Dourados); carrier 651; products 6511 PICANHA
 -- BOVINA (kg) and 6512 COSTELA BOVINA (boxes) of ICMS groups 651 and 652, classified 651-0201.30.00
--- and 652-0201.20.20; charge species 651 (the
+-- (key 651) and 652-0201.20.20 (key 6520, apart from its code); charge species 651 (the
 -- original due date printed) and 652; agent 651. Romaneio 651 of company 1 (seal L-6510) with its
 -- orders 6501-6503 and their notes, each in typing ("G"), printed in the order of their stored
 -- numbers (6502, 6503, 6501):
@@ -75,11 +75,11 @@ VALUES (651, 'Boleto (vencimento original)', 'O'), (652, 'Carteira', 'A');
 INSERT INTO tulva_fin.representante (codigo_representante, razao_social) VALUES (651, 'Representante Norte');
 
 INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)
-VALUES (651, '651', '0201.30.00'), (652, '652', '0201.20.20');
+VALUES (651, '651', '0201.30.00'), (6520, '652', '0201.20.20');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, descricao_exportacao,
                                codigo_unidade_medida, sequencial_classificacao_fiscal, sequencial_grupo_icms)
 VALUES (6511, 6511, 'Picanha', 'PICANHA BOVINA', 'BEEF RUMP CAP', 'KG', 651, 651),
-       (6512, 6512, 'Costela', 'COSTELA BOVINA', 'BEEF RIBS', 'KG', 652, 652);
+       (6512, 6512, 'Costela', 'COSTELA BOVINA', 'BEEF RIBS', 'KG', 6520, 652);
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, valida_suframa, venda_orgao_publico, serie, especie)
 VALUES (651, 'Venda Zona Franca', 1, 0, '1', 'NF'), (652, 'Exportação direta', 0, 0, '2', 'NFE'),
        (653, 'Venda consumidor', 0, 0, '1', 'NF');
