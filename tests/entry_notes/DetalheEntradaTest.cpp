@@ -596,5 +596,73 @@ TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTi
     banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = NULL WHERE numero = 8101"));
 }
 
+TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItHoldsAny)
+{
+    // Categories of hand-typed notes, so that the enable rule leaves the tab open; 8001 refers to
+    // the entry note 8003, to an outgoing note no longer held and to a CT-e typed by hand.
+    const char* const preparo[] = {
+        "UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE numero = 8101",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 1 WHERE sequencial_nota_entrada = 8001",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 0 WHERE sequencial_nota_entrada IN (8002, 8007)",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NS', rateio_manual = 1 WHERE sequencial_nota_entrada = 8004",
+        "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+        "sequencial_nota_relacionada, nota_saida_relacionada, especie, serie, numero_documento, chave_acesso, valor_documento, "
+        "valor_rateio, id_cte) VALUES "
+        "(80011, 8001, 'E', 8003, NULL, NULL, NULL, NULL, NULL, NULL, 100.00, NULL), "
+        "(80012, 8001, 'S', NULL, 999801, NULL, '2', 9801, NULL, 75.00, 50.00, NULL), "
+        "(80013, 8001, 'C', NULL, NULL, 'CTE', '1', 2016, NULL, 1850.00, 100.00, 8016)",
+    };
+    for (const char* sql : preparo) banco().execute(QString::fromUtf8(sql));
+    const platform::Result origem = banco().exec(
+        QStringLiteral("SELECT especie, serie, nota_entrada, valor_total FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8003"));
+    ListaAntigas();
+
+    struct Caso {
+        int nota;
+        bool tipo, rateioVisivel, rateio, coluna, grade;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {8001, false, true, false, true, true, {QStringLiteral("Entrada"), QStringLiteral("nfe não encontrada"), QStringLiteral("CT-e")}},
+        {8002, true, true, true, false, true, {}},
+        {8004, true, false, false, true, true, {}},
+        // A closed note's tab is locked whatever its documents.
+        {8007, false, true, false, false, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            EXPECT_EQ(detalhe->dbcomboTipo->isEnabled(), c.tipo);
+            EXPECT_EQ(!detalhe->checkRateioManual->isHidden(), c.rateioVisivel);
+            EXPECT_EQ(detalhe->checkRateioManual->isEnabled(), c.rateio);
+            EXPECT_EQ(detalhe->view_DocRelacionados->columnOfField(QStringLiteral("VALOR_RATEIO")) >= 0, c.coluna);
+            EXPECT_EQ(detalhe->view_DocRelacionados->isEnabled(), c.grade);
+            platform::Query& d = *detalhe->q_DocumentosRelacionados;
+            QStringList linhas;
+            for (d.first(); !d.eof(); d.next()) linhas << d.field(QStringLiteral("TIPO_DOCUMENTO")).asString();
+            EXPECT_EQ(linhas, c.linhas);
+            if (c.nota != 8001) return;
+            // The related entry note as the seed holds it, with its supplier; the others as typed.
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80011));
+            EXPECT_EQ(d.field(QStringLiteral("ESPECIE")).asString(), origem.value(0, 0).toString());
+            EXPECT_EQ(d.field(QStringLiteral("SERIE")).asString(), origem.value(0, 1).toString());
+            EXPECT_EQ(d.field(QStringLiteral("NUMERO_DOCUMENTO")).asInteger(), origem.value(0, 2).toInt());
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_TOTAL")).asFloat(), origem.value(0, 3).toDouble());
+            EXPECT_EQ(d.field(QStringLiteral("CLIENTE_FORNECEDOR")).asString(), QStringLiteral("Insumos Pantanal Ltda"));
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80012));
+            EXPECT_EQ(d.field(QStringLiteral("NUMERO_DOCUMENTO")).asInteger(), 9801);
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_TOTAL")).asFloat(), 75.0);
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80013));
+            EXPECT_EQ(d.field(QStringLiteral("ID_CTE")).asInteger(), 8016);
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_RATEIO")).asFloat(), 100.0);
+        });
+    }
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8001",
+                            "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = NULL, rateio_manual = NULL "
+                            "WHERE sequencial_nota_entrada IN (8001, 8002, 8004, 8007)",
+                            "UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = NULL WHERE numero = 8101"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 } // namespace
 } // namespace tulva::test

@@ -5,7 +5,6 @@
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
-#include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "fiscal_docs/integrations/Integracoes.h"
@@ -288,6 +287,47 @@ const char* const kSqlModalidadeFrete = R"(
 const char* const kSqlUF = R"(
     SELECT /*PRG #1754*/ '' AS uf UNION SELECT e.uf FROM tulva_mat.estado e ORDER BY 1)";
 
+// The documents the note refers to, one branch per kind: a related entry note ("Entrada", or
+// "Inconsistência" for a row of kind "I") with its supplier or customer, a related outgoing note
+// ("Saída"), an entry or outgoing note the database does not hold ("nfe não encontrada", as it was
+// typed), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P" and "I") and a CT-e.
+const char* const kSqlDocumentosRelacionados = R"(
+    SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
+           r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
+           COALESCE(fo.razao_social, cl.razao_social) AS cliente_fornecedor, r.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
+      LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = r.codigo_cliente
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I')
+    UNION ALL
+    SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
+    UNION ALL
+    SELECT CASE WHEN d.tipo = 'C' THEN 'CT-e'
+                WHEN d.tipo IN ('P', 'I') AND d.sequencial_nota_relacionada IS NULL THEN 'Nota Fiscal Produtor'
+                ELSE 'nfe não encontrada' END,
+           d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND (d.tipo IN ('C', 'P')
+            OR (d.tipo = 'I' AND d.sequencial_nota_relacionada IS NULL)
+            OR (d.tipo = 'E' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
+                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
+            OR (d.tipo = 'I' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
+                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
+            OR (d.tipo = 'S' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
+                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)))
+     ORDER BY 9)";
+
 const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
@@ -443,6 +483,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
+    q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
 
@@ -458,6 +499,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_NotaEntradaInvoice = ui.source(u"DS_NotaEntradaInvoice"_s, Q_NotaEntradaInvoice);
     DS_NotaEntradaAnexos = ui.source(u"DS_NotaEntradaAnexos"_s, Q_NotaEntradaAnexos);
     dsOrdCompAnimais = ui.source(u"dsOrdCompAnimais"_s, qryOrdCompAnimais);
+    ds_DocumentosRelacionados = ui.source(u"ds_DocumentosRelacionados"_s, q_DocumentosRelacionados);
+    DS_TipoDocRelacionados = ui.source(u"DS_TipoDocRelacionados"_s, Q_TipoDocRelacionados);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
@@ -669,8 +712,30 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area documentos =
         corpo.page(PageControl1, u"tsDocumentosRelacionados"_s, u"Documentos Relacionados"_s, Arrange::Column);
     tsDocumentosRelacionados = documentos.widget();
-    documentos.label({}, u"Documentos relacionados da nota"_s);
-    documentos.stretch();
+    platform::Area tipoDocumentos = documentos.panel(u"pnTipoDocumentos"_s, Arrange::Row);
+    dbcomboTipo = tipoDocumentos.make<platform::DBLookupComboBox>(u"dbcomboTipo"_s, u"Tipo Documento"_s);
+    dbcomboTipo->setDataSource(fonte);
+    dbcomboTipo->setDataField(u"TIPO_DOCUMENTOS_RELACIONADOS"_s);
+    dbcomboTipo->keyField = u"CODIGO"_s;
+    dbcomboTipo->listField = u"DESCRICAO"_s;
+    dbcomboTipo->setListSource(DS_TipoDocRelacionados);
+    checkRateioManual = tipoDocumentos.checkBox(u"checkRateioManual"_s, campo("RATEIO_MANUAL"), u"Rateio Manual"_s);
+    checkRateioManual->valueChecked = 1;
+    checkRateioManual->valueUnchecked = 0;
+    tipoDocumentos.stretch();
+    view_DocRelacionados = documentos.grid(u"view_DocRelacionados"_s, ds_DocumentosRelacionados,
+                                           {{u"TIPO_DOCUMENTO"_s, u"Tipo"_s, 130},
+                                            {u"ESPECIE"_s, u"Espécie"_s, 60},
+                                            {u"SERIE"_s, u"Série"_s, 50},
+                                            {u"NUMERO_DOCUMENTO"_s, u"Número"_s, 90},
+                                            {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
+                                            {u"DATA_ENTRADA"_s, u"Entrada"_s, 90},
+                                            {u"CLIENTE_FORNECEDOR"_s, u"Cliente/Fornecedor"_s, 240},
+                                            {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                            {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300},
+                                            {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
+                                           grow());
+    colunasDocumentos_ = view_DocRelacionados->columns();
     platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
     TabSheetAnexos = anexos.widget();
     view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
@@ -824,6 +889,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
     Q_DistribuicaoCusto->close();
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    q_DocumentosRelacionados->close();
+    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
     Q_TipoDocRelacionados->close();
     Q_TipoDocRelacionados->open();
     for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
@@ -888,6 +955,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
     ConfiguraAbaEnergia(modelo);
 
+    // Step 7: the related-documents tab by the note's documents, kind, manual split and situation.
+    AplicaDocumentosRelacionados();
+
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
                               || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
@@ -949,6 +1019,30 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
+{
+    const DocumentosRelacionados r = RegraDocumentosRelacionados(
+        !q_DocumentosRelacionados->isEmpty(), dbcomboTipo->keyValue().toString(), Inteiro(valor("RATEIO_MANUAL")), situacao());
+    documentosRelacionados_ = r;
+    checkRateioManual->setVisible(r.rateioVisivel);
+    // From the columns as declared: a grid forgets the columns it hides, and the next note may
+    // split by hand again.
+    QList<platform::GridColumn> colunas = colunasDocumentos_;
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"VALOR_RATEIO") c.visible = r.colunaRateio;
+    view_DocRelacionados->setColumns(colunas);
+    frame::HabilitaControles(tsDocumentosRelacionados, r.aba);
+    TravaTipoDocumentos();
+}
+
+// The kind and the manual split stay locked over whatever opens the tab's controls: a note that
+// already holds related documents keeps the kind they were typed under.
+void TF_Nota_Entrada_Detalhe_Novo::TravaTipoDocumentos()
+{
+    if (!documentosRelacionados_.tipoHabilitado) dbcomboTipo->setEnabled(false);
+    if (!documentosRelacionados_.rateioHabilitado) checkRateioManual->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
@@ -1110,7 +1204,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_modifica_item->setEnabled(h.modificarItem);
     b_ModificaCusto->setEnabled(h.modificarDistribuicao);
     b_add_item->setEnabled(h.incluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
-    if (h.abaDocumentosRelacionados) frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
+    if (h.abaDocumentosRelacionados) {
+        frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
+        TravaTipoDocumentos();
+    }
     b_baixar->setEnabled(h.baixarDivergencias);
     BaixarDivergencias1->setEnabled(h.baixarDivergencias);
     b_reabrir->setEnabled(h.reabrirDivergencias);

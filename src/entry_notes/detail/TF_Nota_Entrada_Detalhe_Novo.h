@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/TF_DetailGrid2.h"
+#include "platform/DBGrid.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -15,7 +17,9 @@ class QTimer;
 namespace tulva::platform {
 class DBDateEdit;
 class DBEdit;
+class DBCheckBox;
 class DBGrid;
+class DBLookupComboBox;
 class DBMemo;
 class DataSource;
 class Query;
@@ -97,6 +101,7 @@ public:
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
     platform::Query* Q_TipoDocRelacionados = nullptr;
+    platform::Query* q_DocumentosRelacionados = nullptr;
     platform::Query* qryTipoLigacao = nullptr;
     platform::Query* qryGrupoTensao = nullptr;
 
@@ -115,6 +120,8 @@ public:
     platform::DataSource* DS_Compra = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_UF = nullptr;
+    platform::DataSource* ds_DocumentosRelacionados = nullptr;
+    platform::DataSource* DS_TipoDocRelacionados = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
@@ -190,6 +197,9 @@ public:
     QWidget* TabSheetHistorico = nullptr;
     QWidget* TabInvoice = nullptr;
     QWidget* tsDocumentosRelacionados = nullptr;
+    platform::DBLookupComboBox* dbcomboTipo = nullptr;
+    platform::DBCheckBox* checkRateioManual = nullptr;
+    platform::DBGrid* view_DocRelacionados = nullptr; // its VALOR_RATEIO column: the manual split's values
     QWidget* TabSheetAnexos = nullptr;
     QWidget* TabSheetConferencia = nullptr;
     QTabWidget* PageControlConferencia = nullptr;
@@ -295,6 +305,8 @@ private:
     void AplicaLayout();
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
+    void AplicaDocumentosRelacionados();
+    void TravaTipoDocumentos();
     bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     platform::Query& nota() const;
@@ -313,6 +325,8 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
+    QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
 };
 
