@@ -205,3 +205,13 @@ ALTER TABLE tulva_mat.nota_entrada_documentos
   ADD COLUMN IF NOT EXISTS valor_rateio                numeric(15,2),
   ADD COLUMN IF NOT EXISTS id_cte                      numeric;
 CREATE INDEX IF NOT EXISTS nota_entrada_documentos_nota ON tulva_mat.nota_entrada_documentos (sequencial_nota_entrada);
+
+-- A return bulletin as the entry note that receives it shows it: when it was made, whether the
+-- goods went through the physical reception, the outgoing note it returns (for the return
+-- options "C" and "N", where no order leads to it) and whether it returns the note whole.
+ALTER TABLE tulva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS data_boletim          timestamp(0),
+  ADD COLUMN IF NOT EXISTS recepcao_fisica       numeric(1),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric,
+  ADD COLUMN IF NOT EXISTS devolucao_integral    numeric(1);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota ON tulva_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);

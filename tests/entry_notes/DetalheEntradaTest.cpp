@@ -664,5 +664,72 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItH
         banco().execute(QString::fromUtf8(sql));
 }
 
+TEST_F(DetalheEntrada, TheReturnBulletinsListAndTheRefundRuleLocksForACardPaidOrder)
+{
+    // Two orders returned to note 8025, one charged by card; a bulletin of each kind of return.
+    const char* const preparo[] = {
+        "INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES "
+        "(80251, 'CARTÃO DE CRÉDITO', 'CT'), (80252, 'BOLETO', 'CO')",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca) VALUES "
+        "(80251, 9251, 80251), (80252, 9252, 80252)",
+        "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, sequencial_pedido) VALUES "
+        "(80251, 7251, '1', 80251), (80252, 7252, '1', 80252), (80253, 7253, '1', NULL)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada, "
+        "operacao, opcao_devolucao, recepcao_fisica, devolucao_integral, sequencial_nota_saida, data_boletim) VALUES "
+        "(80251, 80252, 8025, 'D', 'P', 1, 1, NULL, timestamp '2026-12-02'), "
+        "(80252, 80252, 8025, 'D', 'C', 0, 0, 80253, timestamp '2026-12-03'), "
+        "(80253, 80252, 8025, 'R', 'P', 0, 0, NULL, timestamp '2026-12-04'), "
+        "(80254, 80251, 8007, 'D', 'P', 0, 1, NULL, timestamp '2026-12-05')",
+    };
+    for (const char* sql : preparo) banco().execute(QString::fromUtf8(sql));
+    ListaAntigas();
+    // The category's exit shows the refund rule for the new financial return.
+    detalhe->GRB_RegraFinanceira->show();
+
+    struct Linha {
+        int boletim;
+        const char* recepcao;
+        int notaSaida;
+        const char* tipo;
+    };
+    // Through the order, or the bulletin's own outgoing note for option "C"; operation "R" aside.
+    const QList<Linha> linhas8025 = {{80251, "Sim", 7252, "Integral"}, {80252, "Não", 7253, "Parcial"}};
+    const auto confere = [&](const QList<Linha>& esperadas) {
+        platform::Query& bo = *detalhe->Q_BO;
+        ASSERT_EQ(bo.recordCount(), esperadas.size());
+        int i = 0;
+        for (bo.first(); !bo.eof(); bo.next(), ++i) {
+            SCOPED_TRACE(esperadas[i].boletim);
+            EXPECT_EQ(bo.field(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).asInteger(), esperadas[i].boletim);
+            EXPECT_EQ(bo.field(QStringLiteral("DESC_RECEPCAO_FISICA")).asString(), QString::fromUtf8(esperadas[i].recepcao));
+            EXPECT_EQ(bo.field(QStringLiteral("NOTA_SAIDA")).asInteger(), esperadas[i].notaSaida);
+            EXPECT_EQ(bo.field(QStringLiteral("TIPO_DEVOLUCAO")).asString(), QString::fromLatin1(esperadas[i].tipo));
+        }
+    };
+    const auto caso = [&](int nota, bool habilitada, const QList<Linha>& esperadas) {
+        SCOPED_TRACE(nota);
+        Abre(nota, [&] {
+            confere(esperadas);
+            EXPECT_EQ(detalhe->cxDB_RegraFinanceira->isEnabled(), habilitada);
+        });
+    };
+    // Boleto orders only: the rule is chosen.
+    caso(8025, true, linhas8025);
+    // One bulletin returns a card-paid order: the rule stays as the card's refund settles it.
+    banco().execute(QStringLiteral("UPDATE tulva_ven.boletim_ocorrencia_dev SET sequencial_pedido = 80251 WHERE id_boletim_ocorrencia_dev = 80252"));
+    caso(8025, false, {{80251, "Sim", 7252, "Integral"}, {80252, "Não", 7253, "Parcial"}});
+    // A closed note keeps the rule it was closed with, card or not.
+    caso(8007, false, {{80254, "Não", 7251, "Integral"}});
+    banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET id_especie_cobranca = 80252 WHERE sequencial_pedido = 80251"));
+    caso(8007, false, {{80254, "Não", 7251, "Integral"}});
+
+    detalhe->GRB_RegraFinanceira->hide();
+    for (const char* sql : {"DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 80251 AND 80254",
+                            "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 80251 AND 80253",
+                            "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido IN (80251, 80252)",
+                            "DELETE FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca IN (80251, 80252)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 } // namespace
 } // namespace tulva::test

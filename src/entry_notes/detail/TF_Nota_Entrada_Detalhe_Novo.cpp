@@ -328,6 +328,23 @@ const char* const kSqlDocumentosRelacionados = R"(
                                               WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)))
      ORDER BY 9)";
 
+// The return bulletins the note receives (operation "R" aside): date, order, whether the goods
+// went through the physical reception, the outgoing note they return (through the order, or the
+// bulletin's own for the return options "C" and "N") and whether the return is whole.
+const char* const kSqlBO = R"(
+    SELECT /*PRG #1754*/ b.id_boletim_ocorrencia_dev, b.data_boletim, b.sequencial_pedido, p.numero_pedido,
+           CASE WHEN COALESCE(b.recepcao_fisica, 0) = 1 THEN 'Sim' ELSE 'Não' END AS desc_recepcao_fisica,
+           s.nota_saida, CASE WHEN COALESCE(b.devolucao_integral, 0) = 1 THEN 'Integral' ELSE 'Parcial' END AS tipo_devolucao,
+           b.opcao_devolucao
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido
+      LEFT JOIN LATERAL (SELECT n.nota_saida FROM tulva_mat.nota_saida n
+                          WHERE CASE WHEN b.opcao_devolucao IN ('C', 'N') THEN n.sequencial_nota_saida = b.sequencial_nota_saida
+                                     ELSE n.sequencial_pedido = b.sequencial_pedido END
+                          ORDER BY n.sequencial_nota_saida LIMIT 1) s ON true
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada AND COALESCE(b.operacao, '') <> 'R'
+     ORDER BY b.id_boletim_ocorrencia_dev)";
+
 const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
@@ -484,6 +501,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
     q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+    Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
 
@@ -501,6 +519,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     dsOrdCompAnimais = ui.source(u"dsOrdCompAnimais"_s, qryOrdCompAnimais);
     ds_DocumentosRelacionados = ui.source(u"ds_DocumentosRelacionados"_s, q_DocumentosRelacionados);
     DS_TipoDocRelacionados = ui.source(u"DS_TipoDocRelacionados"_s, Q_TipoDocRelacionados);
+    DS_BO = ui.source(u"DS_BO"_s, Q_BO);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
@@ -568,10 +587,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area carta = dir.group(u"gbCartaFrete"_s, u"Carta Frete"_s, Arrange::Row);
     gbCartaFrete = carta.as<QGroupBox>();
     carta.edit(u"DBEdtCartaFrete"_s, campo("SEQUENCIAL_CARTA_FRETE"), {});
-    platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Row);
+    platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Column);
     GroupBox6 = boletim.as<QGroupBox>();
-    SpeedButton8 = boletim.button(u"SpeedButton8"_s, u"+"_s);
-    SpeedButton9 = boletim.button(u"SpeedButton9"_s, u"-"_s);
+    platform::Area linhaBoletim = boletim.nested(Arrange::Row);
+    view_BO = linhaBoletim.grid(u"view_BO"_s, DS_BO,
+                                {{u"ID_BOLETIM_OCORRENCIA_DEV"_s, u"B.O."_s, 60}, {u"DATA_BOLETIM"_s, u"Data"_s, 80},
+                                 {u"NUMERO_PEDIDO"_s, u"Pedido"_s, 70}, {u"NOTA_SAIDA"_s, u"N.F."_s, 70},
+                                 {u"TIPO_DEVOLUCAO"_s, u"Tipo Devolução"_s, 90}},
+                                grow());
+    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s);
+    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s);
+    platform::Area regra = boletim.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Row);
+    GRB_RegraFinanceira = regra.as<QGroupBox>();
+    cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, campo("REGRA_FINANCEIRA_DEVOLUCAO"), {},
+                                            {u"Reembolso"_s, u"Compensação"_s});
+    cxDB_RegraFinanceira->setItems({u"Reembolso"_s, u"Compensação"_s}, {u"R"_s, u"C"_s});
+    GRB_RegraFinanceira->setVisible(false);
     platform::Area gado = dir.group(u"groupOrdemCompraAnimais"_s, u"Ordens de Compra de Animais"_s, Arrange::Row);
     groupOrdemCompraAnimais = gado.as<QGroupBox>();
     btnAdicionaOc = gado.button(u"btnAdicionaOc"_s, u"+"_s);
@@ -891,6 +922,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     q_DocumentosRelacionados->close();
     q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_BO->close();
+    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
     Q_TipoDocRelacionados->close();
     Q_TipoDocRelacionados->open();
     for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
@@ -992,7 +1025,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     verificaWorkflow();
     habilitaDesabilitaCampos();
 
-    // Step 30: the enable rule and the lower panel.
+    // Steps 30 and 31: the enable rule (the refund rule its last step) and the lower panel.
     ativaDesativaTela(StatusAoAbrir(situacao()));
     exibePageControlInferior();
 
@@ -1019,6 +1052,26 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()
+{
+    return nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_ven.boletim_ocorrencia_dev b
+                         JOIN tulva_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido
+                         JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
+                        WHERE b.sequencial_nota_entrada = :nota AND e.tipo = 'CT'))"_s,
+                                                   {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+        .toBool();
+}
+
+// While the refund rule shows, it may be chosen on a note open for editing unless a bulletin of
+// the note returns an order paid by card: the card's own refund settles it. A locked note keeps
+// its rule as it was closed with.
+void TF_Nota_Entrada_Detalhe_Novo::AplicaRegraFinanceira(bool status)
+{
+    if (GRB_RegraFinanceira->isHidden()) return;
+    cxDB_RegraFinanceira->setEnabled(status && !DevolucaoPagaComCartao());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
@@ -1230,6 +1283,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnExcluiOc->setEnabled(h.incluirExcluirOrdemGado);
     comandosOrdemCompraAtivos_ = h.comandosOrdemCompraAtivos;
     comandosOrdemGadoAtivos_ = h.comandosOrdemGadoAtivos;
+    AplicaRegraFinanceira(status);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

@@ -20,6 +20,7 @@ class DBEdit;
 class DBCheckBox;
 class DBGrid;
 class DBLookupComboBox;
+class DBRadioGroup;
 class DBMemo;
 class DataSource;
 class Query;
@@ -69,6 +70,8 @@ public:
     void HabilitaEdicaoNota(bool liga);
     // Items of the note with a composed product (TULVA_MAT.ITEM_ENTRADA_COMPOSTO).
     bool PossuiItemEntradaComposto();
+    // A return bulletin of the note returns a sales order whose charge species is a card ("CT").
+    bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
     int QuantidadeItensSelecionados() const;
 
@@ -102,6 +105,7 @@ public:
     platform::Query* Q_UF = nullptr;
     platform::Query* Q_TipoDocRelacionados = nullptr;
     platform::Query* q_DocumentosRelacionados = nullptr;
+    platform::Query* Q_BO = nullptr;
     platform::Query* qryTipoLigacao = nullptr;
     platform::Query* qryGrupoTensao = nullptr;
 
@@ -122,6 +126,7 @@ public:
     platform::DataSource* DS_UF = nullptr;
     platform::DataSource* ds_DocumentosRelacionados = nullptr;
     platform::DataSource* DS_TipoDocRelacionados = nullptr;
+    platform::DataSource* DS_BO = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
@@ -155,6 +160,9 @@ public:
     QGroupBox* GroupBox6 = nullptr; // return bulletins
     QPushButton* SpeedButton8 = nullptr;
     QPushButton* SpeedButton9 = nullptr;
+    platform::DBGrid* view_BO = nullptr;
+    QGroupBox* GRB_RegraFinanceira = nullptr;          // shown by the category (new financial return)
+    platform::DBRadioGroup* cxDB_RegraFinanceira = nullptr; // "Reembolso" R, "Compensação" C
     QGroupBox* groupOrdemCompraAnimais = nullptr;
     QPushButton* btnAdicionaOc = nullptr;
     QPushButton* btnExcluiOc = nullptr;
@@ -306,6 +314,7 @@ private:
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
     void AplicaDocumentosRelacionados();
+    void AplicaRegraFinanceira(bool status);
     void TravaTipoDocumentos();
     bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
