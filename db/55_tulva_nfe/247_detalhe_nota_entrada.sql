@@ -215,3 +215,8 @@ ALTER TABLE tulva_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric,
   ADD COLUMN IF NOT EXISTS devolucao_integral    numeric(1);
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota ON tulva_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);
+
+-- The fuelling orders of a CT-e trip by their own number, and the day the trip was issued.
+ALTER TABLE tulva_fis.cte_viagem_abastecimento ADD COLUMN IF NOT EXISTS codigo_ordem_abastecimento numeric;
+ALTER TABLE tulva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON tulva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);

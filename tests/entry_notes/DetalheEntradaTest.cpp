@@ -731,5 +731,36 @@ TEST_F(DetalheEntrada, TheReturnBulletinsListAndTheRefundRuleLocksForACardPaidOr
         banco().execute(QString::fromUtf8(sql));
 }
 
+TEST_F(DetalheEntrada, ACteShowsItsFreightLetterAndTheFuellingOrdersItPays)
+{
+    ListaAntigas();
+    Abre(8022, [&] {
+        platform::Query& carta = *detalhe->Q_CartaFrete;
+        ASSERT_TRUE(carta.active());
+        ASSERT_EQ(carta.recordCount(), 1);
+        // The letter's number is the CT-e's series and number: series 1, CT-e 2022.
+        EXPECT_EQ(carta.field(QStringLiteral("NUMERO_CARTA_FRETE")).asInteger(), 12022);
+        EXPECT_EQ(carta.field(QStringLiteral("NUMERO_CTE")).asInteger(), 2022);
+        EXPECT_EQ(carta.field(QStringLiteral("CHAVE_CARTA_FRETE")).asInteger(), 80221);
+        EXPECT_EQ(carta.field(QStringLiteral("VALOR_CARTA_FRETE")).displayText(), QStringLiteral("512,50"));
+        EXPECT_EQ(carta.field(QStringLiteral("VALOR_CTE")).displayText(), QStringLiteral("640,00"));
+        EXPECT_EQ(carta.field(QStringLiteral("EMPRESA_CTE")).asString(), QStringLiteral("81 - Frigorífico Entrada Ltda"));
+        // The orders the note pays, not the trip's unpaid one, by their number.
+        platform::Query& ordens = *detalhe->Q_OrdemAbastecimento;
+        QStringList numeros;
+        for (ordens.first(); !ordens.eof(); ordens.next()) {
+            numeros << ordens.field(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).displayText();
+            EXPECT_EQ(ordens.field(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), QDate(2026, 11, 20));
+        }
+        EXPECT_EQ(numeros, (QStringList{QStringLiteral("00221"), QStringLiteral("00222")}));
+    });
+    // A note without a letter closes the letter's query.
+    Abre(8021, [&] {
+        EXPECT_FALSE(detalhe->Q_CartaFrete->active());
+        EXPECT_TRUE(detalhe->gbCartaFrete->isHidden());
+        EXPECT_TRUE(detalhe->Q_OrdemAbastecimento->isEmpty());
+    });
+}
+
 } // namespace
 } // namespace tulva::test

@@ -345,6 +345,28 @@ const char* const kSqlBO = R"(
      WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada AND COALESCE(b.operacao, '') <> 'R'
      ORDER BY b.id_boletim_ocorrencia_dev)";
 
+// The fuelling orders of CT-e trips the note pays, with their trip and its issue date.
+const char* const kSqlOrdemAbastecimento = R"(
+    SELECT /*PRG #1754*/ a.id_cte_viagem_abastecimento, a.codigo_ordem_abastecimento, a.id_cte_viagem, v.data_emissao
+      FROM tulva_fis.cte_viagem_abastecimento a
+      LEFT JOIN tulva_fis.cte_viagem v ON v.id_cte_viagem = a.id_cte_viagem
+     WHERE a.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY a.codigo_ordem_abastecimento, a.id_cte_viagem_abastecimento)";
+
+// The note's freight letter: its CT-e (key, number, value), the letter's key, its number (the
+// CT-e's series followed by its number, as a number), the subcontracting value and the CT-e's
+// company.
+const char* const kSqlCartaFrete = R"(
+    SELECT /*PRG #1754*/ c.id_cte AS chave_cte, c.numero_documento AS numero_cte, c.valor_prestacao_servico_total AS valor_cte,
+           f.sequencial_carta_frete AS chave_carta_frete,
+           CAST(NULLIF(regexp_replace(COALESCE(c.serie, '') || COALESCE(CAST(c.numero_documento AS text), ''), '[^0-9]', '', 'g'), '')
+                AS numeric) AS numero_carta_frete,
+           f.valor_subcontratacao AS valor_carta_frete, c.codigo_empresa || ' - ' || COALESCE(e.razao_social, '') AS empresa_cte
+      FROM tulva_fis.cte_carta_frete f
+      JOIN tulva_fis.cte c ON c.id_cte = f.id_cte
+      LEFT JOIN tulva_fis.empresa e ON e.codigo_empresa = c.codigo_empresa
+     WHERE f.sequencial_carta_frete = :sequencial_carta_frete)";
+
 const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
@@ -502,6 +524,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
     q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
+    Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
+    Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
 
@@ -520,6 +544,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ds_DocumentosRelacionados = ui.source(u"ds_DocumentosRelacionados"_s, q_DocumentosRelacionados);
     DS_TipoDocRelacionados = ui.source(u"DS_TipoDocRelacionados"_s, Q_TipoDocRelacionados);
     DS_BO = ui.source(u"DS_BO"_s, Q_BO);
+    DS_OrdemAbastecimento = ui.source(u"DS_OrdemAbastecimento"_s, Q_OrdemAbastecimento);
+    DS_CartaFrete = ui.source(u"DS_CartaFrete"_s, Q_CartaFrete);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
@@ -586,7 +612,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     btnComissaoEntidade = lupa(fechamento, "b_comissaoentidade");
     platform::Area carta = dir.group(u"gbCartaFrete"_s, u"Carta Frete"_s, Arrange::Row);
     gbCartaFrete = carta.as<QGroupBox>();
-    carta.edit(u"DBEdtCartaFrete"_s, campo("SEQUENCIAL_CARTA_FRETE"), {});
+    view_CartaFrete = carta.grid(u"view_CartaFrete"_s, DS_CartaFrete,
+                                 {{u"NUMERO_CARTA_FRETE"_s, u"Carta Frete"_s, 90}, {u"VALOR_CARTA_FRETE"_s, u"Valor Carta"_s, 90},
+                                  {u"NUMERO_CTE"_s, u"CT-e"_s, 80}, {u"VALOR_CTE"_s, u"Valor CT-e"_s, 90},
+                                  {u"EMPRESA_CTE"_s, u"Empresa"_s, 200}},
+                                 grow());
+    platform::Area abastecimento = dir.group(u"gbOrdemAbastecimento"_s, u"Ordem Abastecimento"_s, Arrange::Row);
+    gbOrdemAbastecimento = abastecimento.as<QGroupBox>();
+    view_OrdemAbastecimento = abastecimento.grid(
+        u"view_OrdemAbastecimento"_s, DS_OrdemAbastecimento,
+        {{u"CODIGO_ORDEM_ABASTECIMENTO"_s, u"Abastecimento"_s, 90}, {u"ID_CTE_VIAGEM"_s, u"Viagem"_s, 80},
+         {u"DATA_EMISSAO"_s, u"Data Emissão"_s, 90}},
+        grow());
+    // The category that demands fuelling orders shows them.
+    gbOrdemAbastecimento->setVisible(false);
     platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Column);
     GroupBox6 = boletim.as<QGroupBox>();
     platform::Area linhaBoletim = boletim.nested(Arrange::Row);
@@ -924,6 +963,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
     Q_BO->close();
     Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_OrdemAbastecimento->close();
+    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
     Q_TipoDocRelacionados->close();
     Q_TipoDocRelacionados->open();
     for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
@@ -1018,7 +1060,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     valida_ordem_compra_animais = true;
 
     // Step 28: the freight letter.
-    gbCartaFrete->setVisible(!platform::isNull(valor("SEQUENCIAL_CARTA_FRETE")));
+    Q_CartaFrete->close();
+    const QVariant cartaFrete = valor("SEQUENCIAL_CARTA_FRETE");
+    gbCartaFrete->setVisible(!platform::isNull(cartaFrete));
+    if (!platform::isNull(cartaFrete)) {
+        Q_CartaFrete->bind(u"sequencial_carta_frete"_s, cartaFrete).open();
+        for (const char* c : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
+            if (platform::Field* f = Q_CartaFrete->findField(QString::fromLatin1(c))) f->displayFormat = u"##,###,##0.00"_s;
+    }
 
     // Step 29: placeholders, workflow, identity fields.
     AlternaCamposTransparentes();

@@ -106,6 +106,8 @@ public:
     platform::Query* Q_TipoDocRelacionados = nullptr;
     platform::Query* q_DocumentosRelacionados = nullptr;
     platform::Query* Q_BO = nullptr;
+    platform::Query* Q_OrdemAbastecimento = nullptr;
+    platform::Query* Q_CartaFrete = nullptr;
     platform::Query* qryTipoLigacao = nullptr;
     platform::Query* qryGrupoTensao = nullptr;
 
@@ -127,6 +129,8 @@ public:
     platform::DataSource* ds_DocumentosRelacionados = nullptr;
     platform::DataSource* DS_TipoDocRelacionados = nullptr;
     platform::DataSource* DS_BO = nullptr;
+    platform::DataSource* DS_OrdemAbastecimento = nullptr;
+    platform::DataSource* DS_CartaFrete = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
@@ -157,6 +161,9 @@ public:
     platform::DBEdit* DBE_ComissaoEntidade = nullptr;
     QPushButton* btnComissaoEntidade = nullptr;
     QGroupBox* gbCartaFrete = nullptr;
+    platform::DBGrid* view_CartaFrete = nullptr;
+    QGroupBox* gbOrdemAbastecimento = nullptr;
+    platform::DBGrid* view_OrdemAbastecimento = nullptr;
     QGroupBox* GroupBox6 = nullptr; // return bulletins
     QPushButton* SpeedButton8 = nullptr;
     QPushButton* SpeedButton9 = nullptr;
