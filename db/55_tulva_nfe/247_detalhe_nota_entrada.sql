@@ -176,3 +176,40 @@ CREATE OR REPLACE VIEW tulva_fis.v_nota_entrada_pis_cofins AS
          CASE WHEN i.codigo_base_credito IS NULL OR i.codigo_base_credito <> '13' THEN i.valor_cofins_nfe ELSE 0 END AS valor_cofins_mi,
          0::numeric AS base_cofins_nt, 0::numeric AS valor_cofins_nt, 0::numeric AS base_cofins_ex, 0::numeric AS valor_cofins_ex
     FROM tulva_mat.item_entrada i;
+
+-- The documents a note refers to, one row each: its own key, the kind of the row (TIPO: "E" entry
+-- note, "S" outgoing note, "P" producer note typed by hand, "C" CT-e, "I" inconsistency), the
+-- related entry note (SEQUENCIAL_NOTA_RELACIONADA) or outgoing note (NOTA_SAIDA_RELACIONADA),
+-- what was typed of a document the database does not hold, and the share of the note's value the
+-- manual split gives it.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_documentos;
+ALTER TABLE tulva_mat.nota_entrada_documentos
+  ADD COLUMN IF NOT EXISTS id_nota_entrada_documentos  numeric DEFAULT nextval('tulva_mat.sq_nota_entrada_documentos'),
+  ADD COLUMN IF NOT EXISTS tipo                        varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_relacionada numeric,
+  ADD COLUMN IF NOT EXISTS especie                     varchar(5),
+  ADD COLUMN IF NOT EXISTS serie                       varchar(5),
+  ADD COLUMN IF NOT EXISTS numero_documento            numeric,
+  ADD COLUMN IF NOT EXISTS data_emissao                timestamp(0),
+  ADD COLUMN IF NOT EXISTS chave_acesso                varchar(44),
+  ADD COLUMN IF NOT EXISTS cpf_cnpj_produtor           varchar(20),
+  ADD COLUMN IF NOT EXISTS inscricao_produtor          varchar(20),
+  ADD COLUMN IF NOT EXISTS valor_documento             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_rateio                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_cte                      numeric;
+CREATE INDEX IF NOT EXISTS nota_entrada_documentos_nota ON tulva_mat.nota_entrada_documentos (sequencial_nota_entrada);
+
+-- A return bulletin as the entry note that receives it shows it: when it was made, whether the
+-- goods went through the physical reception, the outgoing note it returns (for the return
+-- options "C" and "N", where no order leads to it) and whether it returns the note whole.
+ALTER TABLE tulva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS data_boletim          timestamp(0),
+  ADD COLUMN IF NOT EXISTS recepcao_fisica       numeric(1),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric,
+  ADD COLUMN IF NOT EXISTS devolucao_integral    numeric(1);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota ON tulva_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);
+
+-- The fuelling orders of a CT-e trip by their own number, and the day the trip was issued.
+ALTER TABLE tulva_fis.cte_viagem_abastecimento ADD COLUMN IF NOT EXISTS codigo_ordem_abastecimento numeric;
+ALTER TABLE tulva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON tulva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);

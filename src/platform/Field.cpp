@@ -75,6 +75,9 @@ QString formatNumber(const QString& mask, double value)
     // The mask's ',' asks for thousands separators: '.' in the library's format, ',' for decimals.
     QString digits = QString::number(std::fabs(value), 'f', decimals);
     QString whole = digits.section(u'.', 0, 0);
+    // Each '0' of the whole part is a digit always shown: "#00000" writes 221 as 00221.
+    const qsizetype minimo = (point < 0 ? m : m.left(point)).count(u'0');
+    if (whole.size() < minimo) whole = QString(minimo - whole.size(), u'0') + whole;
     const QString fraction = decimals ? digits.section(u'.', 1, 1) : QString();
     if (thousands)
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, u'.');

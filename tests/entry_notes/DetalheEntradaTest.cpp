@@ -596,5 +596,171 @@ TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTi
     banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = NULL WHERE numero = 8101"));
 }
 
+TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItHoldsAny)
+{
+    // Categories of hand-typed notes, so that the enable rule leaves the tab open; 8001 refers to
+    // the entry note 8003, to an outgoing note no longer held and to a CT-e typed by hand.
+    const char* const preparo[] = {
+        "UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = '1' WHERE numero = 8101",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 1 WHERE sequencial_nota_entrada = 8001",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 0 WHERE sequencial_nota_entrada IN (8002, 8007)",
+        "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NS', rateio_manual = 1 WHERE sequencial_nota_entrada = 8004",
+        "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+        "sequencial_nota_relacionada, nota_saida_relacionada, especie, serie, numero_documento, chave_acesso, valor_documento, "
+        "valor_rateio, id_cte) VALUES "
+        "(80011, 8001, 'E', 8003, NULL, NULL, NULL, NULL, NULL, NULL, 100.00, NULL), "
+        "(80012, 8001, 'S', NULL, 999801, NULL, '2', 9801, NULL, 75.00, 50.00, NULL), "
+        "(80013, 8001, 'C', NULL, NULL, 'CTE', '1', 2016, NULL, 1850.00, 100.00, 8016)",
+    };
+    for (const char* sql : preparo) banco().execute(QString::fromUtf8(sql));
+    const platform::Result origem = banco().exec(
+        QStringLiteral("SELECT especie, serie, nota_entrada, valor_total FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8003"));
+    ListaAntigas();
+
+    struct Caso {
+        int nota;
+        bool tipo, rateioVisivel, rateio, coluna, grade;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {8001, false, true, false, true, true, {QStringLiteral("Entrada"), QStringLiteral("nfe não encontrada"), QStringLiteral("CT-e")}},
+        {8002, true, true, true, false, true, {}},
+        {8004, true, false, false, true, true, {}},
+        // A closed note's tab is locked whatever its documents.
+        {8007, false, true, false, false, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        Abre(c.nota, [&] {
+            EXPECT_EQ(detalhe->dbcomboTipo->isEnabled(), c.tipo);
+            EXPECT_EQ(!detalhe->checkRateioManual->isHidden(), c.rateioVisivel);
+            EXPECT_EQ(detalhe->checkRateioManual->isEnabled(), c.rateio);
+            EXPECT_EQ(detalhe->view_DocRelacionados->columnOfField(QStringLiteral("VALOR_RATEIO")) >= 0, c.coluna);
+            EXPECT_EQ(detalhe->view_DocRelacionados->isEnabled(), c.grade);
+            platform::Query& d = *detalhe->q_DocumentosRelacionados;
+            QStringList linhas;
+            for (d.first(); !d.eof(); d.next()) linhas << d.field(QStringLiteral("TIPO_DOCUMENTO")).asString();
+            EXPECT_EQ(linhas, c.linhas);
+            if (c.nota != 8001) return;
+            // The related entry note as the seed holds it, with its supplier; the others as typed.
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80011));
+            EXPECT_EQ(d.field(QStringLiteral("ESPECIE")).asString(), origem.value(0, 0).toString());
+            EXPECT_EQ(d.field(QStringLiteral("SERIE")).asString(), origem.value(0, 1).toString());
+            EXPECT_EQ(d.field(QStringLiteral("NUMERO_DOCUMENTO")).asInteger(), origem.value(0, 2).toInt());
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_TOTAL")).asFloat(), origem.value(0, 3).toDouble());
+            EXPECT_EQ(d.field(QStringLiteral("CLIENTE_FORNECEDOR")).asString(), QStringLiteral("Insumos Pantanal Ltda"));
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80012));
+            EXPECT_EQ(d.field(QStringLiteral("NUMERO_DOCUMENTO")).asInteger(), 9801);
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_TOTAL")).asFloat(), 75.0);
+            ASSERT_TRUE(d.locate(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS"), 80013));
+            EXPECT_EQ(d.field(QStringLiteral("ID_CTE")).asInteger(), 8016);
+            EXPECT_DOUBLE_EQ(d.field(QStringLiteral("VALOR_RATEIO")).asFloat(), 100.0);
+        });
+    }
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8001",
+                            "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = NULL, rateio_manual = NULL "
+                            "WHERE sequencial_nota_entrada IN (8001, 8002, 8004, 8007)",
+                            "UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = NULL WHERE numero = 8101"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, TheReturnBulletinsListAndTheRefundRuleLocksForACardPaidOrder)
+{
+    // Two orders returned to note 8025, one charged by card; a bulletin of each kind of return.
+    const char* const preparo[] = {
+        "INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES "
+        "(80251, 'CARTÃO DE CRÉDITO', 'CT'), (80252, 'BOLETO', 'CO')",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, id_especie_cobranca) VALUES "
+        "(80251, 9251, 80251), (80252, 9252, 80252)",
+        "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, sequencial_pedido) VALUES "
+        "(80251, 7251, '1', 80251), (80252, 7252, '1', 80252), (80253, 7253, '1', NULL)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada, "
+        "operacao, opcao_devolucao, recepcao_fisica, devolucao_integral, sequencial_nota_saida, data_boletim) VALUES "
+        "(80251, 80252, 8025, 'D', 'P', 1, 1, NULL, timestamp '2026-12-02'), "
+        "(80252, 80252, 8025, 'D', 'C', 0, 0, 80253, timestamp '2026-12-03'), "
+        "(80253, 80252, 8025, 'R', 'P', 0, 0, NULL, timestamp '2026-12-04'), "
+        "(80254, 80251, 8007, 'D', 'P', 0, 1, NULL, timestamp '2026-12-05')",
+    };
+    for (const char* sql : preparo) banco().execute(QString::fromUtf8(sql));
+    ListaAntigas();
+    // The category's exit shows the refund rule for the new financial return.
+    detalhe->GRB_RegraFinanceira->show();
+
+    struct Linha {
+        int boletim;
+        const char* recepcao;
+        int notaSaida;
+        const char* tipo;
+    };
+    // Through the order, or the bulletin's own outgoing note for option "C"; operation "R" aside.
+    const QList<Linha> linhas8025 = {{80251, "Sim", 7252, "Integral"}, {80252, "Não", 7253, "Parcial"}};
+    const auto confere = [&](const QList<Linha>& esperadas) {
+        platform::Query& bo = *detalhe->Q_BO;
+        ASSERT_EQ(bo.recordCount(), esperadas.size());
+        int i = 0;
+        for (bo.first(); !bo.eof(); bo.next(), ++i) {
+            SCOPED_TRACE(esperadas[i].boletim);
+            EXPECT_EQ(bo.field(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).asInteger(), esperadas[i].boletim);
+            EXPECT_EQ(bo.field(QStringLiteral("DESC_RECEPCAO_FISICA")).asString(), QString::fromUtf8(esperadas[i].recepcao));
+            EXPECT_EQ(bo.field(QStringLiteral("NOTA_SAIDA")).asInteger(), esperadas[i].notaSaida);
+            EXPECT_EQ(bo.field(QStringLiteral("TIPO_DEVOLUCAO")).asString(), QString::fromLatin1(esperadas[i].tipo));
+        }
+    };
+    const auto caso = [&](int nota, bool habilitada, const QList<Linha>& esperadas) {
+        SCOPED_TRACE(nota);
+        Abre(nota, [&] {
+            confere(esperadas);
+            EXPECT_EQ(detalhe->cxDB_RegraFinanceira->isEnabled(), habilitada);
+        });
+    };
+    // Boleto orders only: the rule is chosen.
+    caso(8025, true, linhas8025);
+    // One bulletin returns a card-paid order: the rule stays as the card's refund settles it.
+    banco().execute(QStringLiteral("UPDATE tulva_ven.boletim_ocorrencia_dev SET sequencial_pedido = 80251 WHERE id_boletim_ocorrencia_dev = 80252"));
+    caso(8025, false, {{80251, "Sim", 7252, "Integral"}, {80252, "Não", 7253, "Parcial"}});
+    // A closed note keeps the rule it was closed with, card or not.
+    caso(8007, false, {{80254, "Não", 7251, "Integral"}});
+    banco().execute(QStringLiteral("UPDATE tulva_ven.pedido SET id_especie_cobranca = 80252 WHERE sequencial_pedido = 80251"));
+    caso(8007, false, {{80254, "Não", 7251, "Integral"}});
+
+    detalhe->GRB_RegraFinanceira->hide();
+    for (const char* sql : {"DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 80251 AND 80254",
+                            "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 80251 AND 80253",
+                            "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido IN (80251, 80252)",
+                            "DELETE FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca IN (80251, 80252)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, ACteShowsItsFreightLetterAndTheFuellingOrdersItPays)
+{
+    ListaAntigas();
+    Abre(8022, [&] {
+        platform::Query& carta = *detalhe->Q_CartaFrete;
+        ASSERT_TRUE(carta.active());
+        ASSERT_EQ(carta.recordCount(), 1);
+        // The letter's number is the CT-e's series and number: series 1, CT-e 2022.
+        EXPECT_EQ(carta.field(QStringLiteral("NUMERO_CARTA_FRETE")).asInteger(), 12022);
+        EXPECT_EQ(carta.field(QStringLiteral("NUMERO_CTE")).asInteger(), 2022);
+        EXPECT_EQ(carta.field(QStringLiteral("CHAVE_CARTA_FRETE")).asInteger(), 80221);
+        EXPECT_EQ(carta.field(QStringLiteral("VALOR_CARTA_FRETE")).displayText(), QStringLiteral("512,50"));
+        EXPECT_EQ(carta.field(QStringLiteral("VALOR_CTE")).displayText(), QStringLiteral("640,00"));
+        EXPECT_EQ(carta.field(QStringLiteral("EMPRESA_CTE")).asString(), QStringLiteral("81 - Frigorífico Entrada Ltda"));
+        // The orders the note pays, not the trip's unpaid one, by their number.
+        platform::Query& ordens = *detalhe->Q_OrdemAbastecimento;
+        QStringList numeros;
+        for (ordens.first(); !ordens.eof(); ordens.next()) {
+            numeros << ordens.field(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).displayText();
+            EXPECT_EQ(ordens.field(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), QDate(2026, 11, 20));
+        }
+        EXPECT_EQ(numeros, (QStringList{QStringLiteral("00221"), QStringLiteral("00222")}));
+    });
+    // A note without a letter closes the letter's query.
+    Abre(8021, [&] {
+        EXPECT_FALSE(detalhe->Q_CartaFrete->active());
+        EXPECT_TRUE(detalhe->gbCartaFrete->isHidden());
+        EXPECT_TRUE(detalhe->Q_OrdemAbastecimento->isEmpty());
+    });
+}
+
 } // namespace
 } // namespace tulva::test

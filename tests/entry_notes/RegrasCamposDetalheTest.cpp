@@ -70,4 +70,38 @@ TEST(RegrasCamposDetalhe, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
     EXPECT_EQ(BotaoDaTecla(QStringLiteral("DBEdit4"), Qt::Key_F3, true), QString());
 }
 
+TEST(RegrasCamposDetalhe, RelatedDocumentsTabByTheNotesDocumentsKindSplitAndSituation)
+{
+    const struct {
+        bool possui;
+        const char* tipo;
+        int rateio;
+        const char* situacao;
+        bool tipoHab, rateioVis, rateioHab, coluna, aba;
+    } casos[] = {
+        // With documents the kind and the split stay as they are, whatever the kind.
+        {true, "NE", 1, "A", false, true, false, true, true},
+        {true, "CT", 0, "D", false, true, false, false, true},
+        // Without, the split is offered for entry notes only.
+        {false, "NE", 0, "A", true, true, true, false, true},
+        {false, "NS", 1, "A", true, false, false, true, true},
+        {false, "", 0, "V", true, false, false, false, true},
+        // Closed and cancelled notes lock the tab; the others keep it open.
+        {false, "NE", 1, "F", true, true, true, true, false},
+        {true, "NE", 1, "C", false, true, false, true, false},
+        {false, "NE", 1, "R", true, true, true, true, true},
+        {false, "NE", 1, "O", true, true, true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.possui << c.tipo << c.rateio << c.situacao);
+        const DocumentosRelacionados r =
+            RegraDocumentosRelacionados(c.possui, QString::fromLatin1(c.tipo), c.rateio, QString::fromLatin1(c.situacao));
+        EXPECT_EQ(r.tipoHabilitado, c.tipoHab);
+        EXPECT_EQ(r.rateioVisivel, c.rateioVis);
+        EXPECT_EQ(r.rateioHabilitado, c.rateioHab);
+        EXPECT_EQ(r.colunaRateio, c.coluna);
+        EXPECT_EQ(r.aba, c.aba);
+    }
+}
+
 } // namespace

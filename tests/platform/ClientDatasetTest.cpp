@@ -250,6 +250,9 @@ TEST(FieldText, ValuesAsTheLibraryWritesThem)
         {",0.000", 12.3456, "12,346"},
         {"0", 12.5, "13"},
         {"###,###,###,##0.00", 0, "0,00"},
+        {"#00000", 221, "00221"},
+        {"#00000", 1234567, "1234567"},
+        {"00.0", 5.5, "05,5"},
     };
     for (const Mask& m : masks) EXPECT_EQ(formatNumber(m.mask, m.value), m.text) << m.mask.toStdString();
 }

@@ -53,4 +53,18 @@ QString BotaoDaTecla(const QString& campo, int teclaQt, bool botaoHabilitado)
     return {};
 }
 
+DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const QString& tipo, int rateioManual,
+                                                   const QString& situacao)
+{
+    DocumentosRelacionados r;
+    if (possuiDocumentos) {
+        r.tipoHabilitado = r.rateioHabilitado = false;
+    } else {
+        r.rateioVisivel = r.rateioHabilitado = tipo == QLatin1String("NE");
+    }
+    r.colunaRateio = rateioManual != 0;
+    r.aba = situacao != QLatin1String("F") && situacao != QLatin1String("C");
+    return r;
+}
+
 } // namespace tulva::entry_notes::detail

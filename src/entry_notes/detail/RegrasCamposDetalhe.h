@@ -27,6 +27,20 @@ bool AbaSegueEdicaoNota(const QString& nomeAba);
 // The editing switch is on for every note but one awaiting analysis (SITUACAO_NOTA "O").
 bool EdicaoNotaLigada(const QString& situacaoNota);
 
+// The related-documents tab at opening: a note that already holds related documents keeps its
+// document kind and manual split as they are; otherwise the manual split is offered only for the
+// kind "NE". The split-value column shows only with the note's manual split on, and the tab's
+// controls are open unless the note is closed ("F") or cancelled ("C").
+struct DocumentosRelacionados {
+    bool tipoHabilitado = true;  // dbcomboTipo
+    bool rateioVisivel = true;   // checkRateioManual
+    bool rateioHabilitado = true;
+    bool colunaRateio = true;    // view_DocRelacionadosRateio
+    bool aba = true;             // the tab's controls
+};
+DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const QString& tipo, int rateioManual,
+                                                   const QString& situacao);
+
 // The header fields whose F3 key clicks their lookup button: the field, its column, the button.
 struct TeclaPesquisa {
     const char* campo;

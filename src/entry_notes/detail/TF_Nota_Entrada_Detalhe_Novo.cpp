@@ -5,7 +5,6 @@
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
-#include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "fiscal_docs/integrations/Integracoes.h"
@@ -288,6 +287,86 @@ const char* const kSqlModalidadeFrete = R"(
 const char* const kSqlUF = R"(
     SELECT /*PRG #1754*/ '' AS uf UNION SELECT e.uf FROM tulva_mat.estado e ORDER BY 1)";
 
+// The documents the note refers to, one branch per kind: a related entry note ("Entrada", or
+// "Inconsistência" for a row of kind "I") with its supplier or customer, a related outgoing note
+// ("Saída"), an entry or outgoing note the database does not hold ("nfe não encontrada", as it was
+// typed), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P" and "I") and a CT-e.
+const char* const kSqlDocumentosRelacionados = R"(
+    SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
+           r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
+           COALESCE(fo.razao_social, cl.razao_social) AS cliente_fornecedor, r.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
+      LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = r.codigo_cliente
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I')
+    UNION ALL
+    SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
+    UNION ALL
+    SELECT CASE WHEN d.tipo = 'C' THEN 'CT-e'
+                WHEN d.tipo IN ('P', 'I') AND d.sequencial_nota_relacionada IS NULL THEN 'Nota Fiscal Produtor'
+                ELSE 'nfe não encontrada' END,
+           d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+      FROM tulva_mat.nota_entrada_documentos d
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND (d.tipo IN ('C', 'P')
+            OR (d.tipo = 'I' AND d.sequencial_nota_relacionada IS NULL)
+            OR (d.tipo = 'E' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
+                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
+            OR (d.tipo = 'I' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
+                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
+            OR (d.tipo = 'S' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
+                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)))
+     ORDER BY 9)";
+
+// The return bulletins the note receives (operation "R" aside): date, order, whether the goods
+// went through the physical reception, the outgoing note they return (through the order, or the
+// bulletin's own for the return options "C" and "N") and whether the return is whole.
+const char* const kSqlBO = R"(
+    SELECT /*PRG #1754*/ b.id_boletim_ocorrencia_dev, b.data_boletim, b.sequencial_pedido, p.numero_pedido,
+           CASE WHEN COALESCE(b.recepcao_fisica, 0) = 1 THEN 'Sim' ELSE 'Não' END AS desc_recepcao_fisica,
+           s.nota_saida, CASE WHEN COALESCE(b.devolucao_integral, 0) = 1 THEN 'Integral' ELSE 'Parcial' END AS tipo_devolucao,
+           b.opcao_devolucao
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido
+      LEFT JOIN LATERAL (SELECT n.nota_saida FROM tulva_mat.nota_saida n
+                          WHERE CASE WHEN b.opcao_devolucao IN ('C', 'N') THEN n.sequencial_nota_saida = b.sequencial_nota_saida
+                                     ELSE n.sequencial_pedido = b.sequencial_pedido END
+                          ORDER BY n.sequencial_nota_saida LIMIT 1) s ON true
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada AND COALESCE(b.operacao, '') <> 'R'
+     ORDER BY b.id_boletim_ocorrencia_dev)";
+
+// The fuelling orders of CT-e trips the note pays, with their trip and its issue date.
+const char* const kSqlOrdemAbastecimento = R"(
+    SELECT /*PRG #1754*/ a.id_cte_viagem_abastecimento, a.codigo_ordem_abastecimento, a.id_cte_viagem, v.data_emissao
+      FROM tulva_fis.cte_viagem_abastecimento a
+      LEFT JOIN tulva_fis.cte_viagem v ON v.id_cte_viagem = a.id_cte_viagem
+     WHERE a.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY a.codigo_ordem_abastecimento, a.id_cte_viagem_abastecimento)";
+
+// The note's freight letter: its CT-e (key, number, value), the letter's key, its number (the
+// CT-e's series followed by its number, as a number), the subcontracting value and the CT-e's
+// company.
+const char* const kSqlCartaFrete = R"(
+    SELECT /*PRG #1754*/ c.id_cte AS chave_cte, c.numero_documento AS numero_cte, c.valor_prestacao_servico_total AS valor_cte,
+           f.sequencial_carta_frete AS chave_carta_frete,
+           CAST(NULLIF(regexp_replace(COALESCE(c.serie, '') || COALESCE(CAST(c.numero_documento AS text), ''), '[^0-9]', '', 'g'), '')
+                AS numeric) AS numero_carta_frete,
+           f.valor_subcontratacao AS valor_carta_frete, c.codigo_empresa || ' - ' || COALESCE(e.razao_social, '') AS empresa_cte
+      FROM tulva_fis.cte_carta_frete f
+      JOIN tulva_fis.cte c ON c.id_cte = f.id_cte
+      LEFT JOIN tulva_fis.empresa e ON e.codigo_empresa = c.codigo_empresa
+     WHERE f.sequencial_carta_frete = :sequencial_carta_frete)";
+
 const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
@@ -443,6 +522,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
+    q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+    Q_BO = Consulta(ui, "Q_BO", kSqlBO);
+    Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
+    Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
 
@@ -458,6 +541,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_NotaEntradaInvoice = ui.source(u"DS_NotaEntradaInvoice"_s, Q_NotaEntradaInvoice);
     DS_NotaEntradaAnexos = ui.source(u"DS_NotaEntradaAnexos"_s, Q_NotaEntradaAnexos);
     dsOrdCompAnimais = ui.source(u"dsOrdCompAnimais"_s, qryOrdCompAnimais);
+    ds_DocumentosRelacionados = ui.source(u"ds_DocumentosRelacionados"_s, q_DocumentosRelacionados);
+    DS_TipoDocRelacionados = ui.source(u"DS_TipoDocRelacionados"_s, Q_TipoDocRelacionados);
+    DS_BO = ui.source(u"DS_BO"_s, Q_BO);
+    DS_OrdemAbastecimento = ui.source(u"DS_OrdemAbastecimento"_s, Q_OrdemAbastecimento);
+    DS_CartaFrete = ui.source(u"DS_CartaFrete"_s, Q_CartaFrete);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
@@ -524,11 +612,36 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     btnComissaoEntidade = lupa(fechamento, "b_comissaoentidade");
     platform::Area carta = dir.group(u"gbCartaFrete"_s, u"Carta Frete"_s, Arrange::Row);
     gbCartaFrete = carta.as<QGroupBox>();
-    carta.edit(u"DBEdtCartaFrete"_s, campo("SEQUENCIAL_CARTA_FRETE"), {});
-    platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Row);
+    view_CartaFrete = carta.grid(u"view_CartaFrete"_s, DS_CartaFrete,
+                                 {{u"NUMERO_CARTA_FRETE"_s, u"Carta Frete"_s, 90}, {u"VALOR_CARTA_FRETE"_s, u"Valor Carta"_s, 90},
+                                  {u"NUMERO_CTE"_s, u"CT-e"_s, 80}, {u"VALOR_CTE"_s, u"Valor CT-e"_s, 90},
+                                  {u"EMPRESA_CTE"_s, u"Empresa"_s, 200}},
+                                 grow());
+    platform::Area abastecimento = dir.group(u"gbOrdemAbastecimento"_s, u"Ordem Abastecimento"_s, Arrange::Row);
+    gbOrdemAbastecimento = abastecimento.as<QGroupBox>();
+    view_OrdemAbastecimento = abastecimento.grid(
+        u"view_OrdemAbastecimento"_s, DS_OrdemAbastecimento,
+        {{u"CODIGO_ORDEM_ABASTECIMENTO"_s, u"Abastecimento"_s, 90}, {u"ID_CTE_VIAGEM"_s, u"Viagem"_s, 80},
+         {u"DATA_EMISSAO"_s, u"Data Emissão"_s, 90}},
+        grow());
+    // The category that demands fuelling orders shows them.
+    gbOrdemAbastecimento->setVisible(false);
+    platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Column);
     GroupBox6 = boletim.as<QGroupBox>();
-    SpeedButton8 = boletim.button(u"SpeedButton8"_s, u"+"_s);
-    SpeedButton9 = boletim.button(u"SpeedButton9"_s, u"-"_s);
+    platform::Area linhaBoletim = boletim.nested(Arrange::Row);
+    view_BO = linhaBoletim.grid(u"view_BO"_s, DS_BO,
+                                {{u"ID_BOLETIM_OCORRENCIA_DEV"_s, u"B.O."_s, 60}, {u"DATA_BOLETIM"_s, u"Data"_s, 80},
+                                 {u"NUMERO_PEDIDO"_s, u"Pedido"_s, 70}, {u"NOTA_SAIDA"_s, u"N.F."_s, 70},
+                                 {u"TIPO_DEVOLUCAO"_s, u"Tipo Devolução"_s, 90}},
+                                grow());
+    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s);
+    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s);
+    platform::Area regra = boletim.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Row);
+    GRB_RegraFinanceira = regra.as<QGroupBox>();
+    cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, campo("REGRA_FINANCEIRA_DEVOLUCAO"), {},
+                                            {u"Reembolso"_s, u"Compensação"_s});
+    cxDB_RegraFinanceira->setItems({u"Reembolso"_s, u"Compensação"_s}, {u"R"_s, u"C"_s});
+    GRB_RegraFinanceira->setVisible(false);
     platform::Area gado = dir.group(u"groupOrdemCompraAnimais"_s, u"Ordens de Compra de Animais"_s, Arrange::Row);
     groupOrdemCompraAnimais = gado.as<QGroupBox>();
     btnAdicionaOc = gado.button(u"btnAdicionaOc"_s, u"+"_s);
@@ -669,8 +782,30 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area documentos =
         corpo.page(PageControl1, u"tsDocumentosRelacionados"_s, u"Documentos Relacionados"_s, Arrange::Column);
     tsDocumentosRelacionados = documentos.widget();
-    documentos.label({}, u"Documentos relacionados da nota"_s);
-    documentos.stretch();
+    platform::Area tipoDocumentos = documentos.panel(u"pnTipoDocumentos"_s, Arrange::Row);
+    dbcomboTipo = tipoDocumentos.make<platform::DBLookupComboBox>(u"dbcomboTipo"_s, u"Tipo Documento"_s);
+    dbcomboTipo->setDataSource(fonte);
+    dbcomboTipo->setDataField(u"TIPO_DOCUMENTOS_RELACIONADOS"_s);
+    dbcomboTipo->keyField = u"CODIGO"_s;
+    dbcomboTipo->listField = u"DESCRICAO"_s;
+    dbcomboTipo->setListSource(DS_TipoDocRelacionados);
+    checkRateioManual = tipoDocumentos.checkBox(u"checkRateioManual"_s, campo("RATEIO_MANUAL"), u"Rateio Manual"_s);
+    checkRateioManual->valueChecked = 1;
+    checkRateioManual->valueUnchecked = 0;
+    tipoDocumentos.stretch();
+    view_DocRelacionados = documentos.grid(u"view_DocRelacionados"_s, ds_DocumentosRelacionados,
+                                           {{u"TIPO_DOCUMENTO"_s, u"Tipo"_s, 130},
+                                            {u"ESPECIE"_s, u"Espécie"_s, 60},
+                                            {u"SERIE"_s, u"Série"_s, 50},
+                                            {u"NUMERO_DOCUMENTO"_s, u"Número"_s, 90},
+                                            {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
+                                            {u"DATA_ENTRADA"_s, u"Entrada"_s, 90},
+                                            {u"CLIENTE_FORNECEDOR"_s, u"Cliente/Fornecedor"_s, 240},
+                                            {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                            {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300},
+                                            {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
+                                           grow());
+    colunasDocumentos_ = view_DocRelacionados->columns();
     platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
     TabSheetAnexos = anexos.widget();
     view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
@@ -824,6 +959,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
     Q_DistribuicaoCusto->close();
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    q_DocumentosRelacionados->close();
+    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_BO->close();
+    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_OrdemAbastecimento->close();
+    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
     Q_TipoDocRelacionados->close();
     Q_TipoDocRelacionados->open();
     for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
@@ -888,6 +1030,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
     ConfiguraAbaEnergia(modelo);
 
+    // Step 7: the related-documents tab by the note's documents, kind, manual split and situation.
+    AplicaDocumentosRelacionados();
+
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
                               || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
@@ -915,14 +1060,21 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     valida_ordem_compra_animais = true;
 
     // Step 28: the freight letter.
-    gbCartaFrete->setVisible(!platform::isNull(valor("SEQUENCIAL_CARTA_FRETE")));
+    Q_CartaFrete->close();
+    const QVariant cartaFrete = valor("SEQUENCIAL_CARTA_FRETE");
+    gbCartaFrete->setVisible(!platform::isNull(cartaFrete));
+    if (!platform::isNull(cartaFrete)) {
+        Q_CartaFrete->bind(u"sequencial_carta_frete"_s, cartaFrete).open();
+        for (const char* c : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
+            if (platform::Field* f = Q_CartaFrete->findField(QString::fromLatin1(c))) f->displayFormat = u"##,###,##0.00"_s;
+    }
 
     // Step 29: placeholders, workflow, identity fields.
     AlternaCamposTransparentes();
     verificaWorkflow();
     habilitaDesabilitaCampos();
 
-    // Step 30: the enable rule and the lower panel.
+    // Steps 30 and 31: the enable rule (the refund rule its last step) and the lower panel.
     ativaDesativaTela(StatusAoAbrir(situacao()));
     exibePageControlInferior();
 
@@ -949,6 +1101,50 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()
+{
+    return nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_ven.boletim_ocorrencia_dev b
+                         JOIN tulva_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido
+                         JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
+                        WHERE b.sequencial_nota_entrada = :nota AND e.tipo = 'CT'))"_s,
+                                                   {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+        .toBool();
+}
+
+// While the refund rule shows, it may be chosen on a note open for editing unless a bulletin of
+// the note returns an order paid by card: the card's own refund settles it. A locked note keeps
+// its rule as it was closed with.
+void TF_Nota_Entrada_Detalhe_Novo::AplicaRegraFinanceira(bool status)
+{
+    if (GRB_RegraFinanceira->isHidden()) return;
+    cxDB_RegraFinanceira->setEnabled(status && !DevolucaoPagaComCartao());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
+{
+    const DocumentosRelacionados r = RegraDocumentosRelacionados(
+        !q_DocumentosRelacionados->isEmpty(), dbcomboTipo->keyValue().toString(), Inteiro(valor("RATEIO_MANUAL")), situacao());
+    documentosRelacionados_ = r;
+    checkRateioManual->setVisible(r.rateioVisivel);
+    // From the columns as declared: a grid forgets the columns it hides, and the next note may
+    // split by hand again.
+    QList<platform::GridColumn> colunas = colunasDocumentos_;
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"VALOR_RATEIO") c.visible = r.colunaRateio;
+    view_DocRelacionados->setColumns(colunas);
+    frame::HabilitaControles(tsDocumentosRelacionados, r.aba);
+    TravaTipoDocumentos();
+}
+
+// The kind and the manual split stay locked over whatever opens the tab's controls: a note that
+// already holds related documents keeps the kind they were typed under.
+void TF_Nota_Entrada_Detalhe_Novo::TravaTipoDocumentos()
+{
+    if (!documentosRelacionados_.tipoHabilitado) dbcomboTipo->setEnabled(false);
+    if (!documentosRelacionados_.rateioHabilitado) checkRateioManual->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
@@ -1110,7 +1306,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_modifica_item->setEnabled(h.modificarItem);
     b_ModificaCusto->setEnabled(h.modificarDistribuicao);
     b_add_item->setEnabled(h.incluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
-    if (h.abaDocumentosRelacionados) frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
+    if (h.abaDocumentosRelacionados) {
+        frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
+        TravaTipoDocumentos();
+    }
     b_baixar->setEnabled(h.baixarDivergencias);
     BaixarDivergencias1->setEnabled(h.baixarDivergencias);
     b_reabrir->setEnabled(h.reabrirDivergencias);
@@ -1133,6 +1332,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnExcluiOc->setEnabled(h.incluirExcluirOrdemGado);
     comandosOrdemCompraAtivos_ = h.comandosOrdemCompraAtivos;
     comandosOrdemGadoAtivos_ = h.comandosOrdemGadoAtivos;
+    AplicaRegraFinanceira(status);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/TF_DetailGrid2.h"
+#include "platform/DBGrid.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -15,7 +17,10 @@ class QTimer;
 namespace tulva::platform {
 class DBDateEdit;
 class DBEdit;
+class DBCheckBox;
 class DBGrid;
+class DBLookupComboBox;
+class DBRadioGroup;
 class DBMemo;
 class DataSource;
 class Query;
@@ -65,6 +70,8 @@ public:
     void HabilitaEdicaoNota(bool liga);
     // Items of the note with a composed product (TULVA_MAT.ITEM_ENTRADA_COMPOSTO).
     bool PossuiItemEntradaComposto();
+    // A return bulletin of the note returns a sales order whose charge species is a card ("CT").
+    bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
     int QuantidadeItensSelecionados() const;
 
@@ -97,6 +104,10 @@ public:
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
     platform::Query* Q_TipoDocRelacionados = nullptr;
+    platform::Query* q_DocumentosRelacionados = nullptr;
+    platform::Query* Q_BO = nullptr;
+    platform::Query* Q_OrdemAbastecimento = nullptr;
+    platform::Query* Q_CartaFrete = nullptr;
     platform::Query* qryTipoLigacao = nullptr;
     platform::Query* qryGrupoTensao = nullptr;
 
@@ -115,6 +126,11 @@ public:
     platform::DataSource* DS_Compra = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_UF = nullptr;
+    platform::DataSource* ds_DocumentosRelacionados = nullptr;
+    platform::DataSource* DS_TipoDocRelacionados = nullptr;
+    platform::DataSource* DS_BO = nullptr;
+    platform::DataSource* DS_OrdemAbastecimento = nullptr;
+    platform::DataSource* DS_CartaFrete = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
@@ -145,9 +161,15 @@ public:
     platform::DBEdit* DBE_ComissaoEntidade = nullptr;
     QPushButton* btnComissaoEntidade = nullptr;
     QGroupBox* gbCartaFrete = nullptr;
+    platform::DBGrid* view_CartaFrete = nullptr;
+    QGroupBox* gbOrdemAbastecimento = nullptr;
+    platform::DBGrid* view_OrdemAbastecimento = nullptr;
     QGroupBox* GroupBox6 = nullptr; // return bulletins
     QPushButton* SpeedButton8 = nullptr;
     QPushButton* SpeedButton9 = nullptr;
+    platform::DBGrid* view_BO = nullptr;
+    QGroupBox* GRB_RegraFinanceira = nullptr;          // shown by the category (new financial return)
+    platform::DBRadioGroup* cxDB_RegraFinanceira = nullptr; // "Reembolso" R, "Compensação" C
     QGroupBox* groupOrdemCompraAnimais = nullptr;
     QPushButton* btnAdicionaOc = nullptr;
     QPushButton* btnExcluiOc = nullptr;
@@ -190,6 +212,9 @@ public:
     QWidget* TabSheetHistorico = nullptr;
     QWidget* TabInvoice = nullptr;
     QWidget* tsDocumentosRelacionados = nullptr;
+    platform::DBLookupComboBox* dbcomboTipo = nullptr;
+    platform::DBCheckBox* checkRateioManual = nullptr;
+    platform::DBGrid* view_DocRelacionados = nullptr; // its VALOR_RATEIO column: the manual split's values
     QWidget* TabSheetAnexos = nullptr;
     QWidget* TabSheetConferencia = nullptr;
     QTabWidget* PageControlConferencia = nullptr;
@@ -295,6 +320,9 @@ private:
     void AplicaLayout();
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
+    void AplicaDocumentosRelacionados();
+    void AplicaRegraFinanceira(bool status);
+    void TravaTipoDocumentos();
     bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     platform::Query& nota() const;
@@ -313,6 +341,8 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
+    QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
 };
 

@@ -110,6 +110,17 @@ INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, des
 VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica');
 UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8021;
 UPDATE tulva_mat.nota_entrada SET sequencial_carta_frete = 80221 WHERE sequencial_nota_entrada = 8022;
+-- The CT-e 8022 carries: company 81's own CT-e 2022 of series 1, its freight letter, and the two
+-- fuelling orders of its trip that the note pays (a third, of the same trip, still unpaid).
+INSERT INTO tulva_fis.cte (id_cte, codigo_empresa, numero_documento, serie, situacao, valor_prestacao_servico_total)
+VALUES (80221, 81, 2022, '1', 'A', 640.00);
+INSERT INTO tulva_fis.cte_carta_frete (sequencial_carta_frete, id_cte, total_subcontratacao, valor_subcontratacao)
+VALUES (80221, 80221, 560.00, 512.50);
+INSERT INTO tulva_fis.cte_viagem (id_cte_viagem, codigo_empresa, data_emissao) VALUES (80221, 81, timestamp '2026-11-20');
+INSERT INTO tulva_fis.cte_viagem_abastecimento
+       (id_cte_viagem_abastecimento, id_cte_viagem, combustivel, quantidade, sequencial_nota_entrada, codigo_ordem_abastecimento)
+VALUES (80221, 80221, 'DIESEL S10', 300.000, 8022, 221), (80222, 80221, 'DIESEL S10', 150.000, 8022, 222),
+       (80223, 80221, 'DIESEL S10', 80.000, NULL, 223);
 INSERT INTO tulva_ven.devolucao_cliente (sequencial_devolucao_cliente, sequencial_nota_entrada) VALUES (8018, 8018);
 INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, chave_acesso, numero_documento, serie, codigo_empresa, modelo,
                                    emitente, usuario_criacao, data_criacao, data_emissao, valor_total)
