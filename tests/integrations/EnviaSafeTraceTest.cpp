@@ -302,4 +302,53 @@ TEST_F(EnviaSafeTrace, CallersOpenTransactionIsLeftAsItWas)
     EXPECT_TRUE(servico_->chamadas().isEmpty());
 }
 
+// With the caller's transaction open, each order's document is stored, read back and sent from
+// the same committed rows, the load's marks and the notice's key see them, and the caller's own
+// uncommitted work stays its own: a load sent whole, then one refused after its first order was stored.
+TEST_F(EnviaSafeTrace, StoreSendAndMarksAgreeWithTheCallersTransactionOpen)
+{
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 16);
+    banco_->begin();
+    banco_->execute(QStringLiteral("INSERT INTO tulva_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido) VALUES (-1, 99)"));
+    EXPECT_EQ(Envia(), QString());
+    EXPECT_TRUE(banco_->inTransaction());
+    const auto chamadas = servico_->chamadas();
+    ASSERT_EQ(chamadas.size(), 3);
+    const double enviados[] = {1610, 1630, 1640};
+    for (int i = 0; i < 3; ++i) {
+        const romaneio r = CriaRomaneioSafeTrace(*banco_, enviados[i], 1650);
+        EXPECT_EQ(chamadas[i].corpo, GeraXMLSafeTrace((*r.pedidos)[0]).toLatin1() + '\n') << enviados[i];
+    }
+    EXPECT_EQ(outra->scalar(QStringLiteral("SELECT situacao || '/' || (data_envio IS NOT NULL) FROM tulva_ven.safetrace"
+                                           " WHERE sequencial_romaneio = 1650")).toString(),
+              QStringLiteral("E/true"));
+    EXPECT_EQ(outra->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 99")).toInt(), 0);
+    banco_->rollback();
+    EXPECT_EQ(Situacao(), QStringLiteral("E")); // what the service received stays recorded
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido"), 4);
+    TearDown();
+
+    servico_->limpaChamadas();
+    servico_->responde(QStringLiteral("/safetrace"), {200, QByteArray("FALHA: pedido duplicado"), 0, false});
+    banco_->begin();
+    banco_->execute(QStringLiteral("INSERT INTO tulva_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido) VALUES (-1, 99)"));
+    EXPECT_EQ(Envia().toStdString(), "Falha no envio do XML. Erro: FALHA: pedido duplicado Pedido: 1610");
+    EXPECT_TRUE(banco_->inTransaction());
+    ASSERT_EQ(servico_->chamadas().size(), 1);
+    const romaneio r = CriaRomaneioSafeTrace(*banco_, 1610, 1650);
+    EXPECT_EQ(servico_->chamadas()[0].corpo, GeraXMLSafeTrace((*r.pedidos)[0]).toLatin1() + '\n');
+    banco_->rollback();
+    EXPECT_EQ(Situacao(), QStringLiteral("P"));
+    EXPECT_EQ(banco_->scalar(QStringLiteral("SELECT xml_remessa FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 1610")).toString(),
+              GeraXMLSafeTrace((*r.pedidos)[0]));
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 99"), 0);
+    const platform::Result n = banco_->exec(QStringLiteral(
+        "SELECT n.chave, (SELECT CAST(s.id_safetrace AS varchar) FROM tulva_ven.safetrace s) AS id_safetrace FROM tulva.notificacao n"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_FALSE(n.value(0, 1).isNull());
+    EXPECT_EQ(n.value(0, 0).toString(), n.value(0, 1).toString());
+    SemSenha();
+}
+
 } // namespace

@@ -54,6 +54,9 @@ QString ChamaEnvioXMLSafeTrace(const QByteArray& url, const QByteArray& xml, con
 // nothing was sent).
 QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, const QString& url, const QString& usuario,
                           const QString& senha, double sequencialPedido, double sequencialRomaneio);
+// The same on a connection the caller opened for the order (the one its documents were stored on).
+QString EnviaXMLSafeTrace(platform::Connection& conexao, const QString& url, const QString& usuario, const QString& senha,
+                          double sequencialPedido, double sequencialRomaneio);
 
 // The load's situation: with "E" also the send's time and login (AtualizaEnvioSafeTrace always).
 void AtualizaEnvioSafeTrace(platform::Connection& banco, const QString& situacao, double sequencialRomaneio);
@@ -71,7 +74,10 @@ void NotificaFalhaSafeTrace(platform::Connection& banco, double empresaSessao, c
 // password or recipient raises its text before anything is built. Each qualifying order in turn
 // is built, stored (when `gera`), sent and, when no answer says "FALHA" (any case), the load
 // marked "E". The first failure marks the load "P", queues the notice with the last answer and
-// raises "Falha no envio do XML. Erro: ..."; the later orders are not built.
+// raises "Falha no envio do XML. Erro: ..."; the later orders are not built. Each order's
+// storing, read-back and mark run on a connection of its own, committed there, as do the "P" mark
+// and the notice: what is sent is what was stored, and the caller's open transaction is left as it
+// was (the orders are read on `banco`).
 void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, QString& texto, bool gera,
                             double sequencialRomaneio, double empresa);
 // The same on the library's session (frame::Data_Base), its own connections for the session's
