@@ -18,6 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +355,33 @@ TEST_F(EnviaSafeTrace, StoreSendAndMarksAgreeWithTheCallersTransactionOpen)
     EXPECT_FALSE(n.value(0, 1).isNull());
     EXPECT_EQ(n.value(0, 0).toString(), n.value(0, 1).toString());
     SemSenha();
+}
+
+// The log line of the caller's box: each text appended, bold in its colour, plain in black.
+TEST(EnviaSafeTraceLog, TheLogLineIsBoldInItsColourAndPlainInBlack)
+{
+    struct Linha {
+        const char* texto;
+        QColor cor;
+        bool negrito;
+    };
+    const Linha linhas[] = {
+        {"Iniciando o envio do XML da Safe Trace... Romaneio: 1650", QColor(Qt::black), false},
+        {"Envio do XML Concluído!", QColor(Qt::green), true},
+        {"Falha ao enviar o XML da Safe Trace do Romaneio: 1650", QColor(Qt::red), true},
+    };
+    QTextEdit caixa;
+    for (const Linha& l : linhas) exibirLogSafeTrace(&caixa, QString::fromUtf8(l.texto), l.cor);
+    QTextBlock bloco = caixa.document()->lastBlock();
+    for (int i = int(std::size(linhas)) - 1; i >= 0; --i, bloco = bloco.previous()) {
+        SCOPED_TRACE(linhas[i].texto);
+        ASSERT_TRUE(bloco.isValid());
+        EXPECT_EQ(bloco.text(), QString::fromUtf8(linhas[i].texto));
+        const QTextCharFormat f = bloco.begin().fragment().charFormat();
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, linhas[i].negrito);
+        EXPECT_EQ(f.foreground().color(), linhas[i].cor);
+    }
+    exibirLogSafeTrace(nullptr, QStringLiteral("nada"), QColor(Qt::red)); // no box: nothing
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "integrations/traceability/IntegracaoSafeTrace.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/RegistraLog.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/Sessao.h"
@@ -290,5 +291,7 @@ void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio
     const double empresaSessao = dados.hasParam(nome) ? platform::parseDecimal(dados.param(nome).trimmed()).value_or(1) : 1;
     EnviaRomaneioSafeTrace(banco, empresaSessao, texto, gera, sequencialRomaneio, empresa);
 }
+
+void exibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor) { frame::RegistraLog(log, texto, cor); }
 
 } // namespace tulva::integrations::traceability

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVariant>
 
+class QColor;
+class QTextEdit;
+
 namespace tulva::platform {
 class Connection;
 }
@@ -83,5 +86,9 @@ void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, Q
 // The same on the library's session (frame::Data_Base), its own connections for the session's
 // "DEFAULT COMPANY" (1 when absent or not a number).
 void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio, double empresa);
+
+// One line of the caller's progress log, as frame::RegistraLog writes it: bold in its colour,
+// plain in black; no box, nothing.
+void exibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor);
 
 } // namespace tulva::integrations::traceability
