@@ -7,7 +7,9 @@
 #include "integrations/traceability/MontaRomaneio.h"
 #include "RastreabilidadeSupport.h"
 
+#include "frame/Biblioteca.h"
 #include "frame/Sessao.h"
+#include "frame/TDataModule_Library.h"
 #include "host/ServicosIntegracaoLocal.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
@@ -355,6 +357,118 @@ TEST_F(EnviaSafeTrace, StoreSendAndMarksAgreeWithTheCallersTransactionOpen)
     EXPECT_FALSE(n.value(0, 1).isNull());
     EXPECT_EQ(n.value(0, 0).toString(), n.value(0, 1).toString());
     SemSenha();
+}
+
+// Every change of the load's row, as it happens: what changed (the stored document or the marks),
+// the marks, and the company of the session that wrote it.
+class EventosDaCarga {
+public:
+    EventosDaCarga() : admin_(test::TestDatabase::instance().connectAdmin())
+    {
+        admin_->execute(QStringLiteral("CREATE TABLE public.eventos_safetrace (n serial, evento text)"));
+        admin_->execute(QStringLiteral(
+            "CREATE FUNCTION public.registra_safetrace() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN"
+            " INSERT INTO public.eventos_safetrace (evento) VALUES (concat_ws('|',"
+            "   CASE WHEN TG_OP = 'INSERT' OR NEW.xml_remessa IS DISTINCT FROM OLD.xml_remessa THEN 'grava' ELSE 'marca' END,"
+            "   NEW.situacao, NEW.data_envio IS NOT NULL, coalesce(NEW.usuario_envio = tulva.usuario_banco(), false),"
+            "   current_setting('tulva.empresa', true)));"
+            " RETURN NEW; END $$"));
+        admin_->execute(QStringLiteral("CREATE TRIGGER registra AFTER INSERT OR UPDATE ON tulva_ven.safetrace FOR EACH ROW"
+                                       " EXECUTE FUNCTION public.registra_safetrace()"));
+    }
+    ~EventosDaCarga()
+    {
+        admin_->execute(QStringLiteral("DROP TRIGGER registra ON tulva_ven.safetrace"));
+        admin_->execute(QStringLiteral("DROP FUNCTION public.registra_safetrace()"));
+        admin_->execute(QStringLiteral("DROP TABLE public.eventos_safetrace"));
+    }
+    QStringList lista() const
+    {
+        const platform::Result r = admin_->exec(QStringLiteral("SELECT evento FROM public.eventos_safetrace ORDER BY n"));
+        QStringList eventos;
+        for (int i = 0; i < r.rowCount(); ++i) eventos << r.value(i, 0).toString();
+        admin_->execute(QStringLiteral("DELETE FROM public.eventos_safetrace"));
+        return eventos;
+    }
+
+private:
+    std::unique_ptr<platform::Connection> admin_;
+};
+
+// Through the library's session: after each order the load is "E" with the send's date and login,
+// written on the order's own connection, prepared for the session's "DEFAULT COMPANY" (1 when
+// absent or not a number).
+TEST_F(EnviaSafeTrace, LoadIsMarkedAfterEachOrderOnConnectionsOfTheSessionsCompany)
+{
+    const EventosDaCarga eventos;
+    auto hospedeira = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*hospedeira, 16);
+    frame::IniciaBiblioteca();
+    struct Caso {
+        QStringList parametros;
+        const char* empresa;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("DEFAULT COMPANY=16")}, "16"},
+        {{}, "1"},
+        {{QStringLiteral("DEFAULT COMPANY=dezesseis")}, "1"},
+        {{QStringLiteral("DEFAULT COMPANY=")}, "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        // The session itself refuses a company that is no number when it connects: the
+        // parameters are set on the session already lent.
+        frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=16")});
+        frame::DataModule_Library->Data_Base.attach(hospedeira->handle());
+        frame::DataModule_Library->Data_Base.setParams(c.parametros);
+        QString texto = QStringLiteral("antes");
+        EXPECT_NO_THROW(EnviaRomaneioSafeTrace(texto, true, 1650, 16));
+        frame::DataModule_Library->Data_Base.close();
+        EXPECT_EQ(texto, QString());
+        EXPECT_EQ(servico_->chamadas().size(), 3);
+        // Orders 1610, 1620 (stored only: its customer is off the service), 1630 and 1640.
+        const QString e = QString::fromLatin1(c.empresa);
+        QStringList esperados = {QStringLiteral("grava|E|f|f|") + e};
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) esperados << QStringLiteral("grava|E|t|t|") + e;
+            esperados << QStringLiteral("marca|E|t|t|") + e;
+        }
+        EXPECT_EQ(eventos.lista(), esperados);
+        TearDown();
+        servico_->limpaChamadas();
+    }
+}
+
+// A failure after a load was sent marks the load "P"; its order rows stay "E".
+TEST_F(EnviaSafeTrace, OrderRowsStaySentWhenTheLoadFails)
+{
+    EXPECT_EQ(Envia(), QString());
+    servico_->responde(QStringLiteral("/safetrace"), {200, QByteArray("FALHA: reenvio recusado"), 0, false});
+    EXPECT_EQ(Envia().toStdString(), "Falha no envio do XML. Erro: FALHA: reenvio recusado Pedido: 1610");
+    EXPECT_EQ(Situacao(), QStringLiteral("P"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido"), 4);
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE situacao = 'E'"), 4);
+}
+
+// The service refusing the login or failing: the library hands back the body it got, which the
+// sender judges as any answer ("FALHA" in any case stops the load and is carried by the notice).
+TEST_F(EnviaSafeTrace, RefusedLoginAndErrorStatusReachTheSenderAsTheirBody)
+{
+    const host::ServicosIntegracaoLocal::Resposta respostas[] = {
+        {401, QByteArray("FALHA: usuario ou senha invalidos"), 0, false},
+        {500, QByteArray("Falha interna do servico"), 0, false},
+    };
+    for (const auto& r : respostas) {
+        SCOPED_TRACE(r.status);
+        servico_->responde(QStringLiteral("/safetrace"), r);
+        const QString corpo = QString::fromUtf8(r.corpo);
+        EXPECT_EQ(Envia(), QStringLiteral("Falha no envio do XML. Erro: ") + corpo + QStringLiteral(" Pedido: 1610"));
+        EXPECT_EQ(servico_->chamadas().size(), 1);
+        EXPECT_EQ(Situacao(), QStringLiteral("P"));
+        EXPECT_TRUE(Mensagem().endsWith(corpo)) << Mensagem().toStdString();
+        TearDown();
+        servico_->limpaChamadas();
+    }
 }
 
 // The log line of the caller's box: each text appended, bold in its colour, plain in black.
