@@ -7,7 +7,9 @@
 #include "integrations/traceability/MontaRomaneio.h"
 #include "RastreabilidadeSupport.h"
 
+#include "frame/Biblioteca.h"
 #include "frame/Sessao.h"
+#include "frame/TDataModule_Library.h"
 #include "host/ServicosIntegracaoLocal.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
@@ -18,6 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +308,194 @@ TEST_F(EnviaSafeTrace, CallersOpenTransactionIsLeftAsItWas)
     EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 99"), 0);
     EXPECT_EQ(Conta("SELECT count(*) FROM tulva.notificacao"), 1);
     EXPECT_TRUE(servico_->chamadas().isEmpty());
+}
+
+// With the caller's transaction open, each order's document is stored, read back and sent from
+// the same committed rows, the load's marks and the notice's key see them, and the caller's own
+// uncommitted work stays its own: a load sent whole, then one refused after its first order was stored.
+TEST_F(EnviaSafeTrace, StoreSendAndMarksAgreeWithTheCallersTransactionOpen)
+{
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 16);
+    banco_->begin();
+    banco_->execute(QStringLiteral("INSERT INTO tulva_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido) VALUES (-1, 99)"));
+    EXPECT_EQ(Envia(), QString());
+    EXPECT_TRUE(banco_->inTransaction());
+    const auto chamadas = servico_->chamadas();
+    ASSERT_EQ(chamadas.size(), 3);
+    const double enviados[] = {1610, 1630, 1640};
+    for (int i = 0; i < 3; ++i) {
+        const romaneio r = CriaRomaneioSafeTrace(*banco_, enviados[i], 1650);
+        EXPECT_EQ(chamadas[i].corpo, GeraXMLSafeTrace((*r.pedidos)[0]).toLatin1() + '\n') << enviados[i];
+    }
+    EXPECT_EQ(outra->scalar(QStringLiteral("SELECT situacao || '/' || (data_envio IS NOT NULL) FROM tulva_ven.safetrace"
+                                           " WHERE sequencial_romaneio = 1650")).toString(),
+              QStringLiteral("E/true"));
+    EXPECT_EQ(outra->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 99")).toInt(), 0);
+    banco_->rollback();
+    EXPECT_EQ(Situacao(), QStringLiteral("E")); // what the service received stays recorded
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido"), 4);
+    TearDown();
+
+    servico_->limpaChamadas();
+    servico_->responde(QStringLiteral("/safetrace"), {200, QByteArray("FALHA: pedido duplicado"), 0, false});
+    banco_->begin();
+    banco_->execute(QStringLiteral("INSERT INTO tulva_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido) VALUES (-1, 99)"));
+    EXPECT_EQ(Envia().toStdString(), "Falha no envio do XML. Erro: FALHA: pedido duplicado Pedido: 1610");
+    EXPECT_TRUE(banco_->inTransaction());
+    ASSERT_EQ(servico_->chamadas().size(), 1);
+    const romaneio r = CriaRomaneioSafeTrace(*banco_, 1610, 1650);
+    EXPECT_EQ(servico_->chamadas()[0].corpo, GeraXMLSafeTrace((*r.pedidos)[0]).toLatin1() + '\n');
+    banco_->rollback();
+    EXPECT_EQ(Situacao(), QStringLiteral("P"));
+    EXPECT_EQ(banco_->scalar(QStringLiteral("SELECT xml_remessa FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 1610")).toString(),
+              GeraXMLSafeTrace((*r.pedidos)[0]));
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE sequencial_pedido = 99"), 0);
+    const platform::Result n = banco_->exec(QStringLiteral(
+        "SELECT n.chave, (SELECT CAST(s.id_safetrace AS varchar) FROM tulva_ven.safetrace s) AS id_safetrace FROM tulva.notificacao n"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_FALSE(n.value(0, 1).isNull());
+    EXPECT_EQ(n.value(0, 0).toString(), n.value(0, 1).toString());
+    SemSenha();
+}
+
+// Every change of the load's row, as it happens: what changed (the stored document or the marks),
+// the marks, and the company of the session that wrote it.
+class EventosDaCarga {
+public:
+    EventosDaCarga() : admin_(test::TestDatabase::instance().connectAdmin())
+    {
+        admin_->execute(QStringLiteral("CREATE TABLE public.eventos_safetrace (n serial, evento text)"));
+        admin_->execute(QStringLiteral(
+            "CREATE FUNCTION public.registra_safetrace() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN"
+            " INSERT INTO public.eventos_safetrace (evento) VALUES (concat_ws('|',"
+            "   CASE WHEN TG_OP = 'INSERT' OR NEW.xml_remessa IS DISTINCT FROM OLD.xml_remessa THEN 'grava' ELSE 'marca' END,"
+            "   NEW.situacao, NEW.data_envio IS NOT NULL, coalesce(NEW.usuario_envio = tulva.usuario_banco(), false),"
+            "   current_setting('tulva.empresa', true)));"
+            " RETURN NEW; END $$"));
+        admin_->execute(QStringLiteral("CREATE TRIGGER registra AFTER INSERT OR UPDATE ON tulva_ven.safetrace FOR EACH ROW"
+                                       " EXECUTE FUNCTION public.registra_safetrace()"));
+    }
+    ~EventosDaCarga()
+    {
+        admin_->execute(QStringLiteral("DROP TRIGGER registra ON tulva_ven.safetrace"));
+        admin_->execute(QStringLiteral("DROP FUNCTION public.registra_safetrace()"));
+        admin_->execute(QStringLiteral("DROP TABLE public.eventos_safetrace"));
+    }
+    QStringList lista() const
+    {
+        const platform::Result r = admin_->exec(QStringLiteral("SELECT evento FROM public.eventos_safetrace ORDER BY n"));
+        QStringList eventos;
+        for (int i = 0; i < r.rowCount(); ++i) eventos << r.value(i, 0).toString();
+        admin_->execute(QStringLiteral("DELETE FROM public.eventos_safetrace"));
+        return eventos;
+    }
+
+private:
+    std::unique_ptr<platform::Connection> admin_;
+};
+
+// Through the library's session: after each order the load is "E" with the send's date and login,
+// written on the order's own connection, prepared for the session's "DEFAULT COMPANY" (1 when
+// absent or not a number).
+TEST_F(EnviaSafeTrace, LoadIsMarkedAfterEachOrderOnConnectionsOfTheSessionsCompany)
+{
+    const EventosDaCarga eventos;
+    auto hospedeira = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*hospedeira, 16);
+    frame::IniciaBiblioteca();
+    struct Caso {
+        QStringList parametros;
+        const char* empresa;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("DEFAULT COMPANY=16")}, "16"},
+        {{}, "1"},
+        {{QStringLiteral("DEFAULT COMPANY=dezesseis")}, "1"},
+        {{QStringLiteral("DEFAULT COMPANY=")}, "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        // The session itself refuses a company that is no number when it connects: the
+        // parameters are set on the session already lent.
+        frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=16")});
+        frame::DataModule_Library->Data_Base.attach(hospedeira->handle());
+        frame::DataModule_Library->Data_Base.setParams(c.parametros);
+        QString texto = QStringLiteral("antes");
+        EXPECT_NO_THROW(EnviaRomaneioSafeTrace(texto, true, 1650, 16));
+        frame::DataModule_Library->Data_Base.close();
+        EXPECT_EQ(texto, QString());
+        EXPECT_EQ(servico_->chamadas().size(), 3);
+        // Orders 1610, 1620 (stored only: its customer is off the service), 1630 and 1640.
+        const QString e = QString::fromLatin1(c.empresa);
+        QStringList esperados = {QStringLiteral("grava|E|f|f|") + e};
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) esperados << QStringLiteral("grava|E|t|t|") + e;
+            esperados << QStringLiteral("marca|E|t|t|") + e;
+        }
+        EXPECT_EQ(eventos.lista(), esperados);
+        TearDown();
+        servico_->limpaChamadas();
+    }
+}
+
+// A failure after a load was sent marks the load "P"; its order rows stay "E".
+TEST_F(EnviaSafeTrace, OrderRowsStaySentWhenTheLoadFails)
+{
+    EXPECT_EQ(Envia(), QString());
+    servico_->responde(QStringLiteral("/safetrace"), {200, QByteArray("FALHA: reenvio recusado"), 0, false});
+    EXPECT_EQ(Envia().toStdString(), "Falha no envio do XML. Erro: FALHA: reenvio recusado Pedido: 1610");
+    EXPECT_EQ(Situacao(), QStringLiteral("P"));
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido"), 4);
+    EXPECT_EQ(Conta("SELECT count(*) FROM tulva_ven.safetrace_pedido WHERE situacao = 'E'"), 4);
+}
+
+// The service refusing the login or failing: the library hands back the body it got, which the
+// sender judges as any answer ("FALHA" in any case stops the load and is carried by the notice).
+TEST_F(EnviaSafeTrace, RefusedLoginAndErrorStatusReachTheSenderAsTheirBody)
+{
+    const host::ServicosIntegracaoLocal::Resposta respostas[] = {
+        {401, QByteArray("FALHA: usuario ou senha invalidos"), 0, false},
+        {500, QByteArray("Falha interna do servico"), 0, false},
+    };
+    for (const auto& r : respostas) {
+        SCOPED_TRACE(r.status);
+        servico_->responde(QStringLiteral("/safetrace"), r);
+        const QString corpo = QString::fromUtf8(r.corpo);
+        EXPECT_EQ(Envia(), QStringLiteral("Falha no envio do XML. Erro: ") + corpo + QStringLiteral(" Pedido: 1610"));
+        EXPECT_EQ(servico_->chamadas().size(), 1);
+        EXPECT_EQ(Situacao(), QStringLiteral("P"));
+        EXPECT_TRUE(Mensagem().endsWith(corpo)) << Mensagem().toStdString();
+        TearDown();
+        servico_->limpaChamadas();
+    }
+}
+
+// The log line of the caller's box: each text appended, bold in its colour, plain in black.
+TEST(EnviaSafeTraceLog, TheLogLineIsBoldInItsColourAndPlainInBlack)
+{
+    struct Linha {
+        const char* texto;
+        QColor cor;
+        bool negrito;
+    };
+    const Linha linhas[] = {
+        {"Iniciando o envio do XML da Safe Trace... Romaneio: 1650", QColor(Qt::black), false},
+        {"Envio do XML Concluído!", QColor(Qt::green), true},
+        {"Falha ao enviar o XML da Safe Trace do Romaneio: 1650", QColor(Qt::red), true},
+    };
+    QTextEdit caixa;
+    for (const Linha& l : linhas) exibirLogSafeTrace(&caixa, QString::fromUtf8(l.texto), l.cor);
+    QTextBlock bloco = caixa.document()->lastBlock();
+    for (int i = int(std::size(linhas)) - 1; i >= 0; --i, bloco = bloco.previous()) {
+        SCOPED_TRACE(linhas[i].texto);
+        ASSERT_TRUE(bloco.isValid());
+        EXPECT_EQ(bloco.text(), QString::fromUtf8(linhas[i].texto));
+        const QTextCharFormat f = bloco.begin().fragment().charFormat();
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, linhas[i].negrito);
+        EXPECT_EQ(f.foreground().color(), linhas[i].cor);
+    }
+    exibirLogSafeTrace(nullptr, QStringLiteral("nada"), QColor(Qt::red)); // no box: nothing
 }
 
 } // namespace

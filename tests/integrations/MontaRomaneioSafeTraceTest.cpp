@@ -267,6 +267,29 @@ TEST_F(MontaRomaneio, EachOrderIsTracedOnItsOwn)
     EXPECT_TRUE(fora.pedidos->empty());
 }
 
+// An order number longer than 10 characters and a bar code longer than 13 reach each box cut to
+// those lengths; the order's own number stays whole.
+TEST_F(MontaRomaneio, BoxOrderNumberAndProductCodeAreCutTo10And13)
+{
+    for (const char* t : {"tulva_ven.pedido", "tulva_ven.item_pedido", "tulva_mat.nota_saida"})
+        banco_->execute(QStringLiteral("UPDATE %1 SET sequencial_pedido = 16300000001 WHERE sequencial_pedido = 1630").arg(QString::fromLatin1(t)));
+    const QString produtos = QStringLiteral("SELECT ip.sequencial_produto FROM tulva_ven.item_pedido ip WHERE ip.sequencial_pedido = 16300000001");
+    banco_->execute(QStringLiteral("DELETE FROM tulva_ven.produto_ean WHERE codigo_produto IN"
+                                   " (SELECT codigo_produto FROM tulva_ven.produto WHERE sequencial_produto IN (%1))").arg(produtos));
+    banco_->execute(QStringLiteral("UPDATE tulva_ven.produto SET codigo_barra = '78900000163019' WHERE sequencial_produto IN (%1)").arg(produtos));
+    const Leitura d = Documento(16300000001);
+    ASSERT_EQ(d.conta(QStringLiteral("pedido")), 1);
+    EXPECT_EQ(d["pedido[1]/numeroPedido"], "16300000001");
+    const int caixas = d.conta(QStringLiteral("pedido[1]/caixas/caixa"));
+    ASSERT_GT(caixas, 0);
+    for (int i = 1; i <= caixas; ++i) {
+        SCOPED_TRACE(i);
+        const QString c = QStringLiteral("pedido[1]/caixas/caixa[%1]/").arg(i);
+        EXPECT_EQ(d[c + QStringLiteral("numeroPedido")], "1630000000");
+        EXPECT_EQ(d[c + QStringLiteral("codigoProduto")], "7890000016301");
+    }
+}
+
 // Without slaughter records in this database each box's origin is its production order's
 // (the batch's own slaughter date first) or its product reception's.
 TEST_F(MontaRomaneio, WithoutSlaughterRecordsBoxOriginComesFromProductionOrReception)

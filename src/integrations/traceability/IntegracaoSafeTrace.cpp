@@ -2,6 +2,7 @@
 #include "integrations/traceability/IntegracaoSafeTrace.h"
 
 #include "frame/Biblioteca.h"
+#include "frame/RegistraLog.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/Sessao.h"
@@ -9,6 +10,7 @@
 #include "platform/AnotherConnection.h"
 #include "platform/Ansi.h"
 #include "platform/Connection.h"
+#include "platform/Database.h"
 #include "platform/DatabaseError.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
@@ -134,11 +136,10 @@ QString ChamaEnvioXMLSafeTrace(const QByteArray& url, const QByteArray& xml, con
     }
 }
 
-QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, const QString& url, const QString& usuario,
-                          const QString& senha, double sequencialPedido, double sequencialRomaneio)
+QString EnviaXMLSafeTrace(platform::Connection& conexao, const QString& url, const QString& usuario, const QString& senha,
+                          double sequencialPedido, double sequencialRomaneio)
 {
-    auto conexao = ConexaoPropria(banco, empresaSessao);
-    const platform::Result documentos = conexao->exec(QStringLiteral(R"(
+    const platform::Result documentos = conexao.exec(QStringLiteral(R"(
         SELECT sp.xml_remessa
           FROM tulva_ven.safetrace_pedido sp
           JOIN tulva_ven.pedido pd ON pd.sequencial_pedido = sp.sequencial_pedido
@@ -148,7 +149,7 @@ QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, con
            AND coalesce(c.ativo_safe_trace, 0) = 1
            AND sp.xml_remessa IS NOT NULL
          ORDER BY sp.id_safetrace_pedido)"),
-                                                      {{"sequencial_pedido", sequencialPedido}, {"sequencial_romaneio", sequencialRomaneio}});
+                                                     {{"sequencial_pedido", sequencialPedido}, {"sequencial_romaneio", sequencialRomaneio}});
     QStringList respostas;
     for (int i = 0; i < documentos.rowCount(); ++i) {
         // The stored text as lines, each followed by a line break.
@@ -160,6 +161,13 @@ QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, con
                                             platform::toAnsi(senha));
     }
     return respostas.join(QStringLiteral(", "));
+}
+
+QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, const QString& url, const QString& usuario,
+                          const QString& senha, double sequencialPedido, double sequencialRomaneio)
+{
+    auto conexao = ConexaoPropria(banco, empresaSessao);
+    return EnviaXMLSafeTrace(*conexao, url, usuario, senha, sequencialPedido, sequencialRomaneio);
 }
 
 void AtualizaEnvioSafeTrace(platform::Connection& banco, const QString& situacao, double sequencialRomaneio)
@@ -251,15 +259,24 @@ void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, Q
         for (int i = 0; i < pedidos.rowCount(); ++i) {
             const double pedido = pedidos.value(i, QStringLiteral("sequencial_pedido")).toDouble();
             const romaneio r = CriaRomaneioSafeTrace(banco, pedido, sequencialRomaneio);
-            if (gera) GravaXMLSafeTrace(banco, r, sequencialRomaneio);
-            resposta = EnviaXMLSafeTrace(banco, empresaSessao, p.url, usuario, senha, pedido, sequencialRomaneio);
+            // The order's own connection stores, reads back and marks, each committed there: the
+            // text sent is the one stored whatever the caller has open, the load's marks record
+            // what the service received even when the caller later undoes its work, and the
+            // caller's transaction is neither committed nor undone.
+            auto conexao = ConexaoPropria(banco, empresaSessao);
+            if (gera) {
+                platform::Transaction gravacao(*conexao);
+                GravaXMLSafeTrace(*conexao, r, sequencialRomaneio);
+                gravacao.commit();
+            }
+            resposta = EnviaXMLSafeTrace(*conexao, p.url, usuario, senha, pedido, sequencialRomaneio);
             if (resposta.toUpper().contains(QStringLiteral("FALHA")))
                 throw platform::Error(resposta + QStringLiteral(" Pedido: ") + QString::number(pedido, 'g', 15));
-            AtualizaEnvioSafeTrace(banco, QStringLiteral("E"), sequencialRomaneio);
+            AtualizaEnvioSafeTrace(*conexao, QStringLiteral("E"), sequencialRomaneio);
         }
     } catch (const std::exception& e) {
         const QString erro = Mensagem(e);
-        AtualizaSituacaoSafeTrace(banco, QStringLiteral("P"), sequencialRomaneio);
+        AtualizaSituacaoSafeTrace(*ConexaoPropria(banco, empresaSessao), QStringLiteral("P"), sequencialRomaneio);
         NotificaFalhaSafeTrace(banco, empresaSessao, p.destinatario, resposta, empresa, p.idAutoTexto, sequencialRomaneio);
         throw platform::Error(QStringLiteral("Falha no envio do XML. Erro: ") + erro);
     }
@@ -274,5 +291,7 @@ void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio
     const double empresaSessao = dados.hasParam(nome) ? platform::parseDecimal(dados.param(nome).trimmed()).value_or(1) : 1;
     EnviaRomaneioSafeTrace(banco, empresaSessao, texto, gera, sequencialRomaneio, empresa);
 }
+
+void exibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor) { frame::RegistraLog(log, texto, cor); }
 
 } // namespace tulva::integrations::traceability

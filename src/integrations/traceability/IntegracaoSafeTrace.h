@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVariant>
 
+class QColor;
+class QTextEdit;
+
 namespace tulva::platform {
 class Connection;
 }
@@ -54,6 +57,9 @@ QString ChamaEnvioXMLSafeTrace(const QByteArray& url, const QByteArray& xml, con
 // nothing was sent).
 QString EnviaXMLSafeTrace(platform::Connection& banco, double empresaSessao, const QString& url, const QString& usuario,
                           const QString& senha, double sequencialPedido, double sequencialRomaneio);
+// The same on a connection the caller opened for the order (the one its documents were stored on).
+QString EnviaXMLSafeTrace(platform::Connection& conexao, const QString& url, const QString& usuario, const QString& senha,
+                          double sequencialPedido, double sequencialRomaneio);
 
 // The load's situation: with "E" also the send's time and login (AtualizaEnvioSafeTrace always).
 void AtualizaEnvioSafeTrace(platform::Connection& banco, const QString& situacao, double sequencialRomaneio);
@@ -71,11 +77,18 @@ void NotificaFalhaSafeTrace(platform::Connection& banco, double empresaSessao, c
 // password or recipient raises its text before anything is built. Each qualifying order in turn
 // is built, stored (when `gera`), sent and, when no answer says "FALHA" (any case), the load
 // marked "E". The first failure marks the load "P", queues the notice with the last answer and
-// raises "Falha no envio do XML. Erro: ..."; the later orders are not built.
+// raises "Falha no envio do XML. Erro: ..."; the later orders are not built. Each order's
+// storing, read-back and mark run on a connection of its own, committed there, as do the "P" mark
+// and the notice: what is sent is what was stored, and the caller's open transaction is left as it
+// was (the orders are read on `banco`).
 void EnviaRomaneioSafeTrace(platform::Connection& banco, double empresaSessao, QString& texto, bool gera,
                             double sequencialRomaneio, double empresa);
 // The same on the library's session (frame::Data_Base), its own connections for the session's
 // "DEFAULT COMPANY" (1 when absent or not a number).
 void EnviaRomaneioSafeTrace(QString& texto, bool gera, double sequencialRomaneio, double empresa);
+
+// One line of the caller's progress log, as frame::RegistraLog writes it: bold in its colour,
+// plain in black; no box, nothing.
+void exibirLogSafeTrace(QTextEdit* log, const QString& texto, const QColor& cor);
 
 } // namespace tulva::integrations::traceability
