@@ -5,6 +5,7 @@
 #include "integrations/monitoring_console/PassoConsole.h"
 
 #include "host/ServicosIntegracaoLocal.h"
+#include "frame/RegistraLog.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -227,7 +228,7 @@ TEST_F(PassoConsoleTest, AServersStatusIsKeptAndBrokenAnswersReachTheHandler)
         int status;
     } casos[] = {
         {{503, R"({"message": "indisponível"})"}, 503},
-        {{200, "não é json"}, 200},
+        {{200, "não é json"}, 999}, // a failure with a 2xx is recorded as a failure
         {{200, R"({"success": true, "texto": "uma resposta longa o bastante para ser cortada"})", 0, true}, 0},
     };
     for (const auto& c : casos) {
@@ -347,6 +348,23 @@ TEST_F(PassoConsoleTest, ARavexTokenByThePasswordGrant)
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("{}"));
     EXPECT_FALSE(r.value(0, 1).toString().contains(QStringLiteral("tok-ravex")));
+}
+
+} // namespace
+
+namespace {
+
+// While the document manager's log is handed over, the console's own output gets nothing.
+TEST_F(PassoConsoleTest, TheManagersLogTakesTheLinesWhileShown)
+{
+    QStringList doGerenciador;
+    frame::DefineLogDocumentos([&](const QString& t, const QColor&) { doGerenciador << t; });
+    EXPECT_FALSE(console->Autenticacao(QStringLiteral("R"), QStringLiteral("Authenticate"), 0));
+    frame::DefineLogDocumentos({});
+    EXPECT_TRUE(linhas.isEmpty());
+    EXPECT_EQ(doGerenciador.size(), 2);
+    console->exibirLog(QStringLiteral("depois"), CorProgresso());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("depois")});
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
                        {{QStringLiteral("p"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))}});
         banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL WHERE sequencial_romaneio IN (9301, 9302)"));
         console = std::make_unique<ConsoleMonitoramento>(*banco, [this](const QString& t, const QColor& c) { linhas.append({t, c}); });
-        console->vCodigoEmpresa = 1;
+        console->vCodigoEmpresa = 93;
         console->vSequencialRomaneio = 9301;
         ASSERT_TRUE(console->Autenticacao(QStringLiteral("P"), QStringLiteral("Authenticate"), 93)); // the stored token
     }
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(PassosRoteirizadorTest, EnviaConfirmsThenAsksTheRelease)
 {
-    const QList<PoiRota> pois = Q_ValidaRotaMonitoramentoPOI(*banco, 1, 9301);
+    const QList<PoiRota> pois = Q_ValidaRotaMonitoramentoPOI(*banco, 93, 9301);
     ASSERT_EQ(pois.size(), 3);
-    const QString rota = RotaDoRomaneio(*banco, 1, 9301);
+    const QString rota = RotaDoRomaneio(*banco, 93, 9301);
     EXPECT_EQ(rota, QStringLiteral("501"));
     servico.responde(QStringLiteral("/api/carregamento/confirmar"), {200, R"({"ok": true})"});
     servico.responde(QStringLiteral("/api/viagem/501/liberar"), {202, R"({"status": "PROCESSING"})"});
@@ -105,7 +105,7 @@ TEST_F(PassosRoteirizadorTest, AReleaseAnswered200FailsAndTheStatusStays)
     servico.responde(QStringLiteral("/api/viagem/501/liberar"), {200, R"({"status": "OK"})"});
     EXPECT_THROW(console->ExecutaPasso(LiberarViagem(QStringLiteral("501")), QStringLiteral("liberarViagem"), 93), platform::Abort);
     EXPECT_EQ(status(), QStringLiteral("1"));
-    EXPECT_EQ(console->vStatusCode, 200);
+    EXPECT_EQ(console->vStatusCode, 999); // a 200 that fails is recorded as a failure
     EXPECT_EQ(console->vRecurso, QStringLiteral("liberarViagem"));
     EXPECT_EQ(console->vJsonEnvio, QStringLiteral("Apenas url: ") + servico.url() + QStringLiteral("/api/viagem/501/liberar"));
     EXPECT_EQ(console->vIdentificador, QStringLiteral("Liberação de Viagem Pendente"));
@@ -160,9 +160,9 @@ TEST_F(PassosRoteirizadorTest, TheReversalRevertedOrRefused)
 
 TEST_F(PassosRoteirizadorTest, ARouteIdZeroWhenTheFirstOrderHasNone)
 {
-    EXPECT_EQ(RotaDoRomaneio(*banco, 1, 9302), QStringLiteral("0"));
-    EXPECT_TRUE(Q_ValidaRotaMonitoramentoPOI(*banco, 1, 9302).isEmpty());
-    EXPECT_EQ(RotaDoRomaneio(*banco, 1, 999999), QStringLiteral("0"));
+    EXPECT_EQ(RotaDoRomaneio(*banco, 93, 9302), QStringLiteral("0"));
+    EXPECT_TRUE(Q_ValidaRotaMonitoramentoPOI(*banco, 93, 9302).isEmpty());
+    EXPECT_EQ(RotaDoRomaneio(*banco, 93, 999999), QStringLiteral("0"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "integrations/registry/ChamadaRest.h"
 
+#include "frame/RegistraLog.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
@@ -85,6 +86,8 @@ ConsoleMonitoramento::~ConsoleMonitoramento() = default;
 
 void ConsoleMonitoramento::exibirLog(const QString& texto, const QColor& cor) const
 {
+    // While the document manager is shown its log takes the line and the console's gets nothing.
+    if (frame::EnviaLogDocumentos(texto, cor)) return;
     if (saida_) saida_(texto, cor);
 }
 
@@ -92,6 +95,7 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
 {
     if (!passo.linhaInicio.isEmpty()) exibirLog(passo.linhaInicio, CorProgresso());
     const RecursoConsole recurso = Q_ParametrosIntegracao(sessao_, idApi, nomeRecurso);
+    ultimoRecurso = nomeRecurso;
     bool resultado = true;
     const auto falhaVerificacao = [&](const QString& pendente, const QString& linha) {
         vStatusCode = registry::kStatusFalha;
@@ -131,7 +135,9 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
     int status = 0;
     QString textoResposta;
     const auto tratador = [&](const QString& texto) {
-        vStatusCode = status;
+        // The status read so far, kept as it came (a server's 5xx too); a failed step whose answer
+        // came with a 2xx is recorded as a failure, never as a concluded integration.
+        vStatusCode = status >= 200 && status <= 299 ? registry::kStatusFalha : status;
         vRecurso = passo.recursoFalha.isEmpty() ? nomeRecurso : passo.recursoFalha;
         vJsonEnvio = porEndereco ? QStringLiteral("Apenas url: ") + envio : envio;
         vIdentificador = passo.textoPendente;
@@ -182,6 +188,7 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
 bool ConsoleMonitoramento::Autenticacao(const QString& layout, const QString& nomeRecurso, double idApi)
 {
     const RecursoConsole recurso = Q_ParametrosIntegracao(sessao_, idApi, nomeRecurso);
+    ultimoRecurso = nomeRecurso;
     bool resultado = true;
     if (!recurso.usuario || !recurso.senha) {
         vStatusCode = registry::kStatusFalha;

@@ -72,7 +72,8 @@ struct Passo {
     // The error style's red line from the status and the answer; null: the answer.
     std::function<QString(int status, const QString& resposta)> linhaErro;
     // The handler: a client error, an answer that is no JSON object or the abort of an
-    // unsuccessful answer. Without one, client errors reach the button handler.
+    // unsuccessful answer; vStatusCode the status read (0 none; a 2xx recorded as 999, so that the
+    // button's row never reads as concluded). Without one, client errors reach the button handler.
     bool temTratador = true;
     QString recursoFalha;   // vRecurso of the failure record; empty: the name the step was called with
     QString textoPendente;  // vIdentificador
@@ -83,7 +84,8 @@ struct Passo {
 };
 
 // The console's fields for one run (nothing outlives the window) and its routines every step
-// uses. exibirLog receives every progress line with its colour.
+// uses. exibirLog hands every progress line with its colour to the document manager's log while
+// that is shown (frame::EnviaLogDocumentos), else to the console's own output.
 class ConsoleMonitoramento {
 public:
     using SaidaLog = std::function<void(const QString& texto, const QColor& cor)>;
@@ -100,6 +102,7 @@ public:
     QString vRecurso, vIdentificador, vJsonEnvio, vJsonRetorno;
     bool vErro = false;
     bool vViagemFaturada = false;
+    QString ultimoRecurso; // the resource name last looked up (the button handler's log row)
 
     // Runs a step for the resource name; true when it succeeded. A stop-style check, a handler
     // that re-raises and a step without a handler let platform::Abort or the client's error out.

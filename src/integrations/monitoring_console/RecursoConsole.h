@@ -60,6 +60,8 @@ public:
                              const QString& envio, const QString& chave, int status, double idApi);
     // INTEGRACAO_API.TOKEN of the API, set or cleared (none), committed with the rows.
     void GravaToken(double idIntegracaoApi, const std::optional<QString>& token);
+    // The console's own connection: what must stay whatever becomes of the caller's transaction.
+    platform::Connection& conexao() { return *conexao_; }
 
 private:
     platform::Connection& sessao_;
