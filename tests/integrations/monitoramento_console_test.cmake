@@ -2,5 +2,5 @@
 # lookup, the stored token's validity, its log writer, the step runner and authentication against
 # the REST stand-in.
 tulva_test(monitoramento_console_test SOURCES RecursoConsoleTest.cpp PassoConsoleTest.cpp PassosRoteirizadorTest.cpp
-           OperacoesConsoleTest.cpp RotinasConsoleTest.cpp
+           OperacoesConsoleTest.cpp RotinasConsoleTest.cpp TF_IntegracaoMonitoramentoViagensTest.cpp
            LIBS tulva_integrations_monitoring_console tulva_integrations_registry tulva_host)

@@ -1,12 +1,16 @@
 -- Company 93 on the routing service (after `integracoes`): its parameters (layout "P", API 93;
--- the other layouts' ids null) and romaneios for the monitoring console: 9301, not sent, with
+-- the other layouts' ids null) and romaneios for the monitoring console: 9301, not sent, on
+-- vehicle 9301 with driver 9301, with
 -- orders 930101 and 930102 on route 501 (POIs 11 and 12) and 930103 on route 502 (POI 21); 9302,
 -- whose first order 930201 has no route id nor POI.
 INSERT INTO tulva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_pathfind)
 VALUES (93, 'P', 93);
-INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, status_monitoramento)
-VALUES (9301, 93, '2026-12-01', NULL),
-       (9302, 93, '2026-12-01', NULL);
+INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, status_monitoramento, codigo_veiculo,
+                                codigo_motorista)
+VALUES (9301, 93, '2026-12-01', NULL, 9301, 9301),
+       (9302, 93, '2026-12-01', NULL, NULL, NULL);
+-- 9301's driver.
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (9301, 'MOTORISTA ROTA 501');
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, sequencial_romaneio,
                               rota_monitoramento_id, rota_monitoramento_poi)
 VALUES (930101, 930101, 93, 'F', 9301, 501, '11'),
