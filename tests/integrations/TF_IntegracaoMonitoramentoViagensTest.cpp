@@ -6,6 +6,7 @@
 #include "host/ServicosIntegracaoLocal.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -69,6 +70,7 @@ TEST_F(JanelaMonitoramento, TheHeaderTheButtonsAndEnviaPressed)
     const QString texto = janela->memoRetorno->toPlainText();
     EXPECT_TRUE(texto.contains(QStringLiteral("Carregamento de Pedidos confirmado"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("tok-janela")));
+    test::SalvaRetrato(*janela, QStringLiteral("console_monitoramento_envio_p.png"));
 
     // "Cancela" answered No: nothing sent, nothing logged.
     const auto chamadas = servico.chamadas().size();

@@ -86,7 +86,7 @@ QString IdentificadorLog(const QString& descricao, int tipo)
     return descricao.isEmpty() ? palavra : descricao + u' ' + palavra;
 }
 
-LogConsole::LogConsole(platform::Connection& sessao) : sessao_(sessao), conexao_(platform::openAnotherConnection(sessao))
+LogConsole::LogConsole(platform::Connection& sessao) : conexao_(platform::openAnotherConnection(sessao))
 {
     frame::HabilitaPapel(*conexao_);
 }
@@ -97,7 +97,9 @@ void LogConsole::GravarLogIntegracao(const QString& nomeRecurso, int tipo, const
                                      const QString& resposta, const QString& envio, const QString& chave, int status,
                                      double idApi)
 {
-    const RecursoConsole recurso = Q_ParametrosIntegracao(sessao_, idApi, nomeRecurso);
+    // Looked up on the console's own connection too: a session whose transaction a failed
+    // statement spoiled still gets its row.
+    const RecursoConsole recurso = Q_ParametrosIntegracao(*conexao_, idApi, nomeRecurso);
     if (!recurso.existe) return;
     registry::LinhaLog linha;
     linha.idRecurso = recurso.idIntegracaoRecurso;

@@ -64,7 +64,6 @@ public:
     platform::Connection& conexao() { return *conexao_; }
 
 private:
-    platform::Connection& sessao_;
     std::unique_ptr<platform::Connection> conexao_;
 };
 
