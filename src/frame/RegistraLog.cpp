@@ -15,4 +15,21 @@ void RegistraLog(QTextEdit* log, const QString& texto, const QColor& cor)
     if (log->isVisible() && log->isEnabled() && log->focusPolicy() != Qt::NoFocus) log->setFocus();
 }
 
+namespace {
+SaidaLogDocumentos& LogDocumentos()
+{
+    static SaidaLogDocumentos saida;
+    return saida;
+}
+} // namespace
+
+void DefineLogDocumentos(SaidaLogDocumentos saida) { LogDocumentos() = std::move(saida); }
+
+bool EnviaLogDocumentos(const QString& texto, const QColor& cor)
+{
+    if (!LogDocumentos()) return false;
+    LogDocumentos()(texto, cor);
+    return true;
+}
+
 } // namespace tulva::frame

@@ -79,6 +79,11 @@ HttpResponse HttpCall(const HttpRequest& request)
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
     curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
+    if (request.followRedirects) {
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    }
     if (request.method == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT") {
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());

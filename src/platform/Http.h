@@ -24,6 +24,8 @@ struct HttpRequest {
                                  // empty: the system's
     qint64 maxBodyBytes = 0;     // the most the answer's body may hold; past it the call is
                                  // broken off and fails (0: no limit)
+    bool followRedirects = false; // a 3xx answer's Location is followed (credentials never go to
+                                  // another host); the last answer is returned
 };
 
 struct HttpResponse {

@@ -5,6 +5,7 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/RegistraLog.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -578,4 +579,19 @@ TEST_F(ConsoleEdoc, RomaneioFreightedByCTeShowsTheTripAndMDFeTabs)
     EXPECT_TRUE(mdfe);
     EXPECT_EQ(ctes, QList<qint64>{9101});
     EXPECT_EQ(manifestos, QList<qint64>{9201});
+}
+
+// While the manager is shown its progress log takes the lines of the windows it runs unattended
+// (frame::EnviaLogDocumentos); hidden or gone, they go back to their own boxes.
+TEST_F(ConsoleEdoc, WhileShownItsLogTakesTheLinesOfTheWindowsItRuns)
+{
+    EXPECT_FALSE(frame::EnviaLogDocumentos(QStringLiteral("antes"), QColor(Qt::black)));
+    janela->show();
+    EXPECT_TRUE(frame::EnviaLogDocumentos(QStringLiteral("Integração Monitoramento de Viagens.."), QColor(Qt::black)));
+    EXPECT_TRUE(janela->MemoProgresso->toPlainText().contains(QStringLiteral("Integração Monitoramento de Viagens..")));
+    janela->hide();
+    EXPECT_FALSE(frame::EnviaLogDocumentos(QStringLiteral("depois"), QColor(Qt::black)));
+    janela->show();
+    janela.reset();
+    EXPECT_FALSE(frame::EnviaLogDocumentos(QStringLiteral("sem janela"), QColor(Qt::black)));
 }

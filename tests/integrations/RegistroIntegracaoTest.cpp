@@ -181,3 +181,54 @@ TEST(RegistroIntegracao, AnOperationsAddressAndBodies)
     documento["nome"] = "Açougue";
     EXPECT_EQ(CorpoJson(documento), QByteArray("{\"nome\":\"A\xC3\xA7ougue\"}"));
 }
+
+// The monitoring console's table: the same ranges, 999 its failure, no refused row, and a server's
+// 503 kept as the server's.
+TEST(RegistroIntegracao, TheConsolesStatusTable)
+{
+    const struct {
+        int status;
+        const char* situacao;
+        int resolve;
+    } casos[] = {
+        {200, "Integração Concluida", 0},           {414, "Integração Pendente (Cliente)", 1},
+        {415, "ERRO DESCONHECIDO", 1},              {450, "ERRO DESCONHECIDO", 1},
+        {503, "Integração Pendente (Servidor)", 1}, {511, "Integração Pendente (Servidor)", 1},
+        {512, "ERRO DESCONHECIDO", 1},              {999, "Integração Pendente (Falha)", 1},
+        {0, "ERRO DESCONHECIDO", 1},                {10061, "ERRO DESCONHECIDO", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        const SituacaoStatus s = SituacaoDoStatus(c.status, TabelaStatus::Console);
+        EXPECT_EQ(s.situacao, QString::fromUtf8(c.situacao));
+        EXPECT_EQ(s.resolveIntegracao, c.resolve);
+    }
+    // The webhook connection's table is unchanged by the console's row.
+    EXPECT_EQ(SituacaoDoStatus(999).situacao, QStringLiteral("ERRO DESCONHECIDO"));
+}
+
+TEST(RegistroIntegracao, AFieldIsFoundAnywhereInAnAnswer)
+{
+    const struct {
+        const char* json;
+        const char* nome;
+        const char* esperado;
+    } casos[] = {
+        {R"({"data": {"success": true}})", "success", "true"},
+        {R"({"itens": [{"id": 7}, {"id": 8}]})", "id", "7"},
+        {R"({"itens": [], "id": 3})", "id", ""},              // an empty array ends the search
+        {R"({"itens": [5], "id": 3})", "id", ""},             // so does a first element that is no object
+        {R"({"token": "abc", "Token": "def"})", "TOKEN", "abc"},
+        {R"({" token ": "abc"})", "token", "abc"},
+        {R"({"a": {"token": ""}, "token": "x"})", "token", ""}, // the first pair of the name ends it
+        {R"({"a": 1})", "token", ""},
+        {"não é json", "token", ""},
+        {R"(["token"])", "token", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(getCamposJsonString(QString::fromUtf8(c.json), QString::fromUtf8(c.nome)), QString::fromUtf8(c.esperado));
+    }
+    // Raw UTF-8 accented letters (not escaped) read "?" too.
+    EXPECT_EQ(getCamposJsonString(QStringLiteral("{\"cidade\": \"São Paulo\"}"), QStringLiteral("cidade")), QStringLiteral("S?o Paulo"));
+}

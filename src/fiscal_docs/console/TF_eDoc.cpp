@@ -5,6 +5,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Controles.h"
+#include "frame/RegistraLog.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/Abort.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -201,6 +203,27 @@ bool Igual1(const platform::Query& q, const char* campo)
     const platform::Field* f = q.active() && !q.isEmpty() ? q.findField(QString::fromLatin1(campo)) : nullptr;
     return f && !f->isNull() && f->asInteger() == 1;
 }
+
+} // namespace
+
+namespace {
+
+// Hands the manager's progress log to frame::DefineLogDocumentos while the window is shown.
+class FiltroLogDocumentos : public QObject {
+public:
+    explicit FiltroLogDocumentos(TF_eDoc* janela) : QObject(janela), janela_(janela) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == janela_ && evento->type() == QEvent::Show)
+            frame::DefineLogDocumentos([j = janela_](const QString& texto, const QColor& cor) { j->exibirLog(texto, cor); });
+        else if (objeto == janela_ && evento->type() == QEvent::Hide)
+            frame::DefineLogDocumentos({});
+        return false;
+    }
+
+private:
+    TF_eDoc* janela_;
+};
 
 } // namespace
 
@@ -466,10 +489,13 @@ TF_eDoc::TF_eDoc(QWidget* parent, ConfiguracaoEdoc configuracao) : TF_Single_For
     ui.on(comboModo, &QComboBox::activated, [this](int item) { comboModoCloseUp(item); });
     ui.on(PageControl, &QTabWidget::currentChanged, [this](int) { if (!abrindo_ && isVisible()) configurarAbaAtiva(); });
     resize(1000, 605);
+    // While shown, the manager's log takes the lines of the windows it runs unattended.
+    installEventFilter(new FiltroLogDocumentos(this));
 }
 
 TF_eDoc::~TF_eDoc()
 {
+    frame::DefineLogDocumentos({});
     for (platform::Query* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NFSe}) {
         q->afterOpen = nullptr;
         q->afterScroll = nullptr;

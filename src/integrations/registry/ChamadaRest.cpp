@@ -36,7 +36,8 @@ RespostaRest ChamaRest(const RequisicaoRest& requisicao)
     } else if (!requisicao.token.isEmpty()) {
         http.headers.append({"Authorization", "Bearer " + requisicao.token.toUtf8()});
     }
-    http.timeoutMs = TempoLimiteMs();
+    http.timeoutMs = requisicao.tempoLimiteMs > 0 ? requisicao.tempoLimiteMs : TempoLimiteMs();
+    http.followRedirects = requisicao.seguirRedirecionamentos;
     http.connectTimeoutMs = std::min(http.connectTimeoutMs, http.timeoutMs);
     http.caFile = platform::setting(QStringLiteral("integracoes/certificados_ca"));
     const platform::HttpResponse resposta = platform::HttpCall(http);

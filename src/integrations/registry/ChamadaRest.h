@@ -24,6 +24,8 @@ struct RequisicaoRest {
     platform::HttpHeaders cabecalhos; // the peer's own headers
     QString usuario, senha;         // Basic authentication, sent with the request, when usuario is set
     QString token;                  // "Authorization: Bearer <token>" when set (and no usuario)
+    int tempoLimiteMs = 0;          // the whole call's limit; 0: [integracoes] tempo_limite
+    bool seguirRedirecionamentos = false;
 };
 
 struct RespostaRest {

@@ -11,9 +11,37 @@ namespace tulva::integrations::registry {
 
 int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, const OpcoesLog& opcoes)
 {
-    (void)opcoes; // one form today: pending rows resolved by the new one
-    const SituacaoStatus situacao = SituacaoDoStatus(linha.status);
+    const SituacaoStatus situacao = SituacaoDoStatus(linha.status, opcoes.tabela);
     const QDateTime agora = QDateTime::currentDateTime();
+    const QString identificador = linha.identificador.value_or(OperacaoDaLetra(linha.metodoLog).identificador);
+    QString mensagem = linha.mensagem.value_or(linha.retorno);
+    if (opcoes.limiteMensagem > 0) mensagem.truncate(opcoes.limiteMensagem);
+    if (opcoes.pendentes == OpcoesLog::Pendentes::Mantidos) {
+        // The row and the pointer in one statement; the pointer is the text that
+        // 'dd/mm/yyyy hh24:mi:ss' reads back, as a token's validity is reckoned from it.
+        conexao.exec(QStringLiteral(R"(
+            WITH novo AS (
+              INSERT INTO tulva_mat.integracao_log
+                     (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao,
+                      json_envio, json_retorno, mensagem_retorno, resolve_integracao)
+              VALUES (:id_integracao_log, :id_integracao_recurso, to_timestamp(:ponteiro, 'dd/mm/yyyy hh24:mi:ss'),
+                      :identificador, :chave, :situacao, :json_envio, :json_retorno, :mensagem_retorno,
+                      :resolve_integracao))
+            UPDATE tulva_mat.integracao_recurso
+               SET ponteiro_integracao = :ponteiro
+             WHERE id_integracao_recurso = :id_integracao_recurso)"),
+            {{QStringLiteral("id_integracao_log"), linha.idLog},
+             {QStringLiteral("id_integracao_recurso"), linha.idRecurso},
+             {QStringLiteral("identificador"), identificador},
+             {QStringLiteral("chave"), linha.chave},
+             {QStringLiteral("situacao"), situacao.situacao},
+             {QStringLiteral("json_envio"), linha.envio},
+             {QStringLiteral("json_retorno"), linha.retorno},
+             {QStringLiteral("mensagem_retorno"), mensagem},
+             {QStringLiteral("resolve_integracao"), situacao.resolveIntegracao},
+             {QStringLiteral("ponteiro"), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))}});
+        return 0;
+    }
     // One statement: the superseded rows, the new row and the resource are written together, so a
     // failure leaves no pending row pointing to a row that was never written.
     const platform::Result r = conexao.exec(QStringLiteral(R"(
@@ -41,12 +69,12 @@ int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, con
         {{QStringLiteral("id_integracao_log"), linha.idLog},
          {QStringLiteral("id_integracao_recurso"), linha.idRecurso},
          {QStringLiteral("agora"), agora.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))},
-         {QStringLiteral("identificador"), OperacaoDaLetra(linha.metodoLog).identificador},
+         {QStringLiteral("identificador"), identificador},
          {QStringLiteral("chave"), linha.chave},
          {QStringLiteral("situacao"), situacao.situacao},
          {QStringLiteral("json_envio"), linha.envio},
          {QStringLiteral("json_retorno"), linha.retorno},
-         {QStringLiteral("mensagem_retorno"), linha.mensagem.value_or(linha.retorno)},
+         {QStringLiteral("mensagem_retorno"), mensagem},
          {QStringLiteral("resolve_integracao"), situacao.resolveIntegracao},
          {QStringLiteral("ponteiro"), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
          {QStringLiteral("ultima_mensagem"), situacao.ultimaMensagem}});

@@ -6,6 +6,8 @@
 // TULVA_MAT.SQ_INTEGRACAO_LOG as its own rules say; the writer's differences between callers are
 // its options.
 
+#include "integrations/registry/RegistroIntegracao.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,16 +30,23 @@ struct LinhaLog {
     QString envio;          // JSON_ENVIO
     QString retorno;        // JSON_RETORNO
     std::optional<QString> mensagem; // MENSAGEM_RETORNO; none: the reply
+    std::optional<QString> identificador; // IDENTIFICADOR; none: the letter's (metodoLog)
 };
 
 struct OpcoesLog {
     // The webhook connection's form: the earlier pending rows of the same resource, kind and key
     // are resolved by the new row (RESOLVE_INTEGRACAO 0, ID_RESOLVE_INTEGRACAO the new id), and
     // the resource's PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM move only when none was. The card
-    // checkout's, the transport-management console's and the monitoring console's forms come with
-    // their rooms.
-    enum class Pendentes { ResolvidosPeloNovo };
+    // checkout's and the transport-management console's forms come with their rooms.
+    enum class Pendentes { ResolvidosPeloNovo, Mantidos };
     Pendentes pendentes = Pendentes::ResolvidosPeloNovo;
+    TabelaStatus tabela = TabelaStatus::Conexao;
+    int limiteMensagem = 0; // MENSAGEM_RETORNO cut to this many characters; 0: whole
+
+    // The monitoring console's form: earlier pending rows stay pending, the pointer moves with
+    // every row and ULTIMA_MENSAGEM is never written, 999 reads as a failure, and the message is
+    // the answer's first 2,000 characters (JSON_RETORNO keeps it whole).
+    static OpcoesLog Console() { return {Pendentes::Mantidos, TabelaStatus::Console, 2000}; }
 };
 
 // Writes the row on conexao as one statement (the pending rows, the new row and the resource

@@ -24,6 +24,7 @@ const FaixaStatus kFaixas[] = {
     {500, 511, "Integração Pendente (Servidor)", "Integração com pendências", 1},
     {kStatusConexaoRecusada, kStatusConexaoRecusada, "Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1},
 };
+const FaixaStatus kFaixaFalhaConsole = {kStatusFalha, kStatusFalha, "Integração Pendente (Falha)", "Integração com pendências", 1};
 const FaixaStatus kDesconhecido = {0, 0, "ERRO DESCONHECIDO", "Integração com pendências", 1};
 
 struct LetraOperacao {
@@ -48,14 +49,17 @@ QString TextoDoMembro(const Json& valor)
 
 } // namespace
 
-SituacaoStatus SituacaoDoStatus(int status)
+SituacaoStatus SituacaoDoStatus(int status, TabelaStatus tabela)
 {
     const FaixaStatus* faixa = &kDesconhecido;
-    for (const FaixaStatus& f : kFaixas)
-        if (status >= f.de && status <= f.ate) {
-            faixa = &f;
+    // The console shares the three ranges and has its failure row in place of the refusal.
+    const std::size_t faixas = tabela == TabelaStatus::Console ? std::size(kFaixas) - 1 : std::size(kFaixas);
+    for (std::size_t i = 0; i < faixas; ++i)
+        if (status >= kFaixas[i].de && status <= kFaixas[i].ate) {
+            faixa = &kFaixas[i];
             break;
         }
+    if (tabela == TabelaStatus::Console && status == kStatusFalha) faixa = &kFaixaFalhaConsole;
     return {QString::fromUtf8(faixa->situacao), QString::fromUtf8(faixa->ultimaMensagem), faixa->resolve};
 }
 
@@ -133,6 +137,46 @@ LeituraResposta LeResposta(const QString& resposta, const QString& modo)
     if (TextoDoMembro(*status) == u"OK") return {QStringLiteral("OK"), std::nullopt};
     const auto mensagem = lido.find("message");
     return {resposta, mensagem == lido.end() ? QString() : TextoDoMembro(*mensagem)};
+}
+
+namespace {
+
+// buscarCampoJson: true once a non-empty value was found (or the walk must end empty).
+bool BuscaCampoJson(const Json& objeto, const QString& nome, QString& valor)
+{
+    for (auto it = objeto.begin(); it != objeto.end(); ++it) {
+        const Json& v = it.value();
+        if (v.is_object()) {
+            if (BuscaCampoJson(v, nome, valor)) return true;
+        } else if (v.is_array()) {
+            // An empty array, or one whose first element is no object, ends the search empty.
+            if (v.empty() || !v.front().is_object()) {
+                valor.clear();
+                return true;
+            }
+            if (BuscaCampoJson(v.front(), nome, valor)) return true;
+        } else if (QString::fromStdString(it.key()).trimmed().compare(nome, Qt::CaseInsensitive) == 0) {
+            valor = TextoDoMembro(v);
+            if (v.is_null()) valor.clear();
+            return true;
+        }
+        if (!valor.isEmpty()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString getCamposJsonString(const QString& json, const QString& nome)
+{
+    std::string ascii;
+    ascii.reserve(json.size());
+    for (const QChar c : json) ascii.push_back(c.unicode() < 128 ? char(c.unicode()) : '?');
+    const Json documento = Json::parse(ascii, nullptr, false);
+    if (documento.is_discarded() || !documento.is_object()) return {};
+    QString valor;
+    BuscaCampoJson(documento, nome.trimmed(), valor);
+    return valor;
 }
 
 } // namespace tulva::integrations::registry

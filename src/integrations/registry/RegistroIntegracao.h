@@ -2,7 +2,8 @@
 
 // The integration registry's rules as data: what a logged call's status makes of its log row and
 // resource, what an operation letter makes of a request and of the log, the common head of a
-// webhook document, the error document, and how a webhook's reply is normalised, checked and read.
+// webhook document, the error document, how a webhook's reply is normalised, checked and read, and
+// the search of a field anywhere in an answer.
 
 #include <QByteArray>
 #include <QString>
@@ -17,13 +18,18 @@ using Json = nlohmann::ordered_json;
 
 // A logged call's status code (bounds inclusive): 200-299 concluded; 300-414 pending on the
 // client's side; 500-511 pending on the server's; 10061 a connection refused; any other code
-// (below 200, 415-499, 512 and above) unknown and pending.
+// (below 200, 415-499, 512 and above) unknown and pending. The monitoring console's table has no
+// refused row and reads 999 (a failure found before or without a call) as its own.
+enum class TabelaStatus { Conexao, Console };
 struct SituacaoStatus {
     QString situacao;       // INTEGRACAO_LOG.SITUACAO
     QString ultimaMensagem; // INTEGRACAO_RECURSO.ULTIMA_MENSAGEM
     int resolveIntegracao;  // INTEGRACAO_LOG.RESOLVE_INTEGRACAO: 1 pending, 0 concluded
 };
-SituacaoStatus SituacaoDoStatus(int status);
+SituacaoStatus SituacaoDoStatus(int status, TabelaStatus tabela = TabelaStatus::Conexao);
+
+// The status the monitoring console logs a failure found before or without a call with.
+constexpr int kStatusFalha = 999;
 
 // The status a refused connection is logged with.
 constexpr int kStatusConexaoRecusada = 10061;
@@ -70,5 +76,12 @@ struct LeituraResposta {
     std::optional<QString> falha;
 };
 LeituraResposta LeResposta(const QString& resposta, const QString& modo);
+
+// getCamposJsonString: the text of the first pair named nome (names trimmed, any case) anywhere in
+// a JSON object, its pairs walked in order: an object's pairs are searched in it, an array's in its
+// first element, which must be an object; the search ends at the first non-empty value. Characters
+// outside ASCII read "?", as the peers' answers were always read. Empty when absent, when the text
+// is no JSON object, or at an empty array or one whose first element is no object; never raises.
+QString getCamposJsonString(const QString& json, const QString& nome);
 
 } // namespace tulva::integrations::registry

@@ -1,0 +1,72 @@
+#pragma once
+
+// The monitoring console's operations over its steps: the parameter check (ValidaParametrizacao,
+// a rule from data to data), the company's parameters (Q_Parametros), and the buttons' common
+// handler with "Envia", "Resolve" and "Cancela" for each layout. The routing service's ("P")
+// operations run their steps here; the risk-management ("T") and delivery-monitoring ("X") steps
+// come with their own rows, and until then those operations end after authentication.
+
+#include "integrations/monitoring_console/PassoConsole.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tulva::integrations::monitoring_console {
+
+// Q_Parametros of TULVA_VEN.PARAMETROS for the company; an absent row or column reads as null.
+struct ParametrosMonitoramento {
+    QString layoutIntegracao;
+    std::optional<double> idApiCargaPathfind, idApiCargaTrafegus, codigoPgrPadrao, idApiRavex, idEmpresaRavex,
+        idEmbarcadorRavex;
+    // vIdApi of the layout: "P" Pathfind's, "T" Trafegus', "X" Ravex's; 0 for any other (and a null id).
+    double idApi() const;
+};
+ParametrosMonitoramento Q_Parametros(platform::Connection& banco, double empresa);
+
+// What the parameter check reads: the layout, its parameters, the romaneio's status
+// (Q_ValidaStatusRomaneio, null and any text that is no number read 0), the operation, the first
+// order without a route id (Q_ValidaRotaIdRomaneio) and whether any order has a POI.
+struct EntradaValidacao {
+    QString layout;
+    ParametrosMonitoramento parametros;
+    int status = 0;
+    QString actionButton;
+    std::optional<QString> pedidoSemRota;
+    bool temPoi = true;
+};
+// The messages (each a red line) in the table's order; empty when the operation may run.
+QStringList ValidaParametrizacao(const EntradaValidacao& entrada);
+// The same read from the database for the console's company and romaneio.
+EntradaValidacao LeValidacao(platform::Connection& banco, const ParametrosMonitoramento& parametros,
+                             const ConsoleMonitoramento& console);
+
+// The operations of the buttons, and the handler they share.
+class OperacoesConsole {
+public:
+    OperacoesConsole(ConsoleMonitoramento& console, ParametrosMonitoramento parametros);
+
+    // The button handler: actionButton set, the diagnosis cleared, "Cancela" asked first through
+    // confirma ("Atenção! Confirma o cancelamento?!"; false does nothing), the operation run; an
+    // error escaping it is written in black and logged as one row with the diagnosis (the
+    // resource vRecurso for "Envia", else the one last looked up). Nothing is raised.
+    void Botao(const QString& actionButton, const std::function<bool(const QString& pergunta)>& confirma = {});
+
+    void OperacaoEnvia();
+    void OperacaoResolve();
+    void OperacaoCancela();
+
+    const ParametrosMonitoramento& parametros() const { return parametros_; }
+
+private:
+    // ValidaParametrizacao and Autenticacao; true when the operation may go on. The status read
+    // is the one the operation uses.
+    bool Inicia(int& status);
+
+    ConsoleMonitoramento& c_;
+    ParametrosMonitoramento parametros_;
+};
+
+} // namespace tulva::integrations::monitoring_console

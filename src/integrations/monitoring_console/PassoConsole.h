@@ -1,0 +1,142 @@
+#pragma once
+
+// The monitoring console's call pattern, once: a step is a row of data (its resource, lines,
+// method, address, body, success rule, what it stores, its log row, how a failed check and a
+// failed answer end, its handler's texts) and ExecutaPasso runs any row over the registry's REST
+// call with a 30-second limit, redirects followed and JSON answers. Autenticacao prepares the
+// call's authentication for a layout. The console's fields live in ConsoleMonitoramento, which the
+// window and the document manager's unattended run share.
+
+#include "integrations/monitoring_console/RecursoConsole.h"
+
+#include "integrations/registry/RegistroIntegracao.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+namespace tulva::platform {
+class Connection;
+}
+
+namespace tulva::integrations::monitoring_console {
+
+// The progress log's colours.
+QColor CorProgresso(); // black
+QColor CorFalha();     // red
+QColor CorSucesso();   // green
+QColor CorAviso();     // the highlight colour: already integrated, not found
+
+// The time limit of every call of the console.
+constexpr int kTempoLimitePassoMs = 30000;
+
+class ConsoleMonitoramento;
+
+struct Passo {
+    // A failed login or resource check: stop ends the step false with a silent abort that reaches
+    // the button handler, nothing sent; mark ends it false with vErro set and still calls.
+    enum class Verificacao { Para, Marca };
+    // An unsuccessful answer: abort into the step's handler, error (red line with the answer,
+    // vErro, the result as it was), notice (the highlighted line textoAviso, the result as it
+    // was), quiet (false, no line).
+    enum class Resposta { Aborta, Erro, Aviso, Silencio };
+
+    QString linhaInicio;  // written in black first; empty: none
+    QByteArray metodo = "POST";
+    // Placeholders of the resource's address (each the literal text replaced, ":idRoute") and
+    // their values; a value is percent-encoded once where it is placed.
+    std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> marcadores;
+    // A key appended to the address after it, percent-encoded once; null: none.
+    std::function<QString(const ConsoleMonitoramento&)> chaveAnexada;
+    // The JSON body; null: "{}" (the lookups send an empty object).
+    std::function<registry::Json(const ConsoleMonitoramento&)> corpo;
+    // Success of an answer already read as a JSON object.
+    std::function<bool(int status, const registry::Json& resposta)> sucesso;
+    // What a success stores (the service's id into the step's table and column), on the session.
+    std::function<void(ConsoleMonitoramento&, const registry::Json& resposta)> armazena;
+    // Which request text the log row and the failure record keep: the body, or the address (the
+    // failure record then "Apenas url: " + the address).
+    enum class Envio { Corpo, Endereco };
+    Envio envio = Envio::Corpo;
+    QString linhaSucesso;
+    QColor corSucesso = QColor(0, 128, 0);
+    QString descricaoLog;
+    int tipoLog = 0;
+    std::function<QString(const ConsoleMonitoramento&)> chaveLog; // null: the romaneio's number
+    Verificacao verificacao = Verificacao::Para;
+    Resposta resposta = Resposta::Aborta;
+    QString textoAviso;
+    // The error style's red line from the status and the answer; null: the answer.
+    std::function<QString(int status, const QString& resposta)> linhaErro;
+    // The handler: a client error, an answer that is no JSON object or the abort of an
+    // unsuccessful answer; vStatusCode the status read (0 none; a 2xx recorded as 999, so that the
+    // button's row never reads as concluded). Without one, client errors reach the button handler.
+    bool temTratador = true;
+    QString recursoFalha;   // vRecurso of the failure record; empty: the name the step was called with
+    QString textoPendente;  // vIdentificador
+    QString textoFalha;     // the red line's head; the answer or error text and fechamento follow
+    QString fechamento = QStringLiteral(", verifique no console de integração");
+    bool relanca = false;      // the handler raises the silent abort again
+    bool marcaErro = false;    // the handler sets vErro
+};
+
+// The console's fields for one run (nothing outlives the window) and its routines every step
+// uses. exibirLog hands every progress line with its colour to the document manager's log while
+// that is shown (frame::EnviaLogDocumentos), else to the console's own output.
+class ConsoleMonitoramento {
+public:
+    using SaidaLog = std::function<void(const QString& texto, const QColor& cor)>;
+    ConsoleMonitoramento(platform::Connection& sessao, SaidaLog exibirLog);
+    ~ConsoleMonitoramento();
+
+    double vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    QString vForm;
+    double vIdApi = 0;
+    QString actionButton;
+    QString accessToken;
+    int vStatusCode = 0;
+    QString vRecurso, vIdentificador, vJsonEnvio, vJsonRetorno;
+    bool vErro = false;
+    bool vViagemFaturada = false;
+    QString ultimoRecurso; // the resource name last looked up (the button handler's log row)
+
+    // Runs a step for the resource name; true when it succeeded. A stop-style check, a handler
+    // that re-raises and a step without a handler let platform::Abort or the client's error out.
+    bool ExecutaPasso(const Passo& passo, const QString& nomeRecurso, double idApi);
+
+    // Autenticacao: Basic for "T" and any layout but "P" and "X"; a token for "P" (JSON body) and
+    // "X" (password grant), the stored one while its 120 minutes last. True on success.
+    bool Autenticacao(const QString& layout, const QString& nomeRecurso, double idApi);
+
+    void exibirLog(const QString& texto, const QColor& cor) const;
+    platform::Connection& sessao() { return sessao_; }
+    LogConsole& log() { return log_; }
+
+    // The call's authentication Autenticacao attached (the Basic login, or the bearer token).
+    struct Autenticador {
+        bool basico = false;
+        QString usuario, senha;
+        QString token;
+    };
+    const Autenticador& autenticador() const { return autenticador_; }
+
+private:
+    platform::Connection& sessao_;
+    SaidaLog saida_;
+    LogConsole log_;
+    Autenticador autenticador_;
+};
+
+// A request or an answer with the values of the named fields (anywhere in it) written "***"; a
+// text that is no JSON has each of the secrets written "***" where it appears.
+QString Mascara(const QString& texto, const QStringList& campos, const QStringList& segredos);
+
+// The resource's address with its placeholders replaced and a key appended, each value
+// percent-encoded once.
+QString EnderecoPasso(const QString& recurso, const QList<QPair<QString, QString>>& marcadores, const QString& chave);
+
+} // namespace tulva::integrations::monitoring_console

@@ -1,0 +1,97 @@
+// The trip-monitoring console's window, real widgets offscreen on real PostgreSQL against the REST
+// stand-in: its header and buttons, "Envia" pressed, "Cancela" answered No, and the document
+// manager's unattended run (FormShow then btn_EnviaClick, the log's text read back).
+#include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
+
+#include "host/ServicosIntegracaoLocal.h"
+#include "frame/Sessao.h"
+#include "platform/Connection.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::integrations::monitoring_console;
+
+namespace {
+
+class JanelaMonitoramento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*banco, 1);
+        test::SemeiaSeFaltar(*banco, "integracoes", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 93"));
+        test::SemeiaSeFaltar(*banco, "monitoramento_console", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9301"));
+        banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET token = NULL, url = :url WHERE id_integracao_api = 93"),
+                       {{QStringLiteral("url"), servico.url()}});
+        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_recurso SET ponteiro_integracao = NULL WHERE id_integracao_api = 93"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL WHERE sequencial_romaneio = 9301"));
+        servico.responde(QStringLiteral("/api/autenticacao"), {200, R"({"token": "tok-janela"})"});
+        servico.responde(QStringLiteral("/api/carregamento/confirmar"), {200, R"({"ok": true})"});
+        servico.responde(QStringLiteral("/api/viagem/501/liberar"), {202, R"({"status": "PROCESSING"})"});
+        janela = std::make_unique<TF_IntegracaoMonitoramentoViagens>(*banco);
+        janela->vCodigoEmpresa = 93;
+        janela->vSequencialRomaneio = 9301;
+    }
+    QString status()
+    {
+        return banco->scalar(QStringLiteral("SELECT nvl(status_monitoramento, '0') FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9301")).toString();
+    }
+
+    std::unique_ptr<platform::Connection> banco;
+    host::ServicosIntegracaoLocal servico;
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> janela;
+};
+
+TEST_F(JanelaMonitoramento, TheHeaderTheButtonsAndEnviaPressed)
+{
+    janela->show();
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Integração Monitoramento de Viagens"));
+    EXPECT_EQ(janela->lblRomaneio->text(), QStringLiteral("9301"));
+    EXPECT_EQ(janela->lblCodigoMotorista->text(), QStringLiteral("9301"));
+    EXPECT_EQ(janela->lblNomeMotorista->text(), QStringLiteral("MOTORISTA ROTA 501"));
+    EXPECT_EQ(janela->lblPlaca->text(), QStringLiteral("ABC1234"));
+    for (QPushButton* b : {janela->btn_Envia, janela->btnCorrige, janela->btnCancela}) EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+    for (QPushButton* b : {janela->btnEnviaCarga, janela->btnEnviaPedidos, janela->btnProcessaRetorno, janela->btnCancelaRota, janela->Button1})
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+
+    janela->btn_Envia->click();
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    const QString texto = janela->memoRetorno->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Carregamento de Pedidos confirmado"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("tok-janela")));
+    test::SalvaRetrato(*janela, QStringLiteral("console_monitoramento_envio_p.png"));
+
+    // "Cancela" answered No: nothing sent, nothing logged.
+    const auto chamadas = servico.chamadas().size();
+    const int linhas = banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt();
+    ui.answer(QMessageBox::No);
+    janela->btnCancela->click();
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Atenção! Confirma o cancelamento?!"))) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(servico.chamadas().size(), chamadas);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt(), linhas);
+}
+
+TEST_F(JanelaMonitoramento, TheDocumentManagersUnattendedRun)
+{
+    janela->FormShow();
+    janela->btn_EnviaClick();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    const QString texto = janela->memoRetorno->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Integração Monitoramento de Viagens..")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Liberação de Viagem enviada")));
+    EXPECT_FALSE(janela->vViagemFaturada());
+}
+
+} // namespace
