@@ -472,6 +472,41 @@ TEST_F(CabecalhoNotaAvulsa, PesquisaDaCategoriaPorF3EscreveECorreASaida)
     });
 }
 
+TEST_F(CabecalhoNotaAvulsa, NotaGravadaAlteradaDeNovoGuardaACondicao)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                                   "descricao) VALUES (1091, 91, '30 DIAS')"));
+    const auto gravada = [&] {
+        return banco().exec(QStringLiteral("SELECT sequencial_condicao_pagamento, codigo_condicao_pagamento FROM tulva_mat.nota_saida "
+                                           "WHERE sequencial_nota_saida = 10801"));
+    };
+    // The condition typed by its code and saved: its key and its code are the note's.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        poe("CODIGO_CONDICAO_PAGAMENTO", 91);
+        d.Grava();
+        d.close();
+    });
+    auto r = gravada();
+    EXPECT_EQ(r.value(0, 0).toInt(), 1091);
+    EXPECT_EQ(r.value(0, 1).toInt(), 91);
+    // Opened again from the list as read after the close, another field changed and saved: the
+    // condition stays.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(campo("CODIGO_CONDICAO_PAGAMENTO").toInt(), 91);
+        EXPECT_EQ(campo("DESCRICAO_CONDICAO_PAGAMENTO").toString(), QStringLiteral("30 DIAS"));
+        poe("OBSERVACOES", QStringLiteral("conferida"));
+        d.Grava();
+        d.close();
+    });
+    r = gravada();
+    EXPECT_EQ(r.value(0, 0).toInt(), 1091);
+    EXPECT_EQ(r.value(0, 1).toInt(), 91);
+    EXPECT_EQ(valor(QStringLiteral("SELECT observacoes FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10801")).toString(),
+              QStringLiteral("conferida"));
+}
+
 TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
 {
     banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
