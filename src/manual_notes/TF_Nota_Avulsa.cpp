@@ -24,6 +24,7 @@
 #include "platform/JitOff.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "receivables/JanelasNotas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -184,6 +185,8 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : TF_EntryGrid2(parent)
     setObjectName(u"F_Nota_Avulsa"_s);
     setWindowTitle(u"Nota Fiscal de Saída Manual"_s);
     F_Nota_Avulsa = this;
+    // The receivables' title window ties a title it stores to this list's current note.
+    receivables::F_Nota_Avulsa = this;
     criaDatasets();
     criaControles();
     // The header window is the list's; it goes with it.
