@@ -24,6 +24,7 @@
 #include "platform/JitOff.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "receivables/JanelasNotas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,7 +108,10 @@ SELECT /* 4486 */ l.*
  WHERE l.situacao_nota IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
  ORDER BY l.data_emissao DESC, l.nota_saida DESC)";
 
-// The stored columns of a note, in the order the header writes them.
+// The stored columns of a note, in the order the header writes them. The payment condition's
+// code the header shows is stored beside its key: the list reads the note's own code, and the
+// check before a post takes the key from that code, so a note stored with the key alone would
+// lose its condition the next time it is saved.
 const char* const Upd_Nota_Saida_Insert = R"(
 INSERT INTO tulva_mat.nota_saida (
   sequencial_nota_saida, sequencial_lancamento, nota_saida, sequencial_pedido, codigo_fornecedor, codigo_empresa,
@@ -117,7 +121,7 @@ INSERT INTO tulva_mat.nota_saida (
   sequencial_tipo_transferencia, numero_livros, codigo_cliente, codigo_empresa_origem, sequencial_display,
   data_cancelamento, sequencial_transportadora, usuario_cancelamento, sequencial_categoria_pedido, peso_bruto,
   peso_liquido, origem, placa_veiculo, id_propriedade_rural, nota_manual, valor_ipi, aliquota_frete,
-  id_especie_cobranca, sequencial_condicao_pagamento, selo_fiscal, uf, numero_complemento, codigo_indice, uf_placa,
+  id_especie_cobranca, sequencial_condicao_pagamento, codigo_condicao_pagamento, selo_fiscal, uf, numero_complemento, codigo_indice, uf_placa,
   id_nota_fiscal_referencia, sequencial_pdv, numero_cupom_fiscal, data_emissao_cupom_fiscal, chave_acesso_nfe,
   codigo_atividade_servico, id_pesagem, finalidade_emissao, desconto_valor, sequencial_porto)
 VALUES (
@@ -128,7 +132,7 @@ VALUES (
   :SEQUENCIAL_TIPO_TRANSFERENCIA, :NUMERO_LIVROS, :CODIGO_CLIENTE, :CODIGO_EMPRESA_ORIGEM, :SEQUENCIAL_DISPLAY,
   :DATA_CANCELAMENTO, :SEQUENCIAL_TRANSPORTADORA, :USUARIO_CANCELAMENTO, :SEQUENCIAL_CATEGORIA_PEDIDO, :PESO_BRUTO,
   :PESO_LIQUIDO, :ORIGEM, :PLACA_VEICULO, :ID_PROPRIEDADE_RURAL, :NOTA_MANUAL, COALESCE(:VALOR_IPI, 0), :ALIQUOTA_FRETE,
-  :ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :SELO_FISCAL, :UF, :NUMERO_COMPLEMENTO, :CODIGO_INDICE, :UF_PLACA,
+  :ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CONDICAO_PAGAMENTO, :SELO_FISCAL, :UF, :NUMERO_COMPLEMENTO, :CODIGO_INDICE, :UF_PLACA,
   :ID_NOTA_FISCAL_REFERENCIA, :SEQUENCIAL_PDV, :NUMERO_CUPOM_FISCAL, :DATA_EMISSAO_CUPOM_FISCAL, :CHAVE_ACESSO_NFE,
   :CODIGO_ATIVIDADE_SERVICO, :ID_PESAGEM, :FINALIDADE_EMISSAO, :DESCONTO_VALOR, :SEQUENCIAL_PORTO))";
 
@@ -151,7 +155,8 @@ UPDATE tulva_mat.nota_saida
        peso_liquido = :PESO_LIQUIDO, origem = :ORIGEM, placa_veiculo = :PLACA_VEICULO,
        id_propriedade_rural = :ID_PROPRIEDADE_RURAL, nota_manual = :NOTA_MANUAL, valor_ipi = COALESCE(:VALOR_IPI, 0),
        aliquota_frete = :ALIQUOTA_FRETE, id_especie_cobranca = :ID_ESPECIE_COBRANCA,
-       sequencial_condicao_pagamento = :SEQUENCIAL_CONDICAO_PAGAMENTO, selo_fiscal = :SELO_FISCAL, uf = :UF,
+       sequencial_condicao_pagamento = :SEQUENCIAL_CONDICAO_PAGAMENTO,
+       codigo_condicao_pagamento = :CODIGO_CONDICAO_PAGAMENTO, selo_fiscal = :SELO_FISCAL, uf = :UF,
        numero_complemento = :NUMERO_COMPLEMENTO, codigo_indice = :CODIGO_INDICE, uf_placa = :UF_PLACA,
        id_nota_fiscal_referencia = :ID_NOTA_FISCAL_REFERENCIA, sequencial_pdv = :SEQUENCIAL_PDV,
        numero_cupom_fiscal = :NUMERO_CUPOM_FISCAL, data_emissao_cupom_fiscal = :DATA_EMISSAO_CUPOM_FISCAL,
@@ -180,6 +185,8 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(QWidget* parent) : TF_EntryGrid2(parent)
     setObjectName(u"F_Nota_Avulsa"_s);
     setWindowTitle(u"Nota Fiscal de Saída Manual"_s);
     F_Nota_Avulsa = this;
+    // The receivables' title window ties a title it stores to this list's current note.
+    receivables::F_Nota_Avulsa = this;
     criaDatasets();
     criaControles();
     // The header window is the list's; it goes with it.

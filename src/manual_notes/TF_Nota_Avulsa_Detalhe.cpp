@@ -24,6 +24,9 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "receivables/ConsultaTitulosReceber.h"
+#include "receivables/TF_Titulo_Receber_Novo.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -302,11 +305,6 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     B_ModificaTitulo = botoesTitulos.button(u"B_ModificaTitulo"_s, u"M&odifica"_s, {}, u"Modifica Título"_s);
     B_ExcluiTitulo = botoesTitulos.button(u"B_ExcluiTitulo"_s, u"E&xclui"_s, {}, u"Exclui Título"_s);
     botoesTitulos.stretch();
-    // Typing a title goes through the receivables' window, which this header does not open yet.
-    for (QPushButton* b : {B_AdicionaTitulo, B_ModificaTitulo}) {
-        b->setEnabled(false);
-        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
-    }
     platform::Area tributacao = corpo.page(PageControl1, u"TS_Tributacao"_s, u"Tributação"_s, Arrange::Column);
     TS_Tributacao = tributacao.widget();
     platform::Area botoesTributacao = tributacao.panel(u"pnlBotoesTributacao"_s, Arrange::Row);
@@ -353,7 +351,10 @@ SELECT t.*, et.codigo_especie, et.descricao AS descricao_especie
                                {u"VALOR"_s, u"Valor"_s, 100},
                                {u"DATA_BAIXA"_s, u"Data Baixa"_s, 90}},
                               grow());
+    ui.on(B_AdicionaTitulo, [this] { B_AdicionaTituloClick(); });
+    ui.on(B_ModificaTitulo, [this] { B_ModificaTituloClick(); });
     ui.on(B_ExcluiTitulo, [this] { B_ExcluiTituloClick(); });
+    ui.on(grdTitulos, &QAbstractItemView::doubleClicked, [this] { B_ModificaTituloClick(); });
 
     Q_Tributacao = ui.query(u"Q_Tributacao"_s, uR"(
 SELECT t.*, n.nome AS nome_natureza_operacao, t.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome_natureza_operacao,
@@ -570,6 +571,12 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     frame::HabilitaControles(PageControl1, status);
     PageControl1->setEnabled(true); // its pages stay reachable
     for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, true);
+    // The titles' buttons follow the presentation and whether the note has titles.
+    const bool livre = status && !SomenteLeitura();
+    const bool tem = Q_Titulo_Receber && Q_Titulo_Receber->active() && !Q_Titulo_Receber->isEmpty();
+    B_AdicionaTitulo->setEnabled(livre);
+    B_ModificaTitulo->setEnabled(tem && livre);
+    B_ExcluiTitulo->setEnabled(tem && livre);
 }
 
 void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
@@ -1202,8 +1209,88 @@ void TF_Nota_Avulsa_Detalhe::AbreTitulos()
     Q_Titulo_Receber->close();
     Q_Titulo_Receber->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
     Q_Titulo_Receber->open();
+    const bool livre = ativa_ && !SomenteLeitura();
     const bool tem = !Q_Titulo_Receber->isEmpty();
-    B_ExcluiTitulo->setEnabled(tem && ativa_ && !SomenteLeitura());
+    B_AdicionaTitulo->setEnabled(livre);
+    B_ModificaTitulo->setEnabled(tem && livre);
+    B_ExcluiTitulo->setEnabled(tem && livre);
+}
+
+namespace {
+
+// The receivables' titles list held for one call, in manual-note mode for the note `nota`, opened
+// on one title (-1: on none, for a new one) of `empresa`.
+std::unique_ptr<receivables::TF_Titulo_Receber_Novo> ListaDeTitulosDaNota(QWidget* dono, double empresa, const QVariant& nota,
+                                                                          double chave, bool situacoes)
+{
+    auto lista = std::make_unique<receivables::TF_Titulo_Receber_Novo>(dono);
+    lista->avulsa = true;
+    lista->vSeqNotaSaida = nota.toDouble();
+    receivables::DefineParametrosTitulos(*lista->Q_Titulo_Receber, empresa, chave, situacoes, situacoes, situacoes);
+    lista->Q_Titulo_Receber->open();
+    return lista;
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::PadroesTituloNota(platform::Dataset& titulo)
+{
+    platform::Query& nota = *lista_->Q_Nota_Saida;
+    const auto define = [&titulo](const char* campo, const QVariant& v) {
+        if (platform::Field* f = titulo.findField(QString::fromLatin1(campo))) f->setValue(v);
+    };
+    define("CODIGO_EMPRESA", lista_->EmpresaEscolhida());
+    define("CODIGO_CLIENTE", nota.field(u"CODIGO_CLIENTE"_s).value());
+    define("ORIGEM", u"F"_s);
+    define("SEQUENCIAL_NOTA_SAIDA", nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    define("CODIGO_ESPECIE", u"DUP"_s);
+    define("CODIGO_INDICE", nota.field(u"CODIGO_INDICE"_s).value());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaTituloClick()
+{
+    if (!B_AdicionaTitulo->isEnabled()) return;
+    GravaEEdita();
+    if (vObrigatorioTituloReceber == 2) {
+        platform::Messages::atencao(u"Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de "
+                                    u"Título a Receber! Verifique!"_s);
+        return;
+    }
+    auto lista = ListaDeTitulosDaNota(this, lista_->EmpresaEscolhida(), lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(),
+                                      -1, false);
+    platform::Query& titulo = *lista->Q_Titulo_Receber;
+    // The title window's own defaults first, then the note's.
+    titulo.afterInsert = [this, proprios = titulo.afterInsert](platform::Dataset& d) {
+        if (proprios) proprios(d);
+        PadroesTituloNota(d);
+    };
+    titulo.insert();
+    // A note's title keeps the note's origin, as the invoiced notes' titles do.
+    receivables::TF_Titulo_Receber_Novo_Detalhe& detalhe = *lista->Detalhe;
+    detalhe.TravaOrigem = true;
+    detalhe.RG_Origem->setEnabled(false);
+    detalhe.EscondeBotao(detalhe.B_Novo);
+    detalhe.Novo1->setVisible(false);
+    detalhe.AlteraRegistro(titulo); // the new row stays an insertion
+    lista.reset();
+    AtualizaAcessoCliente();
+    Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaTituloClick()
+{
+    if (!B_ModificaTitulo->isEnabled() || !Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty()) return;
+    auto lista = ListaDeTitulosDaNota(this, lista_->EmpresaEscolhida(), lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(),
+                                      Q_Titulo_Receber->field(u"SEQUENCIAL_TITULO_RECEBER"_s).asFloat(), true);
+    if (!lista->Q_Titulo_Receber->isEmpty()) {
+        receivables::TF_Titulo_Receber_Novo_Detalhe& detalhe = *lista->Detalhe;
+        detalhe.EscondeBotao(detalhe.B_Novo);
+        detalhe.Novo1->setVisible(false);
+        detalhe.AlteraRegistro(*lista->Q_Titulo_Receber);
+    }
+    lista.reset();
+    AtualizaAcessoCliente();
+    Total_Titulo();
 }
 
 void TF_Nota_Avulsa_Detalhe::AtualizaAcessoCliente()

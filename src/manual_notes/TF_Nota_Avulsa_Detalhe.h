@@ -20,6 +20,7 @@ class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
 class DataSource;
+class Dataset;
 class TNumEdit;
 class Params;
 class UpdateSql;
@@ -215,6 +216,15 @@ public:
     void Total_Titulo();
     // "E&xclui" of the titles: the title and its ties to the note deleted in one unit, at once.
     void B_ExcluiTituloClick();
+    // "A&diciona" of the titles: the note saved and kept in edit, then a new title typed in the
+    // receivables' title window, filled by PadroesTituloNota and tied to the note by that window;
+    // refused with its warning for a category that forbids titles.
+    void B_AdicionaTituloClick();
+    // "M&odifica" of the titles: the current title in the receivables' title window.
+    void B_ModificaTituloClick();
+    // The defaults of a new title of this note, after the title window's own: the list's company,
+    // the note's customer and currency, origin "F", the note's key, species "DUP".
+    void PadroesTituloNota(platform::Dataset& titulo);
     // The note's tax lines read again.
     void AbreTributacao();
     // GerarTributacaoNota: an NF-e company's lines generated at once; otherwise a note with lines

@@ -1365,7 +1365,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost()
     if (novo) define("MANUAL", origem == QStringLiteral("D") ? 1 : 0);
     define("SEQUENCIAL_ESPECIE_TITULO", busca(QStringLiteral("tulva_fin.especie_titulo"), QStringLiteral("sequencial_especie_titulo"), QStringLiteral("codigo_especie"), valor("CODIGO_ESPECIE")));
     recusa(ChecaEspecieTitulo(valor("SEQUENCIAL_ESPECIE_TITULO")), DBE_Especie);
-    recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull()));
+    // A title of origin "F" comes from a note window: the invoiced note's details, or the manual
+    // note whose titles this list was opened for (it ties the title to that note).
+    recusa(ChecaOrigemFaturamento(novo, origem, !F_Faturamento_Nota_Saida.isNull() || (lista_->avulsa && !F_Nota_Avulsa.isNull())));
     define("DESCRICAO_TITULO", DescricaoTitulo(db, valor("CODIGO_CLIENTE"), valor("CODIGO_EMPENHO")));
     recusa(ChecaGrupoEmpenho(db, valor("CODIGO_EMPENHO"), plano_contas_unificado == 1), DBE_Empenho);
     DadosContabeis d{novo, valor("CODIGO_EMPRESA"), valor("CODIGO_EMPENHO"), valor("CODIGO_OBJETO_CUSTO"),

@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -472,6 +473,41 @@ TEST_F(CabecalhoNotaAvulsa, PesquisaDaCategoriaPorF3EscreveECorreASaida)
     });
 }
 
+TEST_F(CabecalhoNotaAvulsa, NotaGravadaAlteradaDeNovoGuardaACondicao)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                                   "descricao) VALUES (1091, 91, '30 DIAS')"));
+    const auto gravada = [&] {
+        return banco().exec(QStringLiteral("SELECT sequencial_condicao_pagamento, codigo_condicao_pagamento FROM tulva_mat.nota_saida "
+                                           "WHERE sequencial_nota_saida = 10801"));
+    };
+    // The condition typed by its code and saved: its key and its code are the note's.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        poe("CODIGO_CONDICAO_PAGAMENTO", 91);
+        d.Grava();
+        d.close();
+    });
+    auto r = gravada();
+    EXPECT_EQ(r.value(0, 0).toInt(), 1091);
+    EXPECT_EQ(r.value(0, 1).toInt(), 91);
+    // Opened again from the list as read after the close, another field changed and saved: the
+    // condition stays.
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        EXPECT_EQ(campo("CODIGO_CONDICAO_PAGAMENTO").toInt(), 91);
+        EXPECT_EQ(campo("DESCRICAO_CONDICAO_PAGAMENTO").toString(), QStringLiteral("30 DIAS"));
+        poe("OBSERVACOES", QStringLiteral("conferida"));
+        d.Grava();
+        d.close();
+    });
+    r = gravada();
+    EXPECT_EQ(r.value(0, 0).toInt(), 1091);
+    EXPECT_EQ(r.value(0, 1).toInt(), 91);
+    EXPECT_EQ(valor(QStringLiteral("SELECT observacoes FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10801")).toString(),
+              QStringLiteral("conferida"));
+}
+
 TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
 {
     banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
@@ -510,6 +546,90 @@ TEST_F(CabecalhoNotaAvulsa, TitulosGeradosNaPaginaExcluidosEAvisoDaSoma)
         ui.answer(QMessageBox::No);
         d.close();
     });
+}
+
+// "A&diciona" and "M&odifica" of the titles go through the receivables' title window: a new title
+// takes the note's values after the window's own defaults, is stored with its tie to the note, and
+// changed there; a category that forbids titles refuses the new one with its warning.
+TEST_F(CabecalhoNotaAvulsa, TitulosAdicionadosEModificadosPelaJanelaDeTitulos)
+{
+    Semeia(banco(), {"titulos_receber"});
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                                   "VALUES (1081, 'DUP', 'DUPLICATA MANUAL')"));
+    lista_->B_LocalizaClick();
+    const auto titulos = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801")).toInt();
+    };
+    QString chave;
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreTitulos();
+        ASSERT_TRUE(d.B_AdicionaTitulo->isEnabled());
+        EXPECT_FALSE(d.B_ModificaTitulo->isEnabled()); // no title yet
+        ui.onModal([&](QDialog& janela) {
+            auto& detalhe = dynamic_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(janela);
+            platform::Query& t = *detalhe.MainTable;
+            EXPECT_EQ(t.field(QStringLiteral("ORIGEM")).asString(), QStringLiteral("F"));
+            EXPECT_EQ(t.field(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 1081);
+            EXPECT_EQ(t.field(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
+            EXPECT_EQ(t.field(QStringLiteral("CODIGO_ESPECIE")).asString(), QStringLiteral("DUP"));
+            EXPECT_EQ(t.field(QStringLiteral("CODIGO_INDICE")).asInteger(), 108);
+            EXPECT_EQ(t.field(QStringLiteral("SITUACAO_APROVACAO")).asString(), QStringLiteral("P")) << "the window's defaults ran";
+            EXPECT_FALSE(detalhe.RG_Origem->isEnabled());
+            EXPECT_FALSE(detalhe.B_Novo->isVisibleTo(&detalhe));
+            t.field(QStringLiteral("NUMERO_TITULO")).setValue(QStringLiteral("1001-1"));
+            t.field(QStringLiteral("CODIGO_EMPENHO")).setValue(1);
+            t.field(QStringLiteral("VALOR")).setValue(60);
+            t.field(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setValue(QDate(2026, 2, 10));
+            t.field(QStringLiteral("DATA_VENCIMENTO")).setValue(QDate(2026, 2, 10));
+            chave = t.field(QStringLiteral("CHAVE")).asString();
+            detalhe.B_Grava->click();
+            EXPECT_FALSE(detalhe.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaTitulo->click();
+        EXPECT_EQ(titulos(), 1) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(d.Q_Titulo_Receber->recordCount(), 1);
+        EXPECT_TRUE(d.B_ModificaTitulo->isEnabled());
+        EXPECT_TRUE(d.edtCliente->isReadOnly()); // the note keeps its customer now
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("AVISO: O valor total das duplicatas ( 60,00 ) não confere com o total da nota ( 100,00 ) !"));
+
+        ui.onModal([&](QDialog& janela) {
+            auto& detalhe = dynamic_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(janela);
+            EXPECT_EQ(detalhe.MainTable->field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("1001-1"));
+            detalhe.MainTable->field(QStringLiteral("VALOR")).setValue(100);
+            detalhe.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        const qsizetype antes = ui.texts().size();
+        d.B_ModificaTitulo->click();
+        EXPECT_EQ(ui.texts().size(), antes) << "the sum agrees now"; 
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    ASSERT_FALSE(chave.isEmpty());
+    auto r = banco().exec(QStringLiteral("SELECT t.valor, t.origem, r.sequencial_nota_saida FROM tulva_fin.titulo_receber t "
+                                         "JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+                                         "WHERE t.sequencial_titulo_receber = CAST(:c AS numeric)"),
+                          {{QStringLiteral("c"), chave}});
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toDouble(), 100);
+    EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("F"));
+    EXPECT_EQ(r.value(0, 2).toInt(), 10801);
+
+    // A category that forbids titles: the warning, no window, nothing stored.
+    banco().execute(QStringLiteral("UPDATE tulva_ven.categoria_pedido SET obrigatorio_titulo_receber = 2 WHERE sequencial_categoria_pedido = 1081"));
+    lista_->B_LocalizaClick();
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreTitulos();
+        d.B_AdicionaTitulo->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Atenção! Para esta Categoria de Saída está configurado que não é permitido "
+                                                     "lançamento de Título a Receber! Verifique!"));
+        d.close();
+    });
+    EXPECT_EQ(titulos(), 1);
 }
 
 TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)

@@ -5,4 +5,4 @@
 # titles and tax lines.
 tulva_test(notas_manuais_test SOURCES NotaAvulsaTest.cpp NumeracaoNotaAvulsaTest.cpp FechamentoNotaAvulsaTest.cpp
            CabecalhoNotaAvulsaTest.cpp
-           LIBS tulva_manual_notes)
+           LIBS tulva_manual_notes tulva_receivables)
