@@ -77,6 +77,11 @@ std::optional<frame::Recusa> VerificaEnderecoCliente(const EnderecoCliente& enti
                     QStringLiteral("CEP do cliente não informado!"), QStringLiteral("Cidade não informada para o CEP do cliente!"));
 }
 
+bool PropoeCategoriaCliente(int categorias, int padraoPrimeira, bool inserindo, bool semCategoria)
+{
+    return categorias > 0 && (categorias == 1 || padraoPrimeira == 1) && (inserindo || semCategoria);
+}
+
 frame::Recusa RecusaClienteInativo()
 {
     return {QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), {}, {},

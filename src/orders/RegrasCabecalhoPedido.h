@@ -83,6 +83,10 @@ struct EnderecoCliente {
 // The first failed address check (the entity's, then the customer row's): a warning of two or
 // three lines with real line breaks; none when both hold.
 std::optional<frame::Recusa> VerificaEnderecoCliente(const EnderecoCliente& entidade, const EnderecoCliente& cliente);
+// The customer exit's category: the first candidate of the company's mode is written when it is
+// the only category (distinct) or is marked default, and only on a new order or one without a
+// category.
+bool PropoeCategoriaCliente(int categorias, int padraoPrimeira, bool inserindo, bool semCategoria);
 // The inactive customer's error.
 frame::Recusa RecusaClienteInativo();
 

@@ -2344,8 +2344,28 @@ SELECT EXISTS (SELECT 1
             }
             LocalEntrega();
             if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) RegiaoCliente();
-            // The customer's terms (category, price table, payment condition, charge species)
-            // are proposed here once their defaults are built.
+            const bool semCategoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble() == 0;
+            if (semCategoria || MainTable->modified()) {
+                const platform::Result c = banco().exec(uR"(/*PRG# 0263*/
+SELECT x.sequencial_categoria_pedido, x.descricao, x.padrao,
+       (SELECT count(DISTINCT y.sequencial_categoria_pedido)
+          FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric),
+                                                      CAST(:cliente AS numeric)) y) AS categorias
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ ORDER BY x.ordem LIMIT 1)"_s,
+                                                        {{u"modo"_s, vFiltroCategoriaVenda},
+                                                         {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
+                                                         {u"cliente"_s, valor("CODIGO_CLIENTE")}});
+                if (c.rowCount() > 0 && PropoeCategoriaCliente(c.value(0, 3).toInt(), c.value(0, 2).toInt(), inserindo(), semCategoria)) {
+                    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->setValue(c.value(0, 0));
+                    campo("DESCRICAO_CATEGORIA")->setValue(c.value(0, 1));
+                    DBEdit3->reload();
+                    DBEdit3Exit();
+                }
+                Categoria_OK = valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble() != 0;
+            }
+            // The customer's other terms (price table, payment condition, charge species) are
+            // proposed here once their defaults are built.
             if (preenchido(valor("CODIGO_CLIENTE"))) {
                 const platform::Result e = banco().exec(uR"(/*PRG# 0263*/
 SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT NULL AS tem_cidade, cd.codigo_cidade,

@@ -1861,6 +1861,52 @@ TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
     lista().B_AlteraClick();
 }
 
+// Customer 8611 on order 8601 without a category, by the agent's categories: the first marked
+// default is written with its description; two without a default leave the order without one; a
+// single one is written.
+TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
+{
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 0 WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"default\") "
+            "VALUES (861, 861, 0), (862, 861, 1)");
+    struct Caso {
+        const char* links; // the agent's links as they stand
+        int categoria;     // written; 0: none
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"UPDATE tulva_ven.categoria_pedido_representante SET \"default\" = 1 WHERE sequencial_categoria_pedido = 862", 862,
+         "VENDA COM APROVACAO 86"},
+        {"UPDATE tulva_ven.categoria_pedido_representante SET \"default\" = 0", 0, ""},
+        {"DELETE FROM tulva_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 862", 861, "VENDA 86"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.links);
+        executa(c.links);
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8601));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            platform::Dataset& p = *w.MainTable;
+            w.vFiltroCategoriaVenda = 0;
+            p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(QVariant());
+            p.field("DESCRICAO_CATEGORIA").setValue(QVariant());
+            const auto antes = ui.texts().size();
+            w.DBEdit4Exit();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_EQ(p.field("SEQUENCIAL_CATEGORIA_PEDIDO").asInteger(), c.categoria);
+            EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString().toStdString(), c.descricao);
+            EXPECT_EQ(w.Categoria_OK, c.categoria != 0);
+            p.cancel();
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+    }
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();

@@ -376,3 +376,20 @@ TEST(RegrasCabecalho, TheCustomersAddressIsCheckedEntityFirstThenTheCustomerRow)
         if (r) EXPECT_EQ(r->tipo, QMessageBox::Warning);
     }
 }
+
+// The customer's category: the only one, or a first marked default, on a new order or one without
+// a category; two without a default, none, or an order that has its category keep what it holds.
+TEST(RegrasCabecalho, TheCustomersCategoryIsProposedWhenSingleOrDefault)
+{
+    struct Caso {
+        int categorias, padraoPrimeira;
+        bool inserindo, semCategoria, propoe;
+    };
+    const Caso casos[] = {
+        {1, 0, true, true, true},   {2, 1, true, false, true},  {2, 1, false, true, true},  {2, 0, true, true, false},
+        {0, 0, true, true, false},  {1, 1, false, false, false}, {3, 1, false, true, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PropoeCategoriaCliente(c.categorias, c.padraoPrimeira, c.inserindo, c.semCategoria), c.propoe)
+            << c.categorias << " " << c.padraoPrimeira << " " << c.inserindo << " " << c.semCategoria;
+}
