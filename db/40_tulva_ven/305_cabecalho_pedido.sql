@@ -118,3 +118,6 @@ LANGUAGE sql STABLE AS $$
             JOIN tulva_ven.categoria_pedido c ON c.sequencial_categoria_pedido = l.sequencial_categoria_pedido
            WHERE c.ativa = 1) x
 $$;
+
+-- The customer's entity postal code, which the order's customer exit checks with its city.
+ALTER TABLE tulva_ven.entidade ADD COLUMN IF NOT EXISTS cep varchar(10);

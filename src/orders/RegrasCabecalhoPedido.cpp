@@ -40,6 +40,54 @@ PassoCabecalhoCompleto CabecalhoCompleto(const FlagsCabecalho& f, bool inserindo
     return {true, QString()};
 }
 
+frame::Recusa RecusaClienteRepresentante(bool porRegiao)
+{
+    if (porRegiao)
+        return {QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!"), {},
+                QStringLiteral("DBEdit2")};
+    return {QStringLiteral("Este Cliente não é deste Representante!"), {}, QStringLiteral("DBEdit2")};
+}
+
+frame::Recusa RecusaClienteSemRegiao()
+{
+    return {QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\n"
+                           " Cadastre uma região para o cliente ou informe uma região \n"
+                           " na tela de seleção de pedidos."),
+            {}, {}, QMessageBox::Information};
+}
+
+std::optional<frame::Recusa> VerificaEnderecoCliente(const EnderecoCliente& entidade, const EnderecoCliente& cliente)
+{
+    const auto verifica = [](const EnderecoCliente& e, const QString& semCep, const QString& cepAusente,
+                             const QString& semCidade) -> std::optional<frame::Recusa> {
+        if (!e.existe) return std::nullopt;
+        if (e.cep.trimmed().isEmpty()) return frame::Recusa{semCep + QStringLiteral("\n") + cepAusente};
+        if (!e.temCidade)
+            return frame::Recusa{QStringLiteral("Verifique o cadastro de CEP!\n") + semCidade + QStringLiteral("\nCEP: ") + e.cep};
+        if (!e.temIbge)
+            return frame::Recusa{QStringLiteral("Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: ")
+                                 + e.cidade + QStringLiteral(" - ") + e.nomeCidade};
+        return std::nullopt;
+    };
+    if (auto r = verifica(entidade, QStringLiteral("Verifique o cadastro de entidade!"),
+                          QStringLiteral("CEP da entidade do cliente não informado!"),
+                          QStringLiteral("Cidade não informada para o CEP da entidade do cliente!")))
+        return r;
+    return verifica(cliente, QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!"),
+                    QStringLiteral("CEP do cliente não informado!"), QStringLiteral("Cidade não informada para o CEP do cliente!"));
+}
+
+bool PropoeCategoriaCliente(int categorias, int padraoPrimeira, bool inserindo, bool semCategoria)
+{
+    return categorias > 0 && (categorias == 1 || padraoPrimeira == 1) && (inserindo || semCategoria);
+}
+
+frame::Recusa RecusaClienteInativo()
+{
+    return {QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), {}, {},
+            QMessageBox::Critical};
+}
+
 SaidaAgente AgenteDigitado(const LeituraAgente& l)
 {
     SaidaAgente s;

@@ -63,6 +63,33 @@ struct SaidaAgente {
 // changes, two-line warnings with real line breaks; then Agente_OK and the active entity (error).
 SaidaAgente AgenteDigitado(const LeituraAgente& l);
 
+// --- the customer ----------------------------------------------------------------------
+
+// The customer exit's link check: in mode "R" the customer's region must be the order's (or one of
+// the agent's regions) and the refusal clears the box; in any other mode the link to the agent.
+frame::Recusa RecusaClienteRepresentante(bool porRegiao);
+// A customer without a sales region: the three-line information box (no control focused).
+frame::Recusa RecusaClienteSemRegiao();
+// An address the customer exit checks: the customer's entity or the customer row, with its postal
+// code and what that leads to. `existe` false: no row, its checks skipped.
+struct EnderecoCliente {
+    bool existe = false;
+    QString cep;          // the postal code (empty: none)
+    bool temCidade = false; // the postal code has a city
+    QString cidade;       // the city's key
+    QString nomeCidade;
+    bool temIbge = false; // the city has its IBGE municipality code
+};
+// The first failed address check (the entity's, then the customer row's): a warning of two or
+// three lines with real line breaks; none when both hold.
+std::optional<frame::Recusa> VerificaEnderecoCliente(const EnderecoCliente& entidade, const EnderecoCliente& cliente);
+// The customer exit's category: the first candidate of the company's mode is written when it is
+// the only category (distinct) or is marked default, and only on a new order or one without a
+// category.
+bool PropoeCategoriaCliente(int categorias, int padraoPrimeira, bool inserindo, bool semCategoria);
+// The inactive customer's error.
+frame::Recusa RecusaClienteInativo();
+
 // --- the payment condition -------------------------------------------------------------
 
 // What the payment condition's exit reads of a typed code, in one statement.

@@ -75,9 +75,12 @@ SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * co
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO)";
 
 const char* const kSqlCliente = R"(
-SELECT c.codigo_cliente, c.codigo_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj, c.cgc_matriz,
-       c.tipo_limite_pedido, coalesce(c.exige_inf_pedido_compra_xml, 0) AS exige_inf_pedido_compra_xml
+SELECT c.codigo_cliente, c.codigo_entidade, c.id_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj,
+       c.cgc_matriz, c.tipo_limite_pedido, coalesce(c.exige_inf_pedido_compra_xml, 0) AS exige_inf_pedido_compra_xml,
+       left(n.nome, 60) AS nome,
+       (SELECT count(*) FROM tulva_ven.secao_comercial_cliente s WHERE s.codigo_cliente = c.codigo_cliente) AS tem_secao
   FROM tulva_fin.cliente c
+  LEFT JOIN LATERAL tulva_fin_pkg_cliente.retorna_nome_cliente(c.codigo_cliente, CAST(:CODIGO_EMPRESA AS numeric)) n(nome) ON true
  WHERE c.codigo_entidade = :CODIGO_ENTIDADE
  ORDER BY c.codigo_cliente
  LIMIT 1)";
@@ -628,6 +631,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    DBEdit2->onExit = [this](QWidget&) { DBEdit4Exit(); };
+    DBEdit2->onEnter = [this](QWidget&) { DBEdit4Enter(); };
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -932,7 +937,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
     // Visualiza_Descontos (prices) and ConfiguraNumeroReservado (delivery), once built, come first and between.
     vExigeInfQtdeAuxiliar = valor("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
     Q_Cliente->close();
-    Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).open();
+    Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).open();
     lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s : u"Limite p/ Pedido"_s);
     vExigeInfPedidoCompraXML = Q_Cliente->isEmpty() ? 0 : Q_Cliente->field(u"EXIGE_INF_PEDIDO_COMPRA_XML"_s).asInteger();
     // ConfiguraSituacaoRede of the credit checks runs here.
@@ -1683,6 +1688,12 @@ QVariant TF_DigitacaoPedidoDetalhe::Pesquisa(const QString& sql, const platform:
 
 bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc in the customer box goes back to the agent box (to its panel when the box is closed).
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched == DBEdit2) {
+        if (DBEdit1->isEnabled()) DBEdit1->setFocus(Qt::OtherFocusReason);
+        else Panel_AgenteCliente->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         QPushButton* botao = nullptr;
         if (watched == DBEdit_Condicao) botao = B_CondicaoPagamento;
@@ -2153,7 +2164,7 @@ SELECT DISTINCT e.codigo_entidade AS "Código", r.nome_fantasia AS "Nome Fantasi
     campo("CODIGO_ENTIDADE_REPRESENTANTE")->setValue(agente);
     DBEdit1->reload();
     DBEdit1Exit();
-    // The customer box's exit runs next, once the customer's exits are built.
+    if (!porRegiao || preenchido(valor("CODIGO_ENTIDADE_CLIENTE"))) DBEdit4Exit();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
@@ -2166,17 +2177,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
     // region; 3: of the agent's regions.
     int variante = platform::isNull(agente) ? 0 : 1;
     if (porRegiao && variante == 1) variante = regiao != 0 ? 2 : 3;
-    if (variante == 3) {
-        platform::Connection& db = banco();
-        frame::LimpaClausulaIn(db, 2);
-        const platform::Result regioes = db.exec(
-            u"SELECT rr.sequencial_regiao_venda FROM tulva_fin.regiao_representante rr WHERE rr.codigo_representante = :agente"_s,
-            {{u"agente"_s, agente}});
-        QVariantList numeros;
-        for (int i = 0; i < regioes.rowCount(); ++i) numeros << regioes.value(i, 0);
-        if (numeros.isEmpty()) numeros << 0;
-        frame::GravaClausulaInNumeros(db, 2, numeros);
-    }
+    if (variante == 3) RegioesRepresentante(agente);
     const QVariant cliente = Pesquisa(uR"(/*PRG# 0263*/
 SELECT DISTINCT e.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia", v.nome AS "Razão Social", c.cpf_cnpj AS "CNPJ"
   FROM tulva_fin.cliente c
@@ -2195,8 +2196,215 @@ SELECT DISTINCT e.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia", v
     editaLinha();
     campo("CODIGO_ENTIDADE_CLIENTE")->setValue(cliente);
     DBEdit2->reload();
-    // ResolveRegiaoAgenteCliente (variants 0 and 1 of another mode, 0 by region) or the customer
-    // box's exit (2 and 3) runs next, once the customer's exits are built.
+    // Without the order's agent (or outside mode "R") the customer's region decides the agent;
+    // within the agent's region the customer box's own checks run.
+    if (variante == 0 || variante == 1) ResolveRegiaoAgenteCliente();
+    else DBEdit4Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit4Enter() { vcodClienteAntigo = valor("CODIGO_ENTIDADE_CLIENTE").toDouble(); }
+
+void TF_DigitacaoPedidoDetalhe::CarregaCliente()
+{
+    Q_Cliente->close();
+    Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).open();
+    Q_ClienteAfterOpen();
+    const bool achou = !Q_Cliente->isEmpty();
+    campo("CODIGO_CLIENTE")->setValue(achou ? Q_Cliente->field(u"CODIGO_CLIENTE"_s).value() : QVariant());
+    campo("NOME_CLIENTE")->setValue(achou ? Q_Cliente->field(u"NOME"_s).value() : QVariant());
+    vUf_Cliente = achou ? Q_Cliente->field(u"UF"_s).asString() : QString();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    const int secoes = Q_Cliente->isEmpty() ? 0 : Q_Cliente->field(u"TEM_SECAO"_s).asInteger();
+    if (emEdicao) {
+        pnlSecaoComercial->setVisible(secoes > 0);
+        if (inserindo()) {
+            Caixa(DBEdit5, secoes == 0);
+            B_TabelaPreco->setEnabled(secoes == 0);
+        }
+    }
+    vExigeInfPedidoCompraXML = Q_Cliente->isEmpty() ? 0 : Q_Cliente->field(u"EXIGE_INF_PEDIDO_COMPRA_XML"_s).asInteger();
+}
+
+void TF_DigitacaoPedidoDetalhe::RegiaoCliente()
+{
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT c.sequencial_regiao_venda, rv.descricao
+  FROM tulva_fin.cliente c
+  LEFT JOIN tulva_ven.regiao_venda rv ON rv.sequencial_regiao_venda = c.sequencial_regiao_venda
+ WHERE c.codigo_cliente = CAST(:cliente AS numeric))"_s,
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
+    if (r.rowCount() == 0 || r.isNull(0, 0)) frame::MostraRecusa(this, RecusaClienteSemRegiao());
+    campo("SEQUENCIAL_REGIAO_VENDA")->setValue(r.value(0, 0));
+    campo("REGIAO_VENDA")->setValue(r.value(0, 1));
+}
+
+void TF_DigitacaoPedidoDetalhe::RegioesRepresentante(const QVariant& agente)
+{
+    platform::Connection& db = banco();
+    frame::LimpaClausulaIn(db, 2);
+    const platform::Result regioes = db.exec(
+        u"SELECT rr.sequencial_regiao_venda FROM tulva_fin.regiao_representante rr WHERE rr.codigo_representante = :agente"_s,
+        {{u"agente"_s, agente}});
+    QVariantList numeros;
+    for (int i = 0; i < regioes.rowCount(); ++i) numeros << regioes.value(i, 0);
+    if (numeros.isEmpty()) numeros << 0;
+    frame::GravaClausulaInNumeros(db, 2, numeros);
+}
+
+void TF_DigitacaoPedidoDetalhe::ResolveRegiaoAgenteCliente()
+{
+    if (preenchido(valor("CODIGO_ENTIDADE_CLIENTE")) && MainTable->modified() && !sair) CarregaCliente();
+    RegiaoCliente();
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT DISTINCT ec.codigo_entidade AS cliente, er.codigo_entidade AS representante
+  FROM tulva_fin.cliente c
+  JOIN tulva_ven.entidade ec ON ec.id_entidade = c.id_entidade
+  JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+                                         AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+  JOIN tulva_fin.representante r ON r.codigo_representante = cr.codigo_representante
+  JOIN tulva_ven.entidade er ON er.id_entidade = r.id_entidade
+ WHERE c.codigo_cliente = CAST(:cliente AS numeric)
+   AND EXISTS (SELECT 1 FROM tulva_fin.regiao_representante rr
+                WHERE rr.codigo_representante = r.codigo_representante
+                  AND rr.sequencial_regiao_venda = c.sequencial_regiao_venda
+                  AND EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario ru WHERE ru.sequencial_regiao_venda = rr.sequencial_regiao_venda)))"_s,
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
+    if (r.rowCount() == 0)
+        frame::MostraRecusa(this, {u"Não existe Representante relacionado com este cliente!"_s, {},
+                                   DBEdit2->isEnabled() ? u"DBEdit2"_s : u"Panel_AgenteCliente"_s});
+    if (!DBEdit1->text().trimmed().isEmpty() && r.rowCount() == 1) {
+        campo("CODIGO_ENTIDADE_REPRESENTANTE")->setValue(r.value(0, 1));
+        DBEdit1->reload();
+        DBEdit1Exit();
+        DBEdit4Exit();
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit4Exit()
+{
+    const bool emEdicao = MainTable->state() == platform::DatasetState::Edit || inserindo();
+    if (DBEdit2->text().trimmed().isEmpty()) {
+        // Only what still holds a customer is cleared: leaving an empty box changes nothing else.
+        if (emEdicao)
+            for (const char* nome : {"CODIGO_CLIENTE", "NOME_CLIENTE"})
+                if (!platform::isNull(valor(nome))) campo(nome)->setValue(QVariant());
+        vUf_Cliente.clear();
+        return;
+    }
+    const bool porRegiao = vFiltro_digitacao_pedido == u"R";
+    if (!preenchido(valor("CODIGO_REPRESENTANTE")) && MainTable->modified()) ResolveRegiaoAgenteCliente();
+    vcodClienteNovo = valor("CODIGO_ENTIDADE_CLIENTE").toDouble();
+    if (preenchido(valor("CODIGO_REPRESENTANTE")) && MainTable->modified()) {
+        const double regiao = valor("SEQUENCIAL_REGIAO_VENDA").toDouble();
+        // 0: the agent's active link; 1: with the customer of the order's region; 2: of the
+        // agent's regions (key 2 of the selection table).
+        int variante = 0;
+        if (porRegiao) {
+            variante = regiao != 0 && vcodClienteAntigo == vcodClienteNovo ? 1 : 2;
+            if (variante == 2) RegioesRepresentante(valor("CODIGO_REPRESENTANTE"));
+        }
+        const bool ligado = banco().scalar(uR"(/*PRG# 0263*/
+SELECT EXISTS (SELECT 1
+                 FROM tulva_fin.cliente c
+                 JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+                 JOIN tulva_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente
+                WHERE e.codigo_entidade = CAST(:entidade AS numeric)
+                  AND cr.codigo_representante = CAST(:agente AS numeric)
+                  AND cr.data_exclusao IS NULL AND cr.usuario_exclusao IS NULL
+                  AND (CAST(:variante AS integer) = 0
+                       OR (CAST(:variante AS integer) = 1 AND c.sequencial_regiao_venda = CAST(:regiao AS numeric))
+                       OR (CAST(:variante AS integer) = 2
+                           AND c.sequencial_regiao_venda IN (SELECT k.numero FROM tulva.clausula_in k WHERE k.chave = 2)))))"_s,
+                                           {{u"entidade"_s, valor("CODIGO_ENTIDADE_CLIENTE")},
+                                            {u"agente"_s, valor("CODIGO_REPRESENTANTE")},
+                                            {u"variante"_s, variante},
+                                            {u"regiao"_s, regiao}})
+                                 .toBool();
+        if (!ligado) {
+            if (porRegiao) {
+                campo("CODIGO_ENTIDADE_CLIENTE")->setValue(QVariant());
+                DBEdit2->reload();
+            }
+            frame::MostraRecusa(this, RecusaClienteRepresentante(porRegiao));
+        }
+        if (!sair) {
+            campo("ID_ESPECIE_COBRANCA")->setValue(QVariant());
+            CarregaCliente();
+            mostraAba(PageControl1, Tab_Exp, vUf_Cliente == u"EX");
+            if (!Q_Cliente->isEmpty()) {
+                // ConfiguraSituacaoRede of the credit checks runs here.
+                lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s
+                                                                                                       : u"Limite p/ Pedido"_s);
+                // Visualiza_Descontos of the item prices runs here.
+                Cliente_OK = true;
+            }
+            LocalEntrega();
+            if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) RegiaoCliente();
+            const bool semCategoria = valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble() == 0;
+            if (semCategoria || MainTable->modified()) {
+                const platform::Result c = banco().exec(uR"(/*PRG# 0263*/
+SELECT x.sequencial_categoria_pedido, x.descricao, x.padrao,
+       (SELECT count(DISTINCT y.sequencial_categoria_pedido)
+          FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric),
+                                                      CAST(:cliente AS numeric)) y) AS categorias
+  FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
+ ORDER BY x.ordem LIMIT 1)"_s,
+                                                        {{u"modo"_s, vFiltroCategoriaVenda},
+                                                         {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
+                                                         {u"cliente"_s, valor("CODIGO_CLIENTE")}});
+                if (c.rowCount() > 0 && PropoeCategoriaCliente(c.value(0, 3).toInt(), c.value(0, 2).toInt(), inserindo(), semCategoria)) {
+                    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->setValue(c.value(0, 0));
+                    campo("DESCRICAO_CATEGORIA")->setValue(c.value(0, 1));
+                    DBEdit3->reload();
+                    DBEdit3Exit();
+                }
+                Categoria_OK = valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble() != 0;
+            }
+            // The customer's other terms (price table, payment condition, charge species) are
+            // proposed here once their defaults are built.
+            if (preenchido(valor("CODIGO_CLIENTE"))) {
+                const platform::Result e = banco().exec(uR"(/*PRG# 0263*/
+SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT NULL AS tem_cidade, cd.codigo_cidade,
+       cd.descricao, cd.codigo_municipio_ibge IS NOT NULL AS tem_ibge
+  FROM (SELECT 0 AS tipo, en.id_entidade IS NOT NULL AS existe, en.cep
+          FROM (SELECT 1) u
+          LEFT JOIN tulva_ven.entidade en
+                 ON en.codigo_entidade = CAST(:entidade AS numeric)
+                AND EXISTS (SELECT 1 FROM tulva_fin.cliente k WHERE k.id_entidade = en.id_entidade)
+        UNION ALL
+        SELECT 1, c.codigo_cliente IS NOT NULL, c.cep
+          FROM (SELECT 1) u
+          LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = CAST(:cliente AS numeric)) o
+  LEFT JOIN tulva_fin.cep cp ON cp.cep = o.cep
+  LEFT JOIN tulva_fin.cidade cd ON cd.codigo_cidade = cp.codigo_cidade
+ ORDER BY o.tipo)"_s,
+                                                        {{u"entidade"_s, valor("CODIGO_ENTIDADE_CLIENTE")},
+                                                         {u"cliente"_s, valor("CODIGO_CLIENTE")}});
+                EnderecoCliente lidos[2];
+                for (int i = 0; i < e.rowCount() && i < 2; ++i)
+                    lidos[i] = {e.value(i, 1).toBool(), platform::textOf(e.value(i, 2)), e.value(i, 3).toBool(),
+                                platform::textOf(e.value(i, 4)), platform::textOf(e.value(i, 5)), e.value(i, 6).toBool()};
+                if (const auto recusa = VerificaEnderecoCliente(lidos[0], lidos[1])) frame::MostraRecusa(this, *recusa);
+            }
+            pnlCartao->setVisible(valor("TIPO_ESPECIE_COBRANCA").toString() == u"CT");
+            AjustaPainelSituacao();
+            VerificaCabecalhoCompleto(true);
+        }
+        AtualizaQtdeNegociadaMix();
+    }
+    // Visualiza_Descontos of the item prices runs here.
+    if (vcodClienteAntigo != vcodClienteNovo) SugereModalidadeFrete();
+    AtualizaSituacaoCredito();
+    if (Cliente_OK) {
+        const QVariant idEntidade = banco().scalar(
+            u"SELECT id_entidade FROM tulva_fin.cliente WHERE codigo_cliente = CAST(:cliente AS numeric)"_s,
+            {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
+        if (frame::EntidadeAtiva(banco(), idEntidade.toDouble()) != 1) frame::MostraRecusa(this, RecusaClienteInativo());
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::b_secaoClick()

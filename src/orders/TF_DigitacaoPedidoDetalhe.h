@@ -318,6 +318,20 @@ public:
     // links; in mode "R" with an agent, those of the order's region, or without one of the agent's
     // regions (key 2 of TULVA.CLAUSULA_IN, 0 when he has none). The chosen entity code is written.
     void B_ClienteClick();
+    // The customer box: entering it keeps the customer it held (vcodClienteAntigo); leaving it
+    // clears the customer's columns when empty, resolves the region and agent without an agent,
+    // checks the link to the agent (in mode "R" through the order's or the agent's regions),
+    // loads the customer with its region and checks its entity's and its own address; an inactive
+    // customer is refused. The terms' defaults a new customer brings are still to come.
+    void DBEdit4Enter();
+    void DBEdit4Exit();
+    // After Q_Cliente opens: the section panel and, on a new order, the price-table box by
+    // TEM_SECAO; vExigeInfPedidoCompraXML.
+    void Q_ClienteAfterOpen();
+    // The customer's region and the agent that serves it there: the customer loaded, its region
+    // written (refused without one), its agents in the region with user rows (refused without
+    // any); a single one replaces the agent in the box and both exits run again.
+    void ResolveRegiaoAgenteCliente();
     // The customer's commercial section: the lookup lists the customer's sections; the exit takes
     // the section's description and the price table of the customer's link (without the table
     // checks), silent when there is none.
@@ -392,6 +406,14 @@ private:
     void RotulosLocalEntrega();
     // Q_LocalEntrega reopened for the order's customer and a place (0: every place).
     void AbreLocalEntrega(const QVariant& local);
+    // Q_Cliente reopened for the order's customer entity; CODIGO_CLIENTE, NOME_CLIENTE and
+    // vUf_Cliente written from it.
+    void CarregaCliente();
+    // The customer's region (TULVA_FIN.CLIENTE of CODIGO_CLIENTE) written with its name; refused
+    // with the three-line information box when the customer has none.
+    void RegiaoCliente();
+    // key 2 of TULVA.CLAUSULA_IN holds the agent's regions (0 when he has none).
+    void RegioesRepresentante(const QVariant& agente);
 
     // The opening steps.
     void InstalaGravaObservacoes();

@@ -1751,6 +1751,162 @@ TEST_F(Pedidos, TheCustomerLookupFollowsTheModeTheAgentAndTheRegion)
     EXPECT_EQ(chave, QStringList({"862"}));
 }
 
+// The customer exit on order 8601 (agent 861, region 861) by agent: the link to the agent, the
+// customer's region, then its entity's and its own address each in turn, then the active entity.
+// By region a customer outside the agent's regions is refused and the box cleared.
+TEST_F(Pedidos, TheCustomerExitChecksTheLinkTheRegionTheAddressesAndTheEntity)
+{
+    executa("INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8664, 8664, 'EMPORIO 86')");
+    executa("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, uf, codigo_entidade, id_entidade, "
+            "sequencial_situacao_cliente) VALUES (8614, 'EMPORIO 86 LTDA', 'EMPORIO', 'MS', 8664, 8664, 861)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        const auto sai = [&](const char* esperado) {
+            SCOPED_TRACE(esperado);
+            w.DBEdit2->reload();
+            if (*esperado) {
+                EXPECT_THROW(w.DBEdit4Exit(), platform::Abort);
+                EXPECT_EQ(ultima(), esperado);
+            } else {
+                const auto antes = ui.texts().size();
+                w.DBEdit4Exit();
+                EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            }
+        };
+        w.DBEdit4Enter();
+        p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8664);
+        sai("Este Cliente não é deste Representante!");
+        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8611) << "nothing written";
+        executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8614, 861)");
+        sai(" Este cliente não tem uma região de venda cadastrada.\n"
+            " Cadastre uma região para o cliente ou informe uma região \n"
+            " na tela de seleção de pedidos.");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Information);
+        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8614);
+        EXPECT_EQ(p.field("NOME_CLIENTE").asString(), "EMPORIO") << "the name the company shows";
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 861) << "no region written";
+        executa("UPDATE tulva_fin.cliente SET sequencial_regiao_venda = 862 WHERE codigo_cliente = 8614");
+        sai("Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!");
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+        executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8664");
+        sai("Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: 79002-000");
+        executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+        sai("Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: 8601 - Campo Grande");
+        executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+        sai("Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!");
+        executa("UPDATE tulva_fin.cliente SET cep = '79002-999' WHERE codigo_cliente = 8614");
+        sai("Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: 79002-999");
+        executa("UPDATE tulva_fin.cliente SET cep = '79002-000' WHERE codigo_cliente = 8614");
+        sai("");
+        EXPECT_TRUE(w.Cliente_OK);
+        executa("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8664");
+        sai("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        // By region: customer 8612 (region 862) for agent 861, who has no regions (key 2 holds 0).
+        w.vFiltro_digitacao_pedido = "R";
+        p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
+        sai("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!");
+        EXPECT_TRUE(p.field("CODIGO_ENTIDADE_CLIENTE").isNull()) << "the box is cleared";
+        auto chave = banco().exec("SELECT numero FROM tulva.clausula_in WHERE chave = 2");
+        EXPECT_EQ(chave.rowCount(), 1);
+        EXPECT_EQ(chave.rowCount() ? chave.value(0, 0).toInt() : -1, 0);
+        // Esc in the customer box goes back to the agent box.
+        w.DBEdit1->setEnabled(true);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.DBEdit2, &esc);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1));
+        EXPECT_TRUE(w.isVisible()) << "Esc does not close the window";
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// A customer whose region has a single agent with user rows takes that agent in place of the one
+// in the box, and both exits run again; a customer without such an agent is refused.
+TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
+{
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (862, 862)");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79800-100', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    executa("UPDATE tulva_ven.entidade SET cep = '79800-100' WHERE id_entidade = 8662");
+    executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8612, 862)");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    ui.onModal([&](QDialog& d) {
+        auto& w = detalheDe(d);
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
+        w.DBEdit2->reload();
+        EXPECT_THROW(w.ResolveRegiaoAgenteCliente(), platform::Abort) << "region 862 has no user rows";
+        EXPECT_EQ(ultima(), "Não existe Representante relacionado com este cliente!");
+        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+        executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+        const auto antes = ui.texts().size();
+        w.ResolveRegiaoAgenteCliente();
+        EXPECT_EQ(ui.texts().size(), antes) << ultima();
+        EXPECT_EQ(p.field("CODIGO_ENTIDADE_REPRESENTANTE").asInteger(), 8652);
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862) << "the agent's exit ran";
+        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
+        EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
+        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+        p.cancel();
+        return int(QDialog::Rejected);
+    });
+    lista().B_AlteraClick();
+}
+
+// Customer 8611 on order 8601 without a category, by the agent's categories: the first marked
+// default is written with its description; two without a default leave the order without one; a
+// single one is written.
+TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
+{
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 0 WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"default\") "
+            "VALUES (861, 861, 0), (862, 861, 1)");
+    struct Caso {
+        const char* links; // the agent's links as they stand
+        int categoria;     // written; 0: none
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"UPDATE tulva_ven.categoria_pedido_representante SET \"default\" = 1 WHERE sequencial_categoria_pedido = 862", 862,
+         "VENDA COM APROVACAO 86"},
+        {"UPDATE tulva_ven.categoria_pedido_representante SET \"default\" = 0", 0, ""},
+        {"DELETE FROM tulva_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 862", 861, "VENDA 86"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.links);
+        executa(c.links);
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8601));
+        ui.onModal([&](QDialog& d) {
+            auto& w = detalheDe(d);
+            platform::Dataset& p = *w.MainTable;
+            w.vFiltroCategoriaVenda = 0;
+            p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(QVariant());
+            p.field("DESCRICAO_CATEGORIA").setValue(QVariant());
+            const auto antes = ui.texts().size();
+            w.DBEdit4Exit();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_EQ(p.field("SEQUENCIAL_CATEGORIA_PEDIDO").asInteger(), c.categoria);
+            EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString().toStdString(), c.descricao);
+            EXPECT_EQ(w.Categoria_OK, c.categoria != 0);
+            p.cancel();
+            return int(QDialog::Rejected);
+        });
+        lista().B_AlteraClick();
+    }
+}
+
 TEST_F(Pedidos, TheOpeningSequenceIsOneOrderedListOfNamedSteps)
 {
     const auto& passos = TF_DigitacaoPedidoDetalhe::PassosAbertura();

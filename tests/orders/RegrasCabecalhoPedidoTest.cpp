@@ -346,3 +346,50 @@ TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
 }
 
 } // namespace
+
+// The customer's address checks in their order: the entity's postal code, its city, the city's
+// IBGE code, then the same of the customer row; a missing row skips its checks.
+TEST(RegrasCabecalho, TheCustomersAddressIsCheckedEntityFirstThenTheCustomerRow)
+{
+    const EnderecoCliente ok{true, "79002-000", true, "8601", "Campo Grande", true};
+    const EnderecoCliente semLinha{};
+    const EnderecoCliente semCep{true, " ", false, {}, {}, false};
+    const EnderecoCliente semCidade{true, "79002-000", false, {}, {}, false};
+    const EnderecoCliente semIbge{true, "79002-000", true, "8601", "Campo Grande", false};
+    struct Caso {
+        EnderecoCliente entidade, cliente;
+        const char* texto; // empty: accepted
+    };
+    const Caso casos[] = {
+        {ok, ok, ""},
+        {semLinha, semLinha, ""},
+        {semCep, semCep, "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!"},
+        {semCidade, ok, "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: 79002-000"},
+        {semIbge, ok, "Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: 8601 - Campo Grande"},
+        {ok, semCep, "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!"},
+        {semLinha, semCidade, "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: 79002-000"},
+        {ok, semIbge, "Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: 8601 - Campo Grande"},
+    };
+    for (const Caso& c : casos) {
+        const auto r = VerificaEnderecoCliente(c.entidade, c.cliente);
+        EXPECT_EQ(r ? r->texto.toStdString() : std::string(), c.texto);
+        if (r) EXPECT_EQ(r->tipo, QMessageBox::Warning);
+    }
+}
+
+// The customer's category: the only one, or a first marked default, on a new order or one without
+// a category; two without a default, none, or an order that has its category keep what it holds.
+TEST(RegrasCabecalho, TheCustomersCategoryIsProposedWhenSingleOrDefault)
+{
+    struct Caso {
+        int categorias, padraoPrimeira;
+        bool inserindo, semCategoria, propoe;
+    };
+    const Caso casos[] = {
+        {1, 0, true, true, true},   {2, 1, true, false, true},  {2, 1, false, true, true},  {2, 0, true, true, false},
+        {0, 0, true, true, false},  {1, 1, false, false, false}, {3, 1, false, true, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PropoeCategoriaCliente(c.categorias, c.padraoPrimeira, c.inserindo, c.semCategoria), c.propoe)
+            << c.categorias << " " << c.padraoPrimeira << " " << c.inserindo << " " << c.semCategoria;
+}
