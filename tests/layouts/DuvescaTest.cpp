@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -676,6 +677,79 @@ TEST_F(DuvescaPlantas, TheFormsStatementsCarryTheirProgramTags)
         EXPECT_EQ(nota(c.nota, "situacao").toString(), "I");
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The continuous form over note 6713 of company 2 (no state: the freight's CIF clause).
+class DuvescaContinuo : public Duvesca {
+protected:
+    void SetUp() override
+    {
+        Duvesca::SetUp();
+        usaLeiaute("ex_impressao_nota_saida_duvesca_continuo");
+    }
+};
+
+QString Transporte(const char* texto, const char* total) { return QString::fromUtf8(texto) + QString(11, u' ') + QString::fromUtf8(total); }
+
+// 52 product rows (row k: k boxes at 1,00, row 10 at 0,00) and the freight line: 25 rows on page 1
+// (lines 28-52), 24 under the carry-in on page 2, the last three and the clause on page 3; the
+// carried totals those of the rows before the break (1..25 less row 10's, then 1..49 less it); the
+// asterisks on the pages that go on, the totals on the last; the note recorded once.
+TEST_F(DuvescaContinuo, ANoteGoesOnOverThreePagesWithItsCarriedTotals)
+{
+    itens(52);
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET valor_unitario = 0 WHERE id_item_saida_produto = 670010");
+    auto b = imprime({6713}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("continuo_tres_paginas.txt"));
+    ASSERT_TRUE(figura.startsWith(QStringLiteral("page 1 of 3: 88 lines x 165 columns, S20cpp, 8 lines per inch\n")));
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        LeNaFigura(figura, p, {{3, 102, "XX"}, {4, 147, "003001"}, {85, 147, "003001"},
+                               {13, 3, "6514 - Casa de Carnes Pantanal Ltda"}, {10, 55, "5.101"}});
+    }
+    // 1 + ... + 25 less row 10's 10,00; then 1 + ... + 49 less it.
+    const int ate25 = 25 * 26 / 2 - 10, ate49 = 49 * 50 / 2 - 10;
+    ASSERT_EQ(ate25, 315);
+    ASSERT_EQ(ate49, 1215);
+    LeNaFigura(figura, 1, {{28, 2, "   6512"}, {28, 61, "     001"}, {28, 140, "      1,00"},
+                           {37, 140, "      0,00"}, {52, 140, "     25,00"}, {57, 19, "********"}, {63, 99, "*"},
+                           {65, 126, "**"}, {67, 151, "********"}});
+    EXPECT_EQ(NaFigura(figura, 1, 53, 10, 28 + int(strlen("315,00"))), Transporte("A TRANSPORTAR....", "315,00"));
+    EXPECT_EQ(NaFigura(figura, 2, 28, 10, 28 + int(strlen("315,00"))), Transporte("DE TRANSPORTE....", "315,00"));
+    LeNaFigura(figura, 2, {{29, 140, "     26,00"}, {52, 140, "     49,00"}, {59, 145, "********"}});
+    EXPECT_EQ(NaFigura(figura, 2, 53, 10, 28 + int(strlen("1.215,00"))), Transporte("A TRANSPORTAR....", "1.215,00"));
+    EXPECT_EQ(NaFigura(figura, 3, 28, 10, 28 + int(strlen("1.215,00"))), Transporte("DE TRANSPORTE....", "1.215,00"));
+    LeNaFigura(figura, 3, {{29, 140, "     50,00"}, {31, 140, "     52,00"},
+                           {32, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"},
+                           {78, 2, "Motorista: JOAO MOTORISTA DA SILVA"}, {85, 40, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}});
+    EXPECT_NE(NaFigura(figura, 3, 57, 19, 8), QStringLiteral("********")) << "the totals on the last page";
+    EXPECT_EQ(NaFigura(figura, 3, 33, 10, 13), QString(13, u' ')) << "no carry-over on the last page";
+    EXPECT_TRUE(b->extenso.isEmpty());
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+    EXPECT_EQ(trabalhos().size(), 1);
+
+    // The second page as the preview draws it (docs/layouts/duvesca-continuo.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty())
+        platform::pageImage(*b->RDprint.lastDocument(), 1, 110).save(QDir(retratos).filePath("duvesca-continuo.png"));
+}
+
+// A note of company 5 goes to the Itajai form, and a selection of plant notes only ends with the
+// silent abort, as on the Duvesca form.
+TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiForm)
+{
+    auto b = navegador({6714}, 671);
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    const QStringList t = trabalhos();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
+    EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
+    EXPECT_EQ(nota(6714, "situacao").toString(), "I");
 }
 
 } // namespace

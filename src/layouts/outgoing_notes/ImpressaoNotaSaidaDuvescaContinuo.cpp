@@ -1,0 +1,316 @@
+// Duvesca's continuous form: the items of the Duvesca form at the places of the continuous paper,
+// a note going on over as many pages as it needs (no capacity message), each page with the number
+// and header blocks and the stub's form number, a full page closed by "A TRANSPORTAR" and its
+// asterisks, the next opened by "DE TRANSPORTE"; the amount in words on as many lines as it takes,
+// at most four titles, observations of any length, the freight line with the ICMS on freight for
+// a plant in "MS", and an open-ended NCM list.
+#include "layouts/outgoing_notes/ImpressaoNotaSaidaDuvesca.h"
+
+#include "frame/Rotinas.h"
+#include "frame/Texto.h"
+#include "invoicing/TF_Nota_Faturada.h"
+#include "layouts/base/Continuacao.h"
+#include "layouts/base/ProdutorMotorista.h"
+#include "layouts/base/ResumoIcms.h"
+#include "platform/Connection.h"
+#include "platform/Numbers.h"
+#include "platform/Query.h"
+#include "platform/printing/MatrixPrinter.h"
+
+namespace tulva::layouts::outgoing_notes {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const kValor = "###,###,##0.00";
+const char* const kResumo = "#,###,##0.00";
+const char* const kTransporte = "##,###,##0.00";
+
+// ImprimeCabecalhoContinuo: the number, the header and the stub's form number, on every page.
+const Bloco kNumero = {
+    {3, 102,  padrao,    literal("XX")},
+    {4, 147,  expandido, numeroFormulario("000000")},
+    {85, 147, expandido, numeroFormulario("000000")},
+};
+
+const Bloco kCabecalho = {
+    {10, 3,   comp17, campo("DESCRICAO_NATUREZA_OPERACAO", corte(40))},
+    {10, 55,  padrao, cfop("CODIGO_NATUREZA_OPERACAO")},
+    {13, 3,   padrao, campo("NOME_CLIENTE")},
+    {13, 104, padrao, documento("CGC_CLIENTE", "00.000.000/0000-00")},
+    {13, 150, padrao, campo("DATA_EMISSAO")},
+    {15, 3,   padrao, campo("ENDERECO_CLIENTE")},
+    {15, 90,  padrao, campo("BAIRRO_CLIENTE")},
+    {15, 119, padrao, campo("CEP_CLIENTE")},
+    {15, 150, padrao, campo("DATA_SAIDA")},
+    {17, 3,   padrao, campo("CIDADE_CLIENTE")},
+    {17, 64,  padrao, campo("FONE_CLIENTE")},
+    {17, 93,  padrao, campo("UF_CLIENTE")},
+    {17, 103, padrao, quando(estrangeiro, literal("ISENTO"), campo("INSCRICAO_ESTADUAL_CLIENTE"))},
+    {17, 150, padrao, campo("HORA_SAIDA")},
+};
+
+// An item with a billing unit prints its quantity in the weight column.
+const Condicao porUnidade = [](const Contexto& c) { return !c.linha.field(u"CODIGO_UNIDADE_MEDIDA_FATURAM"_s).isNull(); };
+
+const Bloco kProduto = {
+    {item, 2,   padrao, mascara("CODIGO_PRODUTO", "#######", retRec(7))},
+    {item, 14,  padrao, campo("DESCRICAO", corte(40))},
+    {item, 61,  padrao, quando(naoZero("QUANTIDADE"), mascara("QUANTIDADE", "00#.###", alinhaDireita(8)))},
+    {item, 71,  padrao, campo("CODIGO_CLASSIFICACAO", corte(5))},
+    {item, 79,  padrao, campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {item, 89,  padrao, campo("CODIGO_UNIDADE_MEDIDA", corte(3))},
+    {item, 100, padrao, quando(porUnidade, mascara("QUANTIDADE", "00#.###", alinhaDireita(8)),
+                               mascara("PESO_LIQUIDO", "#####.00", alinhaDireita(10)))},
+    {item, 120, padrao, mascara("VALOR_UNITARIO", kValor, retRec(10))},
+    {item, 140, padrao, mascara("TOTAL_ITEM", kValor, retRec(10))},
+    {item, 153, padrao, quando(semSuframa, mascara("ALIQUOTA_ICMS", "#0.0"))},
+};
+
+const Bloco kTextoItem = {
+    {item, 14,  padrao, campo("DESCRICAO", corte(50))},
+    {item, 140, padrao, quando(maiorQueZero("TOTAL_ITEM"), mascara("TOTAL_ITEM", kValor, retRec(10)))},
+};
+
+const Bloco kDescontoSuframa = {
+    {item, 140, padrao, quando(naoZero("DESCONTO_SUFRAMA"), mascara("DESCONTO_SUFRAMA", kValor, retRec(10)))},
+};
+
+const Bloco kClausulaFrete = {
+    {item, 11, padrao, literal("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ")
+                           + mascara("FRETE", "#,###,##0.00")},
+};
+
+// A plant in "MS": the freight's base, its ICMS at the destination's freight rate and the rate.
+const Bloco kIcmsFrete = {
+    {item, 11, padrao, literal("Base Cálculo FRETE:")},
+    {item, 30, padrao, mascara("FRETE", "#,###,##0.00", alinhaDireita(9))},
+    {item, 42, padrao, literal("Valor ICMS Frete:")},
+    {item, 58, padrao, texto("ICMS_FRETE")},
+    {item, 67, padrao, literal(" Aliq:")},
+    {item, 74, padrao, texto("ALIQUOTA_FRETE")},
+};
+
+const Bloco kTotais = {
+    {57, 19,  padrao, mascara("BASE_ICMS", kValor)},
+    {57, 50,  padrao, mascara("IMPOSTO_ICMS", kValor)},
+    {57, 85,  padrao, mascara("BASE_ICMS_SUBSTITUICAO", kValor)},
+    {57, 115, padrao, mascara("IMPOSTO_ICMS_SUBSTITUICAO", kValor)},
+    {57, 145, padrao, mascara("TOTAL_PRODUTOS", kValor)},
+    {59, 19,  padrao, texto("FRETE")},   // FreteImpresso
+    {59, 50,  padrao, literal("0,00")},  // insurance
+    {59, 85,  padrao, mascara("DESPESAS_ACESSORIAS", kValor)},
+    {59, 115, padrao, mascara("VALOR_TOTAL_IPI", kValor)},
+    {59, 145, padrao, mascara("VALOR_TOTAL", kValor)},
+};
+
+const Bloco kTransportador = {
+    {63, 3,   padrao, campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {63, 99,  padrao, campo("TIPO_FRETE")},
+    {63, 107, comp12, campo("PLACA_VEICULO")},
+    {63, 133, padrao, campo("CGC_TRANSPORTADORA")},
+    {65, 3,   padrao, campo("ENDERECO_TRANSPORTADORA")},
+    {65, 96,  padrao, campo("CIDADE_TRANSPORTADORA")},
+    {65, 126, padrao, campo("UF_TRANSPORTADORA")},
+    {65, 133, padrao, campo("INSCRICAO_ESTADUAL_TRANSP")},
+};
+
+const Bloco kVolumes = {
+    {67, 11,  padrao, quando(naoZero("QUANTIDADE_VOLUMES"), campo("QUANTIDADE_VOLUMES"))},
+    {67, 23,  padrao, campo("ESPECIE_VOLUMES")},
+    {67, 55,  padrao, campo("MARCA")},
+    {67, 125, padrao, mascara("PESO_BRUTO", "###.00", alinhaDireita(10))},
+    {67, 149, padrao, mascara("PESO_LIQUIDO", "###.00", alinhaDireita(10))},
+};
+
+const Bloco kPedido = {
+    {70, 23, padrao, literal("Pedido No. - ") + campo("NUMERO_PEDIDO")},
+};
+
+const Bloco kResumoLinha = {
+    {item, 87,  padrao, campo("CODIGO_NATUREZA_OPERACAO", alinhaDireita(7))},
+    {item, 93,  padrao, mascara("BASE_CALCULO", kResumo, alinhaDireita(12))},
+    {item, 110, padrao, campo("OBSERVACAO", alinhaEsquerda(22))},
+    {item, 125, padrao, mascara("IMPOSTO_DEBITADO", kResumo, alinhaDireita(12))},
+    {item, 143, padrao, mascara("ALIQUOTA", "##0.00")},
+};
+
+const Bloco kCanhoto = {
+    {85, 40,  padrao, Cortado(literal("Cliente: ") + campo("NOME_CLIENTE"), 60)},
+    {85, 108, padrao, literal("Valor Total: ") + mascara("VALOR_TOTAL", kValor)},
+};
+
+// PreencheAsteriscos: the totals, carrier and volume places of a page that goes on over.
+const Bloco kAsteriscos = {
+    {57, 19,  padrao, literal("********")}, {57, 50, padrao, literal("********")}, {57, 85, padrao, literal("********")},
+    {57, 115, padrao, literal("********")}, {57, 145, padrao, literal("********")},
+    {59, 19,  padrao, literal("********")}, {59, 50, padrao, literal("********")}, {59, 85, padrao, literal("********")},
+    {59, 115, padrao, literal("********")}, {59, 145, padrao, literal("********")},
+    {63, 2,   padrao, literal("********")}, {63, 99, padrao, literal("*")}, {63, 107, padrao, literal("********")},
+    {63, 133, padrao, literal("********")},
+    {65, 2,   padrao, literal("********")}, {65, 96, padrao, literal("********")}, {65, 126, padrao, literal("**")},
+    {65, 133, padrao, literal("********")},
+    {67, 5,   padrao, literal("********")}, {67, 23, padrao, literal("********")}, {67, 128, padrao, literal("********")},
+    {67, 151, padrao, literal("********")},
+};
+
+// VerificaContinuacao: a row counted past 25 on its page breaks it before it prints; the carry
+// lines always print, a running total of 0,00 too.
+const DescricaoContinuacao kContinuacao = {
+    .capacidade = 25,
+    .linhaInicial = 27,
+    .aTransportar = {"A TRANSPORTAR....           ", kTransporte, 10},
+    .deTransporte = {"DE TRANSPORTE....           ", kTransporte, 10},
+    .quandoDeTransporte = TotalTransporte::Sempre,
+    .preenchimento = &kAsteriscos,
+};
+
+// The NCM list, four a line from line 76 on, as many lines as the note's entries take.
+GradeNcm GradeClassificacoes(int entradas)
+{
+    GradeNcm grade{{}, {88, 104, 120, 136}};
+    for (int linha = 76; int(grade.linhas.size()) * 4 < entradas; ++linha) grade.linhas.push_back(linha);
+    return grade;
+}
+
+const DescricaoLeiaute kLeiaute = {
+    .impressora = &invoicing::TF_Nota_Faturada::RDprint,
+    .geometria = {88, 165, platform::LinesPerInch::Oito, platform::Pitch::S20cpp, true},
+    .numeroTitulos = NumeroTitulos::Formulario,
+};
+
+QString Campo(const platform::Dataset& d, const char* nome) { return d.field(QString::fromUtf8(nome)).asString(); }
+
+// The state of the note's issuing company, for the freight line.
+QString UfEmpresa(platform::Connection& banco, const platform::Dataset& nota)
+{
+    return banco
+        .scalar(u"/*PRG#6197*/ SELECT e.uf FROM tulva_mat.nota_saida ns"
+                "  JOIN tulva_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa"
+                " WHERE ns.sequencial_nota_saida = :nota_saida"_s,
+                {{u"nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+        .toString()
+        .trimmed();
+}
+
+void CorpoContinuo(NotaImpressa& n)
+{
+    platform::Connection& banco = frame::Data_Base();
+    const auto cabecalho = [&n] {
+        n.Imprime(kNumero);
+        n.Imprime(kCabecalho);
+    };
+    cabecalho();
+    n.estado.suframa = SuframaValida(n.nota.field(u"VALIDA_SUFRAMA"_s).asFloat() != 0, Campo(n.nota, "SUFRAMA"),
+                                     n.nota.field(u"DATA_EMISSAO"_s).asDate(),
+                                     n.nota.field(u"DATA_VALIDADE_SUFRAMA"_s).asDate());
+    platform::Query& fatura = n.AbreFatura();
+
+    // The amount in words, 80 characters a line from line 20, as many lines as it takes; the
+    // browser's extenso is left empty.
+    n.notas.extenso = invoicing::TF_Nota_Faturada::Extenso1(n.nota.field(u"VALOR_TOTAL"_s).asFloat());
+    for (int linha = 20; !n.notas.extenso.trimmed().isEmpty(); ++linha) {
+        n.impressora.Imp(linha, 17, frame::RemoveAcentos(n.notas.extenso.left(80)));
+        n.notas.extenso.remove(0, 80);
+    }
+    ImprimeTitulos(n, fatura, 21, {{0, 107, 130, 149}, {1, 107, 130, 149}, {2, 107, 130, 149}, {3, 107, 130, 149}});
+
+    platform::Query& itens = n.AbreItens(n.notas.Q_Item_Nota_Frig);
+    PaginasNota paginas(kContinuacao, n.estado, {&n.impressora, [&n](const Bloco& b) { n.Imprime(b); }, cabecalho});
+    // A row: counted on its page and in the note, through the break rule, then printed.
+    const auto linha = [&](double valor = 0) {
+        paginas.Linha();
+        paginas.Conta(1, valor);
+        ++n.estado.linhasItens;
+    };
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const double total = itens.field(u"TOTAL_ITEM"_s).asFloat();
+        if (!itens.field(u"CODIGO_PRODUTO"_s).isNull()) {
+            linha(total);
+            ++n.estado.produtos;
+            n.Imprime(kProduto, itens);
+        } else if (itens.field(u"OBSERVACAO_CORPO"_s).isNull()) {
+            linha(total); // a discount's or seal's amount counts, also when it is 0 or less
+            n.Imprime(kTextoItem, itens);
+        } else {
+            linha();
+            // ImprimeTextoLinhasContinuo: each further line of the text is a row of its page.
+            ImprimeTextoLinhas(n.impressora, n.estado, Campo(itens, "OBSERVACAO_CORPO"), 11, [&] { linha(); });
+            n.Imprime(kDescontoSuframa, itens);
+        }
+    }
+
+    platform::Query& observacoes = n.AbreObservacoes();
+    for (observacoes.first(); !observacoes.eof(); observacoes.next()) {
+        QString resto = frame::JuntaLinhas(Campo(observacoes, "OBSERVACAO"));
+        while (!resto.trimmed().isEmpty()) {
+            linha();
+            n.impressora.Imp(n.estado.linha, 14, resto.left(143));
+            resto.remove(0, 143);
+        }
+    }
+
+    // The freight type of the items' current (last) row: a text row has none, and no rule then.
+    const platform::Query& frete = n.AbreFrete(itens.isEmpty() ? QString() : Campo(itens, "TIPO_FRETE"));
+    const double valorFrete = n.nota.field(u"FRETE"_s).asFloat();
+    if (valorFrete > 0) {
+        linha();
+        if (UfEmpresa(banco, n.nota) != u"MS"_s) {
+            n.Imprime(kClausulaFrete);
+        } else {
+            const double aliquota = frete.isEmpty() ? 0 : frete.field(u"ALIQUOTA_ICMS"_s).asFloat();
+            n.estado.textos.insert(u"ICMS_FRETE"_s,
+                                   frame::AlinhaDireita(platform::formatFloat(u"##,##0.00"_s, valorFrete * aliquota / 100), 9));
+            n.estado.textos.insert(u"ALIQUOTA_FRETE"_s, platform::formatFloat(u"##0.00"_s, aliquota));
+            n.Imprime(kIcmsFrete);
+        }
+    }
+
+    const platform::Query& parametros = n.AbreParametros();
+    n.estado.textos.insert(u"FRETE"_s,
+                           FreteImpresso(parametros.field(u"IMPRIME_FRETE_NOTA"_s).asFloat() != 0,
+                                         frete.isEmpty() ? 0 : frete.field(u"TIPO_FRETE"_s).asInteger(), valorFrete,
+                                         QString::fromUtf8(kValor)));
+    n.Imprime(kTotais);
+    n.Imprime(kTransportador);
+    n.Imprime(kVolumes);
+    n.Imprime(kPedido);
+    const QString produtor =
+        LinhaProdutor(NomesProdutor::LeConfiguracao(u"nota_saida_duvesca"_s, {2, 6}), n.nota.field(u"CODIGO_EMPRESA"_s).value(),
+                      Campo(n.nota, "RAZAO_SOCIAL_EMPRESA"), Campo(n.nota, "SIF"));
+    if (!produtor.isEmpty()) n.impressora.Imp(71, 3, produtor);
+
+    if (n.estado.suframa) {
+        n.impressora.Imp(73, 3, u"CADASTRO SUFRAMA Nº "_s + Campo(n.nota, "SUFRAMA"));
+    } else if (!Campo(n.nota, "UF_CLIENTE").isEmpty()) {
+        if (parametros.field(u"PERCENTUAL_BASE"_s).asFloat() == 0) {
+            n.estado.linha = 71;
+            ImprimeResumoIcms(n.impressora, n.estado, n.AbreResumo(), kResumoLinha);
+        }
+        if (const std::optional<double> tabela = TabelaPauta(banco, EtiquetaPrograma::Prg7780)) {
+            const QHash<double, double> precos =
+                PrecosPauta(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat(), *tabela);
+            GradePauta pauta;
+            pauta.colunaTitulo = 3;
+            pauta.colunaProduto = 3;
+            ImprimePautaFiscal(n.impressora, itens, precos, pauta);
+        }
+    }
+
+    const QStringList ncm =
+        ClassificacoesNota(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
+    ImprimeClassificacoes(n.impressora, ncm, GradeClassificacoes(int(ncm.size())));
+    if (const std::optional<QString> motorista =
+            MotoristaCarga(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_ROMANEIO"_s).value()))
+        n.impressora.Imp(78, 2, (u"Motorista: "_s + *motorista).left(80));
+    n.Imprime(kCanhoto);
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas) { ImprimeComPlantas(notas, kLeiaute, CorpoContinuo); }
+
+void impressao_nota_saida_duvesca_continuo(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaDuvescaContinuo(notas); }
+
+} // namespace tulva::layouts::outgoing_notes
