@@ -739,17 +739,100 @@ TEST_F(DuvescaContinuo, ANoteGoesOnOverThreePagesWithItsCarriedTotals)
         platform::pageImage(*b->RDprint.lastDocument(), 1, 110).save(QDir(retratos).filePath("duvesca-continuo.png"));
 }
 
-// A note of company 5 goes to the Itajai form, and a selection of plant notes only ends with the
-// silent abort, as on the Duvesca form.
-TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiForm)
+// The amount in words in lines of 80 from line 20, as many as it takes, extenso left empty; five
+// titles print four, on lines 21 to 24 beside it.
+TEST_F(DuvescaContinuo, TheAmountInWordsTakesTheLinesItNeedsAndFourTitlesBesideIt)
 {
-    auto b = navegador({6714}, 671);
-    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
-    const QStringList t = trabalhos();
-    ASSERT_EQ(t.size(), 1);
+    const double valor = 777777777777.75;
+    const QString extenso = Extenso(valor);
+    ASSERT_GT(extenso.size(), 160) << "three lines at least";
+    banco().execute("UPDATE tulva_mat.nota_saida SET valor_total_nota = :v WHERE sequencial_nota_saida = 6713", {{"v", valor}});
+    banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                    "   data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                    " SELECT 67132 + g, 2, '9203-' || (2 + g), 6514, '2026-03-17', DATE '2026-05-16' + 30 * g, 10 * g, 652, 0"
+                    "   FROM generate_series(1, 3) g");
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                    "   sequencial_pedido) SELECT 67132 + g, 6713, 6713 FROM generate_series(1, 3) g");
+    auto b = imprime({6713}, 671);
+    const platform::MatrixPage& p = pagina(*b);
+    const int linhas = int((extenso.size() + 79) / 80);
+    for (int i = 0; i < linhas; ++i) EXPECT_EQ(TextoEm(p, 20 + i, 17), frame::RemoveAcentos(extenso.mid(80 * i, 80))) << i;
+    EXPECT_EQ(TextoEm(p, 20 + linhas, 17), QString());
+    EXPECT_TRUE(b->extenso.isEmpty());
+    EXPECT_EQ(TextoEm(p, 20, 107), QString());
+    const char* const esperados[] = {"3001-1", "3001-2", "3001-3", "3001-4"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextoEm(p, 21 + i, 107), QString::fromUtf8(esperados[i])) << i;
+    EXPECT_EQ(TextoEm(p, 25, 107), QString()) << "the fifth is not printed";
+    EXPECT_EQ(TextoEm(p, 24, 130), QStringLiteral("15/07/2026"));
+    EXPECT_EQ(TextoEm(p, 24, 149), QStringLiteral("     20,00"));
+}
+
+// Note 6713's rows on the continuous form: 6511 on 28, 6512 on 29, the ICMS group's text on 30 at
+// column 14, then the freight line; each case a few places of its page.
+TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
+{
+    const std::string a(143, 'A'), bb(143, 'B'), c114(114, 'C');
+    const char* const regraFrete =
+        "INSERT INTO tulva_ven.preco_frete (sequencial_preco_frete, codigo_empresa, codigo_cidade, tipo_frete_pedido, tipo_frete,"
+        "   aliquota_icms)"
+        " SELECT 6791, 2, c.codigo_cidade, '1', 2, 12 FROM tulva_fin.cliente cl JOIN tulva_fin.cep c ON c.cep = cl.cep"
+        "  WHERE cl.codigo_cliente = 6514";
+    const struct Caso {
+        const char* nome;
+        std::vector<const char*> sql;
+        std::vector<test::Posicao> textos;
+    } casos[] = {
+        // A plant in "MS": the freight's base, its ICMS at the rule's 12 % and the rate, one line.
+        {"MS",
+         {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
+         {{31, 11, "Base Cálculo FRETE:"}, {31, 30, "   100,00"}, {31, 42, "Valor ICMS Frete:"}, {31, 58, "    12,00"},
+          {31, 67, " Aliq:"}, {31, 74, "12,00"}, {59, 19, "0,00"}}},
+        // Elsewhere the CIF clause, whatever the rule's rate.
+        {"SP",
+         {"UPDATE tulva_fis.empresa SET uf = 'SP' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
+         {{31, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 100,00"}, {31, 30, ""}}},
+        // No freight: no line.
+        {"sem frete", {"UPDATE tulva_mat.nota_saida SET frete = 0 WHERE sequencial_nota_saida = 6713"}, {{31, 11, ""}}},
+        // An observation of 400 characters: pieces of 143, 143 and 114, each a line; the clause after.
+        {"observacao de 400",
+         {"UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 143, 'A') || rpad('B', 143, 'B') || rpad('C', 114, 'C')"
+          " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"},
+         {{30, 14, a.c_str()}, {31, 14, bb.c_str()}, {32, 14, c114.c_str()},
+          {33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const char* sql : c.sql) banco().execute(QString::fromUtf8(sql));
+        auto b = imprime({6713}, 671);
+        LeNaPagina(pagina(*b), c.textos);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Each note on its own company's form, whatever note the browser stands on: standing on 6714 of
+// company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on the continuous form; a
+// selection of plant notes only ends with the silent abort, as on the Duvesca form.
+TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiFormAndTheOthersStay)
+{
+    auto b = imprime({6713, 6714}, 671);
+    QStringList t = trabalhos();
+    ASSERT_EQ(t.size(), 2);
     EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
     EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
+    EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
     EXPECT_EQ(nota(6714, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
+    auto c = navegador({6714}, 671);
+    EXPECT_THROW(c->b_imprime_notaClick(), platform::Abort);
+    t = trabalhos();
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
 }
 
 } // namespace
