@@ -801,6 +801,20 @@ TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
           " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"},
          {{30, 14, a.c_str()}, {31, 14, bb.c_str()}, {32, 14, c114.c_str()},
           {33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"}}},
+        // Ten classifications (651, 652 and eight more products' 791 to 798): four a line on 76
+        // and 77, two on 78 beside the driver.
+        {"dez NCM",
+         {"INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+          " SELECT 6790 + g, (790 + g)::text, '0202.10.0' || g FROM generate_series(1, 8) g",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+          "   codigo_unidade_medida, sequencial_classificacao_fiscal)"
+          " SELECT 6790 + g, 6790 + g, 'Corte ' || g, 'CORTE ' || g, 'KG', 6790 + g FROM generate_series(1, 8) g",
+          "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+          "   tipo_unidade_medida, quantidade, peso, valor_unitario, situacao_icms, aliquota_icms_nfe)"
+          " SELECT 671390 + g, 6713, 6790 + g, 'P', 1, 1, 10.00, '000', 12 FROM generate_series(1, 8) g"},
+         {{76, 88, "651-0201.30.00"}, {76, 104, "652-0201.20.20"}, {76, 120, "791-0202.10.01"}, {76, 136, "792-0202.10.02"},
+          {77, 88, "793-0202.10.03"}, {77, 136, "796-0202.10.06"}, {78, 88, "797-0202.10.07"}, {78, 104, "798-0202.10.08"},
+          {78, 120, ""}, {79, 88, ""}, {78, 2, "Motorista: JOAO MOTORISTA DA SILVA"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
