@@ -17,6 +17,9 @@
 #include "platform/Query.h"
 #include "platform/printing/MatrixPrinter.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace tulva::layouts::outgoing_notes {
 
 using namespace Qt::StringLiterals;
@@ -155,25 +158,6 @@ const Bloco kAsteriscos = {
     {67, 151, padrao, literal("********")},
 };
 
-// VerificaContinuacao: a row counted past 25 on its page breaks it before it prints; the carry
-// lines always print, a running total of 0,00 too.
-const DescricaoContinuacao kContinuacao = {
-    .capacidade = 25,
-    .linhaInicial = 27,
-    .aTransportar = {"A TRANSPORTAR....           ", kTransporte, 10},
-    .deTransporte = {"DE TRANSPORTE....           ", kTransporte, 10},
-    .quandoDeTransporte = TotalTransporte::Sempre,
-    .preenchimento = &kAsteriscos,
-};
-
-// The NCM list, four a line from line 76 on, as many lines as the note's entries take.
-GradeNcm GradeClassificacoes(int entradas)
-{
-    GradeNcm grade{{}, {88, 104, 120, 136}};
-    for (int linha = 76; int(grade.linhas.size()) * 4 < entradas; ++linha) grade.linhas.push_back(linha);
-    return grade;
-}
-
 const DescricaoLeiaute kLeiaute = {
     .impressora = &invoicing::TF_Nota_Faturada::RDprint,
     .geometria = {88, 165, platform::LinesPerInch::Oito, platform::Pitch::S20cpp, true},
@@ -194,12 +178,75 @@ QString UfEmpresa(platform::Connection& banco, const platform::Dataset& nota)
         .trimmed();
 }
 
-void CorpoContinuo(NotaImpressa& n)
+// The places of one continuous form; the plants' forms are deltas over the continuous form's.
+struct FormaContinua {
+    const Bloco& numero;    // with the stub's form number: ImprimeCabecalhoContinuo
+    const Bloco& cabecalho;
+    int linhaItens;         // the line above a page's first row
+    int capacidade;         // rows a page (VerificaContinuacao)
+    const Bloco& asteriscos; // PreencheAsteriscos
+    std::optional<int> linhaExtenso; // the line above the amount in words' first line; none: not printed
+    int primeiraLinhaTitulos;
+    std::vector<PosicaoTitulo> titulos;
+    const Bloco& produto;
+    const Bloco& textoItem;
+    const Bloco& descontoSuframa;
+    int colunaObservacao;
+    bool linhaAntesObservacoes; // one blank line, not counted, before the observations
+    enum class Frete { PorEstado, Clausula, Nenhum } frete;
+    const Bloco& totais;
+    const Bloco& transportador;
+    const Bloco& volumes;
+    const Bloco& pedido;
+    int linhaProdutor, colunaProdutor;
+    bool produtorEmpresa9;  // the settings give company 9's legal name too, beside 2's and 6's
+    int linhaSuframa, colunaSuframa;
+    int linhaResumo;        // the line above the ICMS summary's first row
+    const Bloco& resumo;
+    bool pauta;
+    // The NCM list: four a line from 76 (the continuous form), or one a line at column 3 from
+    // `linhaNcm`, below the ICMS summary when that reaches it.
+    std::optional<int> linhaNcm;
+    int linhaMotorista;
+    const Bloco& canhoto;
+};
+
+// VerificaContinuacao: a row counted past the capacity of its page breaks it before it prints;
+// the carry lines always print, a running total of 0,00 too.
+DescricaoContinuacao Continuacao(const FormaContinua& f)
+{
+    DescricaoContinuacao d;
+    d.capacidade = f.capacidade;
+    d.linhaInicial = f.linhaItens;
+    d.aTransportar = {"A TRANSPORTAR....           ", kTransporte, 10};
+    d.deTransporte = {"DE TRANSPORTE....           ", kTransporte, 10};
+    d.quandoDeTransporte = TotalTransporte::Sempre;
+    d.preenchimento = &f.asteriscos;
+    return d;
+}
+
+// The NCM list: the continuous form's four a line from 76, as many lines as the entries take; a
+// plant's one a line at column 3 from its line, or from the line under the ICMS summary's last
+// row when the summary reaches that far (the two once covered each other).
+GradeNcm GradeClassificacoes(const FormaContinua& f, int entradas, int ultimaLinhaResumo)
+{
+    if (!f.linhaNcm) {
+        GradeNcm grade{{}, {88, 104, 120, 136}};
+        for (int linha = 76; int(grade.linhas.size()) * 4 < entradas; ++linha) grade.linhas.push_back(linha);
+        return grade;
+    }
+    GradeNcm grade{{}, {3}};
+    const int primeira = std::max(*f.linhaNcm, ultimaLinhaResumo + 1);
+    for (int i = 0; i < entradas; ++i) grade.linhas.push_back(primeira + i);
+    return grade;
+}
+
+void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
 {
     platform::Connection& banco = frame::Data_Base();
-    const auto cabecalho = [&n] {
-        n.Imprime(kNumero);
-        n.Imprime(kCabecalho);
+    const auto cabecalho = [&n, &f] {
+        n.Imprime(f.numero);
+        n.Imprime(f.cabecalho);
     };
     cabecalho();
     n.estado.suframa = SuframaValida(n.nota.field(u"VALIDA_SUFRAMA"_s).asFloat() != 0, Campo(n.nota, "SUFRAMA"),
@@ -207,17 +254,20 @@ void CorpoContinuo(NotaImpressa& n)
                                      n.nota.field(u"DATA_VALIDADE_SUFRAMA"_s).asDate());
     platform::Query& fatura = n.AbreFatura();
 
-    // The amount in words, 80 characters a line from line 20, as many lines as it takes; the
-    // browser's extenso is left empty.
-    n.notas.extenso = invoicing::TF_Nota_Faturada::Extenso1(n.nota.field(u"VALOR_TOTAL"_s).asFloat());
-    for (int linha = 20; !n.notas.extenso.trimmed().isEmpty(); ++linha) {
-        n.impressora.Imp(linha, 17, frame::RemoveAcentos(n.notas.extenso.left(80)));
-        n.notas.extenso.remove(0, 80);
+    // The amount in words, 80 characters a line, as many lines as it takes; the browser's
+    // extenso is left empty.
+    if (f.linhaExtenso) {
+        n.notas.extenso = invoicing::TF_Nota_Faturada::Extenso1(n.nota.field(u"VALOR_TOTAL"_s).asFloat());
+        for (int linha = *f.linhaExtenso + 1; !n.notas.extenso.trimmed().isEmpty(); ++linha) {
+            n.impressora.Imp(linha, 17, frame::RemoveAcentos(n.notas.extenso.left(80)));
+            n.notas.extenso.remove(0, 80);
+        }
     }
-    ImprimeTitulos(n, fatura, 21, {{0, 107, 130, 149}, {1, 107, 130, 149}, {2, 107, 130, 149}, {3, 107, 130, 149}});
+    ImprimeTitulos(n, fatura, f.primeiraLinhaTitulos, f.titulos);
 
     platform::Query& itens = n.AbreItens(n.notas.Q_Item_Nota_Frig);
-    PaginasNota paginas(kContinuacao, n.estado, {&n.impressora, [&n](const Bloco& b) { n.Imprime(b); }, cabecalho});
+    const DescricaoContinuacao continuacao = Continuacao(f);
+    PaginasNota paginas(continuacao, n.estado, {&n.impressora, [&n](const Bloco& b) { n.Imprime(b); }, cabecalho});
     // A row: counted on its page and in the note, through the break rule, then printed.
     const auto linha = [&](double valor = 0) {
         paginas.Linha();
@@ -229,24 +279,25 @@ void CorpoContinuo(NotaImpressa& n)
         if (!itens.field(u"CODIGO_PRODUTO"_s).isNull()) {
             linha(total);
             ++n.estado.produtos;
-            n.Imprime(kProduto, itens);
+            n.Imprime(f.produto, itens);
         } else if (itens.field(u"OBSERVACAO_CORPO"_s).isNull()) {
             linha(total); // a discount's or seal's amount counts, also when it is 0 or less
-            n.Imprime(kTextoItem, itens);
+            n.Imprime(f.textoItem, itens);
         } else {
             linha();
             // ImprimeTextoLinhasContinuo: each further line of the text is a row of its page.
             ImprimeTextoLinhas(n.impressora, n.estado, Campo(itens, "OBSERVACAO_CORPO"), 11, [&] { linha(); });
-            n.Imprime(kDescontoSuframa, itens);
+            n.Imprime(f.descontoSuframa, itens);
         }
     }
 
     platform::Query& observacoes = n.AbreObservacoes();
+    if (f.linhaAntesObservacoes && !observacoes.isEmpty()) ++n.estado.linha;
     for (observacoes.first(); !observacoes.eof(); observacoes.next()) {
         QString resto = frame::JuntaLinhas(Campo(observacoes, "OBSERVACAO"));
         while (!resto.trimmed().isEmpty()) {
             linha();
-            n.impressora.Imp(n.estado.linha, 14, resto.left(143));
+            n.impressora.Imp(n.estado.linha, f.colunaObservacao, resto.left(143));
             resto.remove(0, 143);
         }
     }
@@ -254,9 +305,9 @@ void CorpoContinuo(NotaImpressa& n)
     // The freight type of the items' current (last) row: a text row has none, and no rule then.
     const platform::Query& frete = n.AbreFrete(itens.isEmpty() ? QString() : Campo(itens, "TIPO_FRETE"));
     const double valorFrete = n.nota.field(u"FRETE"_s).asFloat();
-    if (valorFrete > 0) {
+    if (valorFrete > 0 && f.frete != FormaContinua::Frete::Nenhum) {
         linha();
-        if (UfEmpresa(banco, n.nota) != u"MS"_s) {
+        if (f.frete == FormaContinua::Frete::Clausula || UfEmpresa(banco, n.nota) != u"MS"_s) {
             n.Imprime(kClausulaFrete);
         } else {
             const double aliquota = frete.isEmpty() ? 0 : frete.field(u"ALIQUOTA_ICMS"_s).asFloat();
@@ -272,44 +323,87 @@ void CorpoContinuo(NotaImpressa& n)
                            FreteImpresso(parametros.field(u"IMPRIME_FRETE_NOTA"_s).asFloat() != 0,
                                          frete.isEmpty() ? 0 : frete.field(u"TIPO_FRETE"_s).asInteger(), valorFrete,
                                          QString::fromUtf8(kValor)));
-    n.Imprime(kTotais);
-    n.Imprime(kTransportador);
-    n.Imprime(kVolumes);
-    n.Imprime(kPedido);
+    n.Imprime(f.totais);
+    n.Imprime(f.transportador);
+    n.Imprime(f.volumes);
+    n.Imprime(f.pedido);
     const QString produtor =
-        LinhaProdutor(NomesProdutor::LeConfiguracao(u"nota_saida_duvesca"_s, {2, 6}), n.nota.field(u"CODIGO_EMPRESA"_s).value(),
-                      Campo(n.nota, "RAZAO_SOCIAL_EMPRESA"), Campo(n.nota, "SIF"));
-    if (!produtor.isEmpty()) n.impressora.Imp(71, 3, produtor);
+        LinhaProdutor(f.produtorEmpresa9 ? NomesProdutor::LeConfiguracao(u"nota_saida_duvesca"_s, {2, 6, 9})
+                                         : NomesProdutor::LeConfiguracao(u"nota_saida_duvesca"_s, {2, 6}),
+                      n.nota.field(u"CODIGO_EMPRESA"_s).value(), Campo(n.nota, "RAZAO_SOCIAL_EMPRESA"), Campo(n.nota, "SIF"));
+    if (!produtor.isEmpty()) n.impressora.Imp(f.linhaProdutor, f.colunaProdutor, produtor);
 
+    int ultimaLinhaResumo = 0;
     if (n.estado.suframa) {
-        n.impressora.Imp(73, 3, u"CADASTRO SUFRAMA Nº "_s + Campo(n.nota, "SUFRAMA"));
+        n.impressora.Imp(f.linhaSuframa, f.colunaSuframa, u"CADASTRO SUFRAMA Nº "_s + Campo(n.nota, "SUFRAMA"));
     } else if (!Campo(n.nota, "UF_CLIENTE").isEmpty()) {
         if (parametros.field(u"PERCENTUAL_BASE"_s).asFloat() == 0) {
-            n.estado.linha = 71;
-            ImprimeResumoIcms(n.impressora, n.estado, n.AbreResumo(), kResumoLinha);
+            n.estado.linha = f.linhaResumo;
+            ImprimeResumoIcms(n.impressora, n.estado, n.AbreResumo(), f.resumo);
+            ultimaLinhaResumo = n.estado.linha;
         }
-        if (const std::optional<double> tabela = TabelaPauta(banco, EtiquetaPrograma::Prg7780)) {
-            const QHash<double, double> precos =
-                PrecosPauta(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat(), *tabela);
-            GradePauta pauta;
-            pauta.colunaTitulo = 3;
-            pauta.colunaProduto = 3;
-            ImprimePautaFiscal(n.impressora, itens, precos, pauta);
+        // The plants' pauta values never let a product print: their forms have no pauta table.
+        if (f.pauta) {
+            if (const std::optional<double> tabela = TabelaPauta(banco, EtiquetaPrograma::Prg7780)) {
+                const QHash<double, double> precos =
+                    PrecosPauta(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat(), *tabela);
+                GradePauta pauta;
+                pauta.colunaTitulo = 3;
+                pauta.colunaProduto = 3;
+                ImprimePautaFiscal(n.impressora, itens, precos, pauta);
+            }
         }
     }
 
     const QStringList ncm =
         ClassificacoesNota(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
-    ImprimeClassificacoes(n.impressora, ncm, GradeClassificacoes(int(ncm.size())));
+    ImprimeClassificacoes(n.impressora, ncm, GradeClassificacoes(f, int(ncm.size()), ultimaLinhaResumo));
     if (const std::optional<QString> motorista =
             MotoristaCarga(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_ROMANEIO"_s).value()))
-        n.impressora.Imp(78, 2, (u"Motorista: "_s + *motorista).left(80));
-    n.Imprime(kCanhoto);
+        n.impressora.Imp(f.linhaMotorista, 2, (u"Motorista: "_s + *motorista).left(80));
+    n.Imprime(f.canhoto);
 }
+
+const std::vector<PosicaoTitulo> kTitulos = {{0, 107, 130, 149}, {1, 107, 130, 149}, {2, 107, 130, 149}, {3, 107, 130, 149}};
+
+const FormaContinua kContinuo = {
+    .numero = kNumero,
+    .cabecalho = kCabecalho,
+    .linhaItens = 27,
+    .capacidade = 25,
+    .asteriscos = kAsteriscos,
+    .linhaExtenso = 19,
+    .primeiraLinhaTitulos = 21,
+    .titulos = kTitulos,
+    .produto = kProduto,
+    .textoItem = kTextoItem,
+    .descontoSuframa = kDescontoSuframa,
+    .colunaObservacao = 14,
+    .linhaAntesObservacoes = false,
+    .frete = FormaContinua::Frete::PorEstado,
+    .totais = kTotais,
+    .transportador = kTransportador,
+    .volumes = kVolumes,
+    .pedido = kPedido,
+    .linhaProdutor = 71,
+    .colunaProdutor = 3,
+    .produtorEmpresa9 = false,
+    .linhaSuframa = 73,
+    .colunaSuframa = 3,
+    .linhaResumo = 71,
+    .resumo = kResumoLinha,
+    .pauta = true,
+    .linhaNcm = std::nullopt,
+    .linhaMotorista = 78,
+    .canhoto = kCanhoto,
+};
 
 } // namespace
 
-void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas) { ImprimeComPlantas(notas, kLeiaute, CorpoContinuo); }
+void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas)
+{
+    ImprimeComPlantas(notas, kLeiaute, [](NotaImpressa& n) { CorpoContinuo(n, kContinuo); });
+}
 
 void impressao_nota_saida_duvesca_continuo(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaDuvescaContinuo(notas); }
 
