@@ -97,7 +97,14 @@ void ImprimeComPlantas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaut
 // continuous form (88 x 165 at 20 cpi) of the plants but 4 and 5, whose notes go on over as many
 // pages as they need (ImpressaoNotaSaidaDuvescaContinuo.cpp).
 void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas);
+// ImpressaoNotaSaidaIguatemi, ImpressaoNotaSaidaDuvescaJiparana (exported as
+// ex_impressao_nota_saida_iguatemi, ex_impressao_nota_saida_duvesca_jiparana): the Iguatemi and
+// Jiparana plants' continuous forms, on the continuous form's geometry, rule and hand-over.
+void ImpressaoNotaSaidaIguatemi(invoicing::TF_Nota_Faturada& notas);
+void ImpressaoNotaSaidaDuvescaJiparana(invoicing::TF_Nota_Faturada& notas);
 void impressao_nota_saida_duvesca_continuo(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_iguatemi(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_duvesca_jiparana(invoicing::TF_Nota_Faturada& notas);
 
 // A plant's form with the cycle's description it prints on (ImpressaoNotaSaidaDuvescaPlantas.cpp).
 struct LeiauteDuvesca {

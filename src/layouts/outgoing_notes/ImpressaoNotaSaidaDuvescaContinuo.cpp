@@ -132,7 +132,8 @@ const Bloco kPedido = {
 };
 
 const Bloco kResumoLinha = {
-    {item, 87,  padrao, campo("CODIGO_NATUREZA_OPERACAO", alinhaDireita(7))},
+    // Six wide, not seven: the base starts on 93 and a seventh column lost the CFOP's last digit.
+    {item, 87,  padrao, campo("CODIGO_NATUREZA_OPERACAO", alinhaDireita(6))},
     {item, 93,  padrao, mascara("BASE_CALCULO", kResumo, alinhaDireita(12))},
     {item, 110, padrao, campo("OBSERVACAO", alinhaEsquerda(22))},
     {item, 125, padrao, mascara("IMPOSTO_DEBITADO", kResumo, alinhaDireita(12))},
@@ -398,6 +399,224 @@ const FormaContinua kContinuo = {
     .canhoto = kCanhoto,
 };
 
+// The plants' forms on the continuous paper: Iguatemi and Jiparana. Their product rows share
+// one table; no amount in words on Iguatemi, no freight line either; no pauta table on either.
+const Bloco kProdutoPlanta = {
+    {item, 1,   padrao, mascara("CODIGO_PRODUTO", "#######", retRec(7))},
+    {item, 10,  padrao, campo("DESCRICAO", corte(40))},
+    {item, 53,  padrao, quando(naoZero("QUANTIDADE"), mascara("QUANTIDADE", "00#.###", alinhaDireita(8)))},
+    {item, 64,  padrao, campo("CODIGO_CLASSIFICACAO", corte(5))},
+    {item, 70,  padrao, campo("CODIGO_SITUACAO_TRIBUTARIA")},
+    {item, 75,  padrao, campo("CODIGO_UNIDADE_MEDIDA", corte(3))},
+    // Nine wide, not ten: the unit value starts on 88 and a tenth column lost the weight's last digit.
+    {item, 79,  padrao, quando(porUnidade, mascara("QUANTIDADE", "00#.###", alinhaDireita(8)),
+                               mascara("PESO_LIQUIDO", "#####.00", alinhaDireita(9)))},
+    {item, 88,  padrao, mascara("VALOR_UNITARIO", kValor, retRec(10))},
+    {item, 110, padrao, mascara("TOTAL_ITEM", kValor, retRec(10))},
+    {item, 132, padrao, quando(semSuframa, mascara("ALIQUOTA_ICMS", "#0.0"))},
+};
+
+const Bloco kTextoItemPlanta = kTextoItem.trocando({
+    {item, 14, padrao, {}}, {item, 10, padrao, campo("DESCRICAO", corte(50))},
+});
+
+// Iguatemi.
+const Bloco kNumeroIguatemi = {
+    {3, 104,  padrao,    literal("XX")},
+    {1, 147,  expandido, numeroFormulario("000000")},
+    {81, 147, expandido, numeroFormulario("000000")},
+};
+
+const Bloco kCabecalhoIguatemi = {
+    {9, 2,    comp20, campo("DESCRICAO_NATUREZA_OPERACAO", corte(40))},
+    {9, 48,   padrao, cfop("CODIGO_NATUREZA_OPERACAO")},
+    {13, 3,   padrao, campo("NOME_CLIENTE")},
+    {13, 104, padrao, documento("CGC_CLIENTE", "00.000.000/0000-00")},
+    {13, 150, padrao, campo("DATA_EMISSAO")},
+    {16, 3,   padrao, campo("ENDERECO_CLIENTE")},
+    {16, 90,  padrao, campo("BAIRRO_CLIENTE")},
+    {16, 119, padrao, campo("CEP_CLIENTE")},
+    {16, 150, padrao, campo("DATA_SAIDA")},
+    {19, 3,   padrao, campo("CIDADE_CLIENTE")},
+    {19, 66,  padrao, campo("FONE_CLIENTE")},
+    {19, 95,  padrao, campo("UF_CLIENTE")},
+    {19, 103, padrao, quando(estrangeiro, literal("ISENTO"), campo("INSCRICAO_ESTADUAL_CLIENTE"))},
+    {19, 150, padrao, campo("HORA_SAIDA")},
+};
+
+const Bloco kTotaisIguatemi = {
+    {53, 18,  padrao, mascara("BASE_ICMS", kValor)},
+    {53, 45,  padrao, mascara("IMPOSTO_ICMS", kValor)},
+    {53, 80,  padrao, mascara("BASE_ICMS_SUBSTITUICAO", kValor)},
+    {53, 110, padrao, mascara("IMPOSTO_ICMS_SUBSTITUICAO", kValor)},
+    {53, 145, padrao, mascara("TOTAL_PRODUTOS", kValor)},
+    {56, 19,  padrao, texto("FRETE")},
+    {56, 45,  padrao, literal("0,00")},
+    {56, 80,  padrao, mascara("DESPESAS_ACESSORIAS", kValor)},
+    {56, 110, padrao, mascara("VALOR_TOTAL_IPI", kValor)},
+    {56, 145, padrao, mascara("VALOR_TOTAL", kValor)},
+};
+
+const Bloco kTransportadorIguatemi = {
+    {60, 3,   padrao, campo("RAZAO_SOCIAL_TRANSPORTADORA")},
+    {60, 92,  padrao, campo("TIPO_FRETE")},
+    {60, 98,  comp12, campo("PLACA_VEICULO")},
+    {60, 133, padrao, campo("CGC_TRANSPORTADORA")},
+    {62, 3,   padrao, campo("ENDERECO_TRANSPORTADORA")},
+    {62, 80,  padrao, campo("CIDADE_TRANSPORTADORA")},
+    {62, 119, padrao, campo("UF_TRANSPORTADORA")},
+    {62, 133, padrao, campo("INSCRICAO_ESTADUAL_TRANSP")},
+};
+
+const Bloco kVolumesIguatemi = {
+    {65, 11,  padrao, quando(naoZero("QUANTIDADE_VOLUMES"), campo("QUANTIDADE_VOLUMES"))},
+    {65, 23,  padrao, campo("ESPECIE_VOLUMES")},
+    {65, 55,  padrao, campo("MARCA")},
+    {65, 117, padrao, mascara("PESO_BRUTO", "###.00", alinhaDireita(10))},
+    {65, 145, padrao, mascara("PESO_LIQUIDO", "###.00", alinhaDireita(10))},
+};
+
+const Bloco kPedidoIguatemi = {
+    {67, 23, padrao, literal("Pedido No. - ") + campo("NUMERO_PEDIDO")},
+};
+
+const Bloco kResumoIguatemi = {
+    {item, 3,  padrao, campo("CODIGO_NATUREZA_OPERACAO", alinhaDireita(7))},
+    {item, 10, padrao, mascara("BASE_CALCULO", kResumo, alinhaDireita(12))},
+    {item, 26, padrao, campo("OBSERVACAO", alinhaEsquerda(22))},
+    {item, 44, padrao, mascara("IMPOSTO_DEBITADO", kResumo, alinhaDireita(12))},
+    {item, 60, padrao, mascara("ALIQUOTA", "##0.00")},
+};
+
+const Bloco kCanhotoIguatemi = {
+    {84, 2,  padrao, Cortado(literal("Cliente: ") + campo("NOME_CLIENTE"), 60)},
+    {84, 68, padrao, literal("Valor Total: ") + mascara("VALOR_TOTAL", kValor)},
+};
+
+const Bloco kAsteriscosIguatemi = {
+    {53, 18,  padrao, literal("********")}, {53, 45, padrao, literal("********")}, {53, 80, padrao, literal("********")},
+    {53, 110, padrao, literal("********")}, {53, 145, padrao, literal("********")},
+    {56, 19,  padrao, literal("********")}, {56, 45, padrao, literal("********")}, {56, 80, padrao, literal("********")},
+    {56, 110, padrao, literal("********")}, {56, 145, padrao, literal("********")},
+    {60, 2,   padrao, literal("********")}, {60, 92, padrao, literal("*")}, {60, 98, padrao, literal("********")},
+    {60, 133, padrao, literal("********")},
+    {62, 3,   padrao, literal("********")}, {62, 80, padrao, literal("********")}, {62, 119, padrao, literal("**")},
+    {62, 133, padrao, literal("********")},
+    {65, 5,   padrao, literal("********")}, {65, 23, padrao, literal("********")}, {65, 117, padrao, literal("********")},
+    {65, 145, padrao, literal("********")},
+};
+
+// Four titles on the left (lines 22-25), then five on the right (22-26).
+const std::vector<PosicaoTitulo> kTitulosIguatemi = {
+    {0, 22, 34, 50}, {1, 22, 34, 50}, {2, 22, 34, 50}, {3, 22, 34, 50},
+    {0, 60, 75, 85}, {1, 60, 75, 85}, {2, 60, 75, 85}, {3, 60, 75, 85}, {4, 60, 75, 85},
+};
+
+const FormaContinua kIguatemi = {
+    .numero = kNumeroIguatemi,
+    .cabecalho = kCabecalhoIguatemi,
+    .linhaItens = 27,
+    .capacidade = 24,
+    .asteriscos = kAsteriscosIguatemi,
+    .linhaExtenso = std::nullopt,
+    .primeiraLinhaTitulos = 22,
+    .titulos = kTitulosIguatemi,
+    .produto = kProdutoPlanta,
+    .textoItem = kTextoItemPlanta,
+    .descontoSuframa = kDescontoSuframa,
+    .colunaObservacao = 10,
+    .linhaAntesObservacoes = false,
+    .frete = FormaContinua::Frete::Nenhum,
+    .totais = kTotaisIguatemi,
+    .transportador = kTransportadorIguatemi,
+    .volumes = kVolumesIguatemi,
+    .pedido = kPedidoIguatemi,
+    .linhaProdutor = 68,
+    .colunaProdutor = 3,
+    .produtorEmpresa9 = false,
+    .linhaSuframa = 69,
+    .colunaSuframa = 3,
+    .linhaResumo = 70,
+    .resumo = kResumoIguatemi,
+    .pauta = false,
+    .linhaNcm = 73,
+    .linhaMotorista = 76,
+    .canhoto = kCanhotoIguatemi,
+};
+
+// Jiparana: the continuous form's header a line higher, its totals, carrier and volumes five.
+const Bloco kNumeroJiparana = {
+    {2, 102,  padrao,    literal("XX")},
+    {3, 145,  expandido, numeroFormulario("000000")},
+    {83, 145, expandido, numeroFormulario("000000")},
+};
+
+const Bloco kCabecalhoJiparana = kCabecalho.deslocando(-1);
+
+const Bloco kPedidoJiparana = {
+    {65, 3, padrao, literal("Pedido No. - ") + campo("NUMERO_PEDIDO")},
+};
+
+const Bloco kResumoJiparana = {
+    {item, 3,  padrao, campo("CODIGO_NATUREZA_OPERACAO", alinhaDireita(7))},
+    {item, 12, padrao, mascara("BASE_CALCULO", kResumo, alinhaDireita(12))},
+    {item, 26, padrao, campo("OBSERVACAO", alinhaEsquerda(22))},
+    {item, 46, padrao, mascara("IMPOSTO_DEBITADO", kResumo, alinhaDireita(12))},
+    {item, 65, padrao, mascara("ALIQUOTA", "##0.00")},
+};
+
+// The stub as the continuous form's a line higher, and the form number again after it.
+const Bloco kCanhotoJiparana = kCanhoto.trocando({
+    {85, 40, padrao, {}}, {84, 40, padrao, Cortado(literal("Cliente: ") + campo("NOME_CLIENTE"), 60)},
+    {85, 108, padrao, {}}, {84, 108, padrao, literal("Valor Total: ") + mascara("VALOR_TOTAL", kValor)},
+    {69, 108, padrao, numeroFormulario("000000")},
+});
+
+const Bloco kAsteriscosJiparana = kAsteriscos.deslocando(-5).trocando({
+    {60, 2, padrao, {}}, {60, 3, padrao, literal("********")},
+    {62, 128, padrao, {}}, {62, 125, padrao, literal("********")},
+    {62, 151, padrao, {}}, {62, 149, padrao, literal("********")},
+});
+
+const std::vector<PosicaoTitulo> kTitulosJiparana = {{0, 107, 130, 149}, {1, 107, 130, 149}, {2, 107, 130, 149},
+                                                     {3, 107, 130, 149}, {4, 107, 130, 149}, {5, 107, 130, 149}};
+
+const Bloco kTotaisJiparana = kTotais.deslocando(-5);
+const Bloco kTransportadorJiparana = kTransportador.deslocando(-5);
+const Bloco kVolumesJiparana = kVolumes.deslocando(-5);
+
+const FormaContinua kJiparana = {
+    .numero = kNumeroJiparana,
+    .cabecalho = kCabecalhoJiparana,
+    .linhaItens = 26,
+    .capacidade = 25,
+    .asteriscos = kAsteriscosJiparana,
+    .linhaExtenso = 18,
+    .primeiraLinhaTitulos = 19,
+    .titulos = kTitulosJiparana,
+    .produto = kProdutoPlanta,
+    .textoItem = kTextoItemPlanta,
+    .descontoSuframa = kDescontoSuframa,
+    .colunaObservacao = 14,
+    .linhaAntesObservacoes = true,
+    .frete = FormaContinua::Frete::Clausula,
+    .totais = kTotaisJiparana,
+    .transportador = kTransportadorJiparana,
+    .volumes = kVolumesJiparana,
+    .pedido = kPedidoJiparana,
+    .linhaProdutor = 66,
+    .colunaProdutor = 3,
+    .produtorEmpresa9 = true,
+    .linhaSuframa = 67,
+    .colunaSuframa = 3,
+    .linhaResumo = 68,
+    .resumo = kResumoJiparana,
+    .pauta = false,
+    .linhaNcm = 70,
+    .linhaMotorista = 75,
+    .canhoto = kCanhotoJiparana,
+};
+
 } // namespace
 
 void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas)
@@ -405,6 +624,18 @@ void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas)
     ImprimeComPlantas(notas, kLeiaute, [](NotaImpressa& n) { CorpoContinuo(n, kContinuo); });
 }
 
+void ImpressaoNotaSaidaIguatemi(invoicing::TF_Nota_Faturada& notas)
+{
+    ImprimeComPlantas(notas, kLeiaute, [](NotaImpressa& n) { CorpoContinuo(n, kIguatemi); });
+}
+
+void ImpressaoNotaSaidaDuvescaJiparana(invoicing::TF_Nota_Faturada& notas)
+{
+    ImprimeComPlantas(notas, kLeiaute, [](NotaImpressa& n) { CorpoContinuo(n, kJiparana); });
+}
+
 void impressao_nota_saida_duvesca_continuo(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaDuvescaContinuo(notas); }
+void impressao_nota_saida_iguatemi(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaIguatemi(notas); }
+void impressao_nota_saida_duvesca_jiparana(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaDuvescaJiparana(notas); }
 
 } // namespace tulva::layouts::outgoing_notes
