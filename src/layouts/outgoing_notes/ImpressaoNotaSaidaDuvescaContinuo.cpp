@@ -293,7 +293,7 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
     }
 
     platform::Query& observacoes = n.AbreObservacoes();
-    if (f.linhaAntesObservacoes && !observacoes.isEmpty()) ++n.estado.linha;
+    if (f.linhaAntesObservacoes) ++n.estado.linha;
     for (observacoes.first(); !observacoes.eof(); observacoes.next()) {
         QString resto = frame::JuntaLinhas(Campo(observacoes, "OBSERVACAO"));
         while (!resto.trimmed().isEmpty()) {
