@@ -459,3 +459,67 @@ TEST(FaturamentoHost, TheDuvescaFormHandsCompanyFoursNotesToTheIbiunaFormAndReco
     EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
     EXPECT_EQ(notas.value(1, 2).toInt(), 4002);
 }
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_duvesca_continuo on note 6713
+// of company 2 with 50 more product rows (54 rows with its two, its ICMS group's text and the
+// freight line): one job of three pages (25 rows, 24 under the carry-in, the rest), the note
+// numbered 3001 from company 2's sequence and recorded once.
+TEST(FaturamentoHost, TheDuvescaContinuousFormPrintsANoteOfThreePagesInOneJob)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    test::SemeiaSeFaltar(*banco, "notas_duvesca", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6711"));
+    host::LeiauteDaEmpresa leiaute(*banco, 2);
+    const QVariant empresaRomaneio = banco->scalar(QStringLiteral("SELECT codigo_empresa FROM tulva_ven.romaneio WHERE sequencial_romaneio = 671"));
+    // Note 6713 as the seed has it, whatever another road of this database did.
+    const auto notaDaSemente = [&] {
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_saida_produto WHERE sequencial_nota_saida = 6713"
+                                      " AND id_item_saida_produto BETWEEN 679001 AND 679050"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U', nota_saida = 9203"
+                                      " WHERE sequencial_nota_saida = 6713"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = '9203-' || substr(numero_titulo,"
+                                      " strpos(numero_titulo, '-') + 1) WHERE sequencial_titulo_receber IN (67131, 67132)"));
+    };
+    notaDaSemente();
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
+                                  "   sequencial_produto, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario,"
+                                  "   desconto, situacao_icms, aliquota_icms_nfe)"
+                                  " SELECT 679000 + g, 6713, 6512, 'CX', 'U', 1, 1, 1.00, 0, '000', 12 FROM generate_series(1, 50) g"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = 1 WHERE sequencial_romaneio = 671"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_duvesca_continuo"), .sequencia = 3000, .empresaSequencia = 2});
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=671\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9203\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, s.sequencia_nota FROM tulva_mat.nota_saida n"
+        "  JOIN tulva_mat.nota_saida_sequencia s ON s.codigo_empresa = n.codigo_empresa"
+        " WHERE n.sequencial_nota_saida = 6713"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET codigo_empresa = :e WHERE sequencial_romaneio = 671"),
+                   {{QStringLiteral("e"), empresaRomaneio}});
+    notaDaSemente();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 1) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    EXPECT_TRUE(job.contains(QStringLiteral("\x1b" "C") + QChar(88))) << "a page of 88 lines";
+    EXPECT_EQ(job.count(u'\x0c'), 3) << "three pages";
+    EXPECT_EQ(job.count(QStringLiteral("A TRANSPORTAR....")), 2);
+    EXPECT_EQ(job.count(QStringLiteral("DE TRANSPORTE....")), 2);
+    EXPECT_EQ(job.count(QStringLiteral("Pedido No. - 67130")), 1) << "the footer once, on the last page";
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toInt(), 3001);
+    EXPECT_EQ(nota.value(0, 2).toInt(), 3001) << "the sequence moved on once";
+}

@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace tulva;
@@ -283,6 +285,103 @@ TEST(Continuacao, AContinuedPagesOwnStartAndRowsWithoutALine)
                 EXPECT_EQ(impressas[n].texts[i].text, QString::fromUtf8(c.paginas[n][i].texto)) << i;
             }
         }
+    }
+}
+
+// The continuous forms' rule: a page counter of the rows written on the page, 0 under the header
+// and 2 after a carry-in line, tested after a row is counted and before it prints against 25 rows;
+// the carry lines always printed, the running total at column 10. Rows print from line 28; a row
+// holding a text with carriage returns is a body observation (ImprimeTextoLinhasContinuo), whose
+// further lines are counted and pass the rule one by one.
+TEST(Continuacao, TheContinuousFormsRuleOnRowLists)
+{
+    DescricaoContinuacao d;
+    d.capacidade = 25;
+    d.linhaInicial = 27;
+    d.aTransportar = {"A TRANSPORTAR....           ", "##,###,##0.00", 10};
+    d.deTransporte = {"DE TRANSPORTE....           ", "##,###,##0.00", 10};
+    d.quandoDeTransporte = TotalTransporte::Sempre;
+
+    struct Linha {
+        double valor = 1;
+        const char* texto = nullptr; // a body observation
+    };
+    const auto linhas = [](int n, double valor = 1) { return std::vector<Linha>(size_t(n), Linha{valor}); };
+    const auto mais = [](std::vector<Linha> a, const std::vector<Linha>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct Caso {
+        const char* nome;
+        std::vector<Linha> linhas;
+        int paginas;
+        std::vector<std::vector<Colocado>> esperados; // page by page, a part of what each holds
+        std::vector<std::vector<int>> vazias;         // page by page, lines left empty at column 1
+    } casos[] = {
+        {"25 rows on one page, lines 28 to 52, no carry-over", linhas(25), 1,
+         {{{28, 1, "R1"}, {52, 1, "R25"}}}, {{53}}},
+        {"the 26th row: the carry-over on line 53 with the total of 25 rows, the carry-in on 28, the row on 29",
+         linhas(26), 2,
+         {{{52, 1, "R25"}, {53, 10, "A TRANSPORTAR....           25,00"}},
+          {{1, 1, "CAB"}, {28, 10, "DE TRANSPORTE....           25,00"}, {29, 1, "R26"}}},
+         {}},
+        {"49 rows on two pages: 24 on the continued one, lines 29 to 52", linhas(49), 2,
+         {{}, {{29, 1, "R26"}, {52, 1, "R49"}}}, {{}, {53}}},
+        {"50 rows on three, the 50th under the carry-in of page 3", linhas(50), 3,
+         {{}, {{53, 10, "A TRANSPORTAR....           49,00"}}, {{28, 10, "DE TRANSPORTE....           49,00"}, {29, 1, "R50"}}},
+         {}},
+        {"a carry-in line with a total of 0,00 prints too", linhas(26, 0), 2,
+         {{}, {{28, 10, "DE TRANSPORTE....           0,00"}, {29, 1, "R26"}}}, {}},
+        {"a five-line body observation on row 24: the break falls on its third line",
+         mais(linhas(23), {Linha{0, "L1\r\nL2\r\nL3\r\nL4\r\nL5"}, Linha{}}), 2,
+         {{{51, 1, "L1"}, {52, 1, "L2"}, {53, 10, "A TRANSPORTAR....           23,00"}},
+          {{28, 10, "DE TRANSPORTE....           23,00"}, {29, 1, "L3"}, {30, 1, "L4"}, {31, 1, "L5"}, {32, 1, "R25"}}},
+         {}},
+        {"a text ending on a carriage return leaves the line on its last part", mais({Linha{0, "A\r\nB\r\n"}}, linhas(1)), 1,
+         {{{28, 1, "A"}, {29, 1, "B"}, {30, 1, "R2"}}}, {{31}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        platform::MatrixPrinter p;
+        p.TamanhoQteLinhas = 88;
+        p.TamanhoQteColunas = 165;
+        p.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        p.Abrir();
+        platform::MemDataset nota;
+        nota.open();
+        EstadoNota estado;
+        const auto cabecalho = [&] { p.Imp(1, 1, QStringLiteral("CAB")); };
+        cabecalho();
+        PaginasNota pn(d, estado, {&p, [&](const Bloco& b) { ImprimeBloco(p, b, Contexto{nota, estado, 0}); }, cabecalho});
+        for (size_t k = 0; k < c.linhas.size(); ++k) {
+            pn.Linha();
+            pn.Conta(1, c.linhas[k].valor);
+            if (!c.linhas[k].texto) {
+                p.Imp(estado.linha, 1, QStringLiteral("R%1").arg(k + 1));
+                continue;
+            }
+            ImprimeTextoLinhas(p, estado, QString::fromUtf8(c.linhas[k].texto), 1, [&] {
+                pn.Linha();
+                pn.Conta(1);
+            });
+        }
+        p.Fechar();
+        const std::vector<platform::MatrixPage>& impressas = p.lastDocument()->pages;
+        ASSERT_EQ(int(impressas.size()), c.paginas);
+        for (size_t n = 0; n < c.esperados.size(); ++n)
+            for (const Colocado& e : c.esperados[n]) {
+                const auto achado = std::find_if(impressas[n].texts.begin(), impressas[n].texts.end(), [&](const auto& t) {
+                    return t.line == e.linha && t.column == e.coluna;
+                });
+                ASSERT_NE(achado, impressas[n].texts.end()) << "page " << n + 1 << " " << e.linha << "," << e.coluna;
+                EXPECT_EQ(QString(achado->text).remove(u'\r'), QString::fromUtf8(e.texto)) << "page " << n + 1 << " " << e.linha << "," << e.coluna;
+            }
+        for (size_t n = 0; n < c.vazias.size(); ++n)
+            for (const int linha : c.vazias[n])
+                EXPECT_TRUE(std::none_of(impressas[n].texts.begin(), impressas[n].texts.end(),
+                                         [&](const auto& t) { return t.line == linha && t.column == 1; }))
+                    << "page " << n + 1 << " line " << linha;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -676,6 +677,311 @@ TEST_F(DuvescaPlantas, TheFormsStatementsCarryTheirProgramTags)
         EXPECT_EQ(nota(c.nota, "situacao").toString(), "I");
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The continuous form over note 6713 of company 2 (no state: the freight's CIF clause).
+class DuvescaContinuo : public Duvesca {
+protected:
+    void SetUp() override
+    {
+        Duvesca::SetUp();
+        usaLeiaute("ex_impressao_nota_saida_duvesca_continuo");
+    }
+};
+
+QString Transporte(const char* texto, const char* total) { return QString::fromUtf8(texto) + QString(11, u' ') + QString::fromUtf8(total); }
+
+// 52 product rows (row k: k boxes at 1,00, row 10 at 0,00) and the freight line: 25 rows on page 1
+// (lines 28-52), 24 under the carry-in on page 2, the last three and the clause on page 3; the
+// carried totals those of the rows before the break (1..25 less row 10's, then 1..49 less it); the
+// asterisks on the pages that go on, the totals on the last; the note recorded once.
+TEST_F(DuvescaContinuo, ANoteGoesOnOverThreePagesWithItsCarriedTotals)
+{
+    itens(52);
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET valor_unitario = 0 WHERE id_item_saida_produto = 670010");
+    auto b = imprime({6713}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("continuo_tres_paginas.txt"));
+    ASSERT_TRUE(figura.startsWith(QStringLiteral("page 1 of 3: 88 lines x 165 columns, S20cpp, 8 lines per inch\n")));
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        LeNaFigura(figura, p, {{3, 102, "XX"}, {4, 147, "003001"}, {85, 147, "003001"},
+                               {13, 3, "6514 - Casa de Carnes Pantanal Ltda"}, {10, 55, "5.101"}});
+    }
+    // 1 + ... + 25 less row 10's 10,00; then 1 + ... + 49 less it.
+    const int ate25 = 25 * 26 / 2 - 10, ate49 = 49 * 50 / 2 - 10;
+    ASSERT_EQ(ate25, 315);
+    ASSERT_EQ(ate49, 1215);
+    LeNaFigura(figura, 1, {{28, 2, "   6512"}, {28, 61, "     001"}, {28, 140, "      1,00"},
+                           {37, 140, "      0,00"}, {52, 140, "     25,00"}, {57, 19, "********"}, {63, 99, "*"},
+                           {65, 126, "**"}, {67, 151, "********"}});
+    EXPECT_EQ(NaFigura(figura, 1, 53, 10, 28 + int(strlen("315,00"))), Transporte("A TRANSPORTAR....", "315,00"));
+    EXPECT_EQ(NaFigura(figura, 2, 28, 10, 28 + int(strlen("315,00"))), Transporte("DE TRANSPORTE....", "315,00"));
+    LeNaFigura(figura, 2, {{29, 140, "     26,00"}, {52, 140, "     49,00"}, {59, 145, "********"}});
+    EXPECT_EQ(NaFigura(figura, 2, 53, 10, 28 + int(strlen("1.215,00"))), Transporte("A TRANSPORTAR....", "1.215,00"));
+    EXPECT_EQ(NaFigura(figura, 3, 28, 10, 28 + int(strlen("1.215,00"))), Transporte("DE TRANSPORTE....", "1.215,00"));
+    LeNaFigura(figura, 3, {{29, 140, "     50,00"}, {31, 140, "     52,00"},
+                           {32, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"},
+                           {78, 2, "Motorista: JOAO MOTORISTA DA SILVA"}, {85, 40, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"},
+                           // The ICMS summary's CFOP whole beside its base on 93.
+                           {72, 87, "  5101"}, {72, 93, "    1.550,00"}, {72, 143, "12,00"}});
+    EXPECT_NE(NaFigura(figura, 3, 57, 19, 8), QStringLiteral("********")) << "the totals on the last page";
+    EXPECT_EQ(NaFigura(figura, 3, 33, 10, 13), QString(13, u' ')) << "no carry-over on the last page";
+    EXPECT_TRUE(b->extenso.isEmpty());
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+    EXPECT_EQ(trabalhos().size(), 1);
+
+    // The second page as the preview draws it (docs/layouts/duvesca-continuo.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty())
+        platform::pageImage(*b->RDprint.lastDocument(), 1, 110).save(QDir(retratos).filePath("duvesca-continuo.png"));
+}
+
+// The amount in words in lines of 80 from line 20, as many as it takes, extenso left empty; five
+// titles print four, on lines 21 to 24 beside it.
+TEST_F(DuvescaContinuo, TheAmountInWordsTakesTheLinesItNeedsAndFourTitlesBesideIt)
+{
+    const double valor = 777777777777.75;
+    const QString extenso = Extenso(valor);
+    ASSERT_GT(extenso.size(), 160) << "three lines at least";
+    banco().execute("UPDATE tulva_mat.nota_saida SET valor_total_nota = :v WHERE sequencial_nota_saida = 6713", {{"v", valor}});
+    banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                    "   data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                    " SELECT 67132 + g, 2, '9203-' || (2 + g), 6514, '2026-03-17', DATE '2026-05-16' + 30 * g, 10 * g, 652, 0"
+                    "   FROM generate_series(1, 3) g");
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                    "   sequencial_pedido) SELECT 67132 + g, 6713, 6713 FROM generate_series(1, 3) g");
+    auto b = imprime({6713}, 671);
+    const platform::MatrixPage& p = pagina(*b);
+    const int linhas = int((extenso.size() + 79) / 80);
+    for (int i = 0; i < linhas; ++i) EXPECT_EQ(TextoEm(p, 20 + i, 17), frame::RemoveAcentos(extenso.mid(80 * i, 80))) << i;
+    EXPECT_EQ(TextoEm(p, 20 + linhas, 17), QString());
+    EXPECT_TRUE(b->extenso.isEmpty());
+    EXPECT_EQ(TextoEm(p, 20, 107), QString());
+    const char* const esperados[] = {"3001-1", "3001-2", "3001-3", "3001-4"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextoEm(p, 21 + i, 107), QString::fromUtf8(esperados[i])) << i;
+    EXPECT_EQ(TextoEm(p, 25, 107), QString()) << "the fifth is not printed";
+    EXPECT_EQ(TextoEm(p, 24, 130), QStringLiteral("15/07/2026"));
+    EXPECT_EQ(TextoEm(p, 24, 149), QStringLiteral("     20,00"));
+}
+
+// Note 6713's rows on the continuous form: 6511 on 28, 6512 on 29, the ICMS group's text on 30 at
+// column 14, then the freight line; each case a few places of its page.
+TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
+{
+    const std::string a(143, 'A'), bb(143, 'B'), c114(114, 'C');
+    const char* const regraFrete =
+        "INSERT INTO tulva_ven.preco_frete (sequencial_preco_frete, codigo_empresa, codigo_cidade, tipo_frete_pedido, tipo_frete,"
+        "   aliquota_icms)"
+        " SELECT 6791, 2, c.codigo_cidade, '1', 2, 12 FROM tulva_fin.cliente cl JOIN tulva_fin.cep c ON c.cep = cl.cep"
+        "  WHERE cl.codigo_cliente = 6514";
+    const struct Caso {
+        const char* nome;
+        std::vector<const char*> sql;
+        std::vector<test::Posicao> textos;
+    } casos[] = {
+        // A plant in "MS": the freight's base, its ICMS at the rule's 12 % and the rate, one line.
+        {"MS",
+         {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
+         {{31, 11, "Base Cálculo FRETE:"}, {31, 30, "   100,00"}, {31, 42, "Valor ICMS Frete:"}, {31, 58, "    12,00"},
+          {31, 67, " Aliq:"}, {31, 74, "12,00"}, {59, 19, "0,00"}}},
+        // Elsewhere the CIF clause, whatever the rule's rate.
+        {"SP",
+         {"UPDATE tulva_fis.empresa SET uf = 'SP' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
+         {{31, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 100,00"}, {31, 30, ""}}},
+        // No freight: no line.
+        {"sem frete", {"UPDATE tulva_mat.nota_saida SET frete = 0 WHERE sequencial_nota_saida = 6713"}, {{31, 11, ""}}},
+        // An observation of 400 characters: pieces of 143, 143 and 114, each a line; the clause after.
+        {"observacao de 400",
+         {"UPDATE tulva_ven.item_grupo_icms SET observacao = rpad('A', 143, 'A') || rpad('B', 143, 'B') || rpad('C', 114, 'C')"
+          " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651"},
+         {{30, 14, a.c_str()}, {31, 14, bb.c_str()}, {32, 14, c114.c_str()},
+          {33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"}}},
+        // Ten classifications (651, 652 and eight more products' 791 to 798): four a line on 76
+        // and 77, two on 78 beside the driver.
+        {"dez NCM",
+         {"INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+          " SELECT 6790 + g, (790 + g)::text, '0202.10.0' || g FROM generate_series(1, 8) g",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+          "   codigo_unidade_medida, sequencial_classificacao_fiscal)"
+          " SELECT 6790 + g, 6790 + g, 'Corte ' || g, 'CORTE ' || g, 'KG', 6790 + g FROM generate_series(1, 8) g",
+          "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+          "   tipo_unidade_medida, quantidade, peso, valor_unitario, situacao_icms, aliquota_icms_nfe)"
+          " SELECT 671390 + g, 6713, 6790 + g, 'P', 1, 1, 10.00, '000', 12 FROM generate_series(1, 8) g"},
+         {{76, 88, "651-0201.30.00"}, {76, 104, "652-0201.20.20"}, {76, 120, "791-0202.10.01"}, {76, 136, "792-0202.10.02"},
+          {77, 88, "793-0202.10.03"}, {77, 136, "796-0202.10.06"}, {78, 88, "797-0202.10.07"}, {78, 104, "798-0202.10.08"},
+          {78, 120, ""}, {79, 88, ""}, {78, 2, "Motorista: JOAO MOTORISTA DA SILVA"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const char* sql : c.sql) banco().execute(QString::fromUtf8(sql));
+        auto b = imprime({6713}, 671);
+        LeNaPagina(pagina(*b), c.textos);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Each note on its own company's form, whatever note the browser stands on: standing on 6714 of
+// company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on the continuous form; a
+// selection of plant notes only ends with the silent abort, as on the Duvesca form.
+TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiFormAndTheOthersStay)
+{
+    auto b = imprime({6713, 6714}, 671);
+    QStringList t = trabalhos();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
+    EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
+    EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
+    EXPECT_EQ(nota(6714, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
+    auto c = navegador({6714}, 671);
+    EXPECT_THROW(c->b_imprime_notaClick(), platform::Abort);
+    t = trabalhos();
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+}
+
+} // namespace
+
+namespace {
+
+// The plants' continuous forms over note 6713.
+class DuvescaPlantasContinuas : public Duvesca {
+protected:
+    // `n` more titles of 10,00, 20,00 ... on note 6713 (it has two of 787,50).
+    void titulos(int n)
+    {
+        banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                        "   data_emissao, data_vencimento, valor, id_especie_cobranca, titulo_adiantamento)"
+                        " SELECT 67132 + g, 2, '9203-' || (2 + g), 6514, '2026-03-17', DATE '2026-05-16' + 30 * g, 10 * g, 652, 0"
+                        "   FROM generate_series(1, :n) g",
+                        {{"n", n}});
+        banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                        "   sequencial_pedido) SELECT 67132 + g, 6713, 6713 FROM generate_series(1, :n) g",
+                        {{"n", n}});
+    }
+};
+
+// Iguatemi: 25 rows (row k: k boxes at 1,00): 24 on page 1 (lines 28-51), the 25th breaks with
+// the carry-over on 52 (1 + ... + 24) and the asterisks in its volume places on 65, the row on 29
+// under the carry-in; ten titles print nine, four on the left (22-25) and five on the right
+// (22-26); no amount in words, no freight line, no pauta.
+TEST_F(DuvescaPlantasContinuas, TheIguatemiFormBreaksAfter24RowsAndPrintsNineTitles)
+{
+    usaLeiaute("ex_impressao_nota_saida_iguatemi");
+    itens(25);
+    titulos(8);
+    auto b = imprime({6713}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("iguatemi_6713.txt"));
+    ASSERT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 88 lines x 165 columns, S20cpp, 8 lines per inch\n")));
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        LeNaFigura(figura, p, {{3, 104, "XX"}, {1, 147, "003001"}, {81, 147, "003001"}, {9, 2, "Venda de producao do estabelecimento"},
+                               {9, 48, "5.101"}, {13, 3, "6514 - Casa de Carnes Pantanal Ltda"}, {16, 90, "Centro"},
+                               {19, 66, "(67) 3421-5500"}, {19, 95, "MS"}, {19, 103, "283456789"}});
+    }
+    EXPECT_TRUE(figura.contains(QStringLiteral("  9,2 [comp20] \"Venda de producao do estabelecimento\"\n")));
+    LeNaFigura(figura, 1, {
+        {22, 22, "3001-1"}, {22, 34, "16/04/2026"}, {22, 50, "    787,50"}, {25, 22, "3001-4"}, {25, 50, "     20,00"},
+        {22, 60, "3001-5"}, {22, 85, "     30,00"}, {26, 60, "3001-9"}, {26, 75, "12/12/2026"}, {26, 85, "     70,00"},
+        {28, 1, "   6512"}, {28, 10, "COSTELA BOVINA"}, {28, 53, "     001"}, {28, 64, "652"}, {28, 75, "CX"},
+        {28, 88, "      1,00"}, {28, 110, "      1,00"}, {28, 132, "12,0"}, {51, 110, "     24,00"},
+        {53, 18, "********"}, {56, 145, "********"}, {60, 92, "*"}, {62, 119, "**"},
+        {65, 5, "********"}, {65, 23, "********"}, {65, 117, "********"}, {65, 145, "********"},
+    });
+    EXPECT_EQ(NaFigura(figura, 1, 26, 22, 6), QString(6, u' ')) << "the tenth title is not printed";
+    EXPECT_EQ(NaFigura(figura, 1, 52, 10, 34), QStringLiteral("A TRANSPORTAR....           300,00"));
+    EXPECT_EQ(NaFigura(figura, 2, 28, 10, 34), QStringLiteral("DE TRANSPORTE....           300,00"));
+    LeNaFigura(figura, 2, {
+        {29, 110, "     25,00"},
+        {53, 18, "1.550,00"}, {53, 45, "186,00"}, {53, 145, "1.550,00"}, {56, 19, "0,00"}, {56, 145, "1.575,00"},
+        {60, 3, "Transportes Rápidos Ltda"}, {60, 92, "1"}, {60, 98, "MSB6520"}, {60, 133, "55.666.777/0001-88"},
+        {62, 3, "Rua das Cargas, 90"}, {62, 80, "Campo Grande"}, {62, 119, "MS"}, {62, 133, "ISENTO"},
+        {65, 11, "7"}, {65, 23, "CAIXA"}, {65, 55, "DUV"}, {65, 117, "    140,00"}, {65, 145, "    130,00"},
+        {67, 23, "Pedido No. - 67130"}, {68, 3, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"},
+        {71, 3, "   5101"}, {71, 10, "    1.550,00"}, {71, 26, "Venda de producao "}, {71, 44, "      186,00"}, {71, 60, "12,00"},
+        {73, 3, "652-0201.20.20"}, {76, 2, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {84, 2, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {84, 68, "Valor Total: 1.575,00"},
+    });
+    EXPECT_EQ(NaFigura(figura, 2, 30, 10, 20), QString(20, u' ')) << "no freight line";
+    EXPECT_EQ(NaFigura(figura, 1, 20, 17, 20), QString(20, u' ')) << "no amount in words";
+    EXPECT_FALSE(figura.contains(QStringLiteral("Pauta Fiscal:")));
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
+}
+
+// Jiparana: note 6713 made company 9's with 24 more rows: 25 on page 1 (lines 27-51), the 26th
+// breaking with the carry-over on 52 and the asterisks in its volume places on 62, the carry-in
+// on 27; the blank line before the ICMS group's text, the CIF clause; seven titles print six on
+// 19-24 beside the amount in words from 19; company 9's name from the settings; a summary of three
+// rows on 69-71 (its base 1.550,00 + 100,00 + 50,00 among the totals) with the NCM list under it
+// from 72; the form number again at (69, 108).
+TEST_F(DuvescaPlantasContinuas, TheJiparanaFormsPlacesCompanyNineAndTheNcmListUnderTheSummary)
+{
+    usaLeiaute("ex_impressao_nota_saida_duvesca_jiparana");
+    const test::ConfiguracaoDaVez nomes({{QStringLiteral("nota_saida_duvesca/razao_social_empresa_9"), QStringLiteral("DUVESCA JIPARANA")}});
+    banco().execute("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif)"
+                    " VALUES (9, 'Duvesca Nove Ltda', 'FRIG', '9898') ON CONFLICT (codigo_empresa) DO UPDATE SET sif = '9898'");
+    banco().execute("INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (9, 9000)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = 9000");
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 9 WHERE sequencial_nota_saida = 6713");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    "   codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario, desconto, situacao_icms,"
+                    "   aliquota_icms_nfe)"
+                    " SELECT 671300 + g, 6713, 6512, 'CX', 'U', 1, 1, 1.00, 0, '000', 12 FROM generate_series(1, 24) g");
+    banco().execute("INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                    "   codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
+                    " VALUES (6713, 1, 1, 5102, 100.00, 12, 12.00, 'Revenda'), (6713, 1, 1, 5405, 50.00, 18, 9.00, 'Substituto')");
+    titulos(5);
+    auto b = imprime({6713}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("jiparana_6713.txt"));
+    ASSERT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 88 lines x 165 columns, S20cpp, 8 lines per inch\n")));
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        LeNaFigura(figura, p, {{2, 102, "XX"}, {3, 145, "009001"}, {83, 145, "009001"}, {9, 3, "Venda de producao do estabelecimento"},
+                               {9, 55, "5.101"}, {12, 3, "6514 - Casa de Carnes Pantanal Ltda"}, {12, 104, "12.345.678/0001-95"},
+                               {14, 90, "Centro"}, {16, 64, "(67) 3421-5500"}, {16, 93, "MS"}, {16, 150, "08:45:00"}});
+    }
+    const QString extenso = Extenso(1575.00);
+    ASSERT_LE(extenso.size(), 80);
+    LeNaFigura(figura, 1, {
+        {19, 107, "9001-1"}, {19, 130, "16/04/2026"}, {19, 149, "    787,50"}, {24, 107, "9001-6"}, {24, 149, "     40,00"},
+        {27, 1, "   6511"}, {27, 10, "PICANHA BOVINA"}, {27, 79, "    30,00"}, {27, 110, "  1.200,00"},
+        {28, 1, "   6512"}, {28, 79, "     005"}, {28, 110, "    350,00"}, {51, 110, "      1,00"},
+        {52, 19, "********"}, {54, 145, "********"}, {58, 2, "********"}, {58, 99, "*"}, {60, 3, "********"}, {60, 126, "**"},
+        {62, 5, "********"}, {62, 23, "********"}, {62, 125, "********"}, {62, 149, "********"},
+    });
+    EXPECT_EQ(NaFigura(figura, 1, 19, 17, int(extenso.size())), frame::RemoveAcentos(extenso));
+    EXPECT_EQ(NaFigura(figura, 1, 25, 107, 6), QString(6, u' ')) << "the seventh title is not printed";
+    // 1.200,00 + 350,00 + 23 rows of 1,00 before the 26th.
+    // The carry-over shares line 52 with the totals' places, whose asterisks cover part of its text.
+    EXPECT_EQ(NaFigura(figura, 1, 52, 10, 9), QStringLiteral("A TRANSPO"));
+    EXPECT_EQ(NaFigura(figura, 1, 52, 38, 8), QStringLiteral("1.573,00"));
+    EXPECT_EQ(NaFigura(figura, 2, 27, 10, 36), QStringLiteral("DE TRANSPORTE....           1.573,00"));
+    LeNaFigura(figura, 2, {
+        {28, 110, "      1,00"},
+        {30, 14, "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial."},
+        {31, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00"},
+        {52, 19, "1.700,00"}, {54, 145, "1.575,00"}, {58, 3, "Transportes Rápidos Ltda"}, {60, 96, "Campo Grande"},
+        {62, 11, "7"}, {62, 125, "    140,00"}, {62, 149, "    130,00"},
+        {65, 3, "Pedido No. - 67130"}, {66, 3, "MERCADORIA PRODUZIDA POR DUVESCA JIPARANA SIF 9898"},
+        {69, 3, "   5101"}, {69, 12, "    1.550,00"}, {69, 65, "12,00"}, {70, 3, "   5102"}, {71, 3, "   5405"}, {71, 46, "        9,00"},
+        {72, 3, "651-0201.30.00"}, {73, 3, "652-0201.20.20"}, {69, 108, "009001"}, {75, 2, "Motorista: JOAO MOTORISTA DA SILVA"},
+        {84, 40, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {84, 108, "Valor Total: 1.575,00"},
+    });
+    EXPECT_EQ(NaFigura(figura, 2, 29, 1, 40), QString(40, u' ')) << "the blank line before the observations";
+    EXPECT_FALSE(figura.contains(QStringLiteral("Pauta Fiscal:")));
+    EXPECT_EQ(nota(6713, "nota_saida").toInt(), 9001);
+    EXPECT_EQ(sequencia(9), 9001);
 }
 
 } // namespace

@@ -15,7 +15,15 @@ QString TextoTransporte(const LinhaTransporte& l, double total)
     return QString::fromUtf8(l.texto) + platform::formatFloat(QString::fromUtf8(l.mascara), total);
 }
 
-bool Permite(TotalTransporte quando, double total) { return quando == TotalTransporte::NaoZero ? total != 0 : total > 0; }
+bool Permite(TotalTransporte quando, double total)
+{
+    switch (quando) {
+    case TotalTransporte::NaoZero: return total != 0;
+    case TotalTransporte::MaiorQueZero: return total > 0;
+    case TotalTransporte::Sempre: return true;
+    }
+    return false;
+}
 
 } // namespace
 

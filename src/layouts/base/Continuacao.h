@@ -20,9 +20,10 @@ struct EstadoNota;
 // the same total). Each layout gives its break rule, texts and tables in a DescricaoContinuacao;
 // the rule lives here once, for every layout that carries over.
 
-// When a continued page prints its carry-in line: the running total not 0, or above 0. While the
-// total does not allow it the line waits, and prints before the first later row at which it does.
-enum class TotalTransporte { NaoZero, MaiorQueZero };
+// When a continued page prints its carry-in line: the running total not 0, above 0, or always
+// (a total of 0,00 too). While the total does not allow it the line waits, and prints before the
+// first later row at which it does.
+enum class TotalTransporte { NaoZero, MaiorQueZero, Sempre };
 
 // A carry line: its text and the running total through the mask, at the column, on the current line.
 struct LinhaTransporte {

@@ -22,14 +22,18 @@ void ImprimeObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, 
     }
 }
 
-void ImprimeTextoLinhas(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int coluna)
+void ImprimeTextoLinhas(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int coluna,
+                        const std::function<void()>& novaLinha)
 {
     if (!texto.contains(u'\r')) {
         impressora.Imp(estado.linha, coluna, frame::RemoveAcentos(texto));
         return;
     }
     QString resto = frame::SubstituiTexto(frame::RemoveAcentos(texto), QStringLiteral("\n"), QString());
+    bool primeira = true;
     while (!resto.isEmpty()) {
+        if (novaLinha && !primeira) novaLinha();
+        primeira = false;
         const qsizetype cr = resto.indexOf(u'\r');
         if (cr < 0) {
             impressora.Imp(estado.linha, coluna, resto);
@@ -37,8 +41,10 @@ void ImprimeTextoLinhas(platform::MatrixPrinter& impressora, EstadoNota& estado,
         }
         impressora.Imp(estado.linha, coluna, resto.left(cr + 1));
         resto = resto.mid(cr + 1);
-        ++estado.linha;
-        ++estado.linhasItens;
+        if (!novaLinha) {
+            ++estado.linha;
+            ++estado.linhasItens;
+        }
     }
 }
 

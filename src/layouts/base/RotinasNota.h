@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace tulva::platform {
 class MatrixPrinter;
 } // namespace tulva::platform
@@ -49,7 +51,12 @@ void ImprimeObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, 
 // printed and the current line and the item-row counter move on; the last part, without a
 // carriage return after it, is printed and the current line stays on it, so the caller prints
 // the row's amount on the line where the text ended.
-void ImprimeTextoLinhas(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int coluna);
+// With `novaLinha` (ImprimeTextoLinhasContinuo, the continuous forms): the line moves before each
+// part after the first instead of after each part, by `novaLinha`, which moves the current line,
+// counts the line and runs the page-break rule; the current line stays on the last part printed,
+// also when the text ends with a carriage return.
+void ImprimeTextoLinhas(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int coluna,
+                        const std::function<void()>& novaLinha = {});
 
 // Raised by a layout's rule that refuses a note (its row limit): the cycle ends the job and the
 // note's unit first, then shows the message (information, OK) and aborts silently, so that no

@@ -174,20 +174,6 @@ NomesProdutor Nomes() { return NomesProdutor::LeConfiguracao(u"nota_saida_duvesc
 
 QString Campo(const platform::Dataset& d, const char* nome) { return d.field(QString::fromUtf8(nome)).asString(); }
 
-void ImprimeTitulos(NotaImpressa& n, platform::Query& fatura, int primeiraLinha, const std::vector<PosicaoTitulo>& posicoes)
-{
-    size_t i = 0;
-    for (fatura.first(); !fatura.eof() && i < posicoes.size(); fatura.next(), ++i) {
-        const PosicaoTitulo& p = posicoes[i];
-        const int linha = primeiraLinha + p.linha;
-        n.impressora.Imp(linha, p.numero, Campo(fatura, "NUMERO_TITULO"));
-        n.impressora.Imp(linha, p.vencimento, Campo(fatura, "DATA_VENCIMENTO"));
-        n.impressora.Imp(linha, p.valor,
-                         frame::AlinhaDireita(platform::formatFloat(QString::fromUtf8(kValor),
-                                                                    fatura.field(u"VALOR"_s).asFloat()), 10));
-    }
-}
-
 void ImprimeItens(NotaImpressa& n, platform::Query& itens, const FormaDuvesca& f)
 {
     n.estado.linha = f.linhaItens;
@@ -252,6 +238,20 @@ QList<int> EmpresasDaSelecao(platform::Connection& banco)
 }
 
 } // namespace
+
+void ImprimeTitulos(NotaImpressa& n, platform::Query& fatura, int primeiraLinha, const std::vector<PosicaoTitulo>& posicoes)
+{
+    size_t i = 0;
+    for (fatura.first(); !fatura.eof() && i < posicoes.size(); fatura.next(), ++i) {
+        const PosicaoTitulo& p = posicoes[i];
+        const int linha = primeiraLinha + p.linha;
+        n.impressora.Imp(linha, p.numero, Campo(fatura, "NUMERO_TITULO"));
+        n.impressora.Imp(linha, p.vencimento, Campo(fatura, "DATA_VENCIMENTO"));
+        n.impressora.Imp(linha, p.valor,
+                         frame::AlinhaDireita(platform::formatFloat(QString::fromUtf8(kValor),
+                                                                    fatura.field(u"VALOR"_s).asFloat()), 10));
+    }
+}
 
 Conteudo PesoOuQuantidade()
 {
@@ -332,11 +332,11 @@ void CorpoDuvesca(NotaImpressa& n, const FormaDuvesca& f)
     if (f.linhaItensCanhoto) ImprimeItensCanhoto(n, itens, f);
 }
 
-void ImpressaoNotaSaidaDuvesca(invoicing::TF_Nota_Faturada& notas)
+void ImprimeComPlantas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo)
 {
     // Each note on its own company's form: the plants' notes go to their forms first, the
-    // others print here. The browser's current row decides nothing (it once sent the whole
-    // selection to the form of the note it stood on).
+    // others print on the layout's own. The browser's current row decides nothing (it once sent
+    // the whole selection to the form of the note it stood on).
     const QList<int> empresas = EmpresasDaSelecao(frame::Data_Base());
     bool entregou = false;
     if (empresas.contains(4)) {
@@ -354,8 +354,12 @@ void ImpressaoNotaSaidaDuvesca(invoicing::TF_Nota_Faturada& notas)
         if (entregou) platform::abortSilently();
         return;
     }
-    ImprimeNotas(notas, kLeiaute, [](NotaImpressa& n) { CorpoDuvesca(n, kGenerica); },
-                 FiltroEmpresas{FiltroEmpresas::Modo::Exceto, {4, 5}});
+    ImprimeNotas(notas, leiaute, corpo, FiltroEmpresas{FiltroEmpresas::Modo::Exceto, {4, 5}});
+}
+
+void ImpressaoNotaSaidaDuvesca(invoicing::TF_Nota_Faturada& notas)
+{
+    ImprimeComPlantas(notas, kLeiaute, [](NotaImpressa& n) { CorpoDuvesca(n, kGenerica); });
 }
 
 void impressao_nota_saida_duvesca(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaDuvesca(notas); }

@@ -83,6 +83,29 @@ Conteudo Cortado(Conteudo conteudo, int n);
 // The steps of one note on a Duvesca form.
 void CorpoDuvesca(NotaImpressa& n, const FormaDuvesca& forma);
 
+// The titles of Q_Fatura at their places from `primeiraLinha` (NUMERO_TITULO and DATA_VENCIMENTO
+// as text, VALOR "###,###,##0.00" AlinhaDireita 10); titles past the places are not printed.
+void ImprimeTitulos(NotaImpressa& n, platform::Query& fatura, int primeiraLinha, const std::vector<PosicaoTitulo>& posicoes);
+
+// The hand-over of every Duvesca layout: each note of the selection prints on its own company's
+// form, company 4's through the Ibiuna form, company 5's through the Itajai form, the others on
+// the layout given (its description and body); a selection of plant notes only ends with the
+// silent abort.
+void ImprimeComPlantas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo);
+
+// ImpressaoNotaSaidaDuvescaContinuo (exported as ex_impressao_nota_saida_duvesca_continuo): the
+// continuous form (88 x 165 at 20 cpi) of the plants but 4 and 5, whose notes go on over as many
+// pages as they need (ImpressaoNotaSaidaDuvescaContinuo.cpp).
+void ImpressaoNotaSaidaDuvescaContinuo(invoicing::TF_Nota_Faturada& notas);
+// ImpressaoNotaSaidaIguatemi, ImpressaoNotaSaidaDuvescaJiparana (exported as
+// ex_impressao_nota_saida_iguatemi, ex_impressao_nota_saida_duvesca_jiparana): the Iguatemi and
+// Jiparana plants' continuous forms, on the continuous form's geometry, rule and hand-over.
+void ImpressaoNotaSaidaIguatemi(invoicing::TF_Nota_Faturada& notas);
+void ImpressaoNotaSaidaDuvescaJiparana(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_duvesca_continuo(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_iguatemi(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_duvesca_jiparana(invoicing::TF_Nota_Faturada& notas);
+
 // A plant's form with the cycle's description it prints on (ImpressaoNotaSaidaDuvescaPlantas.cpp).
 struct LeiauteDuvesca {
     DescricaoLeiaute leiaute;
