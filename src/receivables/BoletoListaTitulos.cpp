@@ -27,7 +27,20 @@ namespace {
 struct Marcado {
     QVariant chave;
     bool semBoleto;
+    int linha; // where it was in the list when marked (1-based)
 };
+
+// The marked title's row: straight at the row it was marked on while the list still holds it
+// there, else found by its key (a locate compares the rows from the first: over a long list,
+// per title, that was the replay's square cost).
+bool VaiParaTitulo(platform::Query& q, const Marcado& m)
+{
+    if (m.linha >= 1 && m.linha <= q.recordCount()) {
+        q.setRecNo(m.linha);
+        if (q.field(u"CHAVE"_s).value() == m.chave) return true;
+    }
+    return q.locate(u"CHAVE"_s, m.chave);
+}
 
 } // namespace
 
@@ -40,7 +53,7 @@ void ExecutaBoletosDaLista(TF_Titulo_Receber_Novo& lista)
     QList<Marcado> marcados;
     for (q.first(); !q.eof(); q.next())
         if (q.field(u"check"_s).asString() == u"1"_s)
-            marcados.push_back({q.field(u"CHAVE"_s).value(), q.field(u"QTDE_BOLETOS"_s).asInteger() == 0});
+            marcados.push_back({q.field(u"CHAVE"_s).value(), q.field(u"QTDE_BOLETOS"_s).asInteger() == 0, q.recNo()});
     if (marcados.isEmpty()) {
         platform::Messages::advertencia(u"Nenhum título foi selecionado."_s);
         return;
@@ -70,7 +83,7 @@ void ExecutaBoletosDaLista(TF_Titulo_Receber_Novo& lista)
             detalhe.ImpressaoBoletoPelaTelaTituloReceber = false;
         }
         for (const Marcado& m : marcados) {
-            if (m.semBoleto || !q.locate(u"CHAVE"_s, m.chave)) continue;
+            if (m.semBoleto || !VaiParaTitulo(q, m)) continue;
             const double titulo = platform::valueOrZero(m.chave);
             try {
                 banco.execute(u"DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :t"_s, {{u"t"_s, titulo}});
