@@ -839,6 +839,20 @@ bool Dataset::locate(const QString& fields, const QVariantList& values, LocateOp
     return false;
 }
 
+bool Dataset::locateAt(int recNo, const QString& field, const QVariant& value)
+{
+    checkActive();
+    checkBrowseMode();
+    if (recNo >= 1 && recNo <= recordCount()) {
+        const std::vector<Field*> list = fieldList(field);
+        if (list.size() == 1 && list[0]->slot_ >= 0 && matches(view_[recNo - 1]->values, list, QVariantList{value}, {})) {
+            scrollTo(recNo - 1);
+            return true;
+        }
+    }
+    return locate(field, value);
+}
+
 QVariant Dataset::lookup(const QString& keyFields, const QVariantList& values, const QString& resultFields) const
 {
     if (!active()) return {};

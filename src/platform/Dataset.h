@@ -119,6 +119,10 @@ public:
     {
         return locate(field, QVariantList{value}, options);
     }
+    // As locate on a key field the view holds once, trying row `recNo` (1-based, where the caller
+    // saw the row last) before comparing from the first: a run over many rows it noted goes
+    // straight to each while the view still holds it there.
+    bool locateAt(int recNo, const QString& field, const QVariant& value);
     // The resultFields of the first matching row without moving (a QVariantList for several
     // fields); Null when none matches.
     QVariant lookup(const QString& keyFields, const QVariantList& values, const QString& resultFields) const;

@@ -193,12 +193,14 @@ void AbaBoletoTitulo::AtualizarLista()
     platform::Query& q = *lista.Q_Titulo_Receber;
     platform::Connection& banco = q.database()->connection();
     TF_Titulo_Receber_Novo_Detalhe_Boleto janela(&detalhe_);
-    QList<QVariant> chaves;
+    // The marked titles without a boleto, each with the row it was marked on: the run goes
+    // straight back to it while the list still holds it there.
+    QList<std::pair<QVariant, int>> marcados;
     for (q.first(); !q.eof(); q.next())
         if (q.field(u"check"_s).asString() == u"1"_s && q.field(u"QTDE_BOLETOS"_s).asInteger() == 0)
-            chaves << q.field(u"CHAVE"_s).value();
-    for (const QVariant& chave : chaves) {
-        if (!q.locate(u"CHAVE"_s, chave)) continue;
+            marcados.push_back({q.field(u"CHAVE"_s).value(), q.recNo()});
+    for (const auto& [chave, linha] : marcados) {
+        if (!q.locateAt(linha, u"CHAVE"_s, chave)) continue;
         const double titulo = platform::valueOrZero(chave);
         const auto campo = [&](const char* c) { return q.field(QString::fromLatin1(c)).value(); };
         banco.execute(u"DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :t"_s, {{u"t"_s, titulo}});

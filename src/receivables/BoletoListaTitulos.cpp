@@ -30,18 +30,6 @@ struct Marcado {
     int linha; // where it was in the list when marked (1-based)
 };
 
-// The marked title's row: straight at the row it was marked on while the list still holds it
-// there, else found by its key (a locate compares the rows from the first: over a long list,
-// per title, that was the replay's square cost).
-bool VaiParaTitulo(platform::Query& q, const Marcado& m)
-{
-    if (m.linha >= 1 && m.linha <= q.recordCount()) {
-        q.setRecNo(m.linha);
-        if (q.field(u"CHAVE"_s).value() == m.chave) return true;
-    }
-    return q.locate(u"CHAVE"_s, m.chave);
-}
-
 } // namespace
 
 void ExecutaBoletosDaLista(TF_Titulo_Receber_Novo& lista)
@@ -83,7 +71,7 @@ void ExecutaBoletosDaLista(TF_Titulo_Receber_Novo& lista)
             detalhe.ImpressaoBoletoPelaTelaTituloReceber = false;
         }
         for (const Marcado& m : marcados) {
-            if (m.semBoleto || !VaiParaTitulo(q, m)) continue;
+            if (m.semBoleto || !q.locateAt(m.linha, u"CHAVE"_s, m.chave)) continue;
             const double titulo = platform::valueOrZero(m.chave);
             try {
                 banco.execute(u"DELETE FROM tulva_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = :t"_s, {{u"t"_s, titulo}});

@@ -109,6 +109,17 @@ TEST_F(DatasetBehaviour, LocateAndLookupWithOptions)
         if (c.expected) EXPECT_EQ(q["sequencial_titulo"].asInteger(), c.expected) << c.fields.toStdString();
         else EXPECT_EQ(q.recNo(), 1) << "a failed locate does not move";
     }
+    // locateAt: the row noted when it still holds the key there, else the key found from the
+    // first row, else no move.
+    struct Hint { int recNo; QVariant key; int expected; };
+    const std::vector<Hint> hints = {{2, 2, 2}, {2, 3, 3}, {0, 3, 3}, {9, 1, 1}, {3, 99, 0}};
+    for (const Hint& h : hints) {
+        q.first();
+        const bool found = q.locateAt(h.recNo, "sequencial_titulo", h.key);
+        EXPECT_EQ(found, h.expected != 0) << h.recNo;
+        if (h.expected) EXPECT_EQ(q["sequencial_titulo"].asInteger(), h.expected) << h.recNo;
+        else EXPECT_EQ(q.recNo(), 1) << "a failed locate does not move";
+    }
     q.first();
     EXPECT_EQ(q.lookup("sequencial_titulo", {2}, "numero_titulo").toString(), "B-002");
     EXPECT_EQ(q.recNo(), 1);

@@ -46,13 +46,7 @@ ImpressoraIpp::ImpressoraIpp(bool guardaDocumentos) : guardaDocumentos_(guardaDo
 {
     servidor_.post(".*", [this](const httplib::Request& pedido, httplib::Response& resposta) {
         std::string corpo;
-        atende(pedido.body, corpo);
-        {
-            // The job's client port, kept with the jobs this request created.
-            std::lock_guard trava(m_);
-            for (auto& [id, t] : trabalhos_)
-                if (t.porta == 0) t.porta = pedido.remote_port;
-        }
+        atende(pedido.body, pedido.remote_port, corpo);
         resposta.set_content(corpo, "application/ipp");
     });
     servidor_.keepConnections();
@@ -63,7 +57,7 @@ ImpressoraIpp::ImpressoraIpp(bool guardaDocumentos) : guardaDocumentos_(guardaDo
 
 ImpressoraIpp::~ImpressoraIpp() { cupsSetServer(nullptr); }
 
-void ImpressoraIpp::atende(const std::string& corpo, std::string& resposta)
+void ImpressoraIpp::atende(const std::string& corpo, int porta, std::string& resposta)
 {
     Leitura leitura{corpo};
     ipp_t* pedido = ippNew();
@@ -97,6 +91,7 @@ void ImpressoraIpp::atende(const std::string& corpo, std::string& resposta)
         }
         Trabalho t;
         t.fila = fila;
+        t.porta = porta; // the job's client port, kept with it
         t.titulo = texto(pedido, "job-name", IPP_TAG_NAME);
         for (ipp_attribute_t* a = ippFirstAttribute(pedido); a; a = ippNextAttribute(pedido)) {
             if (ippGetGroupTag(a) != IPP_TAG_JOB || !ippGetName(a)) continue;

@@ -41,7 +41,7 @@ public:
     int conexoes() const;
 
 private:
-    void atende(const std::string& corpo, std::string& resposta);
+    void atende(const std::string& corpo, int porta, std::string& resposta);
 
     FakeHttpServer servidor_;
     mutable std::mutex m_;
