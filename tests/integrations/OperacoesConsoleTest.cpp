@@ -182,9 +182,13 @@ TEST_F(OperacoesConsoleTest, AFailedStepEndsInTheButtonsRowWithTheStatusAsItWas)
         {{503, R"({"erro": "fora do ar"})"}, "Integração Pendente (Servidor)"},
         {{200, "isto não é JSON"}, "Integração Pendente (Falha)"}, // never "Concluida" for a failure
         {{200, R"({"ok": true, "texto": "uma resposta longa o bastante para ser cortada no meio"})", 0, true}, "ERRO DESCONHECIDO"},
+        // An answer past the time-out: the stand-in holds it for a minute (cut short when it
+        // stops), the console's limit shortened to meet it at once.
+        {{200, R"({"ok": true})", 60000}, "ERRO DESCONHECIDO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.situacao);
+        console->tempoLimiteMs = c.resposta.atrasoMs > 0 ? 300 : kTempoLimitePassoMs;
         banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
         servico.responde(QStringLiteral("/api/carregamento/confirmar"), c.resposta);
         linhas.clear();
