@@ -3,6 +3,10 @@
 // manager's unattended run (FormShow then btn_EnviaClick, the log's text read back).
 #include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
 
+#include "integrations/IntegracoesSistema.h"
+
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "frame/FrameTestSupport.h"
 #include "host/ServicosIntegracaoLocal.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
@@ -92,6 +96,58 @@ TEST_F(JanelaMonitoramento, TheDocumentManagersUnattendedRun)
     EXPECT_TRUE(texto.contains(QStringLiteral("Integração Monitoramento de Viagens..")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Liberação de Viagem enviada")));
     EXPECT_FALSE(janela->vViagemFaturada());
+}
+
+// The document manager's unattended run as the system installs it (IntegracoesSistema on the
+// library's session): FormShow then "Envia" against the routing service's stand-in, the console's
+// text and vViagemFaturada read back; while a real manager window is shown its log takes the
+// lines and the console's memo stays empty.
+class ExecucaoDesassistida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::SemeiaSeFaltar(banco(), "empresa", QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1"));
+        test::SemeiaSeFaltar(banco(), "integracoes", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 93"));
+        test::SemeiaSeFaltar(banco(), "monitoramento_console", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9301"));
+        banco().execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET token = NULL, url = :url WHERE id_integracao_api = 93"),
+                        {{QStringLiteral("url"), servico.url()}});
+        servico.respondeRoteirizador(servico.roteirizadorPadrao());
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    void naoEnviado()
+    {
+        banco().execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL WHERE sequencial_romaneio = 9301"));
+    }
+    QString status()
+    {
+        return banco().scalar(QStringLiteral("SELECT status_monitoramento FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9301")).toString();
+    }
+
+    test::BibliotecaConectada biblioteca;
+    host::ServicosIntegracaoLocal servico;
+    test::ScriptedUi ui;
+};
+
+TEST_F(ExecucaoDesassistida, TheInstalledPeersRunTheConsoleAndTheShownManagerTakesItsLines)
+{
+    integrations::IntegracoesSistema sistema;
+    naoEnviado();
+    const auto sozinho = sistema.IntegrarMonitoramentoViagens(93, 9301);
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    EXPECT_TRUE(sozinho.memoRetorno.contains(QStringLiteral("Integração Monitoramento de Viagens.."))) << sozinho.memoRetorno.toStdString();
+    EXPECT_TRUE(sozinho.memoRetorno.contains(QStringLiteral("Liberação de Viagem enviada")));
+    EXPECT_FALSE(sozinho.memoRetorno.contains(servico.tokenRoteirizador()));
+    EXPECT_EQ(sozinho.vViagemFaturada, 0) << "only the risk-management insertion invoices a trip";
+
+    naoEnviado();
+    fiscal_docs::console::TF_eDoc gerenciador(nullptr, fiscal_docs::console::ConfiguracaoEdoc{});
+    gerenciador.show();
+    const auto comGerenciador = sistema.IntegrarMonitoramentoViagens(93, 9301);
+    EXPECT_EQ(status(), QStringLiteral("2"));
+    EXPECT_TRUE(comGerenciador.memoRetorno.isEmpty()) << comGerenciador.memoRetorno.toStdString();
+    const QString log = gerenciador.MemoProgresso->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Integração Monitoramento de Viagens.."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Carregamento de Pedidos confirmado")));
 }
 
 } // namespace

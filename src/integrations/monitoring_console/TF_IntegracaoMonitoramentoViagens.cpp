@@ -6,6 +6,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -87,6 +88,15 @@ void TF_IntegracaoMonitoramentoViagens::Q_Romaneio()
     lblCodigoMotorista->setText(r.value(0, 1).isNull() ? QString() : QString::number(r.value(0, 1).toDouble(), 'f', 0));
     lblNomeMotorista->setText(r.value(0, 2).toString());
     lblPlaca->setText(r.value(0, 3).toString());
+}
+
+void TF_IntegracaoMonitoramentoViagens::OcultaResolve()
+{
+    btnCorrige->hide();
+    auto* linha = qobject_cast<QBoxLayout*>(btnCorrige->parentWidget()->layout());
+    if (!linha) return;
+    linha->removeWidget(btnCancela);
+    linha->insertWidget(linha->indexOf(btnCorrige), btnCancela);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

@@ -37,6 +37,9 @@ public:
     void btn_EnviaClick();
     void btnCorrigeClick();
     void btnCancelaClick();
+    // The invoicing console's delivery-monitoring opening: "Resolve" hidden and "Cancela" moved
+    // into its place.
+    void OcultaResolve();
 
     bool vViagemFaturada() const { return console_->vViagemFaturada; }
     ConsoleMonitoramento& console() { return *console_; }
