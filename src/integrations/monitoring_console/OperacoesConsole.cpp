@@ -51,6 +51,38 @@ ParametrosMonitoramento Q_Parametros(platform::Connection& banco, double empresa
     return p;
 }
 
+std::optional<AjudanteRomaneio> Q_BuscaAjudanteRomaneio(platform::Connection& banco, double empresa, double romaneio)
+{
+    const platform::Result r = banco.exec(QStringLiteral(R"(
+        SELECT t.razao_social, m.nome AS motorista_nome,
+               e1.id_entidade AS id_entidade_entregador, e1.cpf_cnpj AS cpf_cnpj_entregador, a1.nome AS entregador_nome,
+               e2.id_entidade AS id_entidade_entregador2, e2.cpf_cnpj AS cpf_cnpj_entregador2, a2.nome AS entregador_nome2,
+               substr(tulva_fro.descricao_equipamento(r.codigo_veiculo), 1, 100) AS veiculo_descricao,
+               CASE WHEN r.codigo_entregador IS NULL AND r.codigo_entregador2 IS NULL THEN 0 ELSE 1 END AS possui_entregador
+          FROM tulva_ven.romaneio r
+          LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora
+          LEFT JOIN tulva_rh.funcionario m ON m.codigo_funcionario = r.codigo_motorista
+          LEFT JOIN tulva_rh.funcionario a1 ON a1.codigo_funcionario = r.codigo_entregador
+          LEFT JOIN tulva_ven.entidade e1 ON e1.id_entidade = a1.id_entidade
+          LEFT JOIN tulva_rh.funcionario a2 ON a2.codigo_funcionario = r.codigo_entregador2
+          LEFT JOIN tulva_ven.entidade e2 ON e2.id_entidade = a2.id_entidade
+         WHERE r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio)"),
+        {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencial_romaneio"), romaneio}});
+    if (r.rowCount() == 0) return std::nullopt;
+    AjudanteRomaneio a;
+    a.razaoSocial = r.value(0, "razao_social").toString();
+    a.motoristaNome = r.value(0, "motorista_nome").toString();
+    a.idEntidadeEntregador = Numero(r, r.columnIndex(QStringLiteral("id_entidade_entregador")));
+    a.cpfCnpjEntregador = r.value(0, "cpf_cnpj_entregador").toString();
+    a.entregadorNome = r.value(0, "entregador_nome").toString();
+    a.idEntidadeEntregador2 = Numero(r, r.columnIndex(QStringLiteral("id_entidade_entregador2")));
+    a.cpfCnpjEntregador2 = r.value(0, "cpf_cnpj_entregador2").toString();
+    a.entregadorNome2 = r.value(0, "entregador_nome2").toString();
+    a.veiculoDescricao = r.value(0, "veiculo_descricao").toString();
+    a.possuiEntregador = r.value(0, "possui_entregador").toInt();
+    return a;
+}
+
 QStringList ValidaParametrizacao(const EntradaValidacao& e)
 {
     const QString& l = e.layout;

@@ -26,6 +26,19 @@ struct ParametrosMonitoramento {
 };
 ParametrosMonitoramento Q_Parametros(platform::Connection& banco, double empresa);
 
+// Q_BuscaAjudanteRomaneio, opened by FormShow for layout "T" and read by the risk-management
+// steps: the romaneio's carrier, driver, two assistants (each its entity, CPF or CNPJ and name)
+// and vehicle description (its first 100 characters), every join outer; possuiEntregador when
+// either assistant is set. None for a romaneio of another company or none at all.
+struct AjudanteRomaneio {
+    QString razaoSocial, motoristaNome;
+    std::optional<double> idEntidadeEntregador, idEntidadeEntregador2;
+    QString cpfCnpjEntregador, entregadorNome, cpfCnpjEntregador2, entregadorNome2;
+    QString veiculoDescricao;
+    int possuiEntregador = 0;
+};
+std::optional<AjudanteRomaneio> Q_BuscaAjudanteRomaneio(platform::Connection& banco, double empresa, double romaneio);
+
 // What the parameter check reads: the layout, its parameters, the romaneio's status
 // (Q_ValidaStatusRomaneio, null and any text that is no number read 0), the operation, the first
 // order without a route id (Q_ValidaRotaIdRomaneio) and whether any order has a POI.
@@ -59,6 +72,9 @@ public:
     void OperacaoCancela();
 
     const ParametrosMonitoramento& parametros() const { return parametros_; }
+    // Q_BuscaAjudanteRomaneio as FormShow opened it for layout "T" (none otherwise); its
+    // possuiEntregador decides the assistant's lookup of the risk-management send.
+    std::optional<AjudanteRomaneio> ajudante;
 
 private:
     // ValidaParametrizacao and Autenticacao; true when the operation may go on. The status read

@@ -66,8 +66,10 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
     console_->vForm = vForm;
     operacoes_ = std::make_unique<OperacoesConsole>(*console_, Q_Parametros(banco_, vCodigoEmpresa));
     // The document manager's unattended "X" send reads no header.
-    if (operacoes_->parametros().layoutIntegracao == u"X" && vForm != u"Faturamento") return;
+    const QString& layout = operacoes_->parametros().layoutIntegracao;
+    if (layout == u"X" && vForm != u"Faturamento") return;
     Q_Romaneio();
+    if (layout == u"T") operacoes_->ajudante = Q_BuscaAjudanteRomaneio(banco_, vCodigoEmpresa, vSequencialRomaneio);
 }
 
 void TF_IntegracaoMonitoramentoViagens::Q_Romaneio()

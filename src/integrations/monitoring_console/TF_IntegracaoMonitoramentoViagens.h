@@ -43,6 +43,8 @@ public:
 
     bool vViagemFaturada() const { return console_->vViagemFaturada; }
     ConsoleMonitoramento& console() { return *console_; }
+    // The operations FormShow made (none before it ran).
+    OperacoesConsole* operacoes() { return operacoes_.get(); }
 
     QLabel* lblRomaneio = nullptr;
     QLabel* lblCodigoMotorista = nullptr;
