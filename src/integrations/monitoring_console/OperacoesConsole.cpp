@@ -181,9 +181,12 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
     const auto registra = [&](const QString& texto) {
         c_.vJsonRetorno = texto;
         c_.exibirLog(texto, CorProgresso());
+        // A failure met after a 2xx answer (its id not stored, say) is recorded as a failure,
+        // never as a concluded integration.
+        const int status = c_.vStatusCode >= 200 && c_.vStatusCode <= 299 ? registry::kStatusFalha : c_.vStatusCode;
         c_.log().GravarLogIntegracao(actionButton == u"Envia" ? c_.vRecurso : c_.ultimoRecurso, 0, c_.vIdentificador,
                                      c_.vJsonRetorno, c_.vJsonEnvio, QString::number(c_.vSequencialRomaneio, 'f', 0),
-                                     c_.vStatusCode, c_.vIdApi);
+                                     status, c_.vIdApi);
     };
     try {
         if (actionButton == u"Envia") OperacaoEnvia();
@@ -191,8 +194,9 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
         else if (actionButton == u"Cancela") OperacaoCancela();
     } catch (const platform::Abort& a) {
         registra(QString::fromUtf8(a.what()));
-    } catch (const platform::Error& e) {
-        registra(e.message());
+    } catch (const std::exception& e) {
+        // Our own errors and the database's alike (a failing update): the window stays open.
+        registra(platform::MensagemDe(e));
     }
 }
 

@@ -63,8 +63,9 @@ public:
 
     // The button handler: actionButton set, the diagnosis cleared, "Cancela" asked first through
     // confirma ("Atenção! Confirma o cancelamento?!"; false does nothing), the operation run; an
-    // error escaping it is written in black and logged as one row with the diagnosis (the
-    // resource vRecurso for "Envia", else the one last looked up). Nothing is raised.
+    // error escaping it (a database error too) is written in black and logged as one row with the
+    // diagnosis (the resource vRecurso for "Envia", else the one last looked up; a 2xx status
+    // recorded as 999). Nothing is raised.
     void Botao(const QString& actionButton, const std::function<bool(const QString& pergunta)>& confirma = {});
 
     void OperacaoEnvia();
