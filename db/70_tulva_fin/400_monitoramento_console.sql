@@ -3,12 +3,15 @@
 -- LAYOUT_INTEGRACAO (055's) and STATUS_MONITORAMENTO (160's: the console's 0 to 3, null read 0).
 
 -- The romaneio's trip at the risk-management service, the route line the routing service
--- returned, its vehicle (TULVA_FRO.EQUIPAMENTO.CODIGO_EQUIPAMENTO) and distance.
+-- returned, its vehicle (TULVA_FRO.EQUIPAMENTO.CODIGO_EQUIPAMENTO) and distance, and the driver's
+-- two assistants (TULVA_RH.FUNCIONARIO).
 ALTER TABLE tulva_ven.romaneio
   ADD COLUMN IF NOT EXISTS id_viagem_trafegus    numeric,
   ADD COLUMN IF NOT EXISTS polyline_roteirizador text,
   ADD COLUMN IF NOT EXISTS codigo_veiculo        numeric,
-  ADD COLUMN IF NOT EXISTS km                    numeric(15,2);
+  ADD COLUMN IF NOT EXISTS km                    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_entregador     numeric,
+  ADD COLUMN IF NOT EXISTS codigo_entregador2    numeric;
 
 -- An order's route and point of interest at the routing service.
 ALTER TABLE tulva_ven.pedido

@@ -5,10 +5,13 @@
 
 #include <httplib.h>
 
+#include <QUuid>
+
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tulva::host {
@@ -23,6 +26,28 @@ struct ServicosIntegracaoLocal::Estado {
     QList<Chamada> chamadas;
     std::map<QString, Resposta> respostas;
     QString usuario, senha;
+    std::optional<Roteirizador> roteirizador;
+    QString token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    // The routing service's answer for a path of its routes; none for any other path.
+    std::optional<Resposta> rotaRoteirizador(const QString& caminho) const
+    {
+        if (!roteirizador) return std::nullopt;
+        const auto casa = [&caminho](const char* modelo) {
+            const QString m = QString::fromLatin1(modelo);
+            const qsizetype marcador = m.indexOf(u":idRoute");
+            if (marcador < 0) return caminho == m;
+            const QString antes = m.left(marcador), depois = m.mid(marcador + 8);
+            return caminho.size() > antes.size() + depois.size() && caminho.startsWith(antes) && caminho.endsWith(depois)
+                   && !caminho.mid(antes.size(), caminho.size() - antes.size() - depois.size()).contains(u'/');
+        };
+        if (casa(kCaminhoTokenRoteirizador)) return roteirizador->token;
+        if (casa(kCaminhoConfirmacao)) return roteirizador->confirmacao;
+        if (casa(kCaminhoLiberacao)) return roteirizador->liberacao;
+        if (casa(kCaminhoConsultaLiberacao)) return roteirizador->consultaLiberacao;
+        if (casa(kCaminhoReversao)) return roteirizador->reversao;
+        return std::nullopt;
+    }
 
     Chamada registra(const httplib::Request& req)
     {
@@ -57,6 +82,7 @@ struct ServicosIntegracaoLocal::Estado {
         {
             std::unique_lock trava(mutex);
             if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
+            else if (const auto rota = rotaRoteirizador(c.caminho)) resposta = *rota;
             if (resposta.atrasoMs > 0)
                 parada.wait_for(trava, std::chrono::milliseconds(resposta.atrasoMs), [this] { return parando; });
         }
@@ -142,6 +168,27 @@ void ServicosIntegracaoLocal::restaura(const QString& caminho)
     std::lock_guard trava(estado_->mutex);
     estado_->respostas.erase(caminho);
 }
+
+ServicosIntegracaoLocal::Roteirizador ServicosIntegracaoLocal::roteirizadorPadrao() const
+{
+    Roteirizador r;
+    r.token = {200, QByteArray(R"({"token":")") + tokenRoteirizador().toUtf8() + QByteArray(R"("})")};
+    return r;
+}
+
+void ServicosIntegracaoLocal::respondeRoteirizador(const Roteirizador& rotas)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->roteirizador = rotas;
+}
+
+void ServicosIntegracaoLocal::restauraRoteirizador()
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->roteirizador.reset();
+}
+
+QString ServicosIntegracaoLocal::tokenRoteirizador() const { return estado_->token; }
 
 QByteArray ServicosIntegracaoLocal::RespostaAceita() { return R"({"status":"OK","message":"Documento recebido"})"; }
 

@@ -58,6 +58,30 @@ public:
     // The default answer: {"status":"OK","message":"Documento recebido"}.
     static QByteArray RespostaAceita();
 
+    // The routing and trip-release service (layout "P") at the paths its resources have in the
+    // registry (tests/support/seeds/integracoes.sql and the demo): the token, the loading
+    // confirmation, the release (any route id in place of ":idRoute"), the release query and the
+    // reversal, each answering its scripted status and body, after its delay or cut short, until
+    // restauraRoteirizador. By default they answer as the service does when all goes well. A path
+    // scripted with responde answers that instead (one route's release, say).
+    static constexpr const char* kCaminhoTokenRoteirizador = "/api/autenticacao";
+    static constexpr const char* kCaminhoConfirmacao = "/api/carregamento/confirmar";
+    static constexpr const char* kCaminhoLiberacao = "/api/viagem/:idRoute/liberar";
+    static constexpr const char* kCaminhoConsultaLiberacao = "/api/viagem/:idRoute/liberacao";
+    static constexpr const char* kCaminhoReversao = "/api/viagem/:idRoute/reverter";
+    struct Roteirizador {
+        Resposta token;             // roteirizadorPadrao(): 200, {"token": tokenRoteirizador()}
+        Resposta confirmacao{200, R"({"message":"Carregamento confirmado"})"};
+        Resposta liberacao{202, R"({"status":"PROCESSING"})"};
+        Resposta consultaLiberacao{200, R"({"status":"DONE"})"};
+        Resposta reversao{200, R"({"status":"REVERTED"})"};
+    };
+    // The routes as they answer by default; the token's body holds tokenRoteirizador().
+    Roteirizador roteirizadorPadrao() const;
+    void respondeRoteirizador(const Roteirizador& rotas);
+    void restauraRoteirizador();
+    QString tokenRoteirizador() const;
+
 private:
     struct Estado;
     std::unique_ptr<Estado> estado_;

@@ -13,6 +13,7 @@
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
 #include "host/DemoRastreabilidade.h"
+#include "host/DemoMonitoramento.h"
 #include "host/DemoReclassificacao.h"
 #include "platform/GuiEnvironment.h"
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv)
         "  reclassificacao  a sample romaneio's invoicing undone from the e-Doc console through tulva-host, its\n"
         "           reclassification posted as \"delete\" to a stand-in of the webhook peer (on 127.0.0.1, started\n"
         "           by the run) and logged in the integration registry\n\n"
+        "  monitoramento  a sample romaneio of a routing-service company sent from tulvafat's invoicing console's\n"
+        "           \"Monitoramento\" through tulva-host: \"Envia\" in the trip-monitoring console, its token, loading\n"
+        "           confirmation and release request answered by a stand-in of the service (on 127.0.0.1, started\n"
+        "           by the run) and logged in the integration registry\n\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
         "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor;\n"
         "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
@@ -84,7 +89,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, rastreabilidade, fretes or notas-entrada"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes or notas-entrada"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -125,6 +130,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"documentos") tulva::host::DemoDocumentos(parser.value(out), cout);
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
+        else if (args[0] == u"monitoramento") tulva::host::DemoMonitoramento(cout);
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);

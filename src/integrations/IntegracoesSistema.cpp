@@ -1,11 +1,14 @@
 // The outside peers of the system behind the consoles' interface.
 #include "integrations/IntegracoesSistema.h"
 
+#include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
 #include "integrations/registry/TReclassificacao.h"
 #include "integrations/traceability/IntegracaoSafeTrace.h"
 #include "integrations/trip_monitoring/IntegracaoMonitoramento.h"
 
 #include "frame/Rotinas.h"
+
+#include <QTextEdit>
 
 namespace tulva::integrations {
 
@@ -40,9 +43,16 @@ void IntegracoesSistema::EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int e
     traceability::EnviaRomaneioSafeTrace(texto, flag != 0, double(romaneio), double(empresa));
 }
 
+// The trip-monitoring console run for the load without being shown, on the host's session: its
+// FormShow, then "Envia"; its progress text and whether the trip was recorded as invoiced.
 RespostaFormularioMonitoramento IntegracoesSistema::IntegrarMonitoramentoViagens(int empresa, qint64 romaneio)
 {
-    return indisponiveis_.IntegrarMonitoramentoViagens(empresa, romaneio);
+    monitoring_console::TF_IntegracaoMonitoramentoViagens janela(frame::Data_Base());
+    janela.vCodigoEmpresa = empresa;
+    janela.vSequencialRomaneio = double(romaneio);
+    janela.FormShow();
+    janela.btn_EnviaClick();
+    return {janela.memoRetorno->toPlainText(), janela.vViagemFaturada() ? 1 : 0};
 }
 
 QString IntegracoesSistema::Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,

@@ -2,7 +2,8 @@
 
 // The outside peers as this system builds them, behind the interface the consoles call: the
 // reclassification webhook posts through the integration registry (registry/TReclassificacao),
-// the trip send and cancel go to the SOAP trip-monitoring service (trip_monitoring/); a peer
+// the trip send and cancel go to the SOAP trip-monitoring service (trip_monitoring/), the
+// monitoring form is the trip-monitoring console run unattended (monitoring_console/); a peer
 // whose room is not built yet answers as the built-in IntegracoesIndisponiveis does.
 // tulvafat installs it at start-up (fiscal_docs::integrations::DefineIntegracoes).
 
@@ -20,6 +21,9 @@ public:
     fiscal_docs::integrations::RespostaMonitoramento CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio,
                                                                                  int empresa) override;
     void EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa) override;
+    // monitoring_console's TF_IntegracaoMonitoramentoViagens on the library's session, not shown:
+    // FormShow and btn_EnviaClick; its memo's text (empty while the document manager's log took
+    // the lines) and vViagemFaturada.
     fiscal_docs::integrations::RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) override;
     // TReclassificacao::Post_Reclassificacao on the library's session (frame::Data_Base).
     QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao, const QString& jsonRetorno,

@@ -20,6 +20,7 @@
 #include "fiscal_docs/outputs/InstalaDocumentos.h"
 #include "fiscal_docs/printing/ComprovantesEdoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
+#include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
@@ -112,9 +113,9 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
     b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, {}, B_Sair);
     b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, kAindaNao, B_Sair);
-    b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, kAindaNao, B_Sair);
+    b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, {}, B_Sair);
     btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, {}, B_Sair);
-    for (QPushButton* b : {b_MultiCTe, b_Monitoramento}) b->setEnabled(false);
+    b_MultiCTe->setEnabled(false);
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     Q_Romaneio->afterOpen = [](platform::Dataset& d) {
@@ -293,12 +294,23 @@ void TF_Faturamento::b_MonitoramentoClick()
         platform::Messages::advertencia(*recusa);
         platform::abortSilently();
     }
-    // By the company's integration layout: "T" puts a waiting romaneio back before the window.
+    // The window for the last chosen romaneio, by the company's integration layout: "T" puts a
+    // waiting romaneio back to not sent first; "X" opens it as the invoicing console's form, with
+    // "Resolve" hidden and "Cancela" in its place.
+    const double empresa = frame::EmpresaAtual(banco()).toDouble();
     const QString layout = banco().scalar(u"SELECT layout_integracao FROM tulva_ven.parametros WHERE codigo_empresa = :e"_s,
-                                          {{u"e"_s, Q_Romaneio->field(u"CODIGO_EMPRESA"_s).value()}}).toString();
+                                          {{u"e"_s, empresa}}).toString();
     if (layout == u"T") ReiniciaMonitoramento(banco(), romaneios.last());
-    // The monitoring window opens here for the last chosen romaneio once it is built ("X": its
-    // form "Faturamento", "Resolve" hidden); then the list is read again.
+    {
+        integrations::monitoring_console::TF_IntegracaoMonitoramentoViagens janela(banco());
+        janela.vCodigoEmpresa = empresa;
+        janela.vSequencialRomaneio = romaneios.last();
+        if (layout == u"X") {
+            janela.vForm = u"Faturamento"_s;
+            janela.OcultaResolve();
+        }
+        platform::Dialogs::exec(janela);
+    }
     AtualizaLista();
 }
 

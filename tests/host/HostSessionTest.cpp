@@ -297,6 +297,29 @@ TEST(Demo, TheUndoOfTheSampleRomaneioPostsItsReclassification)
         << "left not enabled";
 }
 
+// The trip-monitoring console's road of the main job: the sample romaneio sent from the invoicing
+// console's "Monitoramento" through the host, "Envia" answered by the routing service's stand-in,
+// the login's "uuid" never shown; run twice, as the main job may be; company 1 and the API put back.
+TEST(Demo, TheSampleRomaneioIsSentFromTheMonitoringConsole)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const HostRun demo = RodaDemo({"monitoramento"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: POST /api/autenticacao\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains(R"(the stand-in got: POST /api/carregamento/confirmar [{"idRoute":"681","pois":["68101"]}])")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: POST /api/viagem/681/liberar {}")) << out.toStdString();
+        EXPECT_TRUE(out.contains("romaneio 9681's monitoring status: 2")) << out.toStdString();
+        EXPECT_EQ(out.count("logged: Liberação de Viagem Concluído INCLUSÃO of 9681, Integração Concluida"), 1) << out.toStdString();
+        EXPECT_FALSE(out.contains("operationCode")) << "the token's request carries the login";
+    }
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    EXPECT_TRUE(banco->scalar("SELECT url FROM tulva_mat.integracao_api WHERE id_integracao_api = 9681").isNull()) << "left not enabled";
+    EXPECT_NE(banco->scalar("SELECT nvl(layout_integracao, ' ') FROM tulva_ven.parametros WHERE codigo_empresa = 1").toString(), "P");
+}
+
 namespace {
 
 // The titles list's boleto road of the main job, beside the form's own boleto road on the same

@@ -4,13 +4,15 @@
 # invoicing console down to a note's new title, a romaneio's order in the order detail, an NF-e,
 # its Documents run, an MDF-e, a CT-e, the reclassification webhook of an undone invoicing, a
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
-# at the trip-monitoring service, a traceability customer's load sent through the outside library's
+# at the trip-monitoring service, a romaneio sent to the routing service from the trip-monitoring
+# console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; and its entry-note console finding a note by key and exporting
 # two notes' XML.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
-           CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp NotasEntradaHostTest.cpp
+           CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
+           NotasEntradaHostTest.cpp
            RastreabilidadeHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)

@@ -182,9 +182,13 @@ TEST_F(OperacoesConsoleTest, AFailedStepEndsInTheButtonsRowWithTheStatusAsItWas)
         {{503, R"({"erro": "fora do ar"})"}, "Integração Pendente (Servidor)"},
         {{200, "isto não é JSON"}, "Integração Pendente (Falha)"}, // never "Concluida" for a failure
         {{200, R"({"ok": true, "texto": "uma resposta longa o bastante para ser cortada no meio"})", 0, true}, "ERRO DESCONHECIDO"},
+        // An answer past the time-out: the stand-in holds it for a minute (cut short when it
+        // stops), the console's limit shortened to meet it at once.
+        {{200, R"({"ok": true})", 60000}, "ERRO DESCONHECIDO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.situacao);
+        console->tempoLimiteMs = c.resposta.atrasoMs > 0 ? 300 : kTempoLimitePassoMs;
         banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
         servico.responde(QStringLiteral("/api/carregamento/confirmar"), c.resposta);
         linhas.clear();
@@ -199,6 +203,34 @@ TEST_F(OperacoesConsoleTest, AFailedStepEndsInTheButtonsRowWithTheStatusAsItWas)
         EXPECT_EQ(l.last().retorno, QStringLiteral("Operação abortada"));
         EXPECT_EQ(l.last().envio, QStringLiteral(R"([{"idRoute":"501","pois":["11","12"]},{"idRoute":"502","pois":["21"]}])"));
     }
+}
+
+// A database error inside an operation ("Resolve" at 1: the release answered 202, then the
+// romaneio's status update refused, another session holding the row) is caught by the button's
+// handler like any other: its text in black, the button's row under the resource last looked up
+// recorded as a failure (never "Concluida" for the 202 read), the status as it was, nothing raised.
+TEST_F(OperacoesConsoleTest, ADatabaseErrorEndsInTheButtonsRowAsAFailure)
+{
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
+    defineStatus(1);
+    servico.responde(QStringLiteral("/api/viagem/501/liberar"), {202, R"({"status": "PROCESSING"})"});
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    outra->execute(QStringLiteral("BEGIN"));
+    outra->execute(QStringLiteral("SELECT 1 FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9301 FOR UPDATE"));
+    banco->execute(QStringLiteral("SET lock_timeout = '100ms'"));
+    EXPECT_NO_THROW(operacoes->Botao(QStringLiteral("Resolve")));
+    banco->execute(QStringLiteral("RESET lock_timeout"));
+    outra->execute(QStringLiteral("ROLLBACK"));
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_NE(linhas.last(), QStringLiteral("Operação abortada")) << "the database's own text";
+    EXPECT_FALSE(linhas.last().isEmpty());
+    EXPECT_EQ(status(), QStringLiteral("1"));
+    const auto l = log();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.last().recurso, 934);
+    EXPECT_EQ(l.last().situacao, QStringLiteral("Integração Pendente (Falha)"));
+    EXPECT_EQ(l.last().retorno, linhas.last());
 }
 
 TEST_F(OperacoesConsoleTest, ARefusedCheckSendsNothing)

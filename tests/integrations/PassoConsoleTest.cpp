@@ -335,6 +335,26 @@ TEST_F(PassoConsoleTest, AFailedRenewalIsRedLoggedAndClearsTheStaleToken)
     EXPECT_EQ(servico.chamadas().size(), 1);
 }
 
+// Every call of the console has the 30-second limit; a token service that never answers within
+// it (the stand-in holds its answer a minute, the limit shortened to meet it) fails the renewal
+// with no status read, its 999 row and the token cleared.
+TEST_F(PassoConsoleTest, ATokenServiceThatNeverAnswersEndsAtTheTimeLimit)
+{
+    EXPECT_EQ(ConsoleMonitoramento(*banco, {}).tempoLimiteMs, 30000);
+    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET token = 'tok-velho' WHERE id_integracao_api = 93"));
+    servico.responde(QStringLiteral("/api/autenticacao"), {200, R"({"token": "tarde-demais"})", 60000});
+    console->tempoLimiteMs = 300;
+    EXPECT_FALSE(console->Autenticacao(QStringLiteral("P"), QStringLiteral("Authenticate"), 93));
+    EXPECT_EQ(console->vStatusCode, 0);
+    EXPECT_TRUE(console->vErro);
+    EXPECT_TRUE(console->accessToken.isEmpty());
+    const platform::Result r = banco->exec(QStringLiteral("SELECT identificador, situacao FROM tulva_mat.integracao_log"));
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("Atualização Token Falha INCLUSÃO"));
+    EXPECT_EQ(r.value(0, 1).toString(), QStringLiteral("Integração Pendente (Falha)"));
+    EXPECT_TRUE(banco->scalar(QStringLiteral("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 93")).isNull());
+}
+
 TEST_F(PassoConsoleTest, ARavexTokenByThePasswordGrant)
 {
     servico.responde(QStringLiteral("/oauth/token"), {200, R"({"access_token": "tok-ravex", "token_type": "bearer"})"});

@@ -3,4 +3,4 @@
 # the REST stand-in.
 tulva_test(monitoramento_console_test SOURCES RecursoConsoleTest.cpp PassoConsoleTest.cpp PassosRoteirizadorTest.cpp
            OperacoesConsoleTest.cpp RotinasConsoleTest.cpp TF_IntegracaoMonitoramentoViagensTest.cpp
-           LIBS tulva_integrations_monitoring_console tulva_integrations_registry tulva_host)
+           LIBS tulva_integrations tulva_integrations_monitoring_console tulva_integrations_registry tulva_fiscal_docs_console tulva_host)

@@ -11,6 +11,8 @@
 
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "frame/FrameTestSupport.h"
+#include "host/ServicosIntegracaoLocal.h"
+#include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -27,6 +29,8 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLayout>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -46,7 +50,7 @@ protected:
     static void SetUpTestSuite()
     {
         auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber", "faturamento"});
+        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber", "faturamento", "integracoes"});
     }
     void SetUp() override
     {
@@ -198,14 +202,13 @@ TEST_F(Faturamento, TheConsoleHandsItsRomaneiosToTheEdocConsoleUnderKeys14And16)
     EXPECT_TRUE(console.b_MDFe->isEnabled()) << "it opens the console's MDF-e tab";
 }
 
-TEST_F(Faturamento, TheOpenersKeepTheirChecksAndWaitDisabledForTheirWindows)
+TEST_F(Faturamento, TheOpenersKeepTheirChecksAndMultiCTeWaitsDisabledForItsWindow)
 {
     TF_Faturamento console;
     console.AtualizaLista();
-    for (QPushButton* b : {console.b_MultiCTe, console.b_Monitoramento}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
-    }
+    EXPECT_FALSE(console.b_MultiCTe->isEnabled());
+    EXPECT_FALSE(console.b_MultiCTe->toolTip().isEmpty());
+    EXPECT_TRUE(console.b_Monitoramento->isEnabled()) << "the monitoring console is built";
     EXPECT_TRUE(console.btnEditarPedido->isEnabled()) << "the order detail is built";
     // Multi CTe: exactly one romaneio.
     EXPECT_THROW(console.b_MultiCTeClick(), platform::Abort);
@@ -233,6 +236,78 @@ TEST_F(Faturamento, TheOpenersKeepTheirChecksAndWaitDisabledForTheirWindows)
     escolhe(console, {81, 82});
     console.b_MonitoramentoClick();
     EXPECT_EQ(banco().scalar("SELECT status_monitoramento FROM tulva_ven.romaneio WHERE sequencial_romaneio = 82").toString(), "0");
+}
+
+// "Monitoramento" opens the trip-monitoring console modally for the last chosen romaneio by the
+// company's layout: "P" with its header and "Envia" run against the routing service's stand-in;
+// "T" with the status letter "P" turned to 0 before the window; "X" as the invoicing console's form,
+// "Resolve" hidden and "Cancela" in its place.
+TEST_F(Faturamento, MonitoramentoOpensTheConsoleForTheLastChosenRomaneioByLayout)
+{
+    using integrations::monitoring_console::TF_IntegracaoMonitoramentoViagens;
+    host::ServicosIntegracaoLocal servico;
+    servico.respondeRoteirizador(servico.roteirizadorPadrao());
+    // The routing API at the stand-in, committed apart: the console's log writer and token store
+    // work on a connection of their own.
+    auto apart = test::SessaoPreparada(1);
+    apart->execute("UPDATE tulva_mat.integracao_api SET url = :url, token = NULL WHERE id_integracao_api = 93", {{"url", servico.url()}});
+    banco().execute("UPDATE tulva_ven.romaneio SET tipo_romaneio = 'I' WHERE sequencial_romaneio = 81");
+    banco().execute("INSERT INTO tulva_fro.equipamento (placa, uf, codigo_equipamento, numero_placa, ativo_inativo) "
+                    "VALUES ('XYZ9K87', 'SC', 8201, 'XYZ 9K87', 'A')");
+    banco().execute("UPDATE tulva_ven.romaneio SET codigo_veiculo = 8201 WHERE sequencial_romaneio = 82");
+    banco().execute("UPDATE tulva_ven.pedido SET sequencial_romaneio = 82, rota_monitoramento_id = 501, "
+                    "rota_monitoramento_poi = '11' WHERE sequencial_pedido = 821");
+    banco().execute("UPDATE tulva_ven.parametros SET id_api_carga_pathfind = 93 WHERE codigo_empresa = 1");
+    const auto status = [this] {
+        return banco().scalar("SELECT status_monitoramento FROM tulva_ven.romaneio WHERE sequencial_romaneio = 82").toString();
+    };
+    struct Caso {
+        const char* layout;
+        const char* statusAntes;   // stored before the click
+        const char* statusNaJanela; // as the open window finds it
+        const char* vForm;
+        bool resolveOculto;
+        const char* statusDepois;  // after the window closed ("Envia" pressed for "P")
+    } casos[] = {
+        {"T", "P", "0", "", false, "0"},
+        {"X", "P", "P", "Faturamento", true, "P"},
+        {"P", "0", "0", "", false, "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        banco().execute("UPDATE tulva_ven.parametros SET layout_integracao = :l WHERE codigo_empresa = 1", {{"l", c.layout}});
+        banco().execute("UPDATE tulva_ven.romaneio SET status_monitoramento = :s WHERE sequencial_romaneio = 82", {{"s", c.statusAntes}});
+        TF_Faturamento console;
+        console.AtualizaLista();
+        escolhe(console, {81, 82});
+        bool aberta = false;
+        ui.onModal([&](QDialog& d) {
+            auto* janela = qobject_cast<TF_IntegracaoMonitoramentoViagens*>(&d);
+            EXPECT_NE(janela, nullptr);
+            if (!janela) return int(QDialog::Rejected);
+            aberta = true;
+            EXPECT_EQ(janela->vCodigoEmpresa, 1);
+            EXPECT_EQ(janela->vSequencialRomaneio, 82) << "the last chosen romaneio";
+            EXPECT_EQ(janela->vForm, QString::fromUtf8(c.vForm));
+            EXPECT_EQ(janela->lblRomaneio->text(), "82");
+            EXPECT_EQ(janela->lblPlaca->text(), "XYZ9K87");
+            EXPECT_EQ(status(), c.statusNaJanela);
+            EXPECT_EQ(janela->btnCorrige->isVisible(), !c.resolveOculto);
+            EXPECT_TRUE(janela->btnCancela->isVisible());
+            auto* linha = janela->btnCancela->parentWidget()->layout();
+            EXPECT_EQ(linha->indexOf(janela->btnCancela) < linha->indexOf(janela->btnCorrige), c.resolveOculto)
+                << "\"Cancela\" in the place of \"Resolve\"";
+            if (QString::fromUtf8(c.layout) == u"P") janela->btn_Envia->click();
+            return int(QDialog::Accepted);
+        });
+        console.b_MonitoramentoClick();
+        EXPECT_TRUE(aberta);
+        EXPECT_EQ(status(), c.statusDepois);
+    }
+    // "Envia" reached the stand-in: the token, the confirmation and route 501's release.
+    QStringList caminhos;
+    for (const auto& ch : servico.chamadas()) caminhos << ch.caminho;
+    EXPECT_EQ(caminhos, QStringList({"/api/autenticacao", "/api/carregamento/confirmar", "/api/viagem/501/liberar"}));
 }
 
 // "&Nota Fiscal": the chosen notes not cancelled nor denied go to key 0 ("FRIG"/"SOAP") or to

@@ -4,4 +4,4 @@
 # options opening the freight bill register of the romaneio).
 tulva_test(faturamento_test
            SOURCES RegrasFaturamentoTest.cpp FaturamentoTest.cpp FreteNotaFaturadaTest.cpp
-           LIBS tulva_invoicing)
+           LIBS tulva_invoicing tulva_host)

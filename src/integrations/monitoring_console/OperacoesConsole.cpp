@@ -51,6 +51,38 @@ ParametrosMonitoramento Q_Parametros(platform::Connection& banco, double empresa
     return p;
 }
 
+std::optional<AjudanteRomaneio> Q_BuscaAjudanteRomaneio(platform::Connection& banco, double empresa, double romaneio)
+{
+    const platform::Result r = banco.exec(QStringLiteral(R"(
+        SELECT t.razao_social, m.nome AS motorista_nome,
+               e1.id_entidade AS id_entidade_entregador, e1.cpf_cnpj AS cpf_cnpj_entregador, a1.nome AS entregador_nome,
+               e2.id_entidade AS id_entidade_entregador2, e2.cpf_cnpj AS cpf_cnpj_entregador2, a2.nome AS entregador_nome2,
+               substr(tulva_fro.descricao_equipamento(r.codigo_veiculo), 1, 100) AS veiculo_descricao,
+               CASE WHEN r.codigo_entregador IS NULL AND r.codigo_entregador2 IS NULL THEN 0 ELSE 1 END AS possui_entregador
+          FROM tulva_ven.romaneio r
+          LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora
+          LEFT JOIN tulva_rh.funcionario m ON m.codigo_funcionario = r.codigo_motorista
+          LEFT JOIN tulva_rh.funcionario a1 ON a1.codigo_funcionario = r.codigo_entregador
+          LEFT JOIN tulva_ven.entidade e1 ON e1.id_entidade = a1.id_entidade
+          LEFT JOIN tulva_rh.funcionario a2 ON a2.codigo_funcionario = r.codigo_entregador2
+          LEFT JOIN tulva_ven.entidade e2 ON e2.id_entidade = a2.id_entidade
+         WHERE r.codigo_empresa = :codigo_empresa AND r.sequencial_romaneio = :sequencial_romaneio)"),
+        {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencial_romaneio"), romaneio}});
+    if (r.rowCount() == 0) return std::nullopt;
+    AjudanteRomaneio a;
+    a.razaoSocial = r.value(0, "razao_social").toString();
+    a.motoristaNome = r.value(0, "motorista_nome").toString();
+    a.idEntidadeEntregador = Numero(r, r.columnIndex(QStringLiteral("id_entidade_entregador")));
+    a.cpfCnpjEntregador = r.value(0, "cpf_cnpj_entregador").toString();
+    a.entregadorNome = r.value(0, "entregador_nome").toString();
+    a.idEntidadeEntregador2 = Numero(r, r.columnIndex(QStringLiteral("id_entidade_entregador2")));
+    a.cpfCnpjEntregador2 = r.value(0, "cpf_cnpj_entregador2").toString();
+    a.entregadorNome2 = r.value(0, "entregador_nome2").toString();
+    a.veiculoDescricao = r.value(0, "veiculo_descricao").toString();
+    a.possuiEntregador = r.value(0, "possui_entregador").toInt();
+    return a;
+}
+
 QStringList ValidaParametrizacao(const EntradaValidacao& e)
 {
     const QString& l = e.layout;
@@ -149,9 +181,12 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
     const auto registra = [&](const QString& texto) {
         c_.vJsonRetorno = texto;
         c_.exibirLog(texto, CorProgresso());
+        // A failure met after a 2xx answer (its id not stored, say) is recorded as a failure,
+        // never as a concluded integration.
+        const int status = c_.vStatusCode >= 200 && c_.vStatusCode <= 299 ? registry::kStatusFalha : c_.vStatusCode;
         c_.log().GravarLogIntegracao(actionButton == u"Envia" ? c_.vRecurso : c_.ultimoRecurso, 0, c_.vIdentificador,
                                      c_.vJsonRetorno, c_.vJsonEnvio, QString::number(c_.vSequencialRomaneio, 'f', 0),
-                                     c_.vStatusCode, c_.vIdApi);
+                                     status, c_.vIdApi);
     };
     try {
         if (actionButton == u"Envia") OperacaoEnvia();
@@ -159,8 +194,9 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
         else if (actionButton == u"Cancela") OperacaoCancela();
     } catch (const platform::Abort& a) {
         registra(QString::fromUtf8(a.what()));
-    } catch (const platform::Error& e) {
-        registra(e.message());
+    } catch (const std::exception& e) {
+        // Our own errors and the database's alike (a failing update): the window stays open.
+        registra(platform::MensagemDe(e));
     }
 }
 

@@ -26,6 +26,19 @@ struct ParametrosMonitoramento {
 };
 ParametrosMonitoramento Q_Parametros(platform::Connection& banco, double empresa);
 
+// Q_BuscaAjudanteRomaneio, opened by FormShow for layout "T" and read by the risk-management
+// steps: the romaneio's carrier, driver, two assistants (each its entity, CPF or CNPJ and name)
+// and vehicle description (its first 100 characters), every join outer; possuiEntregador when
+// either assistant is set. None for a romaneio of another company or none at all.
+struct AjudanteRomaneio {
+    QString razaoSocial, motoristaNome;
+    std::optional<double> idEntidadeEntregador, idEntidadeEntregador2;
+    QString cpfCnpjEntregador, entregadorNome, cpfCnpjEntregador2, entregadorNome2;
+    QString veiculoDescricao;
+    int possuiEntregador = 0;
+};
+std::optional<AjudanteRomaneio> Q_BuscaAjudanteRomaneio(platform::Connection& banco, double empresa, double romaneio);
+
 // What the parameter check reads: the layout, its parameters, the romaneio's status
 // (Q_ValidaStatusRomaneio, null and any text that is no number read 0), the operation, the first
 // order without a route id (Q_ValidaRotaIdRomaneio) and whether any order has a POI.
@@ -50,8 +63,9 @@ public:
 
     // The button handler: actionButton set, the diagnosis cleared, "Cancela" asked first through
     // confirma ("Atenção! Confirma o cancelamento?!"; false does nothing), the operation run; an
-    // error escaping it is written in black and logged as one row with the diagnosis (the
-    // resource vRecurso for "Envia", else the one last looked up). Nothing is raised.
+    // error escaping it (a database error too) is written in black and logged as one row with the
+    // diagnosis (the resource vRecurso for "Envia", else the one last looked up; a 2xx status
+    // recorded as 999). Nothing is raised.
     void Botao(const QString& actionButton, const std::function<bool(const QString& pergunta)>& confirma = {});
 
     void OperacaoEnvia();
@@ -59,6 +73,9 @@ public:
     void OperacaoCancela();
 
     const ParametrosMonitoramento& parametros() const { return parametros_; }
+    // Q_BuscaAjudanteRomaneio as FormShow opened it for layout "T" (none otherwise); its
+    // possuiEntregador decides the assistant's lookup of the risk-management send.
+    std::optional<AjudanteRomaneio> ajudante;
 
 private:
     // ValidaParametrizacao and Autenticacao; true when the operation may go on. The status read

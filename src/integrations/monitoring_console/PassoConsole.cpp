@@ -117,7 +117,7 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
     req.metodo = passo.metodo;
     req.endereco = EnderecoPasso(recurso.recurso, passo.marcadores ? passo.marcadores(*this) : QList<QPair<QString, QString>>{},
                                  passo.chaveAnexada ? passo.chaveAnexada(*this) : QString());
-    req.tempoLimiteMs = kTempoLimitePassoMs;
+    req.tempoLimiteMs = tempoLimiteMs;
     req.seguirRedirecionamentos = true;
     req.cabecalhos.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
     if (autenticador_.basico) {
@@ -220,7 +220,7 @@ bool ConsoleMonitoramento::Autenticacao(const QString& layout, const QString& no
         const QString chave = QString::number(vSequencialRomaneio, 'f', 0);
         registry::RequisicaoRest req;
         req.endereco = recurso.recurso;
-        req.tempoLimiteMs = kTempoLimitePassoMs;
+        req.tempoLimiteMs = tempoLimiteMs;
         req.seguirRedirecionamentos = true;
         req.cabecalhos.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
         QString envio;

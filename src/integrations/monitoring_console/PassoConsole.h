@@ -103,6 +103,9 @@ public:
     bool vErro = false;
     bool vViagemFaturada = false;
     QString ultimoRecurso; // the resource name last looked up (the button handler's log row)
+    // The limit of each call of the run, the token request's too: kTempoLimitePassoMs; a test
+    // shortens it to meet a peer that never answers without waiting half a minute.
+    int tempoLimiteMs = kTempoLimitePassoMs;
 
     // Runs a step for the resource name; true when it succeeded. A stop-style check, a handler
     // that re-raises and a step without a handler let platform::Abort or the client's error out.

@@ -6,6 +6,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -65,8 +66,10 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
     console_->vForm = vForm;
     operacoes_ = std::make_unique<OperacoesConsole>(*console_, Q_Parametros(banco_, vCodigoEmpresa));
     // The document manager's unattended "X" send reads no header.
-    if (operacoes_->parametros().layoutIntegracao == u"X" && vForm != u"Faturamento") return;
+    const QString& layout = operacoes_->parametros().layoutIntegracao;
+    if (layout == u"X" && vForm != u"Faturamento") return;
     Q_Romaneio();
+    if (layout == u"T") operacoes_->ajudante = Q_BuscaAjudanteRomaneio(banco_, vCodigoEmpresa, vSequencialRomaneio);
 }
 
 void TF_IntegracaoMonitoramentoViagens::Q_Romaneio()
@@ -87,6 +90,15 @@ void TF_IntegracaoMonitoramentoViagens::Q_Romaneio()
     lblCodigoMotorista->setText(r.value(0, 1).isNull() ? QString() : QString::number(r.value(0, 1).toDouble(), 'f', 0));
     lblNomeMotorista->setText(r.value(0, 2).toString());
     lblPlaca->setText(r.value(0, 3).toString());
+}
+
+void TF_IntegracaoMonitoramentoViagens::OcultaResolve()
+{
+    btnCorrige->hide();
+    auto* linha = qobject_cast<QBoxLayout*>(btnCorrige->parentWidget()->layout());
+    if (!linha) return;
+    linha->removeWidget(btnCancela);
+    linha->insertWidget(linha->indexOf(btnCorrige), btnCancela);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

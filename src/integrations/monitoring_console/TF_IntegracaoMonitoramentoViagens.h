@@ -37,9 +37,14 @@ public:
     void btn_EnviaClick();
     void btnCorrigeClick();
     void btnCancelaClick();
+    // The invoicing console's delivery-monitoring opening: "Resolve" hidden and "Cancela" moved
+    // into its place.
+    void OcultaResolve();
 
     bool vViagemFaturada() const { return console_->vViagemFaturada; }
     ConsoleMonitoramento& console() { return *console_; }
+    // The operations FormShow made (none before it ran).
+    OperacoesConsole* operacoes() { return operacoes_.get(); }
 
     QLabel* lblRomaneio = nullptr;
     QLabel* lblCodigoMotorista = nullptr;
