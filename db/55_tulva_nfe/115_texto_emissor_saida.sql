@@ -187,6 +187,25 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_grupo_icms (
   observacao                  varchar(500)
 );
 
+-- The texts of the ICMS groups of a note's products for its order's category and the customer's
+-- region, each once, carriage returns removed, cut to p_tamanho characters; the customer the
+-- note's, or the order's when p_cliente_pedido.
+CREATE OR REPLACE FUNCTION tulva_ven.observacoes_grupo_icms_nota(p_nota numeric, p_tamanho integer, p_cliente_pedido boolean)
+RETURNS TABLE (observacao varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT DISTINCT left(replace(g.observacao, chr(13), ''), p_tamanho)::varchar
+    FROM tulva_mat.nota_saida n
+    JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+    JOIN tulva_fin.cliente cl ON cl.codigo_cliente = CASE WHEN p_cliente_pedido THEN pe.codigo_cliente ELSE n.codigo_cliente END
+    JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+    JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
+    JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+    JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+                                    AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                    AND g.codigo_regiao_uf = uf.codigo_regiao_uf
+   WHERE n.sequencial_nota_saida = p_nota
+$$;
+
 -- An amount in the Brazilian form, whatever its size: "." between thousands, "," before the
 -- two decimals, "-" in front of a negative amount.
 CREATE OR REPLACE FUNCTION tulva.valor_brasileiro(p_valor numeric) RETURNS text

@@ -268,49 +268,14 @@ const char* const kSqlFatura = R"(
      ORDER BY 2, t.numero_titulo, t.sequencial_titulo_receber)";
 
 // The texts of the ICMS groups of the note's products for the order's category and the
-// customer's region, each once: up to 450 characters, carriage returns removed, the customer the
-// note's (Q_Observacao_MetodoC); cut to 145, the customer the order's (Q_ObservacaoMarchant).
-const char* const kSqlObservacaoMetodoC = R"(
-    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 450) AS observacao
-      FROM tulva_mat.nota_saida n
-      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
-      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
-      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
-      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
-      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
-                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
-                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
-     WHERE n.sequencial_nota_saida = :sequencial_nota_saida
-     ORDER BY 1)";
-// Zelmatra's observation rows: the distinct ICMS-group texts of the note's items, carriage
-// returns taken out, 145 characters each.
-const char* const kSqlObsZelma = R"(
-    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 145) AS observacao
-      FROM tulva_mat.nota_saida n
-      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
-      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
-      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
-      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
-      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
-                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
-                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
-     WHERE n.sequencial_nota_saida = :seq_nota
-     ORDER BY 1)";
-const char* const kSqlObservacaoMarchant = R"(
-    SELECT DISTINCT left(replace(g.observacao, chr(13), ''), 145) AS observacao
-      FROM tulva_mat.nota_saida n
-      JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
-      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = pe.codigo_cliente
-      JOIN tulva_mat.estado uf ON uf.uf = cl.uf
-      JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
-      JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
-                                      AND g.sequencial_grupo_icms = pr.sequencial_grupo_icms
-                                      AND g.codigo_regiao_uf = uf.codigo_regiao_uf
-     WHERE n.sequencial_nota_saida = :sequencial_nota_saida
-     ORDER BY 1)";
+// customer's region, each once: up to 450 characters, the customer the note's
+// (Q_Observacao_MetodoC); Zelmatra's rows cut to 145 (Q_Obs_Zelma); cut to 145, the customer the
+// order's (Q_ObservacaoMarchant).
+const char* const kSqlObservacaoMetodoC =
+    "SELECT observacao FROM tulva_ven.observacoes_grupo_icms_nota(:sequencial_nota_saida, 450, false) ORDER BY 1";
+const char* const kSqlObsZelma = "SELECT observacao FROM tulva_ven.observacoes_grupo_icms_nota(:seq_nota, 145, false) ORDER BY 1";
+const char* const kSqlObservacaoMarchant =
+    "SELECT observacao FROM tulva_ven.observacoes_grupo_icms_nota(:sequencial_nota_saida, 145, true) ORDER BY 1";
 
 // The freight-price rule of the note's destination (the customer's city) and company for a
 // freight type of the order, given as text: how it is charged (1 when the rule says nothing) and
