@@ -908,6 +908,14 @@ TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
           "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
          {{31, 11, "Base Cálculo FRETE:"}, {31, 30, "   100,00"}, {31, 42, "Valor ICMS Frete:"}, {31, 58, "    12,00"},
           {31, 67, " Aliq:"}, {31, 74, "12,00"}, {59, 19, "0,00"}}},
+        // The same with the load's seal, a text row after the products: the rule is still the
+        // note's, found by the freight type of its products.
+        {"MS com lacre",
+         {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete,
+          "UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671"},
+         {{30, 14, "NUMERO DO LACRE..........:  L-6710"}, {32, 11, "Base Cálculo FRETE:"}, {32, 58, "    12,00"},
+          {32, 74, "12,00"}}},
         // Elsewhere the CIF clause, whatever the rule's rate.
         {"SP",
          {"UPDATE tulva_fis.empresa SET uf = 'SP' WHERE codigo_empresa = 2",

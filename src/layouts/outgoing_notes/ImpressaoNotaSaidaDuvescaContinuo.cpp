@@ -275,9 +275,11 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
         paginas.Conta(1, valor);
         ++n.estado.linhasItens;
     };
+    QString tipoFrete; // of the last product row
     for (itens.first(); !itens.eof(); itens.next()) {
         const double total = itens.field(u"TOTAL_ITEM"_s).asFloat();
         if (!itens.field(u"CODIGO_PRODUTO"_s).isNull()) {
+            tipoFrete = Campo(itens, "TIPO_FRETE");
             linha(total);
             ++n.estado.produtos;
             n.Imprime(f.produto, itens);
@@ -303,8 +305,10 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
         }
     }
 
-    // The freight type of the items' current (last) row: a text row has none, and no rule then.
-    const platform::Query& frete = n.AbreFrete(itens.isEmpty() ? QString() : Campo(itens, "TIPO_FRETE"));
+    // The freight rule of the note's freight type, as its product rows carry it: the text rows
+    // after them (a discount, the seal, a body observation) carry none, and a note ending on one
+    // found no rule, its ICMS on freight printed at 0 %.
+    const platform::Query& frete = n.AbreFrete(tipoFrete);
     const double valorFrete = n.nota.field(u"FRETE"_s).asFloat();
     if (valorFrete > 0 && f.frete != FormaContinua::Frete::Nenhum) {
         linha();
