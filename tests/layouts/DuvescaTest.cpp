@@ -603,14 +603,21 @@ private:
         QElapsedTimer relogio;
         relogio.start();
         // The time limit only catches a hang: a print that never waits is over long before it.
+        const auto espera = [&] {
+            return olho->exec(QStringLiteral("SELECT query, pg_blocking_pids(pid) FROM pg_stat_activity"
+                                             " WHERE pid = :p AND wait_event_type = 'Lock'"),
+                              {{QStringLiteral("p"), pid_}});
+        };
         while (!acabou_ && !donos_.empty() && relogio.elapsed() < 120000) {
-            const platform::Result r = olho->exec(QStringLiteral(
-                "SELECT query, pg_blocking_pids(pid) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'"),
-                {{QStringLiteral("p"), pid_}});
-            if (r.rowCount() == 0) {
+            if (espera().rowCount() == 0) {
                 QThread::msleep(5);
                 continue;
             }
+            // The server takes a session's statement and its wait at two moments, so the first
+            // read may pair the wait with the statement before it. The session waits until its
+            // holder rolls back: a second read shows the statement it waits with.
+            const platform::Result r = espera();
+            if (r.rowCount() == 0) continue;
             const QString bloqueios = r.value(0, 1).toString();
             for (auto it = donos_.begin(); it != donos_.end(); ++it) {
                 if (!bloqueios.contains(QString::number(it->first))) continue;
