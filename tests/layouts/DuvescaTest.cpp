@@ -961,27 +961,44 @@ TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
     }
 }
 
-// Each note on its own company's form, whatever note the browser stands on: standing on 6714 of
-// company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on the continuous form; a
-// selection of plant notes only ends with the silent abort, as on the Duvesca form.
+// Each note on its own company's form, whatever note the browser stands on, on each continuous
+// form: standing on 6714 of company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on
+// the form called (its order number at that form's place); a selection of plant notes only ends
+// with the silent abort, as on the Duvesca form.
 TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiFormAndTheOthersStay)
 {
-    auto b = imprime({6713, 6714}, 671);
-    QStringList t = trabalhos();
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
-    EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
-    EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
-    EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
-    EXPECT_EQ(nota(6714, "situacao").toString(), "I");
-    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    const struct {
+        const char* leiaute;
+        test::Posicao pedido;
+    } casos[] = {
+        {"ex_impressao_nota_saida_duvesca_continuo", {70, 23, "Pedido No. - 67130"}},
+        {"ex_impressao_nota_saida_iguatemi", {67, 23, "Pedido No. - 67130"}},
+        {"ex_impressao_nota_saida_duvesca_jiparana", {65, 3, "Pedido No. - 67130"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        banco().execute("SAVEPOINT caso");
+        usaLeiaute(c.leiaute);
+        const qsizetype antes = trabalhos().size();
+        auto b = imprime({6713, 6714}, 671);
+        QStringList t = trabalhos().mid(antes);
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
+        EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
+        EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
+        EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
+        LeNaPagina(pagina(*b), {c.pedido});
+        EXPECT_EQ(nota(6714, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6713, "situacao").toString(), "I");
 
-    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
-    auto c = navegador({6714}, 671);
-    EXPECT_THROW(c->b_imprime_notaClick(), platform::Abort);
-    t = trabalhos();
-    ASSERT_EQ(t.size(), 3);
-    EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
+        auto d = navegador({6714}, 671);
+        EXPECT_THROW(d->b_imprime_notaClick(), platform::Abort);
+        t = trabalhos().mid(antes);
+        ASSERT_EQ(t.size(), 3);
+        EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace
