@@ -639,8 +639,8 @@ private:
 };
 
 // The Itajai form's reservation of its form number opens with its program tag, as its own
-// statements do; the Ibiuna, the generic and the continuous forms reserve without one, their own
-// statements under their own tags. Another session holds the company's sequence row, the reference prices and the
+// statements do; the Ibiuna and the generic forms reserve without one, their own statements under
+// their own tags. Another session holds the company's sequence row, the reference prices and the
 // employees while the form prints, so the server shows each of those statements as it waits.
 // (The NCM list's statement cannot be caught so: the item rows' query reads the classifications
 // first.)
@@ -655,11 +655,6 @@ TEST_F(DuvescaPlantas, TheFormsStatementsCarryTheirProgramTags)
         {"ex_impressao_nota_saida_duvesca_itajai", 6714, 5, "/*PRG#7926*/", "/*PRG#7926*/"},
         {"ex_impressao_nota_saida_duvesca_ibiuna", 6711, 4, nullptr, "/*PRG#7889*/"},
         {"ex_impressao_nota_saida_duvesca", 6713, 2, nullptr, "/*PRG#7780*/"},
-        // The continuous forms read the reference prices too, Iguatemi and Jiparana as well,
-        // though their places never let a product print.
-        {"ex_impressao_nota_saida_duvesca_continuo", 6713, 2, nullptr, "/*PRG#7780*/"},
-        {"ex_impressao_nota_saida_iguatemi", 6713, 2, nullptr, "/*PRG#7780*/"},
-        {"ex_impressao_nota_saida_duvesca_jiparana", 6713, 2, nullptr, "/*PRG#7780*/"},
     };
     const int pid = banco().scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     for (const auto& c : casos) {

@@ -205,7 +205,7 @@ struct FormaContinua {
     int linhaSuframa, colunaSuframa;
     int linhaResumo;        // the line above the ICMS summary's first row
     const Bloco& resumo;
-    GradePauta pauta;
+    bool pauta;
     // The NCM list: four a line from 76 (the continuous form), or one a line at column 3 from
     // `linhaNcm`, below the ICMS summary when that reaches it.
     std::optional<int> linhaNcm;
@@ -347,10 +347,16 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
             ImprimeResumoIcms(n.impressora, n.estado, n.AbreResumo(), f.resumo);
             ultimaLinhaResumo = n.estado.linha;
         }
-        if (const std::optional<double> tabela = TabelaPauta(banco, EtiquetaPrograma::Prg7780)) {
-            const QHash<double, double> precos =
-                PrecosPauta(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat(), *tabela);
-            ImprimePautaFiscal(n.impressora, itens, precos, f.pauta);
+        // The plants' pauta values never let a product print: their forms have no pauta table.
+        if (f.pauta) {
+            if (const std::optional<double> tabela = TabelaPauta(banco, EtiquetaPrograma::Prg7780)) {
+                const QHash<double, double> precos =
+                    PrecosPauta(banco, EtiquetaPrograma::Prg7780, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat(), *tabela);
+                GradePauta pauta;
+                pauta.colunaTitulo = 3;
+                pauta.colunaProduto = 3;
+                ImprimePautaFiscal(n.impressora, itens, precos, pauta);
+            }
         }
     }
 
@@ -391,23 +397,14 @@ const FormaContinua kContinuo = {
     .colunaSuframa = 3,
     .linhaResumo = 71,
     .resumo = kResumoLinha,
-    .pauta = {.linhaTitulo = 72, .colunaTitulo = 3, .colunaProduto = 3},
+    .pauta = true,
     .linhaNcm = std::nullopt,
     .linhaMotorista = 78,
     .canhoto = kCanhoto,
 };
 
 // The plants' forms on the continuous paper: Iguatemi and Jiparana. Their product rows share
-// one table; no amount in words on Iguatemi, no freight line either.
-// Their pauta places: the column head on the table's last line itself (Iguatemi 72, under
-// "Pauta Fiscal:" on 71; Jiparana 71, under 70), product column 3, price column 11, the next
-// column from 73, 24 further on. The rule lists a product only while its line is above the last
-// one, and these tables start on it: the rule runs over the note's items and, as these places
-// stand, prints neither a product nor the title or head.
-const GradePauta kPautaIguatemi = {.linhaTitulo = 71, .colunaTitulo = 3, .linhaCabecalho = 72, .colunaProduto = 3,
-                                   .colunaPreco = 11, .primeiraLinha = 72, .ultimaLinha = 72, .linhaVolta = 73};
-const GradePauta kPautaJiparana = {.linhaTitulo = 70, .colunaTitulo = 3, .linhaCabecalho = 71, .colunaProduto = 3,
-                                   .colunaPreco = 11, .primeiraLinha = 71, .ultimaLinha = 71, .linhaVolta = 73};
+// one table; no amount in words on Iguatemi, no freight line either; no pauta table on either.
 const Bloco kProdutoPlanta = {
     {item, 1,   padrao, mascara("CODIGO_PRODUTO", "#######", retRec(7))},
     {item, 10,  padrao, campo("DESCRICAO", corte(40))},
@@ -545,7 +542,7 @@ const FormaContinua kIguatemi = {
     .colunaSuframa = 3,
     .linhaResumo = 70,
     .resumo = kResumoIguatemi,
-    .pauta = kPautaIguatemi,
+    .pauta = false,
     .linhaNcm = 73,
     .linhaMotorista = 76,
     .canhoto = kCanhotoIguatemi,
@@ -618,7 +615,7 @@ const FormaContinua kJiparana = {
     .colunaSuframa = 3,
     .linhaResumo = 68,
     .resumo = kResumoJiparana,
-    .pauta = kPautaJiparana,
+    .pauta = false,
     .linhaNcm = 70,
     .linhaMotorista = 75,
     .canhoto = kCanhotoJiparana,
