@@ -25,6 +25,7 @@
 
 using namespace tulva;
 using test::NaFigura;
+using test::NaFiguraAteOFim;
 using test::TextoEm;
 
 namespace {
@@ -602,14 +603,21 @@ private:
         QElapsedTimer relogio;
         relogio.start();
         // The time limit only catches a hang: a print that never waits is over long before it.
+        const auto espera = [&] {
+            return olho->exec(QStringLiteral("SELECT query, pg_blocking_pids(pid) FROM pg_stat_activity"
+                                             " WHERE pid = :p AND wait_event_type = 'Lock'"),
+                              {{QStringLiteral("p"), pid_}});
+        };
         while (!acabou_ && !donos_.empty() && relogio.elapsed() < 120000) {
-            const platform::Result r = olho->exec(QStringLiteral(
-                "SELECT query, pg_blocking_pids(pid) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'"),
-                {{QStringLiteral("p"), pid_}});
-            if (r.rowCount() == 0) {
+            if (espera().rowCount() == 0) {
                 QThread::msleep(5);
                 continue;
             }
+            // The server takes a session's statement and its wait at two moments, so the first
+            // read may pair the wait with the statement before it. The session waits until its
+            // holder rolls back: a second read shows the statement it waits with.
+            const platform::Result r = espera();
+            if (r.rowCount() == 0) continue;
             const QString bloqueios = r.value(0, 1).toString();
             for (auto it = donos_.begin(); it != donos_.end(); ++it) {
                 if (!bloqueios.contains(QString::number(it->first))) continue;
@@ -741,6 +749,118 @@ TEST_F(DuvescaContinuo, ANoteGoesOnOverThreePagesWithItsCarriedTotals)
         platform::pageImage(*b->RDprint.lastDocument(), 1, 110).save(QDir(retratos).filePath("duvesca-continuo.png"));
 }
 
+// An amount of the picture, "#,###,##0.00" worked out from its cents.
+QString Reais(qint64 centavos)
+{
+    QString inteiro = QString::number(centavos / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
+    return inteiro + u',' + QString::number(centavos % 100).rightJustified(2, u'0');
+}
+
+// Note 6713 with 45 product rows (row k: k boxes at 1,00, row 10 at 0,00) and the text rows the
+// item query adds after them: the order's 2 % discount on the products' 1.025,00 (row 46, 20,50),
+// the load's seal (row 47) and the note's five-line body observation (rows 48-52); then the
+// freight line (product 6512's ICMS group has no text for the note's category). Page 1 holds
+// rows 1-25, page 2 rows 26-49 under its carry-in, so the break falls inside the body
+// observation: its first two lines end page 2, the other three open page 3. The carried totals are those of the product rows and the discount before
+// each break (row 10's 0,00, the seal and the observation add nothing). Each item row is read
+// back at its page and line from the note's rows in the database.
+TEST_F(DuvescaContinuo, BodyObservationRowsCountOnTheirPagesAndTheBreakFallsInsideOne)
+{
+    itens(45);
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET valor_unitario = 0 WHERE id_item_saida_produto = 670010");
+    banco().execute("UPDATE tulva_ven.pedido SET desconto_concedido = 2 WHERE sequencial_pedido = 6713");
+    banco().execute("UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671");
+    banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 1025.00, desconto_valor = 20.50, valor_total_nota = 1029.50,"
+                    "   observacoes_corpo = E'CARGA CONFERIDA NA EXPEDIÇÃO\\r\\nTEMPERATURA DE TRANSPORTE -18 C\\r\\nLOTE 6713\\r\\n'"
+                    "                       || E'LACRE CONFERIDO\\r\\nDESTINO DOURADOS - MS'"
+                    " WHERE sequencial_nota_saida = 6713");
+    // The ICMS on the products less the discount: 1.004,50 at 12 %.
+    banco().execute("UPDATE tulva_fis.tributacao_saida SET base_calculo = 1004.50, imposto_debitado = 120.54"
+                    " WHERE sequencial_nota_saida = 6713 AND codigo_tipo_imposto = 1");
+    auto b = imprime({6713}, 671);
+    const QString figura = golden(b->RDprint, QStringLiteral("continuo_observacao_corpo.txt"));
+    ASSERT_TRUE(figura.startsWith(QStringLiteral("page 1 of 3: 88 lines x 165 columns, S20cpp, 8 lines per inch\n")));
+
+    // Row r of the note (items, texts, observation lines, the freight line): page 1 from line 28,
+    // then 24 a page from line 29.
+    const auto lugar = [](int r) { return r <= 25 ? std::pair{1, 27 + r} : std::pair{2 + (r - 26) / 24, 29 + (r - 26) % 24}; };
+    const auto em = [&](int r, int coluna, int largura) {
+        const auto [pagina, linha] = lugar(r);
+        return NaFigura(figura, pagina, linha, coluna, largura);
+    };
+
+    // The product rows as the note holds them, in their order.
+    const platform::Result itensNota = banco().exec(
+        "SELECT p.codigo_produto, p.descricao_faturamento, cf.codigo_classificacao, i.codigo_unidade_medida, i.situacao_icms,"
+        "       i.quantidade, i.valor_unitario, i.aliquota_icms_nfe"
+        "  FROM tulva_ven.item_saida_produto i JOIN tulva_ven.produto p ON p.sequencial_produto = i.sequencial_produto"
+        "  JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal"
+        " WHERE i.sequencial_nota_saida = 6713 ORDER BY i.id_item_saida_produto");
+    ASSERT_EQ(itensNota.rowCount(), 45);
+    qint64 ate25 = 0, ate45 = 0;
+    for (int k = 0; k < itensNota.rowCount(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const int quantidade = itensNota.value(k, 5).toInt();
+        const qint64 unitario = qRound64(itensNota.value(k, 6).toDouble() * 100);
+        const qint64 total = quantidade * unitario;
+        (k < 25 ? ate25 : ate45) += total;
+        const QString caixas = QString::number(quantidade).rightJustified(3, u'0').rightJustified(8);
+        EXPECT_EQ(em(k + 1, 2, 7), itensNota.value(k, 0).toString().rightJustified(7));
+        EXPECT_EQ(em(k + 1, 14, 40).trimmed(), itensNota.value(k, 1).toString().left(40));
+        EXPECT_EQ(em(k + 1, 61, 8), caixas);
+        EXPECT_EQ(em(k + 1, 71, 5).trimmed(), itensNota.value(k, 2).toString().left(5));
+        EXPECT_EQ(em(k + 1, 79, 3), itensNota.value(k, 4).toString());
+        EXPECT_EQ(em(k + 1, 89, 3).trimmed(), itensNota.value(k, 3).toString());
+        EXPECT_EQ(em(k + 1, 100, 8), caixas) << "the boxes billed in the weight column";
+        EXPECT_EQ(em(k + 1, 120, 10), Reais(unitario).rightJustified(10));
+        EXPECT_EQ(em(k + 1, 140, 10), Reais(total).rightJustified(10));
+        EXPECT_EQ(em(k + 1, 153, 4), QStringLiteral("%1,0").arg(itensNota.value(k, 7).toInt()));
+    }
+    ate45 += ate25;
+    const qint64 desconto = qRound64(1025.00 * 2 / 100 * 100);
+    ASSERT_EQ(ate25, 31500);
+    ASSERT_EQ(ate45, 102500);
+    ASSERT_EQ(desconto, 2050);
+
+    // The text rows: the discount with its amount, the seal without one.
+    EXPECT_EQ(em(46, 14, 50).trimmed(), QStringLiteral("DESCONTO CONCEDIDO.......:  2.00%"));
+    EXPECT_EQ(em(46, 140, 10), Reais(desconto).rightJustified(10));
+    EXPECT_EQ(em(47, 14, 50).trimmed(), QStringLiteral("NUMERO DO LACRE..........:  L-6710"));
+    EXPECT_EQ(em(47, 140, 10), QString(10, u' '));
+    // The body observation at column 11, accents removed, a line a row across the break.
+    const char* const observacao[] = {"CARGA CONFERIDA NA EXPEDICAO", "TEMPERATURA DE TRANSPORTE -18 C", "LOTE 6713",
+                                      "LACRE CONFERIDO", "DESTINO DOURADOS - MS"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(em(48 + i, 11, int(strlen(observacao[i]))), QString::fromUtf8(observacao[i])) << i;
+    EXPECT_EQ(lugar(49), std::pair(2, 52));
+    EXPECT_EQ(lugar(50), std::pair(3, 29));
+    const QString clausula = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 25,00");
+    EXPECT_EQ(em(53, 11, int(clausula.size())), clausula);
+
+    // The carry lines: the products of page 1; then those of pages 1 and 2 with the discount.
+    const QString p1 = Reais(ate25), p2 = Reais(ate45 + desconto);
+    EXPECT_EQ(p2, QStringLiteral("1.045,50"));
+    EXPECT_EQ(NaFiguraAteOFim(figura, 1, 53, 10), Transporte("A TRANSPORTAR....", p1.toUtf8().constData()));
+    EXPECT_EQ(NaFiguraAteOFim(figura, 2, 28, 10), Transporte("DE TRANSPORTE....", p1.toUtf8().constData()));
+    EXPECT_EQ(NaFiguraAteOFim(figura, 2, 53, 10), Transporte("A TRANSPORTAR....", p2.toUtf8().constData()));
+    EXPECT_EQ(NaFiguraAteOFim(figura, 3, 28, 10), Transporte("DE TRANSPORTE....", p2.toUtf8().constData()));
+    EXPECT_EQ(NaFigura(figura, 3, 33, 10, 13), QString(13, u' ')) << "no carry-over on the last page";
+
+    // Every page its number, header and stub number; the asterisks on the pages that go on, the
+    // note's totals on the last.
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        LeNaFigura(figura, p, {{3, 102, "XX"}, {4, 147, "003001"}, {85, 147, "003001"}, {13, 3, "6514 - Casa de Carnes Pantanal Ltda"}});
+        const bool ultima = p == 3;
+        EXPECT_EQ(NaFigura(figura, p, 57, 145, 8) == QStringLiteral("********"), !ultima);
+        EXPECT_EQ(NaFigura(figura, p, 67, 151, 8) == QStringLiteral("********"), !ultima);
+    }
+    LeNaFigura(figura, 3, {{57, 19, "1.004,50"}, {57, 50, "120,54"}, {57, 145, "1.025,00"}, {59, 145, "1.029,50"},
+                           {72, 93, "    1.004,50"}, {72, 125, "      120,54"}, {85, 108, "Valor Total: 1.029,50"}});
+    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    EXPECT_EQ(trabalhos().size(), 1);
+}
+
 // The amount in words in lines of 80 from line 20, as many as it takes, extenso left empty; five
 // titles print four, on lines 21 to 24 beside it.
 TEST_F(DuvescaContinuo, TheAmountInWordsTakesTheLinesItNeedsAndFourTitlesBesideIt)
@@ -790,6 +910,14 @@ TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
           "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete},
          {{31, 11, "Base Cálculo FRETE:"}, {31, 30, "   100,00"}, {31, 42, "Valor ICMS Frete:"}, {31, 58, "    12,00"},
           {31, 67, " Aliq:"}, {31, 74, "12,00"}, {59, 19, "0,00"}}},
+        // The same with the load's seal, a text row after the products: the rule is still the
+        // note's, found by the freight type of its products.
+        {"MS com lacre",
+         {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 2",
+          "UPDATE tulva_mat.nota_saida SET frete = 100 WHERE sequencial_nota_saida = 6713", regraFrete,
+          "UPDATE tulva_ven.romaneio SET numero_lacre = 'L-6710' WHERE sequencial_romaneio = 671"},
+         {{30, 14, "NUMERO DO LACRE..........:  L-6710"}, {32, 11, "Base Cálculo FRETE:"}, {32, 58, "    12,00"},
+          {32, 74, "12,00"}}},
         // Elsewhere the CIF clause, whatever the rule's rate.
         {"SP",
          {"UPDATE tulva_fis.empresa SET uf = 'SP' WHERE codigo_empresa = 2",
@@ -828,27 +956,44 @@ TEST_F(DuvescaContinuo, TheFormsCasesAsATable)
     }
 }
 
-// Each note on its own company's form, whatever note the browser stands on: standing on 6714 of
-// company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on the continuous form; a
-// selection of plant notes only ends with the silent abort, as on the Duvesca form.
+// Each note on its own company's form, whatever note the browser stands on, on each continuous
+// form: standing on 6714 of company 5, 6714 goes to the Itajai form and 6713 of company 2 prints on
+// the form called (its order number at that form's place); a selection of plant notes only ends
+// with the silent abort, as on the Duvesca form.
 TEST_F(DuvescaContinuo, ACompany5NoteGoesToTheItajaiFormAndTheOthersStay)
 {
-    auto b = imprime({6713, 6714}, 671);
-    QStringList t = trabalhos();
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
-    EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
-    EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
-    EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
-    EXPECT_EQ(nota(6714, "situacao").toString(), "I");
-    EXPECT_EQ(nota(6713, "situacao").toString(), "I");
+    const struct {
+        const char* leiaute;
+        test::Posicao pedido;
+    } casos[] = {
+        {"ex_impressao_nota_saida_duvesca_continuo", {70, 23, "Pedido No. - 67130"}},
+        {"ex_impressao_nota_saida_iguatemi", {67, 23, "Pedido No. - 67130"}},
+        {"ex_impressao_nota_saida_duvesca_jiparana", {65, 3, "Pedido No. - 67130"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        banco().execute("SAVEPOINT caso");
+        usaLeiaute(c.leiaute);
+        const qsizetype antes = trabalhos().size();
+        auto b = imprime({6713, 6714}, 671);
+        QStringList t = trabalhos().mid(antes);
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_TRUE(t[0].contains(QStringLiteral("\x1b" "C") + QChar(96))) << "the Itajai form's 96 lines";
+        EXPECT_TRUE(t[0].contains("Pedido No. - 67140"));
+        EXPECT_TRUE(t[1].contains(QStringLiteral("\x1b" "C") + QChar(88))) << "the continuous form's 88 lines";
+        EXPECT_TRUE(t[1].contains("Pedido No. - 67130"));
+        LeNaPagina(pagina(*b), {c.pedido});
+        EXPECT_EQ(nota(6714, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6713, "situacao").toString(), "I");
 
-    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
-    auto c = navegador({6714}, 671);
-    EXPECT_THROW(c->b_imprime_notaClick(), platform::Abort);
-    t = trabalhos();
-    ASSERT_EQ(t.size(), 3);
-    EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 6714");
+        auto d = navegador({6714}, 671);
+        EXPECT_THROW(d->b_imprime_notaClick(), platform::Abort);
+        t = trabalhos().mid(antes);
+        ASSERT_EQ(t.size(), 3);
+        EXPECT_TRUE(t[2].contains(QStringLiteral("\x1b" "C") + QChar(96)));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace

@@ -67,6 +67,34 @@ TEST(PedacosTexto, PiecesOfTheWidthOnConsecutiveLinesTheLineLeftOnTheLast)
     EXPECT_EQ(Pedacos(QString(100, u'X'), 48, 3), (QStringList{QString(48, u'X'), QString(48, u'X'), QString(4, u'X')}));
 }
 
+// The continuous forms' amount in words: as many pieces of 80 as the text takes, from the line
+// after the one the form gives (line 20 after 19): 250 characters on lines 20 to 23; a blank rest
+// makes no piece.
+TEST(PedacosTexto, AsManyPiecesAsTheTextTakes)
+{
+    const struct {
+        QString texto;
+        QStringList pedacos;
+    } casos[] = {
+        {Texto(250), {QString(80, u'A'), QStringLiteral("A") + QString(79, u'B'), QString(80, u'C'), QString(10, u'D')}},
+        {Texto(160) + QString(5, u' '), {QString(80, u'A'), QStringLiteral("A") + QString(79, u'B')}},
+        {Texto(81) + QString(85, u' ') + QStringLiteral("Z"),
+         {QString(80, u'A'), QStringLiteral("A") + QString(79, u' '), QString(6, u' ') + QStringLiteral("Z")}},
+        {QString(3, u' '), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.size());
+        EstadoNota estado;
+        estado.inicia(20);
+        const QStringList pedacos = PedacosAteOFim(c.texto, 80);
+        EXPECT_EQ(pedacos, c.pedacos);
+        const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) { ImprimePedacos(p, estado, pedacos, 17); });
+        ASSERT_EQ(pagina.texts.size(), size_t(c.pedacos.size()));
+        for (int i = 0; i < c.pedacos.size(); ++i) EXPECT_EQ(TextoEm(pagina, 20 + i, 17), c.pedacos.at(i));
+        EXPECT_EQ(estado.linha, 20 + std::max(0, int(c.pedacos.size()) - 1));
+    }
+}
+
 // Note 99001 sells 15 products and carries a text row: products 9101-9113 below their reference
 // price (the price 10,00 + the product's number, the unit price 5,00), 9114 at its reference
 // price, 9115 without one. Nine classifications for the products, 9110 to 9115 sharing the

@@ -19,6 +19,15 @@ QStringList Pedacos(const QString& texto, int largura, int maximo)
     return pedacos;
 }
 
+QStringList PedacosAteOFim(const QString& texto, int largura)
+{
+    QStringList pedacos;
+    if (largura <= 0) return pedacos;
+    for (QString resto = texto; !resto.trimmed().isEmpty(); resto.remove(0, largura))
+        pedacos << frame::RemoveAcentos(resto.left(largura));
+    return pedacos;
+}
+
 void ImprimePedacos(platform::MatrixPrinter& impressora, EstadoNota& estado, const QStringList& pedacos, int coluna)
 {
     for (qsizetype i = 0; i < pedacos.size(); ++i) {

@@ -17,6 +17,10 @@ struct EstadoNota;
 // last piece is not printed.
 QStringList Pedacos(const QString& texto, int largura, int maximo);
 
+// The text in pieces of `largura`, as many as it takes: a piece is cut while what is left of the
+// text is not blank, each after RemoveAcentos (the continuous forms' amount in words).
+QStringList PedacosAteOFim(const QString& texto, int largura);
+
 // The pieces placed at `coluna` from the note's current line: the line moves on by one before
 // every piece after the first, and is left on the line of the last piece printed (where a form
 // prints the next item, such as its first title). No pieces: nothing printed, the line stays.

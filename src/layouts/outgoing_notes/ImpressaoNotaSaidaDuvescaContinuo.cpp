@@ -10,6 +10,7 @@
 #include "frame/Texto.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/Continuacao.h"
+#include "layouts/base/PedacosTexto.h"
 #include "layouts/base/ProdutorMotorista.h"
 #include "layouts/base/ResumoIcms.h"
 #include "platform/Connection.h"
@@ -255,14 +256,13 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
                                      n.nota.field(u"DATA_VALIDADE_SUFRAMA"_s).asDate());
     platform::Query& fatura = n.AbreFatura();
 
-    // The amount in words, 80 characters a line, as many lines as it takes; the browser's
-    // extenso is left empty.
+    // The amount in words, 80 characters a line from the line after `linhaExtenso`, as many lines
+    // as it takes; the browser's extenso is left empty.
     if (f.linhaExtenso) {
         n.notas.extenso = invoicing::TF_Nota_Faturada::Extenso1(n.nota.field(u"VALOR_TOTAL"_s).asFloat());
-        for (int linha = *f.linhaExtenso + 1; !n.notas.extenso.trimmed().isEmpty(); ++linha) {
-            n.impressora.Imp(linha, 17, frame::RemoveAcentos(n.notas.extenso.left(80)));
-            n.notas.extenso.remove(0, 80);
-        }
+        n.estado.linha = *f.linhaExtenso + 1;
+        ImprimePedacos(n.impressora, n.estado, PedacosAteOFim(n.notas.extenso, 80), 17);
+        n.notas.extenso.clear();
     }
     ImprimeTitulos(n, fatura, f.primeiraLinhaTitulos, f.titulos);
 
@@ -275,9 +275,11 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
         paginas.Conta(1, valor);
         ++n.estado.linhasItens;
     };
+    QString tipoFrete; // of the last product row
     for (itens.first(); !itens.eof(); itens.next()) {
         const double total = itens.field(u"TOTAL_ITEM"_s).asFloat();
         if (!itens.field(u"CODIGO_PRODUTO"_s).isNull()) {
+            tipoFrete = Campo(itens, "TIPO_FRETE");
             linha(total);
             ++n.estado.produtos;
             n.Imprime(f.produto, itens);
@@ -303,8 +305,10 @@ void CorpoContinuo(NotaImpressa& n, const FormaContinua& f)
         }
     }
 
-    // The freight type of the items' current (last) row: a text row has none, and no rule then.
-    const platform::Query& frete = n.AbreFrete(itens.isEmpty() ? QString() : Campo(itens, "TIPO_FRETE"));
+    // The freight rule of the note's freight type, as its product rows carry it: the text rows
+    // after them (a discount, the seal, a body observation) carry none, and a note ending on one
+    // found no rule, its ICMS on freight printed at 0 %.
+    const platform::Query& frete = n.AbreFrete(tipoFrete);
     const double valorFrete = n.nota.field(u"FRETE"_s).asFloat();
     if (valorFrete > 0 && f.frete != FormaContinua::Frete::Nenhum) {
         linha();
