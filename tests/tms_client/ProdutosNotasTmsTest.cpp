@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 using namespace tulva;
@@ -53,6 +54,11 @@ port ITeste
         CentroResultadoContabil    CentroResultado (Embarcador.ConfiguracaoContabil)
         ContasContabeis            list of ContaContabil (Embarcador.ConfiguracaoContabil) item ContaContabil
         RetornoIntegracaoPagamento RetornoIntegracaoPagamento (Embarcador.Escrituracao)
+    op Unico -> string
+        Produto                    Produto (Embarcador.Pedido)
+        FreteValor                 FreteValor (Embarcador.Frete)
+        TokenNF                    TokenNF (Embarcador.NFe)
+        CargaAtualizacaoRolagem    CargaAtualizacaoRolagem (WebService.Carga)
     op Nota -> string
         NotaFiscal                 NotaFiscal (Embarcador.NFe)
     op Rota -> string
@@ -323,6 +329,77 @@ TEST(ProdutosNotasTms, ANoteAndAPurposeAreWrittenWithExactlyWhatIsSet)
     EXPECT_TRUE(escritos.contains(u"  {Embarcador.Pedido}PlanoContaCredito\n   {Embarcador.Financeiro}Codigo\n   {Embarcador.Financeiro}Plano\n"
                                   u"  {Embarcador.Pedido}PlanoContaDebito\n   {Embarcador.Financeiro}Codigo\n   {Embarcador.Financeiro}Plano"_s))
         << escritos.toStdString();
+}
+
+// What is set is written and nothing else: a contract with nothing set is an empty element; an
+// empty component list no component; a component without Componente, its flags false, writes
+// them; a freight component's kind unset is left out, set to the first value it is written; a
+// roll-over update with its container and load protocol writes the container first.
+TEST(ProdutosNotasTms, WhatIsSetIsWrittenAndNothingElse)
+{
+    const soap::Operation& op = *Porta().operation(u"Unico");
+    struct Caso {
+        const char* nome;
+        const char16_t* parametro;
+        std::function<void(soap::Value&)> preenche;
+        const char* escritos;
+        const char* trecho; // a piece of the text, or none
+    };
+    const Caso casos[] = {
+        {"a product with nothing set", u"Produto", [](soap::Value&) {}, "", ":Produto/>"},
+        {"a token with nothing set", u"TokenNF", [](soap::Value&) {}, "", ":TokenNF/>"},
+        {"a freight value with its components empty", u"FreteValor",
+         [](soap::Value& v) {
+             v.newList(u"ComponentesAdicionais");
+             v.setDecimal(u"ValorTotalAReceber", soap::Decimal::parse(u"0.00"));
+         },
+         "{Embarcador.Frete}ComponentesAdicionais\n{Embarcador.Frete}ValorTotalAReceber", ":ValorTotalAReceber>0.00<"},
+        {"a component without Componente, its flags false", u"FreteValor",
+         [](soap::Value& v) {
+             soap::Value& c = v.newList(u"ComponentesAdicionais").appendNew();
+             c.setBoolean(u"DescontarValorTotalAReceber", false);
+             c.setBoolean(u"IncluirBaseCalculoICMS", false);
+         },
+         "{Embarcador.Frete}ComponentesAdicionais\n {Embarcador.Frete}ComponenteAdicional\n  {Embarcador.Frete}DescontarValorTotalAReceber\n"
+         "  {Embarcador.Frete}IncluirBaseCalculoICMS",
+         ":IncluirBaseCalculoICMS>false<"},
+        {"a component's kind unset", u"FreteValor",
+         [](soap::Value& v) { v.newList(u"ComponentesAdicionais").appendNew().newContract(u"Componente").setText(u"CodigoIntegracao", u"PED"_s); },
+         "{Embarcador.Frete}ComponentesAdicionais\n {Embarcador.Frete}ComponenteAdicional\n  {Embarcador.Frete}Componente\n"
+         "   {Embarcador.Frete}CodigoIntegracao",
+         nullptr},
+        {"a component's kind set to the first value", u"FreteValor",
+         [](soap::Value& v) { v.newList(u"ComponentesAdicionais").appendNew().newContract(u"Componente").setOrdinal(u"TipoComponenteFrete", 0); },
+         "{Embarcador.Frete}ComponentesAdicionais\n {Embarcador.Frete}ComponenteAdicional\n  {Embarcador.Frete}Componente\n"
+         "   {Embarcador.Frete}TipoComponenteFrete",
+         nullptr},
+        {"a roll-over update with its container and load protocol", u"CargaAtualizacaoRolagem",
+         [](soap::Value& v) {
+             v.setInt(u"ProtocoloCarga", 88120);
+             v.newContract(u"Container").setText(u"Numero", u"MSKU1234565"_s);
+         },
+         "{WebService.Carga}Container\n {Embarcador.Carga}Numero\n{WebService.Carga}ProtocoloCarga", nullptr},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        soap::Value a(*op.request);
+        k.preenche(a.newContract(k.parametro));
+        const QByteArray texto = soap::WriteRequest(Porta(), op, a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        QStringList escritos;
+        bool dentro = false;
+        for (const QString& linha : test::ElementosDe(texto, 3)) {
+            if (!linha.startsWith(u' ')) {
+                dentro = linha == u"{urn:teste:tms}"_s + QStringView(k.parametro).toString();
+                continue;
+            }
+            if (dentro) escritos << QString(linha).replace(kBase, QString()).mid(1);
+        }
+        EXPECT_EQ(escritos.join(u'\n').toStdString(), k.escritos);
+        if (k.trecho) EXPECT_TRUE(texto.contains(k.trecho)) << texto.toStdString();
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*op.request, texto, 1 << 20);
+        EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
+    }
 }
 
 // A route freight received without its situation reads it unset, at Todos; its untyped values come
