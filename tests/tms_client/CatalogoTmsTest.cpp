@@ -96,8 +96,9 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
         EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
         EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
     }
+    // The Cargas service's own contracts come with the share that brings them.
     EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
-        return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
+        return f.startsWith(u"EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)");
     }));
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
                                   "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
@@ -113,7 +114,13 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
                                   "Canhoto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe)",
                                   "DadosNotaFiscal (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe)",
                                   "RetornoAlteracaoPedido (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido)",
-                                  "Carregamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)"}) {
+                                  "Carregamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
+                                  "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
+                                  "DadosAverbacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
+                                  "Titulo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
+                                  "MDFe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe)",
+                                  "ProtocoloMDFeManual (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe)"}) {
         EXPECT_FALSE(std::any_of(faltam.begin(), faltam.end(), [&](const QString& f) { return f.startsWith(QString::fromLatin1(declarado)); }))
             << declarado;
     }

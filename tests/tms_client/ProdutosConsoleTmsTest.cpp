@@ -46,7 +46,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoConsole()
 {
-    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "WebService"},
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe", "WebServiceCTe", "WebService"},
                                                     {{"Pendentes", test::kPendentesCarga}, {"Teste", kConsole}}));
     return c;
 }

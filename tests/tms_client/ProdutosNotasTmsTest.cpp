@@ -67,7 +67,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoNotas()
 {
-    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "WebService"},
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe", "WebServiceCTe", "WebService"},
                                                     {{"Pendentes", test::kPendentesCarga}, {"Teste", kTeste}}));
     return c;
 }

@@ -22,8 +22,8 @@
 namespace tulva::test {
 
 // Stand-ins of the list types the envelopes' text declares (those of the shipper's notes, of
-// vehicle models and operation types, of the carrier's cancellations), so that schemas can be
-// generated from a catalogue of the contract texts without the envelopes.
+// vehicle models and operation types, of the carrier's cancellations, of the queries' CT-e), so
+// that schemas can be generated from a catalogue of the contract texts without the envelopes.
 inline constexpr char kPendentesCarga[] = R"(
 in Embarcador.NFe
 list ArrayOfNotaFiscal  NotaFiscal
@@ -34,6 +34,9 @@ list ArrayOfTipoOperacao    TipoOperacao
 
 in WebService.CargaCancelamento
 list ArrayOfCargaCancelamento  CargaCancelamento
+
+in WebService.CTe
+list ArrayOfCTe  CTe
 
 )";
 
@@ -105,6 +108,7 @@ inline void Preenche(soap::Value& v, int nivel)
         switch (t.kind) {
         case soap::Kind::String: v.setText(e.name, QStringLiteral("%1 nº %2, São João").arg(e.name).arg(nivel)); break;
         case soap::Kind::Int: v.setInt(e.name, 1000 * nivel + n); break;
+        case soap::Kind::Long: v.setLong(e.name, 3000000000LL + 1000 * nivel + n); break; // past 32 bits
         case soap::Kind::Boolean: v.setBoolean(e.name, true); break;
         case soap::Kind::Double: v.setDouble(e.name, -26.9194 - n); break;
         case soap::Kind::Decimal: v.setDecimal(e.name, soap::Decimal::parse(QStringLiteral("%1.%2").arg(nivel * 1000 + n).arg(n, 2, 10, QLatin1Char('0')))); break;

@@ -59,6 +59,7 @@ port ITeste
         VeiculoRest                        Veiculo (WebService.Rest)
         MotoristasRest                     list of Motorista (WebService.Rest) item Motorista
         CargaAtualizacaoRolagem            CargaAtualizacaoRolagem (WebService.Carga)
+        CargaDocumentos                    CargaDocumentos (WebService.Carga)
         AlteracaoPedido                    AlteracaoPedido (WebService.Pedido)
         RetornoAlteracaoPedido             RetornoAlteracaoPedido (WebService.Pedido)
         DocumentoTransporte                DocumentoTransporte (WebService.Rest)
@@ -70,7 +71,7 @@ port ITeste
 
 const soap::Catalogue& CatalogoWs()
 {
-    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "WebService"},
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe", "WebServiceCTe", "WebService"},
                                                     {{"Pendentes", test::kPendentesCarga}, {"Teste", kTeste}}));
     return c;
 }
@@ -115,6 +116,7 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
         {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
         {u"WebService.Carga", u"CargaAtualizacaoRolagem", 12, u"WSCargas.CargaAtualizacaoRolagem2"},
+        {u"WebService.Carga", u"CargaDocumentos", 9, u"WSCargas.CargaDocumentos2"},
         {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
         {u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", 10, u"WSCargas.PedidoAgrupamento2"},
         {u"WebService.Carga.Agrupamento", u"Roteirizacao", 7, u"WSCargas.Roteirizacao2"},
@@ -222,6 +224,7 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     EXPECT_EQ(elemento(u"WebService.Rest.Unilever", u"Stage", u"TipoPercurso")->type, c.typeIn(u"Embarcador.Enumeradores", u"Vazio"));
     EXPECT_EQ(elemento(u"WebService.Rest.Unilever", u"Stage", u"Expedidor")->type, c.typeIn(u"Dominio.ObjetosDeValor", u"Cliente"));
     EXPECT_EQ(elemento(u"WebService.Carga", u"CargaAtualizacaoRolagem", u"Transbordo")->type->item, c.typeIn(u"Embarcador.Carga", u"Transbordo"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"CargaDocumentos", u"Conhecimentos")->type->item, c.typeIn(u"WebService.CTe", u"CTe"));
     EXPECT_EQ(elemento(u"WebService.Carga", u"ValePedagio", u"TipoIntegradora")->type, c.typeIn(u"Embarcador.Enumeradores", u"TipoIntegracao"));
     EXPECT_NE(elemento(u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", u"NotasFiscal"), nullptr);
     EXPECT_NE(elemento(u"WebService.CargaCancelamento", u"JustificativaCancelamento", u"CodigoIntegradao"), nullptr);

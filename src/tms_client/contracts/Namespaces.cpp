@@ -17,6 +17,8 @@ namespace Mensagem                      http://schemas.microsoft.com/Message
 namespace DOZ.WebService                http://schemas.datacontract.org/2004/07/DOZ.WebService
 namespace Dominio.Enumeradores          http://schemas.datacontract.org/2004/07/Dominio.Enumeradores
 namespace Dominio.ObjetosDeValor        http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
+namespace CTe                            http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.CTe
+namespace MDFe                           http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.MDFe
 namespace Embarcador.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 namespace Embarcador.Carga.MontagemCarga  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga
 namespace Embarcador.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe

@@ -2,7 +2,7 @@
 // load and one of its orders, the web-service order with its invoices, a load as a whole (the
 // load sent complete, the load a carrier reads, its transport data), the keys a load is looked up
 // by, its situation and the details of its cancellation, grouped loads, freight pre-calculation,
-// the route, toll vouchers, order date adjustments, the load after a container's roll-over; the
+// the route, toll vouchers, order date adjustments, the load after a container's roll-over, a load's freight documents; the
 // grouping of loads with its routing (Agrupamento) and the load summary with its documents
 // (Resumo); and, beside them, the loading blocks of an order (Embarcador.Pedido,
 // Embarcador.Carga.MontagemCarga). Every element optional, in the code-point order of the names
@@ -238,6 +238,18 @@ contract Carga                        WSCargas.Carga4
     TipoCarga            TipoCargaEmbarcador (Embarcador.Carga)               optional nillable
     Transportador        Empresa (Embarcador.Pessoas)                         optional nillable
     Veiculo              Veiculo (Embarcador.Frota)                           optional nillable
+
+# The freight documents of a load (EnviarCargaDocumentos): its CT-e as the CTe service returns them.
+contract CargaDocumentos              WSCargas.CargaDocumentos2
+    Conhecimentos         list of CTe (WebService.CTe) item CTe   optional nillable
+    PesoBruto             decimal                                 optional
+    PesoLiquido           decimal                                 optional
+    ProtocoloCarga        int                                     optional
+    ValorFrete            decimal                                 optional
+    ValorFreteAPagar      decimal                                 optional
+    ValorFreteEmbarcador  decimal                                 optional
+    ValorFreteLiquido     decimal                                 optional
+    ValorICMS             decimal                                 optional
 
 # A load after its container was rolled over to another vessel (AtualizarRolagemCarga).
 contract CargaAtualizacaoRolagem      WSCargas.CargaAtualizacaoRolagem2
