@@ -1,4 +1,4 @@
-// The load's vehicle, driver, classifications, protocols, situation and cancellation: typed
+// The load's vehicle, driver, classifications, product lines, protocols, situation and cancellation: typed
 // accessors over the catalogue's values.
 #include "tms_client/Carga.h"
 
@@ -123,6 +123,75 @@ TipoCargaEmbarcador& TipoCargaEmbarcador::setCodigoIntegracao(const QString& cod
 TipoCargaEmbarcador& TipoCargaEmbarcador::setDescricao(const QString& descricao)
 {
     valor_->setText(u"Descricao", descricao);
+    return *this;
+}
+
+const soap::Type& Produto::Tipo() { return TipoDe(u"Embarcador.Pedido", u"Produto"); }
+Produto::Produto(soap::Value& valor) : valor_(Confere(&valor, u"Embarcador.Pedido", u"Produto")) {}
+
+Produto& Produto::setAltura(const soap::Decimal& altura)
+{
+    valor_->setDecimal(u"Altura", altura);
+    return *this;
+}
+Produto& Produto::setCodigoGrupoProduto(const QString& codigo)
+{
+    valor_->setText(u"CodigoGrupoProduto", codigo);
+    return *this;
+}
+Produto& Produto::setCodigoProduto(const QString& codigo)
+{
+    valor_->setText(u"CodigoProduto", codigo);
+    return *this;
+}
+Produto& Produto::setDescricaoGrupoProduto(const QString& descricao)
+{
+    valor_->setText(u"DescricaoGrupoProduto", descricao);
+    return *this;
+}
+Produto& Produto::setDescricaoProduto(const QString& descricao)
+{
+    valor_->setText(u"DescricaoProduto", descricao);
+    return *this;
+}
+Produto& Produto::setLargura(const soap::Decimal& largura)
+{
+    valor_->setDecimal(u"Largura", largura);
+    return *this;
+}
+Produto& Produto::setMetroCubito(const soap::Decimal& metros)
+{
+    valor_->setDecimal(u"MetroCubito", metros);
+    return *this;
+}
+Produto& Produto::setPesoLiquidoUnitario(const soap::Decimal& peso)
+{
+    valor_->setDecimal(u"PesoLiquidoUnitario", peso);
+    return *this;
+}
+Produto& Produto::setPesoUnitario(const soap::Decimal& peso)
+{
+    valor_->setDecimal(u"PesoUnitario", peso);
+    return *this;
+}
+Produto& Produto::setProdutoLotesVazio()
+{
+    valor_->newList(u"ProdutoLotes");
+    return *this;
+}
+Produto& Produto::setQuantidade(const soap::Decimal& quantidade)
+{
+    valor_->setDecimal(u"Quantidade", quantidade);
+    return *this;
+}
+Produto& Produto::setUnidadeMedida(const QString& unidade)
+{
+    valor_->setText(u"UnidadeMedida", unidade);
+    return *this;
+}
+Produto& Produto::setValorUnitario(const soap::Decimal& valor)
+{
+    valor_->setDecimal(u"ValorUnitario", valor);
     return *this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The load's vehicle, driver and classifications as the load send fills them, the protocol pair
+// The load's vehicle, driver, classifications and product lines as the load send fills them, the protocol pair
 // the platform names a load and its order by, and the load situation and cancellation details
 // the console reads: typed accessors over values of the catalogue's contracts, for exactly the
 // elements the console sets or reads.
@@ -102,6 +102,35 @@ public:
 
     TipoCargaEmbarcador& setCodigoIntegracao(const QString& codigo);
     TipoCargaEmbarcador& setDescricao(const QString& descricao);
+
+private:
+    soap::Value* valor_;
+};
+
+// Produto (Embarcador.Pedido): a product line of the load, one for each item of its NF-e, as the
+// send fills it: codes and descriptions of the product and its group, the unit, the measures,
+// weights, quantity and unit value as the exact decimal texts given, and ProdutoLotes set to a
+// list without batches (written as an empty element). The send gives Altura, Largura and
+// MetroCubito as zero; each is written whatever its value.
+class Produto {
+public:
+    static const soap::Type& Tipo();
+    explicit Produto(soap::Value& valor);
+    soap::Value& valor() const { return *valor_; }
+
+    Produto& setAltura(const soap::Decimal& altura);
+    Produto& setCodigoGrupoProduto(const QString& codigo);
+    Produto& setCodigoProduto(const QString& codigo);
+    Produto& setDescricaoGrupoProduto(const QString& descricao);
+    Produto& setDescricaoProduto(const QString& descricao);
+    Produto& setLargura(const soap::Decimal& largura);
+    Produto& setMetroCubito(const soap::Decimal& metros); // the platform's spelling
+    Produto& setPesoLiquidoUnitario(const soap::Decimal& peso);
+    Produto& setPesoUnitario(const soap::Decimal& peso);
+    Produto& setProdutoLotesVazio(); // ProdutoLotes set, holding no Lote
+    Produto& setQuantidade(const soap::Decimal& quantidade);
+    Produto& setUnidadeMedida(const QString& unidade);
+    Produto& setValorUnitario(const soap::Decimal& valor);
 
 private:
     soap::Value* valor_;

@@ -45,7 +45,8 @@ port ITeste
 
 const soap::Catalogue& CatalogoEnvio()
 {
-    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Financeiro", "WebService"}, {{"Pendentes", test::kPendentesCarga}, {"Teste", kEnvio}}));
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe", "WebServiceCTe", "WebService"},
+                                                    {{"Pendentes", test::kPendentesCarga}, {"Teste", kEnvio}}));
     return c;
 }
 

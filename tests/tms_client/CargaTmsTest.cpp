@@ -21,8 +21,8 @@ namespace {
 const QString kCarga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga");
 
 // Stand-ins of what other texts bring (the list types the envelopes' text declares, the
-// meso-region of a person), so that schemas can be generated; and a port whose Eco
-// carries every load contract.
+// meso-region of a person, an order's loading blocks), so that schemas can be generated; and a
+// port whose Eco carries every load contract.
 const char kTeste[] = R"(
 namespace Teste urn:teste:tms
 
@@ -33,6 +33,11 @@ list ArrayOfTipoOperacao    TipoOperacao
 in WebService
 contract MesoRegiao
     CodigoIntegracao    string      optional nillable
+
+in Embarcador.Pedido
+contract BlocosPedidosCarregamento
+    ProtocoloPedido     int         optional
+list ArrayOfBlocosPedidosCarregamento  BlocosPedidosCarregamento
 
 port ITeste
     namespace   Teste
@@ -61,6 +66,13 @@ port ITeste
         Transbordo                       list of Transbordo (Embarcador.Carga) item Transbordo
         Containeres                      list of Container (Embarcador.Carga) item Container
         TipoContainer                    TipoContainer (Embarcador.Carga)
+        Carregamento                     Carregamento (Embarcador.Carga)
+        BlocosCarregamento               list of BlocoCarregamento (Embarcador.Carga) item BlocoCarregamento
+        Distribuicoes                    list of Distribuicao (Embarcador.Carga) item Distribuicao
+        TipoDetalhe                      TipoDetalhe (Embarcador.Carga)
+        FaixaTemperatura                 FaixaTemperatura (Embarcador.Carga)
+        EmpresaResponsavel               EmpresaResponsavel (Embarcador.Carga)
+        Doca                             Doca (Embarcador.Carga)
     op Divisao -> string
         DivisaoCapacidadeModeloVeicular  DivisaoCapacidadeModeloVeicular (Embarcador.Carga)
 )";
@@ -98,7 +110,7 @@ QString EscritoSo(const soap::Value& argumentos, const QString& parametro)
     return r.join(u'\n');
 }
 
-// The twenty contracts with their number of elements and a class each carries; beside them in the
+// The twenty-seven contracts with their number of elements and a class each carries; beside them in the
 // namespace only list types; the value elements that are nillable though their kind is not; the
 // integration codes and tares of two kinds; the platform's spellings.
 TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
@@ -130,6 +142,13 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"Transbordo", 6, u"WSCargas.Transbordo2"},
         {u"Container", 15, u"WSCTe.Container2"},
         {u"TipoContainer", 13, u"WSCargas.TipoContainer2"},
+        {u"Carregamento", 14, u"WSCargas.Carregamento3"},
+        {u"BlocoCarregamento", 2, u"WSCargas.BlocoCarregamento4"},
+        {u"Distribuicao", 3, u"WSCargas.Distribuicao2"},
+        {u"TipoDetalhe", 2, u"WSCargas.TipoDetalhe2"},
+        {u"FaixaTemperatura", 2, u"WSCargas.FaixaTemperatura2"},
+        {u"EmpresaResponsavel", 2, u"WSCargas.EmpresaResponsavel2"},
+        {u"Doca", 1, u"WSCargas.Doca2"},
     };
     QSet<const soap::Type*> tabelados;
     for (const Caso& k : casos) {
@@ -142,7 +161,7 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         EXPECT_TRUE(t->notes.contains(QStringView(k.classe).toString())) << t->notes.join(u' ').toStdString();
         tabelados << t;
     }
-    EXPECT_EQ(tabelados.size(), 20);
+    EXPECT_EQ(tabelados.size(), 27);
     QStringList listas;
     for (const soap::Type* t : c.types()) {
         if (t->ns != kCarga || tabelados.contains(t)) continue;
@@ -150,10 +169,11 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         if (t->kind == Kind::List) listas << t->name + u" of "_s + t->item->name;
     }
     listas.sort();
-    // Those of the Cargas service's own contracts (Carregamento, EDINotfis) come with the envelopes.
+    // Those of the loads being built and of EDINotfis come with the envelopes.
     EXPECT_EQ(listas.join(u", ").toStdString(),
-              "ArrayOfAnexo of Anexo, ArrayOfCargaPedidoProduto of CargaPedidoProduto, ArrayOfCarregamento of Carregamento, "
-              "ArrayOfContainer of Container, ArrayOfDivisaoCapacidadeModeloVeicular of DivisaoCapacidadeModeloVeicular, "
+              "ArrayOfAnexo of Anexo, ArrayOfBlocoCarregamento of BlocoCarregamento, ArrayOfCargaPedidoProduto of CargaPedidoProduto, "
+              "ArrayOfCarregamento of Carregamento, ArrayOfContainer of Container, ArrayOfDistribuicao of Distribuicao, "
+              "ArrayOfDivisaoCapacidadeModeloVeicular of DivisaoCapacidadeModeloVeicular, "
               "ArrayOfEDINotfis of EDINotfis, ArrayOfModeloVeicular of ModeloVeicular, ArrayOfMotorista of Motorista, "
               "ArrayOfMotoristaContato of MotoristaContato, ArrayOfSchedule of Schedule, ArrayOfTerminalPorto of TerminalPorto, "
               "ArrayOfTipoCargaEmbarcador of TipoCargaEmbarcador, ArrayOfTipoOperacao of TipoOperacao, ArrayOfTransbordo of Transbordo");
@@ -178,7 +198,8 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     codigosInt.sort();
     codigosTexto.sort();
     EXPECT_EQ(codigosInt.join(u' '), "Container Navio Porto PropostaComercial TerminalPorto TipoContainer Transbordo Viagem");
-    EXPECT_EQ(codigosTexto.join(u' '), "CentroCusto ModeloVeicular Motorista TipoCargaEmbarcador TipoOperacao");
+    EXPECT_EQ(codigosTexto.join(u' '), "BlocoCarregamento CentroCusto Doca EmpresaResponsavel FaixaTemperatura ModeloVeicular Motorista "
+                                       "TipoCargaEmbarcador TipoDetalhe TipoOperacao");
 
     const auto elemento = [&](const char16_t* contrato, const char16_t* nome) -> const soap::Element* {
         const soap::Type& t = *c.typeIn(u"Embarcador.Carga", contrato);
@@ -192,6 +213,13 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     EXPECT_NE(elemento(u"Container", u"DencidadeProduto"), nullptr);
     EXPECT_EQ(elemento(u"Container", u"DensidadeProduto"), nullptr);
     EXPECT_EQ(c.typeIn(u"Embarcador.Carga", u"Motorista")->elements.back().name, "tipoMotorista");
+    // The pre-load protocol is a text where the load's other protocols are ints; the orders' a list of ints.
+    EXPECT_EQ(elemento(u"Carregamento", u"ProtocoloPreCarga")->type->kind, Kind::String);
+    EXPECT_EQ(elemento(u"Carregamento", u"ProtocoloCarregamento")->type->kind, Kind::Int);
+    EXPECT_EQ(elemento(u"Carregamento", u"ProtocolosPedidos")->type, c.typeIn(u"Arrays", u"ArrayOfint"));
+    EXPECT_EQ(elemento(u"Carregamento", u"ProtocolosPedidos")->item, "int");
+    EXPECT_EQ(elemento(u"Carregamento", u"BlocosPedidosCarregamento")->type->item, c.typeIn(u"Embarcador.Pedido", u"BlocosPedidosCarregamento"));
+    EXPECT_EQ(elemento(u"Distribuicao", u"TransportadorDistribuidor")->type, c.typeIn(u"Embarcador.Pessoas", u"Empresa"));
     EXPECT_EQ(elemento(u"Porto", u"Localidade")->type, c.typeIn(u"Embarcador.Localidade", u"Endereco"));
     EXPECT_EQ(elemento(u"Motorista", u"Transportador")->type, c.typeIn(u"Embarcador.Pessoas", u"Empresa"));
     EXPECT_EQ(elemento(u"Motorista", u"OrgaoEmissorRG")->type, c.typeIn(u"Enumerador", u"OrgaoEmissorRG"));
@@ -228,7 +256,7 @@ TEST(CargaTms, EachContractRoundTripsWithEveryElementSet)
             ++contratos;
             EXPECT_TRUE(cobertos.contains(t->name)) << t->name.toStdString() << " is no parameter of Eco";
         }
-    EXPECT_EQ(contratos, 20);
+    EXPECT_EQ(contratos, 27);
 
     for (const soap::Element& p : Eco().request->elements) {
         SCOPED_TRACE(p.name.toStdString());

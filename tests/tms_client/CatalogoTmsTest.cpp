@@ -83,27 +83,22 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
 }
 
 // What the catalogue names without declaring it yet is the payload of an envelope, page or list
-// (the contracts and enumerations their own texts bring), or a member type of a contract whose
-// own text comes later (the product and freight value of the web-service order), each in a
-// namespace of the platform. The load's drivers, attachments and vehicle models, the result
-// centre, the web-service layer's meso-region and the load situation are declared.
-TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMemberType)
+// (the contracts and enumerations their own texts bring), each in a namespace of the platform.
+// The load's drivers, attachments and vehicle models, the result centre, the web-service layer's
+// meso-region, the load situation, the order's products and freight value, the shipper's notes
+// and the loads being built are declared.
+TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
     EXPECT_FALSE(faltam.isEmpty());
-    const QString membros[] = {
-        QStringLiteral("Produto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
-        QStringLiteral("ArrayOfProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido), named at WebServiceCarga:"),
-        QStringLiteral("FreteValor (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete), named at WebServiceCarga:"),
-    };
     for (const QString& f : faltam) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
-        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:") ||
-                    std::any_of(std::begin(membros), std::end(membros), [&](const QString& m) { return f.startsWith(m); }));
+        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
     }
+    // The Cargas service's own contracts come with the share that brings them.
     EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
-        return f.startsWith(u"CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)");
+        return f.startsWith(u"EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)");
     }));
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
                                   "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
@@ -111,7 +106,21 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndListsOrALaterMem
                                   "ModeloVeicular (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
                                   "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
                                   "CargaSituacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
-                                  "CargaCancelamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)"}) {
+                                  "CargaCancelamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
+                                  "Produto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido)",
+                                  "ArrayOfProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido)",
+                                  "FreteValor (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete)",
+                                  "NotaFiscal (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe)",
+                                  "Canhoto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe)",
+                                  "DadosNotaFiscal (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe)",
+                                  "RetornoAlteracaoPedido (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido)",
+                                  "Carregamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
+                                  "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
+                                  "DadosAverbacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
+                                  "Titulo (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
+                                  "MDFe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe)",
+                                  "ProtocoloMDFeManual (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe)"}) {
         EXPECT_FALSE(std::any_of(faltam.begin(), faltam.end(), [&](const QString& f) { return f.startsWith(QString::fromLatin1(declarado)); }))
             << declarado;
     }

@@ -21,22 +21,11 @@
 
 namespace tulva::test {
 
-// Stand-ins of what later texts bring (the order's product, the freight value, the shipper's
-// invoice, the list types the load's and cancellation's texts leave to others), so that schemas
-// can be generated from a catalogue of the load's contract texts.
+// Stand-ins of the list types the envelopes' text declares (those of the shipper's notes, of
+// vehicle models and operation types, of the carrier's cancellations, of the queries' CT-e), so
+// that schemas can be generated from a catalogue of the contract texts without the envelopes.
 inline constexpr char kPendentesCarga[] = R"(
-in Embarcador.Pedido
-contract Produto
-    CodigoProduto       string      optional nillable
-list ArrayOfProduto     Produto
-
-in Embarcador.Frete
-contract FreteValor
-    ValorTotal          decimal     optional
-
 in Embarcador.NFe
-contract NotaFiscal
-    Chave               string      optional nillable
 list ArrayOfNotaFiscal  NotaFiscal
 
 in Embarcador.Carga
@@ -45,6 +34,9 @@ list ArrayOfTipoOperacao    TipoOperacao
 
 in WebService.CargaCancelamento
 list ArrayOfCargaCancelamento  CargaCancelamento
+
+in WebService.CTe
+list ArrayOfCTe  CTe
 
 )";
 
@@ -106,21 +98,26 @@ inline void ConfereGoldenTms(const QByteArray& escrito, const QString& nome)
 
 // Every element set to a value other than its default, nested contracts filled two levels down
 // and nil below (a person's bank data name an account holder who is again a person), each list
-// with two items (texts in a list of texts). The round trips of the catalogue's contracts fill their values with it.
+// with two items (texts in a list of texts, numbers in a list of ints). The round trips of the catalogue's contracts fill their values with it.
 inline void Preenche(soap::Value& v, int nivel)
 {
-    int n = 0;
+    int n = 0, quaisquer = 0;
     for (const soap::Element& e : v.type().elements) {
         ++n;
         const soap::Type& t = *e.type;
         switch (t.kind) {
         case soap::Kind::String: v.setText(e.name, QStringLiteral("%1 nº %2, São João").arg(e.name).arg(nivel)); break;
         case soap::Kind::Int: v.setInt(e.name, 1000 * nivel + n); break;
+        case soap::Kind::Long: v.setLong(e.name, 3000000000LL + 1000 * nivel + n); break; // past 32 bits
         case soap::Kind::Boolean: v.setBoolean(e.name, true); break;
         case soap::Kind::Double: v.setDouble(e.name, -26.9194 - n); break;
         case soap::Kind::Decimal: v.setDecimal(e.name, soap::Decimal::parse(QStringLiteral("%1.%2").arg(nivel * 1000 + n).arg(n, 2, 10, QLatin1Char('0')))); break;
         case soap::Kind::DateTime: v.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(14, n, 15), QTimeZone(-3 * 3600))); break;
         case soap::Kind::Enumeration: v.setOrdinal(e.name, int(t.values.size()) - 1); break;
+        // The untyped elements hold a number and a text in turn, each written with its own xsi:type.
+        case soap::Kind::AnyType:
+            v.setAny(e.name, quaisquer++ % 2 == 0 ? QVariant(1000 * nivel + n) : QVariant(QStringLiteral("%1 nº %2").arg(e.name).arg(nivel)));
+            break;
         case soap::Kind::Contract:
             if (nivel < 2) Preenche(v.newContract(e.name), nivel + 1);
             else v.setContract(e.name, nullptr);
@@ -138,6 +135,9 @@ inline void Preenche(soap::Value& v, int nivel)
             } else if (t.item->kind == soap::Kind::String) {
                 l.appendText(QStringLiteral("12345678000195"));
                 l.appendText(QStringLiteral("%1 nº %2").arg(e.name).arg(nivel));
+            } else if (t.item->kind == soap::Kind::Int) {
+                l.appendInt(88120 + nivel);
+                l.appendInt(88121 + nivel);
             } else {
                 FAIL() << "no filling for the items of " << e.name.toStdString();
             }

@@ -1,7 +1,7 @@
 // The web-service layer and the Cargas service's load and cancellation contracts (WebService.Carga
 // with Agrupamento and Resumo, WebService.CargaCancelamento, WebService, WebService.Pedido,
-// WebService.Ocorrencia, WebService.Rest, the loading blocks, the justification and the result
-// centre): each one as tabled, round-tripped with every element set and passed by the schemas
+// WebService.Ocorrencia, WebService.Rest with its document-transport orders, WebService.GestaoPatio,
+// the loading blocks, the justification and the result centre): each one as tabled, round-tripped with every element set and passed by the schemas
 // generated from the catalogue; contracts sharing a wire name told apart by their holder.
 #include "soap/Reader.h"
 #include "soap/Writer.h"
@@ -58,6 +58,12 @@ port ITeste
         Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
         VeiculoRest                        Veiculo (WebService.Rest)
         MotoristasRest                     list of Motorista (WebService.Rest) item Motorista
+        CargaAtualizacaoRolagem            CargaAtualizacaoRolagem (WebService.Carga)
+        CargaDocumentos                    CargaDocumentos (WebService.Carga)
+        AlteracaoPedido                    AlteracaoPedido (WebService.Pedido)
+        RetornoAlteracaoPedido             RetornoAlteracaoPedido (WebService.Pedido)
+        DocumentoTransporte                DocumentoTransporte (WebService.Rest)
+        Etapas                             list of AtualizacaoStatusEtapa (WebService.GestaoPatio) item AtualizacaoStatusEtapa
     op Pedidos -> string
         Pedido                             Pedido (WebService.Carga)
         Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
@@ -65,7 +71,8 @@ port ITeste
 
 const soap::Catalogue& CatalogoWs()
 {
-    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Financeiro", "WebService"}, {{"Pendentes", test::kPendentesCarga}, {"Teste", kTeste}}));
+    static const soap::Catalogue c(test::TextosTms({"Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe", "WebServiceCTe", "WebService"},
+                                                    {{"Pendentes", test::kPendentesCarga}, {"Teste", kTeste}}));
     return c;
 }
 
@@ -108,6 +115,8 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"DadosTransporte", 7, u"WSCargas.DadosTransporte2"},
         {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
         {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
+        {u"WebService.Carga", u"CargaAtualizacaoRolagem", 12, u"WSCargas.CargaAtualizacaoRolagem2"},
+        {u"WebService.Carga", u"CargaDocumentos", 9, u"WSCargas.CargaDocumentos2"},
         {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
         {u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", 10, u"WSCargas.PedidoAgrupamento2"},
         {u"WebService.Carga.Agrupamento", u"Roteirizacao", 7, u"WSCargas.Roteirizacao2"},
@@ -124,12 +133,22 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"Embarcador.Financeiro", u"Justificativa", 3, u"WSCargas.Justificativa2"},
         {u"Embarcador.Financeiro", u"CentroResultado", 2, u"WSCTe.CentroResultado4"},
         {u"WebService", u"MesoRegiao", 2, u"WSMDFe.MesoRegiao2"},
+        {u"WebService", u"TipoPercurso", 2, u"WSCargas.TipoPercurso2"},
+        {u"WebService", u"InformacoesAdicionais", 1, u"WSCargas.InformacoesAdicionais2"},
+        {u"WebService", u"TipoDT", 2, u"WSCargas.TipoDT2"},
+        {u"WebService", u"UnidadeNegocio", 2, u"WSCargas.UnidadeNegocio2"},
+        {u"WebService.Pedido", u"AlteracaoPedido", 17, u"WSCargas.AlteracaoPedido2"},
+        {u"WebService.Pedido", u"RetornoAlteracaoPedido", 3, u"WSCargas.RetornoAlteracaoPedido2"},
+        {u"WebService.GestaoPatio", u"AtualizacaoStatusEtapa", 3, u"WSCargas.AtualizacaoStatusEtapa2"},
         {u"WebService.Pedido", u"Filiais", 4, u"WSNFe.Filiais2"},
         {u"WebService.Pedido", u"Organizacao", 6, u"WSCargas.Organizacao2"},
         {u"WebService.Ocorrencia", u"Ocorrencia", 9, u"WSCTe.Ocorrencia2"},
         {u"WebService.Ocorrencia", u"Pedido", 2, u"WSCTe.Pedido2"},
         {u"WebService.Rest", u"Veiculo", 2, u"WSCargas.Veiculo3"},
         {u"WebService.Rest", u"Motorista", 2, u"WSCargas.Motorista4"},
+        {u"WebService.Rest", u"DocumentoTransporte", 18, u"WSCargas.DocumentoTransporte2"},
+        {u"WebService.Rest.Unilever", u"Pedido", 3, u"WSCargas.Pedido5"},
+        {u"WebService.Rest.Unilever", u"Stage", 14, u"WSCargas.Stage2"},
     };
     QSet<const soap::Type*> tabelados;
     QSet<QString> espacos;
@@ -146,12 +165,12 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         espacos << t->ns;
     }
     // In these namespaces only the contracts tabled and list types (the Cargas load, CargaIntegracao,
-    // comes with its own text; the shipper's invoices, orders' products and the other
-    // Embarcador.Pedido contracts with theirs).
+    // comes with its own text; the products, the other Embarcador.Pedido contracts and the
+    // account plan are tabled by their own test).
     const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s};
     for (const soap::Type* t : c.types()) {
         if (!espacos.contains(t->ns) || tabelados.contains(t) || t->kind == Kind::List) continue;
-        if (t->ns == kBase + u"Embarcador.Pedido"_s) continue;
+        if (t->ns == kBase + u"Embarcador.Pedido"_s || (t->ns == kBase + u"Embarcador.Financeiro"_s && t->name == u"PlanoDeConta")) continue;
         EXPECT_TRUE(deOutrosTextos.contains(t->name) && t->kind == Kind::Undeclared) << t->name.toStdString() << " in " << t->ns.toStdString();
     }
 
@@ -190,6 +209,22 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     EXPECT_EQ(elemento(u"WebService.Carga", u"CargaCancelamento", u"DataCancelamento")->type->kind, Kind::String);
     EXPECT_EQ(elemento(u"WebService.CargaCancelamento", u"CargaCancelamento", u"DataCancelamento")->type->kind, Kind::DateTime);
     EXPECT_EQ(elemento(u"WebService.Carga", u"DadosTransporte", u"Reboque2")->type, c.typeIn(u"Embarcador.Frota", u"Veiculo"));
+    // Three orders travel as "Pedido": the document transport's is that of WebService.Rest.Unilever,
+    // its seals texts, its vehicle and drivers the short ones of WebService.Rest.
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Pedido")->type->item, c.typeIn(u"WebService.Rest.Unilever", u"Pedido"));
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Pedido")->item, "Pedido");
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Lacres")->type, c.typeIn(u"Arrays", u"ArrayOfstring"));
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Lacres")->item, "string");
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Veiculo")->type, c.typeIn(u"WebService.Rest", u"Veiculo"));
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Motoristas")->type->item, c.typeIn(u"WebService.Rest", u"Motorista"));
+    EXPECT_EQ(elemento(u"WebService.Rest", u"DocumentoTransporte", u"Filial")->type, c.typeIn(u"Dominio.ObjetosDeValor", u"Filial"));
+    EXPECT_NE(elemento(u"WebService.Rest", u"DocumentoTransporte", u"ExternalID1"), nullptr);
+    // The order's route kind is a contract, its stage's an enumeration.
+    EXPECT_EQ(elemento(u"WebService.Rest.Unilever", u"Pedido", u"TipoPercurso")->type, c.typeIn(u"WebService", u"TipoPercurso"));
+    EXPECT_EQ(elemento(u"WebService.Rest.Unilever", u"Stage", u"TipoPercurso")->type, c.typeIn(u"Embarcador.Enumeradores", u"Vazio"));
+    EXPECT_EQ(elemento(u"WebService.Rest.Unilever", u"Stage", u"Expedidor")->type, c.typeIn(u"Dominio.ObjetosDeValor", u"Cliente"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"CargaAtualizacaoRolagem", u"Transbordo")->type->item, c.typeIn(u"Embarcador.Carga", u"Transbordo"));
+    EXPECT_EQ(elemento(u"WebService.Carga", u"CargaDocumentos", u"Conhecimentos")->type->item, c.typeIn(u"WebService.CTe", u"CTe"));
     EXPECT_EQ(elemento(u"WebService.Carga", u"ValePedagio", u"TipoIntegradora")->type, c.typeIn(u"Embarcador.Enumeradores", u"TipoIntegracao"));
     EXPECT_NE(elemento(u"WebService.Carga.Agrupamento", u"PedidoAgrupamento", u"NotasFiscal"), nullptr);
     EXPECT_NE(elemento(u"WebService.CargaCancelamento", u"JustificativaCancelamento", u"CodigoIntegradao"), nullptr);
@@ -229,7 +264,8 @@ TEST(WebServiceTms, EachContractRoundTripsWithEveryElementSet)
     for (const soap::Element& p : Eco().request->elements) anda(anda, p.type);
     const QStringList espacos = {u"WebService.Carga"_s,  u"WebService.Carga.Agrupamento"_s, u"WebService.Carga.Resumo"_s,
                                  u"WebService.CargaCancelamento"_s, u"WebService"_s, u"WebService.Pedido"_s,
-                                 u"WebService.Ocorrencia"_s, u"WebService.Rest"_s, u"Embarcador.Carga.MontagemCarga"_s};
+                                 u"WebService.Ocorrencia"_s, u"WebService.Rest"_s, u"WebService.Rest.Unilever"_s,
+                                 u"WebService.GestaoPatio"_s, u"Embarcador.Carga.MontagemCarga"_s};
     for (const soap::Type* t : CatalogoWs().types())
         if (t->kind == Kind::Contract && std::any_of(espacos.begin(), espacos.end(), [&](const QString& n) { return t->ns == kBase + n; })) {
             EXPECT_TRUE(alcancados.contains(t)) << t->name.toStdString() << " of " << t->ns.toStdString() << " is not reached from Eco";

@@ -1,7 +1,8 @@
 // Embarcador.Carga: the drivers, vehicle models, classifications and references of a load, its
-// order product lines and attachments, and its sea leg (ships, ports, terminals, voyages with
-// their port calls, transhipments, containers). The NFe, CTe, MDFe and Cargas services carry them
-// with identical elements. Every element optional, in the code-point order of the names
+// order product lines and attachments, its sea leg (ships, ports, terminals, voyages with their
+// port calls, transhipments, containers), and the load being built with the loading blocks,
+// distribution legs and reference pairs a load names (the Cargas service's alone). The NFe, CTe,
+// MDFe and Cargas services carry the others with identical elements. Every element optional, in the code-point order of the names
 // (`tipoMotorista` last, `DencidadeProduto` as the platform spells it). Dates are texts, passed
 // as the caller sets them. CodigoIntegracao is an int in the sea-leg contracts and
 // PropostaComercial, a text in the others; Tara an int in Container, a decimal in TipoContainer.
@@ -253,6 +254,56 @@ contract TipoContainer                WSNFe.TipoContainer2 WSCTe.TipoContainer2 
     TEU               string    optional nillable
     Tara              decimal   optional
     Valor             decimal   optional
+
+# A load being built: its order blocks, the driver, tractor and first trailer, the protocols of
+# its orders (ints), its pre-load protocol a text where the others are ints. The page of
+# Carregamento the loading queries answer holds these.
+contract Carregamento                 WSCargas.Carregamento3
+    BlocosPedidosCarregamento     list of BlocosPedidosCarregamento (Embarcador.Pedido) item BlocosPedidosCarregamento  optional nillable
+    CodigoIntegracaoFilial        string                                optional nillable
+    CodigoIntegracaoTipoCarga     string                                optional nillable
+    CodigoIntegracaoTipoOperacao  string                                optional nillable
+    CodigoModeloVeicular          string                                optional nillable
+    Motorista                     Motorista                             optional nillable
+    NumeroCarregamento            string                                optional nillable
+    Observacao                    string                                optional nillable
+    ProtocoloCarregamento         int                                   optional
+    ProtocoloIntegracaoCarga      int                                   optional
+    ProtocoloPreCarga             string                                optional nillable
+    ProtocolosPedidos             list of int item int                  optional nillable
+    Reboque1                      Veiculo (Embarcador.Frota)            optional nillable
+    Veiculo                       Veiculo (Embarcador.Frota)            optional nillable
+
+# A loading block of a load; not the BlocoCarregamento of Embarcador.Carga.MontagemCarga.
+contract BlocoCarregamento            WSCargas.BlocoCarregamento4
+    CodigoIntegracao  string   optional nillable
+    Descricao         string   optional nillable
+list ArrayOfBlocoCarregamento         BlocoCarregamento    WSCargas
+
+# A distribution leg of a load: its operation type, distributing carrier and vehicle.
+contract Distribuicao                 WSCargas.Distribuicao2
+    TipoOperacao               TipoOperacao                   optional nillable
+    TransportadorDistribuidor  Empresa (Embarcador.Pessoas)   optional nillable
+    Veiculo                    Veiculo (Embarcador.Frota)     optional nillable
+list ArrayOfDistribuicao              Distribuicao         WSCargas
+
+# The reference pairs a load names by integration code: the delivery details (DetalheEntrega,
+# HorarioEntrega, PeriodoEntrega, ProcessamentoEspecial, ZonaTransporte are TipoDetalhe), the
+# temperature range, the responsible company, the dock.
+contract TipoDetalhe                  WSCargas.TipoDetalhe2
+    CodigoIntegracao  string   optional nillable
+    Descricao         string   optional nillable
+
+contract FaixaTemperatura             WSCargas.FaixaTemperatura2
+    CodigoIntegracao  string   optional nillable
+    Descricao         string   optional nillable
+
+contract EmpresaResponsavel           WSCargas.EmpresaResponsavel2
+    CodigoIntegracao  string   optional nillable
+    Descricao         string   optional nillable
+
+contract Doca                         WSCargas.Doca2
+    CodigoIntegracao  string   optional nillable
 )";
 
 } // namespace tulva::tms::contracts

@@ -17,19 +17,26 @@ namespace Mensagem                      http://schemas.microsoft.com/Message
 namespace DOZ.WebService                http://schemas.datacontract.org/2004/07/DOZ.WebService
 namespace Dominio.Enumeradores          http://schemas.datacontract.org/2004/07/Dominio.Enumeradores
 namespace Dominio.ObjetosDeValor        http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor
+namespace CTe                            http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.CTe
+namespace MDFe                           http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.MDFe
 namespace Embarcador.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga
 namespace Embarcador.Carga.MontagemCarga  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga
 namespace Embarcador.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 namespace Embarcador.Documentos         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos
 namespace Embarcador.Enumeradores       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores
+namespace Embarcador.ConfiguracaoContabil  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil
+namespace Embarcador.Escrituracao       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Escrituracao
 namespace Embarcador.Financeiro          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro
 namespace Embarcador.Frete               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete
 namespace Embarcador.Frota               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
 namespace Embarcador.Filial             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial
+namespace Embarcador.ICMS               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS
+namespace Embarcador.ISS                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ISS
 namespace Embarcador.Localidade         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade
 namespace Embarcador.Logistica          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Logistica
 namespace Embarcador.NFe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe
 namespace Embarcador.Pedido             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido
+namespace Embarcador.Produtos           http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Produtos
 namespace Embarcador.Pessoas            http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas
 namespace Enumerador                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Enumerador
 namespace WebService                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService
@@ -37,12 +44,14 @@ namespace WebService.Carga              http://schemas.datacontract.org/2004/07/
 namespace WebService.Carga.Agrupamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Agrupamento
 namespace WebService.Carga.Resumo       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo
 namespace WebService.CargaCancelamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CargaCancelamento
+namespace WebService.GestaoPatio        http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.GestaoPatio
 namespace WebService.CTe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe
 namespace WebService.MDFe               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe
 namespace WebService.NFe                http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe
 namespace WebService.Ocorrencia         http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Ocorrencia
 namespace WebService.Pedido             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido
 namespace WebService.Rest               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest
+namespace WebService.Rest.Unilever      http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.Unilever
 
 # The suffix of an instance's wire name, by the namespace of its argument (none for the XML
 # Schema's int, boolean and string).

@@ -19,7 +19,13 @@ extern const char* const kFrota;                  // Embarcador.Frota: vehicles,
 extern const char* const kCarga;                  // Embarcador.Carga: drivers, vehicle models, a load's references, its sea leg
 extern const char* const kWebServiceCarga;        // WebService.Carga: protocols, orders, invoices, loads, situations
 extern const char* const kCancelamento;           // WebService.CargaCancelamento: a load's cancellation
-extern const char* const kFinanceiro;             // Embarcador.Financeiro: result centre, justification
+extern const char* const kPedido;                 // Embarcador.Pedido and Produtos: products and what classifies them
+extern const char* const kFinanceiro;             // Embarcador.Financeiro: result centre, account plan, justification
+extern const char* const kFrete;                  // Embarcador.Frete: freight value, components, route freight
+extern const char* const kNFe;                    // Embarcador.NFe and the tax and accounting namespaces: notes, stubs, tokens, ICMS, ISS
+extern const char* const kCTe;                    // Embarcador.CTe: the CT-e model, its modes, documents, insurance
+extern const char* const kWebServiceCTe;          // WebService.CTe and CTe: the CT-e as the queries return it, invoices, CC-e
+extern const char* const kMDFe;                   // WebService.MDFe and MDFe: manifests, CIOT, toll vouchers
 extern const char* const kWebService;             // WebService, its Pedido, Ocorrencia and Rest namespaces
 extern const char* const kPortas;       // the platform's port types
 extern const char* const kRavovadUvaz;  // the invoice-care port, registered only

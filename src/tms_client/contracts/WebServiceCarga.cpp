@@ -2,13 +2,13 @@
 // load and one of its orders, the web-service order with its invoices, a load as a whole (the
 // load sent complete, the load a carrier reads, its transport data), the keys a load is looked up
 // by, its situation and the details of its cancellation, grouped loads, freight pre-calculation,
-// the route, toll vouchers, order date adjustments; the grouping of loads with its routing
-// (Agrupamento) and the load summary with its documents (Resumo); and, beside them, the loading
-// blocks of an order (Embarcador.Pedido, Embarcador.Carga.MontagemCarga). Every element optional,
-// in the code-point order of the names (`protocoloIntegracaoCarga` after `Remetente`). Dates are
-// texts but the invoice's DataEmissao, a dateTime. The product of an order (Embarcador.Pedido),
-// the freight value (Embarcador.Frete) and the shipper's invoice (Embarcador.NFe) are named until
-// their texts come.
+// the route, toll vouchers, order date adjustments, the load after a container's roll-over, a load's freight documents; the
+// grouping of loads with its routing (Agrupamento) and the load summary with its documents
+// (Resumo); and, beside them, the loading blocks of an order (Embarcador.Pedido,
+// Embarcador.Carga.MontagemCarga). Every element optional, in the code-point order of the names
+// (`protocoloIntegracaoCarga` after `Remetente`). Dates are texts but the invoice's DataEmissao, a
+// dateTime. The product of an order, the freight value and the shipper's invoice come with their
+// own texts (Pedido.cpp, Frete.cpp, NFe.cpp).
 #include "tms_client/contracts/Textos.h"
 
 namespace tulva::tms::contracts {
@@ -239,6 +239,33 @@ contract Carga                        WSCargas.Carga4
     Transportador        Empresa (Embarcador.Pessoas)                         optional nillable
     Veiculo              Veiculo (Embarcador.Frota)                           optional nillable
 
+# The freight documents of a load (EnviarCargaDocumentos): its CT-e as the CTe service returns them.
+contract CargaDocumentos              WSCargas.CargaDocumentos2
+    Conhecimentos         list of CTe (WebService.CTe) item CTe   optional nillable
+    PesoBruto             decimal                                 optional
+    PesoLiquido           decimal                                 optional
+    ProtocoloCarga        int                                     optional
+    ValorFrete            decimal                                 optional
+    ValorFreteAPagar      decimal                                 optional
+    ValorFreteEmbarcador  decimal                                 optional
+    ValorFreteLiquido     decimal                                 optional
+    ValorICMS             decimal                                 optional
+
+# A load after its container was rolled over to another vessel (AtualizarRolagemCarga).
+contract CargaAtualizacaoRolagem      WSCargas.CargaAtualizacaoRolagem2
+    Container             Container (Embarcador.Carga)                                optional nillable
+    Lacre1                string                                                      optional nillable
+    Lacre2                string                                                      optional nillable
+    Lacre3                string                                                      optional nillable
+    NumeroCarga           string                                                      optional nillable
+    PortoDestino          Porto (Embarcador.Carga)                                    optional nillable
+    PortoOrigem           Porto (Embarcador.Carga)                                    optional nillable
+    ProtocoloCarga        int                                                         optional
+    TerminalPortoDestino  TerminalPorto (Embarcador.Carga)                            optional nillable
+    TerminalPortoOrigem   TerminalPorto (Embarcador.Carga)                            optional nillable
+    Transbordo            list of Transbordo (Embarcador.Carga) item Transbordo       optional nillable
+    Viagem                Viagem (Embarcador.Carga)                                   optional nillable
+
 contract AjusteDatasPedido            WSCargas.AjusteDatasPedido2
     DataPrevisaoEntrega  string   optional nillable
     DataValidade         string   optional nillable
@@ -308,6 +335,7 @@ in Embarcador.Pedido
 contract BlocosPedidosCarregamento    WSCargas.BlocosPedidosCarregamento2
     BlocosCarregamento  list of BlocoCarregamento (Embarcador.Carga.MontagemCarga) item BlocoCarregamento  optional nillable
     ProtocoloPedido     int                                                                                optional
+list ArrayOfBlocosPedidosCarregamento BlocosPedidosCarregamento   WSCargas
 
 in Embarcador.Carga.MontagemCarga
 
