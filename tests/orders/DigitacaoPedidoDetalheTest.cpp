@@ -1056,8 +1056,10 @@ TEST_F(Pedidos, ForCountry5860TheTableCarriesItsCurrencyIndex)
     executa("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (86, 'DOLAR 86') ON CONFLICT DO NOTHING");
     executa("UPDATE tulva_ven.tabela_preco SET codigo_indice = 86 WHERE sequencial_tabela_preco = 862");
     executa("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860");
+    executa("UPDATE tulva_ven.categoria_pedido SET utiliza_numeracao_nf_reservada = 1 WHERE sequencial_categoria_pedido = 861");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
+        EXPECT_FALSE(w.pnlNumeroReservado->isHidden()) << "the stored order's category reserves its note number";
         EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceDolarTabela, 0) << "table 86 has no index";
         p.field("NUMERO_TABELA").setValue(87);
         w.DBEdit5Exit();
@@ -1686,6 +1688,93 @@ TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
             EXPECT_EQ(p.field("SEQUENCIAL_CATEGORIA_PEDIDO").asInteger(), c.categoria);
             EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString().toStdString(), c.descricao);
             EXPECT_EQ(w.Categoria_OK, c.categoria != 0);
+            p.cancel();
+        });
+    }
+}
+
+// A new order of agent 861 taking customer 8611 (no sections): the customer's defaults written,
+// each step over the rows as the case leaves them. Its own table (the default first, the box open
+// from two), else the agent's only one (locked); a single condition the table accepts (locked),
+// else the situation's main one (open); the species by link and the customer's permitted ones
+// (one locked, the default of several open while the user chooses), else the automatic default.
+TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingle)
+{
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco,"
+            " tipo_qtde_negociada, variacao_unidade_vendida) VALUES (862, 87, 'TABELA MIX 87', 1, 'CO', 'P', 1)");
+    executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela,"
+            " sequencial_condicao_pagamento) VALUES (862, 8601, 25, 30, 862)");
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas,"
+            " valor_minimo_parcela) VALUES (863, 'BOLETO 86', 'CO', '1', 1250)");
+    struct Caso {
+        const char* linhas; // what the case changes
+        int tabela;         // NUMERO_TABELA written (0: none)
+        bool tabelaAberta;
+        int condicao; // CODIGO_CONDICAO_PAGAMENTO written (0: none)
+        bool condicaoAberta, condicaoOk;
+        int especie; // ID_ESPECIE_COBRANCA written (0: none)
+        const char* minimo;
+        bool especieAberta; // the box enabled and writable, its button enabled
+        int especiesCliente;
+    };
+    const Caso casos[] = {
+        // One table of its own (type UN: both conditions, neither the main one); species 861 by link.
+        {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861)", 86, false, 0,
+         true, false, 861, "Não há", false, 1},
+        // Condition 87 marked main in the situation: proposed, the box open.
+        {"UPDATE tulva_fin.condicao_situacao SET principal = 1 WHERE sequencial_condicao_pagamento = 862", 86, false, 87, true,
+         false, 861, "Não há", false, 1},
+        // Its default table of two (type CO: only condition 87 is on its prices).
+        {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES (8611, 862, 1)", 87,
+         true, 87, false, true, 861, "Não há", false, 1},
+        // No table of its own: the agent's only one; two species of its own, 863 the default.
+        {"DELETE FROM tulva_fin.cliente_tabela_preco; INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco,"
+         " codigo_representante) VALUES (862, 861); INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca,"
+         " codigo_cliente, padrao) VALUES (863, 8611, 1)",
+         87, false, 87, false, true, 863, "1.250,00", true, 2},
+        // The automatic species of a customer without species of its own: the company's.
+        {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
+         " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
+         87, false, 87, false, true, 863, "1.250,00", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        for (const QString& sql : QString(c.linhas).split("; ")) executa(sql);
+        lista_.reset(); // the company's parameters as the case leaves them
+        novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Dataset& p = *w.MainTable;
+            p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+            w.DBEdit1->reload();
+            w.DBEdit1Exit();
+            w.DBEdit4Enter();
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8661);
+            w.DBEdit2->reload();
+            const auto antes = ui.texts().size();
+            w.DBEdit4Exit();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_TRUE(w.Secao_OK) << "a customer without sections";
+            EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), c.tabela);
+            EXPECT_EQ(p.field("SEQUENCIAL_TABELA_PRECO").asInteger(), c.tabela == 87 ? 862 : 861) << "the key the save writes";
+            EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), c.tabela == 87 ? "TABELA MIX 87" : "TABELA 86");
+            EXPECT_EQ(w.lista.vExibirQtdeNegociadaMixProduto, c.tabela == 87) << "the mix of a table negotiated per order";
+            EXPECT_TRUE(w.TabelaPreco_OK);
+            EXPECT_EQ(w.DBEdit5->isEnabled(), c.tabelaAberta);
+            EXPECT_EQ(w.B_TabelaPreco->isEnabled(), c.tabelaAberta);
+            EXPECT_EQ(p.field("CODIGO_CONDICAO_PAGAMENTO").asInteger(), c.condicao);
+            EXPECT_EQ(p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").asInteger(), c.condicao ? 862 : 0);
+            EXPECT_EQ(p.field("DESCRICAO_CONDICAO_PAGAMENTO").asString(), c.condicao ? "30 DIAS 86" : "");
+            EXPECT_EQ(w.DBEdit_Condicao->isEnabled(), c.condicaoAberta);
+            EXPECT_EQ(w.B_CondicaoPagamento->isEnabled(), c.condicaoAberta);
+            EXPECT_EQ(w.CondicaoPagamento_OK, c.condicaoOk);
+            EXPECT_EQ(p.field("ID_ESPECIE_COBRANCA").asInteger(), c.especie);
+            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especie == 861 ? "CARTEIRA 86" : "BOLETO 86");
+            EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), c.minimo);
+            EXPECT_EQ(w.DBEdit11->isEnabled() && !w.DBEdit11->isReadOnly(), c.especieAberta);
+            EXPECT_EQ(w.B_EspecieCobranca->isEnabled(), c.especieAberta);
+            EXPECT_EQ(w.especie_pagamento_cliente, c.especiesCliente);
             p.cancel();
         });
     }
