@@ -576,6 +576,9 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         pnlOrdemCarregamento = ordem.widget();
         ordem.edit(u"DBEdit_OrdemCarregamento"_s, f("ORDEM_CARREGAMENTO"), u"Ordem Carregamento"_s)->setMaximumWidth(80);
         DBEdit_PedidoCliente = linha1.edit(u"DBEdit_PedidoCliente"_s, f("PEDIDO_CLIENTE"), u"Pedido Cliente"_s);
+        // The number the customer's NF-e carries (xPed): 15 characters, whatever the column holds.
+        DBEdit_PedidoCliente->maxChars = 15;
+        DBEdit_PedidoCliente->reload();
         platform::Area reservado = linha1.panel(u"pnlNumeroReservado"_s, Arrange::Row);
         pnlNumeroReservado = reservado.widget();
         reservado.edit(u"DBEdit_NumeroReservado"_s, f("NUMERO_RESERVADO_NOTA"), u"Nota Reservada"_s)->setMaximumWidth(90);

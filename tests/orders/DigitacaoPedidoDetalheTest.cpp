@@ -1327,7 +1327,8 @@ TEST_F(Pedidos, TheRemittanceCustomerMustBeOfTheOrdersAgent)
 }
 
 // The customer's order number on a derived order without an authorised NF-e is written at once
-// as typed, the rest of the row left pending; on the order it came from nothing is written.
+// as typed (at most the 15 characters of the NF-e), the rest of the row left pending; on the
+// order it came from nothing is written.
 TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
 {
     executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
@@ -1338,6 +1339,16 @@ TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
         w.DBEdit12Exit();
         EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "00A-17");
         EXPECT_TRUE(valor("SELECT obs_cont FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+        // Typed past the 15 characters the NF-e carries: the box takes the first 15.
+        w.DBEdit_PedidoCliente->setFocus();
+        w.DBEdit_PedidoCliente->selectAll();
+        for (const QChar ch : QString("1234567890ABCDEFGHIJ")) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(w.DBEdit_PedidoCliente, &tecla);
+        }
+        w.DBEdit_PedidoCliente->updateRecord();
+        w.DBEdit12Exit();
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "1234567890ABCDE");
         p.cancel();
     });
     alteraPedido(8614, [&](TF_DigitacaoPedidoDetalhe& w) {
