@@ -18,6 +18,7 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -636,8 +637,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area exportacao = corpo.page(PageControl1, u"Tab_Exp"_s, u"E&xportação"_s, Arrange::Grid);
         Tab_Exp = exportacao.widget();
-        QPushButton* porto = nullptr;
-        DBEdit14 = linha(exportacao, 0, u"DBEdit14"_s, "SEQUENCIAL_PORTO", u"Porto Origem"_s, u"B_Porto"_s, "DESCRICAO_PORTO", porto);
+        DBEdit14 = linha(exportacao, 0, u"DBEdit14"_s, "SEQUENCIAL_PORTO", u"Porto Origem"_s, u"b_porto"_s, "DESCRICAO_PORTO", b_porto);
     }
     {
         platform::Area remessa = corpo.page(PageControl1, u"Tab_Remessa"_s, u"Remessa por Conta e Ordem"_s, Arrange::Grid);
@@ -696,6 +696,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    ui.on(B_EquipeVenda, [this] { b_EquipeVendaClick(); });
+    ui.on(b_porto, [this] { b_portoClick(); });
     ui.on(B_CondicaoPagamento, [this] { B_CondicaoPagamentoClick(); });
     ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
@@ -729,7 +731,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
-    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao,
+                                                          DBEdit15, dbEquipeVenda, DBEdit14})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -1733,6 +1736,52 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
     campo("DESCRICAO_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 1) : QVariant());
 }
 
+void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick()
+{
+    dbEquipeVenda->setFocus(Qt::OtherFocusReason);
+    const QVariant equipe = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_equipe_venda AS "Código", e.descricao AS "Descrição"
+  FROM tulva_ven.equipe_venda e
+  JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
+ WHERE upper(trim(u.username)) = upper(tulva.usuario_banco())
+ ORDER BY 2)"_s,
+                                     {}, 1, 2, 1);
+    if (platform::isNull(equipe)) return;
+    editaLinha();
+    campo("CODIGO_EQUIPE_VENDA")->setValue(equipe);
+    dbEquipeVenda->reload();
+    dbEquipeVendaExit();
+}
+
+void TF_DigitacaoPedidoDetalhe::b_portoClick()
+{
+    DBEdit14->setFocus(Qt::OtherFocusReason);
+    const QVariant porto = Pesquisa(uR"(/*PRG# 0263*/
+SELECT p.sequencial_porto AS "Código", p.descricao AS "Descrição", p.uf AS "UF"
+  FROM tulva_ven.porto p
+ ORDER BY 2)"_s,
+                                    {}, 1, 2, 1);
+    if (platform::isNull(porto)) return;
+    editaLinha();
+    campo("SEQUENCIAL_PORTO")->setValue(porto);
+    DBEdit14->reload();
+    DBEdit14Exit();
+}
+
+bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
+{
+    // A failed read counts as "no tables", as the item prices expect: the statement runs in a
+    // unit of its own, so a failure leaves the caller's transaction usable.
+    try {
+        platform::Transaction leitura(banco());
+        const QVariant v = frame::LeConfig(banco(), u"UTILIZA_TABELA_PRECO"_s);
+        leitura.commit();
+        return !platform::isNull(v) && v.toInt() == 1;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
+}
+
 void TF_DigitacaoPedidoDetalhe::DBEdit14Exit()
 {
     if (DBEdit14->text().trimmed().isEmpty()) return;
@@ -1785,6 +1834,8 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit2) botao = B_Cliente;
         if (watched == DBEdit11) botao = B_EspecieCobranca;
         if (watched == DBEdit_Secao) botao = B_Secao;
+        if (watched == dbEquipeVenda) botao = B_EquipeVenda;
+        if (watched == DBEdit14) botao = b_porto;
         // The remittance customer's F3 opens its lookup whatever the button's state.
         if (watched == DBEdit15) {
             platform::Guarded([this] { SpeedButton4Click(); });

@@ -156,6 +156,7 @@ public:
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
     platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
+    QPushButton* b_porto = nullptr;
     platform::DBEdit* DBEdit15 = nullptr; // remittance customer (CODIGO_CLIENTE_REMESSA)
     QPushButton* SpeedButton4 = nullptr;
     QWidget* pnlObservacoes = nullptr;
@@ -261,6 +262,11 @@ public:
     // port typed (its description, empty when unknown); neither says anything.
     void dbEquipeVendaExit();
     void DBEdit14Exit();
+    // Their lookups: the user's sales teams (by description) and the ports; a choice runs the exit.
+    void b_EquipeVendaClick();
+    void b_portoClick();
+    // The setting UTILIZA_TABELA_PRECO is 1 (false when it is not, or cannot be read).
+    bool ValidaTabelaPreco();
     // The user's only sales team with the agent as a member (agent 0: any member); empty when
     // there is none or more than one.
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);

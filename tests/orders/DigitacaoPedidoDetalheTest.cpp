@@ -514,6 +514,47 @@ TEST_F(Pedidos, TheTeamAndPortExitsDescribeTheirCodesAndOnlyASingleTeamIsPropose
         EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86") << "a team the user is not in";
         executa("INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (862, tulva.usuario_banco())");
         EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "two teams: none proposed";
+
+        // The lookups (F3 in their boxes): the user's teams by description, the ports; a choice
+        // runs the box's exit.
+        executa("INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (863, 88, 'ALFA 88')");
+        executa("INSERT INTO tulva_ven.porto (sequencial_porto, descricao, uf) VALUES (862, 'PORTO DE ITAJAI', 'SC')");
+        const auto pesquisa = [&](QWidget* caixa, const QVariant& escolha) {
+            QStringList listados;
+            ui.onModal([&](QDialog& dlg) {
+                auto& lookup = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (lookup.Query->first(); !lookup.Query->eof(); lookup.Query->next())
+                    listados << lookup.Query->field("Código").asString() + " " + lookup.Query->field("Descrição").asString();
+                lookup.Query->locate("Código", escolha);
+                return int(QDialog::Accepted);
+            });
+            caixa->setEnabled(true);
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(caixa, &f3);
+            return listados;
+        };
+        w.B_EquipeVenda->setEnabled(true);
+        EXPECT_EQ(pesquisa(w.dbEquipeVenda, 87), QStringList({"86 EQUIPE 86", "87 EQUIPE 87"})) << "team 88 is not the user's";
+        EXPECT_EQ(p.field("CODIGO_EQUIPE_VENDA").asInteger(), 87);
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 862);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 87");
+        w.b_porto->setEnabled(true);
+        EXPECT_EQ(pesquisa(w.DBEdit14, 862), QStringList({"862 PORTO DE ITAJAI", "861 PORTO DE SANTOS"}));
+        EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 862);
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "PORTO DE ITAJAI");
+        EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        p.cancel();
+    });
+}
+
+// UTILIZA_TABELA_PRECO switches price tables on only when it is 1.
+TEST_F(Pedidos, PriceTablesAreOnOnlyWhenTheSettingIsOne)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        for (const char* valor : {"NULL", "0", "1"}) {
+            executa(QString("UPDATE tulva.config_tulva SET utiliza_tabela_preco = %1").arg(valor));
+            EXPECT_EQ(w.ValidaTabelaPreco(), QString(valor) == "1") << valor;
+        }
     });
 }
 
