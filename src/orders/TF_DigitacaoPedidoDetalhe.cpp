@@ -531,7 +531,10 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area sefaz = lado.group(u"gbConsultaSefaz"_s, u"Situação Cliente Sefaz"_s, Arrange::Column);
         gbConsultaSefaz = sefaz.as<QGroupBox>();
-        txtSituacaoConsultaSefaz = sefaz.label(u"txtSituacaoConsultaSefaz"_s, {});
+        sefaz.label(u"Label_SituacaoSefaz"_s, u"Situação"_s);
+        // Red and bold: the situation the order carries, replaced by its description on opening.
+        txtSituacaoConsultaSefaz = sefaz.label(u"txtSituacaoConsultaSefaz"_s, u"CONSULTAR SINTEGRA"_s);
+        txtSituacaoConsultaSefaz->setStyleSheet(u"color: red; font-weight: bold;"_s);
         txtSituacaoConsultaSefaz->setWordWrap(true);
         btnHabilitaPedido = sefaz.button(u"btnHabilitaPedido"_s, u"&Habilitar Pedido"_s);
     }

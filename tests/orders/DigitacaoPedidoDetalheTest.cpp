@@ -558,11 +558,19 @@ TEST_F(Pedidos, PriceTablesAreOnOnlyWhenTheSettingIsOne)
     });
 }
 
-// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it.
+// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it; its situation shows
+// in red and bold.
 TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
 {
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.gbConsultaSefaz->isVisible()) << "CONSULTA_SIT_CLIENTE_SEFAZ Null counts as 1";
+        // The box's situation in red and bold under its caption.
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->text(), "HABILITADO");
+        w.txtSituacaoConsultaSefaz->ensurePolished();
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_TRUE(w.txtSituacaoConsultaSefaz->font().bold());
+        const auto rotulo = w.gbConsultaSefaz->findChild<QLabel*>("Label_SituacaoSefaz");
+        EXPECT_EQ(rotulo ? rotulo->text() : QString(), "Situação");
         EXPECT_TRUE(w.ativaConsultaSEFAZ(0)) << "no category yet";
         executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 861");
         EXPECT_FALSE(w.ativaConsultaSEFAZ(861));
