@@ -209,8 +209,7 @@ SaidaEspecie EspecieDigitada(const LeituraEspecie& l)
         s.escreve = true;
         s.descricao = l.descricao;
         s.tipo = l.tipo;
-        s.valorMinimo = l.validaMinimoParcelas == QStringLiteral("1") ? platform::formatFloat(QStringLiteral(",0.00"), l.valorMinimoParcela)
-                                                                       : QStringLiteral("Não há");
+        s.valorMinimo = TextoValorMinimoParcela(l.validaMinimoParcelas, l.valorMinimoParcela);
     }
     if (!l.buscaAutomatica) {
         if (l.especiesDoCliente && !l.doCliente) {
@@ -224,6 +223,77 @@ SaidaEspecie EspecieDigitada(const LeituraEspecie& l)
     }
     s.especieOk = true;
     s.cartao = (s.escreve ? s.tipo : l.tipo) == QStringLiteral("CT");
+    return s;
+}
+
+SaidaTabelasCliente TabelaPrecoCliente(const LeituraTabelasCliente& l)
+{
+    SaidaTabelasCliente s;
+    bool temTabela = l.pedidoTemTabela;
+    if (l.tabelasCliente > 0) {
+        s.escreve = l.doCliente;
+        s.caixaAberta = l.tabelasCliente >= 2;
+        s.tabelaOk = true;
+        temTabela = true;
+    } else {
+        s.caixaAberta = true;
+    }
+    if (temTabela) return s;
+    if (l.tabelasRepresentante == 1) {
+        s.escreve = l.doRepresentante;
+        s.caixaAberta = false;
+        s.tabelaOk = true;
+    } else if (l.tabelasRepresentante == 0) {
+        s.caixaAberta = true;
+    }
+    return s;
+}
+
+SaidaCondicaoCliente CondicaoPagamentoCliente(const LeituraCondicoesCliente& l)
+{
+    SaidaCondicaoCliente s;
+    if (l.condicoes == 1) {
+        s.escreve = l.primeira;
+        s.caixaAberta = false;
+        s.condicaoOk = true;
+        return s;
+    }
+    s.escreve = l.principal;
+    return s;
+}
+
+SaidaEspecieVinculo EspecieVinculoCliente(const LeituraEspecieVinculo& l)
+{
+    if (l.especiesCliente == 1) return {SaidaEspecieVinculo::Digita, l.especieCliente};
+    if (l.especiesCliente > 1) return {};
+    if (l.buscaAutomatica) return {SaidaEspecieVinculo::Automatica, {}};
+    if (l.especiesRepresentante == 1) return {SaidaEspecieVinculo::Digita, l.especieRepresentante};
+    return {};
+}
+
+QString TextoValorMinimoParcela(const QString& validaMinimoParcelas, double valorMinimoParcela)
+{
+    return validaMinimoParcelas == QStringLiteral("1") ? platform::formatFloat(QStringLiteral(",0.00"), valorMinimoParcela)
+                                                       : QStringLiteral("Não há");
+}
+
+SaidaEspeciesCliente EspeciesPermitidasCliente(const LeituraEspeciesCliente& l)
+{
+    SaidaEspeciesCliente s;
+    s.especiePagamentoCliente = int(l.permitidas.size());
+    s.especiePagamentoClientePadrao =
+        int(std::count_if(l.permitidas.begin(), l.permitidas.end(), [](const EspecieCandidata& e) { return e.padrao == 1; }));
+    if (s.especiePagamentoCliente == 1) {
+        s.escreve = l.permitidas.first();
+        s.caixaAberta = false;
+        s.especieOk = true;
+    } else if (s.especiePagamentoCliente > 1 && s.especiePagamentoClientePadrao == 1) {
+        for (const EspecieCandidata& e : l.permitidas)
+            if (e.padrao == 1) s.escreve = e;
+        s.caixaAberta = !l.buscaAutomatica;
+    } else if (s.especiePagamentoCliente > 1 && s.especiePagamentoClientePadrao == 0 && l.especiesRepresentante == 1) {
+        s.escreve = l.doRepresentante;
+    }
     return s;
 }
 

@@ -186,6 +186,99 @@ struct SaidaEspecie {
 // DBEdit11Exit with a species typed on a row with unsaved changes.
 SaidaEspecie EspecieDigitada(const LeituraEspecie& l);
 
+// --- the customer's defaults -------------------------------------------------------------
+
+// The terms a newly chosen customer brings (the customer exit, on a row with changes, the user not
+// leaving), each step over what it read in one statement.
+
+// A price table the customer or the agent may take.
+struct TabelaCandidata {
+    QVariant numero, sequencial, descricao, tipoPreco, tipoQtdeNegociada, variacao;
+};
+struct LeituraTabelasCliente {
+    int tabelasCliente = 0;       // the customer's tables, not cancelled (of the order's company when decentralised)
+    TabelaCandidata doCliente;    // the first of them, its default first
+    int tabelasRepresentante = 0; // the agent's, on the same conditions
+    TabelaCandidata doRepresentante;
+    bool pedidoTemTabela = false; // the order's NUMERO_TABELA before the step
+};
+struct SaidaTabelasCliente {
+    std::optional<TabelaCandidata> escreve;
+    std::optional<bool> caixaAberta; // the table box and its button: open (white) or locked (grey); none: as they are
+    bool tabelaOk = false;           // TabelaPreco_OK := true
+};
+// A customer without sections: its own first table is written (the box open when it has two or
+// more, locked with one); without tables of its own the box opens, and an order still without a
+// table takes the agent's only table (locked), opens the box when the agent has none, and keeps
+// what it holds when he has several.
+SaidaTabelasCliente TabelaPrecoCliente(const LeituraTabelasCliente& l);
+
+// A payment condition the customer's situation allows and the order's table accepts.
+struct CondicaoCandidata {
+    QVariant codigo, sequencial, descricao;
+};
+struct LeituraCondicoesCliente {
+    int condicoes = 0;                      // distinct conditions of the situation valid for the table
+    CondicaoCandidata primeira;             // the single one when there is one
+    std::optional<CondicaoCandidata> principal; // the first of them marked PRINCIPAL 1
+};
+struct SaidaCondicaoCliente {
+    std::optional<CondicaoCandidata> escreve;
+    bool caixaAberta = true; // the condition box and its button
+    bool condicaoOk = false; // CondicaoPagamento_OK := true
+};
+// A single condition is written and locked with CondicaoPagamento_OK; otherwise the situation's
+// main one is written (the flag left to the condition's exit) and the box stays open.
+SaidaCondicaoCliente CondicaoPagamentoCliente(const LeituraCondicoesCliente& l);
+
+// The species by link (the row in edit or insert).
+struct LeituraEspecieVinculo {
+    int especiesCliente = 0;       // rows of ESPECIE_COBRANCA_CLIENTE of the order's customer
+    QVariant especieCliente;       // the single one
+    bool buscaAutomatica = false;  // busca_especie_cobranca_venda not 0
+    int especiesRepresentante = 0; // rows of ESPECIE_COBRANCA_REPRES of the order's agent
+    QVariant especieRepresentante; // the single one
+};
+struct SaidaEspecieVinculo {
+    enum Acao {
+        Nada,
+        Digita,     // the species box gets `especie`, its exit runs, the box locked
+        Automatica, // buscaEspecieCobrancaPadrao with its description and minimum, the box locked
+    };
+    Acao acao = Nada;
+    QVariant especie;
+};
+// One species of the customer's is typed in the box; without any, the automatic default, or (the
+// user choosing) the agent's only species.
+SaidaEspecieVinculo EspecieVinculoCliente(const LeituraEspecieVinculo& l);
+
+// A species as the order row takes it.
+struct EspecieCandidata {
+    QVariant especie;
+    int padrao = 0;
+    QString descricao, tipo, validaMinimoParcelas;
+    double valorMinimoParcela = 0;
+};
+// DESCR_VALOR_MIN_PARCELA: the minimum instalment ",0.00" when VALIDA_MINIMO_PARCELAS is "1", else "Não há".
+QString TextoValorMinimoParcela(const QString& validaMinimoParcelas, double valorMinimoParcela);
+struct LeituraEspeciesCliente {
+    QList<EspecieCandidata> permitidas; // the customer's species permitted for the condition, the default first
+    bool buscaAutomatica = false;
+    int especiesRepresentante = 0;
+    EspecieCandidata doRepresentante;   // the agent's single species
+};
+struct SaidaEspeciesCliente {
+    int especiePagamentoCliente = 0;       // especie_pagamento_cliente
+    int especiePagamentoClientePadrao = 0; // especie_pagamento_cliente_padrao
+    std::optional<EspecieCandidata> escreve; // ID, description, type and minimum text written
+    std::optional<bool> caixaAberta;         // the species box and its button
+    bool especieOk = false;                  // EspeciePagamento_OK := true
+};
+// A single permitted species is written and locked with EspeciePagamento_OK; several with one
+// default write the default, locked with the automatic species and open otherwise; several
+// without a default take the agent's only species; several defaults change nothing.
+SaidaEspeciesCliente EspeciesPermitidasCliente(const LeituraEspeciesCliente& l);
+
 // --- freight ----------------------------------------------------------------------------
 
 // Whether the company's NF-e layout (PARAMETROS.VERSAO_XML_NFE, Null read as "0") offers the

@@ -18,6 +18,7 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -249,6 +250,73 @@ SELECT c.bloqueio_por_limite, c.necessita_aprovacao, c.sub_operacao, c.gerar_not
   FROM tulva_ven.categoria_pedido c
  WHERE c.sequencial_categoria_pedido = :SEQUENCIAL_CATEGORIA_PEDIDO)";
 
+// The price tables a newly chosen customer without sections may bring, in one statement: the
+// customer's own (its default first) and the agent's, neither cancelled and of the order's company
+// when tables are decentralised, each kind with its count and its first table.
+const char* const kSqlTabelasCliente = R"(/*PRG# 0263*/
+WITH cli AS (
+  SELECT t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida,
+         coalesce(ct.padrao, 0) AS padrao
+    FROM tulva_fin.cliente_tabela_preco ct
+    JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ct.sequencial_tabela_preco
+   WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND coalesce(t.cancelado, 0) <> 1
+     AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric))),
+rep AS (
+  SELECT t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida,
+         0 AS padrao
+    FROM tulva_ven.tabela_preco_representante r
+    JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = r.sequencial_tabela_preco
+   WHERE r.codigo_representante = CAST(:representante AS numeric) AND coalesce(t.cancelado, 0) <> 1
+     AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric)))
+SELECT 0 AS dono, (SELECT count(*) FROM cli) AS tabelas, x.numero_tabela, x.sequencial_tabela_preco, x.descricao, x.tipo_preco,
+       x.tipo_qtde_negociada, x.variacao_unidade_vendida
+  FROM (SELECT 1) u
+  LEFT JOIN LATERAL (SELECT * FROM cli ORDER BY cli.padrao DESC, cli.numero_tabela, cli.sequencial_tabela_preco LIMIT 1) x ON true
+UNION ALL
+SELECT 1, (SELECT count(*) FROM rep), y.numero_tabela, y.sequencial_tabela_preco, y.descricao, y.tipo_preco,
+       y.tipo_qtde_negociada, y.variacao_unidade_vendida
+  FROM (SELECT 1) u
+  LEFT JOIN LATERAL (SELECT * FROM rep ORDER BY rep.numero_tabela, rep.sequencial_tabela_preco LIMIT 1) y ON true
+ ORDER BY 1)";
+
+// The payment conditions a newly chosen customer may bring, in one statement: the lookup's list
+// (the customer's situation in the order's company, with instalments, valid for the order's
+// table), its count, its first condition and the first marked main.
+const char* const kSqlCondicoesCliente = R"(/*PRG# 0263*/
+WITH c AS (
+  SELECT cp.codigo_condicao_pagamento, cp.sequencial_condicao_pagamento, cp.descricao, max(coalesce(cs.principal, 0)) AS principal
+    FROM tulva_ven.condicao_pagamento cp
+    JOIN tulva_fin.condicao_situacao cs ON cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento
+    JOIN tulva_fin.cliente cl ON cl.sequencial_situacao_cliente = cs.sequencial_situacao_cliente
+   WHERE cl.codigo_cliente = CAST(:cliente AS numeric)
+     AND (cs.codigo_empresa IS NULL OR cs.codigo_empresa = CAST(:empresa AS numeric))
+     AND EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao pc WHERE pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento)
+     AND tulva_ven.condicao_valida_tabela(CAST(:numero_tabela AS numeric), cp.sequencial_condicao_pagamento)
+   GROUP BY cp.codigo_condicao_pagamento, cp.sequencial_condicao_pagamento, cp.descricao)
+SELECT (SELECT count(*) FROM c) AS condicoes, f.codigo_condicao_pagamento, f.sequencial_condicao_pagamento, f.descricao,
+       m.codigo_condicao_pagamento AS codigo_principal, m.sequencial_condicao_pagamento AS sequencial_principal,
+       m.descricao AS descricao_principal
+  FROM (SELECT 1) u
+  LEFT JOIN LATERAL (SELECT * FROM c ORDER BY c.codigo_condicao_pagamento LIMIT 1) f ON true
+  LEFT JOIN LATERAL (SELECT * FROM c WHERE c.principal = 1 ORDER BY c.codigo_condicao_pagamento LIMIT 1) m ON true)";
+
+// The species a newly chosen customer may bring, in one statement: the customer's species
+// permitted for the order's condition (its default first; dono 0) and the agent's (dono 1), each
+// with what the order row takes of it.
+const char* const kSqlEspeciesCliente = R"(/*PRG# 0263*/
+SELECT 0 AS dono, c.id_especie_cobranca, coalesce(c.padrao, 0) AS padrao, e.descricao, e.tipo,
+       CAST(e.valida_minimo_parcelas AS varchar) AS valida, e.valor_minimo_parcela
+  FROM tulva_fin.especie_cobranca_cliente c
+  LEFT JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = c.id_especie_cobranca
+ WHERE c.codigo_cliente = CAST(:cliente AS numeric)
+   AND tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(c.id_especie_cobranca, CAST(:condicao AS numeric)) = 1
+UNION ALL
+SELECT 1, r.id_especie_cobranca, 0, e.descricao, e.tipo, CAST(e.valida_minimo_parcelas AS varchar), e.valor_minimo_parcela
+  FROM tulva_fin.especie_cobranca_repres r
+  LEFT JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = r.id_especie_cobranca
+ WHERE r.codigo_representante = CAST(:representante AS numeric)
+ ORDER BY 1, 3 DESC, 2)";
+
 // The charge species typed, in one statement: the species permitted for the condition, and
 // whether it is the customer's and the agent's.
 const char* const kSqlEspecieDigitada = R"(/*PRG# 0263*/
@@ -463,7 +531,10 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area sefaz = lado.group(u"gbConsultaSefaz"_s, u"Situação Cliente Sefaz"_s, Arrange::Column);
         gbConsultaSefaz = sefaz.as<QGroupBox>();
-        txtSituacaoConsultaSefaz = sefaz.label(u"txtSituacaoConsultaSefaz"_s, {});
+        sefaz.label(u"Label_SituacaoSefaz"_s, u"Situação"_s);
+        // Red and bold: the situation the order carries, replaced by its description on opening.
+        txtSituacaoConsultaSefaz = sefaz.label(u"txtSituacaoConsultaSefaz"_s, u"CONSULTAR SINTEGRA"_s);
+        txtSituacaoConsultaSefaz->setStyleSheet(u"color: red; font-weight: bold;"_s);
         txtSituacaoConsultaSefaz->setWordWrap(true);
         btnHabilitaPedido = sefaz.button(u"btnHabilitaPedido"_s, u"&Habilitar Pedido"_s);
     }
@@ -509,6 +580,9 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         pnlOrdemCarregamento = ordem.widget();
         ordem.edit(u"DBEdit_OrdemCarregamento"_s, f("ORDEM_CARREGAMENTO"), u"Ordem Carregamento"_s)->setMaximumWidth(80);
         DBEdit_PedidoCliente = linha1.edit(u"DBEdit_PedidoCliente"_s, f("PEDIDO_CLIENTE"), u"Pedido Cliente"_s);
+        // The number the customer's NF-e carries (xPed): 15 characters, whatever the column holds.
+        DBEdit_PedidoCliente->maxChars = 15;
+        DBEdit_PedidoCliente->reload();
         platform::Area reservado = linha1.panel(u"pnlNumeroReservado"_s, Arrange::Row);
         pnlNumeroReservado = reservado.widget();
         reservado.edit(u"DBEdit_NumeroReservado"_s, f("NUMERO_RESERVADO_NOTA"), u"Nota Reservada"_s)->setMaximumWidth(90);
@@ -566,8 +640,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area exportacao = corpo.page(PageControl1, u"Tab_Exp"_s, u"E&xportação"_s, Arrange::Grid);
         Tab_Exp = exportacao.widget();
-        QPushButton* porto = nullptr;
-        DBEdit14 = linha(exportacao, 0, u"DBEdit14"_s, "SEQUENCIAL_PORTO", u"Porto Origem"_s, u"B_Porto"_s, "DESCRICAO_PORTO", porto);
+        DBEdit14 = linha(exportacao, 0, u"DBEdit14"_s, "SEQUENCIAL_PORTO", u"Porto Origem"_s, u"b_porto"_s, "DESCRICAO_PORTO", b_porto);
     }
     {
         platform::Area remessa = corpo.page(PageControl1, u"Tab_Remessa"_s, u"Remessa por Conta e Ordem"_s, Arrange::Grid);
@@ -626,6 +699,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
+    ui.on(B_EquipeVenda, [this] { b_EquipeVendaClick(); });
+    ui.on(b_porto, [this] { b_portoClick(); });
     ui.on(B_CondicaoPagamento, [this] { B_CondicaoPagamentoClick(); });
     ui.on(B_TabelaPreco, [this] { B_TabelaPrecoClick(); });
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
@@ -659,7 +734,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
-    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao, DBEdit15})
+    for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao,
+                                                          DBEdit15, dbEquipeVenda, DBEdit14})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -934,13 +1010,14 @@ void TF_DigitacaoPedidoDetalhe::PreparaPedidoEmEdicao()
         return;
     }
     if (MainTable->state() != platform::DatasetState::Edit) return;
-    // Visualiza_Descontos (prices) and ConfiguraNumeroReservado (delivery), once built, come first and between.
+    Visualiza_Descontos();
     vExigeInfQtdeAuxiliar = valor("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();
+    ConfiguraNumeroReservado();
     Q_Cliente->close();
     Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).open();
     lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s : u"Limite p/ Pedido"_s);
     vExigeInfPedidoCompraXML = Q_Cliente->isEmpty() ? 0 : Q_Cliente->field(u"EXIGE_INF_PEDIDO_COMPRA_XML"_s).asInteger();
-    // ConfiguraSituacaoRede of the credit checks runs here.
+    ConfiguraSituacaoRede();
 }
 
 void TF_DigitacaoPedidoDetalhe::LocalEntrega()
@@ -1025,6 +1102,17 @@ void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit() { RotulosLocalEntrega();
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
     // The customer's credit situation, once the credit checks are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
+{
+    // The discounts tab (the agent's, the state's and the customer's limits), once the item
+    // prices are built.
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraSituacaoRede()
+{
+    // The customer's network panel and its limit, once the credit checks are built.
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItens()
@@ -1651,6 +1739,52 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
     campo("DESCRICAO_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 1) : QVariant());
 }
 
+void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick()
+{
+    dbEquipeVenda->setFocus(Qt::OtherFocusReason);
+    const QVariant equipe = Pesquisa(uR"(/*PRG# 0263*/
+SELECT DISTINCT e.codigo_equipe_venda AS "Código", e.descricao AS "Descrição"
+  FROM tulva_ven.equipe_venda e
+  JOIN tulva_ven.equipe_venda_usuario u ON u.id_equipe_venda = e.id_equipe_venda
+ WHERE upper(trim(u.username)) = upper(tulva.usuario_banco())
+ ORDER BY 2)"_s,
+                                     {}, 1, 2, 1);
+    if (platform::isNull(equipe)) return;
+    editaLinha();
+    campo("CODIGO_EQUIPE_VENDA")->setValue(equipe);
+    dbEquipeVenda->reload();
+    dbEquipeVendaExit();
+}
+
+void TF_DigitacaoPedidoDetalhe::b_portoClick()
+{
+    DBEdit14->setFocus(Qt::OtherFocusReason);
+    const QVariant porto = Pesquisa(uR"(/*PRG# 0263*/
+SELECT p.sequencial_porto AS "Código", p.descricao AS "Descrição", p.uf AS "UF"
+  FROM tulva_ven.porto p
+ ORDER BY 2)"_s,
+                                    {}, 1, 2, 1);
+    if (platform::isNull(porto)) return;
+    editaLinha();
+    campo("SEQUENCIAL_PORTO")->setValue(porto);
+    DBEdit14->reload();
+    DBEdit14Exit();
+}
+
+bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
+{
+    // A failed read counts as "no tables", as the item prices expect: the statement runs in a
+    // unit of its own, so a failure leaves the caller's transaction usable.
+    try {
+        platform::Transaction leitura(banco());
+        const QVariant v = frame::LeConfig(banco(), u"UTILIZA_TABELA_PRECO"_s);
+        leitura.commit();
+        return !platform::isNull(v) && v.toInt() == 1;
+    } catch (const platform::DatabaseError&) {
+        return false;
+    }
+}
+
 void TF_DigitacaoPedidoDetalhe::DBEdit14Exit()
 {
     if (DBEdit14->text().trimmed().isEmpty()) return;
@@ -1703,6 +1837,8 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit2) botao = B_Cliente;
         if (watched == DBEdit11) botao = B_EspecieCobranca;
         if (watched == DBEdit_Secao) botao = B_Secao;
+        if (watched == dbEquipeVenda) botao = B_EquipeVenda;
+        if (watched == DBEdit14) botao = b_porto;
         // The remittance customer's F3 opens its lookup whatever the button's state.
         if (watched == DBEdit15) {
             platform::Guarded([this] { SpeedButton4Click(); });
@@ -1760,7 +1896,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit()
     if (s.recusa) frame::MostraRecusa(this, *s.recusa);
     CondicaoPagamento_OK = true;
     VerificaCabecalhoCompleto(false);
-    // Visualiza_Descontos of the item prices runs here; the credit's due dates follow the condition.
+    // The discounts and the credit's due dates follow the condition.
+    Visualiza_Descontos();
     AtualizaSituacaoCredito();
 }
 
@@ -1843,10 +1980,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
     lista.vExibirQtdeNegociadaMixProduto = s.exibirQtdeNegociadaMix;
     lista.vQtdeNegociadaPorItem = s.qtdeNegociadaPorItem;
     if (s.indiceDolar) IndiceDolarTabela = *s.indiceDolar;
-    QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
-    for (platform::GridColumn& c : colunas)
-        if (c.fieldName == u"UNIDADES_VENDIDAS" || c.fieldName == u"PRECO_MINIMO") c.visible = s.colunasUnidades;
-    DBGrid_Itens->setColumns(colunas);
+    ColunasUnidadesVendidas(s.colunasUnidades);
     TabelaPreco_OK = true;
     AtualizaQtdeNegociadaMix();
     VerificaCabecalhoCompleto(false);
@@ -2119,7 +2253,7 @@ SELECT e.id_entidade, r.codigo_representante, coalesce(e.fantasia, r.nome_fantas
     } else {
         for (const char* nome : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"}) define(nome, QVariant());
     }
-    // Visualiza_Descontos of the item prices runs here.
+    Visualiza_Descontos();
     Agente_OK = s.agenteOk;
     if (s.recusa) frame::MostraRecusa(this, *s.recusa);
 }
@@ -2336,10 +2470,10 @@ SELECT EXISTS (SELECT 1
             CarregaCliente();
             mostraAba(PageControl1, Tab_Exp, vUf_Cliente == u"EX");
             if (!Q_Cliente->isEmpty()) {
-                // ConfiguraSituacaoRede of the credit checks runs here.
+                ConfiguraSituacaoRede();
                 lblLimitePedido->setText(Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() == u"D" ? u"Limite p/ Dia"_s
                                                                                                        : u"Limite p/ Pedido"_s);
-                // Visualiza_Descontos of the item prices runs here.
+                Visualiza_Descontos();
                 Cliente_OK = true;
             }
             LocalEntrega();
@@ -2364,8 +2498,10 @@ SELECT x.sequencial_categoria_pedido, x.descricao, x.padrao,
                 }
                 Categoria_OK = valor("SEQUENCIAL_CATEGORIA_PEDIDO").toDouble() != 0;
             }
-            // The customer's other terms (price table, payment condition, charge species) are
-            // proposed here once their defaults are built.
+            if (Q_Cliente->field(u"TEM_SECAO"_s).asInteger() == 0) TabelaPrecoDoCliente();
+            CondicaoPagamentoDoCliente();
+            if (emEdicao) EspecieVinculoDoCliente();
+            EspeciesDoCliente();
             if (preenchido(valor("CODIGO_CLIENTE"))) {
                 const platform::Result e = banco().exec(uR"(/*PRG# 0263*/
 SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT NULL AS tem_cidade, cd.codigo_cidade,
@@ -2396,8 +2532,11 @@ SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT N
         }
         AtualizaQtdeNegociadaMix();
     }
-    // Visualiza_Descontos of the item prices runs here.
-    if (vcodClienteAntigo != vcodClienteNovo) SugereModalidadeFrete();
+    Visualiza_Descontos();
+    if (vcodClienteAntigo != vcodClienteNovo) {
+        vExecutouAtualizacaoLimiteCredCliente = false;
+        SugereModalidadeFrete();
+    }
     AtualizaSituacaoCredito();
     if (Cliente_OK) {
         const QVariant idEntidade = banco().scalar(
@@ -2405,6 +2544,157 @@ SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT N
             {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
         if (frame::EntidadeAtiva(banco(), idEntidade.toDouble()) != 1) frame::MostraRecusa(this, RecusaClienteInativo());
     }
+}
+
+void TF_DigitacaoPedidoDetalhe::TabelaPrecoDoCliente()
+{
+    Secao_OK = true;
+    const bool descentralizada =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"TABELA_PRECO_DESCENTRALIZADA"_s).asInteger() == 1;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlTabelasCliente),
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
+                                             {u"descentralizada"_s, descentralizada ? 1 : 0},
+                                             {u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    LeituraTabelasCliente l;
+    const auto tabela = [&r](int linha) {
+        return TabelaCandidata{r.value(linha, 2), r.value(linha, 3), r.value(linha, 4),
+                               r.value(linha, 5), r.value(linha, 6), r.value(linha, 7)};
+    };
+    l.tabelasCliente = r.value(0, 1).toInt();
+    l.doCliente = tabela(0);
+    l.tabelasRepresentante = r.value(1, 1).toInt();
+    l.doRepresentante = tabela(1);
+    l.pedidoTemTabela = preenchido(valor("NUMERO_TABELA"));
+    const SaidaTabelasCliente s = TabelaPrecoCliente(l);
+    if (s.escreve) {
+        campo("NUMERO_TABELA")->setValue(s.escreve->numero);
+        // The order keeps the table it was given: its key is what the save writes.
+        campo("SEQUENCIAL_TABELA_PRECO")->setValue(s.escreve->sequencial);
+        campo("DESCRICAO_TABELA_PRECO")->setValue(s.escreve->descricao);
+        campo("TIPO_PRECO")->setValue(s.escreve->tipoPreco);
+        campo("TIPO_QTDE_NEGOCIADA")->setValue(s.escreve->tipoQtdeNegociada);
+        campo("VARIACAO_UNIDADE_VENDIDA")->setValue(s.escreve->variacao);
+        DBEdit5->reload();
+        QuantidadeNegociada();
+        ColunasUnidadesVendidas(valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0);
+    }
+    if (s.caixaAberta) {
+        Caixa(DBEdit5, *s.caixaAberta);
+        B_TabelaPreco->setEnabled(*s.caixaAberta);
+    }
+    if (s.tabelaOk) TabelaPreco_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoDoCliente()
+{
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlCondicoesCliente),
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"numero_tabela"_s, valor("NUMERO_TABELA")}});
+    LeituraCondicoesCliente l;
+    l.condicoes = r.value(0, 0).toInt();
+    l.primeira = {r.value(0, 1), r.value(0, 2), r.value(0, 3)};
+    if (!r.isNull(0, 4)) l.principal = CondicaoCandidata{r.value(0, 4), r.value(0, 5), r.value(0, 6)};
+    const SaidaCondicaoCliente s = CondicaoPagamentoCliente(l);
+    if (s.escreve) {
+        campo("CODIGO_CONDICAO_PAGAMENTO")->setValue(s.escreve->codigo);
+        campo("DESCRICAO_CONDICAO_PAGAMENTO")->setValue(s.escreve->descricao);
+        campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->setValue(s.escreve->sequencial);
+        DBEdit_Condicao->reload();
+    }
+    Caixa(DBEdit_Condicao, s.caixaAberta);
+    B_CondicaoPagamento->setEnabled(s.caixaAberta);
+    if (s.condicaoOk) CondicaoPagamento_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::EspecieVinculoDoCliente()
+{
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT (SELECT count(*) FROM tulva_fin.especie_cobranca_cliente c WHERE c.codigo_cliente = CAST(:cliente AS numeric)),
+       (SELECT min(c.id_especie_cobranca) FROM tulva_fin.especie_cobranca_cliente c WHERE c.codigo_cliente = CAST(:cliente AS numeric)),
+       (SELECT count(*) FROM tulva_fin.especie_cobranca_repres r WHERE r.codigo_representante = CAST(:representante AS numeric)),
+       (SELECT min(r.id_especie_cobranca) FROM tulva_fin.especie_cobranca_repres r
+         WHERE r.codigo_representante = CAST(:representante AS numeric)))"_s,
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraEspecieVinculo l;
+    l.especiesCliente = r.value(0, 0).toInt();
+    l.especieCliente = r.value(0, 1);
+    l.buscaAutomatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() != 0;
+    l.especiesRepresentante = r.value(0, 2).toInt();
+    l.especieRepresentante = r.value(0, 3);
+    const SaidaEspecieVinculo s = EspecieVinculoCliente(l);
+    if (s.acao == SaidaEspecieVinculo::Nada) return;
+    if (s.acao == SaidaEspecieVinculo::Digita) {
+        campo("ID_ESPECIE_COBRANCA")->setValue(s.especie);
+        DBEdit11->reload();
+        DBEdit11Exit();
+    } else {
+        bool numero = false;
+        const double caixa = DBEdit3->text().trimmed().toDouble(&numero);
+        const double especie = buscaEspecieCobrancaPadrao(valor("CODIGO_EMPRESA").toDouble(), valor("CODIGO_CLIENTE").toDouble(),
+                                                          numero ? caixa : 0, valor("SEQUENCIAL_CONDICAO_PAGAMENTO").toDouble());
+        const platform::Result e = banco().exec(
+            u"SELECT e.descricao, CAST(e.valida_minimo_parcelas AS varchar), e.valor_minimo_parcela"
+            u"  FROM tulva_fin.especie_cobranca e WHERE e.id_especie_cobranca = CAST(:especie AS numeric)"_s,
+            {{u"especie"_s, especie}});
+        campo("ID_ESPECIE_COBRANCA")->setValue(especie == 0 ? QVariant() : QVariant(especie));
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(e.rowCount() ? e.value(0, 0) : QVariant());
+        campo("DESCR_VALOR_MIN_PARCELA")
+            ->setValue(TextoValorMinimoParcela(e.rowCount() ? platform::textOf(e.value(0, 1)) : QString(),
+                                               e.rowCount() ? e.value(0, 2).toDouble() : 0));
+        DBEdit11->reload();
+    }
+    DBEdit11->setReadOnly(true);
+    B_EspecieCobranca->setEnabled(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::EspeciesDoCliente()
+{
+    especie_pagamento_cliente_padrao = 0;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlEspeciesCliente),
+                                            {{u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                             {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
+    LeituraEspeciesCliente l;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const EspecieCandidata e{r.value(i, 1), r.value(i, 2).toInt(), platform::textOf(r.value(i, 3)),
+                                 platform::textOf(r.value(i, 4)), platform::textOf(r.value(i, 5)), r.value(i, 6).toDouble()};
+        if (r.value(i, 0).toInt() == 0) {
+            l.permitidas.append(e);
+        } else {
+            if (l.especiesRepresentante == 0) l.doRepresentante = e;
+            ++l.especiesRepresentante;
+        }
+    }
+    l.buscaAutomatica =
+        lista.Q_Parametros->active() && lista.Q_Parametros->field(u"BUSCA_ESPECIE_COBRANCA_VENDA"_s).asInteger() != 0;
+    const SaidaEspeciesCliente s = EspeciesPermitidasCliente(l);
+    especie_pagamento_cliente = s.especiePagamentoCliente;
+    especie_pagamento_cliente_padrao = s.especiePagamentoClientePadrao;
+    if (s.escreve) {
+        campo("ID_ESPECIE_COBRANCA")->setValue(s.escreve->especie);
+        campo("DESCRICAO_ESPECIE_COBRANCA")->setValue(s.escreve->descricao);
+        campo("TIPO_ESPECIE_COBRANCA")->setValue(s.escreve->tipo);
+        campo("DESCR_VALOR_MIN_PARCELA")
+            ->setValue(TextoValorMinimoParcela(s.escreve->validaMinimoParcelas, s.escreve->valorMinimoParcela));
+        DBEdit11->reload();
+    }
+    if (s.caixaAberta) {
+        Caixa(DBEdit11, *s.caixaAberta);
+        B_EspecieCobranca->setEnabled(*s.caixaAberta);
+    }
+    if (s.especieOk) EspeciePagamento_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::ColunasUnidadesVendidas(bool visiveis)
+{
+    QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"UNIDADES_VENDIDAS" || c.fieldName == u"PRECO_MINIMO") c.visible = visiveis;
+    DBGrid_Itens->setColumns(colunas);
 }
 
 void TF_DigitacaoPedidoDetalhe::b_secaoClick()

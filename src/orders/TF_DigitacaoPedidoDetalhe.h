@@ -156,6 +156,7 @@ public:
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
     platform::DBLookupComboBox* dblkModalidadeFrete = nullptr;
     platform::DBEdit* DBEdit14 = nullptr; // export port
+    QPushButton* b_porto = nullptr;
     platform::DBEdit* DBEdit15 = nullptr; // remittance customer (CODIGO_CLIENTE_REMESSA)
     QPushButton* SpeedButton4 = nullptr;
     QWidget* pnlObservacoes = nullptr;
@@ -210,6 +211,9 @@ public:
     bool modifica_item = false;
     bool inseriu = false;
     int qtd_item_expedido = 0; // the order's items shipped without quantity
+    // The customer's credit limits were refreshed for this customer (the credit checks read it);
+    // a customer change clears it.
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
     // The customer occurrence the next save writes inside its unit ("&Habilitar Pedido").
     std::optional<frame::OcorrenciaCliente> ocorrenciaPendente;
 
@@ -258,9 +262,18 @@ public:
     // port typed (its description, empty when unknown); neither says anything.
     void dbEquipeVendaExit();
     void DBEdit14Exit();
+    // Their lookups: the user's sales teams (by description) and the ports; a choice runs the exit.
+    void b_EquipeVendaClick();
+    void b_portoClick();
+    // The setting UTILIZA_TABELA_PRECO is 1 (false when it is not, or cannot be read).
+    bool ValidaTabelaPreco();
     // The user's only sales team with the agent as a member (agent 0: any member); empty when
     // there is none or more than one.
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);
+    // Call points of the windows still to come, run where the header runs them: the discounts
+    // tab of the item prices and the network situation of the credit checks.
+    void Visualiza_Descontos();
+    void ConfiguraSituacaoRede();
     // The order's stored items as the items grid holds them.
     int QuantidadeItensPedido() const;
     // The payment condition: the lookup lists the conditions of the customer's situation in the
@@ -321,8 +334,9 @@ public:
     // The customer box: entering it keeps the customer it held (vcodClienteAntigo); leaving it
     // clears the customer's columns when empty, resolves the region and agent without an agent,
     // checks the link to the agent (in mode "R" through the order's or the agent's regions),
-    // loads the customer with its region and checks its entity's and its own address; an inactive
-    // customer is refused. The terms' defaults a new customer brings are still to come.
+    // loads the customer with its region, brings its defaults (category; for a customer without
+    // sections its price table; payment condition; charge species) and checks its entity's and
+    // its own address; an inactive customer is refused.
     void DBEdit4Enter();
     void DBEdit4Exit();
     // After Q_Cliente opens: the section panel and, on a new order, the price-table box by
@@ -414,6 +428,16 @@ private:
     void RegiaoCliente();
     // key 2 of TULVA.CLAUSULA_IN holds the agent's regions (0 when he has none).
     void RegioesRepresentante(const QVariant& agente);
+    // The customer exit's defaults, in their order (RegrasCabecalhoPedido over what each reads in
+    // one statement): the price table of a customer without sections (Secao_OK with it), the
+    // payment condition, the species by link (the row in edit or insert), the customer's species
+    // permitted for the condition (especie_pagamento_cliente and its default count).
+    void TabelaPrecoDoCliente();
+    void CondicaoPagamentoDoCliente();
+    void EspecieVinculoDoCliente();
+    void EspeciesDoCliente();
+    // The items' "Nº Itens" and "Preço Mínimo" columns of a table with unit variation.
+    void ColunasUnidadesVendidas(bool visiveis);
 
     // The opening steps.
     void InstalaGravaObservacoes();

@@ -186,7 +186,8 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAware(this)
 void DBEdit::loadValue(Field* f)
 {
     setText(!f ? QString() : showsDisplayText && isReadOnly() ? f->displayText() : f->asString());
-    setMaxLength(f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767);
+    const int tamanho = f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767;
+    setMaxLength(maxChars > 0 ? qMin(maxChars, tamanho) : tamanho);
 }
 
 void DBEdit::storeValue(Field& f)

@@ -92,6 +92,8 @@ public:
     // While read-only, the edit shows the field's display text (its displayFormat, "1.234,50")
     // instead of its edit text: an edit that only shows a value.
     bool showsDisplayText = false;
+    // At most this many characters when the field's own size allows more (0: the field's size).
+    int maxChars = 0;
 
 protected:
     void loadValue(Field* field) override;

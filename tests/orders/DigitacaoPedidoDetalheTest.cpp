@@ -36,8 +36,6 @@ using tulva::test::Pedidos;
 
 namespace {
 
-TF_DigitacaoPedidoDetalhe& detalheDe(QDialog& d) { return *qobject_cast<TF_DigitacaoPedidoDetalhe*>(&d); }
-
 bool abaVisivel(QTabWidget* abas, QWidget* aba) { return abas->isTabVisible(abas->indexOf(aba)); }
 
 // "&Novo" from a list searching by sales team: the key from the company's configured sequence,
@@ -59,9 +57,8 @@ TEST_F(Pedidos, ANewOrderTakesItsDefaultsFromTheCompanyTheSearchAndTheCalendar)
     lista().DataFinal->setDate(hoje.addDays(3));
 
     bool abriu = false;
-    ui.onModal([&](QDialog& d) {
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
         abriu = true;
-        auto& w = detalheDe(d);
         platform::Dataset& p = *w.MainTable;
         EXPECT_EQ(p.state(), platform::DatasetState::Insert);
         EXPECT_EQ(p.field("SEQUENCIAL_PEDIDO").asFloat(), 900001);
@@ -98,9 +95,7 @@ TEST_F(Pedidos, ANewOrderTakesItsDefaultsFromTheCompanyTheSearchAndTheCalendar)
         EXPECT_FALSE(w.btnHabilitaPedido->isEnabled());
         w.resize(1150, 760);
         test::SalvaRetrato(w, "detalhe-pedido-novo.png");
-        return int(QDialog::Rejected);
     });
-    lista().B_NovoClick();
     ASSERT_TRUE(abriu);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.ocorrencia_pedido WHERE sequencial_pedido = 900001 AND status_pedido = 0"
                     " AND codigo_empresa = 1 AND usuario_ult_alt_pedido = tulva.usuario_banco()")
@@ -119,16 +114,13 @@ TEST_F(Pedidos, ANewOrderTakesItsDefaultsFromTheCompanyTheSearchAndTheCalendar)
 
 TEST_F(Pedidos, ANewOrderOfAUserWhoIsNoAgentHasItsAgentBoxEmptyAndOpen)
 {
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.MainTable->field("CODIGO_ENTIDADE_REPRESENTANTE").isNull());
         EXPECT_TRUE(w.DBEdit1->isEnabled());
         EXPECT_FALSE(w.DBEdit1->isReadOnly());
         EXPECT_FALSE(w.pnlEquipeVenda->isVisible()) << "the company types by agent";
         EXPECT_EQ(w.MainTable->field("DATA_EMISSAO").asDate(), valor("SELECT CAST(sysdate() AS date)").toDate());
-        return int(QDialog::Rejected);
     });
-    lista().B_NovoClick();
     EXPECT_EQ(ui.modalRuns(), 1);
     EXPECT_TRUE(ui.texts().isEmpty()) << "no alert is switched on";
 }
@@ -137,8 +129,7 @@ TEST_F(Pedidos, ANewOrderOfAUserWhoIsNoAgentHasItsAgentBoxEmptyAndOpen)
 // before it (the customer exit's variant) and all flags holding start item entry.
 TEST_F(Pedidos, TheHeaderCompleteStepFocusesTheBoxBeforeTheFailedFlagOrStartsItemEntry)
 {
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
         int cliques = 0;
         QObject::connect(w.btnIncluiItem, &QPushButton::clicked, &w, [&] { ++cliques; });
         w.btnIncluiItem->setEnabled(true);
@@ -162,9 +153,7 @@ TEST_F(Pedidos, TheHeaderCompleteStepFocusesTheBoxBeforeTheFailedFlagOrStartsIte
         w.VerificaCabecalhoCompleto(true);
         EXPECT_EQ(cliques, 2);
         EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit2)) << "the customer box precedes the section";
-        return int(QDialog::Rejected);
     });
-    lista().B_NovoClick();
     EXPECT_EQ(ui.modalRuns(), 1);
 }
 
@@ -173,10 +162,7 @@ TEST_F(Pedidos, TheHeaderCompleteStepFocusesTheBoxBeforeTheFailedFlagOrStartsIte
 TEST_F(Pedidos, AnExistingOrderShowsItsHeaderFixedAndAsksAboutChangesOnClosing)
 {
     executa("UPDATE tulva_ven.parametros SET ped_exibir_obs_corpo = 1, ped_exibir_obs_faturamento = 0 WHERE codigo_empresa = 1");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit);
         EXPECT_FALSE(w.DBEdit1->isEnabled());
         EXPECT_FALSE(w.DBEdit2->isEnabled());
@@ -204,27 +190,20 @@ TEST_F(Pedidos, AnExistingOrderShowsItsHeaderFixedAndAsksAboutChangesOnClosing)
         EXPECT_EQ(ui.texts().last(), "Dados alterados. Deseja gravar o registro?");
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(w.DBEdit1->isEnabled()) << "the agent box back for the next opening";
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(ui.modalRuns(), 1);
     EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
 }
 
 TEST_F(Pedidos, SavingTheDetailWritesTheOrderAndItsObservationsInOneUnit)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8614));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8614, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_EQ(w.DBMemo_ObsPedido->toPlainText(), "ENTREGAR PELA MANHÃ");
         w.MainTable->field("PEDIDO_CLIENTE").setValue("OC-77");
         w.lista.Q_Observacoes->field("OBSERVACAO_PEDIDO").setValue("ENTREGAR À TARDE");
         w.B_Grava->click();
         EXPECT_FALSE(w.isVisible()) << ui.texts().join("\n").toStdString();
-        return int(QDialog::Accepted);
-    });
-    lista().B_AlteraClick();
+    }, true, QDialog::Accepted);
     EXPECT_EQ(valor("SELECT pedido_cliente || ' / ' || observacao_pedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8614").toString(),
               "OC-77 / ENTREGAR À TARDE");
     EXPECT_EQ(valor("SELECT codigo_condicao_pagamento FROM tulva_ven.pedido WHERE sequencial_pedido = 8614").toInt(), 86);
@@ -233,27 +212,19 @@ TEST_F(Pedidos, SavingTheDetailWritesTheOrderAndItsObservationsInOneUnit)
 TEST_F(Pedidos, ATransferOrderAndAConsultationOnlyShowTheOrder)
 {
     executa("INSERT INTO tulva_pcp.ordem_transferencia (id_ordem_transferencia, transf_sequencial_pedido) VALUES (1, 8601)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.v_gerado_automatico_ordem_transferencia);
         EXPECT_TRUE(w.B_Sair->isEnabled());
         EXPECT_FALSE(w.B_Grava->isEnabled());
         EXPECT_FALSE(w.B_FecharPedido->isEnabled());
         EXPECT_FALSE(w.btnIncluiItem->isEnabled());
         EXPECT_TRUE(w.DBEdit3->isReadOnly());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_TRUE(ui.texts().contains("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é "
                                     "permitido visualizar os dados"));
     // A consultation (origin "CO"): only the exit and the payment history respond.
     lista().origem = "CO";
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8602));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8602, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_FALSE(w.v_gerado_automatico_ordem_transferencia);
         EXPECT_TRUE(w.B_Sair->isEnabled());
         EXPECT_TRUE(w.btnHistoricoPagamento->isEnabled());
@@ -264,17 +235,12 @@ TEST_F(Pedidos, ATransferOrderAndAConsultationOnlyShowTheOrder)
         EXPECT_FALSE(w.Exclui1->isEnabled());
         EXPECT_TRUE(w.DBEdit3->isReadOnly());
         EXPECT_FALSE(w.alterarPedido());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 TEST_F(Pedidos, AClosedOrderOnlyReopensAndAnInvoicedOneKeepsItsObservationsForADeniedNote)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8602));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8602, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_EQ(w.B_FecharPedido->text(), "&Reabrir");
         EXPECT_TRUE(w.B_FecharPedido->isEnabled());
         EXPECT_TRUE(w.DBGrid_Itens->isEnabled());
@@ -282,21 +248,15 @@ TEST_F(Pedidos, AClosedOrderOnlyReopensAndAnInvoicedOneKeepsItsObservationsForAD
         EXPECT_FALSE(w.exibeMensagem);
         EXPECT_EQ(w.txtSituacaoPedido->palette().color(QPalette::Window), QColor(30, 144, 255));
         EXPECT_FALSE(w.alterarPedido());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     executa("INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (86071, 'D')");
     executa("UPDATE tulva_mat.nota_saida SET id_nota_fiscal = 86071 WHERE sequencial_nota_saida = 86071");
-    ASSERT_TRUE(naLinha(8607));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8607, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_FALSE(w.B_FecharPedido->isEnabled()) << "an invoiced order is not reopened";
         EXPECT_TRUE(w.B_Grava->isEnabled()) << "its note was denied";
         EXPECT_TRUE(w.DBMemo_ObsPedido->isEnabled());
         EXPECT_TRUE(w.exibeMensagem);
-        return int(QDialog::Rejected);
-    });
-    lista().B_AlteraClick();
+    }, false);
 }
 
 // The activation checks the order's charge species against its customer (who has species of his
@@ -305,27 +265,17 @@ TEST_F(Pedidos, TheActivationRefusesASpeciesNotTheCustomersAndSkipsAnEmptyBox)
 {
     executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 862 WHERE sequencial_pedido = 8601");
     executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = NULL WHERE sequencial_pedido = 8603");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.DBEdit11->isEnabled());
         EXPECT_EQ(w.focusWidget(), w.DBEdit11);
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(ultima(), "Essa Espécie Cobrança não é autorizada para este Cliente!");
     const int mensagens = int(ui.texts().size());
-    ASSERT_TRUE(naLinha(8603));
-    ui.onModal([&](QDialog&) { return int(QDialog::Rejected); });
-    lista().B_AlteraClick();
+    alteraPedido(8603, [](TF_DigitacaoPedidoDetalhe&) {}, false);
     EXPECT_EQ(int(ui.texts().size()), mensagens) << "no species, no check: " << ultima();
     // A customer without species of his own: the agent's species.
     executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 862, codigo_cliente = 8612 WHERE sequencial_pedido = 8602");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8602));
-    ui.onModal([&](QDialog&) { return int(QDialog::Rejected); });
-    lista().B_AlteraClick();
+    alteraPedido(8602, [](TF_DigitacaoPedidoDetalhe&) {});
     EXPECT_EQ(int(ui.texts().size()), mensagens) << "species 862 is agent 861's";
 }
 
@@ -333,10 +283,8 @@ TEST_F(Pedidos, TheActivationRefusesASpeciesNotTheCustomersAndSkipsAnEmptyBox)
 // caller (the error form) and leaves every control as it was.
 TEST_F(Pedidos, AFailureOfTheControlStatesChangesNoControl)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601)); // open, with its species: the species are counted
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    // open, with its species: the species are counted
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.B_FecharPedido->setText("X");
         w.B_Sair->setEnabled(false);
         {
@@ -360,9 +308,7 @@ TEST_F(Pedidos, AFailureOfTheControlStatesChangesNoControl)
         w.AtualizaEstadoControles();
         EXPECT_EQ(w.B_FecharPedido->text(), "&Fechar");
         EXPECT_TRUE(w.B_Sair->isEnabled());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // Re-invoicing (origin "BO"): an item without price, when the user agrees, takes the order away
@@ -380,9 +326,7 @@ TEST_F(Pedidos, TheZeroPriceOfAReinvoicingDeletesItsOrderInOneUnit)
     };
     pesquisaJaneiro();
     lista().origem = "BO";
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.gbAdicionaItensBO->isVisible());
         // No: the window stays, nothing deleted.
         ui.answer(QMessageBox::No);
@@ -397,9 +341,7 @@ TEST_F(Pedidos, TheZeroPriceOfAReinvoicingDeletesItsOrderInOneUnit)
         EXPECT_EQ(restam(), 0);
         executa("ROLLBACK TO SAVEPOINT antes");
         EXPECT_EQ(restam(), 4) << "the caller's transaction was not committed";
-        return int(QDialog::Rejected);
-    });
-    lista().B_AlteraClick();
+    }, false);
     EXPECT_TRUE(ui.texts().contains("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"));
 }
 
@@ -414,10 +356,7 @@ TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
     const QString pergunta = "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!\r"
                              "Deseja continuar digitando o pedido?";
     const auto itens = [&] { return valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8611").toInt(); };
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8611));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_EQ(w.especie_pagamento_cliente, 0);
         // Saving below the minimum: the error, nothing written, the flags off.
         w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
@@ -446,9 +385,7 @@ TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
         EXPECT_TRUE(w.permiteFechar);
         executa("ROLLBACK TO SAVEPOINT antes");
         EXPECT_EQ(itens(), 1) << "the caller's transaction was not committed";
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(ui.modalRuns(), 1);
 }
 
@@ -469,10 +406,7 @@ TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSa
         executa("SAVEPOINT caso");
         for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
         lista_.reset();
-        pesquisaJaneiro();
-        ASSERT_TRUE(naLinha(8611));
-        ui.onModal([&](QDialog& d) {
-            auto& w = detalheDe(d);
+        alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
             w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
             w.GravandoPedido = true;
             w.sair = false;
@@ -481,9 +415,7 @@ TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSa
             EXPECT_FALSE(w.exibeMensagem);
             EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
             EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
-            return int(QDialog::Rejected);
         });
-        lista().B_AlteraClick();
         lista_.reset();
         executa("ROLLBACK TO SAVEPOINT caso");
     }
@@ -495,10 +427,7 @@ TEST_F(Pedidos, ACustomerDemandingItsOrderNumberRefusesClosingWithSN)
 {
     executa("UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611");
     executa("UPDATE tulva_ven.pedido SET pedido_cliente = 'S/N' WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_EQ(w.vExigeInfPedidoCompraXML, 1);
         w.close();
         EXPECT_TRUE(w.isVisible());
@@ -508,9 +437,7 @@ TEST_F(Pedidos, ACustomerDemandingItsOrderNumberRefusesClosingWithSN)
         ui.answer(QMessageBox::No);
         w.close();
         EXPECT_FALSE(w.isVisible());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(ui.modalRuns(), 1);
 }
 
@@ -520,10 +447,7 @@ TEST_F(Pedidos, ACustomerDemandingItsOrderNumberRefusesClosingWithSN)
 TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
 {
     executa("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1, valor_frete = 25 WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         QStringList lista;
         for (int i = 0; i < w.dblkModalidadeFrete->count(); ++i) lista << w.dblkModalidadeFrete->itemData(i).toString();
         EXPECT_EQ(lista.join(' '), "3 0 1 2 4 9");
@@ -535,7 +459,7 @@ TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
         const int fob = w.dblkModalidadeFrete->findData(1);
         if (fob < 0) {
             ADD_FAILURE() << "FOB is not offered";
-            return int(QDialog::Rejected);
+            return;
         }
         w.dblkModalidadeFrete->setCurrentIndex(fob);
         emit w.dblkModalidadeFrete->activated(fob);
@@ -551,9 +475,7 @@ TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
         ui.answer(QMessageBox::Yes);
         w.close();
         EXPECT_FALSE(w.isVisible());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(valor("SELECT codigo_modalidade_frete::text || '/' || cobrar_frete_venda::text || '/' || (valor_frete = 0)::text"
                     " FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(),
               "1/0/true");
@@ -564,10 +486,7 @@ TEST_F(Pedidos, FreightModalityFobLocksTheChargeAndZeroesTheFreight)
 // user's only team with the agent as a member, none for two.
 TEST_F(Pedidos, TheTeamAndPortExitsDescribeTheirCodesAndOnlyASingleTeamIsProposed)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("CODIGO_EQUIPE_VENDA").setValue(86);
         w.dbEquipeVendaExit();
@@ -595,28 +514,70 @@ TEST_F(Pedidos, TheTeamAndPortExitsDescribeTheirCodesAndOnlyASingleTeamIsPropose
         EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "86") << "a team the user is not in";
         executa("INSERT INTO tulva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (862, tulva.usuario_banco())");
         EXPECT_EQ(w.BuscaEquipeVendaPadrao(861), "") << "two teams: none proposed";
-        return int(QDialog::Rejected);
+
+        // The lookups (F3 in their boxes): the user's teams by description, the ports; a choice
+        // runs the box's exit.
+        executa("INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (863, 88, 'ALFA 88')");
+        executa("INSERT INTO tulva_ven.porto (sequencial_porto, descricao, uf) VALUES (862, 'PORTO DE ITAJAI', 'SC')");
+        const auto pesquisa = [&](QWidget* caixa, const QVariant& escolha) {
+            QStringList listados;
+            ui.onModal([&](QDialog& dlg) {
+                auto& lookup = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+                for (lookup.Query->first(); !lookup.Query->eof(); lookup.Query->next())
+                    listados << lookup.Query->field("Código").asString() + " " + lookup.Query->field("Descrição").asString();
+                lookup.Query->locate("Código", escolha);
+                return int(QDialog::Accepted);
+            });
+            caixa->setEnabled(true);
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(caixa, &f3);
+            return listados;
+        };
+        w.B_EquipeVenda->setEnabled(true);
+        EXPECT_EQ(pesquisa(w.dbEquipeVenda, 87), QStringList({"86 EQUIPE 86", "87 EQUIPE 87"})) << "team 88 is not the user's";
+        EXPECT_EQ(p.field("CODIGO_EQUIPE_VENDA").asInteger(), 87);
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 862);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 87");
+        w.b_porto->setEnabled(true);
+        EXPECT_EQ(pesquisa(w.DBEdit14, 862), QStringList({"862 PORTO DE ITAJAI", "861 PORTO DE SANTOS"}));
+        EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 862);
+        EXPECT_EQ(p.field("DESCRICAO_PORTO").asString(), "PORTO DE ITAJAI");
+        EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        p.cancel();
     });
-    lista().B_AlteraClick();
 }
 
-// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it.
+// UTILIZA_TABELA_PRECO switches price tables on only when it is 1.
+TEST_F(Pedidos, PriceTablesAreOnOnlyWhenTheSettingIsOne)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        for (const char* valor : {"NULL", "0", "1"}) {
+            executa(QString("UPDATE tulva.config_tulva SET utiliza_tabela_preco = %1").arg(valor));
+            EXPECT_EQ(w.ValidaTabelaPreco(), QString(valor) == "1") << valor;
+        }
+    });
+}
+
+// The SEFAZ box follows the category's rule: Null and 1 show it, 0 hides it; its situation shows
+// in red and bold.
 TEST_F(Pedidos, TheSefazBoxShowsForACategoryWhoseLookupApplies)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.gbConsultaSefaz->isVisible()) << "CONSULTA_SIT_CLIENTE_SEFAZ Null counts as 1";
+        // The box's situation in red and bold under its caption.
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->text(), "HABILITADO");
+        w.txtSituacaoConsultaSefaz->ensurePolished();
+        EXPECT_EQ(w.txtSituacaoConsultaSefaz->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_TRUE(w.txtSituacaoConsultaSefaz->font().bold());
+        const auto rotulo = w.gbConsultaSefaz->findChild<QLabel*>("Label_SituacaoSefaz");
+        EXPECT_EQ(rotulo ? rotulo->text() : QString(), "Situação");
         EXPECT_TRUE(w.ativaConsultaSEFAZ(0)) << "no category yet";
         executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 861");
         EXPECT_FALSE(w.ativaConsultaSEFAZ(861));
         executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 861");
         EXPECT_TRUE(w.ativaConsultaSEFAZ(861));
         EXPECT_FALSE(w.ativaConsultaSEFAZ(999)) << "a category without a row";
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // "&Habilitar Pedido" refuses before any dialog: an order blocked, enabled or enabled by a user
@@ -639,10 +600,7 @@ TEST_F(Pedidos, HabilitarPedidoRefusesOtherSituationsAndAUserWithoutTheRight)
         executa(QString("UPDATE tulva_ven.pedido SET situacao_sintegra = '%1' WHERE sequencial_pedido = 8601").arg(c.situacao));
         executa(QString("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE codigo_funcionario = 8601").arg(c.direito));
         lista_.reset();
-        pesquisaJaneiro();
-        ASSERT_TRUE(naLinha(8601));
-        ui.onModal([&](QDialog& d) {
-            auto& w = detalheDe(d);
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-3");
             const int dialogos = ui.modalRuns();
             w.btnHabilitaPedido->setEnabled(true);
@@ -650,9 +608,7 @@ TEST_F(Pedidos, HabilitarPedidoRefusesOtherSituationsAndAUserWithoutTheRight)
             EXPECT_EQ(ui.texts().last().toStdString(), std::string(c.mensagem));
             EXPECT_EQ(ui.modalRuns(), dialogos) << "no confirmation asked";
             EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), c.situacao);
-            return int(QDialog::Rejected);
         });
-        lista().B_AlteraClick();
         EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
     }
 }
@@ -702,10 +658,7 @@ TEST_F(Pedidos, HabilitarPedidoNeedsTheRightOfBothUsersAReasonAndOneUnitWithItsS
             return int(QDialog::Accepted);
         });
     };
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.btnHabilitaPedido->isEnabled());
         // A refused and a cancelled confirmation: nothing changes, nothing is saved.
         confirma("x");
@@ -774,9 +727,7 @@ TEST_F(Pedidos, HabilitarPedidoNeedsTheRightOfBothUsersAReasonAndOneUnitWithItsS
         EXPECT_EQ(ui.texts().last(),
                   "Não é possivel Habilitar o pedido por que o pedido esta com a situação: HABILITADO PELO USUÁRIO");
         EXPECT_EQ(ui.modalRuns(), dialogos);
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The reserved note number: another order's number refuses the save before anything of this
@@ -801,8 +752,7 @@ TEST_F(Pedidos, AReservedNoteNumberIsCheckedFirstAndReplacedInsideTheSave)
     EXPECT_THROW(lista().geraRegistroNumeroReservado(), platform::Abort);
     EXPECT_EQ(reservas(), "400:Numeração Reservada para o Pedido 8601");
     linhas().cancel();
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.pnlNumeroReservado->setVisible(true);
         // Another order's number.
         w.MainTable->field("NUMERO_RESERVADO_NOTA").setValue(500);
@@ -821,9 +771,7 @@ TEST_F(Pedidos, AReservedNoteNumberIsCheckedFirstAndReplacedInsideTheSave)
         // The good save replaces it.
         w.B_Grava->click();
         EXPECT_FALSE(w.isVisible()) << ultima();
-        return int(QDialog::Accepted);
-    });
-    lista().B_AlteraClick();
+    }, false, QDialog::Accepted);
     EXPECT_EQ(reservas(), "401:Numeração Reservada para o Pedido 8601");
     EXPECT_EQ(valor("SELECT usuario_criacao = tulva.usuario_banco() FROM tulva_mat.inutilizacao_nfe WHERE sequencial_pedido = 8601")
                   .toBool(),
@@ -879,10 +827,7 @@ TEST_F(Pedidos, TheDeliveryDateOfASaveMustStayWithinTheCompanysLimit)
 {
     executa("UPDATE tulva_ven.parametros SET dias_maximo_entrega = 5, tipo_dias_maximo_entrega = 'U' WHERE codigo_empresa = 1");
     executa("UPDATE tulva_ven.pedido SET data_emissao = '2026-01-09' WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.CheckBox1->setChecked(true);
         // Friday the 9th and five collection days: Friday the 16th (the weekend skipped).
         w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 1, 17));
@@ -894,9 +839,7 @@ TEST_F(Pedidos, TheDeliveryDateOfASaveMustStayWithinTheCompanysLimit)
         w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 1, 16));
         w.B_Grava->click();
         EXPECT_FALSE(w.isVisible()) << ultima();
-        return int(QDialog::Accepted);
-    });
-    lista().B_AlteraClick();
+    }, true, QDialog::Accepted);
     EXPECT_EQ(valor("SELECT CAST(data_entrega AS date) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toDate(), QDate(2026, 1, 16));
 }
 
@@ -952,10 +895,7 @@ TEST_F(Pedidos, TheConditionLookupListsTheCustomersConditionsForTheTableWithItsV
     executa("INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (861, 862)");
     // Without items the condition box and its lookup are open.
     executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         QStringList listados;
         QString texto;
         int escolha = -1;
@@ -986,9 +926,7 @@ TEST_F(Pedidos, TheConditionLookupListsTheCustomersConditionsForTheTableWithItsV
         EXPECT_TRUE(w.CondicaoPagamento_OK);
         EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
         w.MainTable->cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The condition typed on order 8601: each check refuses with its message and keeps the flag
@@ -1002,10 +940,7 @@ TEST_F(Pedidos, ATypedConditionIsRefusedByItsFirstFailingCheck)
     executa("INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, codigo_empresa)"
             " VALUES (861, 863, 2), (861, 864, NULL)");
     executa("INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento) VALUES (861, 862)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         EXPECT_FALSE(w.DBEdit_Condicao->isEnabled()) << "the order has items";
         EXPECT_FALSE(w.B_CondicaoPagamento->isEnabled());
@@ -1053,9 +988,7 @@ TEST_F(Pedidos, ATypedConditionIsRefusedByItsFirstFailingCheck)
         w.HabilitaCondicaoPagamento();
         EXPECT_TRUE(w.DBEdit_Condicao->isEnabled());
         EXPECT_TRUE(w.B_CondicaoPagamento->isEnabled());
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The agent 861's tables besides the seed's: 87 (type "CO", negotiated per order with unit
@@ -1079,10 +1012,7 @@ TEST_F(Pedidos, ATypedPriceTableIsCheckedForItsBlockAndItsOwnerAndIsSaved)
     tabelasDoAgente([&](const char* sql) { executa(sql); });
     executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) VALUES"
             " (1, 862, '2026-01-01 08:00', 'B'), (2, 862, '2026-01-02 08:00', 'L')");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto digita = [&](int numero) {
             w.TabelaPreco_OK = false;
@@ -1118,9 +1048,7 @@ TEST_F(Pedidos, ATypedPriceTableIsCheckedForItsBlockAndItsOwnerAndIsSaved)
         executa("DELETE FROM tulva_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco = 3");
         EXPECT_EQ(digita(87), "aceita");
         w.B_Grava->click();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 862);
 }
 
@@ -1132,10 +1060,7 @@ TEST_F(Pedidos, DecentralisedTablesAreTheCompanysAndTheLookupBindsTheCustomer)
     tabelasDoAgente([&](const char* sql) { executa(sql); });
     executa("UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = 1");
     executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("NUMERO_TABELA").setValue(88);
         EXPECT_THROW(w.DBEdit5Exit(), platform::Abort);
@@ -1169,9 +1094,7 @@ TEST_F(Pedidos, DecentralisedTablesAreTheCompanysAndTheLookupBindsTheCustomer)
         w.B_TabelaPreco->click();
         EXPECT_EQ(listados, QStringList({"86", "88"}));
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // Country 5860: the table's description ends with its currency index, and the index follows the
@@ -1182,11 +1105,10 @@ TEST_F(Pedidos, ForCountry5860TheTableCarriesItsCurrencyIndex)
     executa("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (86, 'DOLAR 86') ON CONFLICT DO NOTHING");
     executa("UPDATE tulva_ven.tabela_preco SET codigo_indice = 86 WHERE sequencial_tabela_preco = 862");
     executa("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    executa("UPDATE tulva_ven.categoria_pedido SET utiliza_numeracao_nf_reservada = 1 WHERE sequencial_categoria_pedido = 861");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
+        EXPECT_FALSE(w.pnlNumeroReservado->isHidden()) << "the stored order's category reserves its note number";
         EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceDolarTabela, 0) << "table 86 has no index";
         p.field("NUMERO_TABELA").setValue(87);
         w.DBEdit5Exit();
@@ -1200,9 +1122,7 @@ TEST_F(Pedidos, ForCountry5860TheTableCarriesItsCurrencyIndex)
         EXPECT_FALSE(w.lista.vExibirQtdeNegociadaMixProduto);
         EXPECT_FALSE(w.gbQtdeNegociadaMixProduto->isVisibleTo(&w));
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // Categories 861 to 865 linked to agent 861 and customer 8611: 863 inactive, 864 not allowed for
@@ -1242,10 +1162,7 @@ TEST_F(Pedidos, TheCategoryCandidatesFollowTheCompanysModeInTheirOrder)
 
     executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 1");
     executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         QStringList listados;
         ui.onModal([&](QDialog& dlg) {
             auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
@@ -1260,9 +1177,7 @@ TEST_F(Pedidos, TheCategoryCandidatesFollowTheCompanysModeInTheirOrder)
         EXPECT_EQ(w.MainTable->field("DESCRICAO_CATEGORIA").asString(), "VENDA COM APROVACAO 86");
         EXPECT_TRUE(w.Categoria_OK);
         w.MainTable->cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The category typed on order 8601 by agent mode: one not allowed for the company is accepted,
@@ -1271,10 +1186,7 @@ TEST_F(Pedidos, TheCategoryCandidatesFollowTheCompanysModeInTheirOrder)
 TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
 {
     categoriasLigadas([&](const char* sql) { executa(sql); });
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("SEQUENCIAL_PORTO").setValue(861);
         p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(864);
@@ -1292,16 +1204,11 @@ TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
             EXPECT_FALSE(w.Categoria_OK);
         }
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 
     executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 1 WHERE codigo_empresa = 1");
     lista_.reset();
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         EXPECT_TRUE(w.gbConsultaSefaz->isVisibleTo(&w));
         p.field("SEQUENCIAL_PORTO").setValue(861);
@@ -1315,9 +1222,7 @@ TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
         EXPECT_TRUE(abaVisivel(w.PageControl1, w.Tab_Remessa));
         EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 861);
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // With the automatic species the category's exit writes the default and locks the species box:
@@ -1327,10 +1232,7 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
     executa("UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1, id_especie_cobranca_padrao = 862 WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH')");
     executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto especie = [&] {
             p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(862);
@@ -1349,9 +1251,7 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
         executa("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 862 WHERE sequencial_pedido = 8607");
         EXPECT_EQ(especie(), 862) << "no invoiced order of the category: the company's";
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The species typed on order 8601: not permitted for the condition, not the customer's while it
@@ -1361,10 +1261,7 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela)"
             " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5)");
     executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto digita = [&](int especie) {
             w.EspeciePagamento_OK = false;
@@ -1396,9 +1293,7 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         executa("INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (863, 861)");
         EXPECT_EQ(digita(863), "aceita");
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The section typed on order 8601 brings the price table of the customer's link without the
@@ -1413,10 +1308,7 @@ TEST_F(Pedidos, ASectionBringsItsTableWithoutTheTableChecks)
     executa("INSERT INTO tulva_ven.secao_comercial (id_secao_comercial, descricao) VALUES (861, 'ACOUGUE 86'), (862, 'PADARIA 86')");
     executa("INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente, tabela_preco) VALUES"
             " (861, 8611, 862), (862, 8611, NULL)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         for (int secao : {862, 999}) {
             p.field("ID_SECAO_COMERCIAL").setValue(secao);
@@ -1434,9 +1326,7 @@ TEST_F(Pedidos, ASectionBringsItsTableWithoutTheTableChecks)
         EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA ACOUGUE 87");
         EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
         w.B_Grava->click();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
     EXPECT_EQ(valor("SELECT sequencial_tabela_preco || '/' || id_secao_comercial FROM tulva_ven.pedido WHERE sequencial_pedido = 8601")
                   .toString(),
               "862/861");
@@ -1452,10 +1342,7 @@ TEST_F(Pedidos, TheRemittanceCustomerMustBeOfTheOrdersAgent)
             " (8614, 'ATACADO 86 LTDA', 'ATACADO', 8664, 8664)");
     executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8614, 862)");
     executa("UPDATE tulva_fin.cliente_representante SET data_exclusao = '2026-01-02' WHERE codigo_cliente = 8613");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("CODIGO_CLIENTE_REMESSA").setValue(8612);
         w.DBEdit15Exit();
@@ -1485,40 +1372,40 @@ TEST_F(Pedidos, TheRemittanceCustomerMustBeOfTheOrdersAgent)
         EXPECT_EQ(listados, QStringList({"8611", "8612"}));
         EXPECT_EQ(p.field("RAZAO_CLIENTE_REMESSA").asString(), "MERCADO CENTRAL 86 LTDA");
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The customer's order number on a derived order without an authorised NF-e is written at once
-// as typed, the rest of the row left pending; on the order it came from nothing is written.
+// as typed (at most the 15 characters of the NF-e), the rest of the row left pending; on the
+// order it came from nothing is written.
 TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
 {
     executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("OBS_CONT").setValue("NAO GRAVAR");
         p.field("PEDIDO_CLIENTE").setValue("00A-17");
         w.DBEdit12Exit();
         EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "00A-17");
         EXPECT_TRUE(valor("SELECT obs_cont FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull());
+        // Typed past the 15 characters the NF-e carries: the box takes the first 15.
+        w.DBEdit_PedidoCliente->setFocus();
+        w.DBEdit_PedidoCliente->selectAll();
+        for (const QChar ch : QString("1234567890ABCDEFGHIJ")) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(w.DBEdit_PedidoCliente, &tecla);
+        }
+        w.DBEdit_PedidoCliente->updateRecord();
+        w.DBEdit12Exit();
+        EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "1234567890ABCDE");
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
-    ASSERT_TRUE(naLinha(8614));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8614, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.MainTable->field("PEDIDO_CLIENTE").setValue("999");
         w.DBEdit12Exit();
         EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8614").isNull());
         w.MainTable->cancel();
-        return int(QDialog::Rejected);
-    });
-    lista().B_AlteraClick();
+    }, false);
 }
 
 // "Data Entrega" opens the date box; unticking it clears the date, and leaving the box then
@@ -1526,10 +1413,7 @@ TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
 TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
 {
     executa("UPDATE tulva_ven.pedido SET data_entrega = '2026-01-08' WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_TRUE(w.CheckBox1->isChecked());
         EXPECT_TRUE(w.AdrockDBDateTimeEdit1->isEnabled());
         w.CheckBox1->click();
@@ -1543,9 +1427,7 @@ TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
         w.AdrockDBDateTimeEdit1Exit();
         EXPECT_TRUE(w.DataEntrega_OK);
         w.MainTable->cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The delivery place of order 8601: "Outro" opens the combo and its lookup, a place chosen gives
@@ -1553,10 +1435,7 @@ TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)
 // lookup refuses.
 TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
 {
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         EXPECT_TRUE(w.rbEnderecoPrincipal->isChecked());
         EXPECT_FALSE(w.DBLookupComboBox2->isEnabled());
@@ -1589,9 +1468,7 @@ TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
         EXPECT_THROW(w.B_Local_EntregaClick(), platform::Abort);
         EXPECT_EQ(ultima(), "É necessário informar o Cliente!");
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // A derived order whose close button is off saves a changed delivery date at once and goes on
@@ -1599,10 +1476,7 @@ TEST_F(Pedidos, TheTwoDeliveryPlaceBoxesExcludeEachOther)
 TEST_F(Pedidos, ADerivedOrdersDeliveryDateIsSavedAtOnceWhileItCannotBeClosed)
 {
     executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614 WHERE sequencial_pedido = 8601");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto gravada = [&] {
             return valor("SELECT CAST(data_entrega AS date) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toDate();
@@ -1617,9 +1491,7 @@ TEST_F(Pedidos, ADerivedOrdersDeliveryDateIsSavedAtOnceWhileItCannotBeClosed)
         EXPECT_EQ(gravada(), QDate(2026, 1, 13));
         EXPECT_EQ(p.state(), platform::DatasetState::Edit);
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The agent typed on a new order: by region, an agent whose regions the user does not see is
@@ -1629,10 +1501,7 @@ TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
 {
     executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8652);
         EXPECT_THROW(w.DBEdit1Exit(), platform::Abort);
@@ -1657,9 +1526,7 @@ TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
         EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
         EXPECT_TRUE(p.field("NOME_FANTASIA_REPRESENTANTE").isNull());
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // The agent lookup by team lists the members of the user's teams; by region, the agents of
@@ -1675,8 +1542,7 @@ TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
         executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
         QStringList listados;
         int agente = 0;
-        ui.onModal([&](QDialog& d) {
-            auto& w = detalheDe(d);
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             ui.onModal([&](QDialog& dlg) {
                 auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
                 for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
@@ -1688,9 +1554,7 @@ TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
             w.B_Agente->click();
             agente = w.MainTable->field("CODIGO_REPRESENTANTE").asInteger();
             w.MainTable->cancel();
-            return int(QDialog::Rejected);
-        });
-        lista_->B_AlteraClick();
+        }, false);
         listados.sort();
         return std::pair{listados, agente};
     };
@@ -1717,8 +1581,7 @@ TEST_F(Pedidos, TheCustomerLookupFollowsTheModeTheAgentAndTheRegion)
     const auto lista = [&](const char* filtro) {
         executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = %1 WHERE codigo_empresa = 1").arg(filtro));
         QStringList listados;
-        ui.onModal([&](QDialog& d) {
-            auto& w = detalheDe(d);
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             ui.onModal([&](QDialog& dlg) {
                 auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
                 for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
@@ -1731,9 +1594,7 @@ TEST_F(Pedidos, TheCustomerLookupFollowsTheModeTheAgentAndTheRegion)
             chave.clear();
             for (int i = 0; i < r.rowCount(); ++i) chave << r.value(i, 0).toString();
             w.MainTable->cancel();
-            return int(QDialog::Rejected);
-        });
-        lista_->B_AlteraClick();
+        }, false);
         listados.sort();
         return listados;
     };
@@ -1759,10 +1620,7 @@ TEST_F(Pedidos, TheCustomerExitChecksTheLinkTheRegionTheAddressesAndTheEntity)
     executa("INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (8664, 8664, 'EMPORIO 86')");
     executa("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, uf, codigo_entidade, id_entidade, "
             "sequencial_situacao_cliente) VALUES (8614, 'EMPORIO 86 LTDA', 'EMPORIO', 'MS', 8664, 8664, 861)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto sai = [&](const char* esperado) {
             SCOPED_TRACE(esperado);
@@ -1821,9 +1679,7 @@ TEST_F(Pedidos, TheCustomerExitChecksTheLinkTheRegionTheAddressesAndTheEntity)
         EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1));
         EXPECT_TRUE(w.isVisible()) << "Esc does not close the window";
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // A customer whose region has a single agent with user rows takes that agent in place of the one
@@ -1835,10 +1691,7 @@ TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
     executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
     executa("UPDATE tulva_ven.entidade SET cep = '79800-100' WHERE id_entidade = 8662");
     executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8612, 862)");
-    pesquisaJaneiro();
-    ASSERT_TRUE(naLinha(8601));
-    ui.onModal([&](QDialog& d) {
-        auto& w = detalheDe(d);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
         w.DBEdit2->reload();
@@ -1856,9 +1709,7 @@ TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
         EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
         EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
         p.cancel();
-        return int(QDialog::Rejected);
     });
-    lista().B_AlteraClick();
 }
 
 // Customer 8611 on order 8601 without a category, by the agent's categories: the first marked
@@ -1886,10 +1737,7 @@ TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.links);
         executa(c.links);
-        pesquisaJaneiro();
-        ASSERT_TRUE(naLinha(8601));
-        ui.onModal([&](QDialog& d) {
-            auto& w = detalheDe(d);
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             platform::Dataset& p = *w.MainTable;
             w.vFiltroCategoriaVenda = 0;
             p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(QVariant());
@@ -1901,9 +1749,94 @@ TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
             EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString().toStdString(), c.descricao);
             EXPECT_EQ(w.Categoria_OK, c.categoria != 0);
             p.cancel();
-            return int(QDialog::Rejected);
         });
-        lista().B_AlteraClick();
+    }
+}
+
+// A new order of agent 861 taking customer 8611 (no sections): the customer's defaults written,
+// each step over the rows as the case leaves them. Its own table (the default first, the box open
+// from two), else the agent's only one (locked); a single condition the table accepts (locked),
+// else the situation's main one (open); the species by link and the customer's permitted ones
+// (one locked, the default of several open while the user chooses), else the automatic default.
+TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingle)
+{
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco,"
+            " tipo_qtde_negociada, variacao_unidade_vendida) VALUES (862, 87, 'TABELA MIX 87', 1, 'CO', 'P', 1)");
+    executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela,"
+            " sequencial_condicao_pagamento) VALUES (862, 8601, 25, 30, 862)");
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas,"
+            " valor_minimo_parcela) VALUES (863, 'BOLETO 86', 'CO', '1', 1250)");
+    struct Caso {
+        const char* linhas; // what the case changes
+        int tabela;         // NUMERO_TABELA written (0: none)
+        bool tabelaAberta;
+        int condicao; // CODIGO_CONDICAO_PAGAMENTO written (0: none)
+        bool condicaoAberta, condicaoOk;
+        int especie; // ID_ESPECIE_COBRANCA written (0: none)
+        const char* minimo;
+        bool especieAberta; // the box enabled and writable, its button enabled
+        int especiesCliente;
+    };
+    const Caso casos[] = {
+        // One table of its own (type UN: both conditions, neither the main one); species 861 by link.
+        {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861)", 86, false, 0,
+         true, false, 861, "Não há", false, 1},
+        // Condition 87 marked main in the situation: proposed, the box open.
+        {"UPDATE tulva_fin.condicao_situacao SET principal = 1 WHERE sequencial_condicao_pagamento = 862", 86, false, 87, true,
+         false, 861, "Não há", false, 1},
+        // Its default table of two (type CO: only condition 87 is on its prices).
+        {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES (8611, 862, 1)", 87,
+         true, 87, false, true, 861, "Não há", false, 1},
+        // No table of its own: the agent's only one; two species of its own, 863 the default.
+        {"DELETE FROM tulva_fin.cliente_tabela_preco; INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco,"
+         " codigo_representante) VALUES (862, 861); INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca,"
+         " codigo_cliente, padrao) VALUES (863, 8611, 1)",
+         87, false, 87, false, true, 863, "1.250,00", true, 2},
+        // The automatic species of a customer without species of its own: the company's.
+        {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
+         " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
+         87, false, 87, false, true, 863, "1.250,00", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        for (const QString& sql : QString(c.linhas).split("; ")) executa(sql);
+        lista_.reset(); // the company's parameters as the case leaves them
+        novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Dataset& p = *w.MainTable;
+            p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+            w.DBEdit1->reload();
+            w.DBEdit1Exit();
+            w.DBEdit4Enter();
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8661);
+            w.DBEdit2->reload();
+            const auto antes = ui.texts().size();
+            w.DBEdit4Exit();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_TRUE(w.Secao_OK) << "a customer without sections";
+            EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), c.tabela);
+            EXPECT_EQ(p.field("SEQUENCIAL_TABELA_PRECO").asInteger(), c.tabela == 87 ? 862 : 861) << "the key the save writes";
+            EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), c.tabela == 87 ? "TABELA MIX 87" : "TABELA 86");
+            EXPECT_EQ(w.lista.vExibirQtdeNegociadaMixProduto, c.tabela == 87) << "the mix of a table negotiated per order";
+            EXPECT_TRUE(w.TabelaPreco_OK);
+            EXPECT_EQ(w.DBEdit5->isEnabled(), c.tabelaAberta);
+            EXPECT_EQ(w.B_TabelaPreco->isEnabled(), c.tabelaAberta);
+            EXPECT_EQ(p.field("CODIGO_CONDICAO_PAGAMENTO").asInteger(), c.condicao);
+            EXPECT_EQ(p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").asInteger(), c.condicao ? 862 : 0);
+            EXPECT_EQ(p.field("DESCRICAO_CONDICAO_PAGAMENTO").asString(), c.condicao ? "30 DIAS 86" : "");
+            EXPECT_EQ(w.DBEdit_Condicao->isEnabled(), c.condicaoAberta);
+            EXPECT_EQ(w.B_CondicaoPagamento->isEnabled(), c.condicaoAberta);
+            EXPECT_EQ(w.CondicaoPagamento_OK, c.condicaoOk);
+            EXPECT_EQ(p.field("ID_ESPECIE_COBRANCA").asInteger(), c.especie);
+            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especie == 861 ? "CARTEIRA 86" : "BOLETO 86");
+            EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), c.minimo);
+            EXPECT_EQ(w.DBEdit11->isEnabled() && !w.DBEdit11->isReadOnly(), c.especieAberta);
+            EXPECT_EQ(w.B_EspecieCobranca->isEnabled(), c.especieAberta);
+            EXPECT_EQ(w.especie_pagamento_cliente, c.especiesCliente);
+            p.cancel();
+        });
     }
 }
 

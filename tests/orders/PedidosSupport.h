@@ -14,11 +14,13 @@
 #include "support/Seeds.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,7 +86,36 @@ protected:
         return out;
     }
     bool naLinha(int pedido) { return linhas().locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido); }
+    // The order detail while it shows: "&Altera" on a listed order (the January search first
+    // unless the test searched itself) or "&Novo"; `corpo` runs on the window, `resultado` closes
+    // it. The test fails when the order is not listed or the window did not open.
+    using CorpoDetalhe = std::function<void(orders::TF_DigitacaoPedidoDetalhe&)>;
+    void alteraPedido(int pedido, const CorpoDetalhe& corpo, bool pesquisar = true, int resultado = QDialog::Rejected)
+    {
+        if (pesquisar) pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(pedido)) << "order " << pedido << " is not listed";
+        abreDetalhe(corpo, resultado, [this] { lista().B_AlteraClick(); });
+    }
+    void novoPedido(const CorpoDetalhe& corpo, int resultado = QDialog::Rejected)
+    {
+        abreDetalhe(corpo, resultado, [this] { lista().B_NovoClick(); });
+    }
     std::string ultima() const { return ui.texts().isEmpty() ? std::string() : ui.texts().last().toStdString(); }
+
+    void abreDetalhe(const CorpoDetalhe& corpo, int resultado, const std::function<void()>& abre)
+    {
+        // Held by the step itself: a window that never opens leaves no dangling step behind.
+        auto abriu = std::make_shared<bool>(false);
+        ui.onModal([corpo, resultado, abriu](QDialog& d) {
+            *abriu = true;
+            auto* w = qobject_cast<orders::TF_DigitacaoPedidoDetalhe*>(&d);
+            EXPECT_NE(w, nullptr) << "another window opened";
+            if (w) corpo(*w);
+            return resultado;
+        });
+        abre();
+        EXPECT_TRUE(*abriu) << "the order detail did not open";
+    }
 
     BibliotecaConectada biblioteca;
     ScriptedUi ui;

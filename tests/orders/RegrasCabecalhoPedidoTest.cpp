@@ -1,6 +1,6 @@
 // The order header's rules as tables: the header-complete step, freight modalities per NF-e
 // layout version and the charge per modality, the customer's order number, the species' minimum
-// order.
+// order, the terms a new customer brings.
 #include "orders/RegrasCabecalhoPedido.h"
 
 #include <gtest/gtest.h>
@@ -392,4 +392,114 @@ TEST(RegrasCabecalho, TheCustomersCategoryIsProposedWhenSingleOrDefault)
     for (const Caso& c : casos)
         EXPECT_EQ(PropoeCategoriaCliente(c.categorias, c.padraoPrimeira, c.inserindo, c.semCategoria), c.propoe)
             << c.categorias << " " << c.padraoPrimeira << " " << c.inserindo << " " << c.semCategoria;
+}
+
+// The customer's price table: its own first (the box open from two tables, locked with one);
+// without its own the agent's only table of an order still without one (locked), the box open
+// when the agent has none, and nothing changed with several or when the order already has one.
+TEST(RegrasCabecalho, TheCustomersTableComesFirstThenTheAgentsOnlyOne)
+{
+    const TabelaCandidata cliente{86, 861, "TABELA 86"}, agente{87, 862, "TABELA 87"};
+    struct Caso {
+        int doCliente, doAgente;
+        bool pedidoTemTabela;
+        int escrita; // the number written; 0: none
+        int caixa;   // -1: as it was, 0 locked, 1 open
+        bool ok;
+    };
+    const Caso casos[] = {
+        {1, 0, false, 86, 0, true},   {2, 1, false, 86, 1, true},  {1, 1, true, 86, 0, true},
+        {0, 1, false, 87, 0, true},   {0, 0, false, 0, 1, false},  {0, 2, false, 0, 1, false},
+        {0, 1, true, 0, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.doCliente << " " << c.doAgente << " " << c.pedidoTemTabela);
+        const SaidaTabelasCliente s = TabelaPrecoCliente({c.doCliente, cliente, c.doAgente, agente, c.pedidoTemTabela});
+        EXPECT_EQ(s.escreve ? s.escreve->numero.toInt() : 0, c.escrita);
+        EXPECT_EQ(s.caixaAberta ? int(*s.caixaAberta) : -1, c.caixa);
+        EXPECT_EQ(s.tabelaOk, c.ok);
+    }
+}
+
+// The customer's condition: a single one written and locked with its flag; several write the
+// situation's main one with the box open and the flag left to the exit; none writes nothing.
+TEST(RegrasCabecalho, TheCustomersSingleConditionIsLockedElseTheMainOneIsProposed)
+{
+    const CondicaoCandidata primeira{86, 861, "A VISTA 86"}, principal{87, 862, "30 DIAS 86"};
+    struct Caso {
+        int condicoes;
+        bool temPrincipal;
+        int escrita;
+        bool aberta, ok;
+    };
+    const Caso casos[] = {{1, false, 86, false, true}, {1, true, 86, false, true}, {2, true, 87, true, false},
+                          {2, false, 0, true, false},  {0, false, 0, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.condicoes << " " << c.temPrincipal);
+        LeituraCondicoesCliente l{c.condicoes, primeira};
+        if (c.temPrincipal) l.principal = principal;
+        const SaidaCondicaoCliente s = CondicaoPagamentoCliente(l);
+        EXPECT_EQ(s.escreve ? s.escreve->codigo.toInt() : 0, c.escrita);
+        EXPECT_EQ(s.caixaAberta, c.aberta);
+        EXPECT_EQ(s.condicaoOk, c.ok);
+    }
+}
+
+// The species by link: the customer's single species typed; several of his, nothing; none, the
+// automatic default or, the user choosing, the agent's single species.
+TEST(RegrasCabecalho, TheSpeciesByLinkIsTheCustomersOnlyOneThenTheDefaultOrTheAgentsOnlyOne)
+{
+    using S = SaidaEspecieVinculo;
+    struct Caso {
+        int doCliente;
+        bool automatica;
+        int doAgente;
+        S::Acao acao;
+        int especie;
+    };
+    const Caso casos[] = {
+        {1, false, 2, S::Digita, 861}, {1, true, 1, S::Digita, 861},  {2, false, 1, S::Nada, 0},  {2, true, 1, S::Nada, 0},
+        {0, true, 1, S::Automatica, 0}, {0, false, 1, S::Digita, 862}, {0, false, 2, S::Nada, 0}, {0, false, 0, S::Nada, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.doCliente << " " << c.automatica << " " << c.doAgente);
+        const S s = EspecieVinculoCliente({c.doCliente, 861, c.automatica, c.doAgente, 862});
+        EXPECT_EQ(s.acao, c.acao);
+        EXPECT_EQ(s.especie.toInt(), c.especie);
+    }
+}
+
+// The customer's species permitted for the condition: one written and locked with its flag;
+// several with one default the default (locked with the automatic species, open otherwise);
+// several without a default the agent's single one, the box as it was; their counts kept.
+TEST(RegrasCabecalho, TheCustomersPermittedSpeciesOneTheDefaultOrTheAgentsOnlyOne)
+{
+    const EspecieCandidata a{861, 0, "CARTEIRA 86", "CA", "1", 25}, b{862, 1, "CARTAO 86", "CT"}, c2{863, 0, "BOLETO 86", "CO"};
+    const EspecieCandidata agente{869, 0, "AGENTE 86", "AV"};
+    struct Caso {
+        QList<EspecieCandidata> permitidas;
+        bool automatica;
+        int doAgente;
+        int escrita, caixa; // caixa -1: as it was
+        bool ok;
+        int quantas, padroes;
+    };
+    const Caso casos[] = {
+        {{a}, false, 1, 861, 0, true, 1, 0},          {{b, a}, false, 1, 862, 1, false, 2, 1},
+        {{b, a}, true, 1, 862, 0, false, 2, 1},       {{a, c2}, false, 1, 869, -1, false, 2, 0},
+        {{a, c2}, false, 2, 0, -1, false, 2, 0},      {{b, b}, false, 1, 0, -1, false, 2, 2},
+        {{}, false, 1, 0, -1, false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.permitidas.size() << " " << c.automatica << " " << c.doAgente);
+        const SaidaEspeciesCliente s = EspeciesPermitidasCliente({c.permitidas, c.automatica, c.doAgente, agente});
+        EXPECT_EQ(s.escreve ? s.escreve->especie.toInt() : 0, c.escrita);
+        EXPECT_EQ(s.caixaAberta ? int(*s.caixaAberta) : -1, c.caixa);
+        EXPECT_EQ(s.especieOk, c.ok);
+        EXPECT_EQ(s.especiePagamentoCliente, c.quantas);
+        EXPECT_EQ(s.especiePagamentoClientePadrao, c.padroes);
+    }
+    EXPECT_EQ(TextoValorMinimoParcela("1", 1234.5), "1.234,50");
+    EXPECT_EQ(TextoValorMinimoParcela("0", 1234.5), "Não há");
+    EXPECT_EQ(TextoValorMinimoParcela("", 0), "Não há");
 }
