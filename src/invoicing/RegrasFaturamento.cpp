@@ -104,6 +104,13 @@ void RenumeraTitulos(platform::Connection& banco, const QVariant& nota, const QV
                {{u"nota"_s, nota}, {u"pedido"_s, pedido}, {u"nota_saida"_s, notaSaida}, {u"todos"_s, todos}});
 }
 
+// The order's note printed at the server's time.
+void CarimbaPedido(platform::Connection& banco, const QVariant& pedido)
+{
+    banco.exec(u"UPDATE tulva_ven.pedido SET data_impressao_nota = sysdate() WHERE sequencial_pedido = CAST(:pedido AS numeric)"_s,
+               {{u"pedido"_s, pedido}});
+}
+
 void MarcaImpressa(platform::Connection& banco, const QVariant& serie, const QVariant& especie, const QVariant& nota,
                    const QVariant& notaSaida, const QVariant& pedido, const QVariant& empresa)
 {
@@ -113,8 +120,7 @@ void MarcaImpressa(platform::Connection& banco, const QVariant& serie, const QVa
                nota_saida = CAST(:nota AS numeric)
          WHERE sequencial_nota_saida = CAST(:nota_saida AS numeric))"_s,
                {{u"serie"_s, serie}, {u"especie"_s, especie}, {u"nota"_s, nota}, {u"nota_saida"_s, notaSaida}});
-    banco.exec(u"UPDATE tulva_ven.pedido SET data_impressao_nota = sysdate() WHERE sequencial_pedido = CAST(:pedido AS numeric)"_s,
-               {{u"pedido"_s, pedido}});
+    CarimbaPedido(banco, pedido);
     banco.exec(uR"(
         INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
         VALUES (CAST(:empresa AS numeric), CAST(:nota AS numeric))
@@ -150,6 +156,16 @@ void AtualizaNota(platform::Connection& banco, const QVariant& nota, const QVari
     platform::Transaction unidade(banco);
     MarcaImpressa(banco, u"1"_s, QVariant(), nota, notaSaida, pedido, empresa);
     RenumeraTitulos(banco, nota, pedido, notaSaida, false);
+    unidade.commit();
+}
+
+void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido)
+{
+    platform::Transaction unidade(banco);
+    banco.exec(u"UPDATE tulva_mat.nota_saida SET situacao = 'I', serie = CAST(:serie AS text)"
+               u" WHERE sequencial_nota_saida = CAST(:nota_saida AS numeric)"_s,
+               {{u"serie"_s, serie}, {u"nota_saida"_s, notaSaida}});
+    CarimbaPedido(banco, pedido);
     unidade.commit();
 }
 

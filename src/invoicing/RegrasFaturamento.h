@@ -72,5 +72,9 @@ void AtualizaNotaC(platform::Connection& banco, const QVariant& serie, const QVa
 // (TITULO_ADIANTAMENTO 1) keeping their number, and no current-account entries.
 void AtualizaNota(platform::Connection& banco, const QVariant& nota, const QVariant& empresa, const QVariant& pedido,
                   const QVariant& notaSaida);
+// AtualizaNotaSerie: the note printed (SITUACAO 'I') with the series given, the order's
+// DATA_IMPRESSAO_NOTA now; its number, titles and the company's sequence untouched (the forms
+// that print a note under its own stored number).
+void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido);
 
 } // namespace tulva::invoicing

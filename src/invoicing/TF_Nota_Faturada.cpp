@@ -88,6 +88,7 @@ const char* const kSqlImprimeNota = R"(
            coalesce(tr.razao_social, 'O PROPRIO') AS razao_social_transportadora,
            CASE nota_saida.tipo_frete WHEN 'F' THEN '2' WHEN 'S' THEN '3' ELSE '1' END AS tipo_frete,
            coalesce(nota_saida.placa_veiculo, r.placa_veiculo) AS placa_veiculo, tr.cgc AS cgc_transportadora,
+           trent.tipo_entidade AS tipo_pessoa_transp,
            concat_ws(', ', tr.endereco, nullif(trim(tr.numero), '')) AS endereco_transportadora,
            tr.cidade AS cidade_transportadora, tr.uf AS uf_transportadora, tr.inscricao_estadual AS inscricao_estadual_transp,
            nota_saida.quantidade_volumes, nota_saida.especie_volumes, nota_saida.marca, nota_saida.peso_bruto,
@@ -102,6 +103,7 @@ const char* const kSqlImprimeNota = R"(
              ON cat.sequencial_categoria_pedido = coalesce(pe.sequencial_categoria_pedido, nota_saida.sequencial_categoria_pedido)
       LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = nota_saida.sequencial_romaneio
       LEFT JOIN tulva_ven.transportadora tr ON tr.sequencial_transportadora = nota_saida.sequencial_transportadora
+      LEFT JOIN tulva_ven.entidade trent ON trent.id_entidade = tr.id_entidade
       LEFT JOIN LATERAL (SELECT min(t.codigo_natureza_operacao) AS codigo FROM tulva_fis.tributacao_saida t
                           WHERE t.sequencial_nota_saida = nota_saida.sequencial_nota_saida AND t.codigo_tipo_imposto = 1) cfop ON true
       LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = cfop.codigo

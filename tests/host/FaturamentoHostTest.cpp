@@ -6,7 +6,8 @@
 // chosen notes go into the browser's list clausula_in, a note of two pages on the Valdrusa form;
 // two notes in one job on the northern Quendal form, recorded with consecutive numbers; two on
 // the Dolmira form in one job, each with its own number and marked printed; two notes of company
-// 4 through the Duvesca form on the Ibiuna form, recorded from company 4's sequence;
+// 4 through the Duvesca form on the Ibiuna form, recorded from company 4's sequence; a note of
+// two pages on the Quiravel form, recorded with the series of company 1's parameters;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -523,3 +524,70 @@ TEST(FaturamentoHost, TheDuvescaContinuousFormPrintsANoteOfThreePagesInOneJob)
     EXPECT_EQ(nota.value(0, 1).toInt(), 3001);
     EXPECT_EQ(nota.value(0, 2).toInt(), 3001) << "the sequence moved on once";
 }
+
+namespace {
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_quiravel on note 6504 with 16
+// more product rows, the printer dialog confirmed: one job of two pages under the note's stored
+// number 9004, the second page's line "Folha 02 / 02", and the note "I" with the series of company
+// 1's parameters (which number the notes: controla_numeracao_nota 1, series "Q").
+TEST(FaturamentoHost, TheQuiravelFormPrintsANoteOfTwoPagesAndRecordsItWithTheParametersSeries)
+{
+    auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    const platform::Result parametros = banco->exec(QStringLiteral(
+        "SELECT controla_numeracao_nota, serie FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
+    // Note 6504 and company 1's parameters as they were, whatever this road did.
+    const auto comoEstava = [&] {
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_saida_produto WHERE sequencial_nota_saida = 6504"
+                                      " AND id_item_saida_produto BETWEEN 659001 AND 659016"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U', nota_saida = 9004"
+                                      " WHERE sequencial_nota_saida = 6504"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET controla_numeracao_nota = :c, serie = :s WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("c"), parametros.value(0, 0)}, {QStringLiteral("s"), parametros.value(0, 1)}});
+    };
+    comoEstava();
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida,"
+                                  "   sequencial_produto, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario,"
+                                  "   desconto, situacao_icms, aliquota_icms_nfe)"
+                                  " SELECT 659000 + g, 6504, 6512, 'CX', 'U', 1, 1, 1.00, 0, '000', 12 FROM generate_series(1, 16) g"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET controla_numeracao_nota = 1, serie = 'Q' WHERE codigo_empresa = 1"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_quiravel"), .ramo = QStringLiteral("FRIG")});
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=651\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9004\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.serie, n.nota_saida, p.data_impressao_nota IS NOT NULL FROM tulva_mat.nota_saida n"
+        "  JOIN tulva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = 6504"));
+    comoEstava();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    EXPECT_EQ(job.count(u'\x0c'), 2) << "two pages";
+    EXPECT_EQ(job.count(QStringLiteral("009004")), 4) << "the number and the stub's on each page";
+    EXPECT_EQ(job.count(QStringLiteral("A TRANSPORTAR....")), 1);
+    EXPECT_EQ(job.count(QStringLiteral("DE TRANSPORTE .....")), 1);
+    EXPECT_TRUE(job.contains(QStringLiteral("Folha 01 / 02 - Continua...")));
+    EXPECT_TRUE(job.contains(QStringLiteral("Folha 02 / 02")));
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toString(), QStringLiteral("Q"));
+    EXPECT_EQ(nota.value(0, 2).toInt(), 9004);
+    EXPECT_TRUE(nota.value(0, 3).toBool());
+}
+
+} // namespace

@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 QString Etiqueta(EtiquetaPrograma etiqueta)
 {
     switch (etiqueta) {
+    case EtiquetaPrograma::Prg7592: return u"/*PRG#7592*/"_s;
     case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
+    case EtiquetaPrograma::Prg7869: return u"/*PRG#7869*/"_s;
     case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
     case EtiquetaPrograma::Prg7926: return u"/*PRG#7926*/"_s;
     }

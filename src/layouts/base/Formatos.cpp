@@ -1,6 +1,9 @@
 // The text forms the layouts print: numbers, fields, documents and CFOPs.
 #include "layouts/base/Formatos.h"
 
+#include "frame/Texto.h"
+#include "platform/Error.h"
+
 #include <QRegularExpression>
 
 namespace tulva::layouts {
@@ -32,6 +35,18 @@ QString Documento(const QString& digitos, const QString& tipoPessoa, const QStri
     if (tipoPessoa == u"J")
         return parte(1, 2) + u'.' + parte(3, 3) + u'.' + parte(6, 3) + u'/' + parte(9, 4) + u'-' + parte(13, 2);
     return parte(1, 3) + u'.' + parte(4, 3) + u'.' + parte(7, 3) + u'-' + parte(10, 2);
+}
+
+QString DocumentoTransportadora(const QString& documento, const QString& tipoPessoa)
+{
+    if (documento == u".") return documento;
+    const bool cnpj = tipoPessoa == u"J";
+    if (!cnpj && tipoPessoa != u"F") return documento;
+    try {
+        return cnpj ? frame::FormataCNPJ(documento) : frame::FormataCPF(documento);
+    } catch (const platform::Error&) {
+        return documento; // refused by the mask: as stored
+    }
 }
 
 QString Cfop(const QString& codigo)

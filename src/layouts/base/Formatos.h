@@ -22,6 +22,12 @@ QString TextoDoCampo(const platform::Field& campo);
 // layout's fixed text.
 QString Documento(const QString& digitos, const QString& tipoPessoa, const QString& estrangeiro);
 
+// The carrier's document as the forms print it: "." as stored; its digits as a CNPJ
+// (frame::FormataCNPJ) for a carrier of person type "J", as a CPF (FormataCPF) for "F"; any other
+// type as stored. A document the mask cannot hold (no digit, or more digits than it has) prints
+// as stored too, so that one carrier's record never stops a print.
+QString DocumentoTransportadora(const QString& documento, const QString& tipoPessoa);
+
 // A CFOP as the forms print it: the first character of the trimmed code, ".", then its
 // characters 2 to 16 (" 5101 " is "5.101").
 QString Cfop(const QString& codigo);

@@ -5,6 +5,7 @@
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/NumeroFormulario.h"
+#include "layouts/base/SerieNota.h"
 #include "layouts/base/SelecaoClausulaIn.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
@@ -56,6 +57,10 @@ void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const pla
     const QVariant notaSaida = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
     if (d.gravacao == Gravacao::Situacao) {
         banco.execute(QString::fromUtf8(controlaFormulario == 0 ? kSituacao : kSituacaoSerie), {{u"nota"_s, notaSaida}});
+        return;
+    }
+    if (d.gravacao == Gravacao::SerieParametros) {
+        invoicing::AtualizaNotaSerie(banco, SerieParametros(banco, empresa, d.etiquetaSerie), notaSaida, pedido);
         return;
     }
     if (d.gravacao == Gravacao::AtualizaNota) {
@@ -164,13 +169,14 @@ platform::Query& NotaImpressa::AbreItens(const platform::Query* texto)
     return q;
 }
 
-platform::Query& NotaImpressa::AbreObservacoes()
+platform::Query& NotaImpressa::AbreObservacoes(const platform::Query* texto)
 {
-    const bool marchant = notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
-                       || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0;
+    const bool marchant = !texto && (notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
+                                     || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0);
+    if (!texto) texto = marchant ? notas.Q_ObservacaoMarchant : notas.Q_Observacao_MetodoC;
     platform::Query& q = *notas.Q_Observacao;
     q.close();
-    q.setSql((marchant ? notas.Q_ObservacaoMarchant : notas.Q_Observacao_MetodoC)->sql());
+    q.setSql(texto->sql());
     q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
     q.open();
     return q;
@@ -229,6 +235,15 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
     platform::Connection& banco = frame::Data_Base();
     const QString calculo = frame::LeConfig(banco, u"calculo_faturamento"_s).toString();
     platform::MatrixPrinter& impressora = notas.*(d.impressora ? d.impressora : &invoicing::TF_Nota_Faturada::RDprint);
+    // A layout that asks its dialog once asks it before anything is set on its printer.
+    const bool dialogoUnico = d.trabalho == Trabalho::PorNotaAposDialogo;
+    if (dialogoUnico) {
+        if (!notas.PrintDialog1.Execute()) {
+            if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
+            return;
+        }
+        notas.PrintDialog1.applyTo(impressora);
+    }
     AplicaGeometria(impressora, d.geometria);
 
     // A one-job layout asks its dialog first: not confirmed, nothing is opened.
@@ -262,7 +277,7 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
         while (!cursor.eof()) {
             if (!umTrabalho) {
                 trabalho.emplace(impressora, banco);
-                if (!trabalho->Abre(d.dialogo, &notas.PrintDialog1)) {
+                if (!trabalho->Abre(dialogoUnico ? Dialogo::Nenhum : d.dialogo, &notas.PrintDialog1)) {
                     trabalho.reset();
                     if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
                     if (d.cancelamento == Cancelamento::Encerra) return;
@@ -275,7 +290,9 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
             }
             primeira = false;
             const bool antes = d.numeracao == Numeracao::AntesDosBlocos;
+            const bool armazenada = d.numeracao == Numeracao::Armazenada;
             if (antes) NumeraAntesDosBlocos(banco, d, notas, cursor, trabalho->previa());
+            else if (armazenada) notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
             else if (notas.controla_formulario == 0 && d.numeracao == Numeracao::DaNota)
                 notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
             else if (notas.controla_formulario == 0)
@@ -288,7 +305,7 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
             } else if (Grava(d, cursor, trabalho->previa())) {
                 GravaNota(banco, d, cursor, notas.numero_nota_inicial, notas.controla_formulario);
-                if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
+                if (notas.controla_formulario > 0 && !armazenada) notas.numero_nota_inicial += 1;
             }
             cursor.next();
             if (!umTrabalho) {

@@ -57,6 +57,10 @@ struct Geometria {
 enum class Trabalho {
     PorNota,     // a job, a dialog and a unit per note
     UmParaTodos, // one job after one dialog, Novapagina between notes, one unit
+    // The window's printer dialog once, before anything (not confirmed: the call ends and nothing
+    // is set, opened or written); then a job and a unit per note, asking nothing and never a
+    // preview, on the printer and copies chosen.
+    PorNotaAposDialogo,
 };
 // What a dialog not confirmed does: the note skipped (the next asks again), the call ended, or
 // the call ended with the silent abort (platform::Abort). In a one-job layout the dialog is asked
@@ -72,8 +76,10 @@ enum class NumeroTitulos { Pedido, Formulario };
 // The recording block: AtualizaNotaC (the category's series and species, the current-account
 // documents), AtualizaNota (series "1", the advance titles kept), or Situacao: the note marked
 // printed ("I") alone, with series "U" too when the browser supplies the numbers (its number,
-// titles and the company's sequence untouched).
-enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao };
+// titles and the company's sequence untouched); SerieParametros: AtualizaNotaSerie, the note
+// marked printed with the series of its company's sales parameters (SerieNota.h) and the order's
+// print date, its number untouched.
+enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao, SerieParametros };
 // When the form number is taken and the note recorded:
 //   DepoisDosBlocos: steps 2 and 4 above; a note already printed ("I") prints the current number.
 //   AntesDosBlocos: only with controla_formulario 0, the reservation and the recording come
@@ -83,7 +89,9 @@ enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao };
 //     note printed.
 //   DaNota: as DepoisDosBlocos, but with controla_formulario 0 the form number is the note's own
 //     stored number, nothing reserved.
-enum class Numeracao { DepoisDosBlocos, AntesDosBlocos, DaNota };
+//   Armazenada: the form number is always the note's own stored number, nothing reserved, and the
+//     browser's number never goes on (it is left at the last note's number).
+enum class Numeracao { DepoisDosBlocos, AntesDosBlocos, DaNota, Armazenada };
 
 struct DescricaoLeiaute {
     platform::MatrixPrinter invoicing::TF_Nota_Faturada::*impressora = nullptr; // the browser's RDprint...
@@ -102,6 +110,8 @@ struct DescricaoLeiaute {
     std::optional<EtiquetaPrograma> etiquetaReserva;
     NumeroTitulos numeroTitulos = NumeroTitulos::Pedido;
     Gravacao gravacao = Gravacao::AtualizaNotaC;
+    // Gravacao::SerieParametros: the series' statement opens with this program tag.
+    std::optional<EtiquetaPrograma> etiquetaSerie = std::nullopt;
     bool gravaPrevia = false;   // the guard: a previewed note is recorded too
     bool gravaImpressa = false; // the guard: a note already printed ("I") is recorded again
 };
@@ -134,9 +144,9 @@ public:
     platform::Query& AbreItens(const platform::Query* texto = nullptr);
     // The observations step: Q_Observacao given the text of Q_ObservacaoMarchant when the
     // romaneio has marchant orders or is distributed, else Q_Observacao_MetodoC, opened on the
-    // note (AbreObservacoes); ImprimeObservacoes then prints each row's OBSERVACAO through
-    // ImprimeObservacao from the current line on.
-    platform::Query& AbreObservacoes();
+    // note (AbreObservacoes; given `texto`, that query's text always); ImprimeObservacoes then
+    // prints each row's OBSERVACAO through ImprimeObservacao from the current line on.
+    platform::Query& AbreObservacoes(const platform::Query* texto = nullptr);
     void ImprimeObservacoes(int largura, int coluna);
     // Q_Parametros re-opened for the session's company.
     platform::Query& AbreParametros();
