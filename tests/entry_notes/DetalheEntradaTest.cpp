@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tulva::test {
 namespace {
@@ -378,6 +379,109 @@ TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IS NULL")).toInt(), 0);
 }
 
+// Company 81 consults typed NF-e keys at SEFAZ: only a new NF-e being typed shows the panel and
+// runs its 6-second timer, whose tick takes the last result away; an edited note (8003, typed)
+// or an imported one (8001) does not, nor a company that does not consult.
+TEST_F(DetalheEntrada, ANewTypedNfeConsultsItsKeyAtSefazWhileAnEditedOrImportedNoteDoesNot)
+{
+    const auto consulta = [this](int ativa) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = :a "
+                                       "WHERE codigo_empresa = 81"),
+                        {{QStringLiteral("a"), ativa}});
+    };
+    consulta(1);
+    for (int nota : {8003, 8001})
+        Abre(nota, [&] {
+            SCOPED_TRACE(nota);
+            EXPECT_FALSE(detalhe->PnConsultaChaveAcesso->isVisible());
+            EXPECT_FALSE(detalhe->TimerSefaz->isActive());
+            EXPECT_FALSE(detalhe->SBConsultaSEFAZ->isEnabled());
+            EXPECT_FALSE(detalhe->SBSinconizaSEFAZ->isEnabled());
+            EXPECT_FALSE(detalhe->SBResultadoSefazOk->isVisible());
+        });
+    bool semConsulta = true, painel = false, timer = false, resultadoLimpo = false, importada = true;
+    int intervalo = 0;
+    roteiro.onModal([&](QDialog&) {
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("CODIGO_EMPRESA")).setValue(81);
+        q.field(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).setValue(QStringLiteral("55"));
+        consulta(0);
+        detalhe->ConfiguraConsultaSefaz();
+        semConsulta = detalhe->PnConsultaChaveAcesso->isVisible() || detalhe->TimerSefaz->isActive();
+        consulta(1);
+        detalhe->ConfiguraConsultaSefaz();
+        painel = detalhe->PnConsultaChaveAcesso->isVisible();
+        timer = detalhe->TimerSefaz->isActive();
+        intervalo = detalhe->TimerSefaz->interval();
+        detalhe->LblResultadoSefaz->setText(QStringLiteral("Nota Cancelada na SEFAZ!"));
+        detalhe->LblResultadoSefaz->show();
+        resultadoLimpo = QTest::qWaitFor([&] { return !detalhe->LblResultadoSefaz->isVisible(); }, 30000)
+                         && detalhe->LblResultadoSefaz->text().isEmpty();
+        q.field(QStringLiteral("IMPORTADA")).setValue(1);
+        detalhe->ConfiguraConsultaSefaz();
+        importada = detalhe->PnConsultaChaveAcesso->isVisible() || detalhe->TimerSefaz->isActive();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    consulta(0);
+    EXPECT_FALSE(semConsulta);
+    EXPECT_TRUE(painel);
+    EXPECT_TRUE(timer);
+    EXPECT_EQ(intervalo, 6000);
+    EXPECT_TRUE(resultadoLimpo);
+    EXPECT_FALSE(importada);
+    // Closing stops the timer.
+    EXPECT_FALSE(detalhe->TimerSefaz->isActive());
+}
+
+// Entering the accessory expenses and the products total keeps what they held (Null as 0); while
+// the category asks for the return bulletin, the products total starts from 0 on a note without
+// bulletins and cannot be typed on one with a bulletin linked (8002's, made here).
+TEST_F(DetalheEntrada, TheValueFieldsKeepWhatTheyHeldAndTheBulletinDemandLocksTheProducts)
+{
+    // The fields take the focus in the active window.
+    const auto ativa = [this] {
+        detalhe->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
+    };
+    Abre(8003, [&] {
+        ativa();
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(12.5);
+        q.field(QStringLiteral("TOTAL_PRODUTOS")).setValue(1300.0);
+        detalhe->DBEdit9->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_despesas_acessorias, 12.5);
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_total_produtos, 1300.0);
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(QVariant());
+        detalhe->DBEdit9->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_despesas_acessorias, 0.0);
+        // The bulletin demand (the category's exit sets it) on a note without bulletins.
+        detalhe->FsolicitarBoletimOcorrencia = 1;
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_total_produtos, 1300.0);
+        EXPECT_DOUBLE_EQ(q.field(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 0.0);
+        detalhe->FsolicitarBoletimOcorrencia = 0;
+    });
+    const QString aviso =
+        QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ");
+    EXPECT_FALSE(roteiro.texts().contains(aviso));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, "
+                                   "operacao, opcao_devolucao, data_boletim) VALUES (80021, 8002, 'D', 'P', timestamp '2026-12-02')"));
+    Abre(8002, [&] {
+        ASSERT_EQ(detalhe->Q_BO->recordCount(), 1);
+        ativa();
+        detalhe->FsolicitarBoletimOcorrencia = 1;
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(console->Q_Nota_Entrada().field(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 480.0);
+        detalhe->FsolicitarBoletimOcorrencia = 0;
+    });
+    banco().execute(QStringLiteral("DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80021"));
+    EXPECT_TRUE(roteiro.texts().contains(aviso)) << roteiro.texts().join(u'|').toStdString();
+}
+
 TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 {
     const auto configura = [this](const char* atribuicoes) {
@@ -427,6 +531,185 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
         });
     }
     banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = 0"));
+}
+
+// The conference of 8003 (number 1003, series 1, company 81, whose divergence console is on):
+// three divergences, the first taken by no occurrence, the second by an occurrence awaiting
+// approval, the third by a resolved one; its two items against the physical reception of its own
+// number and series (a reception of 1004 received the same material and counts for nothing);
+// two settlement requests, the later still pending.
+TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (81, 'ALMOXARIFADO CENTRAL') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.material (codigo_material, nome, unidade_estoque) VALUES (8301, 'COSTELA BOVINA', 'KG'), "
+        "(8302, 'CAIXA DE PAPELÃO', 'UN')",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_unitario, "
+        "valor_total, sequencial_item_entrada) VALUES (8003, 8301, 500, 81, 2.00, 1000.00, 80031), (8003, 8302, 40, 81, 5.00, 200.00, 80032)",
+        "UPDATE tulva_ven.parametros SET limite_quebra_peso = 2.5 WHERE codigo_empresa = 81",
+        "INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie) VALUES (80031, 81, 1003, '1'), "
+        "(80041, 81, 1004, '1')",
+        "INSERT INTO tulva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material, quantidade, peso) "
+        "VALUES (80031, 80031, 8301, 495.5, 495.5), (80032, 80031, 8302, 38, 0), (80041, 80041, 8301, 100, 100)",
+        "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, valor_a, valor_b, tipo) "
+        "VALUES (80031, 8003, 'Quantidade da nota maior que a da ordem de compra', 500, 480, 'O'), "
+        "(80032, 8003, 'Valor unitário acima do pedido', 2.00, 1.90, 'A'), (80033, 8003, 'Peso recebido menor que o da nota', 500, 495.5, 'O')",
+        "INSERT INTO tulva_mat.ocorrencias_compras (id_ocorrencias_compras, descricao, necessita_aprovacao, operacao) "
+        "VALUES (8301, 'ACEITA QUEBRA DE PESO', 1, 'A')",
+        "INSERT INTO tulva_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada, situacao) "
+        "VALUES (80031, 8003, 'A'), (80032, 8003, 'R')",
+        "INSERT INTO tulva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, id_nota_entrada_divergencia, "
+        "id_ocorrencias_compras, tipo_divergencia, situacao, usuario_criacao, usuario_aprovacao) "
+        "VALUES (80031, 80031, 80032, NULL, 'NO', 'N', 'COMPRAS', NULL), (80032, 80032, 80033, 8301, 'NF', 'A', 'COMPRAS', 'GERENTE')",
+        "INSERT INTO tulva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada, data, usuario, situacao, justificativa) "
+        "VALUES (8003, timestamp '2026-12-20 10:00', 'COMPRAS', 'R', 'Preço acima do contrato'), "
+        "(8003, timestamp '2026-12-22 09:00', 'COMPRAS', 'P', 'Reenviado com o contrato')"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8003, [&] {
+        const auto texto = [](platform::Query* q, const char* campo) {
+            return q->field(QString::fromLatin1(campo)).asString();
+        };
+        // The console's list: only the divergence no occurrence took.
+        ASSERT_EQ(detalhe->Q_Compra->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_Compra->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80031);
+        EXPECT_EQ(texto(detalhe->Q_Compra, "SITUACAO_DIVERGENCIA"), QStringLiteral("P"));
+        // Taken by the occurrence awaiting approval.
+        ASSERT_EQ(detalhe->Q_DivergenciaCompra->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_DivergenciaCompra->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80032);
+        EXPECT_EQ(detalhe->Q_DivergenciaCompra->field(QStringLiteral("ID_NOTA_ENTRADA_OCORRENCIA")).asInteger(), 80031);
+        EXPECT_EQ(texto(detalhe->Q_DivergenciaCompra, "SITUACAO_OCORRENCIA"), QStringLiteral("Aguardando Aprovação"));
+        // Resolved.
+        ASSERT_EQ(detalhe->Q_ItensOcorencias->recordCount(), 1);
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "DESCRICAO_DIVERGENCIA"), QStringLiteral("Peso recebido menor que o da nota"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "TIPO_DIVERGENCIA"), QStringLiteral("Nota Entrada x Físico"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "SITUACAO_ITEM"), QStringLiteral("Aprovada"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "DESCRICAO_OCORRENCIA"), QStringLiteral("ACEITA QUEBRA DE PESO"));
+        EXPECT_EQ(detalhe->Q_ItensOcorencias->field(QStringLiteral("NECESSITA_JUSTIFICATIVA")).asInteger(), 0);
+        EXPECT_EQ(detalhe->Q_ItensOcorencias->field(QStringLiteral("NECESSITA_APROVACAO")).asInteger(), 1);
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "SITUACAO_OCORRENCIA"), QStringLiteral("Resolvida"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "USUARIO_APROVACAO"), QStringLiteral("GERENTE"));
+
+        // The reception, one row per material of the note, by its code.
+        platform::Query* r = detalhe->Q_DivergenciaRecepcaoFisica;
+        ASSERT_EQ(r->recordCount(), 2);
+        struct Linha {
+            const char *produto, *unidade;
+            double qtdeNota, qtdeRecepcao, difQtde, pesoNota, pesoRecepcao, difPeso;
+            const char *textoPeso, *textoQtde;
+        };
+        const Linha linhas[] = {
+            {"8301 - COSTELA BOVINA", "KG", 500, 495.5, 4.5, 500, 495.5, 4.5, "500,0000", "495,50"},
+            {"8302 - CAIXA DE PAPELÃO", "UN", 40, 38, 2, 0, 0, 0, "0,0000", "38,00"},
+        };
+        r->first();
+        for (const Linha& l : linhas) {
+            SCOPED_TRACE(l.produto);
+            EXPECT_EQ(texto(r, "PRODUTO"), QString::fromUtf8(l.produto));
+            EXPECT_EQ(texto(r, "UNIDADE"), QString::fromLatin1(l.unidade));
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("QTDE_NOTA")).asFloat(), l.qtdeNota);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("QTDE_RECEPCAO")).asFloat(), l.qtdeRecepcao);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("DIFERENCA_QTDE")).asFloat(), l.difQtde);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("PESO_NOTA")).asFloat(), l.pesoNota);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("PESO_RECEPCAO")).asFloat(), l.pesoRecepcao);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("DIFERENCA_PESO")).asFloat(), l.difPeso);
+            EXPECT_EQ(texto(r, "TOLERANCIA_DESC"), QStringLiteral("    2,50%"));
+            EXPECT_EQ(r->field(QStringLiteral("PESO_NOTA")).displayText(), QString::fromLatin1(l.textoPeso));
+            EXPECT_EQ(r->field(QStringLiteral("QTDE_RECEPCAO")).displayText(), QString::fromLatin1(l.textoQtde));
+            r->next();
+        }
+
+        // The settlement requests, the latest first.
+        platform::Query* w = detalhe->qryWorkflow;
+        ASSERT_EQ(w->recordCount(), 2);
+        w->first();
+        EXPECT_EQ(texto(w, "SITUACAO"), QStringLiteral("Pendente"));
+        EXPECT_EQ(texto(w, "JUSTIFICATIVA"), QStringLiteral("Reenviado com o contrato"));
+        w->next();
+        EXPECT_EQ(texto(w, "SITUACAO"), QStringLiteral("Reprovado"));
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.nota_entrada_ocorr_item WHERE id_nota_entrada_ocorr_item IN (80031, 80032)",
+                            "DELETE FROM tulva_mat.nota_entrada_ocorrencia WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.ocorrencias_compras WHERE id_ocorrencias_compras = 8301",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_ven.item_recepcao_material WHERE id_recepcao_produto IN (80031, 80041)",
+                            "DELETE FROM tulva_ven.recepcao_produto WHERE id_recepcao_produto IN (80031, 80041)",
+                            "UPDATE tulva_ven.parametros SET limite_quebra_peso = NULL WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.material WHERE codigo_material IN (8301, 8302)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The look-ups later work reopens, over the seed's settings: 8002 (model 55, series "1" written
+// "000" by the model, supplier 4083, company 81 whose payables fall due 28 days after entry at the
+// earliest) delivering purchase order 2026/81, which holds two items of material 81001 and one of
+// another material.
+TEST_F(DetalheEntrada, TheHeaderLookupsReadTheModelTheFinanceSettingsTheCategoryAndTheOrders)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81001, 'ÓLEO DIESEL S10') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (8002, 2026, 81)",
+        "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, "
+        "quantidade, quantidade_recebida, unidade, valor_unitario, frete, valor_icms_st, valor_ipi, desconto_valor, acrescimo_valor, "
+        "valor_total) VALUES (2026, 81, 1, 80021, 81001, 100, 60, 'L', 3.00, 10.00, 4.00, 1.50, 2.00, 0.50, 314.00), "
+        "(2026, 81, 2, 80022, 81001, 50, NULL, 'L', 3.10, 0, NULL, 2.00, 0, 0, 157.00), "
+        "(2026, 81, 3, 80023, 81002, 10, 0, 'UN', 1.00, 0, 0, 0, 0, 0, 10.00)",
+        "UPDATE tulva_mat.fornecedor SET codigo_empenho = 4083 WHERE codigo_fornecedor = 4083"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8002, [&] {
+        const auto texto = [](platform::Query* q, const char* campo) { return q->field(QString::fromLatin1(campo)).asString(); };
+        // The model's species and series, opened with the note.
+        ASSERT_EQ(detalhe->Q_EspecieSerie->recordCount(), 1);
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "ESPECIE_PADRAO"), QStringLiteral("NFE"));
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "SERIE_PADRAO"), QStringLiteral("1"));
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "SERIE_FORMATADA"), QStringLiteral("001"));
+
+        // The due date the finance settings give from the note's entry date.
+        const QDate entrada = console->Q_Nota_Entrada().field(QStringLiteral("DATA_ENTRADA")).asDate();
+        detalhe->Q_ParametrosFinanceiro->bind(QStringLiteral("data_entrada"), entrada).bind(QStringLiteral("codigo_empresa"), 81).open();
+        ASSERT_EQ(detalhe->Q_ParametrosFinanceiro->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("DATA_VENCIMENTO")).asDate(), entrada.addDays(28));
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("APROVA_TITULO_FECHAMENTO_NOTA")).asInteger(), 0);
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("PERMITE_APROVACAO_CRIADOR")).asInteger(), 1);
+
+        // The category that fixes the freight type has its row; one that fixes nothing has none.
+        for (const auto& [categoria, linhas] : {std::pair{8102, 1}, std::pair{8101, 0}}) {
+            detalhe->Q_ModalidadeTransporte->close();
+            detalhe->Q_ModalidadeTransporte->bind(QStringLiteral("sequencial_categoria_entrada"), categoria).open();
+            EXPECT_EQ(detalhe->Q_ModalidadeTransporte->recordCount(), linhas) << categoria;
+        }
+        detalhe->Q_ModalidadeTransporte->close();
+        detalhe->Q_ModalidadeTransporte->bind(QStringLiteral("sequencial_categoria_entrada"), 8102).open();
+        EXPECT_EQ(texto(detalhe->Q_ModalidadeTransporte, "TIPO_FRETE"), QStringLiteral("F"));
+
+        // The supplier's commitment.
+        detalhe->Q_Empenho->bind(QStringLiteral("CODIGO_FORNECEDOR"), 4083).open();
+        EXPECT_EQ(detalhe->Q_Empenho->field(QStringLiteral("CODIGO_EMPENHO")).asInteger(), 4083);
+
+        // The order's items of the material, with their taxes, balance and captions.
+        platform::Query* i = detalhe->Q_ItensOrdemCompra;
+        i->bind(QStringLiteral("sequencial_nota_entrada"), 8002).bind(QStringLiteral("codigo_material"), 81001).open();
+        ASSERT_EQ(i->recordCount(), 2);
+        struct Item {
+            int id;
+            double impostos, saldo;
+        };
+        const Item itens[] = {{80021, 5.50, 40}, {80022, 2.00, 50}};
+        i->first();
+        for (const Item& e : itens) {
+            EXPECT_EQ(i->field(QStringLiteral("ID_ITEM_COMPRA")).asInteger(), e.id);
+            EXPECT_DOUBLE_EQ(i->field(QStringLiteral("VALOR_IMPOSTOS")).asFloat(), e.impostos) << e.id;
+            EXPECT_DOUBLE_EQ(i->field(QStringLiteral("QUANTIDADE_SALDO")).asFloat(), e.saldo) << e.id;
+            EXPECT_EQ(texto(i, "ANO_NUMERO_ORDEM_COMPRA"), QStringLiteral("2026/81"));
+            EXPECT_EQ(texto(i, "CODIGO_DESCRICAO_MATERIAL"), QStringLiteral("81001 - ÓLEO DIESEL S10"));
+            i->next();
+        }
+        for (platform::Query* q : {detalhe->Q_ParametrosFinanceiro, detalhe->Q_ModalidadeTransporte, detalhe->Q_Empenho, i}) q->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 81",
+                            "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8002",
+                            "UPDATE tulva_mat.fornecedor SET codigo_empenho = NULL WHERE codigo_fornecedor = 4083"})
+        banco().execute(QString::fromUtf8(sql));
 }
 
 TEST_F(DetalheEntrada, PicturesOfItsTabs)

@@ -34,6 +34,16 @@ TEST(RegrasCamposDetalhe, IdentityFieldsLockOnceTheNoteHasItemsOrPayables)
     }
 }
 
+// Only a note being typed consults its key: every other combination of the four leaves the
+// panel and its timer off.
+TEST(RegrasCamposDetalhe, TheSefazConsultationShowsOnlyForANewTypedNoteWithItsKeyOpen)
+{
+    for (int m = 0; m < 16; ++m) {
+        const bool ativa = m & 1, chave = m & 2, inserindo = m & 4, importada = m & 8;
+        EXPECT_EQ(ExibeConsultaChaveAcesso(ativa, chave, inserindo, importada), m == 7) << m;
+    }
+}
+
 TEST(RegrasCamposDetalhe, TheLowerPanelShowsWhileAnyOfItsTabsShows)
 {
     for (int mascara = 0; mascara < 8; ++mascara)

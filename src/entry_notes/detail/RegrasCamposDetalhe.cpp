@@ -67,4 +67,9 @@ DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const 
     return r;
 }
 
+bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool inserindo, bool importada)
+{
+    return consultaAtiva && chaveHabilitada && inserindo && !importada;
+}
+
 } // namespace tulva::entry_notes::detail

@@ -41,6 +41,11 @@ struct DocumentosRelacionados {
 DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const QString& tipo, int rateioManual,
                                                    const QString& situacao);
 
+// The SEFAZ consultation of a typed access key, panel and timer, only for a note the user is
+// typing: the consultation on for the company's NF-e (model "55"), the key field open, the note
+// being inserted and not imported.
+bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool inserindo, bool importada);
+
 // The header fields whose F3 key clicks their lookup button: the field, its column, the button.
 struct TeclaPesquisa {
     const char* campo;

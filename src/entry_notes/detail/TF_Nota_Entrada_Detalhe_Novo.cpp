@@ -10,6 +10,7 @@
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -262,14 +264,71 @@ const char* const kSqlOrdCompAnimais = R"(
      WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY o.id_nota_entrada_ord_comp_gado)";
 
-// The note's divergences and their state: resolved once the note is closed, cancelled or denied.
+// The note's divergences and their state: resolved once the note is closed, cancelled or denied,
+// or, with the divergence console, once their occurrence item is approved. The console (1) lists
+// only the divergences no occurrence took yet: the others show under "Divergências Compra".
 const char* const kSqlCompra = R"(
     SELECT /*PRG #1754*/ d.ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia,
-           CASE WHEN n.situacao IN ('F', 'C', 'R') THEN 'R' ELSE 'P' END AS situacao_divergencia
+           CASE WHEN n.situacao IN ('F', 'C', 'R') THEN 'R'
+                WHEN CAST(:console AS numeric) = 1
+                     AND EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_ocorr_item oi
+                                  WHERE oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia AND oi.situacao = 'A')
+                THEN 'R' ELSE 'P' END AS situacao_divergencia,
+           n.situacao AS situacao_nota
       FROM tulva_mat.nota_entrada_divergencia d
       JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada
      WHERE d.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+       AND (CAST(:console AS numeric) = 0
+            OR NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_ocorr_item oi
+                            WHERE oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia))
      ORDER BY d.id_nota_entrada_divergencia)";
+
+// The divergences an occurrence of the purchasing department took and has not resolved yet.
+const char* const kSqlDivergenciaCompra = R"(
+    SELECT /*PRG #1754*/ d.ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia, o.id_nota_entrada_ocorrencia,
+           CASE o.situacao WHEN 'P' THEN 'Pendente' WHEN 'A' THEN 'Aguardando Aprovação' WHEN 'R' THEN 'Resolvida'
+                ELSE 'Pendente' END AS situacao_ocorrencia
+      FROM tulva_mat.nota_entrada_divergencia d
+      JOIN tulva_mat.nota_entrada_ocorr_item oi ON oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia
+      JOIN tulva_mat.nota_entrada_ocorrencia o ON o.id_nota_entrada_ocorrencia = oi.id_nota_entrada_ocorrencia
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND COALESCE(o.situacao, 'P') <> 'R'
+     ORDER BY d.id_nota_entrada_divergencia)";
+
+// The items of the resolved occurrences of the note's divergences: what was diverging, how the
+// purchasing occurrence resolved it, who made and who approved it.
+const char* const kSqlItensOcorencias = R"(
+    SELECT /*PRG #1754*/ o.id_nota_entrada_ocorrencia, oi.id_nota_entrada_ocorr_item, d.id_nota_entrada_divergencia,
+           d.ocorrencia AS descricao_divergencia, d.valor_a, d.valor_b,
+           CASE oi.tipo_divergencia WHEN 'NO' THEN 'Nota Entrada x Ordem Compra' WHEN 'NF' THEN 'Nota Entrada x Físico'
+                END AS tipo_divergencia,
+           CASE oi.situacao WHEN 'P' THEN 'Pendente' WHEN 'N' THEN 'Aguardando Aprovação' WHEN 'A' THEN 'Aprovada'
+                WHEN 'R' THEN 'Reprovada' END AS situacao_item,
+           oc.descricao AS descricao_ocorrencia, COALESCE(oc.necessita_justificativa, 0) AS necessita_justificativa,
+           COALESCE(oc.necessita_aprovacao, 0) AS necessita_aprovacao, oc.operacao, 'Resolvida' AS situacao_ocorrencia,
+           oi.justificativa, oi.usuario_criacao, oi.data_criacao, oi.usuario_aprovacao, oi.data_aprovacao
+      FROM tulva_mat.nota_entrada_ocorrencia o
+      JOIN tulva_mat.nota_entrada_ocorr_item oi ON oi.id_nota_entrada_ocorrencia = o.id_nota_entrada_ocorrencia
+      JOIN tulva_mat.nota_entrada_divergencia d ON d.id_nota_entrada_divergencia = oi.id_nota_entrada_divergencia
+      LEFT JOIN tulva_mat.ocorrencias_compras oc ON oc.id_ocorrencias_compras = oi.id_ocorrencias_compras
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND o.situacao = 'R'
+     ORDER BY o.id_nota_entrada_ocorrencia, oi.id_nota_entrada_ocorr_item)";
+
+// The physical reception's divergence of each material of the note, from the database's own
+// comparison; the product as code and name, the tolerance as "12,50%" right-aligned in nine.
+const char* const kSqlDivergenciaRecepcaoFisica = R"(
+    SELECT /*PRG #1754*/ d.*, substr(d.codigo_material || ' - ' || COALESCE(d.descricao_material, ''), 1, 255) AS produto,
+           lpad(replace(to_char(COALESCE(d.tolerancia, 0), 'FM990.00'), '.', ',') || '%', 9) AS tolerancia_desc
+      FROM tulva_mat_pkg_nota_entrada.ppl_divergencia_nota(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)) d
+     ORDER BY d.codigo_material)";
+
+// The settlement requests of the note's divergences in the approval workflow.
+const char* const kSqlWorkflow = R"(
+    SELECT /*PRG #1754*/ w.data, w.usuario,
+           CASE w.situacao WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado' ELSE 'Pendente' END AS situacao,
+           w.justificativa
+      FROM tulva_mat.aprovacao_divergencia_workflow w
+     WHERE w.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+     ORDER BY w.data DESC, w.id_aprovacao_diverg_workflow DESC)";
 
 const char* const kSqlParametros = R"(
     SELECT /*PRG #1754*/ p.*, COALESCE(p.versao_xml_nfe, '3.10') AS versao_xml
@@ -371,6 +430,47 @@ const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
                    ('NP', 'Nota Fiscal Produtor'), ('CT', 'CT-e')) AS t(codigo, descricao))";
+
+// The company's finance parameters: the minimum days to a payable's due date (the due date they
+// give from the entry date) and the approval of titles on closing.
+const char* const kSqlParametrosFinanceiro = R"(
+    SELECT /*PRG #1754*/ p.dias_minimo_vencimento,
+           CAST(:data_entrada AS date) + CAST(COALESCE(p.dias_minimo_vencimento, 0) AS integer) AS data_vencimento,
+           p.aprova_titulo_fechamento_nota, p.permite_aprovacao_criador
+      FROM tulva_fin.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The freight type and transport modality the category fixes, only when it fixes one of them.
+const char* const kSqlModalidadeTransporte = R"(
+    SELECT /*PRG #1754*/ c.numero AS sequencial_categoria_entrada, c.tipo_frete, c.id_modalidade_transporte
+      FROM tulva_mat.categoria_nota_entrada c
+     WHERE c.numero = :sequencial_categoria_entrada
+       AND (c.tipo_frete IS NOT NULL OR c.id_modalidade_transporte IS NOT NULL))";
+
+// The model's default species and series, the series also as the model's number format writes it.
+const char* const kSqlEspecieSerie = R"(
+    SELECT /*PRG #1754*/ m.especie_padrao, m.serie_padrao, m.formato_serie,
+           CASE WHEN m.formato_serie IS NOT NULL AND m.serie_padrao IS NOT NULL
+                THEN ltrim(to_char(CAST(m.serie_padrao AS numeric), m.formato_serie)) END AS serie_formatada
+      FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :CODIGO)";
+
+// The items of one material among the purchase orders the note delivers: what was ordered, what
+// was received, what is left, and what each costs.
+const char* const kSqlItensOrdemCompra = R"(
+    SELECT /*PRG #1754*/ i.ano_ordem_compra, i.numero_ordem_compra, i.id_item_compra, i.codigo_material,
+           m.nome AS nome_material, i.quantidade, i.quantidade_recebida, i.unidade, i.valor_unitario, i.frete,
+           COALESCE(i.valor_icms_st, 0) + COALESCE(i.valor_ipi, 0) AS valor_impostos, i.desconto_valor, i.acrescimo_valor,
+           i.valor_total, i.ano_ordem_compra || '/' || i.numero_ordem_compra AS ano_numero_ordem_compra,
+           COALESCE(i.quantidade, 0) - COALESCE(i.quantidade_recebida, 0) AS quantidade_saldo,
+           i.codigo_material || ' - ' || COALESCE(m.nome, '') AS codigo_descricao_material
+      FROM tulva_mat.ordem_compra_entregue e
+      JOIN tulva_mat.item_compra i ON i.ano_ordem_compra = e.ano_ordem_compra AND i.numero_ordem_compra = e.numero_ordem_compra
+      LEFT JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
+     WHERE e.sequencial_nota_entrada = :sequencial_nota_entrada AND i.codigo_material = :codigo_material
+     ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.sequencial_item)";
+
+// The supplier's budget commitment.
+const char* const kSqlEmpenho = R"(
+    SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
 
 // The category's flags; a missing row leaves the purchase order demanded and the rest off.
 const char* const kSqlCategoria = R"(
@@ -518,6 +618,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     updOrdCompAnimais->deleteSql =
         u"DELETE FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE id_nota_entrada_ord_comp_gado = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"_s;
     Q_Compra = Consulta(ui, "Q_Compra", kSqlCompra);
+    Q_DivergenciaCompra = Consulta(ui, "Q_DivergenciaCompra", kSqlDivergenciaCompra);
+    Q_ItensOcorencias = Consulta(ui, "Q_ItensOcorencias", kSqlItensOcorencias);
+    Q_DivergenciaRecepcaoFisica = Consulta(ui, "Q_DivergenciaRecepcaoFisica", kSqlDivergenciaRecepcaoFisica);
+    qryWorkflow = Consulta(ui, "qryWorkflow", kSqlWorkflow);
+    Q_ParametrosFinanceiro = Consulta(ui, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
+    Q_ModalidadeTransporte = Consulta(ui, "Q_ModalidadeTransporte", kSqlModalidadeTransporte);
+    Q_EspecieSerie = Consulta(ui, "Q_EspecieSerie", kSqlEspecieSerie);
+    Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
+    Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -547,6 +656,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_OrdemAbastecimento = ui.source(u"DS_OrdemAbastecimento"_s, Q_OrdemAbastecimento);
     DS_CartaFrete = ui.source(u"DS_CartaFrete"_s, Q_CartaFrete);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
+    DS_DivergenciaCompra = ui.source(u"DS_DivergenciaCompra"_s, Q_DivergenciaCompra);
+    DS_ItensOcorencias = ui.source(u"DS_ItensOcorencias"_s, Q_ItensOcorencias);
+    ds_DivergenciaRecepcaoFisica = ui.source(u"ds_DivergenciaRecepcaoFisica"_s, Q_DivergenciaRecepcaoFisica);
+    dsWorkflow = ui.source(u"dsWorkflow"_s, qryWorkflow);
+    DS_ItensOrdemCompra = ui.source(u"DS_ItensOrdemCompra"_s, Q_ItensOrdemCompra);
+    DSQ_Empenho = ui.source(u"DSQ_Empenho"_s, Q_Empenho);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
 
@@ -576,6 +691,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit_ChaveAcessoNFe = esq.edit(u"DBEdit_ChaveAcessoNFe"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso"_s, at(2, 1, 1, 5));
     DBEdit31 = esq.edit(u"DBEdit31"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(2, 7));
     b_moeda = lupa(esq, "b_moeda", at(2, 8));
+    // The SEFAZ consultation of the typed key: consult, synchronise, and the result's two icons.
+    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 9, 1, 2));
+    PnConsultaChaveAcesso = sefaz.widget();
+    const auto icone = [&sefaz, this](const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
+        QPushButton* b = sefaz.button(QString::fromLatin1(nome), {}, {}, dica);
+        b->setIcon(style()->standardIcon(figura));
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SBConsultaSEFAZ = icone("SBConsultaSEFAZ", QStyle::SP_FileDialogContentsView, u"Consultar situação da Nota na SEFAZ."_s);
+    SBSinconizaSEFAZ = icone("SBSinconizaSEFAZ", QStyle::SP_BrowserReload, u"Sincronizar com SEFAZ."_s);
+    SBResultadoSefazOk = icone("SBResultadoSefazOk", QStyle::SP_DialogApplyButton, {});
+    SBResultadoSefazErro = icone("SBResultadoSefazErro", QStyle::SP_MessageBoxCritical, {});
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+    sefaz.stretch();
     DBEdit3 = esq.edit(u"DBEdit3"_s, campo("SERIE"), u"Série"_s, at(3, 1));
     DBEdit2 = esq.edit(u"DBEdit2"_s, campo("ESPECIE"), u"Espécie"_s, at(3, 3));
     DBEdtModeloDocumento = esq.edit(u"DBEdtModeloDocumento"_s, campo("CODIGO_MODELO_DOCUMENTO"), u"Modelo"_s, at(3, 5));
@@ -821,8 +955,33 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                     {{u"OCORRENCIA"_s, u"Ocorrência"_s, 360}, {u"VALOR_A"_s, u"Valor A"_s, 100},
                                      {u"VALOR_B"_s, u"Valor B"_s, 100}, {u"TIPO"_s, u"Tipo"_s, 50}},
                                     grow());
-    conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column).stretch();
-    conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column).stretch();
+    view_RecepcaoFisica = divNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
+                                       {{u"PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
+                                        {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
+                                        {u"DIFERENCA_QTDE"_s, u"Diferença Qtde"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
+                                        {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
+                                        {u"DIFERENCA_PESO"_s, u"Diferença Peso"_s, 100},
+                                        {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80}},
+                                       grow());
+    platform::Area divCompra =
+        conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
+    cxGridDBTableView1 = divCompra.grid(u"cxGridDBTableView1"_s, DS_DivergenciaCompra,
+                                        {{u"TIPO"_s, u"Tipo"_s, 50}, {u"OCORRENCIA"_s, u"Ocorrência"_s, 360},
+                                         {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100},
+                                         {u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"ID Ocorrência:"_s, 90},
+                                         {u"SITUACAO_OCORRENCIA"_s, u"Situação"_s, 140}},
+                                        grow());
+    platform::Area divResolvidas =
+        conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column);
+    view_ItensOcorrencias = divResolvidas.grid(u"view_ItensOcorrencias"_s, DS_ItensOcorencias,
+                                               {{u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"Ocorrência"_s, 80},
+                                                {u"DESCRICAO_DIVERGENCIA"_s, u"Divergência"_s, 260},
+                                                {u"TIPO_DIVERGENCIA"_s, u"Tipo"_s, 180},
+                                                {u"DESCRICAO_OCORRENCIA"_s, u"Ocorrência de Resolução"_s, 220},
+                                                {u"SITUACAO_ITEM"_s, u"Situação"_s, 140},
+                                                {u"USUARIO_CRIACAO"_s, u"Criação"_s, 100},
+                                                {u"USUARIO_APROVACAO"_s, u"Aprovação"_s, 100}},
+                                               grow());
     platform::Area botoesConferencia = conferencia.panel(u"pnBotoesConferencia"_s, Arrange::Row);
     b_baixar = botoesConferencia.button(u"b_baixar"_s, u"&Baixar Divergências"_s);
     b_reabrir = botoesConferencia.button(u"b_reabrir"_s, u"Rea&brir Divergências"_s);
@@ -847,6 +1006,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     }
     frame::HabilitaCampo(DBEdit6, false);
     frame::HabilitaCampo(DBEdit26, false);
+    // The service value and the ICMS ST make the note's total again when left while the note is
+    // edited; the products total and the accessory expenses keep what they held on entering, for
+    // the item recalculation to compare.
+    for (platform::DBEdit* e : {DBEdit26, DBEdit29})
+        e->onExit = [this](QWidget&) {
+            const platform::DatasetState estado = nota().state();
+            if (estado == platform::DatasetState::Edit || estado == platform::DatasetState::Insert) Valor_Total();
+        };
+    DBEdit9->onEnter = [this](QWidget&) { DBEdit9Enter(); };
+    DBEdit7->onEnter = [this](QWidget&) { DBEdit7Enter(); };
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
@@ -854,6 +1023,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
     TimerSefaz->setInterval(6000);
+    // Each tick takes away the consultation's last result.
+    connect(TimerSefaz, &QTimer::timeout, this, [this] {
+        if (!LblResultadoSefaz->isVisible()) return;
+        LblResultadoSefaz->clear();
+        LblResultadoSefaz->hide();
+        LblResultadoSefaz->setPalette({});
+    });
 
     // The F3 keys of the header's lookup fields.
     for (const TeclaPesquisa& t : TeclasPesquisa())
@@ -972,8 +1148,28 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         q->close();
         q->bind(u"sequencial_nota_entrada"_s, chave).open();
     }
+    // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
+    platform::Query& parametros = lista_.Q_NotaEntradaParametro();
+    const int console = parametros.active() && !parametros.isEmpty()
+                            ? Inteiro(parametros.field(u"UTILIZA_CONSOLE_DIVERGENCIA"_s).value())
+                            : 0;
     Q_Compra->close();
-    Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).bind(u"console"_s, console).open();
+    for (platform::Query* q : {Q_DivergenciaCompra, Q_ItensOcorencias}) {
+        q->close();
+        q->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
+    Q_DivergenciaRecepcaoFisica->close();
+    Q_DivergenciaRecepcaoFisica->bind(u"P_SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    for (const char* c : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO", "PESO_NF_COMPLEMENTO",
+                          "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"})
+        Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.0000"_s;
+    Q_DivergenciaRecepcaoFisica->field(u"PESO_SAIDA"_s).displayFormat = u"#,###,###,##0.000"_s;
+    for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
+                          "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
+        Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    qryWorkflow->close();
+    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     Q_ModalidadeFrete->close();
     const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
     Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
@@ -1074,9 +1270,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     verificaWorkflow();
     habilitaDesabilitaCampos();
 
-    // Steps 30 and 31: the enable rule (the refund rule its last step) and the lower panel.
+    // Steps 30 and 31: the enable rule (the refund rule its last step), the lower panel and the
+    // model's default species and series.
     ativaDesativaTela(StatusAoAbrir(situacao()));
     exibePageControlInferior();
+    Q_EspecieSerie->close();
+    Q_EspecieSerie->bind(u"CODIGO"_s, modelo).open();
 
     // Step 32: the SEFAZ state of this showing.
     v_codigo_modelo_documento_old = modelo;
@@ -1084,6 +1283,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ErroChaveAcessoSefaz = u"N"_s;
     v_ChaveAcessoNfe.clear();
     SincronizaTecnoSpeed = 0;
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
+    for (QPushButton* b : {SBSinconizaSEFAZ, SBConsultaSEFAZ}) b->setEnabled(false);
+    // Step 33: the SEFAZ consultation, the order history, the supplier or customer fields.
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
@@ -1101,6 +1303,45 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter() { old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Enter()
+{
+    old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
+    // A category that asks for the return bulletin takes the products' value from its bulletins:
+    // with one linked the value is not typed; without, it starts from zero.
+    if (FsolicitarBoletimOcorrencia != 1) return;
+    if (Q_BO->active() && !Q_BO->isEmpty()) {
+        platform::Messages::advertencia(
+            u"Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "_s);
+        platform::abortSilently();
+    }
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"TOTAL_PRODUTOS"_s).setValue(0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoAtiva()
+{
+    if (valor("CODIGO_MODELO_DOCUMENTO").toString() != u"55") return false;
+    return Inteiro(nota().database()->connection().scalar(
+               u"SELECT COALESCE(max(p.consulta_chave_acesso_sefaz), 0) FROM tulva_mat.nota_entrada_parametros p "
+               u"WHERE p.codigo_empresa = :empresa"_s,
+               {{u"empresa"_s, valor("CODIGO_EMPRESA")}}))
+           > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraConsultaSefaz()
+{
+    LblResultadoSefaz->clear();
+    LblResultadoSefaz->hide();
+    TimerSefaz->stop();
+    const bool chave = DBEdit_ChaveAcessoNFe->isEnabled() && !DBEdit_ChaveAcessoNFe->isReadOnly();
+    const bool exibe = ExibeConsultaChaveAcesso(ConsultaChaveAcessoAtiva(), chave, auxT == 0, Inteiro(valor("IMPORTADA")) == 1);
+    PnConsultaChaveAcesso->setVisible(exibe);
+    if (exibe) TimerSefaz->start();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()
@@ -1427,6 +1668,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
     platform::Guarded([this] {
         Q_Item_Entrada->close();
         Q_Compra->close();
+        Q_DivergenciaRecepcaoFisica->close();
         TimerSefaz->stop();
         platform::Query& n = nota();
         // What the closing left in edit the base discards once the window is gone; it goes first.

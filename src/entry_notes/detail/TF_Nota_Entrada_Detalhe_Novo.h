@@ -48,7 +48,8 @@ namespace tulva::entry_notes::detail {
 //
 // The members later work fills are call points that do nothing yet, each named with the work
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
-// orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ consultation.
+// orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
+// consultation (its panel and timer are here).
 class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -74,6 +75,17 @@ public:
     bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
     int QuantidadeItensSelecionados() const;
+    // The SEFAZ consultation of the typed key (`ExibeConsultaChaveAcesso`): its last result
+    // emptied, its panel and 6-second timer on only for a new NF-e the user types while the
+    // company consults its keys (NOTA_ENTRADA_PARAMETROS.CONSULTA_CHAVE_ACESSO_SEFAZ); run by the
+    // opening, and by the header's model, key, company and category exits.
+    void ConfiguraConsultaSefaz();
+    bool ConsultaChaveAcessoAtiva();
+    // The value fields' entries: the accessory expenses and the products total they held (0 for
+    // Null); with the category's bulletin demand, the products total is not typed while a bulletin
+    // is linked ("Não é possível alterar o \"Valor Produtos\"...") and starts from 0 otherwise.
+    void DBEdit9Enter();
+    void DBEdit7Enter();
 
     // ---- datasets
     platform::Query* Q_Item_Entrada = nullptr;
@@ -99,7 +111,16 @@ public:
     platform::UpdateSql* UPD_NotaEntradaAnexos = nullptr;
     platform::Query* qryOrdCompAnimais = nullptr;
     platform::UpdateSql* updOrdCompAnimais = nullptr;
-    platform::Query* Q_Compra = nullptr;
+    platform::Query* Q_Compra = nullptr;                    // console 1: the divergences no occurrence took
+    platform::Query* Q_DivergenciaCompra = nullptr;         // taken by an occurrence not yet resolved
+    platform::Query* Q_ItensOcorencias = nullptr;           // the items of the resolved occurrences
+    platform::Query* Q_DivergenciaRecepcaoFisica = nullptr; // per material, PPL_DIVERGENCIA_NOTA
+    platform::Query* qryWorkflow = nullptr;                 // the settlement requests, latest first
+    platform::Query* Q_ParametrosFinanceiro = nullptr;      // data_entrada, codigo_empresa
+    platform::Query* Q_ModalidadeTransporte = nullptr;      // sequencial_categoria_entrada
+    platform::Query* Q_EspecieSerie = nullptr;              // CODIGO: the note's document model
+    platform::Query* Q_ItensOrdemCompra = nullptr;          // sequencial_nota_entrada, codigo_material
+    platform::Query* Q_Empenho = nullptr;                   // CODIGO_FORNECEDOR
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
@@ -124,6 +145,12 @@ public:
     platform::DataSource* DS_NotaEntradaAnexos = nullptr;
     platform::DataSource* dsOrdCompAnimais = nullptr;
     platform::DataSource* DS_Compra = nullptr;
+    platform::DataSource* DS_DivergenciaCompra = nullptr;
+    platform::DataSource* DS_ItensOcorencias = nullptr;
+    platform::DataSource* ds_DivergenciaRecepcaoFisica = nullptr;
+    platform::DataSource* dsWorkflow = nullptr;
+    platform::DataSource* DS_ItensOrdemCompra = nullptr;
+    platform::DataSource* DSQ_Empenho = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_UF = nullptr;
     platform::DataSource* ds_DocumentosRelacionados = nullptr;
@@ -179,6 +206,11 @@ public:
     QWidget* panel_Solicitante = nullptr;
     QGroupBox* GroupBox5 = nullptr; // state
     QLabel* LblResultadoSefaz = nullptr;
+    QWidget* PnConsultaChaveAcesso = nullptr;
+    QPushButton* SBConsultaSEFAZ = nullptr;
+    QPushButton* SBSinconizaSEFAZ = nullptr;
+    QPushButton* SBResultadoSefazOk = nullptr;
+    QPushButton* SBResultadoSefazErro = nullptr;
 
     // The lower header tabs.
     QWidget* pnlPageControl2 = nullptr;
@@ -246,6 +278,9 @@ public:
     platform::DBGrid* view_Invoice = nullptr;
     platform::DBGrid* view_Anexos = nullptr;
     platform::DBGrid* view_Conferencia = nullptr;
+    platform::DBGrid* view_RecepcaoFisica = nullptr;
+    platform::DBGrid* cxGridDBTableView1 = nullptr; // the purchase divergences
+    platform::DBGrid* view_ItensOcorrencias = nullptr;
     QPushButton* b_baixar = nullptr;
     QPushButton* b_reabrir = nullptr;
     QPushButton* b_EnviarAnalise = nullptr;
@@ -288,6 +323,7 @@ public:
     int utiliza_workflow = 0;
     int plano_contas_unificado = 0;
     int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0;
+    int FsolicitarBoletimOcorrencia = 0; // the category asks for the return bulletin (its exit sets it)
     int auxT = 0;
     int tamanho_form = 0;
     double numero_antigo = 0;
@@ -329,10 +365,10 @@ private:
     QVariant valor(const char* campo) const;
     QString situacao() const;
 
-    // Call points that later work fills: the category's exit (header fields), the items' reload,
-    // the SEFAZ consultation panel, the placeholder edits, the supplier or customer fields.
+    // Call points that later work fills: the category's exit (header fields), the placeholder
+    // edits, the supplier or customer fields, the order history, the workflow panel.
     void DBEdit28Exit() {}
-    void ConfiguraConsultaSefaz() {}
+    void Valor_Total() {} // the note's total from its values (the header fields' work)
     void AlternaCamposTransparentes() {}
     void AjustaCamposPessoa() {}
     void ExibeHistoricoOC() {}
@@ -347,7 +383,7 @@ private:
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
-// (and releases them in reverse): each sub-window's own work registers its factory.
+// (and releases them in that same order): each sub-window's own work registers its factory.
 struct SubJanelasDetalhe {
     std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> frete, ordem, item, outraTributacao, divergencia, custo,
         historicoEquipamento, tributacao, documentos, anexos;
