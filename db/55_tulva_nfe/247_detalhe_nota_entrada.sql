@@ -344,3 +344,6 @@ ALTER TABLE tulva_mat.item_compra
 
 -- Whether a company has the detail window consult a typed NF-e key at SEFAZ.
 ALTER TABLE tulva_mat.nota_entrada_parametros ADD COLUMN IF NOT EXISTS consulta_chave_acesso_sefaz numeric(1);
+
+-- The seller the payment protocol names beside a supplier's bank data.
+ALTER TABLE tulva_mat.fornecedor ADD COLUMN IF NOT EXISTS nome_vendedor varchar(100);

@@ -712,6 +712,67 @@ TEST_F(DetalheEntrada, TheHeaderLookupsReadTheModelTheFinanceSettingsTheCategory
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The payment protocol of 8007 (closed, 300,00, category 8101): its own payable of supplier 4083
+// whose beneficiary 4081 holds the bank data, a payable of supplier 4083 (bank code 0: no bank)
+// that an instalment link ties to it without a note of its own, and the system's own payable of
+// origin "A", which no protocol prints; by due date.
+TEST_F(DetalheEntrada, TheProtocolListsThePayablesWithTheirSupplierNoteAndBeneficiarysBank)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (80071, 'DP', 'DUPLICATA')",
+        "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (807, 'BANCO DO PANTANAL')",
+        "UPDATE tulva_mat.fornecedor SET nome_vendedor = 'CARLOS VENDAS', codigo_banco = 807, codigo_agencia = '1234', "
+        "digito_agencia = '5', conta_corrente = '98765', digito_conta_corrente = '0' WHERE codigo_fornecedor = 4081",
+        "UPDATE tulva_mat.fornecedor SET codigo_banco = 0 WHERE codigo_fornecedor = 4083",
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, "
+        "numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, codigo_favorecido, data_emissao, data_vencimento, valor, "
+        "observacao, sequencial_nota_entrada) VALUES "
+        "(80071, 81, 81, 80071, '1007/1', '.', 'M', 4083, 4081, timestamp '2026-12-01', timestamp '2027-01-20', 150.00, "
+        "'Pagar no vencimento', 8007), "
+        "(80072, 81, 81, 80071, '1007/IR', '.', 'A', 4083, NULL, timestamp '2026-12-01', timestamp '2027-01-02', 4.50, NULL, 8007), "
+        "(80073, 81, 81, 80071, 'AD-77', '.', 'M', 4083, NULL, timestamp '2026-11-20', timestamp '2027-01-05', 150.00, NULL, NULL)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
+        "VALUES (80071, 80073, 150.00, 150.00, 8007)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8007, [&] {
+        platform::Query* p = detalhe->Q_Protocolo;
+        p->bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 8007).open();
+        ASSERT_EQ(p->recordCount(), 2);
+        const auto texto = [p](const char* campo) { return p->field(QString::fromLatin1(campo)).asString(); };
+        p->first();
+        EXPECT_EQ(p->field(QStringLiteral("CHAVE")).asInteger(), 80073);
+        EXPECT_EQ(texto("TITULO"), QStringLiteral("AD-77"));
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("4083 - Embalagens Norte Ltda"));
+        EXPECT_EQ(texto("CNPJ_FORNECEDOR"), QStringLiteral("22.830.003/0001-95"));
+        EXPECT_EQ(texto("ENDERECO_FORNECEDOR1"), QStringLiteral("Rua das Caixas, 4083"));
+        EXPECT_EQ(texto("ENDERECO_FORNECEDOR2"), QStringLiteral("CEP 79004-000 - Vila Nova - Campo Grande - MS"));
+        EXPECT_TRUE(p->field(QStringLiteral("BANCO_FAV")).isNull());
+        EXPECT_TRUE(p->field(QStringLiteral("NOTA_ENTRADA")).isNull());
+        p->next();
+        EXPECT_EQ(p->field(QStringLiteral("CHAVE")).asInteger(), 80071);
+        EXPECT_EQ(texto("CODIGO_ESPECIE"), QStringLiteral("DP"));
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("4083 - Embalagens Norte Ltda"));
+        EXPECT_EQ(texto("ESPECIE"), QStringLiteral("NFE"));
+        EXPECT_EQ(p->field(QStringLiteral("NOTA_ENTRADA")).asInteger(), 1007);
+        EXPECT_EQ(texto("CATEGORIA_NOTA"), QStringLiteral("8101 - COMPRA DE INSUMOS"));
+        EXPECT_DOUBLE_EQ(p->field(QStringLiteral("VALOR_TITULO")).asFloat(), 150.00);
+        EXPECT_DOUBLE_EQ(p->field(QStringLiteral("VALOR_NOTA")).asFloat(), 300.00);
+        EXPECT_EQ(texto("OBSERVACAO"), QStringLiteral("Pagar no vencimento"));
+        EXPECT_EQ(texto("NOME_VENDEDOR_FAV"), QStringLiteral("CARLOS VENDAS"));
+        EXPECT_EQ(texto("BANCO_FAV"), QStringLiteral("807 - BANCO DO PANTANAL"));
+        EXPECT_EQ(texto("CODIGO_AGENCIA_FAV") + u'-' + texto("DIGITO_AGENCIA_FAV"), QStringLiteral("1234-5"));
+        EXPECT_EQ(texto("CONTA_CORRENTE_FORNECEDOR_FAV") + u'-' + texto("DIGITO_CONTA_CORRENTE_FAV"), QStringLiteral("98765-0"));
+        p->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 80071",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80071, 80072, 80073)",
+                            "UPDATE tulva_mat.fornecedor SET nome_vendedor = NULL, codigo_banco = NULL, codigo_agencia = NULL, "
+                            "digito_agencia = NULL, conta_corrente = NULL, digito_conta_corrente = NULL WHERE codigo_fornecedor IN (4081, 4083)",
+                            "DELETE FROM tulva_fin.banco WHERE codigo_banco = 807",
+                            "DELETE FROM tulva_fin.especie_titulo WHERE sequencial_especie_titulo = 80071"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :

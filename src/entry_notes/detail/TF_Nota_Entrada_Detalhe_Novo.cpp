@@ -468,6 +468,38 @@ const char* const kSqlItensOrdemCompra = R"(
      WHERE e.sequencial_nota_entrada = :sequencial_nota_entrada AND i.codigo_material = :codigo_material
      ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.sequencial_item)";
 
+// The payment protocol of the note's payables (those of the system's own origin "A" aside): the
+// same two kinds as Q_Titulo_Pagar, each with its supplier, the supplier that holds the bank data
+// (the title's beneficiary, else its supplier), its own note and that note's category. Texts are
+// joined with concat, so that a missing part leaves the others, never the whole, empty.
+const char* const kSqlProtocolo = R"(
+    SELECT /*PRG #1754*/ t.sequencial_titulo_pagar AS chave, e.codigo_especie, t.numero_titulo AS titulo, t.data_vencimento,
+           t.data_emissao, t.codigo_empresa, t.codigo_empresa_local, t.codigo_banco, t.numero_titulo_banco,
+           tulva.formata_cnpj(f.cgc) AS cnpj_fornecedor, concat(f.codigo_fornecedor, ' - ', f.razao_social) AS razao_social_fornecedor,
+           f.nome_fantasia AS fantasia_fornecedor, concat(f.endereco, ', ', f.numero) AS endereco_fornecedor1,
+           concat('CEP ', f.cep, ' - ', f.bairro, ' - ', f.cidade, ' - ', f.uf) AS endereco_fornecedor2,
+           n.especie, n.nota_entrada, n.data_entrada AS data_entrada_nota,
+           concat(n.sequencial_categoria_entrada, ' - ', c.descricao) AS categoria_nota,
+           t.valor AS valor_titulo, n.valor_total AS valor_nota, t.observacao, fb.nome_vendedor AS nome_vendedor_fav,
+           CASE WHEN COALESCE(fb.codigo_banco, 0) = 0 THEN NULL ELSE concat(fb.codigo_banco, ' - ', b.nome) END AS banco_fav,
+           fb.codigo_agencia AS codigo_agencia_fav, fb.digito_agencia AS digito_agencia_fav,
+           fb.conta_corrente AS conta_corrente_fornecedor_fav, fb.digito_conta_corrente AS digito_conta_corrente_fav
+      FROM (SELECT t.sequencial_titulo_pagar FROM tulva_fin.titulo_pagar t
+             WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+            UNION
+            SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
+             WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA) x
+      JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = x.sequencial_titulo_pagar
+      LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+      LEFT JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+      LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+      LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+      LEFT JOIN tulva_mat.fornecedor fb ON fb.codigo_fornecedor = COALESCE(t.codigo_favorecido, t.codigo_fornecedor)
+      LEFT JOIN tulva_fin.banco b ON b.codigo_banco = fb.codigo_banco
+     WHERE COALESCE(t.origem, '') <> 'A'
+     ORDER BY t.data_vencimento, t.sequencial_titulo_pagar)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -627,6 +659,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_EspecieSerie = Consulta(ui, "Q_EspecieSerie", kSqlEspecieSerie);
     Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
     Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
+    Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -662,6 +695,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     dsWorkflow = ui.source(u"dsWorkflow"_s, qryWorkflow);
     DS_ItensOrdemCompra = ui.source(u"DS_ItensOrdemCompra"_s, Q_ItensOrdemCompra);
     DSQ_Empenho = ui.source(u"DSQ_Empenho"_s, Q_Empenho);
+    DS_Protocolo = ui.source(u"DS_Protocolo"_s, Q_Protocolo);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
 

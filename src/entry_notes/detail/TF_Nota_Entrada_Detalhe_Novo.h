@@ -121,6 +121,7 @@ public:
     platform::Query* Q_EspecieSerie = nullptr;              // CODIGO: the note's document model
     platform::Query* Q_ItensOrdemCompra = nullptr;          // sequencial_nota_entrada, codigo_material
     platform::Query* Q_Empenho = nullptr;                   // CODIGO_FORNECEDOR
+    platform::Query* Q_Protocolo = nullptr;                 // SEQUENCIAL_NOTA_ENTRADA: the payment protocol's titles
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
@@ -151,6 +152,7 @@ public:
     platform::DataSource* dsWorkflow = nullptr;
     platform::DataSource* DS_ItensOrdemCompra = nullptr;
     platform::DataSource* DSQ_Empenho = nullptr;
+    platform::DataSource* DS_Protocolo = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_UF = nullptr;
     platform::DataSource* ds_DocumentosRelacionados = nullptr;
