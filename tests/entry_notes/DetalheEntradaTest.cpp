@@ -773,6 +773,56 @@ TEST_F(DetalheEntrada, TheProtocolListsThePayablesWithTheirSupplierNoteAndBenefi
         banco().execute(QString::fromUtf8(sql));
 }
 
+// Under the unified chart an edited note's commitment is a ledger account of company 81: 81101
+// takes cost centres and holds the single object 811, which the note takes and may not change;
+// 81102 takes cost centres with two objects, the one typed stays and may change; 81103 takes no
+// cost centre, so the note holds none.
+TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObject)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (81101, 'INSUMOS DE ABATE'), (81102, 'MANUTENÇÃO'), "
+        "(81103, 'DESPESAS GERAIS')",
+        "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, possui_centro_custo) VALUES "
+        "(81101, 81, '81101', 1), (81102, 81, '81102', 1), (81103, 81, '81103', 0)",
+        "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (811, 'ABATE'), (812, 'CÂMARA FRIA'), "
+        "(813, 'EXPEDIÇÃO')",
+        "INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (81101, 811), "
+        "(81102, 812), (81102, 813)",
+        "UPDATE tulva.config_tulva SET plano_contas_unificado = 1"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    struct Caso {
+        int empenho;
+        QVariant objeto;
+        bool editavel;
+    };
+    const Caso casos[] = {{81101, 811, false}, {81102, 812, true}, {81103, QVariant(), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empenho);
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET codigo_empenho = :e, codigo_objeto_custo = 812 "
+                                       "WHERE sequencial_nota_entrada = 8003"),
+                        {{QStringLiteral("e"), c.empenho}});
+        console->btnLocalizaClick();
+        Abre(8003, [&] {
+            platform::Query& q = console->Q_Nota_Entrada();
+            EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).value().toInt(), c.objeto.toInt());
+            EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull(), c.objeto.isNull());
+            if (c.empenho == 81101) EXPECT_EQ(q.field(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString(), QStringLiteral("ABATE"));
+            EXPECT_EQ(detalhe->b_objeto_custo->isEnabled(), c.editavel);
+            EXPECT_EQ(detalhe->DBEdit24->isReadOnly(), !c.editavel);
+            EXPECT_TRUE(detalhe->Q_ContaContabil().encontrada);
+        });
+    }
+    for (const char* sql : {"UPDATE tulva.config_tulva SET plano_contas_unificado = 0",
+                            "UPDATE tulva_mat.nota_entrada SET codigo_empenho = NULL, codigo_objeto_custo = NULL "
+                            "WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil IN (81101, 81102)",
+                            "DELETE FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo IN (811, 812, 813)",
+                            "DELETE FROM tulva_fis.conta_contabil WHERE codigo_conta_contabil IN (81101, 81102, 81103)",
+                            "DELETE FROM tulva_ger.empenho WHERE codigo_empenho IN (81101, 81102, 81103)"})
+        banco().execute(QString::fromUtf8(sql));
+    console->btnLocalizaClick();
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :

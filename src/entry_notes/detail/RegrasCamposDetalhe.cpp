@@ -72,4 +72,10 @@ bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool ins
     return consultaAtiva && chaveHabilitada && inserindo && !importada;
 }
 
+RegraObjetoCusto ObjetoCustoDaConta(int possuiCentroCusto, int possuiObjetoCusto)
+{
+    if (possuiCentroCusto == 1 && possuiObjetoCusto == 1) return RegraObjetoCusto::Unico;
+    return possuiCentroCusto != 0 ? RegraObjetoCusto::Livre : RegraObjetoCusto::Limpo;
+}
+
 } // namespace tulva::entry_notes::detail

@@ -8,6 +8,7 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/ContaContabil.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
@@ -850,7 +851,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     tbsContabil = contabil.widget();
     lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
     contabil.edit(u"DBEdit23"_s, campo("CODIGO_EMPENHO"));
-    contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
+    DBEdit24 = contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
+    b_objeto_custo = lupa(contabil, "b_objeto_custo");
     contabil.stretch();
     platform::Area energia = inferior.page(PageControl2, u"tbsEnergia"_s, u"Energia"_s, Arrange::Row);
     tbsEnergia = energia.widget();
@@ -1282,6 +1284,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
 
     AplicaLayout();
+    // Step 18: with the unified chart an edited note's commitment is a ledger account, which fixes
+    // what its cost object may be.
+    if (!inserindo && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
 
     // Step 25: the header values the item recalculation compares.
     new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
@@ -1336,6 +1341,35 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (NotaGeradaPorXML && contrato_despesa == 1) {
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
+{
+    platform::Query& n = nota();
+    contaContabil_ = frame::VerificaContaContabil(n.database()->connection(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    // Only a value that changes is written: checking the account of an opened note leaves a note
+    // whose cost object already agrees unchanged.
+    const auto define = [&n](const char* campo, const QVariant& v) {
+        platform::Field& f = n.field(QString::fromLatin1(campo));
+        if (f.value() != v) f.setValue(v);
+    };
+    const auto objetoEditavel = [this](bool sim) {
+        b_objeto_custo->setEnabled(sim);
+        frame::HabilitaCampo(DBEdit24, sim);
+    };
+    const RegraObjetoCusto r = ObjetoCustoDaConta(contaContabil_.possuiCentroCusto, contaContabil_.possuiObjetoCusto);
+    if (r == RegraObjetoCusto::Unico) {
+        define("CODIGO_OBJETO_CUSTO", contaContabil_.codigoObjetoCusto);
+        define("DESCRICAO_OBJETO_CUSTO", contaContabil_.descricaoObjetoCusto);
+        objetoEditavel(false);
+    } else if (r == RegraObjetoCusto::Livre) {
+        if (situacao() != u"F") objetoEditavel(true);
+    } else {
+        define("CODIGO_OBJETO_CUSTO", QVariant());
+        define("DESCRICAO_OBJETO_CUSTO", QVariant());
+        objetoEditavel(false);
     }
 }
 

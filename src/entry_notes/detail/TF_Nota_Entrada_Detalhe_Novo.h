@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
+#include "frame/ContaContabil.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/DBGrid.h"
 
@@ -86,6 +87,13 @@ public:
     // is linked ("Não é possível alterar o \"Valor Produtos\"...") and starts from 0 otherwise.
     void DBEdit9Enter();
     void DBEdit7Enter();
+    // The note's commitment as a ledger account of its company (`Q_ContaContabil` read again; the
+    // note put in edit): an account with a cost centre and a single cost object fills that object
+    // and locks it; one with a cost centre opens it (a closed note's stays as it is); one without,
+    // or no account, clears and locks it. The opening runs it for an edited note under the unified
+    // chart; the commitment's exit and the distribution's checks call it too.
+    void verifica_conta_contabil(const QVariant& codigoEmpenho);
+    const frame::ContaContabil& Q_ContaContabil() const { return contaContabil_; }
 
     // ---- datasets
     platform::Query* Q_Item_Entrada = nullptr;
@@ -224,6 +232,8 @@ public:
     platform::DBEdit* DBEditPlaca = nullptr;
     platform::DBEdit* DBEditUfPlaca = nullptr;
     QLabel* lblEmpenho = nullptr;
+    platform::DBEdit* DBEdit24 = nullptr; // cost object
+    QPushButton* b_objeto_custo = nullptr;
 
     // The totals.
     QWidget* pnBottom = nullptr;
@@ -382,6 +392,7 @@ private:
     DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
     QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
+    frame::ContaContabil contaContabil_;
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
