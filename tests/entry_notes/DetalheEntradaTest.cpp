@@ -482,6 +482,50 @@ TEST_F(DetalheEntrada, TheValueFieldsKeepWhatTheyHeldAndTheBulletinDemandLocksTh
     EXPECT_TRUE(roteiro.texts().contains(aviso)) << roteiro.texts().join(u'|').toStdString();
 }
 
+// Leaving the products total, the accessory expenses and the discount keeps what they were left
+// with (Null as 0); leaving the key of a typed note (8003) enables its SEFAZ buttons and keeps the
+// key, an imported note's (8001) is no error and enables nothing; leaving the company is no error.
+TEST_F(DetalheEntrada, TheHeaderExitsKeepTheValuesLeftAndEnableTheTypedKeysConsultation)
+{
+    const auto ativa = [this] {
+        detalhe->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
+    };
+    // Each exit runs when the focus moves on to the memo.
+    const auto sai = [this](QWidget* campo) {
+        campo->setFocus();
+        detalhe->DBMemo1->setFocus();
+    };
+    Abre(8003, [&] {
+        ativa();
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("TOTAL_PRODUTOS")).setValue(1250.0);
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(QVariant());
+        q.field(QStringLiteral("DESCONTOS")).setValue(7.5);
+        detalhe->new_despesas_acessorias = 99;
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit7, detalhe->DBEdit9, detalhe->DBEdit8}) sai(w);
+        EXPECT_DOUBLE_EQ(detalhe->new_total_produtos, 1250.0);
+        EXPECT_DOUBLE_EQ(detalhe->new_despesas_acessorias, 0.0);
+        EXPECT_DOUBLE_EQ(detalhe->new_descontos, 7.5);
+        detalhe->ErroChaveAcessoSefaz = QStringLiteral("CANCELADA");
+        sai(detalhe->DBEdit_ChaveAcessoNFe);
+        EXPECT_TRUE(detalhe->SBConsultaSEFAZ->isEnabled());
+        EXPECT_TRUE(detalhe->SBSinconizaSEFAZ->isEnabled());
+        EXPECT_EQ(detalhe->v_ChaveAcessoNfe, q.field(QStringLiteral("CHAVE_ACESSO_NFE")).asString().trimmed());
+        EXPECT_FALSE(detalhe->v_ChaveAcessoNfe.isEmpty());
+        sai(detalhe->DBEdit5);
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, QStringLiteral("N"));
+    });
+    Abre(8001, [&] {
+        ativa();
+        detalhe->ErroChaveAcessoSefaz = QStringLiteral("CANCELADA");
+        sai(detalhe->DBEdit_ChaveAcessoNFe);
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, QStringLiteral("N"));
+        EXPECT_FALSE(detalhe->SBConsultaSEFAZ->isEnabled());
+        EXPECT_TRUE(detalhe->v_ChaveAcessoNfe.isEmpty());
+    });
+}
+
 TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 {
     const auto configura = [this](const char* atribuicoes) {

@@ -1052,9 +1052,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         };
     DBEdit9->onEnter = [this](QWidget&) { DBEdit9Enter(); };
     DBEdit7->onEnter = [this](QWidget&) { DBEdit7Enter(); };
+    DBEdit7->onExit = [this](QWidget&) { DBEdit7Exit(); };
+    DBEdit9->onExit = [this](QWidget&) { DBEdit9Exit(); };
+    DBEdit8->onExit = [this](QWidget&) { DBEdit8Exit(); };
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
+
+    // The company and the access key decide whether the key is consulted at SEFAZ.
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
 
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
@@ -1371,6 +1378,52 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codig
         define("DESCRICAO_OBJETO_CUSTO", QVariant());
         objetoEditavel(false);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
+{
+    ConfiguraConsultaSefaz();
+    ErroChaveAcessoSefaz = u"N"_s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
+{
+    const QString chave = valor("CHAVE_ACESSO_NFE").toString().trimmed();
+    // An imported note's key came with its document: there is nothing to consult.
+    if (chave.isEmpty() || Inteiro(valor("IMPORTADA")) == 1) {
+        ErroChaveAcessoSefaz = u"N"_s;
+        return;
+    }
+    SBSinconizaSEFAZ->setEnabled(true);
+    SBConsultaSEFAZ->setEnabled(true);
+    ConfiguraConsultaSefaz();
+    // A key typed again unchanged is not consulted twice.
+    if (PnConsultaChaveAcesso->isVisibleTo(this) && chave != v_ChaveAcessoNfe) {
+        SincronizaTecnoSpeed = 0;
+        VerificaSituacaoSefaz();
+    }
+    v_ChaveAcessoNfe = chave;
+}
+
+// The products total, the accessory expenses and the discount as left, Null as 0, for the item
+// recalculation to compare with what they held on entering.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
+{
+    if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
+    new_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
+{
+    new_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
+{
+    new_descontos = valor("DESCONTOS").toDouble();
+    RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter() { old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble(); }

@@ -87,6 +87,16 @@ public:
     // is linked ("Não é possível alterar o \"Valor Produtos\"...") and starts from 0 otherwise.
     void DBEdit9Enter();
     void DBEdit7Enter();
+    // The header's exits: the company's and the key's set the SEFAZ consultation again (a key
+    // typed on a note the user types enables its consult and sync buttons and, when it changed,
+    // is consulted; an empty key or an imported note's is no error); the products total, the
+    // accessory expenses and the discount keep what they were left with (Null as 0) and run the
+    // item recalculation, the products total the note's total first when above 0.
+    void DBEdit5Exit();
+    void DBEdit_ChaveAcessoNFeExit();
+    void DBEdit7Exit();
+    void DBEdit9Exit();
+    void DBEdit8Exit();
     // The note's commitment as a ledger account of its company (`Q_ContaContabil` read again; the
     // note put in edit): an account with a cost centre and a single cost object fills that object
     // and locks it; one with a cost centre opens it (a closed note's stays as it is); one without,
@@ -381,6 +391,8 @@ private:
     // edits, the supplier or customer fields, the order history, the workflow panel.
     void DBEdit28Exit() {}
     void Valor_Total() {} // the note's total from its values (the header fields' work)
+    void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
+    void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() {}
     void AjustaCamposPessoa() {}
     void ExibeHistoricoOC() {}
