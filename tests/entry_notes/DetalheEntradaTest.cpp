@@ -867,6 +867,20 @@ TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObje
     console->btnLocalizaClick();
 }
 
+// The opening asks the database how the distribution picks its accounts: a note relating another
+// entry note (8009 relating 8001) reuses theirs; one relating none (8004) does not.
+TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, "
+                                   "sequencial_nota_relacionada) VALUES (8009, 'E', 8001)"));
+    for (const auto& [nota, referenciada] : {std::pair{8009, 1}, std::pair{8004, 0}})
+        Abre(nota, [&] {
+            ASSERT_EQ(detalhe->Q_VerificaNotasReferenciadas->recordCount(), 1);
+            EXPECT_EQ(detalhe->Q_VerificaNotasReferenciadas->field(QStringLiteral("REFERENCIADA")).asInteger(), referenciada) << nota;
+        });
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8009"));
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :

@@ -501,6 +501,11 @@ const char* const kSqlProtocolo = R"(
      WHERE COALESCE(t.origem, '') <> 'A'
      ORDER BY t.data_vencimento, t.sequencial_titulo_pagar)";
 
+// How the note's financial distribution picks its accounts (1: those of the notes it relates;
+// 2: the stock-expense accounts of its items' material groups), the database's answer.
+const char* const kSqlVerificaNotasReferenciadas = R"(
+    SELECT /*PRG #1754*/ tulva_mat_pkg_nota_entrada.verificanotareferenciada(CAST(:sequencial_nota_entrada AS numeric)) AS referenciada)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -661,6 +666,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
     Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
     Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
+    Q_VerificaNotasReferenciadas = Consulta(ui, "Q_VerificaNotasReferenciadas", kSqlVerificaNotasReferenciadas);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -1301,7 +1307,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     new_descontos = old_descontos = valor("DESCONTOS").toDouble();
     valida_ordem_compra_animais = true;
 
-    // Step 28: the freight letter.
+    // Step 28: how the distribution picks its accounts, then the freight letter.
+    Q_VerificaNotasReferenciadas->close();
+    Q_VerificaNotasReferenciadas->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
     Q_CartaFrete->close();
     const QVariant cartaFrete = valor("SEQUENCIAL_CARTA_FRETE");
     gbCartaFrete->setVisible(!platform::isNull(cartaFrete));

@@ -140,6 +140,7 @@ public:
     platform::Query* Q_ItensOrdemCompra = nullptr;          // sequencial_nota_entrada, codigo_material
     platform::Query* Q_Empenho = nullptr;                   // CODIGO_FORNECEDOR
     platform::Query* Q_Protocolo = nullptr;                 // SEQUENCIAL_NOTA_ENTRADA: the payment protocol's titles
+    platform::Query* Q_VerificaNotasReferenciadas = nullptr; // REFERENCIADA of the note, opened with it
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
