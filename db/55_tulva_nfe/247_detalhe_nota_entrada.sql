@@ -359,3 +359,12 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                            WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo = 'E')
               THEN 1 ELSE 0 END
 $$;
+
+-- The users of a company who may release a note's divergences (USUARIO in upper case), and what a
+-- sales order of an export invoice is.
+CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais_usuario_cp (
+  codigo_empresa numeric NOT NULL,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE tulva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(200);

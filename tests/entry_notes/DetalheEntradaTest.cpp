@@ -881,6 +881,54 @@ TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8009"));
 }
 
+// The checks the closing and divergence work reopens: 8003's physical-reception divergence among
+// its two, the release right of a login typed in any case and with blanks, an export invoice with
+// its sales order, and company 81's own numbering (no note of its default species and series yet:
+// 1, then 2).
+TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInvoiceAndTheNextNumber)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, tipo, "
+        "tipo_divergencia) VALUES (80034, 8003, 'Quantidade recebida menor', 'O', 'RF'), (80035, 8003, 'Preço acima', 'A', NULL)",
+        "INSERT INTO tulva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (81, 'GERENTE')",
+        "INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, descricao) VALUES (8101, 'EXPORTAÇÃO CHILE')",
+        "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (8101, 'INV-81/2026', 8101)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8003, [&] {
+        const auto abre = [](platform::Query* q, const platform::Params& p) {
+            q->close();
+            for (const platform::Param& e : p.items()) q->bind(e.name, e.value);
+            q->open();
+            return q->recordCount();
+        };
+        ASSERT_EQ(abre(detalhe->Q_Divergencias, {{QStringLiteral("sequencial_nota_entrada"), 8003}}), 1);
+        EXPECT_EQ(detalhe->Q_Divergencias->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80034);
+        const auto permissao = [&](int empresa, const char* usuario) {
+            return abre(detalhe->Q_PermissaoBaixarDivergencias,
+                        {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("USUARIO"), QString::fromLatin1(usuario)}});
+        };
+        EXPECT_EQ(permissao(81, " gerente "), 1);
+        EXPECT_EQ(permissao(81, "OPERADOR"), 0);
+        EXPECT_EQ(permissao(82, "GERENTE"), 0);
+        ASSERT_EQ(abre(detalhe->Q_Invoice, {{QStringLiteral("id_invoice"), 8101}}), 1);
+        EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("INV-81/2026"));
+        EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("EXPORTAÇÃO CHILE"));
+        for (int esperado : {1, 2}) {
+            abre(detalhe->Q_NumeroNFe, {{QStringLiteral("CODIGO_EMPRESA"), 81}, {QStringLiteral("TIPO_NOTA"), QStringLiteral("NE")}});
+            EXPECT_EQ(detalhe->Q_NumeroNFe->field(QStringLiteral("NUMERO_NOTA")).asInteger(), esperado);
+        }
+        for (platform::Query* q : {detalhe->Q_Divergencias, detalhe->Q_PermissaoBaixarDivergencias, detalhe->Q_Invoice,
+                                   detalhe->Q_NumeroNFe})
+            q->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.numero_nfe WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_ven.invoice WHERE id_invoice = 8101",
+                            "DELETE FROM tulva_ven.ordem_venda WHERE id_ordem_venda = 8101",
+                            "DELETE FROM tulva_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8003"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :

@@ -506,6 +506,24 @@ const char* const kSqlProtocolo = R"(
 const char* const kSqlVerificaNotasReferenciadas = R"(
     SELECT /*PRG #1754*/ tulva_mat_pkg_nota_entrada.verificanotareferenciada(CAST(:sequencial_nota_entrada AS numeric)) AS referenciada)";
 
+// The checks of the closing, saving and divergence work: the note's physical-reception
+// divergences, the user's right to release divergences (the login as the table keeps it, upper
+// case, no blanks), one export invoice with its sales order, the next number of a note the
+// company issues itself (the database's counter of the company and kind: "NE", "NEP" or "DS").
+const char* const kSqlDivergencias = R"(
+    SELECT /*PRG #1754*/ d.* FROM tulva_mat.nota_entrada_divergencia d
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo_divergencia = 'RF'
+     ORDER BY d.id_nota_entrada_divergencia)";
+const char* const kSqlPermissaoBaixarDivergencias = R"(
+    SELECT /*PRG #1754*/ p.* FROM tulva_mat.parametro_materiais_usuario_cp p
+     WHERE p.codigo_empresa = :codigo_empresa AND p.usuario = trim(upper(:USUARIO)))";
+const char* const kSqlInvoice = R"(
+    SELECT /*PRG #1754*/ i.id_invoice, i.numero_invoice, i.id_ordem_venda, o.descricao
+      FROM tulva_ven.invoice i LEFT JOIN tulva_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
+     WHERE i.id_invoice = :id_invoice)";
+const char* const kSqlNumeroNFe = R"(
+    SELECT /*PRG #1753*/ tulva_mat.gerar_numero_nfe(CAST(:CODIGO_EMPRESA AS numeric), CAST(:TIPO_NOTA AS text)) AS numero_nota)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -667,6 +685,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
     Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
     Q_VerificaNotasReferenciadas = Consulta(ui, "Q_VerificaNotasReferenciadas", kSqlVerificaNotasReferenciadas);
+    Q_Divergencias = Consulta(ui, "Q_Divergencias", kSqlDivergencias);
+    Q_PermissaoBaixarDivergencias = Consulta(ui, "Q_PermissaoBaixarDivergencias", kSqlPermissaoBaixarDivergencias);
+    Q_Invoice = Consulta(ui, "Q_Invoice", kSqlInvoice);
+    Q_NumeroNFe = Consulta(ui, "Q_NumeroNFe", kSqlNumeroNFe);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);

@@ -141,6 +141,10 @@ public:
     platform::Query* Q_Empenho = nullptr;                   // CODIGO_FORNECEDOR
     platform::Query* Q_Protocolo = nullptr;                 // SEQUENCIAL_NOTA_ENTRADA: the payment protocol's titles
     platform::Query* Q_VerificaNotasReferenciadas = nullptr; // REFERENCIADA of the note, opened with it
+    platform::Query* Q_Divergencias = nullptr;                // sequencial_nota_entrada: its "RF" divergences
+    platform::Query* Q_PermissaoBaixarDivergencias = nullptr; // codigo_empresa, USUARIO
+    platform::Query* Q_Invoice = nullptr;                     // id_invoice
+    platform::Query* Q_NumeroNFe = nullptr;                   // CODIGO_EMPRESA, TIPO_NOTA: draws the number
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
