@@ -6,6 +6,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/DBControls.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
 #include "support/IntegracoesRoteirizadas.h"
@@ -926,6 +927,39 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
                             "DELETE FROM tulva_ven.ordem_venda WHERE id_ordem_venda = 8101",
                             "DELETE FROM tulva_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = 81",
                             "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8003"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// Removing 8009's payables: its own typed one (M) is deleted, the withheld tax's (A) and a
+// transfer's (T) only leave the note, the advance an instalment link ties to it (M) is deleted
+// with the link kept as it was, a link of the same advance to another note (8004) and 8004's own
+// payable stay.
+TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinksTheSystemsOwn)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, valor, sequencial_nota_entrada) "
+        "VALUES (80091, 81, '1009/1', 'M', 30.00, 8009), (80092, 81, '1009/IR', 'A', 4.40, 8009), (80093, 81, '1009/TR', 'T', 10.00, 8009), "
+        "(80094, 81, 'AD-94', 'M', 20.00, NULL), (80095, 81, 'AD-95', 'A', 5.00, NULL), (80041, 81, '1004/1', 'M', 99.00, 8004)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
+        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8009, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->Q_ExcluirTitulos->bind(QStringLiteral("sequencial_nota_entrada"), 8009);
+        EXPECT_EQ(detalhe->Q_ExcluirTitulos->execSql(), 2);
+        t.commit();
+    });
+    const QString titulos = banco().scalar(QStringLiteral(
+        "SELECT string_agg(sequencial_titulo_pagar || ':' || COALESCE(sequencial_nota_entrada::text, '-'), ',' "
+        "ORDER BY sequencial_titulo_pagar) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN "
+        "(80041, 80091, 80092, 80093, 80094, 80095)")).toString();
+    EXPECT_EQ(titulos, QStringLiteral("80041:8004,80092:-,80093:-,80095:-"));
+    const QString vinculos = banco().scalar(QStringLiteral(
+        "SELECT string_agg(sequencial_vencimento::text, ',' ORDER BY sequencial_vencimento) FROM tulva_mat.vencimentos_nota "
+        "WHERE sequencial_vencimento IN (80094, 80095, 80096)")).toString();
+    EXPECT_EQ(vinculos, QStringLiteral("80094,80096"));
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80041, 80091, 80092, 80093, 80094, 80095)"})
         banco().execute(QString::fromUtf8(sql));
 }
 

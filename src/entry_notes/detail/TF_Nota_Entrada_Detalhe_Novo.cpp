@@ -524,6 +524,31 @@ const char* const kSqlInvoice = R"(
 const char* const kSqlNumeroNFe = R"(
     SELECT /*PRG #1753*/ tulva_mat.gerar_numero_nfe(CAST(:CODIGO_EMPRESA AS numeric), CAST(:TIPO_NOTA AS text)) AS numero_nota)";
 
+// Every payable of the note goes, in one statement (the same two kinds as Q_Titulo_Pagar): those
+// the system made from other work (origin "A", or "T") only leave the note, their instalment link
+// to it removed; the others are deleted. Run inside the caller's transaction.
+const char* const kSqlExcluirTitulos = R"(
+    WITH titulos AS (
+           SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') AS origem FROM tulva_fin.titulo_pagar t
+            WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+              AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+           UNION
+           SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') FROM tulva_mat.vencimentos_nota v
+             JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
+            WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada),
+         desvinculados AS (
+           UPDATE tulva_fin.titulo_pagar t SET sequencial_nota_entrada = NULL
+             FROM titulos x
+            WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
+           RETURNING t.sequencial_titulo_pagar),
+         vinculos AS (
+           DELETE FROM tulva_mat.vencimentos_nota v USING titulos x
+            WHERE v.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
+              AND v.sequencial_nota_entrada = :sequencial_nota_entrada
+           RETURNING v.sequencial_vencimento)
+    DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t USING titulos x
+     WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T'))";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -689,6 +714,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_PermissaoBaixarDivergencias = Consulta(ui, "Q_PermissaoBaixarDivergencias", kSqlPermissaoBaixarDivergencias);
     Q_Invoice = Consulta(ui, "Q_Invoice", kSqlInvoice);
     Q_NumeroNFe = Consulta(ui, "Q_NumeroNFe", kSqlNumeroNFe);
+    Q_ExcluirTitulos = Consulta(ui, "Q_ExcluirTitulos", kSqlExcluirTitulos);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
