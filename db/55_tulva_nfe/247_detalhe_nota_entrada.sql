@@ -368,3 +368,6 @@ CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais_usuario_cp (
   PRIMARY KEY (codigo_empresa, usuario)
 );
 ALTER TABLE tulva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(200);
+
+-- The contractual discount rate of a sales-order item (a return's titles give it back).
+ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS desconto_contratual numeric(7,4);

@@ -884,8 +884,9 @@ TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
 
 // The checks the closing and divergence work reopens: 8003's physical-reception divergence among
 // its two, the release right of a login typed in any case and with blanks, an export invoice with
-// its sales order, and company 81's own numbering (no note of its default species and series yet:
-// 1, then 2).
+// its sales order, the contractual discount of the order items 8003's bulletin returns (a fourth
+// item of the order, not returned, has the largest), and company 81's own numbering (no note of
+// its default species and series yet: 1, then 2).
 TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInvoiceAndTheNextNumber)
 {
     const char* const fixture[] = {
@@ -893,7 +894,11 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
         "tipo_divergencia) VALUES (80034, 8003, 'Quantidade recebida menor', 'O', 'RF'), (80035, 8003, 'Preço acima', 'A', NULL)",
         "INSERT INTO tulva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (81, 'GERENTE')",
         "INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, descricao) VALUES (8101, 'EXPORTAÇÃO CHILE')",
-        "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (8101, 'INV-81/2026', 8101)"};
+        "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (8101, 'INV-81/2026', 8101)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao) "
+        "VALUES (80031, 8003, 'D', 'P')",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, desconto_contratual) "
+        "VALUES (800311, 80031, 1, 1, 2.0), (800312, 80031, 1, 1, 3.5), (800313, 80031, 1, 1, NULL), (800314, 80031, 1, 1, 9.0)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     Abre(8003, [&] {
         const auto abre = [](platform::Query* q, const platform::Params& p) {
@@ -914,6 +919,16 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
         ASSERT_EQ(abre(detalhe->Q_Invoice, {{QStringLiteral("id_invoice"), 8101}}), 1);
         EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("INV-81/2026"));
         EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("EXPORTAÇÃO CHILE"));
+        // The largest contractual discount of the items 8003's bulletin returns; none without items.
+        const auto desconto = [&] {
+            abre(detalhe->Q_TaxaDescontoContratual, {{QStringLiteral("sequencial_nota_entrada"), 8003}});
+            return detalhe->Q_TaxaDescontoContratual->field(QStringLiteral("DESCONTO_CONTRATUAL")).asFloat();
+        };
+        EXPECT_DOUBLE_EQ(desconto(), 0.0);
+        banco().execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, "
+                                       "sequencial_item_pedido) VALUES (80031, 80031, 800311), (80031, 80031, 800312), "
+                                       "(80031, 80031, 800313)"));
+        EXPECT_DOUBLE_EQ(desconto(), 3.5);
         for (int esperado : {1, 2}) {
             abre(detalhe->Q_NumeroNFe, {{QStringLiteral("CODIGO_EMPRESA"), 81}, {QStringLiteral("TIPO_NOTA"), QStringLiteral("NE")}});
             EXPECT_EQ(detalhe->Q_NumeroNFe->field(QStringLiteral("NUMERO_NOTA")).asInteger(), esperado);
@@ -923,6 +938,9 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
             q->close();
     });
     for (const char* sql : {"DELETE FROM tulva_mat.numero_nfe WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80031",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80031",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 800311 AND 800314",
                             "DELETE FROM tulva_ven.invoice WHERE id_invoice = 8101",
                             "DELETE FROM tulva_ven.ordem_venda WHERE id_ordem_venda = 8101",
                             "DELETE FROM tulva_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = 81",

@@ -549,6 +549,14 @@ const char* const kSqlExcluirTitulos = R"(
     DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t USING titulos x
      WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T'))";
 
+// The largest contractual discount among the sales-order items the note's return bulletins return.
+const char* const kSqlTaxaDescontoContratual = R"(
+    SELECT /*PRG #1754*/ COALESCE(max(COALESCE(ip.desconto_contratual, 0)), 0) AS desconto_contratual
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+      JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -715,6 +723,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_Invoice = Consulta(ui, "Q_Invoice", kSqlInvoice);
     Q_NumeroNFe = Consulta(ui, "Q_NumeroNFe", kSqlNumeroNFe);
     Q_ExcluirTitulos = Consulta(ui, "Q_ExcluirTitulos", kSqlExcluirTitulos);
+    Q_TaxaDescontoContratual = Consulta(ui, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);

@@ -146,6 +146,7 @@ public:
     platform::Query* Q_Invoice = nullptr;                     // id_invoice
     platform::Query* Q_NumeroNFe = nullptr;                   // CODIGO_EMPRESA, TIPO_NOTA: draws the number
     platform::Query* Q_ExcluirTitulos = nullptr;              // sequencial_nota_entrada: execSql, the note's payables go
+    platform::Query* Q_TaxaDescontoContratual = nullptr;      // sequencial_nota_entrada
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
