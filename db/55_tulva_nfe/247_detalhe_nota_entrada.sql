@@ -371,3 +371,17 @@ ALTER TABLE tulva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(200
 
 -- The contractual discount rate of a sales-order item (a return's titles give it back).
 ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS desconto_contratual numeric(7,4);
+
+-- The payable species a company's entry notes make by default, how an order item is shipped ("L"
+-- loose), and the batches of an entry item whose labels were printed.
+ALTER TABLE tulva_mat.parametro_materiais ADD COLUMN IF NOT EXISTS sequencial_especie_default numeric;
+ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);
+CREATE TABLE IF NOT EXISTS tulva_mat.lote_validade (
+  id_lote_validade        numeric PRIMARY KEY,
+  sequencial_item_entrada numeric NOT NULL,
+  lote                    varchar(30),
+  data_validade           timestamp(0),
+  quantidade              numeric(15,4),
+  etiqueta_impressa       numeric(1)
+);
+CREATE INDEX IF NOT EXISTS lote_validade_item ON tulva_mat.lote_validade (sequencial_item_entrada);

@@ -981,6 +981,75 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The item and title statements of the saving work, on 8004 (currency 1) of company 81, whose
+// default payable species is 80041: a payable made with nothing charged, typed, in the note's
+// currency; an item's shares and ICMS written with its released values computed again; the
+// batches of an item with printed labels; the bulletin items of order items shipped loose.
+TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChecksFindLabelsAndLooseItems)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (81, 80041)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada, liberado_valor_icms_nfe, liberado_valor_iss) VALUES (8004, 1, 3, 1, 90.00, 80043, 1, 1), "
+        "(8004, 1, 1, 1, 10.00, 80044, 1, 1)",
+        "INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, etiqueta_impressa) VALUES "
+        "(80431, 80043, 'L1', 1), (80432, 80043, 'L2', 0), (80441, 80044, 'L3', 0)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao) "
+        "VALUES (80041, 8004, 'D', 'P')",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, modo_embarque) "
+        "VALUES (800411, 80041, 1, 1, 'L'), (800412, 80041, 1, 1, 'C')",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido) "
+        "VALUES (80041, 80041, 800411), (80041, 80041, 800412)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8004, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        platform::Query* g = detalhe->Q_GeraTituloPagar;
+        g->bind(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 80042).bind(QStringLiteral("CODIGO_FORNECEDOR"), 4081)
+            .bind(QStringLiteral("DATA_EMISSAO"), QDate(2026, 12, 1)).bind(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QDate(2027, 1, 5))
+            .bind(QStringLiteral("DATA_VENCIMENTO"), QDate(2027, 1, 5)).bind(QStringLiteral("VALOR"), 99.0)
+            .bind(QStringLiteral("NUMERO_TITULO"), QStringLiteral("1004")).bind(QStringLiteral("CODIGO_EMPRESA"), 81)
+            .bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 8004).bind(QStringLiteral("CODIGO_EMPRESA_LOCAL"), 81);
+        EXPECT_EQ(g->execSql(), 1);
+        platform::Query* a = detalhe->Q_Atualiza_Item;
+        a->bind(QStringLiteral("despesas_acessorias"), 4.5).bind(QStringLiteral("icms"), 12).bind(QStringLiteral("reducao_icms"), 0)
+            .bind(QStringLiteral("base_calculo_icms"), 94.5).bind(QStringLiteral("valor_icms_nfe"), 11.34)
+            .bind(QStringLiteral("tributacao_alterada_manual"), 0).bind(QStringLiteral("desconto_nota"), 1.5)
+            .bind(QStringLiteral("sequencial_item_entrada"), 80043);
+        EXPECT_EQ(a->execSql(), 1);
+        t.commit();
+        detalhe->Q_VerificaLoteValidade->bind(QStringLiteral("sequencial_item_entrada"), 80043).open();
+        EXPECT_EQ(detalhe->Q_VerificaLoteValidade->recordCount(), 1);
+        detalhe->Q_VerificaLoteValidade->close();
+        detalhe->Q_VerificaLoteValidade->bind(QStringLiteral("sequencial_item_entrada"), 80044).open();
+        EXPECT_EQ(detalhe->Q_VerificaLoteValidade->recordCount(), 0);
+        detalhe->Q_VerificaLoteValidade->close();
+        detalhe->Q_ItemPedidoBO->bind(QStringLiteral("sequencial_nota_entrada"), 8004).open();
+        ASSERT_EQ(detalhe->Q_ItemPedidoBO->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_ItemPedidoBO->field(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).asInteger(), 800411);
+        detalhe->Q_ItemPedidoBO->close();
+    });
+    EXPECT_EQ(banco().scalar(QStringLiteral(
+                  "SELECT concat_ws('|', origem, sequencial_especie_titulo, codigo_indice, numero_titulo_banco, multa + mora_diaria + desconto "
+                  "+ valor_pago + abatimento + despesas + desconto_diario + juros_multa + juros_mora, valor, sequencial_nota_entrada) "
+                  "FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80042")).toString(),
+              QStringLiteral("M|80041|1|.|0.0000|99.00|8004"));
+    EXPECT_EQ(banco().scalar(QStringLiteral(
+                  "SELECT concat_ws('|', despesas_acessorias, acrescimo_nota, desconto_nota, base_calculo_icms, valor_icms_nfe, "
+                  "liberado_valor_icms_nfe, liberado_valor_iss) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80043")).toString(),
+              QStringLiteral("4.5|4.50|1.50|94.50|11.34|0|0"));
+    // The other item is left as it was.
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT liberado_valor_icms_nfe FROM tulva_mat.item_entrada "
+                                            "WHERE sequencial_item_entrada = 80044")).toInt(), 1);
+    for (const char* sql : {"DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80041",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80041",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido IN (800411, 800412)",
+                            "DELETE FROM tulva_mat.lote_validade WHERE id_lote_validade IN (80431, 80432, 80441)",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80043, 80044)",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80042",
+                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :

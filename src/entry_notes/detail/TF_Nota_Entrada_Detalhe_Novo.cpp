@@ -557,6 +557,41 @@ const char* const kSqlTaxaDescontoContratual = R"(
       JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
      WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada)";
 
+// The item's batches whose labels were printed, and the note's bulletin items of order items
+// shipped loose ("L").
+const char* const kSqlVerificaLoteValidade = R"(
+    SELECT /*PRG #1754*/ l.* FROM tulva_mat.lote_validade l
+     WHERE l.sequencial_item_entrada = :sequencial_item_entrada AND l.etiqueta_impressa = 1)";
+const char* const kSqlItemPedidoBO = R"(
+    SELECT /*PRG #1754*/ bi.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+      JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada AND ip.modo_embarque = 'L')";
+
+// A payable the note makes: nothing charged or paid yet, the company's default species, typed
+// ("M"), in the note's currency, with no bank number.
+const char* const kSqlGeraTituloPagar = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.titulo_pagar
+           (sequencial_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, numero_titulo,
+            codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento,
+            despesas, desconto_diario, juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco)
+    SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL, :DATA_VENCIMENTO, :VALOR,
+           :NUMERO_TITULO, :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+           (SELECT p.sequencial_especie_default FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :CODIGO_EMPRESA),
+           'M', (SELECT n.codigo_indice FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA), '.')";
+
+// One item's shares of the header's expenses and discount and its ICMS after the header changed;
+// its released values are computed again. Inside the caller's transaction.
+const char* const kSqlAtualizaItem = R"(
+    UPDATE /*PRG #1754*/ tulva_mat.item_entrada
+       SET despesas_acessorias = :despesas_acessorias, acrescimo_nota = :despesas_acessorias, icms = :icms,
+           reducao_icms = :reducao_icms, base_calculo_icms = :base_calculo_icms, valor_icms_nfe = :valor_icms_nfe,
+           tributacao_alterada_manual = :tributacao_alterada_manual, desconto_nota = :desconto_nota,
+           liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0, liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0,
+           liberado_valor_iss = 0
+     WHERE sequencial_item_entrada = :sequencial_item_entrada)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -724,6 +759,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_NumeroNFe = Consulta(ui, "Q_NumeroNFe", kSqlNumeroNFe);
     Q_ExcluirTitulos = Consulta(ui, "Q_ExcluirTitulos", kSqlExcluirTitulos);
     Q_TaxaDescontoContratual = Consulta(ui, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
+    Q_VerificaLoteValidade = Consulta(ui, "Q_VerificaLoteValidade", kSqlVerificaLoteValidade);
+    Q_ItemPedidoBO = Consulta(ui, "Q_ItemPedidoBO", kSqlItemPedidoBO);
+    Q_GeraTituloPagar = Consulta(ui, "Q_GeraTituloPagar", kSqlGeraTituloPagar);
+    Q_Atualiza_Item = Consulta(ui, "Q_Atualiza_Item", kSqlAtualizaItem);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);

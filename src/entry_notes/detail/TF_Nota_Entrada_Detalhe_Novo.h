@@ -147,6 +147,10 @@ public:
     platform::Query* Q_NumeroNFe = nullptr;                   // CODIGO_EMPRESA, TIPO_NOTA: draws the number
     platform::Query* Q_ExcluirTitulos = nullptr;              // sequencial_nota_entrada: execSql, the note's payables go
     platform::Query* Q_TaxaDescontoContratual = nullptr;      // sequencial_nota_entrada
+    platform::Query* Q_VerificaLoteValidade = nullptr;        // sequencial_item_entrada: batches with printed labels
+    platform::Query* Q_ItemPedidoBO = nullptr;                // sequencial_nota_entrada: bulletin items shipped loose
+    platform::Query* Q_GeraTituloPagar = nullptr;             // execSql: one payable of the note
+    platform::Query* Q_Atualiza_Item = nullptr;               // execSql: one item's shares and ICMS
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
