@@ -385,3 +385,17 @@ CREATE TABLE IF NOT EXISTS tulva_mat.lote_validade (
   etiqueta_impressa       numeric(1)
 );
 CREATE INDEX IF NOT EXISTS lote_validade_item ON tulva_mat.lote_validade (sequencial_item_entrada);
+
+-- An item's distribution lines: an amount of the item (by note, material and stock room) to a
+-- commitment and, optionally, a cost object. The item distribution's work adds its other columns.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_objeto_custo_item_entrada;
+CREATE TABLE IF NOT EXISTS tulva_mat.objeto_custo_item_entrada (
+  id_objeto_custo_item_entrada numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_objeto_custo_item_entrada'),
+  sequencial_nota_entrada      numeric NOT NULL,
+  codigo_material              numeric NOT NULL,
+  codigo_almoxarifado          numeric,
+  codigo_empenho               numeric,
+  codigo_objeto_custo          numeric,
+  valor                        numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_nota ON tulva_mat.objeto_custo_item_entrada (sequencial_nota_entrada);

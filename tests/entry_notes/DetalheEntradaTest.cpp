@@ -984,7 +984,8 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
 // The item and title statements of the saving work, on 8004 (currency 1) of company 81, whose
 // default payable species is 80041: a payable made with nothing charged, typed, in the note's
 // currency; an item's shares and ICMS written with its released values computed again; the
-// batches of an item with printed labels; the bulletin items of order items shipped loose.
+// batches of an item with printed labels; the bulletin items of order items shipped loose; the
+// distribution rows that came from the items' own distribution.
 TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChecksFindLabelsAndLooseItems)
 {
     const char* const fixture[] = {
@@ -999,7 +1000,11 @@ TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChe
         "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, modo_embarque) "
         "VALUES (800411, 80041, 1, 1, 'L'), (800412, 80041, 1, 1, 'C')",
         "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido) "
-        "VALUES (80041, 80041, 800411), (80041, 80041, 800412)"};
+        "VALUES (80041, 80041, 800411), (80041, 80041, 800412)",
+        "INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem) "
+        "VALUES (80041, 8004, 81201, 60.00, 'A'), (80042, 8004, 81202, 39.00, 'M')",
+        "INSERT INTO tulva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho, "
+        "valor) VALUES (8004, 1, 1, 81201, 60.00)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     Abre(8004, [&] {
         platform::Transaction t(*console->Q_Nota_Entrada().database());
@@ -1027,6 +1032,16 @@ TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChe
         ASSERT_EQ(detalhe->Q_ItemPedidoBO->recordCount(), 1);
         EXPECT_EQ(detalhe->Q_ItemPedidoBO->field(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).asInteger(), 800411);
         detalhe->Q_ItemPedidoBO->close();
+        // Of 8004's distribution to commitments 81201 and 81202, only the one its item's own
+        // distribution also uses came from the items.
+        for (const auto& [empenho, linhas] : {std::pair{81201, 1}, std::pair{81202, 0}}) {
+            detalhe->Q_validaAlteracaoDistribuicao->close();
+            detalhe->Q_validaAlteracaoDistribuicao->bind(QStringLiteral("sequencial_nota_entrada"), 8004)
+                .bind(QStringLiteral("CODIGO_EMPENHO"), empenho)
+                .open();
+            EXPECT_EQ(detalhe->Q_validaAlteracaoDistribuicao->recordCount(), linhas) << empenho;
+        }
+        detalhe->Q_validaAlteracaoDistribuicao->close();
     });
     EXPECT_EQ(banco().scalar(QStringLiteral(
                   "SELECT concat_ws('|', origem, sequencial_especie_titulo, codigo_indice, numero_titulo_banco, multa + mora_diaria + desconto "
@@ -1046,7 +1061,9 @@ TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChe
                             "DELETE FROM tulva_mat.lote_validade WHERE id_lote_validade IN (80431, 80432, 80441)",
                             "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80043, 80044)",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80042",
-                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"})
+                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 8004",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8004"})
         banco().execute(QString::fromUtf8(sql));
 }
 

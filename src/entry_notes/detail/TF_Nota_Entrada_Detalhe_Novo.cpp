@@ -592,6 +592,14 @@ const char* const kSqlAtualizaItem = R"(
            liberado_valor_iss = 0
      WHERE sequencial_item_entrada = :sequencial_item_entrada)";
 
+// The note's distribution rows of a commitment that its items' own distribution also uses: those
+// come from the items and change only through them.
+const char* const kSqlValidaAlteracaoDistribuicao = R"(
+    SELECT /*PRG #1754*/ c.* FROM tulva_mat.nota_entrada_custo c
+     WHERE c.sequencial_nota_entrada = :sequencial_nota_entrada AND c.codigo_empenho = :CODIGO_EMPENHO
+       AND EXISTS (SELECT 1 FROM tulva_mat.objeto_custo_item_entrada o
+                    WHERE o.sequencial_nota_entrada = c.sequencial_nota_entrada AND o.codigo_empenho = c.codigo_empenho))";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -763,6 +771,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ItemPedidoBO = Consulta(ui, "Q_ItemPedidoBO", kSqlItemPedidoBO);
     Q_GeraTituloPagar = Consulta(ui, "Q_GeraTituloPagar", kSqlGeraTituloPagar);
     Q_Atualiza_Item = Consulta(ui, "Q_Atualiza_Item", kSqlAtualizaItem);
+    Q_validaAlteracaoDistribuicao = Consulta(ui, "Q_validaAlteracaoDistribuicao", kSqlValidaAlteracaoDistribuicao);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);

@@ -151,6 +151,7 @@ public:
     platform::Query* Q_ItemPedidoBO = nullptr;                // sequencial_nota_entrada: bulletin items shipped loose
     platform::Query* Q_GeraTituloPagar = nullptr;             // execSql: one payable of the note
     platform::Query* Q_Atualiza_Item = nullptr;               // execSql: one item's shares and ICMS
+    platform::Query* Q_validaAlteracaoDistribuicao = nullptr; // sequencial_nota_entrada, CODIGO_EMPENHO
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
