@@ -181,3 +181,8 @@ ALTER TABLE tulva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado      varchar(10),
   ADD COLUMN IF NOT EXISTS operacao_st_dief                varchar(2);
 ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric;
+
+-- The item's shares of the note's surcharge and discount, written by the header's recalculation.
+ALTER TABLE tulva_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS acrescimo_nota numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto_nota  numeric(15,2);

@@ -213,3 +213,189 @@ CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota ON tulva_ven.boletim_ocor
 ALTER TABLE tulva_fis.cte_viagem_abastecimento ADD COLUMN IF NOT EXISTS codigo_ordem_abastecimento numeric;
 ALTER TABLE tulva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
 CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON tulva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);
+
+-- The conference of a note: its divergences' state and kind, the purchasing occurrences that
+-- resolve them (an occurrence "P" pending, "A" awaiting approval, "R" resolved; each of its items
+-- "P" pending, "N" awaiting approval, "A" approved, "R" reproved, of kind "NO" note against order
+-- or "NF" note against the physical reception), and the settlement requests of the approval
+-- workflow ("P" pending; "A", "R" and "V" set by the approvers).
+ALTER TABLE tulva_mat.nota_entrada_divergencia
+  ADD COLUMN IF NOT EXISTS situacao         varchar(1),
+  ADD COLUMN IF NOT EXISTS tipo_divergencia varchar(2);
+CREATE INDEX IF NOT EXISTS nota_entrada_divergencia_nota ON tulva_mat.nota_entrada_divergencia (sequencial_nota_entrada);
+CREATE TABLE IF NOT EXISTS tulva_mat.ocorrencias_compras (
+  id_ocorrencias_compras  numeric PRIMARY KEY,
+  descricao               varchar(200),
+  necessita_justificativa numeric(1),
+  necessita_aprovacao     numeric(1),
+  operacao                varchar(1)
+);
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_ocorrencia (
+  id_nota_entrada_ocorrencia numeric PRIMARY KEY,
+  sequencial_nota_entrada    numeric NOT NULL,
+  situacao                   varchar(1)
+);
+CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_ocorr_item (
+  id_nota_entrada_ocorr_item  numeric PRIMARY KEY,
+  id_nota_entrada_ocorrencia  numeric NOT NULL REFERENCES tulva_mat.nota_entrada_ocorrencia,
+  id_nota_entrada_divergencia numeric NOT NULL,
+  id_ocorrencias_compras      numeric,
+  tipo_divergencia            varchar(2),
+  situacao                    varchar(1),
+  justificativa               varchar(400),
+  usuario_criacao             varchar(30),
+  data_criacao                timestamp(0),
+  usuario_aprovacao           varchar(30),
+  data_aprovacao              timestamp(0)
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_ocorr_item_divergencia ON tulva_mat.nota_entrada_ocorr_item (id_nota_entrada_divergencia);
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_aprovacao_diverg_workflow;
+CREATE TABLE IF NOT EXISTS tulva_mat.aprovacao_divergencia_workflow (
+  id_aprovacao_diverg_workflow numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_aprovacao_diverg_workflow'),
+  sequencial_nota_entrada      numeric NOT NULL,
+  data                         timestamp(0),
+  usuario                      varchar(30),
+  situacao                     varchar(1),
+  justificativa                varchar(250)
+);
+CREATE INDEX IF NOT EXISTS aprovacao_divergencia_workflow_nota ON tulva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada);
+
+-- The physical reception of an entry note's goods, found by the note's number and series, with
+-- the materials it received; the material's stock unit; the weight loss the company tolerates.
+ALTER TABLE tulva_ven.recepcao_produto
+  ADD COLUMN IF NOT EXISTS nota_entrada numeric,
+  ADD COLUMN IF NOT EXISTS serie        varchar(5);
+CREATE TABLE IF NOT EXISTS tulva_ven.item_recepcao_material (
+  id_item_recepcao_material numeric PRIMARY KEY,
+  id_recepcao_produto       numeric NOT NULL REFERENCES tulva_ven.recepcao_produto,
+  codigo_material           numeric NOT NULL,
+  quantidade                numeric(15,4),
+  peso                      numeric(15,4)
+);
+ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS unidade_estoque varchar(6);
+ALTER TABLE tulva_ven.parametros ADD COLUMN IF NOT EXISTS limite_quebra_peso numeric(7,2);
+
+-- TULVA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA: one row per material of the note, its quantity
+-- (and, for materials kept in KG, its weight) against what the physical reception of the note's
+-- number and series received, with the company's tolerance. The re-invoicing, return, complement
+-- and stock-adjustment measures are the reception console's; they read 0 here.
+CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada.ppl_divergencia_nota(p_sequencial_nota_entrada numeric)
+RETURNS TABLE (codigo_material numeric, descricao_material varchar, unidade varchar,
+               peso_nota numeric, qtde_nota numeric, peso_recepcao numeric, qtde_recepcao numeric,
+               peso_refaturamento numeric, qtde_refaturamento numeric, peso_nf_devolucao numeric, qtde_nf_devolucao numeric,
+               peso_nf_complemento numeric, qtde_nf_complemento numeric, ajuste_entrada numeric, ajuste_saida numeric,
+               ajuste_entrada_pc numeric, ajuste_saida_pc numeric, peso_saida numeric, quantidade_saida numeric,
+               diferenca_peso numeric, diferenca_qtde numeric, tolerancia numeric, como_resolver varchar)
+LANGUAGE sql STABLE AS $$
+  WITH nota AS (
+    SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie
+      FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada),
+  itens AS (
+    SELECT i.codigo_material, sum(i.quantidade) AS quantidade
+      FROM tulva_mat.item_entrada i JOIN nota ON nota.sequencial_nota_entrada = i.sequencial_nota_entrada
+     GROUP BY i.codigo_material),
+  recebido AS (
+    SELECT r.codigo_material, sum(r.quantidade) AS quantidade, sum(r.peso) AS peso
+      FROM tulva_ven.item_recepcao_material r
+      JOIN tulva_ven.recepcao_produto p ON p.id_recepcao_produto = r.id_recepcao_produto
+      JOIN nota ON p.codigo_empresa = nota.codigo_empresa AND p.nota_entrada = nota.nota_entrada AND p.serie = nota.serie
+     GROUP BY r.codigo_material)
+  SELECT i.codigo_material, m.nome, m.unidade_estoque,
+         CASE WHEN m.unidade_estoque = 'KG' THEN i.quantidade ELSE 0 END, i.quantidade,
+         CASE WHEN m.unidade_estoque = 'KG' THEN COALESCE(r.peso, 0) ELSE 0 END, COALESCE(r.quantidade, 0),
+         0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+         CASE WHEN m.unidade_estoque = 'KG' THEN COALESCE(r.peso, 0) ELSE 0 END, COALESCE(r.quantidade, 0),
+         CASE WHEN m.unidade_estoque = 'KG' THEN i.quantidade - COALESCE(r.peso, 0) ELSE 0 END,
+         i.quantidade - COALESCE(r.quantidade, 0),
+         (SELECT pa.limite_quebra_peso FROM tulva_ven.parametros pa JOIN nota ON pa.codigo_empresa = nota.codigo_empresa),
+         NULL::varchar
+    FROM itens i
+    LEFT JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
+    LEFT JOIN recebido r ON r.codigo_material = i.codigo_material
+$$;
+
+-- The look-ups of the detail window's header and titles: the company's minimum days to a
+-- payable's due date and its approval rules at closing; the freight type and transport modality
+-- a category fixes; a document model's default species and series and the number format of its
+-- series; the purchase-order items with what they cost and what was received of them.
+ALTER TABLE tulva_fin.parametros
+  ADD COLUMN IF NOT EXISTS dias_minimo_vencimento        numeric,
+  ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1),
+  ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1);
+ALTER TABLE tulva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS tipo_frete               varchar(1),
+  ADD COLUMN IF NOT EXISTS id_modalidade_transporte numeric;
+ALTER TABLE tulva_fis.modelo_documento_efd
+  ADD COLUMN IF NOT EXISTS especie_padrao varchar(5),
+  ADD COLUMN IF NOT EXISTS serie_padrao   varchar(5),
+  ADD COLUMN IF NOT EXISTS formato_serie  varchar(10);
+ALTER TABLE tulva_mat.item_compra
+  ADD COLUMN IF NOT EXISTS id_item_compra      numeric,
+  ADD COLUMN IF NOT EXISTS quantidade          numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_recebida numeric(15,4),
+  ADD COLUMN IF NOT EXISTS unidade             varchar(6),
+  ADD COLUMN IF NOT EXISTS valor_unitario      numeric(15,4),
+  ADD COLUMN IF NOT EXISTS frete               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_st       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_ipi           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto_valor      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo_valor     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_total         numeric(15,2);
+
+-- Whether a company has the detail window consult a typed NF-e key at SEFAZ.
+ALTER TABLE tulva_mat.nota_entrada_parametros ADD COLUMN IF NOT EXISTS consulta_chave_acesso_sefaz numeric(1);
+
+-- The seller the payment protocol names beside a supplier's bank data.
+ALTER TABLE tulva_mat.fornecedor ADD COLUMN IF NOT EXISTS nome_vendedor varchar(100);
+
+-- TULVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA: how the note's financial distribution picks
+-- its accounts: 1 when the note relates other entry notes (their distribution's accounts are
+-- reused), 0 otherwise. The stock-expense answer (2) is the database's own rule of the material
+-- groups; this stand-in does not give it.
+CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada.verificanotareferenciada(p_sequencial_nota_entrada numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
+                            JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
+                           WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo = 'E')
+              THEN 1 ELSE 0 END
+$$;
+
+-- The users of a company who may release a note's divergences (USUARIO in upper case), and what a
+-- sales order of an export invoice is.
+CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais_usuario_cp (
+  codigo_empresa numeric NOT NULL,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE tulva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(200);
+
+-- The contractual discount rate of a sales-order item (a return's titles give it back).
+ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS desconto_contratual numeric(7,4);
+
+-- The payable species a company's entry notes make by default, how an order item is shipped ("L"
+-- loose), and the batches of an entry item whose labels were printed.
+ALTER TABLE tulva_mat.parametro_materiais ADD COLUMN IF NOT EXISTS sequencial_especie_default numeric;
+ALTER TABLE tulva_ven.item_pedido ADD COLUMN IF NOT EXISTS modo_embarque varchar(1);
+CREATE TABLE IF NOT EXISTS tulva_mat.lote_validade (
+  id_lote_validade        numeric PRIMARY KEY,
+  sequencial_item_entrada numeric NOT NULL,
+  lote                    varchar(30),
+  data_validade           timestamp(0),
+  quantidade              numeric(15,4),
+  etiqueta_impressa       numeric(1)
+);
+CREATE INDEX IF NOT EXISTS lote_validade_item ON tulva_mat.lote_validade (sequencial_item_entrada);
+
+-- An item's distribution lines: an amount of the item (by note, material and stock room) to a
+-- commitment and, optionally, a cost object. The item distribution's work adds its other columns.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_objeto_custo_item_entrada;
+CREATE TABLE IF NOT EXISTS tulva_mat.objeto_custo_item_entrada (
+  id_objeto_custo_item_entrada numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_objeto_custo_item_entrada'),
+  sequencial_nota_entrada      numeric NOT NULL,
+  codigo_material              numeric NOT NULL,
+  codigo_almoxarifado          numeric,
+  codigo_empenho               numeric,
+  codigo_objeto_custo          numeric,
+  valor                        numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_nota ON tulva_mat.objeto_custo_item_entrada (sequencial_nota_entrada);

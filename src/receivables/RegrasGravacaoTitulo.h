@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ContaContabil.h"
 #include "platform/Connection.h"
 #include "platform/Messages.h"
 
@@ -46,19 +47,9 @@ std::optional<Recusa> ChecaOrigemFaturamento(bool inserindo, const QString& orig
 std::optional<Recusa> ChecaGrupoEmpenho(platform::Connection& banco, const QVariant& codigoEmpenho,
                                         bool planoUnificado);
 
-// The ledger account of a commitment code for a company (the company's own or one of the
-// companies it is a branch of), with what it carries.
-struct ContaContabil {
-    bool encontrada = false;
-    QVariant codigoContaContabil;
-    QString conta;
-    int possuiCentroCusto = 0;
-    int possuiObjetoCusto = 0;     // cost objects linked to the account
-    QVariant codigoObjetoCusto;    // the linked one when there is exactly one
-    QString descricaoObjetoCusto;
-};
-ContaContabil VerificaContaContabil(platform::Connection& banco, const QVariant& codigoEmpenho,
-                                    const QVariant& codigoEmpresa);
+// The ledger account of a commitment code (frame/ContaContabil.h: the entry notes read it too).
+using frame::ContaContabil;
+using frame::VerificaContaContabil;
 
 // What the unified chart's checks read of the row.
 struct DadosContabeis {

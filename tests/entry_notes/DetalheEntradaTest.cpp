@@ -6,6 +6,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/DBControls.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
 #include "support/IntegracoesRoteirizadas.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tulva::test {
 namespace {
@@ -378,6 +380,153 @@ TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IS NULL")).toInt(), 0);
 }
 
+// Company 81 consults typed NF-e keys at SEFAZ: only a new NF-e being typed shows the panel and
+// runs its 6-second timer, whose tick takes the last result away; an edited note (8003, typed)
+// or an imported one (8001) does not, nor a company that does not consult.
+TEST_F(DetalheEntrada, ANewTypedNfeConsultsItsKeyAtSefazWhileAnEditedOrImportedNoteDoesNot)
+{
+    const auto consulta = [this](int ativa) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = :a "
+                                       "WHERE codigo_empresa = 81"),
+                        {{QStringLiteral("a"), ativa}});
+    };
+    consulta(1);
+    for (int nota : {8003, 8001})
+        Abre(nota, [&] {
+            SCOPED_TRACE(nota);
+            EXPECT_FALSE(detalhe->PnConsultaChaveAcesso->isVisible());
+            EXPECT_FALSE(detalhe->TimerSefaz->isActive());
+            EXPECT_FALSE(detalhe->SBConsultaSEFAZ->isEnabled());
+            EXPECT_FALSE(detalhe->SBSinconizaSEFAZ->isEnabled());
+            EXPECT_FALSE(detalhe->SBResultadoSefazOk->isVisible());
+        });
+    bool semConsulta = true, painel = false, timer = false, resultadoLimpo = false, importada = true;
+    int intervalo = 0;
+    roteiro.onModal([&](QDialog&) {
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("CODIGO_EMPRESA")).setValue(81);
+        q.field(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).setValue(QStringLiteral("55"));
+        consulta(0);
+        detalhe->ConfiguraConsultaSefaz();
+        semConsulta = detalhe->PnConsultaChaveAcesso->isVisible() || detalhe->TimerSefaz->isActive();
+        consulta(1);
+        detalhe->ConfiguraConsultaSefaz();
+        painel = detalhe->PnConsultaChaveAcesso->isVisible();
+        timer = detalhe->TimerSefaz->isActive();
+        intervalo = detalhe->TimerSefaz->interval();
+        detalhe->LblResultadoSefaz->setText(QStringLiteral("Nota Cancelada na SEFAZ!"));
+        detalhe->LblResultadoSefaz->show();
+        resultadoLimpo = QTest::qWaitFor([&] { return !detalhe->LblResultadoSefaz->isVisible(); }, 30000)
+                         && detalhe->LblResultadoSefaz->text().isEmpty();
+        q.field(QStringLiteral("IMPORTADA")).setValue(1);
+        detalhe->ConfiguraConsultaSefaz();
+        importada = detalhe->PnConsultaChaveAcesso->isVisible() || detalhe->TimerSefaz->isActive();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    consulta(0);
+    EXPECT_FALSE(semConsulta);
+    EXPECT_TRUE(painel);
+    EXPECT_TRUE(timer);
+    EXPECT_EQ(intervalo, 6000);
+    EXPECT_TRUE(resultadoLimpo);
+    EXPECT_FALSE(importada);
+    // Closing stops the timer.
+    EXPECT_FALSE(detalhe->TimerSefaz->isActive());
+}
+
+// Entering the accessory expenses and the products total keeps what they held (Null as 0); while
+// the category asks for the return bulletin, the products total starts from 0 on a note without
+// bulletins and cannot be typed on one with a bulletin linked (8002's, made here).
+TEST_F(DetalheEntrada, TheValueFieldsKeepWhatTheyHeldAndTheBulletinDemandLocksTheProducts)
+{
+    // The fields take the focus in the active window.
+    const auto ativa = [this] {
+        detalhe->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
+    };
+    Abre(8003, [&] {
+        ativa();
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(12.5);
+        q.field(QStringLiteral("TOTAL_PRODUTOS")).setValue(1300.0);
+        detalhe->DBEdit9->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_despesas_acessorias, 12.5);
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_total_produtos, 1300.0);
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(QVariant());
+        detalhe->DBEdit9->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_despesas_acessorias, 0.0);
+        // The bulletin demand (the category's exit sets it) on a note without bulletins.
+        detalhe->FsolicitarBoletimOcorrencia = 1;
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(detalhe->old_total_produtos, 1300.0);
+        EXPECT_DOUBLE_EQ(q.field(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 0.0);
+        detalhe->FsolicitarBoletimOcorrencia = 0;
+    });
+    const QString aviso =
+        QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ");
+    EXPECT_FALSE(roteiro.texts().contains(aviso));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, "
+                                   "operacao, opcao_devolucao, data_boletim) VALUES (80021, 8002, 'D', 'P', timestamp '2026-12-02')"));
+    Abre(8002, [&] {
+        ASSERT_EQ(detalhe->Q_BO->recordCount(), 1);
+        ativa();
+        detalhe->FsolicitarBoletimOcorrencia = 1;
+        detalhe->DBEdit7->setFocus();
+        EXPECT_DOUBLE_EQ(console->Q_Nota_Entrada().field(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 480.0);
+        detalhe->FsolicitarBoletimOcorrencia = 0;
+    });
+    banco().execute(QStringLiteral("DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80021"));
+    EXPECT_TRUE(roteiro.texts().contains(aviso)) << roteiro.texts().join(u'|').toStdString();
+}
+
+// Leaving the products total, the accessory expenses and the discount keeps what they were left
+// with (Null as 0); leaving the key of a typed note (8003) enables its SEFAZ buttons and keeps the
+// key, an imported note's (8001) is no error and enables nothing; leaving the company is no error.
+TEST_F(DetalheEntrada, TheHeaderExitsKeepTheValuesLeftAndEnableTheTypedKeysConsultation)
+{
+    const auto ativa = [this] {
+        detalhe->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe));
+    };
+    // Each exit runs when the focus moves on to the memo.
+    const auto sai = [this](QWidget* campo) {
+        campo->setFocus();
+        detalhe->DBMemo1->setFocus();
+    };
+    Abre(8003, [&] {
+        ativa();
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("TOTAL_PRODUTOS")).setValue(1250.0);
+        q.field(QStringLiteral("DESPESAS_ACESSORIAS")).setValue(QVariant());
+        q.field(QStringLiteral("DESCONTOS")).setValue(7.5);
+        detalhe->new_despesas_acessorias = 99;
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit7, detalhe->DBEdit9, detalhe->DBEdit8}) sai(w);
+        EXPECT_DOUBLE_EQ(detalhe->new_total_produtos, 1250.0);
+        EXPECT_DOUBLE_EQ(detalhe->new_despesas_acessorias, 0.0);
+        EXPECT_DOUBLE_EQ(detalhe->new_descontos, 7.5);
+        detalhe->ErroChaveAcessoSefaz = QStringLiteral("CANCELADA");
+        sai(detalhe->DBEdit_ChaveAcessoNFe);
+        EXPECT_TRUE(detalhe->SBConsultaSEFAZ->isEnabled());
+        EXPECT_TRUE(detalhe->SBSinconizaSEFAZ->isEnabled());
+        EXPECT_EQ(detalhe->v_ChaveAcessoNfe, q.field(QStringLiteral("CHAVE_ACESSO_NFE")).asString().trimmed());
+        EXPECT_FALSE(detalhe->v_ChaveAcessoNfe.isEmpty());
+        sai(detalhe->DBEdit5);
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, QStringLiteral("N"));
+    });
+    Abre(8001, [&] {
+        ativa();
+        detalhe->ErroChaveAcessoSefaz = QStringLiteral("CANCELADA");
+        sai(detalhe->DBEdit_ChaveAcessoNFe);
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, QStringLiteral("N"));
+        EXPECT_FALSE(detalhe->SBConsultaSEFAZ->isEnabled());
+        EXPECT_TRUE(detalhe->v_ChaveAcessoNfe.isEmpty());
+    });
+}
+
 TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 {
     const auto configura = [this](const char* atribuicoes) {
@@ -427,6 +576,495 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
         });
     }
     banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET plano_contas_unificado = 0"));
+}
+
+// The conference of 8003 (number 1003, series 1, company 81, whose divergence console is on):
+// three divergences, the first taken by no occurrence, the second by an occurrence awaiting
+// approval, the third by a resolved one; its two items against the physical reception of its own
+// number and series (a reception of 1004 received the same material and counts for nothing);
+// two settlement requests, the later still pending.
+TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (81, 'ALMOXARIFADO CENTRAL') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.material (codigo_material, nome, unidade_estoque) VALUES (8301, 'COSTELA BOVINA', 'KG'), "
+        "(8302, 'CAIXA DE PAPELÃO', 'UN')",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_unitario, "
+        "valor_total, sequencial_item_entrada) VALUES (8003, 8301, 500, 81, 2.00, 1000.00, 80031), (8003, 8302, 40, 81, 5.00, 200.00, 80032)",
+        "UPDATE tulva_ven.parametros SET limite_quebra_peso = 2.5 WHERE codigo_empresa = 81",
+        "INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie) VALUES (80031, 81, 1003, '1'), "
+        "(80041, 81, 1004, '1')",
+        "INSERT INTO tulva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material, quantidade, peso) "
+        "VALUES (80031, 80031, 8301, 495.5, 495.5), (80032, 80031, 8302, 38, 0), (80041, 80041, 8301, 100, 100)",
+        "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, valor_a, valor_b, tipo) "
+        "VALUES (80031, 8003, 'Quantidade da nota maior que a da ordem de compra', 500, 480, 'O'), "
+        "(80032, 8003, 'Valor unitário acima do pedido', 2.00, 1.90, 'A'), (80033, 8003, 'Peso recebido menor que o da nota', 500, 495.5, 'O')",
+        "INSERT INTO tulva_mat.ocorrencias_compras (id_ocorrencias_compras, descricao, necessita_aprovacao, operacao) "
+        "VALUES (8301, 'ACEITA QUEBRA DE PESO', 1, 'A')",
+        "INSERT INTO tulva_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada, situacao) "
+        "VALUES (80031, 8003, 'A'), (80032, 8003, 'R')",
+        "INSERT INTO tulva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, id_nota_entrada_divergencia, "
+        "id_ocorrencias_compras, tipo_divergencia, situacao, usuario_criacao, usuario_aprovacao) "
+        "VALUES (80031, 80031, 80032, NULL, 'NO', 'N', 'COMPRAS', NULL), (80032, 80032, 80033, 8301, 'NF', 'A', 'COMPRAS', 'GERENTE')",
+        "INSERT INTO tulva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada, data, usuario, situacao, justificativa) "
+        "VALUES (8003, timestamp '2026-12-20 10:00', 'COMPRAS', 'R', 'Preço acima do contrato'), "
+        "(8003, timestamp '2026-12-22 09:00', 'COMPRAS', 'P', 'Reenviado com o contrato')"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8003, [&] {
+        const auto texto = [](platform::Query* q, const char* campo) {
+            return q->field(QString::fromLatin1(campo)).asString();
+        };
+        // The console's list: only the divergence no occurrence took.
+        ASSERT_EQ(detalhe->Q_Compra->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_Compra->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80031);
+        EXPECT_EQ(texto(detalhe->Q_Compra, "SITUACAO_DIVERGENCIA"), QStringLiteral("P"));
+        // Taken by the occurrence awaiting approval.
+        ASSERT_EQ(detalhe->Q_DivergenciaCompra->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_DivergenciaCompra->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80032);
+        EXPECT_EQ(detalhe->Q_DivergenciaCompra->field(QStringLiteral("ID_NOTA_ENTRADA_OCORRENCIA")).asInteger(), 80031);
+        EXPECT_EQ(texto(detalhe->Q_DivergenciaCompra, "SITUACAO_OCORRENCIA"), QStringLiteral("Aguardando Aprovação"));
+        // Resolved.
+        ASSERT_EQ(detalhe->Q_ItensOcorencias->recordCount(), 1);
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "DESCRICAO_DIVERGENCIA"), QStringLiteral("Peso recebido menor que o da nota"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "TIPO_DIVERGENCIA"), QStringLiteral("Nota Entrada x Físico"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "SITUACAO_ITEM"), QStringLiteral("Aprovada"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "DESCRICAO_OCORRENCIA"), QStringLiteral("ACEITA QUEBRA DE PESO"));
+        EXPECT_EQ(detalhe->Q_ItensOcorencias->field(QStringLiteral("NECESSITA_JUSTIFICATIVA")).asInteger(), 0);
+        EXPECT_EQ(detalhe->Q_ItensOcorencias->field(QStringLiteral("NECESSITA_APROVACAO")).asInteger(), 1);
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "SITUACAO_OCORRENCIA"), QStringLiteral("Resolvida"));
+        EXPECT_EQ(texto(detalhe->Q_ItensOcorencias, "USUARIO_APROVACAO"), QStringLiteral("GERENTE"));
+
+        // The reception, one row per material of the note, by its code.
+        platform::Query* r = detalhe->Q_DivergenciaRecepcaoFisica;
+        ASSERT_EQ(r->recordCount(), 2);
+        struct Linha {
+            const char *produto, *unidade;
+            double qtdeNota, qtdeRecepcao, difQtde, pesoNota, pesoRecepcao, difPeso;
+            const char *textoPeso, *textoQtde;
+        };
+        const Linha linhas[] = {
+            {"8301 - COSTELA BOVINA", "KG", 500, 495.5, 4.5, 500, 495.5, 4.5, "500,0000", "495,50"},
+            {"8302 - CAIXA DE PAPELÃO", "UN", 40, 38, 2, 0, 0, 0, "0,0000", "38,00"},
+        };
+        r->first();
+        for (const Linha& l : linhas) {
+            SCOPED_TRACE(l.produto);
+            EXPECT_EQ(texto(r, "PRODUTO"), QString::fromUtf8(l.produto));
+            EXPECT_EQ(texto(r, "UNIDADE"), QString::fromLatin1(l.unidade));
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("QTDE_NOTA")).asFloat(), l.qtdeNota);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("QTDE_RECEPCAO")).asFloat(), l.qtdeRecepcao);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("DIFERENCA_QTDE")).asFloat(), l.difQtde);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("PESO_NOTA")).asFloat(), l.pesoNota);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("PESO_RECEPCAO")).asFloat(), l.pesoRecepcao);
+            EXPECT_DOUBLE_EQ(r->field(QStringLiteral("DIFERENCA_PESO")).asFloat(), l.difPeso);
+            EXPECT_EQ(texto(r, "TOLERANCIA_DESC"), QStringLiteral("    2,50%"));
+            EXPECT_EQ(r->field(QStringLiteral("PESO_NOTA")).displayText(), QString::fromLatin1(l.textoPeso));
+            EXPECT_EQ(r->field(QStringLiteral("QTDE_RECEPCAO")).displayText(), QString::fromLatin1(l.textoQtde));
+            r->next();
+        }
+
+        // The settlement requests, the latest first.
+        platform::Query* w = detalhe->qryWorkflow;
+        ASSERT_EQ(w->recordCount(), 2);
+        w->first();
+        EXPECT_EQ(texto(w, "SITUACAO"), QStringLiteral("Pendente"));
+        EXPECT_EQ(texto(w, "JUSTIFICATIVA"), QStringLiteral("Reenviado com o contrato"));
+        w->next();
+        EXPECT_EQ(texto(w, "SITUACAO"), QStringLiteral("Reprovado"));
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.nota_entrada_ocorr_item WHERE id_nota_entrada_ocorr_item IN (80031, 80032)",
+                            "DELETE FROM tulva_mat.nota_entrada_ocorrencia WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.ocorrencias_compras WHERE id_ocorrencias_compras = 8301",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_ven.item_recepcao_material WHERE id_recepcao_produto IN (80031, 80041)",
+                            "DELETE FROM tulva_ven.recepcao_produto WHERE id_recepcao_produto IN (80031, 80041)",
+                            "UPDATE tulva_ven.parametros SET limite_quebra_peso = NULL WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_mat.material WHERE codigo_material IN (8301, 8302)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The look-ups later work reopens, over the seed's settings: 8002 (model 55, series "1" written
+// "000" by the model, supplier 4083, company 81 whose payables fall due 28 days after entry at the
+// earliest) delivering purchase order 2026/81, which holds two items of material 81001 and one of
+// another material.
+TEST_F(DetalheEntrada, TheHeaderLookupsReadTheModelTheFinanceSettingsTheCategoryAndTheOrders)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81001, 'ÓLEO DIESEL S10') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (8002, 2026, 81)",
+        "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, "
+        "quantidade, quantidade_recebida, unidade, valor_unitario, frete, valor_icms_st, valor_ipi, desconto_valor, acrescimo_valor, "
+        "valor_total) VALUES (2026, 81, 1, 80021, 81001, 100, 60, 'L', 3.00, 10.00, 4.00, 1.50, 2.00, 0.50, 314.00), "
+        "(2026, 81, 2, 80022, 81001, 50, NULL, 'L', 3.10, 0, NULL, 2.00, 0, 0, 157.00), "
+        "(2026, 81, 3, 80023, 81002, 10, 0, 'UN', 1.00, 0, 0, 0, 0, 0, 10.00)",
+        "UPDATE tulva_mat.fornecedor SET codigo_empenho = 4083 WHERE codigo_fornecedor = 4083"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8002, [&] {
+        const auto texto = [](platform::Query* q, const char* campo) { return q->field(QString::fromLatin1(campo)).asString(); };
+        // The model's species and series, opened with the note.
+        ASSERT_EQ(detalhe->Q_EspecieSerie->recordCount(), 1);
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "ESPECIE_PADRAO"), QStringLiteral("NFE"));
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "SERIE_PADRAO"), QStringLiteral("1"));
+        EXPECT_EQ(texto(detalhe->Q_EspecieSerie, "SERIE_FORMATADA"), QStringLiteral("001"));
+
+        // The due date the finance settings give from the note's entry date.
+        const QDate entrada = console->Q_Nota_Entrada().field(QStringLiteral("DATA_ENTRADA")).asDate();
+        detalhe->Q_ParametrosFinanceiro->bind(QStringLiteral("data_entrada"), entrada).bind(QStringLiteral("codigo_empresa"), 81).open();
+        ASSERT_EQ(detalhe->Q_ParametrosFinanceiro->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("DATA_VENCIMENTO")).asDate(), entrada.addDays(28));
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("APROVA_TITULO_FECHAMENTO_NOTA")).asInteger(), 0);
+        EXPECT_EQ(detalhe->Q_ParametrosFinanceiro->field(QStringLiteral("PERMITE_APROVACAO_CRIADOR")).asInteger(), 1);
+
+        // The category that fixes the freight type has its row; one that fixes nothing has none.
+        for (const auto& [categoria, linhas] : {std::pair{8102, 1}, std::pair{8101, 0}}) {
+            detalhe->Q_ModalidadeTransporte->close();
+            detalhe->Q_ModalidadeTransporte->bind(QStringLiteral("sequencial_categoria_entrada"), categoria).open();
+            EXPECT_EQ(detalhe->Q_ModalidadeTransporte->recordCount(), linhas) << categoria;
+        }
+        detalhe->Q_ModalidadeTransporte->close();
+        detalhe->Q_ModalidadeTransporte->bind(QStringLiteral("sequencial_categoria_entrada"), 8102).open();
+        EXPECT_EQ(texto(detalhe->Q_ModalidadeTransporte, "TIPO_FRETE"), QStringLiteral("F"));
+
+        // The supplier's commitment.
+        detalhe->Q_Empenho->bind(QStringLiteral("CODIGO_FORNECEDOR"), 4083).open();
+        EXPECT_EQ(detalhe->Q_Empenho->field(QStringLiteral("CODIGO_EMPENHO")).asInteger(), 4083);
+
+        // The order's items of the material, with their taxes, balance and captions.
+        platform::Query* i = detalhe->Q_ItensOrdemCompra;
+        i->bind(QStringLiteral("sequencial_nota_entrada"), 8002).bind(QStringLiteral("codigo_material"), 81001).open();
+        ASSERT_EQ(i->recordCount(), 2);
+        struct Item {
+            int id;
+            double impostos, saldo;
+        };
+        const Item itens[] = {{80021, 5.50, 40}, {80022, 2.00, 50}};
+        i->first();
+        for (const Item& e : itens) {
+            EXPECT_EQ(i->field(QStringLiteral("ID_ITEM_COMPRA")).asInteger(), e.id);
+            EXPECT_DOUBLE_EQ(i->field(QStringLiteral("VALOR_IMPOSTOS")).asFloat(), e.impostos) << e.id;
+            EXPECT_DOUBLE_EQ(i->field(QStringLiteral("QUANTIDADE_SALDO")).asFloat(), e.saldo) << e.id;
+            EXPECT_EQ(texto(i, "ANO_NUMERO_ORDEM_COMPRA"), QStringLiteral("2026/81"));
+            EXPECT_EQ(texto(i, "CODIGO_DESCRICAO_MATERIAL"), QStringLiteral("81001 - ÓLEO DIESEL S10"));
+            i->next();
+        }
+        for (platform::Query* q : {detalhe->Q_ParametrosFinanceiro, detalhe->Q_ModalidadeTransporte, detalhe->Q_Empenho, i}) q->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 81",
+                            "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8002",
+                            "UPDATE tulva_mat.fornecedor SET codigo_empenho = NULL WHERE codigo_fornecedor = 4083"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The payment protocol of 8007 (closed, 300,00, category 8101): its own payable of supplier 4083
+// whose beneficiary 4081 holds the bank data, a payable of supplier 4083 (bank code 0: no bank)
+// that an instalment link ties to it without a note of its own, and the system's own payable of
+// origin "A", which no protocol prints; by due date.
+TEST_F(DetalheEntrada, TheProtocolListsThePayablesWithTheirSupplierNoteAndBeneficiarysBank)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (80071, 'DP', 'DUPLICATA')",
+        "INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (807, 'BANCO DO PANTANAL')",
+        "UPDATE tulva_mat.fornecedor SET nome_vendedor = 'CARLOS VENDAS', codigo_banco = 807, codigo_agencia = '1234', "
+        "digito_agencia = '5', conta_corrente = '98765', digito_conta_corrente = '0' WHERE codigo_fornecedor = 4081",
+        "UPDATE tulva_mat.fornecedor SET codigo_banco = 0 WHERE codigo_fornecedor = 4083",
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, "
+        "numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, codigo_favorecido, data_emissao, data_vencimento, valor, "
+        "observacao, sequencial_nota_entrada) VALUES "
+        "(80071, 81, 81, 80071, '1007/1', '.', 'M', 4083, 4081, timestamp '2026-12-01', timestamp '2027-01-20', 150.00, "
+        "'Pagar no vencimento', 8007), "
+        "(80072, 81, 81, 80071, '1007/IR', '.', 'A', 4083, NULL, timestamp '2026-12-01', timestamp '2027-01-02', 4.50, NULL, 8007), "
+        "(80073, 81, 81, 80071, 'AD-77', '.', 'M', 4083, NULL, timestamp '2026-11-20', timestamp '2027-01-05', 150.00, NULL, NULL)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
+        "VALUES (80071, 80073, 150.00, 150.00, 8007)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8007, [&] {
+        platform::Query* p = detalhe->Q_Protocolo;
+        p->bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 8007).open();
+        ASSERT_EQ(p->recordCount(), 2);
+        const auto texto = [p](const char* campo) { return p->field(QString::fromLatin1(campo)).asString(); };
+        p->first();
+        EXPECT_EQ(p->field(QStringLiteral("CHAVE")).asInteger(), 80073);
+        EXPECT_EQ(texto("TITULO"), QStringLiteral("AD-77"));
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("4083 - Embalagens Norte Ltda"));
+        EXPECT_EQ(texto("CNPJ_FORNECEDOR"), QStringLiteral("22.830.003/0001-95"));
+        EXPECT_EQ(texto("ENDERECO_FORNECEDOR1"), QStringLiteral("Rua das Caixas, 4083"));
+        EXPECT_EQ(texto("ENDERECO_FORNECEDOR2"), QStringLiteral("CEP 79004-000 - Vila Nova - Campo Grande - MS"));
+        EXPECT_TRUE(p->field(QStringLiteral("BANCO_FAV")).isNull());
+        EXPECT_TRUE(p->field(QStringLiteral("NOTA_ENTRADA")).isNull());
+        p->next();
+        EXPECT_EQ(p->field(QStringLiteral("CHAVE")).asInteger(), 80071);
+        EXPECT_EQ(texto("CODIGO_ESPECIE"), QStringLiteral("DP"));
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("4083 - Embalagens Norte Ltda"));
+        EXPECT_EQ(texto("ESPECIE"), QStringLiteral("NFE"));
+        EXPECT_EQ(p->field(QStringLiteral("NOTA_ENTRADA")).asInteger(), 1007);
+        EXPECT_EQ(texto("CATEGORIA_NOTA"), QStringLiteral("8101 - COMPRA DE INSUMOS"));
+        EXPECT_DOUBLE_EQ(p->field(QStringLiteral("VALOR_TITULO")).asFloat(), 150.00);
+        EXPECT_DOUBLE_EQ(p->field(QStringLiteral("VALOR_NOTA")).asFloat(), 300.00);
+        EXPECT_EQ(texto("OBSERVACAO"), QStringLiteral("Pagar no vencimento"));
+        EXPECT_EQ(texto("NOME_VENDEDOR_FAV"), QStringLiteral("CARLOS VENDAS"));
+        EXPECT_EQ(texto("BANCO_FAV"), QStringLiteral("807 - BANCO DO PANTANAL"));
+        EXPECT_EQ(texto("CODIGO_AGENCIA_FAV") + u'-' + texto("DIGITO_AGENCIA_FAV"), QStringLiteral("1234-5"));
+        EXPECT_EQ(texto("CONTA_CORRENTE_FORNECEDOR_FAV") + u'-' + texto("DIGITO_CONTA_CORRENTE_FAV"), QStringLiteral("98765-0"));
+        p->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 80071",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80071, 80072, 80073)",
+                            "UPDATE tulva_mat.fornecedor SET nome_vendedor = NULL, codigo_banco = NULL, codigo_agencia = NULL, "
+                            "digito_agencia = NULL, conta_corrente = NULL, digito_conta_corrente = NULL WHERE codigo_fornecedor IN (4081, 4083)",
+                            "DELETE FROM tulva_fin.banco WHERE codigo_banco = 807",
+                            "DELETE FROM tulva_fin.especie_titulo WHERE sequencial_especie_titulo = 80071"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// Under the unified chart an edited note's commitment is a ledger account of company 81: 81101
+// takes cost centres and holds the single object 811, which the note takes and may not change;
+// 81102 takes cost centres with two objects, the one typed stays and may change; 81103 takes no
+// cost centre, so the note holds none.
+TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObject)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (81101, 'INSUMOS DE ABATE'), (81102, 'MANUTENÇÃO'), "
+        "(81103, 'DESPESAS GERAIS')",
+        "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, possui_centro_custo) VALUES "
+        "(81101, 81, '81101', 1), (81102, 81, '81102', 1), (81103, 81, '81103', 0)",
+        "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (811, 'ABATE'), (812, 'CÂMARA FRIA'), "
+        "(813, 'EXPEDIÇÃO')",
+        "INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (81101, 811), "
+        "(81102, 812), (81102, 813)",
+        "UPDATE tulva.config_tulva SET plano_contas_unificado = 1"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    struct Caso {
+        int empenho;
+        QVariant objeto;
+        bool editavel;
+    };
+    const Caso casos[] = {{81101, 811, false}, {81102, 812, true}, {81103, QVariant(), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empenho);
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET codigo_empenho = :e, codigo_objeto_custo = 812 "
+                                       "WHERE sequencial_nota_entrada = 8003"),
+                        {{QStringLiteral("e"), c.empenho}});
+        console->btnLocalizaClick();
+        Abre(8003, [&] {
+            platform::Query& q = console->Q_Nota_Entrada();
+            EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).value().toInt(), c.objeto.toInt());
+            EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull(), c.objeto.isNull());
+            if (c.empenho == 81101) EXPECT_EQ(q.field(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString(), QStringLiteral("ABATE"));
+            EXPECT_EQ(detalhe->b_objeto_custo->isEnabled(), c.editavel);
+            EXPECT_EQ(detalhe->DBEdit24->isReadOnly(), !c.editavel);
+            EXPECT_TRUE(detalhe->Q_ContaContabil().encontrada);
+        });
+    }
+    for (const char* sql : {"UPDATE tulva.config_tulva SET plano_contas_unificado = 0",
+                            "UPDATE tulva_mat.nota_entrada SET codigo_empenho = NULL, codigo_objeto_custo = NULL "
+                            "WHERE sequencial_nota_entrada = 8003",
+                            "DELETE FROM tulva_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil IN (81101, 81102)",
+                            "DELETE FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo IN (811, 812, 813)",
+                            "DELETE FROM tulva_fis.conta_contabil WHERE codigo_conta_contabil IN (81101, 81102, 81103)",
+                            "DELETE FROM tulva_ger.empenho WHERE codigo_empenho IN (81101, 81102, 81103)"})
+        banco().execute(QString::fromUtf8(sql));
+    console->btnLocalizaClick();
+}
+
+// The opening asks the database how the distribution picks its accounts: a note relating another
+// entry note (8009 relating 8001) reuses theirs; one relating none (8004) does not.
+TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, "
+                                   "sequencial_nota_relacionada) VALUES (8009, 'E', 8001)"));
+    for (const auto& [nota, referenciada] : {std::pair{8009, 1}, std::pair{8004, 0}})
+        Abre(nota, [&] {
+            ASSERT_EQ(detalhe->Q_VerificaNotasReferenciadas->recordCount(), 1);
+            EXPECT_EQ(detalhe->Q_VerificaNotasReferenciadas->field(QStringLiteral("REFERENCIADA")).asInteger(), referenciada) << nota;
+        });
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8009"));
+}
+
+// The checks the closing and divergence work reopens: 8003's physical-reception divergence among
+// its two, the release right of a login typed in any case and with blanks, an export invoice with
+// its sales order, the contractual discount of the order items 8003's bulletin returns (a fourth
+// item of the order, not returned, has the largest), and company 81's own numbering (no note of
+// its default species and series yet: 1, then 2).
+TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInvoiceAndTheNextNumber)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, tipo, "
+        "tipo_divergencia) VALUES (80034, 8003, 'Quantidade recebida menor', 'O', 'RF'), (80035, 8003, 'Preço acima', 'A', NULL)",
+        "INSERT INTO tulva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (81, 'GERENTE')",
+        "INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, descricao) VALUES (8101, 'EXPORTAÇÃO CHILE')",
+        "INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (8101, 'INV-81/2026', 8101)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao) "
+        "VALUES (80031, 8003, 'D', 'P')",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, desconto_contratual) "
+        "VALUES (800311, 80031, 1, 1, 2.0), (800312, 80031, 1, 1, 3.5), (800313, 80031, 1, 1, NULL), (800314, 80031, 1, 1, 9.0)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8003, [&] {
+        const auto abre = [](platform::Query* q, const platform::Params& p) {
+            q->close();
+            for (const platform::Param& e : p.items()) q->bind(e.name, e.value);
+            q->open();
+            return q->recordCount();
+        };
+        ASSERT_EQ(abre(detalhe->Q_Divergencias, {{QStringLiteral("sequencial_nota_entrada"), 8003}}), 1);
+        EXPECT_EQ(detalhe->Q_Divergencias->field(QStringLiteral("ID_NOTA_ENTRADA_DIVERGENCIA")).asInteger(), 80034);
+        const auto permissao = [&](int empresa, const char* usuario) {
+            return abre(detalhe->Q_PermissaoBaixarDivergencias,
+                        {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("USUARIO"), QString::fromLatin1(usuario)}});
+        };
+        EXPECT_EQ(permissao(81, " gerente "), 1);
+        EXPECT_EQ(permissao(81, "OPERADOR"), 0);
+        EXPECT_EQ(permissao(82, "GERENTE"), 0);
+        ASSERT_EQ(abre(detalhe->Q_Invoice, {{QStringLiteral("id_invoice"), 8101}}), 1);
+        EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("INV-81/2026"));
+        EXPECT_EQ(detalhe->Q_Invoice->field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("EXPORTAÇÃO CHILE"));
+        // The largest contractual discount of the items 8003's bulletin returns; none without items.
+        const auto desconto = [&] {
+            abre(detalhe->Q_TaxaDescontoContratual, {{QStringLiteral("sequencial_nota_entrada"), 8003}});
+            return detalhe->Q_TaxaDescontoContratual->field(QStringLiteral("DESCONTO_CONTRATUAL")).asFloat();
+        };
+        EXPECT_DOUBLE_EQ(desconto(), 0.0);
+        banco().execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, "
+                                       "sequencial_item_pedido) VALUES (80031, 80031, 800311), (80031, 80031, 800312), "
+                                       "(80031, 80031, 800313)"));
+        EXPECT_DOUBLE_EQ(desconto(), 3.5);
+        for (int esperado : {1, 2}) {
+            abre(detalhe->Q_NumeroNFe, {{QStringLiteral("CODIGO_EMPRESA"), 81}, {QStringLiteral("TIPO_NOTA"), QStringLiteral("NE")}});
+            EXPECT_EQ(detalhe->Q_NumeroNFe->field(QStringLiteral("NUMERO_NOTA")).asInteger(), esperado);
+        }
+        for (platform::Query* q : {detalhe->Q_Divergencias, detalhe->Q_PermissaoBaixarDivergencias, detalhe->Q_Invoice,
+                                   detalhe->Q_NumeroNFe})
+            q->close();
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.numero_nfe WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80031",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80031",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido BETWEEN 800311 AND 800314",
+                            "DELETE FROM tulva_ven.invoice WHERE id_invoice = 8101",
+                            "DELETE FROM tulva_ven.ordem_venda WHERE id_ordem_venda = 8101",
+                            "DELETE FROM tulva_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8003"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// Removing 8009's payables: its own typed one (M) is deleted, the withheld tax's (A) and a
+// transfer's (T) only leave the note, the advance an instalment link ties to it (M) is deleted
+// with the link kept as it was, a link of the same advance to another note (8004) and 8004's own
+// payable stay.
+TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinksTheSystemsOwn)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, valor, sequencial_nota_entrada) "
+        "VALUES (80091, 81, '1009/1', 'M', 30.00, 8009), (80092, 81, '1009/IR', 'A', 4.40, 8009), (80093, 81, '1009/TR', 'T', 10.00, 8009), "
+        "(80094, 81, 'AD-94', 'M', 20.00, NULL), (80095, 81, 'AD-95', 'A', 5.00, NULL), (80041, 81, '1004/1', 'M', 99.00, 8004)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
+        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8009, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->Q_ExcluirTitulos->bind(QStringLiteral("sequencial_nota_entrada"), 8009);
+        EXPECT_EQ(detalhe->Q_ExcluirTitulos->execSql(), 2);
+        t.commit();
+    });
+    const QString titulos = banco().scalar(QStringLiteral(
+        "SELECT string_agg(sequencial_titulo_pagar || ':' || COALESCE(sequencial_nota_entrada::text, '-'), ',' "
+        "ORDER BY sequencial_titulo_pagar) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN "
+        "(80041, 80091, 80092, 80093, 80094, 80095)")).toString();
+    EXPECT_EQ(titulos, QStringLiteral("80041:8004,80092:-,80093:-,80095:-"));
+    const QString vinculos = banco().scalar(QStringLiteral(
+        "SELECT string_agg(sequencial_vencimento::text, ',' ORDER BY sequencial_vencimento) FROM tulva_mat.vencimentos_nota "
+        "WHERE sequencial_vencimento IN (80094, 80095, 80096)")).toString();
+    EXPECT_EQ(vinculos, QStringLiteral("80094,80096"));
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80041, 80091, 80092, 80093, 80094, 80095)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The item and title statements of the saving work, on 8004 (currency 1) of company 81, whose
+// default payable species is 80041: a payable made with nothing charged, typed, in the note's
+// currency; an item's shares and ICMS written with its released values computed again; the
+// batches of an item with printed labels; the bulletin items of order items shipped loose; the
+// distribution rows that came from the items' own distribution.
+TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChecksFindLabelsAndLooseItems)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) VALUES (81, 80041)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada, liberado_valor_icms_nfe, liberado_valor_iss) VALUES (8004, 1, 3, 1, 90.00, 80043, 1, 1), "
+        "(8004, 1, 1, 1, 10.00, 80044, 1, 1)",
+        "INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, etiqueta_impressa) VALUES "
+        "(80431, 80043, 'L1', 1), (80432, 80043, 'L2', 0), (80441, 80044, 'L3', 0)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao) "
+        "VALUES (80041, 8004, 'D', 'P')",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, modo_embarque) "
+        "VALUES (800411, 80041, 1, 1, 'L'), (800412, 80041, 1, 1, 'C')",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido) "
+        "VALUES (80041, 80041, 800411), (80041, 80041, 800412)",
+        "INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem) "
+        "VALUES (80041, 8004, 81201, 60.00, 'A'), (80042, 8004, 81202, 39.00, 'M')",
+        "INSERT INTO tulva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho, "
+        "valor) VALUES (8004, 1, 1, 81201, 60.00)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8004, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        platform::Query* g = detalhe->Q_GeraTituloPagar;
+        g->bind(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 80042).bind(QStringLiteral("CODIGO_FORNECEDOR"), 4081)
+            .bind(QStringLiteral("DATA_EMISSAO"), QDate(2026, 12, 1)).bind(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QDate(2027, 1, 5))
+            .bind(QStringLiteral("DATA_VENCIMENTO"), QDate(2027, 1, 5)).bind(QStringLiteral("VALOR"), 99.0)
+            .bind(QStringLiteral("NUMERO_TITULO"), QStringLiteral("1004")).bind(QStringLiteral("CODIGO_EMPRESA"), 81)
+            .bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 8004).bind(QStringLiteral("CODIGO_EMPRESA_LOCAL"), 81);
+        EXPECT_EQ(g->execSql(), 1);
+        platform::Query* a = detalhe->Q_Atualiza_Item;
+        a->bind(QStringLiteral("despesas_acessorias"), 4.5).bind(QStringLiteral("icms"), 12).bind(QStringLiteral("reducao_icms"), 0)
+            .bind(QStringLiteral("base_calculo_icms"), 94.5).bind(QStringLiteral("valor_icms_nfe"), 11.34)
+            .bind(QStringLiteral("tributacao_alterada_manual"), 0).bind(QStringLiteral("desconto_nota"), 1.5)
+            .bind(QStringLiteral("sequencial_item_entrada"), 80043);
+        EXPECT_EQ(a->execSql(), 1);
+        t.commit();
+        detalhe->Q_VerificaLoteValidade->bind(QStringLiteral("sequencial_item_entrada"), 80043).open();
+        EXPECT_EQ(detalhe->Q_VerificaLoteValidade->recordCount(), 1);
+        detalhe->Q_VerificaLoteValidade->close();
+        detalhe->Q_VerificaLoteValidade->bind(QStringLiteral("sequencial_item_entrada"), 80044).open();
+        EXPECT_EQ(detalhe->Q_VerificaLoteValidade->recordCount(), 0);
+        detalhe->Q_VerificaLoteValidade->close();
+        detalhe->Q_ItemPedidoBO->bind(QStringLiteral("sequencial_nota_entrada"), 8004).open();
+        ASSERT_EQ(detalhe->Q_ItemPedidoBO->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_ItemPedidoBO->field(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).asInteger(), 800411);
+        detalhe->Q_ItemPedidoBO->close();
+        // Of 8004's distribution to commitments 81201 and 81202, only the one its item's own
+        // distribution also uses came from the items.
+        for (const auto& [empenho, linhas] : {std::pair{81201, 1}, std::pair{81202, 0}}) {
+            detalhe->Q_validaAlteracaoDistribuicao->close();
+            detalhe->Q_validaAlteracaoDistribuicao->bind(QStringLiteral("sequencial_nota_entrada"), 8004)
+                .bind(QStringLiteral("CODIGO_EMPENHO"), empenho)
+                .open();
+            EXPECT_EQ(detalhe->Q_validaAlteracaoDistribuicao->recordCount(), linhas) << empenho;
+        }
+        detalhe->Q_validaAlteracaoDistribuicao->close();
+    });
+    EXPECT_EQ(banco().scalar(QStringLiteral(
+                  "SELECT concat_ws('|', origem, sequencial_especie_titulo, codigo_indice, numero_titulo_banco, multa + mora_diaria + desconto "
+                  "+ valor_pago + abatimento + despesas + desconto_diario + juros_multa + juros_mora, valor, sequencial_nota_entrada) "
+                  "FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80042")).toString(),
+              QStringLiteral("M|80041|1|.|0.0000|99.00|8004"));
+    EXPECT_EQ(banco().scalar(QStringLiteral(
+                  "SELECT concat_ws('|', despesas_acessorias, acrescimo_nota, desconto_nota, base_calculo_icms, valor_icms_nfe, "
+                  "liberado_valor_icms_nfe, liberado_valor_iss) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80043")).toString(),
+              QStringLiteral("4.5|4.50|1.50|94.50|11.34|0|0"));
+    // The other item is left as it was.
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT liberado_valor_icms_nfe FROM tulva_mat.item_entrada "
+                                            "WHERE sequencial_item_entrada = 80044")).toInt(), 1);
+    for (const char* sql : {"DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80041",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 80041",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido IN (800411, 800412)",
+                            "DELETE FROM tulva_mat.lote_validade WHERE id_lote_validade IN (80431, 80432, 80441)",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80043, 80044)",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 80042",
+                            "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
+                            "DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 8004",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8004"})
+        banco().execute(QString::fromUtf8(sql));
 }
 
 TEST_F(DetalheEntrada, PicturesOfItsTabs)

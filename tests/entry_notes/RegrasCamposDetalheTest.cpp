@@ -34,6 +34,31 @@ TEST(RegrasCamposDetalhe, IdentityFieldsLockOnceTheNoteHasItemsOrPayables)
     }
 }
 
+// Only a note being typed consults its key: every other combination of the four leaves the
+// panel and its timer off.
+TEST(RegrasCamposDetalhe, TheSefazConsultationShowsOnlyForANewTypedNoteWithItsKeyOpen)
+{
+    for (int m = 0; m < 16; ++m) {
+        const bool ativa = m & 1, chave = m & 2, inserindo = m & 4, importada = m & 8;
+        EXPECT_EQ(ExibeConsultaChaveAcesso(ativa, chave, inserindo, importada), m == 7) << m;
+    }
+}
+
+TEST(RegrasCamposDetalhe, TheLedgerAccountFixesFreesOrClearsTheCostObject)
+{
+    const struct {
+        int centro, objetos;
+        RegraObjetoCusto regra;
+    } casos[] = {
+        {1, 1, RegraObjetoCusto::Unico}, {1, 2, RegraObjetoCusto::Livre}, {1, 0, RegraObjetoCusto::Livre},
+        {0, 1, RegraObjetoCusto::Limpo}, {0, 0, RegraObjetoCusto::Limpo},
+        // A cost-centre flag other than 1 still opens the object, never fixes it.
+        {2, 1, RegraObjetoCusto::Livre},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ObjetoCustoDaConta(c.centro, c.objetos), c.regra) << c.centro << ' ' << c.objetos;
+}
+
 TEST(RegrasCamposDetalhe, TheLowerPanelShowsWhileAnyOfItsTabsShows)
 {
     for (int mascara = 0; mascara < 8; ++mascara)

@@ -67,4 +67,15 @@ DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const 
     return r;
 }
 
+bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool inserindo, bool importada)
+{
+    return consultaAtiva && chaveHabilitada && inserindo && !importada;
+}
+
+RegraObjetoCusto ObjetoCustoDaConta(int possuiCentroCusto, int possuiObjetoCusto)
+{
+    if (possuiCentroCusto == 1 && possuiObjetoCusto == 1) return RegraObjetoCusto::Unico;
+    return possuiCentroCusto != 0 ? RegraObjetoCusto::Livre : RegraObjetoCusto::Limpo;
+}
+
 } // namespace tulva::entry_notes::detail

@@ -8,8 +8,10 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/ContaContabil.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -262,14 +265,71 @@ const char* const kSqlOrdCompAnimais = R"(
      WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY o.id_nota_entrada_ord_comp_gado)";
 
-// The note's divergences and their state: resolved once the note is closed, cancelled or denied.
+// The note's divergences and their state: resolved once the note is closed, cancelled or denied,
+// or, with the divergence console, once their occurrence item is approved. The console (1) lists
+// only the divergences no occurrence took yet: the others show under "Divergências Compra".
 const char* const kSqlCompra = R"(
     SELECT /*PRG #1754*/ d.ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia,
-           CASE WHEN n.situacao IN ('F', 'C', 'R') THEN 'R' ELSE 'P' END AS situacao_divergencia
+           CASE WHEN n.situacao IN ('F', 'C', 'R') THEN 'R'
+                WHEN CAST(:console AS numeric) = 1
+                     AND EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_ocorr_item oi
+                                  WHERE oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia AND oi.situacao = 'A')
+                THEN 'R' ELSE 'P' END AS situacao_divergencia,
+           n.situacao AS situacao_nota
       FROM tulva_mat.nota_entrada_divergencia d
       JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada
      WHERE d.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+       AND (CAST(:console AS numeric) = 0
+            OR NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_ocorr_item oi
+                            WHERE oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia))
      ORDER BY d.id_nota_entrada_divergencia)";
+
+// The divergences an occurrence of the purchasing department took and has not resolved yet.
+const char* const kSqlDivergenciaCompra = R"(
+    SELECT /*PRG #1754*/ d.ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia, o.id_nota_entrada_ocorrencia,
+           CASE o.situacao WHEN 'P' THEN 'Pendente' WHEN 'A' THEN 'Aguardando Aprovação' WHEN 'R' THEN 'Resolvida'
+                ELSE 'Pendente' END AS situacao_ocorrencia
+      FROM tulva_mat.nota_entrada_divergencia d
+      JOIN tulva_mat.nota_entrada_ocorr_item oi ON oi.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia
+      JOIN tulva_mat.nota_entrada_ocorrencia o ON o.id_nota_entrada_ocorrencia = oi.id_nota_entrada_ocorrencia
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND COALESCE(o.situacao, 'P') <> 'R'
+     ORDER BY d.id_nota_entrada_divergencia)";
+
+// The items of the resolved occurrences of the note's divergences: what was diverging, how the
+// purchasing occurrence resolved it, who made and who approved it.
+const char* const kSqlItensOcorencias = R"(
+    SELECT /*PRG #1754*/ o.id_nota_entrada_ocorrencia, oi.id_nota_entrada_ocorr_item, d.id_nota_entrada_divergencia,
+           d.ocorrencia AS descricao_divergencia, d.valor_a, d.valor_b,
+           CASE oi.tipo_divergencia WHEN 'NO' THEN 'Nota Entrada x Ordem Compra' WHEN 'NF' THEN 'Nota Entrada x Físico'
+                END AS tipo_divergencia,
+           CASE oi.situacao WHEN 'P' THEN 'Pendente' WHEN 'N' THEN 'Aguardando Aprovação' WHEN 'A' THEN 'Aprovada'
+                WHEN 'R' THEN 'Reprovada' END AS situacao_item,
+           oc.descricao AS descricao_ocorrencia, COALESCE(oc.necessita_justificativa, 0) AS necessita_justificativa,
+           COALESCE(oc.necessita_aprovacao, 0) AS necessita_aprovacao, oc.operacao, 'Resolvida' AS situacao_ocorrencia,
+           oi.justificativa, oi.usuario_criacao, oi.data_criacao, oi.usuario_aprovacao, oi.data_aprovacao
+      FROM tulva_mat.nota_entrada_ocorrencia o
+      JOIN tulva_mat.nota_entrada_ocorr_item oi ON oi.id_nota_entrada_ocorrencia = o.id_nota_entrada_ocorrencia
+      JOIN tulva_mat.nota_entrada_divergencia d ON d.id_nota_entrada_divergencia = oi.id_nota_entrada_divergencia
+      LEFT JOIN tulva_mat.ocorrencias_compras oc ON oc.id_ocorrencias_compras = oi.id_ocorrencias_compras
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND o.situacao = 'R'
+     ORDER BY o.id_nota_entrada_ocorrencia, oi.id_nota_entrada_ocorr_item)";
+
+// The physical reception's divergence of each material of the note, from the database's own
+// comparison; the product as code and name, the tolerance as "12,50%" right-aligned in nine.
+const char* const kSqlDivergenciaRecepcaoFisica = R"(
+    SELECT /*PRG #1754*/ d.*, substr(d.codigo_material || ' - ' || COALESCE(d.descricao_material, ''), 1, 255) AS produto,
+           lpad(replace(to_char(COALESCE(d.tolerancia, 0), 'FM990.00'), '.', ',') || '%', 9) AS tolerancia_desc
+      FROM tulva_mat_pkg_nota_entrada.ppl_divergencia_nota(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)) d
+     ORDER BY d.codigo_material)";
+
+// The settlement requests of the note's divergences in the approval workflow.
+const char* const kSqlWorkflow = R"(
+    SELECT /*PRG #1754*/ w.data, w.usuario,
+           CASE w.situacao WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado' ELSE 'Pendente' END AS situacao,
+           w.justificativa
+      FROM tulva_mat.aprovacao_divergencia_workflow w
+     WHERE w.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+     ORDER BY w.data DESC, w.id_aprovacao_diverg_workflow DESC)";
 
 const char* const kSqlParametros = R"(
     SELECT /*PRG #1754*/ p.*, COALESCE(p.versao_xml_nfe, '3.10') AS versao_xml
@@ -371,6 +431,178 @@ const char* const kSqlTipoDocRelacionados = R"(
     SELECT t.codigo, t.descricao
       FROM (VALUES ('NE', 'Nota Entrada'), ('NS', 'Nota Saída'), ('RG', 'Recebimento de Gado'),
                    ('NP', 'Nota Fiscal Produtor'), ('CT', 'CT-e')) AS t(codigo, descricao))";
+
+// The company's finance parameters: the minimum days to a payable's due date (the due date they
+// give from the entry date) and the approval of titles on closing.
+const char* const kSqlParametrosFinanceiro = R"(
+    SELECT /*PRG #1754*/ p.dias_minimo_vencimento,
+           CAST(:data_entrada AS date) + CAST(COALESCE(p.dias_minimo_vencimento, 0) AS integer) AS data_vencimento,
+           p.aprova_titulo_fechamento_nota, p.permite_aprovacao_criador
+      FROM tulva_fin.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The freight type and transport modality the category fixes, only when it fixes one of them.
+const char* const kSqlModalidadeTransporte = R"(
+    SELECT /*PRG #1754*/ c.numero AS sequencial_categoria_entrada, c.tipo_frete, c.id_modalidade_transporte
+      FROM tulva_mat.categoria_nota_entrada c
+     WHERE c.numero = :sequencial_categoria_entrada
+       AND (c.tipo_frete IS NOT NULL OR c.id_modalidade_transporte IS NOT NULL))";
+
+// The model's default species and series, the series also as the model's number format writes it.
+const char* const kSqlEspecieSerie = R"(
+    SELECT /*PRG #1754*/ m.especie_padrao, m.serie_padrao, m.formato_serie,
+           CASE WHEN m.formato_serie IS NOT NULL AND m.serie_padrao IS NOT NULL
+                THEN ltrim(to_char(CAST(m.serie_padrao AS numeric), m.formato_serie)) END AS serie_formatada
+      FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :CODIGO)";
+
+// The items of one material among the purchase orders the note delivers: what was ordered, what
+// was received, what is left, and what each costs.
+const char* const kSqlItensOrdemCompra = R"(
+    SELECT /*PRG #1754*/ i.ano_ordem_compra, i.numero_ordem_compra, i.id_item_compra, i.codigo_material,
+           m.nome AS nome_material, i.quantidade, i.quantidade_recebida, i.unidade, i.valor_unitario, i.frete,
+           COALESCE(i.valor_icms_st, 0) + COALESCE(i.valor_ipi, 0) AS valor_impostos, i.desconto_valor, i.acrescimo_valor,
+           i.valor_total, i.ano_ordem_compra || '/' || i.numero_ordem_compra AS ano_numero_ordem_compra,
+           COALESCE(i.quantidade, 0) - COALESCE(i.quantidade_recebida, 0) AS quantidade_saldo,
+           i.codigo_material || ' - ' || COALESCE(m.nome, '') AS codigo_descricao_material
+      FROM tulva_mat.ordem_compra_entregue e
+      JOIN tulva_mat.item_compra i ON i.ano_ordem_compra = e.ano_ordem_compra AND i.numero_ordem_compra = e.numero_ordem_compra
+      LEFT JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
+     WHERE e.sequencial_nota_entrada = :sequencial_nota_entrada AND i.codigo_material = :codigo_material
+     ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.sequencial_item)";
+
+// The payment protocol of the note's payables (those of the system's own origin "A" aside): the
+// same two kinds as Q_Titulo_Pagar, each with its supplier, the supplier that holds the bank data
+// (the title's beneficiary, else its supplier), its own note and that note's category. Texts are
+// joined with concat, so that a missing part leaves the others, never the whole, empty.
+const char* const kSqlProtocolo = R"(
+    SELECT /*PRG #1754*/ t.sequencial_titulo_pagar AS chave, e.codigo_especie, t.numero_titulo AS titulo, t.data_vencimento,
+           t.data_emissao, t.codigo_empresa, t.codigo_empresa_local, t.codigo_banco, t.numero_titulo_banco,
+           tulva.formata_cnpj(f.cgc) AS cnpj_fornecedor, concat(f.codigo_fornecedor, ' - ', f.razao_social) AS razao_social_fornecedor,
+           f.nome_fantasia AS fantasia_fornecedor, concat(f.endereco, ', ', f.numero) AS endereco_fornecedor1,
+           concat('CEP ', f.cep, ' - ', f.bairro, ' - ', f.cidade, ' - ', f.uf) AS endereco_fornecedor2,
+           n.especie, n.nota_entrada, n.data_entrada AS data_entrada_nota,
+           concat(n.sequencial_categoria_entrada, ' - ', c.descricao) AS categoria_nota,
+           t.valor AS valor_titulo, n.valor_total AS valor_nota, t.observacao, fb.nome_vendedor AS nome_vendedor_fav,
+           CASE WHEN COALESCE(fb.codigo_banco, 0) = 0 THEN NULL ELSE concat(fb.codigo_banco, ' - ', b.nome) END AS banco_fav,
+           fb.codigo_agencia AS codigo_agencia_fav, fb.digito_agencia AS digito_agencia_fav,
+           fb.conta_corrente AS conta_corrente_fornecedor_fav, fb.digito_conta_corrente AS digito_conta_corrente_fav
+      FROM (SELECT t.sequencial_titulo_pagar FROM tulva_fin.titulo_pagar t
+             WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+            UNION
+            SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
+             WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA) x
+      JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = x.sequencial_titulo_pagar
+      LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+      LEFT JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+      LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+      LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+      LEFT JOIN tulva_mat.fornecedor fb ON fb.codigo_fornecedor = COALESCE(t.codigo_favorecido, t.codigo_fornecedor)
+      LEFT JOIN tulva_fin.banco b ON b.codigo_banco = fb.codigo_banco
+     WHERE COALESCE(t.origem, '') <> 'A'
+     ORDER BY t.data_vencimento, t.sequencial_titulo_pagar)";
+
+// How the note's financial distribution picks its accounts (1: those of the notes it relates;
+// 2: the stock-expense accounts of its items' material groups), the database's answer.
+const char* const kSqlVerificaNotasReferenciadas = R"(
+    SELECT /*PRG #1754*/ tulva_mat_pkg_nota_entrada.verificanotareferenciada(CAST(:sequencial_nota_entrada AS numeric)) AS referenciada)";
+
+// The checks of the closing, saving and divergence work: the note's physical-reception
+// divergences, the user's right to release divergences (the login as the table keeps it, upper
+// case, no blanks), one export invoice with its sales order, the next number of a note the
+// company issues itself (the database's counter of the company and kind: "NE", "NEP" or "DS").
+const char* const kSqlDivergencias = R"(
+    SELECT /*PRG #1754*/ d.* FROM tulva_mat.nota_entrada_divergencia d
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo_divergencia = 'RF'
+     ORDER BY d.id_nota_entrada_divergencia)";
+const char* const kSqlPermissaoBaixarDivergencias = R"(
+    SELECT /*PRG #1754*/ p.* FROM tulva_mat.parametro_materiais_usuario_cp p
+     WHERE p.codigo_empresa = :codigo_empresa AND p.usuario = trim(upper(:USUARIO)))";
+const char* const kSqlInvoice = R"(
+    SELECT /*PRG #1754*/ i.id_invoice, i.numero_invoice, i.id_ordem_venda, o.descricao
+      FROM tulva_ven.invoice i LEFT JOIN tulva_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
+     WHERE i.id_invoice = :id_invoice)";
+const char* const kSqlNumeroNFe = R"(
+    SELECT /*PRG #1753*/ tulva_mat.gerar_numero_nfe(CAST(:CODIGO_EMPRESA AS numeric), CAST(:TIPO_NOTA AS text)) AS numero_nota)";
+
+// Every payable of the note goes, in one statement (the same two kinds as Q_Titulo_Pagar): those
+// the system made from other work (origin "A", or "T") only leave the note, their instalment link
+// to it removed; the others are deleted. Run inside the caller's transaction.
+const char* const kSqlExcluirTitulos = R"(
+    WITH titulos AS (
+           SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') AS origem FROM tulva_fin.titulo_pagar t
+            WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+              AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+           UNION
+           SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') FROM tulva_mat.vencimentos_nota v
+             JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
+            WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada),
+         desvinculados AS (
+           UPDATE tulva_fin.titulo_pagar t SET sequencial_nota_entrada = NULL
+             FROM titulos x
+            WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
+           RETURNING t.sequencial_titulo_pagar),
+         vinculos AS (
+           DELETE FROM tulva_mat.vencimentos_nota v USING titulos x
+            WHERE v.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
+              AND v.sequencial_nota_entrada = :sequencial_nota_entrada
+           RETURNING v.sequencial_vencimento)
+    DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t USING titulos x
+     WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T'))";
+
+// The largest contractual discount among the sales-order items the note's return bulletins return.
+const char* const kSqlTaxaDescontoContratual = R"(
+    SELECT /*PRG #1754*/ COALESCE(max(COALESCE(ip.desconto_contratual, 0)), 0) AS desconto_contratual
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+      JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada)";
+
+// The item's batches whose labels were printed, and the note's bulletin items of order items
+// shipped loose ("L").
+const char* const kSqlVerificaLoteValidade = R"(
+    SELECT /*PRG #1754*/ l.* FROM tulva_mat.lote_validade l
+     WHERE l.sequencial_item_entrada = :sequencial_item_entrada AND l.etiqueta_impressa = 1)";
+const char* const kSqlItemPedidoBO = R"(
+    SELECT /*PRG #1754*/ bi.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido
+      FROM tulva_ven.boletim_ocorrencia_dev b
+      JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+      JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+     WHERE b.sequencial_nota_entrada = :sequencial_nota_entrada AND ip.modo_embarque = 'L')";
+
+// A payable the note makes: nothing charged or paid yet, the company's default species, typed
+// ("M"), in the note's currency, with no bank number.
+const char* const kSqlGeraTituloPagar = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.titulo_pagar
+           (sequencial_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, numero_titulo,
+            codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento,
+            despesas, desconto_diario, juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco)
+    SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL, :DATA_VENCIMENTO, :VALOR,
+           :NUMERO_TITULO, :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+           (SELECT p.sequencial_especie_default FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :CODIGO_EMPRESA),
+           'M', (SELECT n.codigo_indice FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA), '.')";
+
+// One item's shares of the header's expenses and discount and its ICMS after the header changed;
+// its released values are computed again. Inside the caller's transaction.
+const char* const kSqlAtualizaItem = R"(
+    UPDATE /*PRG #1754*/ tulva_mat.item_entrada
+       SET despesas_acessorias = :despesas_acessorias, acrescimo_nota = :despesas_acessorias, icms = :icms,
+           reducao_icms = :reducao_icms, base_calculo_icms = :base_calculo_icms, valor_icms_nfe = :valor_icms_nfe,
+           tributacao_alterada_manual = :tributacao_alterada_manual, desconto_nota = :desconto_nota,
+           liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0, liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0,
+           liberado_valor_iss = 0
+     WHERE sequencial_item_entrada = :sequencial_item_entrada)";
+
+// The note's distribution rows of a commitment that its items' own distribution also uses: those
+// come from the items and change only through them.
+const char* const kSqlValidaAlteracaoDistribuicao = R"(
+    SELECT /*PRG #1754*/ c.* FROM tulva_mat.nota_entrada_custo c
+     WHERE c.sequencial_nota_entrada = :sequencial_nota_entrada AND c.codigo_empenho = :CODIGO_EMPENHO
+       AND EXISTS (SELECT 1 FROM tulva_mat.objeto_custo_item_entrada o
+                    WHERE o.sequencial_nota_entrada = c.sequencial_nota_entrada AND o.codigo_empenho = c.codigo_empenho))";
+
+// The supplier's budget commitment.
+const char* const kSqlEmpenho = R"(
+    SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
 
 // The category's flags; a missing row leaves the purchase order demanded and the rest off.
 const char* const kSqlCategoria = R"(
@@ -518,6 +750,28 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     updOrdCompAnimais->deleteSql =
         u"DELETE FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE id_nota_entrada_ord_comp_gado = :OLD_ID_NOTA_ENTRADA_ORD_COMP_GADO"_s;
     Q_Compra = Consulta(ui, "Q_Compra", kSqlCompra);
+    Q_DivergenciaCompra = Consulta(ui, "Q_DivergenciaCompra", kSqlDivergenciaCompra);
+    Q_ItensOcorencias = Consulta(ui, "Q_ItensOcorencias", kSqlItensOcorencias);
+    Q_DivergenciaRecepcaoFisica = Consulta(ui, "Q_DivergenciaRecepcaoFisica", kSqlDivergenciaRecepcaoFisica);
+    qryWorkflow = Consulta(ui, "qryWorkflow", kSqlWorkflow);
+    Q_ParametrosFinanceiro = Consulta(ui, "Q_ParametrosFinanceiro", kSqlParametrosFinanceiro);
+    Q_ModalidadeTransporte = Consulta(ui, "Q_ModalidadeTransporte", kSqlModalidadeTransporte);
+    Q_EspecieSerie = Consulta(ui, "Q_EspecieSerie", kSqlEspecieSerie);
+    Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
+    Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
+    Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
+    Q_VerificaNotasReferenciadas = Consulta(ui, "Q_VerificaNotasReferenciadas", kSqlVerificaNotasReferenciadas);
+    Q_Divergencias = Consulta(ui, "Q_Divergencias", kSqlDivergencias);
+    Q_PermissaoBaixarDivergencias = Consulta(ui, "Q_PermissaoBaixarDivergencias", kSqlPermissaoBaixarDivergencias);
+    Q_Invoice = Consulta(ui, "Q_Invoice", kSqlInvoice);
+    Q_NumeroNFe = Consulta(ui, "Q_NumeroNFe", kSqlNumeroNFe);
+    Q_ExcluirTitulos = Consulta(ui, "Q_ExcluirTitulos", kSqlExcluirTitulos);
+    Q_TaxaDescontoContratual = Consulta(ui, "Q_TaxaDescontoContratual", kSqlTaxaDescontoContratual);
+    Q_VerificaLoteValidade = Consulta(ui, "Q_VerificaLoteValidade", kSqlVerificaLoteValidade);
+    Q_ItemPedidoBO = Consulta(ui, "Q_ItemPedidoBO", kSqlItemPedidoBO);
+    Q_GeraTituloPagar = Consulta(ui, "Q_GeraTituloPagar", kSqlGeraTituloPagar);
+    Q_Atualiza_Item = Consulta(ui, "Q_Atualiza_Item", kSqlAtualizaItem);
+    Q_validaAlteracaoDistribuicao = Consulta(ui, "Q_validaAlteracaoDistribuicao", kSqlValidaAlteracaoDistribuicao);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -547,6 +801,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_OrdemAbastecimento = ui.source(u"DS_OrdemAbastecimento"_s, Q_OrdemAbastecimento);
     DS_CartaFrete = ui.source(u"DS_CartaFrete"_s, Q_CartaFrete);
     DS_Compra = ui.source(u"DS_Compra"_s, Q_Compra);
+    DS_DivergenciaCompra = ui.source(u"DS_DivergenciaCompra"_s, Q_DivergenciaCompra);
+    DS_ItensOcorencias = ui.source(u"DS_ItensOcorencias"_s, Q_ItensOcorencias);
+    ds_DivergenciaRecepcaoFisica = ui.source(u"ds_DivergenciaRecepcaoFisica"_s, Q_DivergenciaRecepcaoFisica);
+    dsWorkflow = ui.source(u"dsWorkflow"_s, qryWorkflow);
+    DS_ItensOrdemCompra = ui.source(u"DS_ItensOrdemCompra"_s, Q_ItensOrdemCompra);
+    DSQ_Empenho = ui.source(u"DSQ_Empenho"_s, Q_Empenho);
+    DS_Protocolo = ui.source(u"DS_Protocolo"_s, Q_Protocolo);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
 
@@ -576,6 +837,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit_ChaveAcessoNFe = esq.edit(u"DBEdit_ChaveAcessoNFe"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso"_s, at(2, 1, 1, 5));
     DBEdit31 = esq.edit(u"DBEdit31"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(2, 7));
     b_moeda = lupa(esq, "b_moeda", at(2, 8));
+    // The SEFAZ consultation of the typed key: consult, synchronise, and the result's two icons.
+    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 9, 1, 2));
+    PnConsultaChaveAcesso = sefaz.widget();
+    const auto icone = [&sefaz, this](const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
+        QPushButton* b = sefaz.button(QString::fromLatin1(nome), {}, {}, dica);
+        b->setIcon(style()->standardIcon(figura));
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SBConsultaSEFAZ = icone("SBConsultaSEFAZ", QStyle::SP_FileDialogContentsView, u"Consultar situação da Nota na SEFAZ."_s);
+    SBSinconizaSEFAZ = icone("SBSinconizaSEFAZ", QStyle::SP_BrowserReload, u"Sincronizar com SEFAZ."_s);
+    SBResultadoSefazOk = icone("SBResultadoSefazOk", QStyle::SP_DialogApplyButton, {});
+    SBResultadoSefazErro = icone("SBResultadoSefazErro", QStyle::SP_MessageBoxCritical, {});
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) {
+        b->setEnabled(false);
+        b->hide();
+    }
+    sefaz.stretch();
     DBEdit3 = esq.edit(u"DBEdit3"_s, campo("SERIE"), u"Série"_s, at(3, 1));
     DBEdit2 = esq.edit(u"DBEdit2"_s, campo("ESPECIE"), u"Espécie"_s, at(3, 3));
     DBEdtModeloDocumento = esq.edit(u"DBEdtModeloDocumento"_s, campo("CODIGO_MODELO_DOCUMENTO"), u"Modelo"_s, at(3, 5));
@@ -682,7 +962,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     tbsContabil = contabil.widget();
     lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
     contabil.edit(u"DBEdit23"_s, campo("CODIGO_EMPENHO"));
-    contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
+    DBEdit24 = contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
+    b_objeto_custo = lupa(contabil, "b_objeto_custo");
     contabil.stretch();
     platform::Area energia = inferior.page(PageControl2, u"tbsEnergia"_s, u"Energia"_s, Arrange::Row);
     tbsEnergia = energia.widget();
@@ -821,8 +1102,33 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                     {{u"OCORRENCIA"_s, u"Ocorrência"_s, 360}, {u"VALOR_A"_s, u"Valor A"_s, 100},
                                      {u"VALOR_B"_s, u"Valor B"_s, 100}, {u"TIPO"_s, u"Tipo"_s, 50}},
                                     grow());
-    conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column).stretch();
-    conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column).stretch();
+    view_RecepcaoFisica = divNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
+                                       {{u"PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
+                                        {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
+                                        {u"DIFERENCA_QTDE"_s, u"Diferença Qtde"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
+                                        {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
+                                        {u"DIFERENCA_PESO"_s, u"Diferença Peso"_s, 100},
+                                        {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80}},
+                                       grow());
+    platform::Area divCompra =
+        conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
+    cxGridDBTableView1 = divCompra.grid(u"cxGridDBTableView1"_s, DS_DivergenciaCompra,
+                                        {{u"TIPO"_s, u"Tipo"_s, 50}, {u"OCORRENCIA"_s, u"Ocorrência"_s, 360},
+                                         {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100},
+                                         {u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"ID Ocorrência:"_s, 90},
+                                         {u"SITUACAO_OCORRENCIA"_s, u"Situação"_s, 140}},
+                                        grow());
+    platform::Area divResolvidas =
+        conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column);
+    view_ItensOcorrencias = divResolvidas.grid(u"view_ItensOcorrencias"_s, DS_ItensOcorencias,
+                                               {{u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"Ocorrência"_s, 80},
+                                                {u"DESCRICAO_DIVERGENCIA"_s, u"Divergência"_s, 260},
+                                                {u"TIPO_DIVERGENCIA"_s, u"Tipo"_s, 180},
+                                                {u"DESCRICAO_OCORRENCIA"_s, u"Ocorrência de Resolução"_s, 220},
+                                                {u"SITUACAO_ITEM"_s, u"Situação"_s, 140},
+                                                {u"USUARIO_CRIACAO"_s, u"Criação"_s, 100},
+                                                {u"USUARIO_APROVACAO"_s, u"Aprovação"_s, 100}},
+                                               grow());
     platform::Area botoesConferencia = conferencia.panel(u"pnBotoesConferencia"_s, Arrange::Row);
     b_baixar = botoesConferencia.button(u"b_baixar"_s, u"&Baixar Divergências"_s);
     b_reabrir = botoesConferencia.button(u"b_reabrir"_s, u"Rea&brir Divergências"_s);
@@ -847,13 +1153,37 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     }
     frame::HabilitaCampo(DBEdit6, false);
     frame::HabilitaCampo(DBEdit26, false);
+    // The service value and the ICMS ST make the note's total again when left while the note is
+    // edited; the products total and the accessory expenses keep what they held on entering, for
+    // the item recalculation to compare.
+    for (platform::DBEdit* e : {DBEdit26, DBEdit29})
+        e->onExit = [this](QWidget&) {
+            const platform::DatasetState estado = nota().state();
+            if (estado == platform::DatasetState::Edit || estado == platform::DatasetState::Insert) Valor_Total();
+        };
+    DBEdit9->onEnter = [this](QWidget&) { DBEdit9Enter(); };
+    DBEdit7->onEnter = [this](QWidget&) { DBEdit7Enter(); };
+    DBEdit7->onExit = [this](QWidget&) { DBEdit7Exit(); };
+    DBEdit9->onExit = [this](QWidget&) { DBEdit9Exit(); };
+    DBEdit8->onExit = [this](QWidget&) { DBEdit8Exit(); };
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
 
+    // The company and the access key decide whether the key is consulted at SEFAZ.
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
+
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
     TimerSefaz->setInterval(6000);
+    // Each tick takes away the consultation's last result.
+    connect(TimerSefaz, &QTimer::timeout, this, [this] {
+        if (!LblResultadoSefaz->isVisible()) return;
+        LblResultadoSefaz->clear();
+        LblResultadoSefaz->hide();
+        LblResultadoSefaz->setPalette({});
+    });
 
     // The F3 keys of the header's lookup fields.
     for (const TeclaPesquisa& t : TeclasPesquisa())
@@ -972,8 +1302,28 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         q->close();
         q->bind(u"sequencial_nota_entrada"_s, chave).open();
     }
+    // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
+    platform::Query& parametros = lista_.Q_NotaEntradaParametro();
+    const int console = parametros.active() && !parametros.isEmpty()
+                            ? Inteiro(parametros.field(u"UTILIZA_CONSOLE_DIVERGENCIA"_s).value())
+                            : 0;
     Q_Compra->close();
-    Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).bind(u"console"_s, console).open();
+    for (platform::Query* q : {Q_DivergenciaCompra, Q_ItensOcorencias}) {
+        q->close();
+        q->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
+    Q_DivergenciaRecepcaoFisica->close();
+    Q_DivergenciaRecepcaoFisica->bind(u"P_SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    for (const char* c : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO", "PESO_NF_COMPLEMENTO",
+                          "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"})
+        Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.0000"_s;
+    Q_DivergenciaRecepcaoFisica->field(u"PESO_SAIDA"_s).displayFormat = u"#,###,###,##0.000"_s;
+    for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
+                          "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
+        Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    qryWorkflow->close();
+    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     Q_ModalidadeFrete->close();
     const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
     Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
@@ -1052,6 +1402,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
 
     AplicaLayout();
+    // Step 18: with the unified chart an edited note's commitment is a ledger account, which fixes
+    // what its cost object may be.
+    if (!inserindo && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
 
     // Step 25: the header values the item recalculation compares.
     new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
@@ -1059,7 +1412,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     new_descontos = old_descontos = valor("DESCONTOS").toDouble();
     valida_ordem_compra_animais = true;
 
-    // Step 28: the freight letter.
+    // Step 28: how the distribution picks its accounts, then the freight letter.
+    Q_VerificaNotasReferenciadas->close();
+    Q_VerificaNotasReferenciadas->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
     Q_CartaFrete->close();
     const QVariant cartaFrete = valor("SEQUENCIAL_CARTA_FRETE");
     gbCartaFrete->setVisible(!platform::isNull(cartaFrete));
@@ -1074,9 +1429,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     verificaWorkflow();
     habilitaDesabilitaCampos();
 
-    // Steps 30 and 31: the enable rule (the refund rule its last step) and the lower panel.
+    // Steps 30 and 31: the enable rule (the refund rule its last step), the lower panel and the
+    // model's default species and series.
     ativaDesativaTela(StatusAoAbrir(situacao()));
     exibePageControlInferior();
+    Q_EspecieSerie->close();
+    Q_EspecieSerie->bind(u"CODIGO"_s, modelo).open();
 
     // Step 32: the SEFAZ state of this showing.
     v_codigo_modelo_documento_old = modelo;
@@ -1084,6 +1442,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ErroChaveAcessoSefaz = u"N"_s;
     v_ChaveAcessoNfe.clear();
     SincronizaTecnoSpeed = 0;
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
+    for (QPushButton* b : {SBSinconizaSEFAZ, SBConsultaSEFAZ}) b->setEnabled(false);
+    // Step 33: the SEFAZ consultation, the order history, the supplier or customer fields.
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
@@ -1101,6 +1462,120 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
+{
+    platform::Query& n = nota();
+    contaContabil_ = frame::VerificaContaContabil(n.database()->connection(), codigoEmpenho, valor("CODIGO_EMPRESA"));
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    // Only a value that changes is written: checking the account of an opened note leaves a note
+    // whose cost object already agrees unchanged.
+    const auto define = [&n](const char* campo, const QVariant& v) {
+        platform::Field& f = n.field(QString::fromLatin1(campo));
+        if (f.value() != v) f.setValue(v);
+    };
+    const auto objetoEditavel = [this](bool sim) {
+        b_objeto_custo->setEnabled(sim);
+        frame::HabilitaCampo(DBEdit24, sim);
+    };
+    const RegraObjetoCusto r = ObjetoCustoDaConta(contaContabil_.possuiCentroCusto, contaContabil_.possuiObjetoCusto);
+    if (r == RegraObjetoCusto::Unico) {
+        define("CODIGO_OBJETO_CUSTO", contaContabil_.codigoObjetoCusto);
+        define("DESCRICAO_OBJETO_CUSTO", contaContabil_.descricaoObjetoCusto);
+        objetoEditavel(false);
+    } else if (r == RegraObjetoCusto::Livre) {
+        if (situacao() != u"F") objetoEditavel(true);
+    } else {
+        define("CODIGO_OBJETO_CUSTO", QVariant());
+        define("DESCRICAO_OBJETO_CUSTO", QVariant());
+        objetoEditavel(false);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
+{
+    ConfiguraConsultaSefaz();
+    ErroChaveAcessoSefaz = u"N"_s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
+{
+    const QString chave = valor("CHAVE_ACESSO_NFE").toString().trimmed();
+    // An imported note's key came with its document: there is nothing to consult.
+    if (chave.isEmpty() || Inteiro(valor("IMPORTADA")) == 1) {
+        ErroChaveAcessoSefaz = u"N"_s;
+        return;
+    }
+    SBSinconizaSEFAZ->setEnabled(true);
+    SBConsultaSEFAZ->setEnabled(true);
+    ConfiguraConsultaSefaz();
+    // A key typed again unchanged is not consulted twice.
+    if (PnConsultaChaveAcesso->isVisibleTo(this) && chave != v_ChaveAcessoNfe) {
+        SincronizaTecnoSpeed = 0;
+        VerificaSituacaoSefaz();
+    }
+    v_ChaveAcessoNfe = chave;
+}
+
+// The products total, the accessory expenses and the discount as left, Null as 0, for the item
+// recalculation to compare with what they held on entering.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
+{
+    if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
+    new_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
+{
+    new_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
+{
+    new_descontos = valor("DESCONTOS").toDouble();
+    RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter() { old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Enter()
+{
+    old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
+    // A category that asks for the return bulletin takes the products' value from its bulletins:
+    // with one linked the value is not typed; without, it starts from zero.
+    if (FsolicitarBoletimOcorrencia != 1) return;
+    if (Q_BO->active() && !Q_BO->isEmpty()) {
+        platform::Messages::advertencia(
+            u"Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "_s);
+        platform::abortSilently();
+    }
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"TOTAL_PRODUTOS"_s).setValue(0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ConsultaChaveAcessoAtiva()
+{
+    if (valor("CODIGO_MODELO_DOCUMENTO").toString() != u"55") return false;
+    return Inteiro(nota().database()->connection().scalar(
+               u"SELECT COALESCE(max(p.consulta_chave_acesso_sefaz), 0) FROM tulva_mat.nota_entrada_parametros p "
+               u"WHERE p.codigo_empresa = :empresa"_s,
+               {{u"empresa"_s, valor("CODIGO_EMPRESA")}}))
+           > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraConsultaSefaz()
+{
+    LblResultadoSefaz->clear();
+    LblResultadoSefaz->hide();
+    TimerSefaz->stop();
+    const bool chave = DBEdit_ChaveAcessoNFe->isEnabled() && !DBEdit_ChaveAcessoNFe->isReadOnly();
+    const bool exibe = ExibeConsultaChaveAcesso(ConsultaChaveAcessoAtiva(), chave, auxT == 0, Inteiro(valor("IMPORTADA")) == 1);
+    PnConsultaChaveAcesso->setVisible(exibe);
+    if (exibe) TimerSefaz->start();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()
@@ -1427,6 +1902,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
     platform::Guarded([this] {
         Q_Item_Entrada->close();
         Q_Compra->close();
+        Q_DivergenciaRecepcaoFisica->close();
         TimerSefaz->stop();
         platform::Query& n = nota();
         // What the closing left in edit the base discards once the window is gone; it goes first.

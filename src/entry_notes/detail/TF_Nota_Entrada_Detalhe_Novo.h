@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
+#include "frame/ContaContabil.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/DBGrid.h"
 
@@ -48,7 +49,8 @@ namespace tulva::entry_notes::detail {
 //
 // The members later work fills are call points that do nothing yet, each named with the work
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
-// orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ consultation.
+// orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
+// consultation (its panel and timer are here).
 class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -74,6 +76,34 @@ public:
     bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
     int QuantidadeItensSelecionados() const;
+    // The SEFAZ consultation of the typed key (`ExibeConsultaChaveAcesso`): its last result
+    // emptied, its panel and 6-second timer on only for a new NF-e the user types while the
+    // company consults its keys (NOTA_ENTRADA_PARAMETROS.CONSULTA_CHAVE_ACESSO_SEFAZ); run by the
+    // opening, and by the header's model, key, company and category exits.
+    void ConfiguraConsultaSefaz();
+    bool ConsultaChaveAcessoAtiva();
+    // The value fields' entries: the accessory expenses and the products total they held (0 for
+    // Null); with the category's bulletin demand, the products total is not typed while a bulletin
+    // is linked ("Não é possível alterar o \"Valor Produtos\"...") and starts from 0 otherwise.
+    void DBEdit9Enter();
+    void DBEdit7Enter();
+    // The header's exits: the company's and the key's set the SEFAZ consultation again (a key
+    // typed on a note the user types enables its consult and sync buttons and, when it changed,
+    // is consulted; an empty key or an imported note's is no error); the products total, the
+    // accessory expenses and the discount keep what they were left with (Null as 0) and run the
+    // item recalculation, the products total the note's total first when above 0.
+    void DBEdit5Exit();
+    void DBEdit_ChaveAcessoNFeExit();
+    void DBEdit7Exit();
+    void DBEdit9Exit();
+    void DBEdit8Exit();
+    // The note's commitment as a ledger account of its company (`Q_ContaContabil` read again; the
+    // note put in edit): an account with a cost centre and a single cost object fills that object
+    // and locks it; one with a cost centre opens it (a closed note's stays as it is); one without,
+    // or no account, clears and locks it. The opening runs it for an edited note under the unified
+    // chart; the commitment's exit and the distribution's checks call it too.
+    void verifica_conta_contabil(const QVariant& codigoEmpenho);
+    const frame::ContaContabil& Q_ContaContabil() const { return contaContabil_; }
 
     // ---- datasets
     platform::Query* Q_Item_Entrada = nullptr;
@@ -99,7 +129,29 @@ public:
     platform::UpdateSql* UPD_NotaEntradaAnexos = nullptr;
     platform::Query* qryOrdCompAnimais = nullptr;
     platform::UpdateSql* updOrdCompAnimais = nullptr;
-    platform::Query* Q_Compra = nullptr;
+    platform::Query* Q_Compra = nullptr;                    // console 1: the divergences no occurrence took
+    platform::Query* Q_DivergenciaCompra = nullptr;         // taken by an occurrence not yet resolved
+    platform::Query* Q_ItensOcorencias = nullptr;           // the items of the resolved occurrences
+    platform::Query* Q_DivergenciaRecepcaoFisica = nullptr; // per material, PPL_DIVERGENCIA_NOTA
+    platform::Query* qryWorkflow = nullptr;                 // the settlement requests, latest first
+    platform::Query* Q_ParametrosFinanceiro = nullptr;      // data_entrada, codigo_empresa
+    platform::Query* Q_ModalidadeTransporte = nullptr;      // sequencial_categoria_entrada
+    platform::Query* Q_EspecieSerie = nullptr;              // CODIGO: the note's document model
+    platform::Query* Q_ItensOrdemCompra = nullptr;          // sequencial_nota_entrada, codigo_material
+    platform::Query* Q_Empenho = nullptr;                   // CODIGO_FORNECEDOR
+    platform::Query* Q_Protocolo = nullptr;                 // SEQUENCIAL_NOTA_ENTRADA: the payment protocol's titles
+    platform::Query* Q_VerificaNotasReferenciadas = nullptr; // REFERENCIADA of the note, opened with it
+    platform::Query* Q_Divergencias = nullptr;                // sequencial_nota_entrada: its "RF" divergences
+    platform::Query* Q_PermissaoBaixarDivergencias = nullptr; // codigo_empresa, USUARIO
+    platform::Query* Q_Invoice = nullptr;                     // id_invoice
+    platform::Query* Q_NumeroNFe = nullptr;                   // CODIGO_EMPRESA, TIPO_NOTA: draws the number
+    platform::Query* Q_ExcluirTitulos = nullptr;              // sequencial_nota_entrada: execSql, the note's payables go
+    platform::Query* Q_TaxaDescontoContratual = nullptr;      // sequencial_nota_entrada
+    platform::Query* Q_VerificaLoteValidade = nullptr;        // sequencial_item_entrada: batches with printed labels
+    platform::Query* Q_ItemPedidoBO = nullptr;                // sequencial_nota_entrada: bulletin items shipped loose
+    platform::Query* Q_GeraTituloPagar = nullptr;             // execSql: one payable of the note
+    platform::Query* Q_Atualiza_Item = nullptr;               // execSql: one item's shares and ICMS
+    platform::Query* Q_validaAlteracaoDistribuicao = nullptr; // sequencial_nota_entrada, CODIGO_EMPENHO
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
@@ -124,6 +176,13 @@ public:
     platform::DataSource* DS_NotaEntradaAnexos = nullptr;
     platform::DataSource* dsOrdCompAnimais = nullptr;
     platform::DataSource* DS_Compra = nullptr;
+    platform::DataSource* DS_DivergenciaCompra = nullptr;
+    platform::DataSource* DS_ItensOcorencias = nullptr;
+    platform::DataSource* ds_DivergenciaRecepcaoFisica = nullptr;
+    platform::DataSource* dsWorkflow = nullptr;
+    platform::DataSource* DS_ItensOrdemCompra = nullptr;
+    platform::DataSource* DSQ_Empenho = nullptr;
+    platform::DataSource* DS_Protocolo = nullptr;
     platform::DataSource* DS_ModalidadeFrete = nullptr;
     platform::DataSource* DS_UF = nullptr;
     platform::DataSource* ds_DocumentosRelacionados = nullptr;
@@ -179,6 +238,11 @@ public:
     QWidget* panel_Solicitante = nullptr;
     QGroupBox* GroupBox5 = nullptr; // state
     QLabel* LblResultadoSefaz = nullptr;
+    QWidget* PnConsultaChaveAcesso = nullptr;
+    QPushButton* SBConsultaSEFAZ = nullptr;
+    QPushButton* SBSinconizaSEFAZ = nullptr;
+    QPushButton* SBResultadoSefazOk = nullptr;
+    QPushButton* SBResultadoSefazErro = nullptr;
 
     // The lower header tabs.
     QWidget* pnlPageControl2 = nullptr;
@@ -190,6 +254,8 @@ public:
     platform::DBEdit* DBEditPlaca = nullptr;
     platform::DBEdit* DBEditUfPlaca = nullptr;
     QLabel* lblEmpenho = nullptr;
+    platform::DBEdit* DBEdit24 = nullptr; // cost object
+    QPushButton* b_objeto_custo = nullptr;
 
     // The totals.
     QWidget* pnBottom = nullptr;
@@ -246,6 +312,9 @@ public:
     platform::DBGrid* view_Invoice = nullptr;
     platform::DBGrid* view_Anexos = nullptr;
     platform::DBGrid* view_Conferencia = nullptr;
+    platform::DBGrid* view_RecepcaoFisica = nullptr;
+    platform::DBGrid* cxGridDBTableView1 = nullptr; // the purchase divergences
+    platform::DBGrid* view_ItensOcorrencias = nullptr;
     QPushButton* b_baixar = nullptr;
     QPushButton* b_reabrir = nullptr;
     QPushButton* b_EnviarAnalise = nullptr;
@@ -288,6 +357,7 @@ public:
     int utiliza_workflow = 0;
     int plano_contas_unificado = 0;
     int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0;
+    int FsolicitarBoletimOcorrencia = 0; // the category asks for the return bulletin (its exit sets it)
     int auxT = 0;
     int tamanho_form = 0;
     double numero_antigo = 0;
@@ -329,10 +399,12 @@ private:
     QVariant valor(const char* campo) const;
     QString situacao() const;
 
-    // Call points that later work fills: the category's exit (header fields), the items' reload,
-    // the SEFAZ consultation panel, the placeholder edits, the supplier or customer fields.
+    // Call points that later work fills: the category's exit (header fields), the placeholder
+    // edits, the supplier or customer fields, the order history, the workflow panel.
     void DBEdit28Exit() {}
-    void ConfiguraConsultaSefaz() {}
+    void Valor_Total() {} // the note's total from its values (the header fields' work)
+    void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
+    void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() {}
     void AjustaCamposPessoa() {}
     void ExibeHistoricoOC() {}
@@ -344,10 +416,11 @@ private:
     DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
     QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
+    frame::ContaContabil contaContabil_;
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
-// (and releases them in reverse): each sub-window's own work registers its factory.
+// (and releases them in that same order): each sub-window's own work registers its factory.
 struct SubJanelasDetalhe {
     std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> frete, ordem, item, outraTributacao, divergencia, custo,
         historicoEquipamento, tributacao, documentos, anexos;

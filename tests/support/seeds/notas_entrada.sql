@@ -4,7 +4,9 @@
 -- Suppliers 4081 and 4083 (MS) and carrier 4082 (SP), whose CNPJs are stored as digits, as the
 -- destined-document service writes them; customer 981 (a return's). Categories 8101 (purchases,
 -- model 55), 8102 (freight, model 57), 8103 (restricted, the test login listed), 8104 (restricted
--- to "DIRETOR"), 8105 (customer returns). Entry notes of company 81 entered in the last days:
+-- to "DIRETOR"), 8105 (customer returns); the freight category fixes the freight type "F".
+-- Models 55 (species NFE, series 1 written "000") and 57 (CTE, series 1); company 81's payables
+-- fall due 28 days after entry at the earliest. Entry notes of company 81 entered in the last days:
 --   8001 open, NF-e of 4081 (its stored XML valid, events CC then CO, two stock transfers);
 --   8002 open, NF-e of 4083 (stored XML valid, event CC); 8003 divergences; 8004 warnings;
 --   8005 cancelled; 8006 denied; 8007 closed; 8008 awaiting analysis; 8009 analysed;
@@ -41,8 +43,10 @@ INSERT INTO tulva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_do
 VALUES (81, '000000000', 0, 1);
 INSERT INTO tulva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (81, '/var/lib/tulva/xml_entrada');
 INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;
-INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
-VALUES (8155, '55', 'Nota Fiscal Eletrônica'), (8157, '57', 'Conhecimento de Transporte Eletrônico');
+INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, especie_padrao, serie_padrao, formato_serie)
+VALUES (8155, '55', 'Nota Fiscal Eletrônica', 'NFE', '1', '000'), (8157, '57', 'Conhecimento de Transporte Eletrônico', 'CTE', '1', NULL);
+INSERT INTO tulva_fin.parametros (codigo_empresa, dias_minimo_vencimento, aprova_titulo_fechamento_nota, permite_aprovacao_criador)
+VALUES (81, 28, 0, 1);
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao, imprime_nota_devolucao)
 VALUES (8101, 'COMPRA DE INSUMOS', 8155, 0, 0, 0, 0),
        (8102, 'CONHECIMENTO DE FRETE', 8157, 0, 1, 0, 0),
@@ -52,6 +56,7 @@ VALUES (8101, 'COMPRA DE INSUMOS', 8155, 0, 0, 0, 0),
        (8106, 'SERVIÇOS POR CONTRATO', 8155, 0, 0, 0, 0),
        (8107, 'COMPRA COM BOLETIM DE OCORRÊNCIA', 8155, 0, 0, 0, 0);
 UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8106;
+UPDATE tulva_mat.categoria_nota_entrada SET tipo_frete = 'F' WHERE numero = 8102;
 UPDATE tulva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE numero = 8107;
 INSERT INTO tulva_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username)
 VALUES (8103, tulva.usuario_banco()), (8104, 'DIRETOR');
