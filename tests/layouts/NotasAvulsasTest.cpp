@@ -1,14 +1,19 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
-// notas_avulsas_leiaute: the Quendal form's golden picture of note 123 (15 items, two sheets)
-// read back at the form's positions against values worked out from the seed; its paging and
-// numbering cases as tables; the marking kept only when the job left (a refused job, a preview
-// and a failing note keep nothing, the caller's transaction stays open); the notes left out.
+// notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
+// sheets), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read
+// back at the forms' positions against values worked out from the seed; their paging, body and
+// numbering cases as tables; the marking kept only when the job left (a refused job, a preview, a
+// failing or refused note keep nothing, the caller's transaction stays open); the hand-over by
+// company; the notes left out.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 
 #include "frame/ClausulaIn.h"
+#include "frame/Digitos.h"
+#include "frame/Texto.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
@@ -131,7 +136,7 @@ TEST_F(NotasAvulsas, QuendalPrintsNote123OnTwoSheetsAtItsPlaces)
 
     const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
     ASSERT_FALSE(inscricao.isEmpty());
-    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30D");
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
     const std::vector<Posicao> cabecalho = {
         {3, 60, "XX"}, {3, 86, "007001"}, {8, 2, "5101-Venda de producao do"}, {8, 30, "5101"},
         {11, 2, "Casa de Carnes Pantanal"}, {11, 62, "12.345.678/0001-95"}, {11, 85, "16/03/2026"},
@@ -398,6 +403,264 @@ TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
     EXPECT_EQ(doc->pages.size(), 2u);
     EXPECT_EQ(situacao(11103), "G");
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Notas não impressas (cadastro incompleto): 125."))) << ui.texts().join(u'|').toStdString();
+}
+
+// ---- Duvesca and its plants
+
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvesca;
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvescaIbiuna;
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvescaItajai;
+
+// Note 126 of company 4 (SIF 4004) on the Ibiuna form: three titles, two items, the body
+// observation and the ICMS group's text, the producer line and its ICMS line in the box, two
+// classifications, the stubs and the item list.
+TEST_F(NotasAvulsas, IbiunaPrintsNote126AtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "Setup";
+    test::expectGolden(QStringLiteral("ibiuna_avulsa_126.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/ibiuna_avulsa_126.txt")));
+    ASSERT_EQ(doc->pages.size(), 1u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 96 lines x 150 columns, S20cpp, 8 lines per inch")));
+    const QString produtor = QStringLiteral("MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF 4004");
+    LeNaFigura(figura, 1, {
+        {3, 87, "XX"}, {3, 120, "000126"}, {8, 5, "Venda de producao do estabelecimento"}, {8, 48, "5.101"},
+        {11, 5, "1111 - Casa de Carnes Pantanal"}, {11, 92, "12.345.678/0001-95"}, {11, 123, "18/03/2026"},
+        {13, 5, "Rua Marcelino Pires 1200"}, {13, 81, "Centro"}, {13, 104, "79805-111"}, {13, 123, "18/03/2026"},
+        {15, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 83, "MS"}, {15, 92, "283456789"}, {15, 123, "10:30:15"},
+        // Titles 1 and 3 on the left, 2 on the right, by due date.
+        {17, 12, "126-1"}, {17, 38, "18/04/2026"}, {17, 57, "    200,00"},
+        {17, 79, "126-2"}, {17, 104, "18/05/2026"}, {17, 123, "    250,00"},
+        {18, 12, "126-3"}, {18, 38, "18/06/2026"}, {18, 57, "    250,00"},
+        // 2 x 40 kg at 15,00 and 1 x 10 kg at 10,00.
+        {22, 6, "   1111"}, {22, 16, "PICANHA BOVINA"}, {22, 68, "    002"}, {22, 78, "000"}, {22, 82, "KG"},
+        {22, 91, " 40,00"}, {22, 104, "     15,0000"}, {22, 122, "    600,00"}, {22, 134, "12,0"},
+        {23, 6, "   1112"}, {23, 16, "COSTELA BOVINA"}, {23, 122, "    100,00"},
+        // The body observation right after the items, then the ICMS group's text.
+        {24, 16, "Carga lacrada"}, {25, 16, "Produto inspecionado pelo servico oficial."},
+        {43, 21, "700,00"}, {43, 46, "84,00"}, {43, 75, "0,00"}, {43, 101, "0,00"}, {43, 126, "700,00"},
+        {45, 21, "0,00"}, {45, 46, "0,00"}, {45, 75, "0,00"}, {45, 101, "0,00"}, {45, 126, "700,00"},
+        {48, 5, "Transportes Pantanal Ltda"}, {48, 89, "2"}, {48, 92, "MSA4444"}, {48, 120, "55666777000188"},
+        {50, 5, "Rua das Cargas 90"}, {50, 74, "Campo Grande do Sul Mato Gro"}, {50, 102, "MS"}, {50, 120, "280000111"},
+        {52, 11, "2"}, {52, 32, "CAIXA"}, {52, 100, "55,00"}, {52, 120, "50,00"},
+        {55, 5, produtor.left(48)}, {56, 5, produtor.mid(48)},
+        {55, 54, "   5101"}, {55, 63, "      700,00"}, {55, 76, "Venda                 "}, {55, 95, "       84,00"},
+        {55, 111, "12,00"},
+        {62, 54, "111-0201.30.00"}, {62, 70, "112-0201.20.20"},
+        {66, 20, "18/03/2026"}, {66, 36, "Cliente: 1111 - Casa de Carnes Pantanal"}, {66, 90, "Valor Total: 700,00"},
+        {66, 118, "000126"}, {70, 11, "1111 - Casa de Carnes Pantanal"}, {70, 75, "000126"}, {70, 114, "18/03/2026"},
+        {72, 9, "   1111"}, {72, 17, "PICANHA BOVINA"}, {72, 101, " 40,00"}, {72, 108, "     15,0000"}, {72, 122, "    600,00"},
+        {73, 9, "   1112"}, {73, 122, "    100,00"},
+    });
+    EXPECT_TRUE(figura.contains(QStringLiteral("3,120 [comp12] \"000126\"")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("48,92 [comp12] \"MSA4444\"")));
+    EXPECT_EQ(situacao(11104), "I");
+    EXPECT_EQ(numero(11104), 126);
+    EXPECT_EQ(titulo(111041), "126-1");
+    EXPECT_EQ(sequencia(4), 400) << "never lowered";
+}
+
+// Note 127 of company 5 (no SIF) to a person on the Itajai form: its own places, no producer line.
+TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaItajai, {11105});
+    ASSERT_TRUE(doc.has_value());
+    test::expectGolden(QStringLiteral("itajai_avulsa_127.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/itajai_avulsa_127.txt")));
+    LeNaFigura(figura, 1, {
+        {2, 85, "XX"}, {2, 120, "000127"}, {7, 5, "Venda de producao do estabelecimento"}, {7, 47, "5.101"},
+        {10, 5, "1112 - Joao da Silva"}, {11, 88, "111.222.333-44"}, {11, 123, "19/03/2026"},
+        {12, 5, "Rua Rural 7"}, {13, 81, "Vila"}, {13, 103, "79805-112"}, {13, 123, "19/03/2026"},
+        {14, 5, "Dourados"}, {15, 81, "MS"}, {15, 123, "10:30:15"},
+        {21, 6, "   1112"}, {21, 16, "COSTELA BOVINA"}, {21, 72, "    001"}, {21, 83, "000"}, {21, 87, "KG"},
+        {21, 91, "  9,00"}, {21, 100, "     10,0000"}, {21, 118, "     90,00"}, {21, 133, "12,0"},
+        {39, 21, "90,00"}, {39, 46, "10,80"}, {39, 126, "90,00"}, {41, 126, "90,00"},
+        {44, 5, "O PROPRIO"}, {45, 89, "2"}, {48, 11, "1"}, {48, 32, "CAIXA"}, {49, 100, "10,00"}, {49, 120, "9,00"},
+        {52, 54, "   5101"}, {52, 63, "       90,00"}, {52, 95, "       10,80"},
+        {59, 54, "112-0201.20.20"},
+        {64, 20, "19/03/2026"}, {64, 36, "Cliente: 1112 - Joao da Silva"}, {64, 90, "Valor Total: 90,00"}, {64, 118, "000127"},
+    });
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 51, 5), QString()) << "no SIF, no producer line";
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 70, 11), QString()) << "no second stub line";
+    EXPECT_EQ(situacao(11105), "I");
+}
+
+// The plants' body and boxes: a long description, the body limit, the ICMS lines up to the
+// classifications' line, the titles the form holds, the producer line's names.
+TEST_F(NotasAvulsas, PlantFormsCases)
+{
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        bool recusada;
+        std::vector<Posicao> textos; // "" nothing there
+    };
+    const auto itens = [](int n, const char* descricao) {
+        return QStringList{QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11104"),
+                           QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 11104"),
+                           QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                          " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total)"
+                                          " SELECT 1119000 + g, 11104, '1112', %2, 'KG', 1, 10, 10 FROM generate_series(1, %1) g")
+                               .arg(n).arg(QString::fromUtf8(descricao))};
+    };
+    const Caso casos[] = {
+        {"a description of 120 characters on three lines", itens(1, "repeat('ABCDEFGHIJ', 12)"), false,
+         {{22, 16, QStringLiteral("ABCDEFGHIJ").repeated(5)}, {23, 16, QStringLiteral("ABCDEFGHIJ").repeated(5)},
+          {24, 16, QStringLiteral("ABCDEFGHIJ").repeated(2)}, {25, 16, ""}}},
+        {"20 body lines print", itens(20, "'ITEM ' || g"), false, {{41, 16, "ITEM 20"}, {43, 126, "700,00"}}},
+        {"21 refuse the note", itens(21, "'ITEM ' || g"), true, {}},
+        {"eight ICMS lines: seven print, the classifications keep their line",
+         {QStringLiteral("INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                         " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                         " SELECT 11104, 1, 1, 5101, g, 12, 1 FROM generate_series(1, 7) g")},
+         false, {{61, 54, "   5101"}, {62, 54, "111-0201.30.00"}}},
+        {"six titles print five, the fifth on the right of 19",
+         {QStringLiteral("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,"
+                         " data_vencimento, valor, sequencial_especie_titulo)"
+                         " SELECT 111050 + g, 4, '126-' || (3 + g), DATE '2026-07-01' + 30 * g, 10, 111 FROM generate_series(1, 3) g"),
+          QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+                         " SELECT 111050 + g, 11104 FROM generate_series(1, 3) g")},
+         false, {{18, 79, "126-4"}, {19, 79, "126-5"}, {19, 12, ""}, {20, 79, ""}}},
+        {"company 2's legal name from the settings", {QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 2002").left(48)}}},
+        {"company 6's", {QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR IND. COM. ALIM. VELDORA LTDA SIF 6006").left(48)}}},
+        {"no SIF: the additional observations from the box's first line",
+         {QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4"),
+          QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = 'Obs adicional' WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, "Obs adicional"}}},
+    };
+    const test::ConfiguracaoDaVez nomes({{QStringLiteral("nota_saida_duvesca/razao_social_empresa_2"), QStringLiteral("FRIGORIFICO MIRAVETO S/A")},
+                                         {QStringLiteral("nota_saida_duvesca/razao_social_empresa_6"), QStringLiteral("IND. COM. ALIM. VELDORA LTDA")}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const QString& sql : c.sql) banco().execute(sql);
+        const int mensagens = ui.texts().size();
+        if (c.recusada) {
+            EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104}), platform::Abort);
+            ASSERT_EQ(ui.texts().size(), mensagens + 1);
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("A nota possui mais itens que o permitido!"));
+            EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+            EXPECT_EQ(situacao(11104), "G");
+        } else {
+            const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+            ASSERT_TRUE(doc.has_value());
+            for (const Posicao& p : c.textos)
+                EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Note 123 on the Duvesca form: the amount in words and two titles from its line, 16 item lines,
+// the observations, the CIF clause, the boxes, the producer line, its ICMS line, the additional
+// observations, classifications and stub.
+TEST_F(NotasAvulsas, DuvescaPrintsNote123AtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11101});
+    ASSERT_TRUE(doc.has_value());
+    test::expectGolden(QStringLiteral("duvesca_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/duvesca_avulsa_123.txt")));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 86 lines x 160 columns, S20cpp, 8 lines per inch")));
+    const QString extenso = frame::RemoveAcentos(frame::ValorPorExtenso(12050).toUpper());
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const QString cif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
+    LeNaFigura(figura, 1, {
+        {4, 98, "000123"}, {6, 98, "XX"}, {12, 1, "Venda de producao do estabelecimento"}, {12, 52, "5.101"},
+        {16, 1, "1111 - Casa de Carnes Pantanal"}, {16, 96, "12.345.678/0001-95"}, {16, 140, "16/03/2026"},
+        {19, 1, "Rua Marcelino Pires 1200"}, {19, 83, "Centro"}, {19, 112, "79805-111"}, {19, 140, "17/03/2026"},
+        {21, 1, "Dourados"}, {21, 61, "(67) 3421-5500"}, {21, 89, "MS"}, {21, 96, "283456789"}, {21, 140, "10:30:15"},
+        {25, 14, extenso}, {25, 101, "123-1"}, {25, 123, "15/04/2026"}, {25, 145, "  6.025,00"},
+        {26, 101, "123-2"}, {26, 145, "  6.025,00"},
+        {33, 1, "   1111"}, {33, 11, descricao.left(49)}, {33, 60, "    001"}, {33, 70, "111"}, {33, 76, "000"},
+        {33, 84, "KG"}, {33, 97, " 10,00"}, {33, 113, "   10,0000"}, {33, 135, "    100,00"}, {33, 149, "12,0"},
+        {33, 155, "0,0"}, {34, 11, descricao.mid(50)},
+        {35, 1, "   1112"}, {35, 70, "112"}, {48, 11, "CORTE BOVINO 15"}, {48, 135, "  1.500,00"},
+        {49, 11, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {50, 11, "Produto inspecionado pelo servico oficial."},
+        // 18 body lines: a line before the clause. The descriptions' 50th character lies under the
+        // quantity's column, as the form places them.
+        {52, 11, cif},
+        {56, 19, "12.000,00"}, {56, 50, "1.440,00"}, {56, 85, "0,00"}, {56, 115, "0,00"}, {56, 145, "12.000,00"},
+        {59, 19, "0,00"}, {59, 50, "0,00"}, {59, 85, "0,00"}, {59, 115, "0,00"}, {59, 145, "12.050,00"},
+        {63, 2, "Transportes Pantanal Ltda"}, {63, 95, "1"}, {63, 100, "MSA1111"}, {63, 126, "55666777000188"},
+        {65, 2, "Rua das Cargas 90"}, {65, 90, "Campo Grande do Sul Mato Gross"}, {65, 120, "MS"}, {65, 126, "280000111"},
+        {68, 11, "15"}, {68, 20, "CAIXA"}, {68, 120, "1250,50"}, {68, 146, "1200,00"},
+        {71, 2, "MERCADORIA PRODUZIDA POR Frigorífico Teste Ltda SIF 1001"},
+        {72, 81, "   5101"}, {72, 90, "   12.000,00"}, {72, 103, "Venda de producao pr  "}, {72, 128, "    1.440,00"},
+        {72, 145, "12,00"},
+        {73, 2, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {77, 84, "111-0201.30.00"}, {77, 100, "112-0201.20.20"},
+        {86, 36, "Cliente: 1111 - Casa de Carnes Pantanal"}, {86, 104, "Valor Total: 12.050,00"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 123) << "the note's own number";
+    EXPECT_EQ(titulo(111011), "123-1");
+    EXPECT_EQ(sequencia(1), 7000);
+}
+
+// The Duvesca form's body limit: 20 lines fit, the CIF clause making 21 refuses the note, and a
+// note refused keeps nothing of the job, the notes before it included; a description of 230
+// characters prints 200.
+TEST_F(NotasAvulsas, DuvescaBodyLimit)
+{
+    const auto itens = [&](int n) {
+        banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11106");
+        banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total)"
+                                       " SELECT 1119000 + g, 11106, '1112', 'ITEM ' || g, 'KG', 1, 10, 10"
+                                       " FROM generate_series(1, %1) g").arg(n));
+    };
+    itens(20);
+    {
+        const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11106});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 52, 11), QStringLiteral("ITEM 20"));
+        EXPECT_EQ(situacao(11106), "I");
+    }
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', tipo_frete = 'C', frete = 10 WHERE sequencial_nota_saida = 11106");
+    EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvesca, {11102, 11106}), platform::Abort);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("A nota possui mais itens que o permitido!")));
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_EQ(situacao(11106), "G");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET tipo_frete = 'F', frete = 0 WHERE sequencial_nota_saida = 11106");
+    itens(1);
+    banco().execute("UPDATE tulva_mat.item_nota_servico SET descricao = repeat('ABCDEFGHIJ', 23) WHERE sequencial_nota_saida = 11106");
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11106});
+    ASSERT_TRUE(doc.has_value());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextoEm(doc->pages.at(0), 33 + k, 11), QStringLiteral("ABCDEFGHIJ").repeated(5)) << k;
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 37, 11), QString());
+}
+
+// The hand-over: a selection whose highest company is 4 (or 5) prints every selected note on the
+// Ibiuna (or Itajai) form, and the Duvesca layout then ends silently without a job of its own.
+TEST_F(NotasAvulsas, DuvescaHandsOverToThePlants)
+{
+    struct Caso {
+        QVariantList notas;
+        int paginas;
+        int linhaXX, colunaXX;
+    };
+    for (const Caso& c : {Caso{{11101, 11104}, 2, 3, 87}, Caso{{11106, 11105}, 2, 2, 85}}) {
+        SCOPED_TRACE(c.linhaXX);
+        banco().execute("SAVEPOINT caso");
+        escolhe(c.notas);
+        platform::MatrixPrinter impressora;
+        impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        EXPECT_THROW(ImpressaoNotaAvulsaDuvesca(Chamada{nullptr, impressora}), platform::Abort);
+        ASSERT_TRUE(impressora.lastDocument().has_value());
+        const platform::MatrixDocument& doc = *impressora.lastDocument();
+        EXPECT_EQ(doc.setup.lines, 96);
+        ASSERT_EQ(int(doc.pages.size()), c.paginas);
+        for (const auto& pagina : doc.pages) EXPECT_EQ(TextoEm(pagina, c.linhaXX, c.colunaXX), QStringLiteral("XX"));
+        EXPECT_EQ(impressoras.dialogs, 1) << "one job, the target's";
+        for (const QVariant& n : c.notas) EXPECT_EQ(situacao(n.toInt()), "I");
+        impressoras.dialogs = 0;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace

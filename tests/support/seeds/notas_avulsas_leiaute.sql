@@ -81,7 +81,7 @@ INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
                                          codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total,
                                          aliquota_icms_nfe, situacao_icms)
 SELECT 1110100 + k, 11101, CASE WHEN k % 2 = 1 THEN '1111' ELSE '1112' END,
-       CASE WHEN k = 1 THEN 'PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30D'
+       CASE WHEN k = 1 THEN 'PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30'
             ELSE 'CORTE BOVINO ' || k END,
        'KG', k, 10 * k, 10.00, 100.00 * k, 12, '000'
   FROM generate_series(1, 15) k;
