@@ -19,6 +19,7 @@
 #include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PageSource.h"
 #include "platform/printing/RawPrint.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/ScriptedUi.h"
@@ -173,6 +174,9 @@ TEST_F(NotasAvulsas, QuendalPrintsNote123OnTwoSheetsAtItsPlaces)
         {61, 86, "007001"},
     });
     EXPECT_EQ(TextoEm(doc->pages.at(1), 48, 66), QString()) << "the city cut to 18";
+    // The first sheet as the preview draws it (docs/layouts/quendal-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("quendal-avulsa.png"));
     // The marking, kept as the job left: the number, the titles, the sequence.
     EXPECT_EQ(situacao(11101), "I");
     EXPECT_EQ(numero(11101), 7001);
@@ -559,6 +563,7 @@ TEST_F(NotasAvulsas, PlantFormsCases)
 // observations, classifications and stub.
 TEST_F(NotasAvulsas, DuvescaPrintsNote123AtItsPlaces)
 {
+    banco().execute("UPDATE tulva_fis.empresa SET sif = '1001' WHERE codigo_empresa = 1");
     const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11101});
     ASSERT_TRUE(doc.has_value());
     test::expectGolden(QStringLiteral("duvesca_avulsa_123.txt"), doc->picture());
@@ -597,6 +602,9 @@ TEST_F(NotasAvulsas, DuvescaPrintsNote123AtItsPlaces)
     });
     EXPECT_EQ(situacao(11101), "I");
     EXPECT_EQ(numero(11101), 123) << "the note's own number";
+    // The sheet as the preview draws it (docs/layouts/duvesca-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("duvesca-avulsa.png"));
     EXPECT_EQ(titulo(111011), "123-1");
     EXPECT_EQ(sequencia(1), 7000);
 }

@@ -1,5 +1,6 @@
 -- Manual notes (ORIGEM "M") printed on the manual-note layouts, over "empresa" (company 1), whole
--- of their own so that any program's database takes them. Companies 1 (SIF 1001), 2 (SIF 2002),
+-- of their own so that any program's database takes them (companies and sequences another seed
+-- made are left as they are). Companies 2 (SIF 2002),
 -- 4 (the Ibiuna plant, SIF 4004), 5 (the Itajai plant, no SIF) and 6 (SIF 6006); the form
 -- sequences of companies 1 (7000), 4 (400) and 5 (500); company 2 has none. Customers 1111 (a
 -- company in Dourados, entity 1111 "Casa de Carnes Pantanal", CNPJ 12345678000195, registration
@@ -23,11 +24,10 @@ VALUES (2, 'Frigorifico Dois Ltda', '22.222.222/0001-22', 'J', '2002'),
        (4, 'Duvesca Ibiuna Ltda', '44.444.444/0001-44', 'J', '4004'),
        (5, 'Duvesca Itajai Ltda', '55.555.555/0001-55', 'J', NULL),
        (6, 'Frigorifico Seis Ltda', '66.666.666/0001-66', 'J', '6006')
-ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = excluded.razao_social, sif = excluded.sif;
-UPDATE tulva_fis.empresa SET sif = '1001' WHERE codigo_empresa = 1;
+ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 7000), (4, 400), (5, 500)
-ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = excluded.sequencia_nota;
-UPDATE tulva.config_tulva SET controla_formulario = 0, calculo_faturamento = NULL, impressao_vencimento_fat = 'N';
+ON CONFLICT (codigo_empresa) DO NOTHING;
+UPDATE tulva.config_tulva SET controla_formulario = 0;
 INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 5)
 ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = coalesce(tulva_mat.estado.codigo_regiao_uf, excluded.codigo_regiao_uf);
 INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
