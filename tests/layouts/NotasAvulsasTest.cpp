@@ -370,6 +370,9 @@ TEST_F(NotasAvulsas, TheMarkingIsKeptOnlyWhenTheJobLeft)
         EXPECT_EQ(sequencia(1), 7002);
         EXPECT_EQ(titulo(111021), "124-1");
         EXPECT_TRUE(banco().inTransaction());
+        // Kept inside the caller's transaction, not committed: another session sees nothing yet.
+        auto outra = test::TestDatabase::instance().connectAdmin();
+        EXPECT_EQ(outra->scalar("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101").toString(), "G");
     }
 }
 
@@ -397,6 +400,40 @@ TEST_F(NotasAvulsas, ANoteThatFailsKeepsNothingOfTheJob)
     banco().execute("ROLLBACK");
     admin->execute("DROP TRIGGER recusa_titulo_teste ON tulva_fin.titulo_receber");
     banco().execute("BEGIN");
+}
+
+// The marking block's options, one routine: the number stored or not, the customer's UF, the
+// sequence moved or not, the mark alone.
+TEST_F(NotasAvulsas, TheMarkingsOptions)
+{
+    using layouts::manual_notes::MarcacaoNota;
+    using layouts::manual_notes::OpcoesMarcacao;
+    struct Caso {
+        const char* nome;
+        OpcoesMarcacao opcoes;
+        QVariant uf;
+        double numero, sequencia;
+        QString titulo, ufGravada;
+    };
+    const Caso casos[] = {
+        {"the full block", {.gravaNumero = false, .sequencia = true, .curta = false}, {}, 123, 7500, "7500-1", ""},
+        {"with NOTA_SAIDA and UF", {.gravaNumero = true, .sequencia = true, .curta = false}, "MS", 7500, 7500, "7500-1", "MS"},
+        {"without the sequence", {.gravaNumero = true, .sequencia = false, .curta = false}, {}, 7500, 7000, "7500-1", ""},
+        {"the mark alone", {.gravaNumero = true, .sequencia = true, .curta = true}, "MS", 123, 7000, "123-1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        MarcacaoNota marcacao(banco(), c.opcoes);
+        marcacao.Marca(11101, 1, 7500, c.uf);
+        EXPECT_EQ(situacao(11101), "I");
+        EXPECT_EQ(numero(11101), c.numero);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(titulo(111011), c.titulo);
+        EXPECT_EQ(valor("SELECT coalesce(uf, '') FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11101).toString(),
+                  c.ufGravada);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // A selected manual note without customer entity is left out and named after the job.
@@ -629,10 +666,12 @@ TEST_F(NotasAvulsas, DuvescaBodyLimit)
         EXPECT_EQ(situacao(11106), "I");
     }
     banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', tipo_frete = 'C', frete = 10 WHERE sequencial_nota_saida = 11106");
-    EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvesca, {11102, 11106}), platform::Abort);
+    // Note 123 (19 body lines) comes first as the table holds the rows: it is not kept either.
+    EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvesca, {11101, 11106}), platform::Abort);
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("A nota possui mais itens que o permitido!")));
     EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
     EXPECT_EQ(situacao(11106), "G");
+    EXPECT_EQ(situacao(11101), "G");
 
     banco().execute("UPDATE tulva_mat.nota_saida SET tipo_frete = 'F', frete = 0 WHERE sequencial_nota_saida = 11106");
     itens(1);
