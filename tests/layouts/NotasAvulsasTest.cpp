@@ -10,6 +10,7 @@
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Digitos.h"
@@ -434,6 +435,31 @@ TEST_F(NotasAvulsas, TheMarkingsOptions)
                   c.ufGravada);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// The gate: with the manual-note list open its PrintDialog1 is asked (it keeps the answers),
+// else a dialog of the layout's own; either way the copies chosen are the job's.
+TEST_F(NotasAvulsas, TheGateIsTheListsPrintDialogWhenTheListIsOpen)
+{
+    impressoras.dialogAnswer.copies = 3;
+    {
+        const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11106});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(impressoras.dialogs, 1);
+    }
+    banco().execute("ROLLBACK");
+    banco().execute("BEGIN");
+    manual_notes::TF_Nota_Avulsa lista;
+    ASSERT_EQ(manual_notes::F_Nota_Avulsa.data(), &lista);
+    EXPECT_EQ(lista.PrintDialog1.copies, 1);
+    escolhe({11106});
+    platform::MatrixPrinter impressora;
+    impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+    layouts::manual_notes::ImpressaoNotaAvulsaQuendal(Chamada{nullptr, impressora});
+    EXPECT_EQ(impressoras.dialogs, 2);
+    EXPECT_EQ(lista.PrintDialog1.copies, 3) << "the list's dialog was asked";
+    EXPECT_EQ(impressora.NumerodeCopias, 3);
+    EXPECT_EQ(situacao(11106), "I");
 }
 
 // A selected manual note without customer entity is left out and named after the job.
