@@ -470,6 +470,16 @@ TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
     EXPECT_EQ(doc->pages.size(), 2u);
     EXPECT_EQ(situacao(11103), "G");
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("Notas não impressas (cadastro incompleto): 125."))) << ui.texts().join(u'|').toStdString();
+
+    // Only that note, and an empty selection: an empty job opened and closed, nothing written.
+    for (const QVariantList& notas : {QVariantList{11103}, QVariantList{}}) {
+        const int mensagens = ui.texts().size();
+        const auto vazio = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaDuvesca, notas);
+        EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+        if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+        EXPECT_EQ(ui.texts().size(), mensagens + (notas.isEmpty() ? 0 : 1));
+        EXPECT_EQ(situacao(11103), "G");
+    }
 }
 
 // ---- Duvesca and its plants
