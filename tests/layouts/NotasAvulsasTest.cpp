@@ -538,6 +538,17 @@ TEST_F(NotasAvulsas, IbiunaPrintsNote126AtItsPlaces)
     EXPECT_EQ(sequencia(4), 400) << "never lowered";
 }
 
+// The plants' Setup is asked and its answer unused: cancelled, the note still prints and is marked.
+TEST_F(NotasAvulsas, APlantFormPrintsWhateverSetupAnswers)
+{
+    impressoras.acceptDialog = false;
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+    EXPECT_EQ(impressoras.dialogs, 1);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 120), QStringLiteral("000126"));
+    EXPECT_EQ(situacao(11104), "I");
+}
+
 // Note 127 of company 5 (no SIF) to a person on the Itajai form: its own places, no producer line.
 TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
 {
