@@ -4,6 +4,7 @@
 #include "host/PagamentoEletronico.h"
 #include "host/ProcessarRetorno.h"
 #include "host/Roteiro.h"
+#include "layouts/base/ContratoImpressaoHost.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -41,6 +42,16 @@ bool isWindowExport(const QString& name)
     return name.startsWith(QStringLiteral("Ex_F_")) || name == u"executa_faturamento" || name == u"ex_nota_avulsa"
         || name == u"ex_titulo_receber" || name == u"ex_impressao_cheque_brovanta";
 }
+
+// A manual-note layout: called with the host's owner and printer once the notes are under key 0.
+bool isNotaAvulsaExport(const QString& name) { return name.startsWith(QStringLiteral("ex_impressao_nota_avulsa_")); }
+
+// The host's matrix printer as it hands it to a manual-note layout: its settings as the host's
+// component has them by default (print manager, LPT1, no preview).
+class ImpressoraDoHost : public layouts::ImpressoraHost {
+public:
+    layouts::ConfiguracaoImpressoraHost configuracao() const override { return {}; }
+};
 
 // The host's own windows, which a run opens in place of a library's window export: the
 // payment window, whose password window calls the library's payment-file writers, and the return
@@ -183,7 +194,29 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
         QPointer<QWidget> hostWindow;
         // A host window still up when the run ends goes before the session it queries.
         const auto closeHostWindow = qScopeGuard([&hostWindow] { delete hostWindow.data(); });
-        if (!o.exportName.isEmpty()) {
+        if (isNotaAvulsaExport(o.exportName)) {
+            auto layout = library.function<layouts::ExportImpressaoNotaAvulsa>(o.exportName.toLatin1().constData());
+            if (!layout) throw platform::Error(QStringLiteral("%1 não exporta %2").arg(name, o.exportName));
+            QVariantList notas;
+            for (double n : o.notas) notas << n;
+            db->execute(QStringLiteral("DELETE FROM tulva.clausula_in WHERE chave = 0"));
+            db->execute(QStringLiteral("INSERT INTO tulva.clausula_in (chave, numero) SELECT 0, unnest(CAST(:notas AS numeric[]))"),
+                        {{QStringLiteral("notas"), platform::arrayLiteral(notas)}});
+            ImpressoraDoHost impressora;
+            // A roteiro answers the layout's printer dialog, played inside the call's modal loop.
+            if (roteiro) roteiro->start();
+            layout(nullptr, &impressora);
+            out << "  " << o.exportName << ": printed " << notas.size() << " note(s)" << Qt::endl;
+            if (roteiro) {
+                roteiro->waitUntilOver();
+                out << "  roteiro: " << roteiro->stepsDone() << " steps, " << roteiro->messages().size() << " messages" << Qt::endl;
+                if (!roteiro->error().isEmpty()) {
+                    err << "tulva-host: " << roteiro->error() << Qt::endl;
+                    if (auto libExit = library.function<LibExitFn>("LibExit")) libExit();
+                    return 1;
+                }
+            }
+        } else if (!o.exportName.isEmpty()) {
             std::function<void(void*, bool)> window;
             if (isHostWindow(o.exportName)) {
                 const bool retorno = o.exportName == u"TF_Processar_Retorno";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
@@ -20,6 +21,10 @@ struct HostOptions {
     QString screenshot;  // PNG of the window the export opened, saved once it shows (optional)
     QString roteiro;     // file of steps played in the export's windows (optional; see Roteiro.h)
     int stepLimitMs = 10000; // how long a roteiro step waits for its target
+    // A manual-note layout export (ex_impressao_nota_avulsa_*): the notes (SEQUENCIAL_NOTA_SAIDA)
+    // the host writes under key 0 of TULVA.CLAUSULA_IN in its session before it calls it with the
+    // host's printer (layouts/base/ContratoImpressaoHost.h).
+    QList<double> notas;
 };
 
 // Stands in for the ERP host: opens the database, writes the session rows, loads the library

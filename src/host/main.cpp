@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         "string), else the project's private PostgreSQL cluster, started when needed."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("library"), QStringLiteral("Library file, or a name: tulvafat, tulvafin, tulvacob."));
-    parser.addPositionalArgument(QStringLiteral("export"), QStringLiteral("Window export to open, e.g. Ex_F_ArquivoRemessa (optional)."), QStringLiteral("[export]"));
+    parser.addPositionalArgument(QStringLiteral("export"), QStringLiteral("Window export to open, e.g. Ex_F_ArquivoRemessa, or a manual-note layout to print with --notas (optional)."), QStringLiteral("[export]"));
     QCommandLineOption database(QStringLiteral("database"), QStringLiteral("libpq connection string of the database."), QStringLiteral("conninfo"));
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company code (default 1)."), QStringLiteral("code"), QStringLiteral("1"));
     QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language: 1 Portuguese, 2 Spanish, 3 English (default 1)."), QStringLiteral("n"), QStringLiteral("1"));
@@ -39,7 +39,11 @@ int main(int argc, char** argv)
     QCommandLineOption stepLimit(QStringLiteral("step-limit"),
                                  QStringLiteral("Seconds a roteiro step waits for its window or control (default 10)."),
                                  QStringLiteral("seconds"), QStringLiteral("10"));
-    parser.addOptions({database, company, language, user, modal, screenshot, roteiro, stepLimit});
+    QCommandLineOption notas(QStringLiteral("notas"),
+                             QStringLiteral("For a manual-note layout export (ex_impressao_nota_avulsa_*): the notes'\n"
+                                            "keys (SEQUENCIAL_NOTA_SAIDA, comma-separated) written under key 0 before it prints them."),
+                             QStringLiteral("keys"));
+    parser.addOptions({database, company, language, user, modal, screenshot, roteiro, stepLimit, notas});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -60,6 +64,10 @@ int main(int argc, char** argv)
     if (!ok) parser.showHelp(2);
     options.language = parser.value(language).toInt(&ok);
     if (!ok) parser.showHelp(2);
+    for (const QString& n : parser.value(notas).split(u',', Qt::SkipEmptyParts)) {
+        options.notas << n.trimmed().toDouble(&ok);
+        if (!ok) parser.showHelp(2);
+    }
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -170,6 +170,42 @@ TEST(FaturamentoHost, TheBrowsersNoteFiscalPrintsTheColbrenteFormAndRecordsTheNo
     EXPECT_EQ(nota.value(0, 6).toString(), QStringLiteral("7001"));
 }
 
+// A manual-note layout called by the host: tulva-host writes the note under key 0 in its session
+// and calls ex_impressao_nota_avulsa_quendal with its printer; the printer dialog confirmed, the
+// job goes to the run's print folder and the note is marked with form 7001.
+TEST(FaturamentoHost, TheHostPrintsAManualNoteOnTheQuendalForm)
+{
+    auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
+    test::SemeiaSeFaltar(*banco, "notas_avulsas_leiaute",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_ImpressaoNotaSaidaColbrente"), .ramo = QStringLiteral("FRIG"), .sequencia = 7000});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET controla_formulario = 0"));
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    test::writeFile(roteiro, "wait F_Impressora\nclick F_Impressora/B_OK\n");
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("--notas"),
+                                                    QStringLiteral("11106"), QStringLiteral("tulvafat"),
+                                                    QStringLiteral("ex_impressao_nota_avulsa_quendal")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ex_impressao_nota_avulsa_quendal: printed 1 note(s)"))) << run.out.toStdString();
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos.size(), 1) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    for (const char* texto : {"007001", "Casa de Carnes Pantanal", "12.345.678/0001-95", "PICANHA BOVINA", "300,00"})
+        EXPECT_TRUE(job.contains(QString::fromUtf8(texto))) << texto;
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.nota_saida, (SELECT numero_titulo FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 111061)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida = 11106"));
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toInt(), 7001);
+    EXPECT_EQ(nota.value(0, 2).toString(), QStringLiteral("7001"));
+}
+
 TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
 {
     auto banco = test::BancoComTitulos();

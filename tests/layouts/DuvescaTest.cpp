@@ -61,7 +61,8 @@ protected:
 };
 
 // Note 6713 of company 2 on the generic form: every block at its place, the pauta and NCM lists,
-// the producer line of its own company, the driver of the load; recorded with form 3001.
+// the producer line by company 2's deployed name (config/tulva.ini), the driver of the load;
+// recorded with form 3001.
 TEST_F(Duvesca, TheGenericFormPrintsEveryBlockAtItsPlaceAndRecordsTheNote)
 {
     auto b = imprime({6713}, 671);
@@ -93,7 +94,7 @@ TEST_F(Duvesca, TheGenericFormPrintsEveryBlockAtItsPlaceAndRecordsTheNote)
         {65, 2, "Rua das Cargas, 90"}, {65, 90, "Campo Grande"}, {65, 120, "MS"}, {65, 126, "ISENTO"},
         {68, 11, "7"}, {68, 20, "CAIXA"}, {68, 51, "DUV"}, {68, 120, "140,00"}, {68, 146, "130,00"},
         {70, 23, "Pedido No. - 67130"},
-        {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"},
+        {71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 1212"},
         // The ICMS summary; the pauta: 6511 at 45,00 above its 40,00 (6512's 70,00 is its price).
         {72, 81, "   5101"}, {72, 90, "    1.550,00"}, {72, 103, "Venda de producao pr  "}, {72, 128, "      186,00"},
         {72, 145, "12,00"},
@@ -144,7 +145,7 @@ TEST_F(Duvesca, EachNotePrintsOnItsOwnCompanysForm)
         EXPECT_EQ(b->RDprint.lastDocument()->setup.lines, 86);
         // The producer line of the note printed, not of the note the browser stands on.
         LeNaPagina(pagina(*b), {{70, 23, "Pedido No. - 67130"}, {4, 98, "003001"},
-                                {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"}});
+                                {71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 1212"}});
         EXPECT_EQ(nota(6711, "nota_saida").toInt(), 4001);
         EXPECT_EQ(nota(6712, "nota_saida").toInt(), 4002);
         EXPECT_EQ(nota(6713, "nota_saida").toInt(), 3001);
@@ -279,7 +280,7 @@ TEST_F(Duvesca, TheFormsCasesAsATable)
           "UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 651, codigo_cliente = 6511 WHERE sequencial_pedido = 6713",
           "UPDATE tulva_fin.cliente SET data_validade_suframa = '2026-03-17' WHERE codigo_cliente = 6511"},
          {{33, 149, ""}, {72, 81, ""}, {72, 2, ""}, {73, 2, "CADASTRO SUFRAMA Nº 123456789"},
-          {71, 2, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"}}},
+          {71, 2, "MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 1212"}}},
         // The day after its validity the code no longer holds.
         {"suframa vencido",
          {"UPDATE tulva_mat.nota_saida SET codigo_cliente = 6511, sequencial_categoria_pedido = 651 WHERE sequencial_nota_saida = 6713",
@@ -1053,7 +1054,7 @@ TEST_F(DuvescaPlantasContinuas, TheIguatemiFormBreaksAfter24RowsAndPrintsNineTit
         {60, 3, "Transportes Rápidos Ltda"}, {60, 92, "1"}, {60, 98, "MSB6520"}, {60, 133, "55.666.777/0001-88"},
         {62, 3, "Rua das Cargas, 90"}, {62, 80, "Campo Grande"}, {62, 119, "MS"}, {62, 133, "ISENTO"},
         {65, 11, "7"}, {65, 23, "CAIXA"}, {65, 55, "DUV"}, {65, 117, "    140,00"}, {65, 145, "    130,00"},
-        {67, 23, "Pedido No. - 67130"}, {68, 3, "MERCADORIA PRODUZIDA POR Duvesca Alimentos Ltda SIF 1212"},
+        {67, 23, "Pedido No. - 67130"}, {68, 3, "MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 1212"},
         {71, 3, "   5101"}, {71, 10, "    1.550,00"}, {71, 26, "Venda de producao "}, {71, 44, "      186,00"}, {71, 60, "12,00"},
         {73, 3, "652-0201.20.20"}, {76, 2, "Motorista: JOAO MOTORISTA DA SILVA"},
         {84, 2, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {84, 68, "Valor Total: 1.575,00"},

@@ -30,11 +30,14 @@ protected:
     ~ImpressoraHost() = default;
 };
 
-// A manual-note layout's export (kind ImpressaoNotaAvulsa): ex_<name>(the manual-note browser
-// form itself, a QWidget*; the ImpressoraHost* to print on). The caller has written the chosen notes under
-// key 3 of TULVA.CLAUSULA_IN. It returns when the notes were printed (or the dialog was not
-// confirmed: nothing printed or written), and raises otherwise: a std::exception whose text is
-// the failure, or "Operação abortada", the silent abort, once the user was told why.
+// A manual-note layout's export (kind ImpressaoNotaAvulsa): ex_<name>(its first argument; the
+// ImpressoraHost* to print on). The service note is handed the manual-note browser form itself (a
+// QWidget*), the caller having written the chosen notes under key 3 of TULVA.CLAUSULA_IN; the
+// manual-note layouts (layouts/manual_notes/) an owner they do not use (null allowed), the notes
+// under key 0. It returns when the notes were printed (or the dialog was not confirmed: nothing
+// printed or written), and raises otherwise: a std::exception whose text is the failure, or
+// "Operação abortada", the silent abort (platform::Abort), once the user was told why or a layout
+// handed the run over to another.
 using ExportImpressaoNotaAvulsa = void (*)(void* formulario, void* impressora);
 
 } // namespace tulva::layouts

@@ -12,6 +12,7 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
     case EtiquetaPrograma::Prg7869: return u"/*PRG#7869*/"_s;
     case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
+    case EtiquetaPrograma::Prg7919: return u"/*PRG#7919*/"_s;
     case EtiquetaPrograma::Prg7926: return u"/*PRG#7926*/"_s;
     }
     return {};

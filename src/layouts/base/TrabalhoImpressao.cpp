@@ -16,6 +16,15 @@ TrabalhoImpressao::~TrabalhoImpressao()
     if (emCurso_) Descarta();
 }
 
+void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
+{
+    if (g.linhas) p.TamanhoQteLinhas = *g.linhas;
+    if (g.colunas) p.TamanhoQteColunas = *g.colunas;
+    if (g.lpp) p.TamanhoQteLPP = *g.lpp;
+    if (g.fonte) p.FonteTamanhoPadrao = *g.fonte;
+    if (g.gerenciador) p.UsaGerenciadorImpr = *g.gerenciador;
+}
+
 bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog)
 {
     impressora_.Abrir();
@@ -27,6 +36,9 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
     } else if (dialogo == Dialogo::PrintDialog && printDialog) {
         confirmado = printDialog->Execute();
         if (confirmado) printDialog->applyTo(impressora_);
+    } else if (dialogo == Dialogo::SetupSemResposta) {
+        impressora_.Setup();
+        confirmado = true;
     } else {
         confirmado = impressora_.Setup();
     }

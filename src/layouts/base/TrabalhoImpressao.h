@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "platform/printing/MatrixPage.h"
 
 #include <optional>
 
@@ -14,7 +15,19 @@ namespace tulva::layouts {
 // How a layout asks for its printer: the component's own dialog (Setup: printer, copies,
 // preview), a window's printer dialog (PrintDialog1: printer and copies), whose queue becomes
 // the component's port, or no dialog at all (the component's printer, never a preview).
-enum class Dialogo { Setup, PrintDialog, Nenhum };
+// SetupSemResposta: the component's own dialog for the forms that ask it and go on whatever the
+// answer (the printer as the dialog left it).
+enum class Dialogo { Setup, PrintDialog, Nenhum, SetupSemResposta };
+
+// The page geometry of a layout's printer; what is not given keeps the printer's value (the
+// design value, or the host's for a printer made from the host's settings).
+struct Geometria {
+    std::optional<int> linhas, colunas;
+    std::optional<platform::LinesPerInch> lpp;
+    std::optional<platform::Pitch> fonte;
+    std::optional<bool> gerenciador;
+};
+void AplicaGeometria(platform::MatrixPrinter& impressora, const Geometria& geometria);
 
 // One print job of a pre-printed layout and the unit of work of what it records.
 //

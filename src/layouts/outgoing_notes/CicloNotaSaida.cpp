@@ -27,15 +27,6 @@ const char* const kOrdem = " ORDER BY %1.NOTA_SAIDA";
 const char* const kApenasEmpresas = " AND %1.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[]))";
 const char* const kExcetoEmpresas = " AND NOT coalesce(%1.CODIGO_EMPRESA = ANY (CAST(:empresas AS numeric[])), false)";
 
-void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
-{
-    if (g.linhas) p.TamanhoQteLinhas = *g.linhas;
-    if (g.colunas) p.TamanhoQteColunas = *g.colunas;
-    if (g.lpp) p.TamanhoQteLPP = *g.lpp;
-    if (g.fonte) p.FonteTamanhoPadrao = *g.fonte;
-    if (g.gerenciador) p.UsaGerenciadorImpr = *g.gerenciador;
-}
-
 bool Impressa(const platform::Query& nota) { return nota.field(u"SITUACAO"_s).asString() == u"I"; }
 
 // Whether the note is recorded: the guards of its layout.

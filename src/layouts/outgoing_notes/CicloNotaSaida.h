@@ -46,13 +46,7 @@ namespace tulva::layouts::outgoing_notes {
 // refuses (NotaRecusada: its row limit) ends the call with its message and a silent abort, after
 // its job and unit ended. Later layouts add options here, never a second cycle.
 
-// The page geometry of the layout's printer; what is not given keeps the printer's design value.
-struct Geometria {
-    std::optional<int> linhas, colunas;
-    std::optional<platform::LinesPerInch> lpp;
-    std::optional<platform::Pitch> fonte;
-    std::optional<bool> gerenciador;
-};
+// The page geometry of the layout's printer: the kit's Geometria (base/TrabalhoImpressao.h).
 
 enum class Trabalho {
     PorNota,     // a job, a dialog and a unit per note

@@ -12,6 +12,9 @@
 // The transport-management platform's SOAP client is linked in; its console arrives with the
 // integrations.
 #include "tms_client/Clientes.h"
+#include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
@@ -40,6 +43,33 @@ void executa_faturamento(void* dono, bool modal)
 void ex_impressao_nota_saida_avulsa_servico_Sambiras(void* formulario, void* impressora)
 {
     tulva::layouts::outgoing_notes::impressao_nota_saida_avulsa_servico_Sambiras(formulario, impressora);
+}
+
+// The manual-note layouts, called by the host with their owner and its printer after it wrote the
+// notes under key 0; the silent abort (a hand-over done, a refused note told) crosses as
+// platform::Abort.
+void ex_impressao_nota_avulsa_quendal(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaQuendal, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvesca, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_ibiuna(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaIbiuna, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_itajai(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaItajai, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+namespace tulva::layouts::manual_notes {
+
+// The queries the manual-note layouts share, written for PostgreSQL. Each layout prepares them
+// once a run (platform::Query, bound per note).
+
+// The header query: one row per selected manual note (key 0 of TULVA.CLAUSULA_IN, ORIGEM 'M'),
+// no order (the notes come as the database returns them). A note is listed only when its customer
+// has an entity and the note a category. Its variants:
+//   empresa: the issuing company joined (RAZAO_SOCIAL_EMPRESA, SIF; a note of a company without a
+//            row is not listed), else those two columns Null;
+//   nomeComCodigo: NOME_CLIENTE is the entity's code, " - " and its name, else the name alone.
+// The columns: the note's (number, dates, values, weights, volumes, observations, SITUACAO,
+// CODIGO_EMPRESA), TIPO_FRETE "1" for CIF and "2" otherwise, the customer's (from the entity, or
+// the rural property's address, city, UF, CEP and producer registration; "EX" empties the tax
+// number, registration, phone, UF and CEP), the carrier's ("O PROPRIO" without one), the category,
+// the nature of operation and the tax functions of the note (CODIGO_NATUREZA_OPERACAO,
+// DESCRICAO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, BASE_ICMS, IMPOSTO_ICMS, BASE_ICMS_SUBSTITUICAO,
+// VALOR_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO, VALOR_TOTAL_IPI: the function's, or the
+// note's VALOR_IPI when it gives 0).
+struct VarianteCabecalho {
+    bool empresa = true;
+    bool nomeComCodigo = true;
+};
+QString TextoCabecalho(VarianteCabecalho variante);
+
+// The items of a note (:SEQ_NOTA), in their order: CODIGO_PRODUTO, DESCRICAO, QUANTIDADE and
+// VALOR_UNITARIO (0 for a unit '0'), PESO, VALOR_TOTAL, the rates INSS, IRRF, IPI, ICMS, IPI_VALOR,
+// CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA. The extended form adds the product's
+// classification (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) and takes the product's weight unit
+// as the unit when it has one.
+extern const char* const Q_Itens_Basico;
+extern const char* const Q_Itens_Estendido;
+
+// The note's titles (:SEQUENCIAL_NOTA_SAIDA) by due date: DATA_VENCIMENTO (the original one under
+// impressao_vencimento_fat 'O'), VALOR, NUMERO_TITULO; a title without a species is not listed.
+extern const char* const Q_Parcelas;
+
+// The distinct, non-blank observations of the ICMS groups of the note's products
+// (:sequencial_nota) for its category and the region of the customer's UF: OBSERVACAO.
+extern const char* const Q_ObservacoesGrupoIcms;
+
+// The ICMS lines of the note (:SEQUENCIAL_NOTA_SAIDA; type 1, treatment 1), distinct:
+// CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO and the observation's first
+// 20 characters as OBSERVACAO.
+extern const char* const Q_Tributacao;
+
+// The distinct classifications of the note's items (:SEQ_NOTA): CODIGO_CLASSIFICACAO and
+// CLASSIFICACAO_FISCAL (the NCM), an item without product an empty pair.
+extern const char* const Q_Classificacoes;
+
+} // namespace tulva::layouts::manual_notes

@@ -1,0 +1,760 @@
+// The manual-note layouts on their frame, headless on real PostgreSQL over the seed
+// notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
+// sheets), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read
+// back at the forms' positions against values worked out from the seed; their paging, body and
+// numbering cases as tables; the marking kept only when the job left (a refused job, a preview, a
+// failing or refused note keep nothing, the caller's transaction stays open); the hand-over by
+// company; the notes left out.
+#include "layouts/base/ContratoImpressaoHost.h"
+#include "layouts/base/HoraImpressa.h"
+#include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/Digitos.h"
+#include "frame/Texto.h"
+#include "frame/FrameTestSupport.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/PrintingTestSupport.h"
+#include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PageSource.h"
+#include "platform/printing/RawPrint.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+#include "support/TextoMatricial.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using layouts::manual_notes::Chamada;
+using test::NaFigura;
+using test::TextoEm;
+
+namespace {
+
+class ImpressoraDoPrograma : public layouts::ImpressoraHost {
+public:
+    layouts::ConfiguracaoImpressoraHost configuracao() const override { return c; }
+    layouts::ConfiguracaoImpressoraHost c;
+};
+
+struct Posicao {
+    int linha, coluna;
+    QString texto;
+};
+
+class NotasAvulsas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::SemeiaSeFaltar(*banco, {"empresa", "notas_avulsas_leiaute"},
+                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101"));
+    }
+    void SetUp() override { banco().execute("BEGIN"); }
+    void TearDown() override
+    {
+        banco().execute("ROLLBACK");
+        platform::setRawPrintProgram(QStringLiteral("lp"));
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+
+    void escolhe(const QVariantList& notas)
+    {
+        frame::LimpaClausulaIn(banco(), 0);
+        frame::GravaClausulaInNumeros(banco(), 0, notas);
+    }
+    // A layout on a library printer made from the host's settings: its document (none when the
+    // job did not end with one).
+    std::optional<platform::MatrixDocument> imprime(layouts::manual_notes::RotinaLeiaute rotina, const QVariantList& notas)
+    {
+        escolhe(notas);
+        platform::MatrixPrinter impressora;
+        impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        rotina(Chamada{nullptr, impressora});
+        return impressora.lastDocument();
+    }
+    QVariant valor(const char* sql, const QVariant& n)
+    {
+        return banco().scalar(QString::fromUtf8(sql), {{"n", n}});
+    }
+    QString situacao(int nota) { return valor("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", nota).toString(); }
+    double numero(int nota) { return valor("SELECT nota_saida FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", nota).toDouble(); }
+    double sequencia(int empresa)
+    {
+        return valor("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = :n", empresa).toDouble();
+    }
+    QString titulo(int titulo)
+    {
+        return valor("SELECT numero_titulo FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :n", titulo).toString();
+    }
+    // Note 123's items replaced by n one-line items of 10,00 each.
+    void itensDe123(int n)
+    {
+        banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101");
+        banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total)"
+                                       " SELECT 1119000 + g, 11101, '1112', 'ITEM ' || g, 'KG', 1, 10, 10"
+                                       " FROM generate_series(1, %1) g").arg(n));
+    }
+
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    test::ConfiguracaoDaVez configuracao{{{QStringLiteral("impressao/pasta_arquivos"), impressos}}};
+    test::BibliotecaConectada biblioteca;
+    test::AnsweringPrintServices impressoras;
+    test::ScriptedUi ui;
+    layouts::HoraImpressaFixa relogio{QDateTime(QDate(2026, 3, 17), QTime(10, 30, 15))};
+};
+
+void LeNaFigura(const QString& figura, int pagina, const std::vector<Posicao>& posicoes)
+{
+    for (const Posicao& p : posicoes)
+        EXPECT_EQ(NaFigura(figura, pagina, p.linha, p.coluna, int(p.texto.size())), p.texto)
+            << "page " << pagina << " " << p.linha << "," << p.coluna;
+}
+
+// Note 123 under controla_formulario 0: form 7001 (company 1's sequence 7000), 15 items, the
+// first of 100 characters on three rows, so the first sheet holds items 1 to 12 (rows 19-32) and
+// the second "DE TRANSPORTE" and items 13-15.
+TEST_F(NotasAvulsas, QuendalPrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog";
+    test::expectGolden(QStringLiteral("quendal_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/quendal_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 96 columns, S12cpp")));
+
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    ASSERT_FALSE(inscricao.isEmpty());
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {3, 60, "XX"}, {3, 86, "007001"}, {8, 2, "5101-Venda de producao do"}, {8, 30, "5101"},
+        {11, 2, "Casa de Carnes Pantanal"}, {11, 62, "12.345.678/0001-95"}, {11, 85, "16/03/2026"},
+        {13, 2, "Rua Marcelino Pires 1200"}, {13, 53, "Centro"}, {13, 73, "79805-111"}, {13, 85, "17/03/2026"},
+        {14, 86, "10:30"}, {15, 2, "Dourados"}, {15, 38, "(67) 3421-5500"}, {15, 57, "MS"}, {15, 62, inscricao},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    // Item k: k x 10 kg at 10,00 = 100,00 x k; 12% ICMS; the code in 5, the numbers right in theirs.
+    LeNaFigura(figura, 1, {
+        {19, 1, " 1111"}, {19, 7, descricao.left(40)}, {19, 51, "000"}, {19, 55, "KG"}, {19, 57, "    001"},
+        {19, 65, " 10,00"}, {19, 72, "   10,00"}, {19, 83, "    100,00"}, {19, 94, "12"},
+        {20, 7, descricao.mid(40, 40)}, {21, 7, descricao.mid(80)},
+        {22, 1, " 1112"}, {22, 7, "CORTE BOVINO 2"}, {22, 57, "    002"}, {22, 83, "    200,00"},
+        {32, 7, "CORTE BOVINO 12"}, {32, 83, "  1.200,00"},
+        // Items 1-12: 7.800,00 carried.
+        {33, 28, "A TRANSPORTAR....    7.800,00"},
+        {41, 8, "******"}, {41, 82, "******"}, {43, 8, "******"}, {46, 2, "****************"}, {46, 56, "**"},
+        {48, 75, "*********"}, {50, 84, "*******"}, {61, 86, "007001"},
+    });
+    LeNaFigura(figura, 2, {
+        {19, 10, "DE TRANSPORTE .....  7.800,00"},
+        {20, 7, "CORTE BOVINO 13"}, {20, 83, "  1.300,00"}, {22, 7, "CORTE BOVINO 15"}, {22, 57, "    015"},
+        {34, 7, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        // BASE and ICMS of the note's ICMS line, the substitution zeros, the items' total; the
+        // freight, insurance, expenses, IPI and the note's total.
+        {41, 8, "12.000,00"}, {41, 24, "1.440,00"}, {41, 50, "0,00"}, {41, 70, "0,00"}, {41, 82, "12.000,00"},
+        {43, 8, "50,00"}, {43, 24, "0,00"}, {43, 50, "0,00"}, {43, 70, "0,00"}, {43, 82, "12.050,00"},
+        {46, 2, "Transportes Pantanal Ltda"}, {46, 56, "1"}, {46, 59, "MSA1111"}, {46, 75, "55666777000188"},
+        {48, 2, "Rua das Cargas 90"}, {48, 48, "Campo Grande do Su"}, {48, 71, "MS"}, {48, 75, "280000111"},
+        {50, 10, "15"}, {50, 20, "CAIXA"}, {50, 67, "1250,500"}, {50, 84, "1200,000"},
+        {53, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").left(42)},
+        {54, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").mid(42)},
+        {61, 86, "007001"},
+    });
+    EXPECT_EQ(TextoEm(doc->pages.at(1), 48, 66), QString()) << "the city cut to 18";
+    // The first sheet as the preview draws it (docs/layouts/quendal-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("quendal-avulsa.png"));
+    // The marking, kept as the job left: the number, the titles, the sequence.
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+    EXPECT_EQ(titulo(111012), "7001-2");
+    EXPECT_EQ(titulo(111013), "7001-3");
+    EXPECT_EQ(sequencia(1), 7001);
+    EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
+}
+
+// The counted sheets: 14 rows a first sheet, 13 under "DE TRANSPORTE" on the next; a note that
+// went on over ends a full last sheet too.
+TEST_F(NotasAvulsas, QuendalSheetsByItemCount)
+{
+    struct Caso {
+        int itens;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet (1-based) and place; "" nothing there
+    };
+    const Caso casos[] = {
+        {14, 1, {{1, {32, 7, "ITEM 14"}}, {1, {33, 28, ""}}, {1, {41, 82, "140,00"}}}},
+        {15, 2,
+         {{1, {32, 7, "ITEM 14"}}, {1, {33, 28, "A TRANSPORTAR....    140,00"}}, {1, {41, 82, "******"}},
+          {2, {19, 10, "DE TRANSPORTE .....  140,00"}}, {2, {20, 7, "ITEM 15"}}, {2, {41, 82, "150,00"}}}},
+        {27, 3,
+         {{2, {32, 7, "ITEM 27"}}, {2, {33, 28, "A TRANSPORTAR....    270,00"}},
+          {3, {19, 10, "DE TRANSPORTE .....  270,00"}}, {3, {20, 7, ""}}, {3, {41, 82, "270,00"}}}},
+        // 28 rows: the estimate of two sheets is spent at the second break, and the 28th row still
+        // goes on a sheet of its own, never below the first carry lines.
+        {28, 3, {{2, {32, 7, "ITEM 27"}}, {2, {33, 28, "A TRANSPORTAR....    270,00"}}, {2, {34, 7, ""}},
+                 {3, {19, 10, "DE TRANSPORTE .....  270,00"}}, {3, {20, 7, "ITEM 28"}}, {3, {41, 82, "280,00"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        // The note's total of these items, as the totals' box prints it.
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 10 * (SELECT count(*) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A description of 230 characters prints its first 200 in five rows of 40.
+TEST_F(NotasAvulsas, QuendalCutsADescriptionAt200)
+{
+    banco().execute("UPDATE tulva_mat.item_nota_servico SET descricao = repeat('ABCDEFGHIJ', 23)"
+                    " WHERE sequencial_item_nota_servico = 1110101");
+    const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101});
+    ASSERT_TRUE(doc.has_value());
+    const QString d = QStringLiteral("ABCDEFGHIJ").repeated(23);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(TextoEm(doc->pages.at(0), 19 + k, 7), d.mid(40 * k, 40)) << k;
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 24, 7), QStringLiteral("CORTE BOVINO 2"));
+}
+
+// The numbering: controla_formulario decides between the note's number and the form serial; a
+// reprint writes nothing; the serial skips a number ending in six zeros and prints its last six;
+// a title without "-" becomes the number alone; the sequence is never lowered.
+TEST_F(NotasAvulsas, QuendalNumbersAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int nota;
+        QString impresso;          // at (3, 86)
+        double gravado;            // NOTA_SAIDA afterwards
+        double sequencia;          // company 1's afterwards
+        QString situacao;
+        std::pair<int, QString> titulo;
+    };
+    const Caso casos[] = {
+        {"controla_formulario Null", "UPDATE tulva.config_tulva SET controla_formulario = NULL", 11101, "000123", 123, 7000,
+         "I", {111011, "123-1"}},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", 11101, "000123", 123, 7000, "I",
+         {111012, "123-2"}},
+        {"no settings row", "DELETE FROM tulva.config_tulva", 11101, "000123", 123, 7000, "I", {111011, "123-1"}},
+        {"controla_formulario 0", "", 11101, "007001", 7001, 7001, "I", {111011, "7001-1"}},
+        {"a reprint", "", 11102, "000124", 124, 7000, "I", {111021, "124-1"}},
+        {"999999 then 1000001 printed 000001", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999"
+                                               " WHERE codigo_empresa = 1",
+         11101, "000001", 1000001, 1000001, "I", {111011, "1000001-1"}},
+        {"a title without -", "", 11106, "007001", 7001, 7001, "I", {111061, "7001"}},
+        {"an older note by its number", "UPDATE tulva.config_tulva SET controla_formulario = 1", 11106, "000128", 128, 7000,
+         "I", {111061, "128"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        if (*c.sql) banco().execute(c.sql);
+        const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {c.nota});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 86), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 61, 86), c.impresso);
+        EXPECT_EQ(numero(c.nota), c.gravado);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(situacao(c.nota), c.situacao);
+        EXPECT_EQ(titulo(c.titulo.first), c.titulo.second);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The serial's number prints in the normal font up to six digits, its last six in the default
+// pitch past them.
+TEST_F(NotasAvulsas, QuendalNumberFonts)
+{
+    banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1234566 WHERE codigo_empresa = 1");
+    const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 86), "234567");
+    EXPECT_FALSE(doc->picture().contains(QStringLiteral("3,86 [normal] \"234567\"")));
+}
+
+// A company without its form sequence is refused before the job opens.
+TEST_F(NotasAvulsas, QuendalRefusesACompanyWithoutSequence)
+{
+    banco().execute("DELETE FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1");
+    escolhe({11101});
+    platform::MatrixPrinter impressora;
+    try {
+        layouts::manual_notes::ImpressaoNotaAvulsaQuendal(Chamada{nullptr, impressora});
+        FAIL() << "refused";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Empresa sem sequência de formulário cadastrada."));
+    }
+    EXPECT_EQ(impressoras.dialogs, 0);
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_EQ(situacao(11101), "G");
+}
+
+// What the job's unit keeps: nothing when the dialog is cancelled, the job refused, previewed, or
+// a note of the job fails; every note when it left.
+TEST_F(NotasAvulsas, TheMarkingIsKeptOnlyWhenTheJobLeft)
+{
+    const auto nadaGravado = [&] {
+        for (int n : {11101, 11106}) EXPECT_EQ(situacao(n), "G") << n;
+        EXPECT_EQ(numero(11101), 123);
+        EXPECT_EQ(titulo(111011), "123-1");
+        EXPECT_EQ(titulo(111061), "128");
+        EXPECT_EQ(sequencia(1), 7000);
+        EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
+    };
+    ImpressoraDoPrograma host;
+    {
+        SCOPED_TRACE("the dialog cancelled");
+        impressoras.acceptDialog = false;
+        escolhe({11101, 11106});
+        layouts::manual_notes::ChamaDoHost(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, nullptr, &host);
+        EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+        EXPECT_TRUE(QDir(impressos).entryList(QDir::Files).isEmpty());
+        nadaGravado();
+        impressoras.acceptDialog = true;
+    }
+    {
+        SCOPED_TRACE("a preview");
+        host.c.previa = true;
+        impressoras.dialogAnswer.preview = true;
+        layouts::manual_notes::ChamaDoHost(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, nullptr, &host);
+        EXPECT_EQ(impressoras.previewCanPrint, std::vector<bool>{false});
+        nadaGravado();
+        host.c.previa = false;
+        impressoras.dialogAnswer.preview = false;
+    }
+    {
+        SCOPED_TRACE("a refused job");
+        const test::ConfiguracaoDaVez semPasta({{QStringLiteral("impressao/pasta_arquivos"), QString()}});
+        const QString lp = pasta.filePath(QStringLiteral("lp"));
+        test::writeFile(lp, "#!/bin/sh\ncat > /dev/null\necho 'lp: impressora fora de linha' >&2\nexit 1\n");
+        QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::setRawPrintProgram(lp);
+        EXPECT_THROW(layouts::manual_notes::ChamaDoHost(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, nullptr, &host),
+                     platform::Error);
+        platform::setRawPrintProgram(QStringLiteral("lp"));
+        nadaGravado();
+    }
+    {
+        SCOPED_TRACE("the job left");
+        escolhe({11101, 11106, 11102});
+        layouts::manual_notes::ChamaDoHost(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, nullptr, &host);
+        EXPECT_EQ(QDir(impressos).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(situacao(11101), "I");
+        EXPECT_EQ(situacao(11106), "I");
+        // Two serials, in the order the notes came; the reprint keeps its number.
+        EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
+        EXPECT_EQ(numero(11102), 124);
+        EXPECT_EQ(sequencia(1), 7002);
+        EXPECT_EQ(titulo(111021), "124-1");
+        EXPECT_TRUE(banco().inTransaction());
+        // Kept inside the caller's transaction, not committed: another session sees nothing yet.
+        auto outra = test::TestDatabase::instance().connectAdmin();
+        EXPECT_EQ(outra->scalar("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101").toString(), "G");
+    }
+}
+
+// A note of the job that fails: the job dropped unprinted and the notes before it not kept
+// either, whatever order the notes came in.
+TEST_F(NotasAvulsas, ANoteThatFailsKeepsNothingOfTheJob)
+{
+    banco().execute("ROLLBACK");
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE OR REPLACE FUNCTION public.recusa_titulo_teste() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'titulo recusado'; END $$)");
+    admin->execute("CREATE TRIGGER recusa_titulo_teste BEFORE UPDATE ON tulva_fin.titulo_receber FOR EACH ROW"
+                   " WHEN (OLD.sequencial_titulo_receber = 111061) EXECUTE FUNCTION public.recusa_titulo_teste()");
+    banco().execute("BEGIN");
+    ImpressoraDoPrograma host;
+    escolhe({11101, 11102, 11106});
+    EXPECT_ANY_THROW(layouts::manual_notes::ChamaDoHost(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, nullptr, &host));
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_TRUE(QDir(impressos).entryList(QDir::Files).isEmpty()) << "dropped unprinted";
+    for (int n : {11101, 11106}) EXPECT_EQ(situacao(n), "G") << n;
+    EXPECT_EQ(numero(11101), 123);
+    EXPECT_EQ(titulo(111011), "123-1");
+    EXPECT_EQ(sequencia(1), 7000);
+    EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
+    banco().execute("ROLLBACK");
+    admin->execute("DROP TRIGGER recusa_titulo_teste ON tulva_fin.titulo_receber");
+    banco().execute("BEGIN");
+}
+
+// The marking block's options, one routine: the number stored or not, the customer's UF, the
+// sequence moved or not, the mark alone.
+TEST_F(NotasAvulsas, TheMarkingsOptions)
+{
+    using layouts::manual_notes::MarcacaoNota;
+    using layouts::manual_notes::OpcoesMarcacao;
+    struct Caso {
+        const char* nome;
+        OpcoesMarcacao opcoes;
+        QVariant uf;
+        double numero, sequencia;
+        QString titulo, ufGravada;
+    };
+    const Caso casos[] = {
+        {"the full block", {.gravaNumero = false, .sequencia = true, .curta = false}, {}, 123, 7500, "7500-1", ""},
+        {"with NOTA_SAIDA and UF", {.gravaNumero = true, .sequencia = true, .curta = false}, "MS", 7500, 7500, "7500-1", "MS"},
+        {"without the sequence", {.gravaNumero = true, .sequencia = false, .curta = false}, {}, 7500, 7000, "7500-1", ""},
+        {"the mark alone", {.gravaNumero = true, .sequencia = true, .curta = true}, "MS", 123, 7000, "123-1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        MarcacaoNota marcacao(banco(), c.opcoes);
+        marcacao.Marca(11101, 1, 7500, c.uf);
+        EXPECT_EQ(situacao(11101), "I");
+        EXPECT_EQ(numero(11101), c.numero);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(titulo(111011), c.titulo);
+        EXPECT_EQ(valor("SELECT coalesce(uf, '') FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11101).toString(),
+                  c.ufGravada);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The gate: with the manual-note list open its PrintDialog1 is asked (it keeps the answers),
+// else a dialog of the layout's own; either way the copies chosen are the job's.
+TEST_F(NotasAvulsas, TheGateIsTheListsPrintDialogWhenTheListIsOpen)
+{
+    impressoras.dialogAnswer.copies = 3;
+    {
+        const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11106});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(impressoras.dialogs, 1);
+    }
+    banco().execute("ROLLBACK");
+    banco().execute("BEGIN");
+    manual_notes::TF_Nota_Avulsa lista;
+    ASSERT_EQ(manual_notes::F_Nota_Avulsa.data(), &lista);
+    EXPECT_EQ(lista.PrintDialog1.copies, 1);
+    escolhe({11106});
+    platform::MatrixPrinter impressora;
+    impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+    layouts::manual_notes::ImpressaoNotaAvulsaQuendal(Chamada{nullptr, impressora});
+    EXPECT_EQ(impressoras.dialogs, 2);
+    EXPECT_EQ(lista.PrintDialog1.copies, 3) << "the list's dialog was asked";
+    EXPECT_EQ(impressora.NumerodeCopias, 3);
+    EXPECT_EQ(situacao(11106), "I");
+}
+
+// A selected manual note without customer entity is left out and named after the job.
+TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
+{
+    const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101, 11103});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(doc->pages.size(), 2u);
+    EXPECT_EQ(situacao(11103), "G");
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Notas não impressas (cadastro incompleto): 125."))) << ui.texts().join(u'|').toStdString();
+
+    // Only that note, and an empty selection: an empty job opened and closed, nothing written.
+    for (const QVariantList& notas : {QVariantList{11103}, QVariantList{}}) {
+        const int mensagens = ui.texts().size();
+        const auto vazio = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaDuvesca, notas);
+        EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+        if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+        EXPECT_EQ(ui.texts().size(), mensagens + (notas.isEmpty() ? 0 : 1));
+        EXPECT_EQ(situacao(11103), "G");
+    }
+}
+
+// ---- Duvesca and its plants
+
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvesca;
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvescaIbiuna;
+using layouts::manual_notes::ImpressaoNotaAvulsaDuvescaItajai;
+
+// Note 126 of company 4 (SIF 4004) on the Ibiuna form: three titles, two items, the body
+// observation and the ICMS group's text, the producer line and its ICMS line in the box, two
+// classifications, the stubs and the item list.
+TEST_F(NotasAvulsas, IbiunaPrintsNote126AtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "Setup";
+    test::expectGolden(QStringLiteral("ibiuna_avulsa_126.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/ibiuna_avulsa_126.txt")));
+    ASSERT_EQ(doc->pages.size(), 1u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 96 lines x 150 columns, S20cpp, 8 lines per inch")));
+    const QString produtor = QStringLiteral("MERCADORIA PRODUZIDA POR Duvesca Ibiuna Ltda SIF 4004");
+    LeNaFigura(figura, 1, {
+        {3, 87, "XX"}, {3, 120, "000126"}, {8, 5, "Venda de producao do estabelecimento"}, {8, 48, "5.101"},
+        {11, 5, "1111 - Casa de Carnes Pantanal"}, {11, 92, "12.345.678/0001-95"}, {11, 123, "18/03/2026"},
+        {13, 5, "Rua Marcelino Pires 1200"}, {13, 81, "Centro"}, {13, 104, "79805-111"}, {13, 123, "18/03/2026"},
+        {15, 5, "Dourados"}, {15, 61, "(67) 3421-5500"}, {15, 83, "MS"}, {15, 92, "283456789"}, {15, 123, "10:30:15"},
+        // Titles 1 and 3 on the left, 2 on the right, by due date.
+        {17, 12, "126-1"}, {17, 38, "18/04/2026"}, {17, 57, "    200,00"},
+        {17, 79, "126-2"}, {17, 104, "18/05/2026"}, {17, 123, "    250,00"},
+        {18, 12, "126-3"}, {18, 38, "18/06/2026"}, {18, 57, "    250,00"},
+        // 2 x 40 kg at 15,00 and 1 x 10 kg at 10,00.
+        {22, 6, "   1111"}, {22, 16, "PICANHA BOVINA"}, {22, 68, "    002"}, {22, 78, "000"}, {22, 82, "KG"},
+        {22, 91, " 40,00"}, {22, 104, "     15,0000"}, {22, 122, "    600,00"}, {22, 134, "12,0"},
+        {23, 6, "   1112"}, {23, 16, "COSTELA BOVINA"}, {23, 122, "    100,00"},
+        // The body observation right after the items, then the ICMS group's text.
+        {24, 16, "Carga lacrada"}, {25, 16, "Produto inspecionado pelo servico oficial."},
+        {43, 21, "700,00"}, {43, 46, "84,00"}, {43, 75, "0,00"}, {43, 101, "0,00"}, {43, 126, "700,00"},
+        {45, 21, "0,00"}, {45, 46, "0,00"}, {45, 75, "0,00"}, {45, 101, "0,00"}, {45, 126, "700,00"},
+        {48, 5, "Transportes Pantanal Ltda"}, {48, 89, "2"}, {48, 92, "MSA4444"}, {48, 120, "55666777000188"},
+        {50, 5, "Rua das Cargas 90"}, {50, 74, "Campo Grande do Sul Mato Gro"}, {50, 102, "MS"}, {50, 120, "280000111"},
+        {52, 11, "2"}, {52, 32, "CAIXA"}, {52, 100, "55,00"}, {52, 120, "50,00"},
+        {55, 5, produtor.left(48)}, {56, 5, produtor.mid(48)},
+        {55, 54, "   5101"}, {55, 63, "      700,00"}, {55, 76, "Venda                 "}, {55, 95, "       84,00"},
+        {55, 111, "12,00"},
+        {62, 54, "111-0201.30.00"}, {62, 70, "112-0201.20.20"},
+        {66, 20, "18/03/2026"}, {66, 36, "Cliente: 1111 - Casa de Carnes Pantanal"}, {66, 90, "Valor Total: 700,00"},
+        {66, 118, "000126"}, {70, 11, "1111 - Casa de Carnes Pantanal"}, {70, 75, "000126"}, {70, 114, "18/03/2026"},
+        {72, 9, "   1111"}, {72, 17, "PICANHA BOVINA"}, {72, 101, " 40,00"}, {72, 108, "     15,0000"}, {72, 122, "    600,00"},
+        {73, 9, "   1112"}, {73, 122, "    100,00"},
+    });
+    EXPECT_TRUE(figura.contains(QStringLiteral("3,120 [comp12] \"000126\"")));
+    EXPECT_TRUE(figura.contains(QStringLiteral("48,92 [comp12] \"MSA4444\"")));
+    EXPECT_EQ(situacao(11104), "I");
+    EXPECT_EQ(numero(11104), 126);
+    EXPECT_EQ(titulo(111041), "126-1");
+    EXPECT_EQ(sequencia(4), 400) << "never lowered";
+}
+
+// The plants' Setup is asked and its answer unused: cancelled, the note still prints and is marked.
+TEST_F(NotasAvulsas, APlantFormPrintsWhateverSetupAnswers)
+{
+    impressoras.acceptDialog = false;
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+    EXPECT_EQ(impressoras.dialogs, 1);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 120), QStringLiteral("000126"));
+    EXPECT_EQ(situacao(11104), "I");
+}
+
+// Note 127 of company 5 (no SIF) to a person on the Itajai form: its own places, no producer line.
+TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaItajai, {11105});
+    ASSERT_TRUE(doc.has_value());
+    test::expectGolden(QStringLiteral("itajai_avulsa_127.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/itajai_avulsa_127.txt")));
+    LeNaFigura(figura, 1, {
+        {2, 85, "XX"}, {2, 120, "000127"}, {7, 5, "Venda de producao do estabelecimento"}, {7, 47, "5.101"},
+        {10, 5, "1112 - Joao da Silva"}, {11, 88, "111.222.333-44"}, {11, 123, "19/03/2026"},
+        {12, 5, "Rua Rural 7"}, {13, 81, "Vila"}, {13, 103, "79805-112"}, {13, 123, "19/03/2026"},
+        {14, 5, "Dourados"}, {15, 81, "MS"}, {15, 123, "10:30:15"},
+        {21, 6, "   1112"}, {21, 16, "COSTELA BOVINA"}, {21, 72, "    001"}, {21, 83, "000"}, {21, 87, "KG"},
+        {21, 91, "  9,00"}, {21, 100, "     10,0000"}, {21, 118, "     90,00"}, {21, 133, "12,0"},
+        {39, 21, "90,00"}, {39, 46, "10,80"}, {39, 126, "90,00"}, {41, 126, "90,00"},
+        {44, 5, "O PROPRIO"}, {45, 89, "2"}, {48, 11, "1"}, {48, 32, "CAIXA"}, {49, 100, "10,00"}, {49, 120, "9,00"},
+        {52, 54, "   5101"}, {52, 63, "       90,00"}, {52, 95, "       10,80"},
+        {59, 54, "112-0201.20.20"},
+        {64, 20, "19/03/2026"}, {64, 36, "Cliente: 1112 - Joao da Silva"}, {64, 90, "Valor Total: 90,00"}, {64, 118, "000127"},
+    });
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 51, 5), QString()) << "no SIF, no producer line";
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 70, 11), QString()) << "no second stub line";
+    EXPECT_EQ(situacao(11105), "I");
+}
+
+// The plants' body and boxes: a long description, the body limit, the ICMS lines up to the
+// classifications' line, the titles the form holds, the producer line's names.
+TEST_F(NotasAvulsas, PlantFormsCases)
+{
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        bool recusada;
+        std::vector<Posicao> textos; // "" nothing there
+    };
+    const auto itens = [](int n, const char* descricao) {
+        return QStringList{QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11104"),
+                           QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 11104"),
+                           QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                          " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total)"
+                                          " SELECT 1119000 + g, 11104, '1112', %2, 'KG', 1, 10, 10 FROM generate_series(1, %1) g")
+                               .arg(n).arg(QString::fromUtf8(descricao))};
+    };
+    const Caso casos[] = {
+        {"a description of 120 characters on three lines", itens(1, "repeat('ABCDEFGHIJ', 12)"), false,
+         {{22, 16, QStringLiteral("ABCDEFGHIJ").repeated(5)}, {23, 16, QStringLiteral("ABCDEFGHIJ").repeated(5)},
+          {24, 16, QStringLiteral("ABCDEFGHIJ").repeated(2)}, {25, 16, ""}}},
+        {"20 body lines print", itens(20, "'ITEM ' || g"), false, {{41, 16, "ITEM 20"}, {43, 126, "700,00"}}},
+        {"21 refuse the note", itens(21, "'ITEM ' || g"), true, {}},
+        {"eight ICMS lines: seven print, the classifications keep their line",
+         {QStringLiteral("INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                         " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                         " SELECT 11104, 1, 1, 5101, g, 12, 1 FROM generate_series(1, 7) g")},
+         false, {{61, 54, "   5101"}, {62, 54, "111-0201.30.00"}}},
+        {"six titles print five, the fifth on the right of 19",
+         {QStringLiteral("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo,"
+                         " data_vencimento, valor, sequencial_especie_titulo)"
+                         " SELECT 111050 + g, 4, '126-' || (3 + g), DATE '2026-07-01' + 30 * g, 10, 111 FROM generate_series(1, 3) g"),
+          QStringLiteral("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+                         " SELECT 111050 + g, 11104 FROM generate_series(1, 3) g")},
+         false, {{18, 79, "126-4"}, {19, 79, "126-5"}, {19, 12, ""}, {20, 79, ""}}},
+        {"company 2's legal name from the settings", {QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 2002").left(48)}}},
+        {"company 6's", {QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR IND. COM. ALIM. VELDORA LTDA SIF 6006").left(48)}}},
+        {"no SIF: the additional observations from the box's first line",
+         {QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4"),
+          QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = 'Obs adicional' WHERE sequencial_nota_saida = 11104")},
+         false, {{55, 5, "Obs adicional"}}},
+    };
+    const test::ConfiguracaoDaVez nomes({{QStringLiteral("nota_saida_duvesca/razao_social_empresa_2"), QStringLiteral("FRIGORIFICO MIRAVETO S/A")},
+                                         {QStringLiteral("nota_saida_duvesca/razao_social_empresa_6"), QStringLiteral("IND. COM. ALIM. VELDORA LTDA")}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        for (const QString& sql : c.sql) banco().execute(sql);
+        const int mensagens = ui.texts().size();
+        if (c.recusada) {
+            EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104}), platform::Abort);
+            ASSERT_EQ(ui.texts().size(), mensagens + 1);
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("A nota possui mais itens que o permitido!"));
+            EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+            EXPECT_EQ(situacao(11104), "G");
+        } else {
+            const auto doc = imprime(&ImpressaoNotaAvulsaDuvescaIbiuna, {11104});
+            ASSERT_TRUE(doc.has_value());
+            for (const Posicao& p : c.textos)
+                EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Note 123 on the Duvesca form: the amount in words and two titles from its line, 16 item lines,
+// the observations, the CIF clause, the boxes, the producer line, its ICMS line, the additional
+// observations, classifications and stub.
+TEST_F(NotasAvulsas, DuvescaPrintsNote123AtItsPlaces)
+{
+    banco().execute("UPDATE tulva_fis.empresa SET sif = '1001' WHERE codigo_empresa = 1");
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11101});
+    ASSERT_TRUE(doc.has_value());
+    test::expectGolden(QStringLiteral("duvesca_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/duvesca_avulsa_123.txt")));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 86 lines x 160 columns, S20cpp, 8 lines per inch")));
+    const QString extenso = frame::RemoveAcentos(frame::ValorPorExtenso(12050).toUpper());
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const QString cif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 50,00");
+    LeNaFigura(figura, 1, {
+        {4, 98, "000123"}, {6, 98, "XX"}, {12, 1, "Venda de producao do estabelecimento"}, {12, 52, "5.101"},
+        {16, 1, "1111 - Casa de Carnes Pantanal"}, {16, 96, "12.345.678/0001-95"}, {16, 140, "16/03/2026"},
+        {19, 1, "Rua Marcelino Pires 1200"}, {19, 83, "Centro"}, {19, 112, "79805-111"}, {19, 140, "17/03/2026"},
+        {21, 1, "Dourados"}, {21, 61, "(67) 3421-5500"}, {21, 89, "MS"}, {21, 96, "283456789"}, {21, 140, "10:30:15"},
+        {25, 14, extenso}, {25, 101, "123-1"}, {25, 123, "15/04/2026"}, {25, 145, "  6.025,00"},
+        {26, 101, "123-2"}, {26, 145, "  6.025,00"},
+        {33, 1, "   1111"}, {33, 11, descricao.left(49)}, {33, 60, "    001"}, {33, 70, "111"}, {33, 76, "000"},
+        {33, 84, "KG"}, {33, 97, " 10,00"}, {33, 113, "   10,0000"}, {33, 135, "    100,00"}, {33, 149, "12,0"},
+        {33, 155, "0,0"}, {34, 11, descricao.mid(50)},
+        {35, 1, "   1112"}, {35, 70, "112"}, {48, 11, "CORTE BOVINO 15"}, {48, 135, "  1.500,00"},
+        {49, 11, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {50, 11, "Produto inspecionado pelo servico oficial."},
+        // 18 body lines: a line before the clause. The descriptions' 50th character lies under the
+        // quantity's column, as the form places them.
+        {52, 11, cif},
+        {56, 19, "12.000,00"}, {56, 50, "1.440,00"}, {56, 85, "0,00"}, {56, 115, "0,00"}, {56, 145, "12.000,00"},
+        {59, 19, "0,00"}, {59, 50, "0,00"}, {59, 85, "0,00"}, {59, 115, "0,00"}, {59, 145, "12.050,00"},
+        {63, 2, "Transportes Pantanal Ltda"}, {63, 95, "1"}, {63, 100, "MSA1111"}, {63, 126, "55666777000188"},
+        {65, 2, "Rua das Cargas 90"}, {65, 90, "Campo Grande do Sul Mato Gross"}, {65, 120, "MS"}, {65, 126, "280000111"},
+        {68, 11, "15"}, {68, 20, "CAIXA"}, {68, 120, "1250,50"}, {68, 146, "1200,00"},
+        {71, 2, "MERCADORIA PRODUZIDA POR Frigorífico Teste Ltda SIF 1001"},
+        {72, 81, "   5101"}, {72, 90, "   12.000,00"}, {72, 103, "Venda de producao pr  "}, {72, 128, "    1.440,00"},
+        {72, 145, "12,00"},
+        {73, 2, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {77, 84, "111-0201.30.00"}, {77, 100, "112-0201.20.20"},
+        {86, 36, "Cliente: 1111 - Casa de Carnes Pantanal"}, {86, 104, "Valor Total: 12.050,00"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 123) << "the note's own number";
+    // The sheet as the preview draws it (docs/layouts/duvesca-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("duvesca-avulsa.png"));
+    EXPECT_EQ(titulo(111011), "123-1");
+    EXPECT_EQ(sequencia(1), 7000);
+}
+
+// The Duvesca form's body limit: 20 lines fit, the CIF clause making 21 refuses the note, and a
+// note refused keeps nothing of the job, the notes before it included; a description of 230
+// characters prints 200.
+TEST_F(NotasAvulsas, DuvescaBodyLimit)
+{
+    const auto itens = [&](int n) {
+        banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11106");
+        banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total)"
+                                       " SELECT 1119000 + g, 11106, '1112', 'ITEM ' || g, 'KG', 1, 10, 10"
+                                       " FROM generate_series(1, %1) g").arg(n));
+    };
+    itens(20);
+    {
+        const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11106});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 52, 11), QStringLiteral("ITEM 20"));
+        EXPECT_EQ(situacao(11106), "I");
+    }
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', tipo_frete = 'C', frete = 10 WHERE sequencial_nota_saida = 11106");
+    // Note 123 (19 body lines) comes first as the table holds the rows: it is not kept either.
+    EXPECT_THROW(imprime(&ImpressaoNotaAvulsaDuvesca, {11101, 11106}), platform::Abort);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("A nota possui mais itens que o permitido!")));
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_EQ(situacao(11106), "G");
+    EXPECT_EQ(situacao(11101), "G");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET tipo_frete = 'F', frete = 0 WHERE sequencial_nota_saida = 11106");
+    itens(1);
+    banco().execute("UPDATE tulva_mat.item_nota_servico SET descricao = repeat('ABCDEFGHIJ', 23) WHERE sequencial_nota_saida = 11106");
+    const auto doc = imprime(&ImpressaoNotaAvulsaDuvesca, {11106});
+    ASSERT_TRUE(doc.has_value());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(TextoEm(doc->pages.at(0), 33 + k, 11), QStringLiteral("ABCDEFGHIJ").repeated(5)) << k;
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 37, 11), QString());
+}
+
+// The hand-over: a selection whose highest company is 4 (or 5) prints every selected note on the
+// Ibiuna (or Itajai) form, and the Duvesca layout then ends silently without a job of its own.
+TEST_F(NotasAvulsas, DuvescaHandsOverToThePlants)
+{
+    struct Caso {
+        QVariantList notas;
+        int paginas;
+        int linhaXX, colunaXX;
+    };
+    for (const Caso& c : {Caso{{11101, 11104}, 2, 3, 87}, Caso{{11106, 11105}, 2, 2, 85}}) {
+        SCOPED_TRACE(c.linhaXX);
+        banco().execute("SAVEPOINT caso");
+        escolhe(c.notas);
+        platform::MatrixPrinter impressora;
+        impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+        EXPECT_THROW(ImpressaoNotaAvulsaDuvesca(Chamada{nullptr, impressora}), platform::Abort);
+        ASSERT_TRUE(impressora.lastDocument().has_value());
+        const platform::MatrixDocument& doc = *impressora.lastDocument();
+        EXPECT_EQ(doc.setup.lines, 96);
+        ASSERT_EQ(int(doc.pages.size()), c.paginas);
+        for (const auto& pagina : doc.pages) EXPECT_EQ(TextoEm(pagina, c.linhaXX, c.colunaXX), QStringLiteral("XX"));
+        EXPECT_EQ(impressoras.dialogs, 1) << "one job, the target's";
+        for (const QVariant& n : c.notas) EXPECT_EQ(situacao(n.toInt()), "I");
+        impressoras.dialogs = 0;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
