@@ -7,6 +7,8 @@
 #include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
@@ -313,15 +315,16 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     B_ExcluiTributacao = botoesTributacao.button(u"B_ExcluiTributacao"_s, u"Exclu&i"_s);
     B_Reprocessar = botoesTributacao.button(u"B_Reprocessar"_s, u"Re&processar"_s, {}, u"Exclui Tributação e Gera Novamente"_s);
     botoesTributacao.stretch();
-    // A tax line is typed in its own window, which this header does not open yet.
-    for (QPushButton* b : {B_AdicionaTributacao, B_ModificaTributacao}) {
-        b->setEnabled(false);
-        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
-    }
     platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
     TS_Divergencias = divergencias.widget();
     TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
-    TS_Container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column).widget();
+    platform::Area container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column);
+    TS_Container = container.widget();
+    platform::Area botoesContainer = container.panel(u"pnlBotoesContainer"_s, Arrange::Row);
+    B_AdicionaContainer = botoesContainer.button(u"B_AdicionaContainer"_s, u"A&diciona"_s, {}, u"Inclui Item"_s);
+    B_ModificaContainer = botoesContainer.button(u"B_ModificaContainer"_s, u"M&odifica"_s, {}, u"Altera Item"_s);
+    B_ExcluiContainer = botoesContainer.button(u"B_ExcluiContainer"_s, u"E&xclui"_s, {}, u"Exclui Item"_s);
+    botoesContainer.stretch();
 
     Q_Parametros = ui.query(u"Q_Parametros"_s, u"SELECT p.* FROM tulva_ven.parametros p WHERE p.codigo_empresa = :EMPRESA"_s);
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(Q_ModalidadeFrete_SQL));
@@ -400,6 +403,7 @@ UPDATE tulva_fis.tributacao_saida
     const auto linhaAtual = [this](platform::Dataset& d) {
         const bool alteravel = !d.isEmpty() && LinhaTributacaoAlteravel(d.field(u"ORIGEM"_s).asString(), utiliza_nfe) && ativa_
                                && !SomenteLeitura();
+        B_ModificaTributacao->setEnabled(alteravel);
         B_ExcluiTributacao->setEnabled(alteravel);
     };
     Q_Tributacao->afterScroll = linhaAtual;
@@ -410,35 +414,15 @@ UPDATE tulva_fis.tributacao_saida
     // The checks before a line is stored: the nature by the note's state, the country's tax type,
     // the generated types refused.
     Q_Tributacao->beforePost = [this](platform::Dataset& d) {
-        platform::Query& nota = *lista_->Q_Nota_Saida;
-        const QVariant natureza = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
-        auto r = banco().exec(uR"(
-SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
-       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
-       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
-       EXISTS (SELECT 1 FROM tulva_fis.empresa e
-                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
-                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
-                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
-                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
-  FROM (SELECT 1) um
-  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
-                              {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
-                               {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
-                               {u"tipo"_s, d.field(u"CODIGO_TIPO_IMPOSTO"_s).value()}, {u"natureza"_s, natureza}});
-        LinhaTributacao l;
-        l.naturezaEncontrada = !r.value(0, 1).isNull();
-        l.tipoNatureza = r.value(0, 0).toString();
-        l.ufNota = r.value(0, 3).toString();
-        l.ufEmpresa = r.value(0, 4).toString();
-        l.tipoImpostoDoPais = r.value(0, 5).toBool();
-        l.codigoTipoImposto = d.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
-        if (auto recusa = RecusaLinhaTributacao(l)) {
+        const LeituraLinhaTributacao l = LeLinhaTributacao(d);
+        if (auto recusa = RecusaLinhaTributacao(l.linha)) {
             platform::Messages::padrao(*recusa, QMessageBox::Critical);
+            // The line stays in its window, on the nature.
+            if (Tributacao && Tributacao->isVisible()) Tributacao->edtNaturezaOperacao->setFocus(Qt::OtherFocusReason);
             platform::abortSilently();
         }
-        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
-        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 2)); // as the list of lines writes it
+        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(l.nome);
+        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(l.codigoNome); // as the list of lines writes it
         d.field(u"DESCRICAO_TIPO_TRIBUTACAO"_s).setValue(DescricaoTipoTributacao(d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).asInteger()));
     };
     DS_Tributacao = ui.source(u"DS_Tributacao"_s, Q_Tributacao);
@@ -452,6 +436,60 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
                                     grow());
     ui.on(B_Reprocessar, [this] { B_ReprocessarClick(); });
     ui.on(B_ExcluiTributacao, [this] { B_ExcluiTributacaoClick(); });
+    ui.on(B_AdicionaTributacao, [this] { B_AdicionaTributacaoClick(); });
+    ui.on(B_ModificaTributacao, [this] { B_ModificaTributacaoClick(); });
+    ui.on(grdTributacao, &QAbstractItemView::doubleClicked, [this] { B_ModificaTributacaoClick(); });
+    F_Nota_Avulsa_Detalhe_Tributacao = Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
+    Q_Container = ui.query(u"Q_Container"_s, uR"(
+SELECT o.*, t.descricao AS descricao_tipo_container
+  FROM tulva_mat.nota_saida_ordem_servico o
+  LEFT JOIN tulva_fis.v_tipo_container t ON t.codigo = o.tipo_container
+ WHERE o.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY o.id_nota_saida_ordem_servico)"_s);
+    Q_Container->setCachedUpdates(true);
+    UPD_Container = new platform::UpdateSql(this);
+    UPD_Container->setObjectName(u"UPD_Container"_s);
+    UPD_Container->insertSql = uR"(
+INSERT INTO tulva_mat.nota_saida_ordem_servico (id_nota_saida_ordem_servico, sequencial_nota_saida, numero_os, numero_container,
+                                                tipo_container)
+VALUES (:ID_NOTA_SAIDA_ORDEM_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :NUMERO_OS, :NUMERO_CONTAINER, :TIPO_CONTAINER))"_s;
+    UPD_Container->modifySql = uR"(
+UPDATE tulva_mat.nota_saida_ordem_servico
+   SET numero_os = :NUMERO_OS, numero_container = :NUMERO_CONTAINER, tipo_container = :TIPO_CONTAINER
+ WHERE id_nota_saida_ordem_servico = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO)"_s;
+    UPD_Container->deleteSql =
+        u"DELETE FROM tulva_mat.nota_saida_ordem_servico WHERE id_nota_saida_ordem_servico = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO"_s;
+    Q_Container->setUpdateObject(UPD_Container);
+    Q_Container->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_NOTA_SAIDA_ORDEM_SERVICO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida_ordem_servico')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    };
+    // A container is stored with its service order, its number and its type.
+    Q_Container->beforePost = [](platform::Dataset& d) {
+        const struct {
+            const char* coluna;
+            const char* mensagem;
+        } exigidos[] = {{"NUMERO_OS", "O Número OS deve ser informado!"},
+                        {"NUMERO_CONTAINER", "O Número Container deve ser informado!"},
+                        {"TIPO_CONTAINER", "O Tipo Container deve ser informado!"}};
+        for (const auto& e : exigidos)
+            if (d.field(QString::fromLatin1(e.coluna)).asString().trimmed().isEmpty()) {
+                platform::Messages::padrao(QString::fromUtf8(e.mensagem), QMessageBox::Information);
+                platform::abortSilently();
+            }
+    };
+    DS_Container = ui.source(u"DS_Container"_s, Q_Container);
+    grdContainer = container.grid(u"grdContainer"_s, DS_Container,
+                                  {{u"NUMERO_OS"_s, u"Número OS"_s, 140},
+                                   {u"NUMERO_CONTAINER"_s, u"Número Container"_s, 160},
+                                   {u"DESCRICAO_TIPO_CONTAINER"_s, u"Tipo Container"_s, 200}},
+                                  grow());
+    grdContainer->setReadOnly(true);
+    ui.on(B_AdicionaContainer, [this] { B_AdicionaContainerClick(); });
+    ui.on(B_ModificaContainer, [this] { B_ModificaContainerClick(); });
+    ui.on(B_ExcluiContainer, [this] { B_ExcluiContainerClick(); });
+    ui.on(grdContainer, &QAbstractItemView::doubleClicked, [this] { B_ModificaContainerClick(); });
+    F_Nota_Avulsa_Detalhe_Container = Container = new TF_Nota_Avulsa_Detalhe_Container(this);
     grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
 
     cbTipoFrete->setDataSource(fonte);
@@ -577,6 +615,16 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_AdicionaTitulo->setEnabled(livre);
     B_ModificaTitulo->setEnabled(tem && livre);
     B_ExcluiTitulo->setEnabled(tem && livre);
+    // The tax lines' too, an automatic line of an NF-e company never changed by hand.
+    const bool linha = Q_Tributacao && Q_Tributacao->active() && !Q_Tributacao->isEmpty()
+                       && LinhaTributacaoAlteravel(Q_Tributacao->field(u"ORIGEM"_s).asString(), utiliza_nfe);
+    B_AdicionaTributacao->setEnabled(livre);
+    B_ModificaTributacao->setEnabled(linha && livre);
+    B_ExcluiTributacao->setEnabled(linha && livre);
+    const bool containers = Q_Container && Q_Container->active() && !Q_Container->isEmpty();
+    B_AdicionaContainer->setEnabled(livre);
+    B_ModificaContainer->setEnabled(containers && livre);
+    B_ExcluiContainer->setEnabled(containers && livre);
 }
 
 void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
@@ -821,6 +869,7 @@ SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais
                                   == u"55");
         AbreTributacao();
     }
+    if (PageControl1->currentWidget() == TS_Container) AbreContainer();
     if (PageControl1->currentWidget() == TS_Titulos) {
         AbreTitulos();
         // A note of a category that allows titles and has none gets its condition's titles.
@@ -1364,6 +1413,89 @@ void TF_Nota_Avulsa_Detalhe::B_ReprocessarClick()
 {
     GravaEEdita();
     GerarTributacaoNota(true);
+}
+
+LeituraLinhaTributacao TF_Nota_Avulsa_Detalhe::LeLinhaTributacao(const platform::Dataset& linha) const
+{
+    platform::Query& nota = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
+       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
+       EXISTS (SELECT 1 FROM tulva_fis.empresa e
+                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
+                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
+                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                          {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                           {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                           {u"tipo"_s, linha.field(u"CODIGO_TIPO_IMPOSTO"_s).value()},
+                           {u"natureza"_s, linha.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
+    LeituraLinhaTributacao l;
+    l.linha.naturezaEncontrada = !r.value(0, 1).isNull();
+    l.linha.tipoNatureza = r.value(0, 0).toString();
+    l.linha.ufNota = r.value(0, 3).toString();
+    l.linha.ufEmpresa = r.value(0, 4).toString();
+    l.linha.tipoImpostoDoPais = r.value(0, 5).toBool();
+    l.linha.codigoTipoImposto = linha.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
+    l.nome = r.value(0, 1);
+    l.codigoNome = r.value(0, 2);
+    return l;
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaTributacaoClick()
+{
+    if (!B_AdicionaTributacao->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Tributacao->active()) AbreTributacao();
+    Tributacao->NovoRegistro(*Q_Tributacao);
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaTributacaoClick()
+{
+    if (!B_ModificaTributacao->isEnabled() || !Q_Tributacao->active() || Q_Tributacao->isEmpty()) return;
+    GravaEEdita();
+    Tributacao->AlteraRegistro(*Q_Tributacao);
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreContainer()
+{
+    Q_Container->close();
+    Q_Container->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Container->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    B_AdicionaContainer->setEnabled(livre);
+    B_ModificaContainer->setEnabled(livre && !Q_Container->isEmpty());
+    B_ExcluiContainer->setEnabled(livre && !Q_Container->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaContainerClick()
+{
+    if (!B_AdicionaContainer->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Container->active()) AbreContainer();
+    Container->NovoRegistro(*Q_Container);
+    AbreContainer();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaContainerClick()
+{
+    if (!B_ModificaContainer->isEnabled() || !Q_Container->active() || Q_Container->isEmpty()) return;
+    GravaEEdita();
+    Container->AlteraRegistro(*Q_Container);
+    AbreContainer();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiContainerClick()
+{
+    if (!B_ExcluiContainer->isEnabled() || !Q_Container->active() || Q_Container->isEmpty()) return;
+    GravaEEdita();
+    Container->ExcluiRegistro(*Q_Container);
+    AbreContainer();
 }
 
 void TF_Nota_Avulsa_Detalhe::B_ExcluiTributacaoClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "manual_notes/RegrasTitulosTributacao.h"
 
 #include <QPointer>
 
@@ -29,8 +30,18 @@ class UpdateSql;
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Container;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
 struct NotaParaGravar;
 struct SaidaCampo;
+
+// What a tax line's checks read, in one statement: the nature (operation 'S') and its names, the
+// note's and its company's states, whether the tax type is an outgoing one of the company's
+// country.
+struct LeituraLinhaTributacao {
+    LinhaTributacao linha;
+    QVariant nome, codigoNome; // the nature's name; its code, " - " and its name
+};
 
 // "Detalhes da Nota Fiscal de Saída Manual": the header window of a manual note. It has no
 // dataset of its own for the header: its MainTable is the list's Q_Nota_Saida and every control
@@ -78,6 +89,13 @@ public:
     QPushButton* B_ModificaTributacao = nullptr;
     QPushButton* B_ExcluiTributacao = nullptr;
     QPushButton* B_Reprocessar = nullptr;
+    platform::Query* Q_Container = nullptr;
+    platform::UpdateSql* UPD_Container = nullptr;
+    platform::DataSource* DS_Container = nullptr;
+    platform::DBGrid* grdContainer = nullptr;
+    QPushButton* B_AdicionaContainer = nullptr;
+    QPushButton* B_ModificaContainer = nullptr;
+    QPushButton* B_ExcluiContainer = nullptr;
 
     QPushButton* b_conferir_nota = nullptr;
     QPushButton* B_Cancela = nullptr;
@@ -234,6 +252,23 @@ public:
     void B_ReprocessarClick();
     // "Exclu&i" of the tax lines: asked, deleted in one unit.
     void B_ExcluiTributacaoClick();
+    // "Adi&ciona" and "Modi&fica" of the tax lines: the note saved and kept in edit, then the line
+    // typed in the tax-line window, stored by its save after the header's checks.
+    void B_AdicionaTributacaoClick();
+    void B_ModificaTributacaoClick();
+    // What the checks of the tax line `linha` read (its nature and tax type, the note's states).
+    LeituraLinhaTributacao LeLinhaTributacao(const platform::Dataset& linha) const;
+    // The note's containers read again; modify and delete while it has rows and is open.
+    void AbreContainer();
+    // The container buttons: the note saved and kept in edit, then the row typed in the container
+    // window (a row is stored only with its service order, container number and type) or deleted
+    // after the question; the containers read again.
+    void B_AdicionaContainerClick();
+    void B_ModificaContainerClick();
+    void B_ExcluiContainerClick();
+    QPointer<TF_Nota_Avulsa_Detalhe_Container> Container;
+    // The tax-line window, made with the header and released with it.
+    QPointer<TF_Nota_Avulsa_Detalhe_Tributacao> Tributacao;
     // The property's field and button for the customer (RegraPropriedade).
     void AcessoPropriedadeCliente();
 

@@ -2,6 +2,8 @@
 // as a user opens it, inside a transaction rolled back after each test.
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/DBControls.h"
@@ -20,7 +22,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDateEdit>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -97,6 +102,24 @@ protected:
         return false;
     }
     int notasDoDia() { return valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida > 10814")).toInt(); }
+
+    // Natures of both kinds, the country's taxes, company 1 and note 10810 in MS, the items' ICMS.
+    void semeiaTributacao()
+    {
+        for (const char* sql : {
+                 "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
+                 "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+                 "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
+                 "(7, 'ENTRADA', 0)",
+                 "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+                 "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
+                 "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
+                 "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
+                 "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+                 "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+            banco().execute(QString::fromUtf8(sql));
+        lista_->B_LocalizaClick();
+    }
 
     BibliotecaConectada biblioteca;
     ScriptedUi ui;
@@ -634,19 +657,7 @@ TEST_F(CabecalhoNotaAvulsa, TitulosAdicionadosEModificadosPelaJanelaDeTitulos)
 
 TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
 {
-    for (const char* sql : {
-             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
-             "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
-             "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
-             "(7, 'ENTRADA', 0)",
-             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
-             "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
-             "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
-             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
-             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
-             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
-        banco().execute(QString::fromUtf8(sql));
-    lista_->B_LocalizaClick();
+    semeiaTributacao();
     const auto linhas = [&] {
         return valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '/' || COALESCE(origem, 'M'), ' ' ORDER BY codigo_tipo_imposto) "
                                     "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toString();
@@ -712,6 +723,194 @@ TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
         ui.answer(QMessageBox::Yes);
         d.GerarTributacaoNota(true);
         EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, LinhaDeTributacaoDigitadaNaSuaJanela)
+{
+    semeiaTributacao();
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (2, 'IPI', 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 2)"));
+    const auto linhas = [&] {
+        return valor(QStringLiteral(
+                         "SELECT string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || '/' || base_calculo || '/' || "
+                         "aliquota || '/' || imposto_debitado, ' ' ORDER BY codigo_tipo_imposto) "
+                         "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"))
+            .toString();
+    };
+    // The rows a lookup offers, by one of its columns.
+    const auto oferecidos = [](QDialog& pesquisa, const char* coluna) {
+        QList<int> r;
+        if (auto* q = pesquisa.findChild<platform::Query*>())
+            for (int i = 0; i < q->recordCount(); ++i) r << q->valueAt(i, q->field(QString::fromUtf8(coluna))).toInt();
+        return r;
+    };
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Tributacao);
+        ASSERT_TRUE(d.B_AdicionaTributacao->isEnabled());
+        platform::Query& t = *d.Q_Tributacao;
+        const auto f = [&](const char* c) { return t.field(QString::fromLatin1(c)).value(); };
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Tributacao&>(janela);
+            EXPECT_EQ(t.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(f("CODIGO_TIPO_TRIBUTACAO").toInt(), 1);
+            // The nature: one of another state refused at its exit; the lookup offers the
+            // natures inside the state; the chosen one named in upper case.
+            t.field(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setValue(6101);
+            EXPECT_THROW(w.edtNaturezaOperacaoExit(), platform::Abort);
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
+            ui.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"), QList<int>{5101});
+                auto* q = pesquisa.findChild<platform::Query*>();
+                return int(q && q->locate(QStringLiteral("Código"), 5101) ? QDialog::Accepted : QDialog::Rejected);
+            });
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.edtNaturezaOperacao, &f3);
+            EXPECT_EQ(f("CODIGO_NATUREZA_OPERACAO").toInt(), 5101);
+            EXPECT_EQ(f("NOME_NATUREZA_OPERACAO").toString(), QStringLiteral("VENDA DE PRODUÇÃO"));
+            // IPI: no description (a generated type), no tax substitution; exempt, it takes a
+            // corresponding rate and zeroes its rate and value; taxed, the corresponding rate goes.
+            t.field(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(2);
+            w.edtTipoImpostoExit();
+            EXPECT_TRUE(f("DESCRICAO_TIPO_IMPOSTO").isNull());
+            const QList<QRadioButton*> opcoes = w.rgTipoTributacao->findChildren<QRadioButton*>();
+            EXPECT_EQ(opcoes.size(), 4);
+            if (opcoes.size() != 4) return int(QDialog::Rejected);
+            EXPECT_FALSE(opcoes[3]->isEnabled());
+            t.field(QStringLiteral("ALIQUOTA")).setValue(5);
+            t.field(QStringLiteral("IMPOSTO_DEBITADO")).setValue(7);
+            w.rgTipoTributacao->setItemIndex(1);
+            EXPECT_EQ(f("CODIGO_TIPO_TRIBUTACAO").toInt(), 2);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Valor Isentas"));
+            EXPECT_EQ(f("ALIQUOTA").toDouble(), 0);
+            EXPECT_EQ(f("IMPOSTO_DEBITADO").toDouble(), 0);
+            EXPECT_TRUE(w.edtAliquota->isReadOnly());
+            EXPECT_FALSE(w.edtAliquotaCorrespondente->isReadOnly());
+            t.field(QStringLiteral("ALIQUOTA_ICMS_CORRESP")).setValue(12);
+            w.rgTipoTributacao->setItemIndex(2);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Valor Outras"));
+            EXPECT_EQ(f("ALIQUOTA_ICMS_CORRESP").toDouble(), 12);
+            w.rgTipoTributacao->setItemIndex(0);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Base Cálculo"));
+            EXPECT_TRUE(f("ALIQUOTA_ICMS_CORRESP").isNull());
+            EXPECT_TRUE(w.edtAliquotaCorrespondente->isReadOnly());
+            EXPECT_FALSE(w.edtAliquota->isReadOnly());
+            // A generated type is refused by the save, the window kept open and nothing stored.
+            w.B_Grava->click();
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(linhas(), QString());
+            // The tax-type lookup offers the country's outgoing taxes that may be typed.
+            ui.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"), QList<int>{6});
+                auto* q = pesquisa.findChild<platform::Query*>();
+                return int(q && q->locate(QStringLiteral("Código"), 6) ? QDialog::Accepted : QDialog::Rejected);
+            });
+            w.b_tipo_imposto->click();
+            EXPECT_EQ(f("CODIGO_TIPO_IMPOSTO").toInt(), 6);
+            EXPECT_EQ(f("DESCRICAO_TIPO_IMPOSTO").toString(), QStringLiteral("FUNRURAL"));
+            // The rate's exit: 12 % of 100.005 is 12.00.
+            t.field(QStringLiteral("BASE_CALCULO")).setValue(100.005);
+            t.field(QStringLiteral("ALIQUOTA")).setValue(12);
+            w.edtAliquotaExit();
+            EXPECT_DOUBLE_EQ(f("IMPOSTO_DEBITADO").toDouble(), 12.00);
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaTributacao->click();
+        EXPECT_EQ(linhas(), QStringLiteral("6/1/100.01/12.00/12.00")) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(t.recordCount(), 1);
+
+        // A tax-substitution line typed before: opened to be changed it keeps its tax, the rate
+        // read-only and the value open; closed unchanged, nothing asked and nothing written.
+        banco().execute(QStringLiteral(
+            "INSERT INTO tulva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem) "
+            "VALUES (nextval('tulva_fis.sq_tributacao_saida'), 10810, 5101, 1, 5, 250, 0, 30, 'M')"));
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 1));
+        ASSERT_TRUE(d.B_ModificaTributacao->isEnabled());
+        const qsizetype perguntas = ui.texts().size();
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Tributacao&>(janela);
+            EXPECT_EQ(t.state(), platform::DatasetState::Edit);
+            EXPECT_EQ(f("IMPOSTO_DEBITADO").toDouble(), 30);
+            EXPECT_TRUE(w.edtAliquota->isReadOnly());
+            EXPECT_FALSE(w.edtImpostoDebitado->isReadOnly());
+            EXPECT_TRUE(w.rgTipoTributacao->findChildren<QRadioButton*>()[3]->isEnabled());
+            w.close();
+            return int(QDialog::Rejected);
+        });
+        d.B_ModificaTributacao->click();
+        EXPECT_EQ(ui.texts().size(), perguntas) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(linhas(), QStringLiteral("1/5/250.00/0.00/30.00 6/1/100.01/12.00/12.00"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, ContainersDaNotaPelaSuaJanela)
+{
+    const auto containers = [&] {
+        return valor(QStringLiteral("SELECT string_agg(numero_os || '/' || numero_container || '/' || tipo_container, ' ' "
+                                    "ORDER BY id_nota_saida_ordem_servico) FROM tulva_mat.nota_saida_ordem_servico "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreContainer();
+        ASSERT_TRUE(d.B_AdicionaContainer->isEnabled());
+        EXPECT_FALSE(d.B_ModificaContainer->isEnabled()); // no container yet
+        platform::Query& c = *d.Q_Container;
+        const auto poeContainer = [&](const char* os, const char* numero, const char* tipo) {
+            for (auto [coluna, v] : {std::pair{"NUMERO_OS", os}, {"NUMERO_CONTAINER", numero}, {"TIPO_CONTAINER", tipo}})
+                c.field(QString::fromLatin1(coluna)).setValue(v ? QVariant(QString::fromLatin1(v)) : QVariant());
+        };
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Container&>(janela);
+            EXPECT_EQ(c.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asInteger(), 10801);
+            EXPECT_FALSE(c.field(QStringLiteral("ID_NOTA_SAIDA_ORDEM_SERVICO")).isNull());
+            EXPECT_EQ(w.cbTipoContainer->count(), 5); // the types of V_TIPO_CONTAINER
+            // Each of the three is required, in this order; blanks count as empty.
+            const struct {
+                const char *os, *numero, *tipo, *mensagem;
+            } recusas[] = {{"  ", "MSCU1234567", "45R1", "O Número OS deve ser informado!"},
+                           {"OS-77", nullptr, "45R1", "O Número Container deve ser informado!"},
+                           {"OS-77", "MSCU1234567", " ", "O Tipo Container deve ser informado!"}};
+            for (const auto& r : recusas) {
+                poeContainer(r.os, r.numero, r.tipo);
+                w.B_Grava->click();
+                EXPECT_EQ(ui.texts().last(), QString::fromUtf8(r.mensagem));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(containers(), QString());
+            }
+            poeContainer("OS-77", "MSCU1234567", "45R1");
+            EXPECT_EQ(w.cbTipoContainer->currentText(), QStringLiteral("40' HIGH CUBE REEFER"));
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaContainer->click();
+        EXPECT_EQ(containers(), QStringLiteral("OS-77/MSCU1234567/45R1"));
+        EXPECT_TRUE(d.B_ModificaContainer->isEnabled());
+        EXPECT_EQ(c.field(QStringLiteral("DESCRICAO_TIPO_CONTAINER")).asString(), QStringLiteral("40' HIGH CUBE REEFER"));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Container&>(janela);
+            EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+            c.field(QStringLiteral("TIPO_CONTAINER")).setValue(QStringLiteral("22R1"));
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaContainer->click();
+        EXPECT_EQ(containers(), QStringLiteral("OS-77/MSCU1234567/22R1"));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiContainer->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(containers(), QString());
+        EXPECT_FALSE(d.B_ExcluiContainer->isEnabled());
         d.close();
     });
 }
