@@ -15,3 +15,12 @@ CREATE OR REPLACE VIEW tulva_fis.v_tipo_container AS
 SELECT t.codigo::varchar(10) AS codigo, t.descricao::varchar(60) AS descricao
   FROM (VALUES ('22G1', '20'' DRY'), ('42G1', '40'' DRY'), ('45G1', '40'' HIGH CUBE'),
                ('22R1', '20'' REEFER'), ('45R1', '40'' HIGH CUBE REEFER')) t(codigo, descricao);
+
+-- A note's discounts, typed in the header's discount window: a key of their own (the rows written
+-- before it get theirs from the sequence) and the percentage the value was worked out from. The
+-- kind is TIPO_DESCONTO, which the note layouts read: PR promotional, ES special, CO granted, TR
+-- exchange.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_saida_desconto;
+ALTER TABLE tulva_mat.nota_saida_desconto
+  ADD COLUMN IF NOT EXISTS id_nota_saida_desconto numeric DEFAULT nextval('tulva_mat.sq_nota_saida_desconto'),
+  ADD COLUMN IF NOT EXISTS percentual             numeric(7,2);

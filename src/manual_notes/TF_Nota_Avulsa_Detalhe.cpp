@@ -8,6 +8,7 @@
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/Biblioteca.h"
@@ -251,6 +252,49 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     lblSeloFiscal = observacoes.label(u"lblSeloFiscal"_s, u"Selo Fiscal"_s, at(2, 0));
     edtSeloFiscal = observacoes.edit(u"edtSeloFiscal"_s, campo("SELO_FISCAL"), {}, at(3, 0));
     for (platform::DBMemo* m : {memoObservacoesCorpo, memoObservacoesAdicionais}) m->setMaximumHeight(70);
+    // The note's discounts, typed through the pop-up menu of their list.
+    Q_Desconto = ui.query(u"Q_Desconto"_s, uR"(
+SELECT d.*, CASE d.tipo_desconto WHEN 'PR' THEN 'Promocional' WHEN 'ES' THEN 'Especial' WHEN 'CO' THEN 'Concedido'
+                                 WHEN 'TR' THEN 'Troca' END AS descricao_tipo
+  FROM tulva_mat.nota_saida_desconto d
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY d.id_nota_saida_desconto)"_s);
+    Q_Desconto->setCachedUpdates(true);
+    UPD_Desconto = new platform::UpdateSql(this);
+    UPD_Desconto->setObjectName(u"UPD_Desconto"_s);
+    UPD_Desconto->insertSql = uR"(
+INSERT INTO tulva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo_desconto, percentual, valor)
+VALUES (:ID_NOTA_SAIDA_DESCONTO, :SEQUENCIAL_NOTA_SAIDA, :TIPO_DESCONTO, :PERCENTUAL, :VALOR))"_s;
+    UPD_Desconto->modifySql = uR"(
+UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percentual = :PERCENTUAL, valor = :VALOR
+ WHERE id_nota_saida_desconto = :OLD_ID_NOTA_SAIDA_DESCONTO)"_s;
+    UPD_Desconto->deleteSql = u"DELETE FROM tulva_mat.nota_saida_desconto WHERE id_nota_saida_desconto = :OLD_ID_NOTA_SAIDA_DESCONTO"_s;
+    Q_Desconto->setUpdateObject(UPD_Desconto);
+    Q_Desconto->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_NOTA_SAIDA_DESCONTO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida_desconto')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    };
+    Q_Desconto->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"PERCENTUAL", "VALOR"})
+            if (auto* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u",0.00"_s;
+    };
+    DS_Desconto = ui.source(u"DS_Desconto"_s, Q_Desconto);
+    grdDescontos = observacoes.grid(u"grdDescontos"_s, DS_Desconto,
+                                    {{u"DESCRICAO_TIPO"_s, u"Desconto"_s, 120},
+                                     {u"PERCENTUAL"_s, u"Percentual"_s, 80},
+                                     {u"VALOR"_s, u"Valor"_s, 100}},
+                                    at(1, 2, 3, 1));
+    grdDescontos->setReadOnly(true);
+    grdDescontos->setMaximumHeight(110);
+    PopupDesconto = ui.menu(u"PopupDesconto"_s);
+    AdicionaDesconto1 = ui.item(PopupDesconto, u"AdicionaDesconto1"_s, u"Adi&ciona"_s);
+    ExcluiDesconto1 = ui.item(PopupDesconto, u"ExcluiDesconto1"_s, u"Ex&clui"_s);
+    ui.on(AdicionaDesconto1, [this] { AdicionaDesconto1Click(); });
+    ui.on(ExcluiDesconto1, [this] { ExcluiDesconto1Click(); });
+    grdDescontos->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(grdDescontos, &QWidget::customContextMenuRequested,
+          [this](const QPoint& p) { PopupDesconto->popup(grdDescontos->viewport()->mapToGlobal(p)); });
+    F_Nota_Avulsa_Detalhe_Desconto = Desconto = new TF_Nota_Avulsa_Detalhe_Desconto(this);
     platform::Area cupom = nota.group(u"PainelCupomFiscal"_s, u"Cupom Fiscal Referenciado"_s, Arrange::GridCaptionsAbove);
     PainelCupomFiscal = cupom.widget();
     edtEquipamentoECF = codigo(cupom, "edtEquipamentoECF", campo("CODIGO_PDV"), u"Equipamento ECF"_s, 1, 0, "b_ecf", b_ecf);
@@ -625,6 +669,8 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_AdicionaContainer->setEnabled(livre);
     B_ModificaContainer->setEnabled(containers && livre);
     B_ExcluiContainer->setEnabled(containers && livre);
+    AdicionaDesconto1->setEnabled(livre);
+    ExcluiDesconto1->setEnabled(livre && Q_Desconto && Q_Desconto->active() && !Q_Desconto->isEmpty());
 }
 
 void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
@@ -724,6 +770,7 @@ SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON
     }
     valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
     frame::HabilitaCampo(edtDescontoValor, false);
+    AbreDescontos();
 }
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
@@ -1460,6 +1507,33 @@ void TF_Nota_Avulsa_Detalhe::B_ModificaTributacaoClick()
     GravaEEdita();
     Tributacao->AlteraRegistro(*Q_Tributacao);
     AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreDescontos()
+{
+    Q_Desconto->close();
+    Q_Desconto->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Desconto->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    AdicionaDesconto1->setEnabled(livre);
+    ExcluiDesconto1->setEnabled(livre && !Q_Desconto->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::AdicionaDesconto1Click()
+{
+    if (!AdicionaDesconto1->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Desconto->active()) AbreDescontos();
+    Desconto->NovoRegistro(*Q_Desconto);
+    AbreDescontos();
+}
+
+void TF_Nota_Avulsa_Detalhe::ExcluiDesconto1Click()
+{
+    if (!ExcluiDesconto1->isEnabled() || !Q_Desconto->active() || Q_Desconto->isEmpty()) return;
+    GravaEEdita();
+    Desconto->ExcluiRegistro(*Q_Desconto);
+    AbreDescontos();
 }
 
 void TF_Nota_Avulsa_Detalhe::AbreContainer()

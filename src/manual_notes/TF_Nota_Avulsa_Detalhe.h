@@ -31,6 +31,7 @@ namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe_Container;
+class TF_Nota_Avulsa_Detalhe_Desconto;
 class TF_Nota_Avulsa_Detalhe_Tributacao;
 struct NotaParaGravar;
 struct SaidaCampo;
@@ -89,6 +90,13 @@ public:
     QPushButton* B_ModificaTributacao = nullptr;
     QPushButton* B_ExcluiTributacao = nullptr;
     QPushButton* B_Reprocessar = nullptr;
+    platform::Query* Q_Desconto = nullptr; // TULVA_MAT.NOTA_SAIDA_DESCONTO of the note
+    platform::UpdateSql* UPD_Desconto = nullptr;
+    platform::DataSource* DS_Desconto = nullptr;
+    platform::DBGrid* grdDescontos = nullptr;
+    QMenu* PopupDesconto = nullptr;
+    QAction* AdicionaDesconto1 = nullptr; // "Adi&ciona"
+    QAction* ExcluiDesconto1 = nullptr;   // "Ex&clui"
     platform::Query* Q_Container = nullptr;
     platform::UpdateSql* UPD_Container = nullptr;
     platform::DataSource* DS_Container = nullptr;
@@ -267,6 +275,13 @@ public:
     void B_ModificaContainerClick();
     void B_ExcluiContainerClick();
     QPointer<TF_Nota_Avulsa_Detalhe_Container> Container;
+    // The note's discounts read again; the pop-up's "Ex&clui" while it has rows and is open.
+    void AbreDescontos();
+    // The discounts' pop-up: "Adi&ciona" saves the note and types a discount in the discount
+    // window; "Ex&clui" deletes the current one after the question.
+    void AdicionaDesconto1Click();
+    void ExcluiDesconto1Click();
+    QPointer<TF_Nota_Avulsa_Detalhe_Desconto> Desconto;
     // The tax-line window, made with the header and released with it.
     QPointer<TF_Nota_Avulsa_Detalhe_Tributacao> Tributacao;
     // The property's field and button for the customer (RegraPropriedade).

@@ -3,6 +3,7 @@
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/FrameTestSupport.h"
@@ -911,6 +912,48 @@ TEST_F(CabecalhoNotaAvulsa, ContainersDaNotaPelaSuaJanela)
         EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
         EXPECT_EQ(containers(), QString());
         EXPECT_FALSE(d.B_ExcluiContainer->isEnabled());
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, DescontosDoCorpoDaNotaPelaSuaJanela)
+{
+    const auto descontos = [&] {
+        return valor(QStringLiteral("SELECT string_agg(tipo_desconto || '/' || percentual || '/' || valor, ' ' "
+                                    "ORDER BY id_nota_saida_desconto) FROM tulva_mat.nota_saida_desconto "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        ASSERT_TRUE(d.AdicionaDesconto1->isEnabled());
+        EXPECT_FALSE(d.ExcluiDesconto1->isEnabled()); // no discount yet
+        const double produtos = campo("TOTAL_PRODUTOS").toDouble();
+        ASSERT_GT(produtos, 0);
+        platform::Query& t = *d.Q_Desconto;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Desconto&>(janela);
+            EXPECT_EQ(t.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asInteger(), 10801);
+            w.rgTipo->setItemIndex(2); // "Concedido"
+            t.field(QStringLiteral("PERCENTUAL")).setValue(2.5);
+            w.edtPercentualExit();
+            EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VALOR")).asFloat(), 2.5 * produtos / 100);
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.AdicionaDesconto1->trigger();
+        const QString esperado = QStringLiteral("CO/2.50/") + QString::number(2.5 * produtos / 100, 'f', 2);
+        EXPECT_EQ(descontos(), esperado);
+        EXPECT_EQ(t.field(QStringLiteral("DESCRICAO_TIPO")).asString(), QStringLiteral("Concedido"));
+        EXPECT_TRUE(d.ExcluiDesconto1->isEnabled());
+        ui.answer(QMessageBox::No);
+        d.ExcluiDesconto1->trigger();
+        EXPECT_EQ(descontos(), esperado);
+        ui.answer(QMessageBox::Yes);
+        d.ExcluiDesconto1->trigger();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(descontos(), QString());
         d.close();
     });
 }
