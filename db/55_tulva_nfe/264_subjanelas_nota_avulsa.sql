@@ -24,3 +24,21 @@ CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_saida_desconto;
 ALTER TABLE tulva_mat.nota_saida_desconto
   ADD COLUMN IF NOT EXISTS id_nota_saida_desconto numeric DEFAULT nextval('tulva_mat.sq_nota_saida_desconto'),
   ADD COLUMN IF NOT EXISTS percentual             numeric(7,2);
+
+-- The documents a manual note references, written by the header's referenced-documents window: a
+-- row of its own key for the note, naming either an electronic document of the system
+-- (ID_NOTA_FISCAL_REFERENCIADA) or the access key of a document issued by another party. The rows
+-- the NF-e's text reads by the NF-e (ID_NOTA_FISCAL, SEQUENCIA) keep their shape; a manual note's
+-- rows leave those two empty.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_saida_documento;
+ALTER TABLE tulva_mat.nota_saida_documentos DROP CONSTRAINT IF EXISTS nota_saida_documentos_pkey;
+ALTER TABLE tulva_mat.nota_saida_documentos
+  ALTER COLUMN id_nota_fiscal DROP NOT NULL,
+  ALTER COLUMN sequencia DROP NOT NULL,
+  ADD COLUMN IF NOT EXISTS id_nota_saida_documentos    numeric DEFAULT nextval('tulva_mat.sq_nota_saida_documento') UNIQUE,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric,
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_referenciada numeric;
+CREATE INDEX IF NOT EXISTS nota_saida_documentos_nota ON tulva_mat.nota_saida_documentos (sequencial_nota_saida);
+-- The NF-e's rows stay one a document and sequence.
+CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_documentos_nfe ON tulva_mat.nota_saida_documentos (id_nota_fiscal, sequencia)
+  WHERE id_nota_fiscal IS NOT NULL;

@@ -9,6 +9,8 @@
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "manual_notes/ChaveAcessoReferenciada.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/Biblioteca.h"
@@ -22,6 +24,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -361,7 +364,12 @@ UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percent
     botoesTributacao.stretch();
     platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
     TS_Divergencias = divergencias.widget();
-    TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
+    platform::Area documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column);
+    TS_Documentos = documentos.widget();
+    platform::Area botoesDocumentos = documentos.panel(u"pnlBotoesDocumentos"_s, Arrange::Row);
+    B_AdicionaDocumento = botoesDocumentos.button(u"B_AdicionaDocumento"_s, u"A&diciona"_s, {}, u"Adiciona Título"_s);
+    B_ExcluiDocumento = botoesDocumentos.button(u"B_ExcluiDocumento"_s, u"E&xclui"_s, {}, u"Exclui Título"_s);
+    botoesDocumentos.stretch();
     platform::Area container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column);
     TS_Container = container.widget();
     platform::Area botoesContainer = container.panel(u"pnlBotoesContainer"_s, Arrange::Row);
@@ -484,6 +492,52 @@ UPDATE tulva_fis.tributacao_saida
     ui.on(B_ModificaTributacao, [this] { B_ModificaTributacaoClick(); });
     ui.on(grdTributacao, &QAbstractItemView::doubleClicked, [this] { B_ModificaTributacaoClick(); });
     F_Nota_Avulsa_Detalhe_Tributacao = Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
+    Q_NotaSaidaDocumentos = ui.query(u"Q_NotaSaidaDocumentos"_s, uR"(
+SELECT d.id_nota_saida_documentos, d.id_nota_fiscal_referenciada,
+       CASE nf.tipo_documento WHEN 0 THEN 'Entrada' ELSE 'Saída' END AS tipo, nf.modelo AS modelo_documento, nf.especie,
+       nf.serie AS serie_documento, nf.numero_documento, nf.categoria, nf.data_emissao, nf.valor_total, nf.chave_acesso
+  FROM tulva_mat.nota_saida_documentos d
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal_referenciada
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+UNION ALL
+SELECT d.id_nota_saida_documentos, NULL, 'Terceiro', NULL, 'NFe', NULL, NULL, NULL, NULL, NULL, d.chave_acesso
+  FROM tulva_mat.nota_saida_documentos d
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA AND d.id_nota_fiscal_referenciada IS NULL
+ ORDER BY 1)"_s);
+    // A key's model, series and number by its positions; a document's from its own columns.
+    Q_NotaSaidaDocumentos->addCalcField(u"MODELO"_s, platform::FieldType::String, 2);
+    Q_NotaSaidaDocumentos->addCalcField(u"SERIE"_s, platform::FieldType::String, 5);
+    Q_NotaSaidaDocumentos->addCalcField(u"DOCUMENTO"_s, platform::FieldType::LargeInt);
+    Q_NotaSaidaDocumentos->onCalcFields = [](platform::Dataset& d) {
+        if (d.field(u"ID_NOTA_FISCAL_REFERENCIADA"_s).isNull()) {
+            const PartesChave p = PartesChaveAcesso(d.field(u"CHAVE_ACESSO"_s).asString());
+            d.field(u"MODELO"_s).setValue(p.modelo);
+            d.field(u"SERIE"_s).setValue(p.serie);
+            d.field(u"DOCUMENTO"_s).setValue(p.numero);
+        } else {
+            d.field(u"MODELO"_s).setValue(d.field(u"MODELO_DOCUMENTO"_s).value());
+            d.field(u"SERIE"_s).setValue(d.field(u"SERIE_DOCUMENTO"_s).value());
+            d.field(u"DOCUMENTO"_s).setValue(d.field(u"NUMERO_DOCUMENTO"_s).value());
+        }
+    };
+    Q_NotaSaidaDocumentos->afterOpen = [](platform::Dataset& d) {
+        if (auto* f = d.findField(u"VALOR_TOTAL"_s)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    DS_NotaSaidaDocumentos = ui.source(u"DS_NotaSaidaDocumentos"_s, Q_NotaSaidaDocumentos);
+    grdDocumentos = documentos.grid(u"grdDocumentos"_s, DS_NotaSaidaDocumentos,
+                                    {{u"MODELO"_s, u"Modelo"_s, 50},
+                                     {u"TIPO"_s, u"Tipo"_s, 70},
+                                     {u"ESPECIE"_s, u"Espécie"_s, 60},
+                                     {u"SERIE"_s, u"Série"_s, 50},
+                                     {u"DOCUMENTO"_s, u"Documento"_s, 90},
+                                     {u"CATEGORIA"_s, u"Categoria"_s, 120},
+                                     {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
+                                     {u"VALOR_TOTAL"_s, u"Valor "_s, 100},
+                                     {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 330}},
+                                    grow());
+    grdDocumentos->setReadOnly(true);
+    ui.on(B_AdicionaDocumento, [this] { B_AdicionaDocumentoClick(); });
+    ui.on(B_ExcluiDocumento, [this] { B_ExcluiDocumentoClick(); });
     Q_Container = ui.query(u"Q_Container"_s, uR"(
 SELECT o.*, t.descricao AS descricao_tipo_container
   FROM tulva_mat.nota_saida_ordem_servico o
@@ -671,6 +725,9 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_ExcluiContainer->setEnabled(containers && livre);
     AdicionaDesconto1->setEnabled(livre);
     ExcluiDesconto1->setEnabled(livre && Q_Desconto && Q_Desconto->active() && !Q_Desconto->isEmpty());
+    B_AdicionaDocumento->setEnabled(livre);
+    B_ExcluiDocumento->setEnabled(livre && Q_NotaSaidaDocumentos && Q_NotaSaidaDocumentos->active()
+                                  && !Q_NotaSaidaDocumentos->isEmpty());
 }
 
 void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
@@ -917,6 +974,7 @@ SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais
         AbreTributacao();
     }
     if (PageControl1->currentWidget() == TS_Container) AbreContainer();
+    if (PageControl1->currentWidget() == TS_Documentos) AbreDocumentos();
     if (PageControl1->currentWidget() == TS_Titulos) {
         AbreTitulos();
         // A note of a category that allows titles and has none gets its condition's titles.
@@ -1534,6 +1592,41 @@ void TF_Nota_Avulsa_Detalhe::ExcluiDesconto1Click()
     GravaEEdita();
     Desconto->ExcluiRegistro(*Q_Desconto);
     AbreDescontos();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreDocumentos()
+{
+    Q_NotaSaidaDocumentos->close();
+    Q_NotaSaidaDocumentos->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_NotaSaidaDocumentos->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    B_AdicionaDocumento->setEnabled(livre);
+    B_ExcluiDocumento->setEnabled(livre && !Q_NotaSaidaDocumentos->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaDocumentoClick()
+{
+    if (!B_AdicionaDocumento->isEnabled()) return;
+    GravaEEdita();
+    // Made for this use and released after it, an error too.
+    TF_Nota_Avulsa_Detalhe_Documentos_Referenciados janela(this);
+    janela.vSeqeuncialNotaSaida = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat();
+    platform::Dialogs::exec(janela);
+    AbreDocumentos();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
+{
+    if (!B_ExcluiDocumento->isEnabled() || !Q_NotaSaidaDocumentos->active() || Q_NotaSaidaDocumentos->isEmpty()) return;
+    GravaEEdita();
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes) {
+        platform::Transaction t(banco());
+        banco().execute(u"DELETE FROM tulva_mat.nota_saida_documentos WHERE id_nota_saida_documentos = :id"_s,
+                        {{u"id"_s, Q_NotaSaidaDocumentos->field(u"ID_NOTA_SAIDA_DOCUMENTOS"_s).value()}});
+        t.commit();
+    }
+    AbreDocumentos();
 }
 
 void TF_Nota_Avulsa_Detalhe::AbreContainer()

@@ -97,6 +97,11 @@ public:
     QMenu* PopupDesconto = nullptr;
     QAction* AdicionaDesconto1 = nullptr; // "Adi&ciona"
     QAction* ExcluiDesconto1 = nullptr;   // "Ex&clui"
+    platform::Query* Q_NotaSaidaDocumentos = nullptr; // the documents the note references
+    platform::DataSource* DS_NotaSaidaDocumentos = nullptr;
+    platform::DBGrid* grdDocumentos = nullptr;
+    QPushButton* B_AdicionaDocumento = nullptr;
+    QPushButton* B_ExcluiDocumento = nullptr;
     platform::Query* Q_Container = nullptr;
     platform::UpdateSql* UPD_Container = nullptr;
     platform::DataSource* DS_Container = nullptr;
@@ -275,6 +280,14 @@ public:
     void B_ModificaContainerClick();
     void B_ExcluiContainerClick();
     QPointer<TF_Nota_Avulsa_Detalhe_Container> Container;
+    // The documents the note references read again: the system's documents with their kind,
+    // model, number and values, and the keys of documents issued by others ("Terceiro", "NFe",
+    // the model, series and number by the key's positions).
+    void AbreDocumentos();
+    // "A&diciona": the note saved and kept in edit, the referenced-documents window shown for it,
+    // the list read again. "E&xclui": after the question, the row deleted in its own unit.
+    void B_AdicionaDocumentoClick();
+    void B_ExcluiDocumentoClick();
     // The note's discounts read again; the pop-up's "Ex&clui" while it has rows and is open.
     void AbreDescontos();
     // The discounts' pop-up: "Adi&ciona" saves the note and types a discount in the discount

@@ -4,6 +4,7 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/FrameTestSupport.h"
@@ -25,6 +26,7 @@
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -954,6 +956,122 @@ TEST_F(CabecalhoNotaAvulsa, DescontosDoCorpoDaNotaPelaSuaJanela)
         d.ExcluiDesconto1->trigger();
         EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
         EXPECT_EQ(descontos(), QString());
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, DocumentosReferenciadosEscolhidosOuPorChave)
+{
+    // Documents of customer 1081's entity: 20001 outgoing of five days ago, 20002 outgoing of two
+    // months ago, 20003 an entry of two days ago, 20004 the note's own NF-e.
+    for (const char* sql : {
+             "UPDATE tulva_ven.entidade SET codigo_entidade = 1081 WHERE id_entidade = 1081",
+             "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, tipo_documento, modelo, especie, serie, numero_documento, categoria, "
+             "data_emissao, valor_total, chave_acesso, id_entidade_dest, sequencial_nota) VALUES "
+             "(20001, 1, '55', 'NFe', '1', 501, 'VENDA', CAST(now() AS date) - 5, 150.00, '50261204252011000110550010000005011000005011', 1081, NULL), "
+             "(20002, 1, '55', 'NFe', '1', 502, 'VENDA', CAST(now() AS date) - 60, 10.00, NULL, 1081, NULL), "
+             "(20003, 0, '55', 'NFe', '3', 77, 'COMPRA', CAST(now() AS date) - 2, 20.00, NULL, 1081, NULL), "
+             "(20004, 1, '55', 'NFe', '1', 1001, 'VENDA', CAST(now() AS date) - 1, 100.00, NULL, 1081, 10801)"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto referenciados = [&] {
+        return valor(QStringLiteral("SELECT string_agg(COALESCE(CAST(id_nota_fiscal_referenciada AS text), chave_acesso), ' ' "
+                                    "ORDER BY id_nota_saida_documentos) FROM tulva_mat.nota_saida_documentos "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    using manual_notes::TF_Nota_Avulsa_Detalhe_Documentos_Referenciados;
+    const auto achados = [](TF_Nota_Avulsa_Detalhe_Documentos_Referenciados& w) {
+        QList<int> r;
+        platform::Query& q = *w.Q_Documentos;
+        for (int i = 0; i < q.recordCount(); ++i) r << q.valueAt(i, q.field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+        return r;
+    };
+    const QString chave = QStringLiteral("5026120425201100011065002X00000ABC1100000602"); // letters, 44 characters
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreDocumentos();
+        ASSERT_TRUE(d.B_AdicionaDocumento->isEnabled());
+        EXPECT_FALSE(d.B_ExcluiDocumento->isEnabled());
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            EXPECT_EQ(w.edtEntidade->text(), QStringLiteral("1081"));
+            EXPECT_EQ(w.lblEntidade->text(), QStringLiteral("Mercado Avulso Ltda"));
+            EXPECT_TRUE(w.rbSaida->isChecked());
+            EXPECT_FALSE(w.pnlChave->isVisible());
+            w.B_LocalizarClick();
+            EXPECT_EQ(achados(w), QList<int>{20001}); // not of two months ago, not the note itself
+            // None checked: the warning, nothing stored, the window kept.
+            w.B_Confirmar->click();
+            EXPECT_EQ(ui.texts().last(),
+                      QStringLiteral("Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(referenciados(), QString());
+            w.Q_Documentos->edit();
+            w.Q_Documentos->field(QStringLiteral("SEL")).setValue(1);
+            w.Q_Documentos->post();
+            w.B_Confirmar->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001"));
+
+        // A key of another issuer: blank and short keys refused, one of 44 characters stored as typed.
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            w.rbTerceiro->click();
+            EXPECT_TRUE(w.pnlChave->isVisible());
+            EXPECT_FALSE(w.pnlFiltros->isVisible());
+            const struct {
+                QString chave;
+                const char* aviso;
+            } recusas[] = {{QStringLiteral("   "), "Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados"},
+                           {chave.left(43), "Chave de Acesso deve possuir 44 dígitos"}};
+            for (const auto& r : recusas) {
+                w.edtChaveAcesso->setText(r.chave);
+                w.B_Confirmar->click();
+                EXPECT_EQ(ui.texts().last(), QString::fromUtf8(r.aviso));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(referenciados(), QStringLiteral("20001"));
+            }
+            w.edtChaveAcesso->setText(chave);
+            w.B_Confirmar->click();
+            EXPECT_FALSE(w.isVisible());
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001 ") + chave);
+        // The list: the system's document by its columns, the key by its positions.
+        platform::Query& l = *d.Q_NotaSaidaDocumentos;
+        ASSERT_EQ(l.recordCount(), 2);
+        const auto celula = [&](int linha, const char* c) { return l.valueAt(linha, l.field(QString::fromLatin1(c))); };
+        EXPECT_EQ(celula(0, "TIPO").toString(), QStringLiteral("Saída"));
+        EXPECT_EQ(celula(0, "DOCUMENTO").toInt(), 501);
+        EXPECT_EQ(celula(0, "MODELO").toString(), QStringLiteral("55"));
+        EXPECT_EQ(celula(1, "TIPO").toString(), QStringLiteral("Terceiro"));
+        EXPECT_EQ(celula(1, "ESPECIE").toString(), QStringLiteral("NFe"));
+        EXPECT_EQ(celula(1, "MODELO").toString(), chave.mid(20, 2));
+        EXPECT_EQ(celula(1, "SERIE").toString(), chave.mid(22, 3));
+        EXPECT_TRUE(celula(1, "DOCUMENTO").isNull()); // letters among the number's digits
+
+        // Referenced already, 20001 is not offered again; the entries are offered by "Entrada".
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            w.B_LocalizarClick();
+            EXPECT_EQ(achados(w), QList<int>{});
+            w.rbEntrada->click();
+            EXPECT_EQ(achados(w), QList<int>{20003});
+            EXPECT_EQ(w.lblCategoria->text(), QStringLiteral("<Todas>"));
+            w.B_Cancelar->click();
+            return int(QDialog::Rejected);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001 ") + chave);
+
+        ASSERT_TRUE(l.locate(QStringLiteral("TIPO"), QStringLiteral("Terceiro")));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001"));
         d.close();
     });
 }
