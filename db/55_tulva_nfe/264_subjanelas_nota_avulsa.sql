@@ -42,3 +42,9 @@ CREATE INDEX IF NOT EXISTS nota_saida_documentos_nota ON tulva_mat.nota_saida_do
 -- The NF-e's rows stay one a document and sequence.
 CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_documentos_nfe ON tulva_mat.nota_saida_documentos (id_nota_fiscal, sequencia)
   WHERE id_nota_fiscal IS NOT NULL;
+
+-- What the referenced coupon's lookup reads of a note: the coupon it was issued for and the point of
+-- sale it was issued at (the coupon's net value is db/58_tulva_pdv/110_cupom_nota_avulsa.sql).
+ALTER TABLE tulva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS id_cupom               numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_ponto_venda numeric;

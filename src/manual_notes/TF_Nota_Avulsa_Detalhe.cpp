@@ -126,6 +126,33 @@ SELECT n.especie AS "Espécie", n.serie AS "Série", n.nota_saida AS "Nota Saíd
         OR c.cgc_matriz IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
         OR f.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0))
  ORDER BY n.serie)";
+// The referenced coupons of an equipment from a date: the point of sale's coupons other than NF-e
+// with the note each was issued for, and the notes issued at that point of sale on model 2D; a
+// number or a document 0 is any.
+const char* const kSqlCupons = R"(
+SELECT x.* FROM (
+SELECT c.tipo_nota AS "Espécie", COALESCE(c.numero_documento, c.numero_cupom) AS "Num. Cupom",
+       CAST(COALESCE(c.serie_nfe, c.serie) AS varchar(3)) AS "Série", c.data_emissao AS "Data Emissão",
+       to_char(c.valor_liquido, 'FM999999999990.00') AS "Valor", ns.id_nota_fiscal AS "Id Nota"
+  FROM tulva_pdv.cupom c
+  JOIN tulva_mat.nota_saida ns ON ns.id_cupom = c.id_cupom
+  JOIN tulva_pdv.pdv p ON p.sequencial_pdv = c.sequencial_pdv
+  JOIN tulva_pdv.parametro_empresa pe ON pe.codigo_empresa = p.codigo_empresa
+  LEFT JOIN tulva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd
+ WHERE c.situacao = 'A' AND COALESCE(m.codigo, '') <> '55' AND c.sequencial_pdv = :pdv
+   AND CAST(c.data_emissao AS date) >= :data
+   AND (CAST(:numero AS numeric) = 0 OR COALESCE(c.numero_documento, c.numero_cupom) = :numero)
+   AND (CAST(:id AS numeric) = 0 OR ns.id_nota_fiscal = :id)
+UNION ALL
+SELECT ns.especie, ns.nota_saida, CAST(ns.serie AS varchar(3)), ns.data_emissao, to_char(ns.valor_total, 'FM999999999990.00'),
+       ns.id_nota_fiscal
+  FROM tulva_mat.nota_saida ns
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
+ WHERE ns.id_cupom IS NULL AND ns.situacao = 'I' AND nf.modelo = '2D' AND ns.sequencial_ponto_venda = :pdv
+   AND CAST(ns.data_emissao AS date) >= :data
+   AND (CAST(:numero AS numeric) = 0 OR ns.nota_saida = :numero)
+   AND (CAST(:id AS numeric) = 0 OR ns.id_nota_fiscal = :id)) x
+ ORDER BY 2)";
 const char* const kSqlPesagens = R"(
 SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
   FROM tulva_pec.pesagem p
@@ -302,7 +329,14 @@ UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percent
     PainelCupomFiscal = cupom.widget();
     edtEquipamentoECF = codigo(cupom, "edtEquipamentoECF", campo("CODIGO_PDV"), u"Equipamento ECF"_s, 1, 0, "b_ecf", b_ecf);
     mostra(cupom.edit(u"edtNomePdv"_s, campo("NOME_PDV"), {}, at(1, 1)));
-    edtNumeroCupom = cupom.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"), u"Número Cupom"_s, at(1, 2));
+    {
+        cupom.label({}, u"Número Cupom"_s, at(0, 2));
+        platform::Area par = cupom.nested(Arrange::Row, at(1, 2));
+        edtNumeroCupom = par.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"));
+        btnPesquisaCupom = par.button(u"btnPesquisaCupom"_s, u"..."_s);
+        btnPesquisaCupom->setFixedWidth(26);
+        btnPesquisaCupom->setFocusPolicy(Qt::NoFocus);
+    }
     edtDataCupom = cupom.dateEdit(u"edtDataCupom"_s, campo("DATA_EMISSAO_CUPOM_FISCAL"), u"Data Emissão"_s, at(1, 3));
     cupom.stretchColumn(1);
     platform::Area referencia = nota.panel(u"PainelNotaReferencia"_s, Arrange::Row);
@@ -668,6 +702,12 @@ UPDATE tulva_mat.nota_saida_ordem_servico
     ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
     ui.on(b_ecf, [this, empresa] { Pesquisa(edtEquipamentoECF, QString::fromUtf8(kSqlEquipamentosEcf), empresa(), 1, true, true); });
     edtEquipamentoECF->onExit = [this](QWidget&) { edtEquipamentoECFExit(); };
+    edtNumeroCupom->onExit = [this](QWidget&) { edtNumeroCupomExit(); };
+    // A number typed anew no longer names the document found before.
+    edtNumeroCupom->onChange = [this](QWidget&) {
+        if (editando()) lista_->Q_Nota_Saida->field(u"ID_NOTA_FISCAL_REFERENCIA"_s).setValue(QVariant());
+    };
+    ui.on(btnPesquisaCupom, [this] { btnPesquisaCupomClick(); });
     ui.on(B_Nota_Referencia, [this] { B_Nota_ReferenciaClick(); });
     ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
     for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
@@ -1289,6 +1329,77 @@ void TF_Nota_Avulsa_Detalhe::edtEquipamentoECFExit()
     const SaidaCampo s = SaidaEquipamentoEcf(codigo, pdv);
     if (pdv && !editando()) q.edit();
     AplicaSaida(s);
+}
+
+namespace {
+
+// The referenced note of the outgoing note that holds an electronic document.
+std::optional<NotaReferenciadaLida> NotaDoDocumento(platform::Connection& banco, const QVariant& idNotaFiscal)
+{
+    auto r = banco.exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, n.data_emissao
+  FROM tulva_mat.nota_saida n WHERE n.id_nota_fiscal = :id ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                        {{u"id"_s, idNotaFiscal}});
+    if (r.rowCount() == 0) return std::nullopt;
+    return NotaReferenciadaLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4)};
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::edtNumeroCupomExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!editando()) return;
+    const QString numero = edtNumeroCupom->text().trimmed();
+    const bool temEquipamento = !q.field(u"SEQUENCIAL_PDV"_s).isNull() && q.field(u"SEQUENCIAL_PDV"_s).asFloat() != 0;
+    const bool temData = !q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).isNull();
+    std::vector<NotaReferenciadaLida> achados;
+    bool numerico = false;
+    numero.toDouble(&numerico);
+    if (temEquipamento && temData && numerico && numero != u"0") {
+        const QVariant id = q.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value();
+        auto r = banco().exec(QString::fromUtf8(kSqlCupons), {{u"pdv"_s, q.field(u"SEQUENCIAL_PDV"_s).value()},
+                                                             {u"data"_s, q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).value()},
+                                                             {u"numero"_s, numero},
+                                                             {u"id"_s, id.isNull() ? QVariant(0) : id}});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            // Each coupon as the note it was issued for.
+            auto n = NotaDoDocumento(banco(), r.value(i, 5));
+            achados.push_back(n.value_or(NotaReferenciadaLida{}));
+        }
+    }
+    const SaidaCampo s = SaidaCupom(numero, temEquipamento, temData, achados);
+    AplicaSaida(s);
+    if (s.foco == u"numero_cupom" && edtNumeroCupom->isEnabled()) edtNumeroCupom->setFocus();
+    if (s.abrePesquisa) btnPesquisaCupom->click();
+}
+
+void TF_Nota_Avulsa_Detalhe::btnPesquisaCupomClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (edtNumeroCupom->isEnabled()) edtNumeroCupom->setFocus(Qt::OtherFocusReason);
+    if (editando()) q.field(u"NUMERO_CUPOM_FISCAL"_s).setValue(QVariant());
+    const QVariant pdv = q.field(u"SEQUENCIAL_PDV"_s).value();
+    if (pdv.isNull() || pdv.toString().trimmed().isEmpty() || pdv.toDouble() == 0) {
+        platform::Messages::padrao(u"Informe o PDV para realizar a pesquisa dos cupons!"_s, QMessageBox::Information, QMessageBox::Ok,
+                                   windowTitle());
+        return;
+    }
+    if (q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).isNull()) {
+        platform::Messages::padrao(u"Informe a data de emissão realizar a pesquisa dos cupons!"_s, QMessageBox::Information,
+                                   QMessageBox::Ok, windowTitle());
+        return;
+    }
+    QVariant resultado;
+    frame::TF_PesquisaGlobal2 dialogo(this);
+    dialogo.Open(QString::fromUtf8(kSqlCupons),
+                 {{u"pdv"_s, pdv}, {u"data"_s, q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).value()}, {u"numero"_s, 0}, {u"id"_s, 0}}, 6,
+                 resultado, frame::pgWordSearch, 2, 3);
+    if (resultado.isNull() || !resultado.isValid() || !editando()) return;
+    const auto n = NotaDoDocumento(banco(), resultado);
+    if (!n) return;
+    for (const auto& [coluna, valor] : SaidaCupom(u"1"_s, true, true, {*n}).valores) q.field(coluna).setValue(valor);
+    q.field(u"NUMERO_CUPOM_FISCAL"_s).setValue(n->numero.toString());
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick()

@@ -178,6 +178,7 @@ public:
     QPushButton* btnPesagem = nullptr;
     QPushButton* btnportoEmbarque = nullptr;
     QPushButton* b_ecf = nullptr;
+    QPushButton* btnPesquisaCupom = nullptr;
     QPushButton* B_Nota_Referencia = nullptr;
     QLabel* lblPropriedade = nullptr;
     platform::DBEdit* edtDescricaoPropriedade = nullptr;
@@ -236,6 +237,10 @@ public:
     void edtPesagemExit();
     void NotaReferenciadaExit();
     void edtEquipamentoECFExit();
+    // The referenced coupon: its exit finds the typed number among the equipment's coupons from
+    // the coupon date (SaidaCupom); the lookup lists them all and fills the referenced note.
+    void edtNumeroCupomExit();
+    void btnPesquisaCupomClick();
     // "B_Nota_Referencia": the customer's notes issued by the session's company (its CNPJ in key 0
     // of TULVA.CLAUSULA_IN), of the referenced series when one is typed; the chosen one read again
     // by its NF-e.

@@ -1076,6 +1076,67 @@ TEST_F(CabecalhoNotaAvulsa, DocumentosReferenciadosEscolhidosOuPorChave)
     });
 }
 
+TEST_F(CabecalhoNotaAvulsa, CupomReferenciadoPeloNumeroOuPelaPesquisa)
+{
+    // Point of sale 1081 of company 1: coupon 77 issued for note 10803, two coupons numbered 78
+    // (one by its document number) for notes 10804 and 10805, a cancelled 79 and a 77 of December.
+    for (const char* sql : {
+             "INSERT INTO tulva_pdv.pdv (id_pdv, sequencial_pdv, codigo_empresa, nome) VALUES (1081, 1081, 1, 'Caixa 1')",
+             "INSERT INTO tulva_pdv.parametro_empresa (codigo_empresa) VALUES (1)",
+             "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, modelo) VALUES (10805, 'A', '65')",
+             "UPDATE tulva_mat.nota_saida SET id_nota_fiscal = 10805 WHERE sequencial_nota_saida = 10805",
+             "INSERT INTO tulva_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, tipo_nota, serie, numero_cupom, numero_documento, "
+             "data_emissao, valor_liquido, situacao) VALUES "
+             "(1, 1, 1081, 'NFCe', '1', 77, NULL, '2026-01-05', 12.50, 'A'), (2, 1, 1081, 'NFCe', '1', 78, NULL, '2026-01-06', 5, 'A'), "
+             "(3, 1, 1081, 'NFCe', '1', 12, 78, '2026-01-07', 6, 'A'), (4, 1, 1081, 'NFCe', '1', 79, NULL, '2026-01-07', 7, 'C'), "
+             "(5, 1, 1081, 'NFCe', '1', 77, NULL, '2025-12-20', 8, 'A')",
+             "UPDATE tulva_mat.nota_saida SET id_cupom = CASE sequencial_nota_saida WHEN 10803 THEN 1 WHEN 10804 THEN 2 WHEN 10805 THEN 3 "
+             "WHEN 10806 THEN 4 END WHERE sequencial_nota_saida IN (10803, 10804, 10805, 10806)"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        poe("SEQUENCIAL_PDV", 1081);
+        poe("DATA_EMISSAO_CUPOM_FISCAL", QDate(2026, 1, 1));
+        const auto cupom = [&](const char* numero) {
+            poe("NUMERO_CUPOM_FISCAL", QString::fromLatin1(numero));
+            d.edtNumeroCupomExit();
+        };
+        // One coupon: the note it was issued for is referenced, nothing opened.
+        const int modais = ui.modalRuns();
+        cupom("77");
+        EXPECT_EQ(ui.modalRuns(), modais);
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1003);
+        EXPECT_EQ(campo("ESPECIE_REFERENCIADA").toString(), QStringLiteral("NFe"));
+        // None: the number cleared.
+        cupom("79");
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!"));
+        EXPECT_TRUE(campo("NUMERO_CUPOM_FISCAL").isNull());
+        // Two: told how many, the lookup opened over every coupon of the equipment from the date.
+        QList<int> listados;
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            if (!q) return int(QDialog::Rejected);
+            for (int i = 0; i < q->recordCount(); ++i) listados << q->valueAt(i, q->field(QStringLiteral("Num. Cupom"))).toInt();
+            return int(q->locate(QStringLiteral("Id Nota"), 10805) ? QDialog::Accepted : QDialog::Rejected);
+        });
+        poe("ID_NOTA_FISCAL_REFERENCIA", QVariant());
+        cupom("78");
+        EXPECT_TRUE(ui.texts().contains(QStringLiteral("Foram encontrados 2 Cupons Fiscais com o número informado!")));
+        EXPECT_EQ(listados, (QList<int>{77, 78, 78}));
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10805);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1005);
+        EXPECT_EQ(campo("NUMERO_CUPOM_FISCAL").toString(), QStringLiteral("1005"));
+        // The lookup needs the equipment.
+        poe("SEQUENCIAL_PDV", QVariant());
+        d.btnPesquisaCupom->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Informe o PDV para realizar a pesquisa dos cupons!"));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 TEST_F(CabecalhoNotaAvulsa, FecharAListaGeraATributacaoDaNotaSemLinhas)
 {
     for (const char* sql : {
