@@ -55,6 +55,10 @@ public:
     double EmpresaEscolhida() const;
     // Closes and reopens the list with the filters as they stand.
     void B_LocalizaClick();
+    // "e&Doc": the current note's NF-e handed to the document manager console, or, for a service
+    // note, the NF-e of every row chosen in the grid (key 10); refused without an NF-e or for a
+    // category transmitted outside the system. The list is read again after the console.
+    void b_eDocClick();
     // The row rule on the current note: Altera and Exclui (and their menu items), Incide_ISS.
     void AtualizaLinha();
     // The font colour of a situation box (the window's text colour when the database gave none).
