@@ -380,6 +380,27 @@ TEST_F(CabecalhoNotaAvulsa, CategoriaForaDoSistemaFechaEmitidaEAutorizaONFe)
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para cancelar a Nota Fiscal."));
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
               QStringLiteral("A"));
+    const auto cancelamentos = [&] {
+        return valor(QStringLiteral("SELECT string_agg(split_part(argumento, '|', 2), ' ' ORDER BY ordem) FROM tulva_nfe.pkg_nota_fiscal_chamada "
+                                    "WHERE rotina = 'cancelar_nfe' AND id_nota = 10810"))
+            .toString();
+    };
+    // With the right: answered No nothing is cancelled; Yes cancels the NF-e with its
+    // justification in one unit, the note following it, and the window closes.
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        ui.answer(QMessageBox::No);
+        d.B_CancelaClick();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja Cancelar a Nota Fiscal?"));
+        EXPECT_EQ(cancelamentos(), QString());
+        EXPECT_TRUE(d.isVisible());
+        ui.answer(QMessageBox::Yes);
+        d.B_CancelaClick();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(cancelamentos(), QStringLiteral("Erro na Digitação da Nota Fiscal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("C"));
 }
 
 TEST_F(CabecalhoNotaAvulsa, SaidasDoClientePesagemPedidoENotaReferenciada)
