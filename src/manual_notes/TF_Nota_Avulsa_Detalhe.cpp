@@ -559,15 +559,15 @@ SELECT d.id_nota_saida_documentos, NULL, 'Terceiro', NULL, 'NFe', NULL, NULL, NU
     };
     DS_NotaSaidaDocumentos = ui.source(u"DS_NotaSaidaDocumentos"_s, Q_NotaSaidaDocumentos);
     grdDocumentos = documentos.grid(u"grdDocumentos"_s, DS_NotaSaidaDocumentos,
-                                    {{u"MODELO"_s, u"Modelo"_s, 50},
-                                     {u"TIPO"_s, u"Tipo"_s, 70},
-                                     {u"ESPECIE"_s, u"Espécie"_s, 60},
-                                     {u"SERIE"_s, u"Série"_s, 50},
-                                     {u"DOCUMENTO"_s, u"Documento"_s, 90},
-                                     {u"CATEGORIA"_s, u"Categoria"_s, 120},
-                                     {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
-                                     {u"VALOR_TOTAL"_s, u"Valor "_s, 100},
-                                     {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 330}},
+                                    {{u"MODELO"_s, u"Modelo"_s, 45},
+                                     {u"TIPO"_s, u"Tipo"_s, 60},
+                                     {u"ESPECIE"_s, u"Espécie"_s, 50},
+                                     {u"SERIE"_s, u"Série"_s, 40},
+                                     {u"DOCUMENTO"_s, u"Documento"_s, 70},
+                                     {u"CATEGORIA"_s, u"Categoria"_s, 75},
+                                     {u"DATA_EMISSAO"_s, u"Emissão"_s, 85},
+                                     {u"VALOR_TOTAL"_s, u"Valor "_s, 75},
+                                     {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 370}},
                                     grow());
     grdDocumentos->setReadOnly(true);
     ui.on(B_AdicionaDocumento, [this] { B_AdicionaDocumentoClick(); });
@@ -711,7 +711,7 @@ UPDATE tulva_mat.nota_saida_ordem_servico
     ui.on(B_Nota_Referencia, [this] { B_Nota_ReferenciaClick(); });
     ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
     for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
-    resize(900, 660);
+    resize(940, 660);
 }
 
 bool TF_Nota_Avulsa_Detalhe::editando() const { return editandoQuery(lista_->Q_Nota_Saida); }

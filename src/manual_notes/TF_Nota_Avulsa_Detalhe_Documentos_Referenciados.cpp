@@ -125,7 +125,7 @@ TF_Nota_Avulsa_Detalhe_Documentos_Referenciados::TF_Nota_Avulsa_Detalhe_Document
                                 {u"NUMERO_DOCUMENTO"_s, u"Documento"_s, 90, {}, true},
                                 {u"CATEGORIA"_s, u"Categoria"_s, 160, {}, true},
                                 {u"DATA_EMISSAO"_s, u"Emissão"_s, 90, {}, true},
-                                {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 330, {}, true}},
+                                {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 380, {}, true}},
                                grow());
 
     ui.on(rbEntrada, &QRadioButton::clicked, [this] { TipoClick(); });

@@ -16,6 +16,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -840,6 +841,7 @@ TEST_F(CabecalhoNotaAvulsa, LinhaDeTributacaoDigitadaNaSuaJanela)
             t.field(QStringLiteral("ALIQUOTA")).setValue(12);
             w.edtAliquotaExit();
             EXPECT_DOUBLE_EQ(f("IMPOSTO_DEBITADO").toDouble(), 12.00);
+            SalvaRetrato(w, QStringLiteral("tributacao-nota-manual.png"));
             w.B_Grava->click();
             EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
             return int(QDialog::Accepted);
@@ -847,6 +849,7 @@ TEST_F(CabecalhoNotaAvulsa, LinhaDeTributacaoDigitadaNaSuaJanela)
         d.B_AdicionaTributacao->click();
         EXPECT_EQ(linhas(), QStringLiteral("6/1/100.01/12.00/12.00")) << ui.texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(t.recordCount(), 1);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual-tributacao.png"));
 
         // A tax-substitution line typed before: opened to be changed it keeps its tax, the rate
         // read-only and the value open; closed unchanged, nothing asked and nothing written.
@@ -913,6 +916,7 @@ TEST_F(CabecalhoNotaAvulsa, ContainersDaNotaPelaSuaJanela)
             }
             poeContainer("OS-77", "MSCU1234567", "45R1");
             EXPECT_EQ(w.cbTipoContainer->currentText(), QStringLiteral("40' HIGH CUBE REEFER"));
+            SalvaRetrato(w, QStringLiteral("container-nota-manual.png"));
             w.B_Grava->click();
             EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
             return int(QDialog::Accepted);
@@ -961,6 +965,7 @@ TEST_F(CabecalhoNotaAvulsa, DescontosDoCorpoDaNotaPelaSuaJanela)
             t.field(QStringLiteral("PERCENTUAL")).setValue(2.5);
             w.edtPercentualExit();
             EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VALOR")).asFloat(), 2.5 * produtos / 100);
+            SalvaRetrato(w, QStringLiteral("desconto-nota-manual.png"));
             w.B_Grava->click();
             EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
             return int(QDialog::Accepted);
@@ -1030,6 +1035,7 @@ TEST_F(CabecalhoNotaAvulsa, DocumentosReferenciadosEscolhidosOuPorChave)
             w.Q_Documentos->edit();
             w.Q_Documentos->field(QStringLiteral("SEL")).setValue(1);
             w.Q_Documentos->post();
+            SalvaRetrato(w, QStringLiteral("documentos-referenciados-nota-manual.png"));
             w.B_Confirmar->click();
             EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
             return int(QDialog::Accepted);
@@ -1074,6 +1080,11 @@ TEST_F(CabecalhoNotaAvulsa, DocumentosReferenciadosEscolhidosOuPorChave)
         EXPECT_EQ(celula(1, "MODELO").toString(), chave.mid(20, 2));
         EXPECT_EQ(celula(1, "SERIE").toString(), chave.mid(22, 3));
         EXPECT_TRUE(celula(1, "DOCUMENTO").isNull()); // letters among the number's digits
+        d.PageControl1->blockSignals(true);
+        d.PageControl1->setTabVisible(d.PageControl1->indexOf(d.TS_Documentos), true);
+        d.PageControl1->setCurrentWidget(d.TS_Documentos);
+        d.PageControl1->blockSignals(false);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual-documentos.png"));
 
         // Referenced already, 20001 is not offered again; the entries are offered by "Entrada".
         ui.onModal([&](QDialog& janela) {
