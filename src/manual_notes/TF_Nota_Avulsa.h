@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_EntryGrid2.h"
+#include "platform/printing/PrintDialog.h"
 
 #include <QPointer>
 
@@ -50,6 +51,9 @@ public:
     double Incide_ISS = 0;
     QString sql_q_nota_saida;
     double id_propriedade = 0; // nothing sets it
+    // The printer dialog the manual-note layouts that ask for the printer show, through
+    // F_Nota_Avulsa; its answers are kept from one showing to the next.
+    platform::PrintDialog PrintDialog1;
 
     // The company chosen in the filter panel.
     double EmpresaEscolhida() const;
