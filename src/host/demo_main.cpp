@@ -8,6 +8,7 @@
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
 #include "host/DemoNotasEntrada.h"
+#include "host/DemoNotasManuais.h"
 #include "host/DemoCTe.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
         "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
         "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
         "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
+        "  notas-manuais  a manual note typed in tulvafat's manual-note list through tulva-host, saved with its number\n"
+        "           and its condition's titles, then closed for emission, which lists its divergence\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -89,7 +92,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes or notas-entrada"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada or notas-manuais"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -134,6 +137,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
+        else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

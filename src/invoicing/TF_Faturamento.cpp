@@ -1,5 +1,6 @@
 // The outgoing invoicing console.
 #include "invoicing/TF_Faturamento.h"
+#include "invoicing/ConsoleEDoc.h"
 
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Faturamento_Impressao.h"
@@ -224,17 +225,7 @@ void TF_Faturamento::b_eDocClick()
     frame::LimpaClausulaIn(banco(), 14);
     frame::GravaClausulaInNumeros(banco(), 14, Coluna(chaves));
     fiscal_docs::console::TF_eDoc edoc(this);
-    fiscal_docs::nfe::InstalaNFe(edoc); // "Envia" and "Resolve", as every creator of the console installs them
-    // The outside peers' steps around them, with the peers the library installed (a peer not built
-    // yet answers its refusal, which an enabled integration logs).
-    fiscal_docs::integrations::InstalaIntegracoes(edoc, fiscal_docs::integrations::IntegracoesInstaladas());
-    fiscal_docs::printing::InstalaComprovantes(edoc); // "Comprovantes" and "Comprovante"
-    fiscal_docs::integrations::InstalaCertificados(edoc, std::make_shared<fiscal_docs::integrations::CertificadosIndisponiveis>());
-    fiscal_docs::printing::InstalaImpressao(edoc); // "Imprime" and "Preview"
-    // The boleto steps of the sends and the e-mail re-send, and the Documents run's boleto choices.
-    fiscal_docs::outputs::PassosDocumentos documentos;
-    fiscal_docs::integrations::InstalaBoletos(edoc, documentos);
-    fiscal_docs::outputs::InstalaDocumentos(edoc, documentos); // "Documentos"
+    InstalaPassosConsole(edoc);
     fiscal_docs::cte::InstalaCTe(edoc); // the trip tab's CT-e of a romaneio freighted by CT-e
     if (cbDataFaturamento->isChecked()) {
         edoc.vParametroDataFaturamento = 1;

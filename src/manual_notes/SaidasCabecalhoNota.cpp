@@ -68,6 +68,39 @@ SaidaCampo SaidaPesagem(const QVariant& anterior, const QVariant& id, bool somen
     return s;
 }
 
+SaidaCampo SaidaCupom(const QString& numero, bool temEquipamento, bool temData, const std::vector<NotaReferenciadaLida>& achados)
+{
+    SaidaCampo s;
+    const QString n = numero.trimmed();
+    if (n.isEmpty() || n == u"0") return s;
+    s.tipo = SaidaCampo::Tipo::Informacao;
+    if (!temEquipamento) {
+        s.mensagem = u"Informe o PDV para realizar a pesquisa do cupom!"_s;
+        return s;
+    }
+    if (!temData) {
+        s.mensagem = u"Informe a data de emissão realizar a pesquisa do cupom!"_s;
+        return s;
+    }
+    if (achados.size() == 1) {
+        const NotaReferenciadaLida& a = achados.front();
+        s.tipo = SaidaCampo::Tipo::Nenhuma;
+        s.valores = {{u"ESPECIE_REFERENCIADA"_s, a.especie},         {u"SERIE_REFERENCIADA"_s, a.serie},
+                     {u"NUMERO_NOTA_REFERENCIADA"_s, a.numero},      {u"ID_NOTA_FISCAL_REFERENCIA"_s, a.idNotaFiscal},
+                     {u"DATA_EMISSAO_REFERENCIADA"_s, a.dataEmissao}};
+        return s;
+    }
+    s.valores = {{u"NUMERO_CUPOM_FISCAL"_s, QVariant()}};
+    if (achados.empty()) {
+        s.mensagem = u"Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!"_s;
+        s.foco = u"numero_cupom"_s;
+    } else {
+        s.mensagem = u"Foram encontrados "_s + QString::number(achados.size()) + u" Cupons Fiscais com o número informado!"_s;
+        s.abrePesquisa = true;
+    }
+    return s;
+}
+
 SaidaCampo SaidaNotaReferenciada(const QString& numero, const QString& especie, const QString& serie,
                                  const std::optional<NotaReferenciadaLida>& n)
 {

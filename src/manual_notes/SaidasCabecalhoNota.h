@@ -18,6 +18,7 @@ struct SaidaCampo {
     QString mensagem;
     QString foco;      // "especie_referenciada", "serie_referenciada", "numero_referenciada", "pesagem", "pedido", ...
     bool recusa = false;
+    bool abrePesquisa = false; // the field's lookup is opened after the message
 };
 
 // The rural property's field and button by the invoicing method and the company's line of
@@ -54,6 +55,12 @@ struct NotaReferenciadaLida {
 // found: informed, not refused.
 SaidaCampo SaidaNotaReferenciada(const QString& numero, const QString& especie, const QString& serie,
                                  const std::optional<NotaReferenciadaLida>& nota);
+
+// The referenced coupon's exit, for a typed number other than blank and "0": without the
+// equipment or the coupon date only informed; the coupons the number finds (each the note it was
+// issued for): none clears the number and informs, one fills the referenced note, more clear the
+// number, inform how many and open the coupon lookup.
+SaidaCampo SaidaCupom(const QString& numero, bool temEquipamento, bool temData, const std::vector<NotaReferenciadaLida>& achados);
 
 // The ECF equipment read for its exit (SEQUENCIAL_PDV, NOME_PDV of the company's point of sale):
 // a blank code clears both; an unknown one clears them and is refused with its warning.

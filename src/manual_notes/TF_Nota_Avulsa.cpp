@@ -14,6 +14,9 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
+#include "fiscal_docs/console/TF_eDoc.h"
+#include "fiscal_docs/nfse/EnvioNFSe.h"
+#include "invoicing/ConsoleEDoc.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -27,6 +30,7 @@
 #include "receivables/JanelasNotas.h"
 
 #include <QAction>
+#include <QSet>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -285,14 +289,12 @@ void TF_Nota_Avulsa::criaControles()
     using platform::Arrange, platform::at, platform::grow;
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
 
-    // Printing needs the layouts and the hand-over the document manager's steps: both are
-    // disabled until they exist.
+    // Printing needs the layouts: disabled until they exist.
     B_Print->setEnabled(false);
     B_Print->setToolTip(QString::fromUtf8(kAindaNao));
     Imprime1->setEnabled(false);
     B_Localiza = AdicionaBotao(u"B_Localiza"_s, u"&Localiza"_s, {}, B_Sair);
-    b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e&Doc"_s, QString::fromUtf8(kAindaNao), B_Sair);
-    b_eDoc->setEnabled(false);
+    b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e&Doc"_s, {}, B_Sair);
 
     platform::Area corpo = platform::Area::over(Corpo, Corpo->layout(), Arrange::Column);
     corpo.layout()->removeWidget(Grid);
@@ -342,7 +344,8 @@ void TF_Nota_Avulsa::criaControles()
     }
 
     ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(u"Ctrl+L"_s), B_Localiza);
-    ui.item(PopupMenu1, u"eDoc1"_s, u"eDoc"_s, QKeySequence(u"Ctrl+D"_s), b_eDoc)->setEnabled(false);
+    ui.item(PopupMenu1, u"eDoc1"_s, u"eDoc"_s, QKeySequence(u"Ctrl+D"_s), b_eDoc);
+    ui.on(b_eDoc, [this] { b_eDocClick(); });
     ui.on(B_Localiza, [this] { B_LocalizaClick(); });
     ui.on(combo_empresas, &QComboBox::activated, [this] {
         if (Q_Empresa->active()) Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
@@ -405,6 +408,44 @@ void TF_Nota_Avulsa::GravaSituacoesMarcadas()
         if (Caixas[i]->isChecked()) marcadas << QString::fromLatin1(s[i].codigo);
     frame::LimpaClausulaIn(banco(), 0);
     if (!marcadas.isEmpty()) frame::GravaClausulaInTextos(banco(), 0, marcadas);
+}
+
+void TF_Nota_Avulsa::b_eDocClick()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!q.active() || q.isEmpty() || q.field(u"ID_NOTA_FISCAL"_s).isNull()) {
+        platform::Messages::padrao(u"Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"_s,
+                                   QMessageBox::Information);
+        return;
+    }
+    if (F_Nota_Avulsa_Detalhe && F_Nota_Avulsa_Detalhe->NFeTrasmitidaForaSistema()) {
+        platform::Messages::padrao(
+            u"ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Telvarro (eDoc)."_s,
+            QMessageBox::Information);
+        return;
+    }
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    {
+        fiscal_docs::console::TF_eDoc edoc(this);
+        invoicing::InstalaPassosConsole(edoc);
+        if (q.field(u"ESPECIE"_s).asString() != u"NFe") {
+            // The service notes of every row chosen in the grid (the current one when none is).
+            fiscal_docs::nfse::InstalaNFSe(edoc);
+            QVariantList ids;
+            const QList<platform::Bookmark> marcadas = Grid->selectedBookmarks();
+            const QSet<platform::Bookmark> escolhidas(marcadas.begin(), marcadas.end());
+            const platform::Field& id = q.field(u"ID_NOTA_FISCAL"_s);
+            for (int i = 0; i < q.recordCount() && !escolhidas.isEmpty(); ++i)
+                if (escolhidas.contains(q.bookmarkAt(i)) && !q.valueAt(i, id).isNull()) ids << q.valueAt(i, id);
+            if (ids.isEmpty()) ids << id.value();
+            frame::LimpaClausulaIn(banco, 10);
+            frame::GravaClausulaInNumeros(banco, 10, ids);
+            edoc.gerenciarNFSe(10);
+        } else {
+            edoc.gerenciarNFe(q.field(u"ID_NOTA_FISCAL"_s).asInteger());
+        }
+    }
+    B_LocalizaClick();
 }
 
 void TF_Nota_Avulsa::B_LocalizaClick()

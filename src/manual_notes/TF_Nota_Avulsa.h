@@ -51,14 +51,18 @@ public:
     double Incide_ISS = 0;
     QString sql_q_nota_saida;
     double id_propriedade = 0; // nothing sets it
-    // The window's printer dialog, its default settings: the manual-note layouts that ask for the
-    // printer first show it (layouts/manual_notes/).
+    // The printer dialog the manual-note layouts that ask for the printer show, through
+    // F_Nota_Avulsa; its answers are kept from one showing to the next.
     platform::PrintDialog PrintDialog1;
 
     // The company chosen in the filter panel.
     double EmpresaEscolhida() const;
     // Closes and reopens the list with the filters as they stand.
     void B_LocalizaClick();
+    // "e&Doc": the current note's NF-e handed to the document manager console, or, for a service
+    // note, the NF-e of every row chosen in the grid (key 10); refused without an NF-e or for a
+    // category transmitted outside the system. The list is read again after the console.
+    void b_eDocClick();
     // The row rule on the current note: Altera and Exclui (and their menu items), Incide_ISS.
     void AtualizaLinha();
     // The font colour of a situation box (the window's text colour when the database gave none).

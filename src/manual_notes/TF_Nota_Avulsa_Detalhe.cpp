@@ -7,6 +7,11 @@
 #include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "manual_notes/ChaveAcessoReferenciada.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
@@ -19,6 +24,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -120,6 +126,33 @@ SELECT n.especie AS "Espécie", n.serie AS "Série", n.nota_saida AS "Nota Saíd
         OR c.cgc_matriz IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0)
         OR f.cgc IN (SELECT k.caracter FROM tulva.clausula_in k WHERE k.chave = 0))
  ORDER BY n.serie)";
+// The referenced coupons of an equipment from a date: the point of sale's coupons other than NF-e
+// with the note each was issued for, and the notes issued at that point of sale on model 2D; a
+// number or a document 0 is any.
+const char* const kSqlCupons = R"(
+SELECT x.* FROM (
+SELECT c.tipo_nota AS "Espécie", COALESCE(c.numero_documento, c.numero_cupom) AS "Num. Cupom",
+       CAST(COALESCE(c.serie_nfe, c.serie) AS varchar(3)) AS "Série", c.data_emissao AS "Data Emissão",
+       to_char(c.valor_liquido, 'FM999999999990.00') AS "Valor", ns.id_nota_fiscal AS "Id Nota"
+  FROM tulva_pdv.cupom c
+  JOIN tulva_mat.nota_saida ns ON ns.id_cupom = c.id_cupom
+  JOIN tulva_pdv.pdv p ON p.sequencial_pdv = c.sequencial_pdv
+  JOIN tulva_pdv.parametro_empresa pe ON pe.codigo_empresa = p.codigo_empresa
+  LEFT JOIN tulva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd
+ WHERE c.situacao = 'A' AND COALESCE(m.codigo, '') <> '55' AND c.sequencial_pdv = :pdv
+   AND CAST(c.data_emissao AS date) >= :data
+   AND (CAST(:numero AS numeric) = 0 OR COALESCE(c.numero_documento, c.numero_cupom) = :numero)
+   AND (CAST(:id AS numeric) = 0 OR ns.id_nota_fiscal = :id)
+UNION ALL
+SELECT ns.especie, ns.nota_saida, CAST(ns.serie AS varchar(3)), ns.data_emissao, to_char(ns.valor_total, 'FM999999999990.00'),
+       ns.id_nota_fiscal
+  FROM tulva_mat.nota_saida ns
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
+ WHERE ns.id_cupom IS NULL AND ns.situacao = 'I' AND nf.modelo = '2D' AND ns.sequencial_ponto_venda = :pdv
+   AND CAST(ns.data_emissao AS date) >= :data
+   AND (CAST(:numero AS numeric) = 0 OR ns.nota_saida = :numero)
+   AND (CAST(:id AS numeric) = 0 OR ns.id_nota_fiscal = :id)) x
+ ORDER BY 2)";
 const char* const kSqlPesagens = R"(
 SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data_criacao AS "Data", p.observacao AS "Observação"
   FROM tulva_pec.pesagem p
@@ -249,11 +282,61 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     lblSeloFiscal = observacoes.label(u"lblSeloFiscal"_s, u"Selo Fiscal"_s, at(2, 0));
     edtSeloFiscal = observacoes.edit(u"edtSeloFiscal"_s, campo("SELO_FISCAL"), {}, at(3, 0));
     for (platform::DBMemo* m : {memoObservacoesCorpo, memoObservacoesAdicionais}) m->setMaximumHeight(70);
+    // The note's discounts, typed through the pop-up menu of their list.
+    Q_Desconto = ui.query(u"Q_Desconto"_s, uR"(
+SELECT d.*, CASE d.tipo_desconto WHEN 'PR' THEN 'Promocional' WHEN 'ES' THEN 'Especial' WHEN 'CO' THEN 'Concedido'
+                                 WHEN 'TR' THEN 'Troca' END AS descricao_tipo
+  FROM tulva_mat.nota_saida_desconto d
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY d.id_nota_saida_desconto)"_s);
+    Q_Desconto->setCachedUpdates(true);
+    UPD_Desconto = new platform::UpdateSql(this);
+    UPD_Desconto->setObjectName(u"UPD_Desconto"_s);
+    UPD_Desconto->insertSql = uR"(
+INSERT INTO tulva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo_desconto, percentual, valor)
+VALUES (:ID_NOTA_SAIDA_DESCONTO, :SEQUENCIAL_NOTA_SAIDA, :TIPO_DESCONTO, :PERCENTUAL, :VALOR))"_s;
+    UPD_Desconto->modifySql = uR"(
+UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percentual = :PERCENTUAL, valor = :VALOR
+ WHERE id_nota_saida_desconto = :OLD_ID_NOTA_SAIDA_DESCONTO)"_s;
+    UPD_Desconto->deleteSql = u"DELETE FROM tulva_mat.nota_saida_desconto WHERE id_nota_saida_desconto = :OLD_ID_NOTA_SAIDA_DESCONTO"_s;
+    Q_Desconto->setUpdateObject(UPD_Desconto);
+    Q_Desconto->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_NOTA_SAIDA_DESCONTO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida_desconto')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    };
+    Q_Desconto->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"PERCENTUAL", "VALOR"})
+            if (auto* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u",0.00"_s;
+    };
+    DS_Desconto = ui.source(u"DS_Desconto"_s, Q_Desconto);
+    grdDescontos = observacoes.grid(u"grdDescontos"_s, DS_Desconto,
+                                    {{u"DESCRICAO_TIPO"_s, u"Desconto"_s, 120},
+                                     {u"PERCENTUAL"_s, u"Percentual"_s, 80},
+                                     {u"VALOR"_s, u"Valor"_s, 100}},
+                                    at(1, 2, 3, 1));
+    grdDescontos->setReadOnly(true);
+    grdDescontos->setMaximumHeight(110);
+    PopupDesconto = ui.menu(u"PopupDesconto"_s);
+    AdicionaDesconto1 = ui.item(PopupDesconto, u"AdicionaDesconto1"_s, u"Adi&ciona"_s);
+    ExcluiDesconto1 = ui.item(PopupDesconto, u"ExcluiDesconto1"_s, u"Ex&clui"_s);
+    ui.on(AdicionaDesconto1, [this] { AdicionaDesconto1Click(); });
+    ui.on(ExcluiDesconto1, [this] { ExcluiDesconto1Click(); });
+    grdDescontos->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(grdDescontos, &QWidget::customContextMenuRequested,
+          [this](const QPoint& p) { PopupDesconto->popup(grdDescontos->viewport()->mapToGlobal(p)); });
+    F_Nota_Avulsa_Detalhe_Desconto = Desconto = new TF_Nota_Avulsa_Detalhe_Desconto(this);
     platform::Area cupom = nota.group(u"PainelCupomFiscal"_s, u"Cupom Fiscal Referenciado"_s, Arrange::GridCaptionsAbove);
     PainelCupomFiscal = cupom.widget();
     edtEquipamentoECF = codigo(cupom, "edtEquipamentoECF", campo("CODIGO_PDV"), u"Equipamento ECF"_s, 1, 0, "b_ecf", b_ecf);
     mostra(cupom.edit(u"edtNomePdv"_s, campo("NOME_PDV"), {}, at(1, 1)));
-    edtNumeroCupom = cupom.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"), u"Número Cupom"_s, at(1, 2));
+    {
+        cupom.label({}, u"Número Cupom"_s, at(0, 2));
+        platform::Area par = cupom.nested(Arrange::Row, at(1, 2));
+        edtNumeroCupom = par.edit(u"edtNumeroCupom"_s, campo("NUMERO_CUPOM_FISCAL"));
+        btnPesquisaCupom = par.button(u"btnPesquisaCupom"_s, u"..."_s);
+        btnPesquisaCupom->setFixedWidth(26);
+        btnPesquisaCupom->setFocusPolicy(Qt::NoFocus);
+    }
     edtDataCupom = cupom.dateEdit(u"edtDataCupom"_s, campo("DATA_EMISSAO_CUPOM_FISCAL"), u"Data Emissão"_s, at(1, 3));
     cupom.stretchColumn(1);
     platform::Area referencia = nota.panel(u"PainelNotaReferencia"_s, Arrange::Row);
@@ -313,15 +396,21 @@ void TF_Nota_Avulsa_Detalhe::criaControles()
     B_ExcluiTributacao = botoesTributacao.button(u"B_ExcluiTributacao"_s, u"Exclu&i"_s);
     B_Reprocessar = botoesTributacao.button(u"B_Reprocessar"_s, u"Re&processar"_s, {}, u"Exclui Tributação e Gera Novamente"_s);
     botoesTributacao.stretch();
-    // A tax line is typed in its own window, which this header does not open yet.
-    for (QPushButton* b : {B_AdicionaTributacao, B_ModificaTributacao}) {
-        b->setEnabled(false);
-        b->setToolTip(u"Disponível quando a janela de destino existir"_s);
-    }
     platform::Area divergencias = corpo.page(PageControl1, u"TS_Divergencias"_s, u"Divergências"_s, Arrange::Column);
     TS_Divergencias = divergencias.widget();
-    TS_Documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column).widget();
-    TS_Container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column).widget();
+    platform::Area documentos = corpo.page(PageControl1, u"TS_Documentos"_s, u"Documentos Referenciados"_s, Arrange::Column);
+    TS_Documentos = documentos.widget();
+    platform::Area botoesDocumentos = documentos.panel(u"pnlBotoesDocumentos"_s, Arrange::Row);
+    B_AdicionaDocumento = botoesDocumentos.button(u"B_AdicionaDocumento"_s, u"A&diciona"_s, {}, u"Adiciona Título"_s);
+    B_ExcluiDocumento = botoesDocumentos.button(u"B_ExcluiDocumento"_s, u"E&xclui"_s, {}, u"Exclui Título"_s);
+    botoesDocumentos.stretch();
+    platform::Area container = corpo.page(PageControl1, u"TS_Container"_s, u"Container"_s, Arrange::Column);
+    TS_Container = container.widget();
+    platform::Area botoesContainer = container.panel(u"pnlBotoesContainer"_s, Arrange::Row);
+    B_AdicionaContainer = botoesContainer.button(u"B_AdicionaContainer"_s, u"A&diciona"_s, {}, u"Inclui Item"_s);
+    B_ModificaContainer = botoesContainer.button(u"B_ModificaContainer"_s, u"M&odifica"_s, {}, u"Altera Item"_s);
+    B_ExcluiContainer = botoesContainer.button(u"B_ExcluiContainer"_s, u"E&xclui"_s, {}, u"Exclui Item"_s);
+    botoesContainer.stretch();
 
     Q_Parametros = ui.query(u"Q_Parametros"_s, u"SELECT p.* FROM tulva_ven.parametros p WHERE p.codigo_empresa = :EMPRESA"_s);
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(Q_ModalidadeFrete_SQL));
@@ -400,6 +489,7 @@ UPDATE tulva_fis.tributacao_saida
     const auto linhaAtual = [this](platform::Dataset& d) {
         const bool alteravel = !d.isEmpty() && LinhaTributacaoAlteravel(d.field(u"ORIGEM"_s).asString(), utiliza_nfe) && ativa_
                                && !SomenteLeitura();
+        B_ModificaTributacao->setEnabled(alteravel);
         B_ExcluiTributacao->setEnabled(alteravel);
     };
     Q_Tributacao->afterScroll = linhaAtual;
@@ -410,35 +500,15 @@ UPDATE tulva_fis.tributacao_saida
     // The checks before a line is stored: the nature by the note's state, the country's tax type,
     // the generated types refused.
     Q_Tributacao->beforePost = [this](platform::Dataset& d) {
-        platform::Query& nota = *lista_->Q_Nota_Saida;
-        const QVariant natureza = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
-        auto r = banco().exec(uR"(
-SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
-       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
-       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
-       EXISTS (SELECT 1 FROM tulva_fis.empresa e
-                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
-                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
-                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
-                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
-  FROM (SELECT 1) um
-  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
-                              {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
-                               {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
-                               {u"tipo"_s, d.field(u"CODIGO_TIPO_IMPOSTO"_s).value()}, {u"natureza"_s, natureza}});
-        LinhaTributacao l;
-        l.naturezaEncontrada = !r.value(0, 1).isNull();
-        l.tipoNatureza = r.value(0, 0).toString();
-        l.ufNota = r.value(0, 3).toString();
-        l.ufEmpresa = r.value(0, 4).toString();
-        l.tipoImpostoDoPais = r.value(0, 5).toBool();
-        l.codigoTipoImposto = d.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
-        if (auto recusa = RecusaLinhaTributacao(l)) {
+        const LeituraLinhaTributacao l = LeLinhaTributacao(d);
+        if (auto recusa = RecusaLinhaTributacao(l.linha)) {
             platform::Messages::padrao(*recusa, QMessageBox::Critical);
+            // The line stays in its window, on the nature.
+            if (Tributacao && Tributacao->isVisible()) Tributacao->edtNaturezaOperacao->setFocus(Qt::OtherFocusReason);
             platform::abortSilently();
         }
-        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
-        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(r.value(0, 2)); // as the list of lines writes it
+        d.field(u"NOME_NATUREZA_OPERACAO"_s).setValue(l.nome);
+        d.field(u"CODIGO_NOME_NATUREZA_OPERACAO"_s).setValue(l.codigoNome); // as the list of lines writes it
         d.field(u"DESCRICAO_TIPO_TRIBUTACAO"_s).setValue(DescricaoTipoTributacao(d.field(u"CODIGO_TIPO_TRIBUTACAO"_s).asInteger()));
     };
     DS_Tributacao = ui.source(u"DS_Tributacao"_s, Q_Tributacao);
@@ -452,6 +522,106 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
                                     grow());
     ui.on(B_Reprocessar, [this] { B_ReprocessarClick(); });
     ui.on(B_ExcluiTributacao, [this] { B_ExcluiTributacaoClick(); });
+    ui.on(B_AdicionaTributacao, [this] { B_AdicionaTributacaoClick(); });
+    ui.on(B_ModificaTributacao, [this] { B_ModificaTributacaoClick(); });
+    ui.on(grdTributacao, &QAbstractItemView::doubleClicked, [this] { B_ModificaTributacaoClick(); });
+    F_Nota_Avulsa_Detalhe_Tributacao = Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
+    Q_NotaSaidaDocumentos = ui.query(u"Q_NotaSaidaDocumentos"_s, uR"(
+SELECT d.id_nota_saida_documentos, d.id_nota_fiscal_referenciada,
+       CASE nf.tipo_documento WHEN 0 THEN 'Entrada' ELSE 'Saída' END AS tipo, nf.modelo AS modelo_documento, nf.especie,
+       nf.serie AS serie_documento, nf.numero_documento, nf.categoria, nf.data_emissao, nf.valor_total, nf.chave_acesso
+  FROM tulva_mat.nota_saida_documentos d
+  JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal_referenciada
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+UNION ALL
+SELECT d.id_nota_saida_documentos, NULL, 'Terceiro', NULL, 'NFe', NULL, NULL, NULL, NULL, NULL, d.chave_acesso
+  FROM tulva_mat.nota_saida_documentos d
+ WHERE d.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA AND d.id_nota_fiscal_referenciada IS NULL
+ ORDER BY 1)"_s);
+    // A key's model, series and number by its positions; a document's from its own columns.
+    Q_NotaSaidaDocumentos->addCalcField(u"MODELO"_s, platform::FieldType::String, 2);
+    Q_NotaSaidaDocumentos->addCalcField(u"SERIE"_s, platform::FieldType::String, 5);
+    Q_NotaSaidaDocumentos->addCalcField(u"DOCUMENTO"_s, platform::FieldType::LargeInt);
+    Q_NotaSaidaDocumentos->onCalcFields = [](platform::Dataset& d) {
+        if (d.field(u"ID_NOTA_FISCAL_REFERENCIADA"_s).isNull()) {
+            const PartesChave p = PartesChaveAcesso(d.field(u"CHAVE_ACESSO"_s).asString());
+            d.field(u"MODELO"_s).setValue(p.modelo);
+            d.field(u"SERIE"_s).setValue(p.serie);
+            d.field(u"DOCUMENTO"_s).setValue(p.numero);
+        } else {
+            d.field(u"MODELO"_s).setValue(d.field(u"MODELO_DOCUMENTO"_s).value());
+            d.field(u"SERIE"_s).setValue(d.field(u"SERIE_DOCUMENTO"_s).value());
+            d.field(u"DOCUMENTO"_s).setValue(d.field(u"NUMERO_DOCUMENTO"_s).value());
+        }
+    };
+    Q_NotaSaidaDocumentos->afterOpen = [](platform::Dataset& d) {
+        if (auto* f = d.findField(u"VALOR_TOTAL"_s)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    DS_NotaSaidaDocumentos = ui.source(u"DS_NotaSaidaDocumentos"_s, Q_NotaSaidaDocumentos);
+    grdDocumentos = documentos.grid(u"grdDocumentos"_s, DS_NotaSaidaDocumentos,
+                                    {{u"MODELO"_s, u"Modelo"_s, 45},
+                                     {u"TIPO"_s, u"Tipo"_s, 60},
+                                     {u"ESPECIE"_s, u"Espécie"_s, 50},
+                                     {u"SERIE"_s, u"Série"_s, 40},
+                                     {u"DOCUMENTO"_s, u"Documento"_s, 70},
+                                     {u"CATEGORIA"_s, u"Categoria"_s, 75},
+                                     {u"DATA_EMISSAO"_s, u"Emissão"_s, 85},
+                                     {u"VALOR_TOTAL"_s, u"Valor "_s, 75},
+                                     {u"CHAVE_ACESSO"_s, u"Chave de Acesso"_s, 370}},
+                                    grow());
+    grdDocumentos->setReadOnly(true);
+    ui.on(B_AdicionaDocumento, [this] { B_AdicionaDocumentoClick(); });
+    ui.on(B_ExcluiDocumento, [this] { B_ExcluiDocumentoClick(); });
+    Q_Container = ui.query(u"Q_Container"_s, uR"(
+SELECT o.*, t.descricao AS descricao_tipo_container
+  FROM tulva_mat.nota_saida_ordem_servico o
+  LEFT JOIN tulva_fis.v_tipo_container t ON t.codigo = o.tipo_container
+ WHERE o.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY o.id_nota_saida_ordem_servico)"_s);
+    Q_Container->setCachedUpdates(true);
+    UPD_Container = new platform::UpdateSql(this);
+    UPD_Container->setObjectName(u"UPD_Container"_s);
+    UPD_Container->insertSql = uR"(
+INSERT INTO tulva_mat.nota_saida_ordem_servico (id_nota_saida_ordem_servico, sequencial_nota_saida, numero_os, numero_container,
+                                                tipo_container)
+VALUES (:ID_NOTA_SAIDA_ORDEM_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :NUMERO_OS, :NUMERO_CONTAINER, :TIPO_CONTAINER))"_s;
+    UPD_Container->modifySql = uR"(
+UPDATE tulva_mat.nota_saida_ordem_servico
+   SET numero_os = :NUMERO_OS, numero_container = :NUMERO_CONTAINER, tipo_container = :TIPO_CONTAINER
+ WHERE id_nota_saida_ordem_servico = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO)"_s;
+    UPD_Container->deleteSql =
+        u"DELETE FROM tulva_mat.nota_saida_ordem_servico WHERE id_nota_saida_ordem_servico = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO"_s;
+    Q_Container->setUpdateObject(UPD_Container);
+    Q_Container->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_NOTA_SAIDA_ORDEM_SERVICO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_nota_saida_ordem_servico')"_s));
+        d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    };
+    // A container is stored with its service order, its number and its type.
+    Q_Container->beforePost = [](platform::Dataset& d) {
+        const struct {
+            const char* coluna;
+            const char* mensagem;
+        } exigidos[] = {{"NUMERO_OS", "O Número OS deve ser informado!"},
+                        {"NUMERO_CONTAINER", "O Número Container deve ser informado!"},
+                        {"TIPO_CONTAINER", "O Tipo Container deve ser informado!"}};
+        for (const auto& e : exigidos)
+            if (d.field(QString::fromLatin1(e.coluna)).asString().trimmed().isEmpty()) {
+                platform::Messages::padrao(QString::fromUtf8(e.mensagem), QMessageBox::Information);
+                platform::abortSilently();
+            }
+    };
+    DS_Container = ui.source(u"DS_Container"_s, Q_Container);
+    grdContainer = container.grid(u"grdContainer"_s, DS_Container,
+                                  {{u"NUMERO_OS"_s, u"Número OS"_s, 140},
+                                   {u"NUMERO_CONTAINER"_s, u"Número Container"_s, 160},
+                                   {u"DESCRICAO_TIPO_CONTAINER"_s, u"Tipo Container"_s, 200}},
+                                  grow());
+    grdContainer->setReadOnly(true);
+    ui.on(B_AdicionaContainer, [this] { B_AdicionaContainerClick(); });
+    ui.on(B_ModificaContainer, [this] { B_ModificaContainerClick(); });
+    ui.on(B_ExcluiContainer, [this] { B_ExcluiContainerClick(); });
+    ui.on(grdContainer, &QAbstractItemView::doubleClicked, [this] { B_ModificaContainerClick(); });
+    F_Nota_Avulsa_Detalhe_Container = Container = new TF_Nota_Avulsa_Detalhe_Container(this);
     grdDivergencias = divergencias.grid(u"grdDivergencias"_s, DS_Divergencias, {{u"DIVERGENCIA"_s, u"Descrição"_s, 700}}, grow());
 
     cbTipoFrete->setDataSource(fonte);
@@ -532,10 +702,16 @@ SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS
     ui.on(btnPesagem, [this, empresa] { Pesquisa(edtPesagem, QString::fromUtf8(kSqlPesagens), empresa(), 3, false); });
     ui.on(b_ecf, [this, empresa] { Pesquisa(edtEquipamentoECF, QString::fromUtf8(kSqlEquipamentosEcf), empresa(), 1, true, true); });
     edtEquipamentoECF->onExit = [this](QWidget&) { edtEquipamentoECFExit(); };
+    edtNumeroCupom->onExit = [this](QWidget&) { edtNumeroCupomExit(); };
+    // A number typed anew no longer names the document found before.
+    edtNumeroCupom->onChange = [this](QWidget&) {
+        if (editando()) lista_->Q_Nota_Saida->field(u"ID_NOTA_FISCAL_REFERENCIA"_s).setValue(QVariant());
+    };
+    ui.on(btnPesquisaCupom, [this] { btnPesquisaCupomClick(); });
     ui.on(B_Nota_Referencia, [this] { B_Nota_ReferenciaClick(); });
     ui.on(btnportoEmbarque, [this] { Pesquisa(edtPorto, QString::fromUtf8(kSqlPortos), {}, 1, true); });
     for (const Pesquisa_& p : pesquisas_) p.caixa->installEventFilter(this);
-    resize(900, 660);
+    resize(940, 660);
 }
 
 bool TF_Nota_Avulsa_Detalhe::editando() const { return editandoQuery(lista_->Q_Nota_Saida); }
@@ -577,6 +753,21 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_AdicionaTitulo->setEnabled(livre);
     B_ModificaTitulo->setEnabled(tem && livre);
     B_ExcluiTitulo->setEnabled(tem && livre);
+    // The tax lines' too, an automatic line of an NF-e company never changed by hand.
+    const bool linha = Q_Tributacao && Q_Tributacao->active() && !Q_Tributacao->isEmpty()
+                       && LinhaTributacaoAlteravel(Q_Tributacao->field(u"ORIGEM"_s).asString(), utiliza_nfe);
+    B_AdicionaTributacao->setEnabled(livre);
+    B_ModificaTributacao->setEnabled(linha && livre);
+    B_ExcluiTributacao->setEnabled(linha && livre);
+    const bool containers = Q_Container && Q_Container->active() && !Q_Container->isEmpty();
+    B_AdicionaContainer->setEnabled(livre);
+    B_ModificaContainer->setEnabled(containers && livre);
+    B_ExcluiContainer->setEnabled(containers && livre);
+    AdicionaDesconto1->setEnabled(livre);
+    ExcluiDesconto1->setEnabled(livre && Q_Desconto && Q_Desconto->active() && !Q_Desconto->isEmpty());
+    B_AdicionaDocumento->setEnabled(livre);
+    B_ExcluiDocumento->setEnabled(livre && Q_NotaSaidaDocumentos && Q_NotaSaidaDocumentos->active()
+                                  && !Q_NotaSaidaDocumentos->isEmpty());
 }
 
 void TF_Nota_Avulsa_Detalhe::LeFlagsCategoria()
@@ -676,6 +867,7 @@ SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON
     }
     valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
     frame::HabilitaCampo(edtDescontoValor, false);
+    AbreDescontos();
 }
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
@@ -821,6 +1013,8 @@ SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais
                                   == u"55");
         AbreTributacao();
     }
+    if (PageControl1->currentWidget() == TS_Container) AbreContainer();
+    if (PageControl1->currentWidget() == TS_Documentos) AbreDocumentos();
     if (PageControl1->currentWidget() == TS_Titulos) {
         AbreTitulos();
         // A note of a category that allows titles and has none gets its condition's titles.
@@ -1137,6 +1331,77 @@ void TF_Nota_Avulsa_Detalhe::edtEquipamentoECFExit()
     AplicaSaida(s);
 }
 
+namespace {
+
+// The referenced note of the outgoing note that holds an electronic document.
+std::optional<NotaReferenciadaLida> NotaDoDocumento(platform::Connection& banco, const QVariant& idNotaFiscal)
+{
+    auto r = banco.exec(uR"(
+SELECT n.especie, n.serie, n.nota_saida, n.id_nota_fiscal, n.data_emissao
+  FROM tulva_mat.nota_saida n WHERE n.id_nota_fiscal = :id ORDER BY n.sequencial_nota_saida LIMIT 1)"_s,
+                        {{u"id"_s, idNotaFiscal}});
+    if (r.rowCount() == 0) return std::nullopt;
+    return NotaReferenciadaLida{r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4)};
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::edtNumeroCupomExit()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (!editando()) return;
+    const QString numero = edtNumeroCupom->text().trimmed();
+    const bool temEquipamento = !q.field(u"SEQUENCIAL_PDV"_s).isNull() && q.field(u"SEQUENCIAL_PDV"_s).asFloat() != 0;
+    const bool temData = !q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).isNull();
+    std::vector<NotaReferenciadaLida> achados;
+    bool numerico = false;
+    numero.toDouble(&numerico);
+    if (temEquipamento && temData && numerico && numero != u"0") {
+        const QVariant id = q.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value();
+        auto r = banco().exec(QString::fromUtf8(kSqlCupons), {{u"pdv"_s, q.field(u"SEQUENCIAL_PDV"_s).value()},
+                                                             {u"data"_s, q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).value()},
+                                                             {u"numero"_s, numero},
+                                                             {u"id"_s, id.isNull() ? QVariant(0) : id}});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            // Each coupon as the note it was issued for.
+            auto n = NotaDoDocumento(banco(), r.value(i, 5));
+            achados.push_back(n.value_or(NotaReferenciadaLida{}));
+        }
+    }
+    const SaidaCampo s = SaidaCupom(numero, temEquipamento, temData, achados);
+    AplicaSaida(s);
+    if (s.foco == u"numero_cupom" && edtNumeroCupom->isEnabled()) edtNumeroCupom->setFocus();
+    if (s.abrePesquisa) btnPesquisaCupom->click();
+}
+
+void TF_Nota_Avulsa_Detalhe::btnPesquisaCupomClick()
+{
+    platform::Query& q = *lista_->Q_Nota_Saida;
+    if (edtNumeroCupom->isEnabled()) edtNumeroCupom->setFocus(Qt::OtherFocusReason);
+    if (editando()) q.field(u"NUMERO_CUPOM_FISCAL"_s).setValue(QVariant());
+    const QVariant pdv = q.field(u"SEQUENCIAL_PDV"_s).value();
+    if (pdv.isNull() || pdv.toString().trimmed().isEmpty() || pdv.toDouble() == 0) {
+        platform::Messages::padrao(u"Informe o PDV para realizar a pesquisa dos cupons!"_s, QMessageBox::Information, QMessageBox::Ok,
+                                   windowTitle());
+        return;
+    }
+    if (q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).isNull()) {
+        platform::Messages::padrao(u"Informe a data de emissão realizar a pesquisa dos cupons!"_s, QMessageBox::Information,
+                                   QMessageBox::Ok, windowTitle());
+        return;
+    }
+    QVariant resultado;
+    frame::TF_PesquisaGlobal2 dialogo(this);
+    dialogo.Open(QString::fromUtf8(kSqlCupons),
+                 {{u"pdv"_s, pdv}, {u"data"_s, q.field(u"DATA_EMISSAO_CUPOM_FISCAL"_s).value()}, {u"numero"_s, 0}, {u"id"_s, 0}}, 6,
+                 resultado, frame::pgWordSearch, 2, 3);
+    if (resultado.isNull() || !resultado.isValid() || !editando()) return;
+    const auto n = NotaDoDocumento(banco(), resultado);
+    if (!n) return;
+    for (const auto& [coluna, valor] : SaidaCupom(u"1"_s, true, true, {*n}).valores) q.field(coluna).setValue(valor);
+    q.field(u"NUMERO_CUPOM_FISCAL"_s).setValue(n->numero.toString());
+}
+
 void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick()
 {
     platform::Query& q = *lista_->Q_Nota_Saida;
@@ -1364,6 +1629,151 @@ void TF_Nota_Avulsa_Detalhe::B_ReprocessarClick()
 {
     GravaEEdita();
     GerarTributacaoNota(true);
+}
+
+LeituraLinhaTributacao TF_Nota_Avulsa_Detalhe::LeLinhaTributacao(const platform::Dataset& linha) const
+{
+    platform::Query& nota = *lista_->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT n.tipo_natureza, n.nome, n.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome,
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota) AS uf_nota,
+       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa) AS uf_empresa,
+       EXISTS (SELECT 1 FROM tulva_fis.empresa e
+                 JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+                 JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = p.id_pais
+                 JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = pt.codigo_tipo_imposto
+                WHERE e.codigo_empresa = :empresa AND ti.saida = 1 AND ti.codigo_tipo_imposto = :tipo) AS do_pais
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                          {{u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                           {u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                           {u"tipo"_s, linha.field(u"CODIGO_TIPO_IMPOSTO"_s).value()},
+                           {u"natureza"_s, linha.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
+    LeituraLinhaTributacao l;
+    l.linha.naturezaEncontrada = !r.value(0, 1).isNull();
+    l.linha.tipoNatureza = r.value(0, 0).toString();
+    l.linha.ufNota = r.value(0, 3).toString();
+    l.linha.ufEmpresa = r.value(0, 4).toString();
+    l.linha.tipoImpostoDoPais = r.value(0, 5).toBool();
+    l.linha.codigoTipoImposto = linha.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger();
+    l.nome = r.value(0, 1);
+    l.codigoNome = r.value(0, 2);
+    return l;
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaTributacaoClick()
+{
+    if (!B_AdicionaTributacao->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Tributacao->active()) AbreTributacao();
+    Tributacao->NovoRegistro(*Q_Tributacao);
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaTributacaoClick()
+{
+    if (!B_ModificaTributacao->isEnabled() || !Q_Tributacao->active() || Q_Tributacao->isEmpty()) return;
+    GravaEEdita();
+    Tributacao->AlteraRegistro(*Q_Tributacao);
+    AbreTributacao();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreDescontos()
+{
+    Q_Desconto->close();
+    Q_Desconto->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Desconto->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    AdicionaDesconto1->setEnabled(livre);
+    ExcluiDesconto1->setEnabled(livre && !Q_Desconto->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::AdicionaDesconto1Click()
+{
+    if (!AdicionaDesconto1->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Desconto->active()) AbreDescontos();
+    Desconto->NovoRegistro(*Q_Desconto);
+    AbreDescontos();
+}
+
+void TF_Nota_Avulsa_Detalhe::ExcluiDesconto1Click()
+{
+    if (!ExcluiDesconto1->isEnabled() || !Q_Desconto->active() || Q_Desconto->isEmpty()) return;
+    GravaEEdita();
+    Desconto->ExcluiRegistro(*Q_Desconto);
+    AbreDescontos();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreDocumentos()
+{
+    Q_NotaSaidaDocumentos->close();
+    Q_NotaSaidaDocumentos->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_NotaSaidaDocumentos->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    B_AdicionaDocumento->setEnabled(livre);
+    B_ExcluiDocumento->setEnabled(livre && !Q_NotaSaidaDocumentos->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaDocumentoClick()
+{
+    if (!B_AdicionaDocumento->isEnabled()) return;
+    GravaEEdita();
+    // Made for this use and released after it, an error too.
+    TF_Nota_Avulsa_Detalhe_Documentos_Referenciados janela(this);
+    janela.vSeqeuncialNotaSaida = lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat();
+    platform::Dialogs::exec(janela);
+    AbreDocumentos();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
+{
+    if (!B_ExcluiDocumento->isEnabled() || !Q_NotaSaidaDocumentos->active() || Q_NotaSaidaDocumentos->isEmpty()) return;
+    GravaEEdita();
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes) {
+        platform::Transaction t(banco());
+        banco().execute(u"DELETE FROM tulva_mat.nota_saida_documentos WHERE id_nota_saida_documentos = :id"_s,
+                        {{u"id"_s, Q_NotaSaidaDocumentos->field(u"ID_NOTA_SAIDA_DOCUMENTOS"_s).value()}});
+        t.commit();
+    }
+    AbreDocumentos();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreContainer()
+{
+    Q_Container->close();
+    Q_Container->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Container->open();
+    const bool livre = ativa_ && !SomenteLeitura();
+    B_AdicionaContainer->setEnabled(livre);
+    B_ModificaContainer->setEnabled(livre && !Q_Container->isEmpty());
+    B_ExcluiContainer->setEnabled(livre && !Q_Container->isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::B_AdicionaContainerClick()
+{
+    if (!B_AdicionaContainer->isEnabled()) return;
+    GravaEEdita();
+    if (!Q_Container->active()) AbreContainer();
+    Container->NovoRegistro(*Q_Container);
+    AbreContainer();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ModificaContainerClick()
+{
+    if (!B_ModificaContainer->isEnabled() || !Q_Container->active() || Q_Container->isEmpty()) return;
+    GravaEEdita();
+    Container->AlteraRegistro(*Q_Container);
+    AbreContainer();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiContainerClick()
+{
+    if (!B_ExcluiContainer->isEnabled() || !Q_Container->active() || Q_Container->isEmpty()) return;
+    GravaEEdita();
+    Container->ExcluiRegistro(*Q_Container);
+    AbreContainer();
 }
 
 void TF_Nota_Avulsa_Detalhe::B_ExcluiTributacaoClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "manual_notes/RegrasTitulosTributacao.h"
 
 #include <QPointer>
 
@@ -29,8 +30,19 @@ class UpdateSql;
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Container;
+class TF_Nota_Avulsa_Detalhe_Desconto;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
 struct NotaParaGravar;
 struct SaidaCampo;
+
+// What a tax line's checks read, in one statement: the nature (operation 'S') and its names, the
+// note's and its company's states, whether the tax type is an outgoing one of the company's
+// country.
+struct LeituraLinhaTributacao {
+    LinhaTributacao linha;
+    QVariant nome, codigoNome; // the nature's name; its code, " - " and its name
+};
 
 // "Detalhes da Nota Fiscal de Saída Manual": the header window of a manual note. It has no
 // dataset of its own for the header: its MainTable is the list's Q_Nota_Saida and every control
@@ -78,6 +90,25 @@ public:
     QPushButton* B_ModificaTributacao = nullptr;
     QPushButton* B_ExcluiTributacao = nullptr;
     QPushButton* B_Reprocessar = nullptr;
+    platform::Query* Q_Desconto = nullptr; // TULVA_MAT.NOTA_SAIDA_DESCONTO of the note
+    platform::UpdateSql* UPD_Desconto = nullptr;
+    platform::DataSource* DS_Desconto = nullptr;
+    platform::DBGrid* grdDescontos = nullptr;
+    QMenu* PopupDesconto = nullptr;
+    QAction* AdicionaDesconto1 = nullptr; // "Adi&ciona"
+    QAction* ExcluiDesconto1 = nullptr;   // "Ex&clui"
+    platform::Query* Q_NotaSaidaDocumentos = nullptr; // the documents the note references
+    platform::DataSource* DS_NotaSaidaDocumentos = nullptr;
+    platform::DBGrid* grdDocumentos = nullptr;
+    QPushButton* B_AdicionaDocumento = nullptr;
+    QPushButton* B_ExcluiDocumento = nullptr;
+    platform::Query* Q_Container = nullptr;
+    platform::UpdateSql* UPD_Container = nullptr;
+    platform::DataSource* DS_Container = nullptr;
+    platform::DBGrid* grdContainer = nullptr;
+    QPushButton* B_AdicionaContainer = nullptr;
+    QPushButton* B_ModificaContainer = nullptr;
+    QPushButton* B_ExcluiContainer = nullptr;
 
     QPushButton* b_conferir_nota = nullptr;
     QPushButton* B_Cancela = nullptr;
@@ -147,6 +178,7 @@ public:
     QPushButton* btnPesagem = nullptr;
     QPushButton* btnportoEmbarque = nullptr;
     QPushButton* b_ecf = nullptr;
+    QPushButton* btnPesquisaCupom = nullptr;
     QPushButton* B_Nota_Referencia = nullptr;
     QLabel* lblPropriedade = nullptr;
     platform::DBEdit* edtDescricaoPropriedade = nullptr;
@@ -205,6 +237,10 @@ public:
     void edtPesagemExit();
     void NotaReferenciadaExit();
     void edtEquipamentoECFExit();
+    // The referenced coupon: its exit finds the typed number among the equipment's coupons from
+    // the coupon date (SaidaCupom); the lookup lists them all and fills the referenced note.
+    void edtNumeroCupomExit();
+    void btnPesquisaCupomClick();
     // "B_Nota_Referencia": the customer's notes issued by the session's company (its CNPJ in key 0
     // of TULVA.CLAUSULA_IN), of the referenced series when one is typed; the chosen one read again
     // by its NF-e.
@@ -234,6 +270,38 @@ public:
     void B_ReprocessarClick();
     // "Exclu&i" of the tax lines: asked, deleted in one unit.
     void B_ExcluiTributacaoClick();
+    // "Adi&ciona" and "Modi&fica" of the tax lines: the note saved and kept in edit, then the line
+    // typed in the tax-line window, stored by its save after the header's checks.
+    void B_AdicionaTributacaoClick();
+    void B_ModificaTributacaoClick();
+    // What the checks of the tax line `linha` read (its nature and tax type, the note's states).
+    LeituraLinhaTributacao LeLinhaTributacao(const platform::Dataset& linha) const;
+    // The note's containers read again; modify and delete while it has rows and is open.
+    void AbreContainer();
+    // The container buttons: the note saved and kept in edit, then the row typed in the container
+    // window (a row is stored only with its service order, container number and type) or deleted
+    // after the question; the containers read again.
+    void B_AdicionaContainerClick();
+    void B_ModificaContainerClick();
+    void B_ExcluiContainerClick();
+    QPointer<TF_Nota_Avulsa_Detalhe_Container> Container;
+    // The documents the note references read again: the system's documents with their kind,
+    // model, number and values, and the keys of documents issued by others ("Terceiro", "NFe",
+    // the model, series and number by the key's positions).
+    void AbreDocumentos();
+    // "A&diciona": the note saved and kept in edit, the referenced-documents window shown for it,
+    // the list read again. "E&xclui": after the question, the row deleted in its own unit.
+    void B_AdicionaDocumentoClick();
+    void B_ExcluiDocumentoClick();
+    // The note's discounts read again; the pop-up's "Ex&clui" while it has rows and is open.
+    void AbreDescontos();
+    // The discounts' pop-up: "Adi&ciona" saves the note and types a discount in the discount
+    // window; "Ex&clui" deletes the current one after the question.
+    void AdicionaDesconto1Click();
+    void ExcluiDesconto1Click();
+    QPointer<TF_Nota_Avulsa_Detalhe_Desconto> Desconto;
+    // The tax-line window, made with the header and released with it.
+    QPointer<TF_Nota_Avulsa_Detalhe_Tributacao> Tributacao;
     // The property's field and button for the customer (RegraPropriedade).
     void AcessoPropriedadeCliente();
 

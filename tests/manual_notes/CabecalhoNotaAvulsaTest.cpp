@@ -2,6 +2,10 @@
 // as a user opens it, inside a transaction rolled back after each test.
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/DBControls.h"
@@ -12,6 +16,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -20,7 +25,11 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDateEdit>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -97,6 +106,24 @@ protected:
         return false;
     }
     int notasDoDia() { return valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida > 10814")).toInt(); }
+
+    // Natures of both kinds, the country's taxes, company 1 and note 10810 in MS, the items' ICMS.
+    void semeiaTributacao()
+    {
+        for (const char* sql : {
+                 "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
+                 "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+                 "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
+                 "(7, 'ENTRADA', 0)",
+                 "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
+                 "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
+                 "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
+                 "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
+                 "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
+                 "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
+            banco().execute(QString::fromUtf8(sql));
+        lista_->B_LocalizaClick();
+    }
 
     BibliotecaConectada biblioteca;
     ScriptedUi ui;
@@ -354,6 +381,27 @@ TEST_F(CabecalhoNotaAvulsa, CategoriaForaDoSistemaFechaEmitidaEAutorizaONFe)
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Usuário sem permissão para cancelar a Nota Fiscal."));
     EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 10810")).toString(),
               QStringLiteral("A"));
+    const auto cancelamentos = [&] {
+        return valor(QStringLiteral("SELECT string_agg(split_part(argumento, '|', 2), ' ' ORDER BY ordem) FROM tulva_nfe.pkg_nota_fiscal_chamada "
+                                    "WHERE rotina = 'cancelar_nfe' AND id_nota = 10810"))
+            .toString();
+    };
+    // With the right: answered No nothing is cancelled; Yes cancels the NF-e with its
+    // justification in one unit, the note following it, and the window closes.
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        ui.answer(QMessageBox::No);
+        d.B_CancelaClick();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja Cancelar a Nota Fiscal?"));
+        EXPECT_EQ(cancelamentos(), QString());
+        EXPECT_TRUE(d.isVisible());
+        ui.answer(QMessageBox::Yes);
+        d.B_CancelaClick();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(cancelamentos(), QStringLiteral("Erro na Digitação da Nota Fiscal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toString(),
+              QStringLiteral("C"));
 }
 
 TEST_F(CabecalhoNotaAvulsa, SaidasDoClientePesagemPedidoENotaReferenciada)
@@ -634,19 +682,7 @@ TEST_F(CabecalhoNotaAvulsa, TitulosAdicionadosEModificadosPelaJanelaDeTitulos)
 
 TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
 {
-    for (const char* sql : {
-             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES "
-             "(5101, 'VENDA', 'Venda de produção', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
-             "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (1, 'ICMS', 1), (6, 'FUNRURAL', 1), "
-             "(7, 'ENTRADA', 0)",
-             "INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')",
-             "INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 1), (1081, 6), (1081, 7)",
-             "UPDATE tulva_fis.empresa SET id_pais = 1081, uf = 'MS' WHERE codigo_empresa = 1",
-             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10810",
-             "UPDATE tulva_mat.item_nota_servico SET codigo_natureza_operacao = 5101, base_calculo_icms = 1000, aliquota_icms_nfe = 12, "
-             "valor_icms_nfe = 120 WHERE sequencial_nota_saida = 10810"})
-        banco().execute(QString::fromUtf8(sql));
-    lista_->B_LocalizaClick();
+    semeiaTributacao();
     const auto linhas = [&] {
         return valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '/' || COALESCE(origem, 'M'), ' ' ORDER BY codigo_tipo_imposto) "
                                     "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toString();
@@ -712,6 +748,423 @@ TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
         ui.answer(QMessageBox::Yes);
         d.GerarTributacaoNota(true);
         EXPECT_EQ(linhas(), QStringLiteral("1/A"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, LinhaDeTributacaoDigitadaNaSuaJanela)
+{
+    semeiaTributacao();
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES (2, 'IPI', 1)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1081, 2)"));
+    const auto linhas = [&] {
+        return valor(QStringLiteral(
+                         "SELECT string_agg(codigo_tipo_imposto || '/' || codigo_tipo_tributacao || '/' || base_calculo || '/' || "
+                         "aliquota || '/' || imposto_debitado, ' ' ORDER BY codigo_tipo_imposto) "
+                         "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"))
+            .toString();
+    };
+    // The rows a lookup offers, by one of its columns.
+    const auto oferecidos = [](QDialog& pesquisa, const char* coluna) {
+        QList<int> r;
+        if (auto* q = pesquisa.findChild<platform::Query*>())
+            for (int i = 0; i < q->recordCount(); ++i) r << q->valueAt(i, q->field(QString::fromUtf8(coluna))).toInt();
+        return r;
+    };
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Tributacao);
+        ASSERT_TRUE(d.B_AdicionaTributacao->isEnabled());
+        platform::Query& t = *d.Q_Tributacao;
+        const auto f = [&](const char* c) { return t.field(QString::fromLatin1(c)).value(); };
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Tributacao&>(janela);
+            EXPECT_EQ(t.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(f("CODIGO_TIPO_TRIBUTACAO").toInt(), 1);
+            // The nature: one of another state refused at its exit; the lookup offers the
+            // natures inside the state; the chosen one named in upper case.
+            t.field(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setValue(6101);
+            EXPECT_THROW(w.edtNaturezaOperacaoExit(), platform::Abort);
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"));
+            ui.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"), QList<int>{5101});
+                auto* q = pesquisa.findChild<platform::Query*>();
+                return int(q && q->locate(QStringLiteral("Código"), 5101) ? QDialog::Accepted : QDialog::Rejected);
+            });
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.edtNaturezaOperacao, &f3);
+            EXPECT_EQ(f("CODIGO_NATUREZA_OPERACAO").toInt(), 5101);
+            EXPECT_EQ(f("NOME_NATUREZA_OPERACAO").toString(), QStringLiteral("VENDA DE PRODUÇÃO"));
+            // IPI: no description (a generated type), no tax substitution; exempt, it takes a
+            // corresponding rate and zeroes its rate and value; taxed, the corresponding rate goes.
+            t.field(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(2);
+            w.edtTipoImpostoExit();
+            EXPECT_TRUE(f("DESCRICAO_TIPO_IMPOSTO").isNull());
+            const QList<QRadioButton*> opcoes = w.rgTipoTributacao->findChildren<QRadioButton*>();
+            EXPECT_EQ(opcoes.size(), 4);
+            if (opcoes.size() != 4) return int(QDialog::Rejected);
+            EXPECT_FALSE(opcoes[3]->isEnabled());
+            t.field(QStringLiteral("ALIQUOTA")).setValue(5);
+            t.field(QStringLiteral("IMPOSTO_DEBITADO")).setValue(7);
+            w.rgTipoTributacao->setItemIndex(1);
+            EXPECT_EQ(f("CODIGO_TIPO_TRIBUTACAO").toInt(), 2);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Valor Isentas"));
+            EXPECT_EQ(f("ALIQUOTA").toDouble(), 0);
+            EXPECT_EQ(f("IMPOSTO_DEBITADO").toDouble(), 0);
+            EXPECT_TRUE(w.edtAliquota->isReadOnly());
+            EXPECT_FALSE(w.edtAliquotaCorrespondente->isReadOnly());
+            t.field(QStringLiteral("ALIQUOTA_ICMS_CORRESP")).setValue(12);
+            w.rgTipoTributacao->setItemIndex(2);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Valor Outras"));
+            EXPECT_EQ(f("ALIQUOTA_ICMS_CORRESP").toDouble(), 12);
+            w.rgTipoTributacao->setItemIndex(0);
+            EXPECT_EQ(w.lblBaseCalculo->text(), QStringLiteral("Base Cálculo"));
+            EXPECT_TRUE(f("ALIQUOTA_ICMS_CORRESP").isNull());
+            EXPECT_TRUE(w.edtAliquotaCorrespondente->isReadOnly());
+            EXPECT_FALSE(w.edtAliquota->isReadOnly());
+            // A generated type is refused by the save, the window kept open and nothing stored.
+            w.B_Grava->click();
+            EXPECT_EQ(ui.texts().last(), QStringLiteral("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(linhas(), QString());
+            // The tax-type lookup offers the country's outgoing taxes that may be typed.
+            ui.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"), QList<int>{6});
+                auto* q = pesquisa.findChild<platform::Query*>();
+                return int(q && q->locate(QStringLiteral("Código"), 6) ? QDialog::Accepted : QDialog::Rejected);
+            });
+            w.b_tipo_imposto->click();
+            EXPECT_EQ(f("CODIGO_TIPO_IMPOSTO").toInt(), 6);
+            EXPECT_EQ(f("DESCRICAO_TIPO_IMPOSTO").toString(), QStringLiteral("FUNRURAL"));
+            // The rate's exit: 12 % of 100.005 is 12.00.
+            t.field(QStringLiteral("BASE_CALCULO")).setValue(100.005);
+            t.field(QStringLiteral("ALIQUOTA")).setValue(12);
+            w.edtAliquotaExit();
+            EXPECT_DOUBLE_EQ(f("IMPOSTO_DEBITADO").toDouble(), 12.00);
+            SalvaRetrato(w, QStringLiteral("tributacao-nota-manual.png"));
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaTributacao->click();
+        EXPECT_EQ(linhas(), QStringLiteral("6/1/100.01/12.00/12.00")) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(t.recordCount(), 1);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual-tributacao.png"));
+
+        // A tax-substitution line typed before: opened to be changed it keeps its tax, the rate
+        // read-only and the value open; closed unchanged, nothing asked and nothing written.
+        banco().execute(QStringLiteral(
+            "INSERT INTO tulva_fis.tributacao_saida (sequencial_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao, "
+            "codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem) "
+            "VALUES (nextval('tulva_fis.sq_tributacao_saida'), 10810, 5101, 1, 5, 250, 0, 30, 'M')"));
+        d.AbreTributacao();
+        ASSERT_TRUE(t.locate(QStringLiteral("CODIGO_TIPO_IMPOSTO"), 1));
+        ASSERT_TRUE(d.B_ModificaTributacao->isEnabled());
+        const qsizetype perguntas = ui.texts().size();
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Tributacao&>(janela);
+            EXPECT_EQ(t.state(), platform::DatasetState::Edit);
+            EXPECT_EQ(f("IMPOSTO_DEBITADO").toDouble(), 30);
+            EXPECT_TRUE(w.edtAliquota->isReadOnly());
+            EXPECT_FALSE(w.edtImpostoDebitado->isReadOnly());
+            EXPECT_TRUE(w.rgTipoTributacao->findChildren<QRadioButton*>()[3]->isEnabled());
+            w.close();
+            return int(QDialog::Rejected);
+        });
+        d.B_ModificaTributacao->click();
+        EXPECT_EQ(ui.texts().size(), perguntas) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(linhas(), QStringLiteral("1/5/250.00/0.00/30.00 6/1/100.01/12.00/12.00"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, ContainersDaNotaPelaSuaJanela)
+{
+    const auto containers = [&] {
+        return valor(QStringLiteral("SELECT string_agg(numero_os || '/' || numero_container || '/' || tipo_container, ' ' "
+                                    "ORDER BY id_nota_saida_ordem_servico) FROM tulva_mat.nota_saida_ordem_servico "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreContainer();
+        ASSERT_TRUE(d.B_AdicionaContainer->isEnabled());
+        EXPECT_FALSE(d.B_ModificaContainer->isEnabled()); // no container yet
+        platform::Query& c = *d.Q_Container;
+        const auto poeContainer = [&](const char* os, const char* numero, const char* tipo) {
+            for (auto [coluna, v] : {std::pair{"NUMERO_OS", os}, {"NUMERO_CONTAINER", numero}, {"TIPO_CONTAINER", tipo}})
+                c.field(QString::fromLatin1(coluna)).setValue(v ? QVariant(QString::fromLatin1(v)) : QVariant());
+        };
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Container&>(janela);
+            EXPECT_EQ(c.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asInteger(), 10801);
+            EXPECT_FALSE(c.field(QStringLiteral("ID_NOTA_SAIDA_ORDEM_SERVICO")).isNull());
+            EXPECT_EQ(w.cbTipoContainer->count(), 5); // the types of V_TIPO_CONTAINER
+            // Each of the three is required, in this order; blanks count as empty.
+            const struct {
+                const char *os, *numero, *tipo, *mensagem;
+            } recusas[] = {{"  ", "MSCU1234567", "45R1", "O Número OS deve ser informado!"},
+                           {"OS-77", nullptr, "45R1", "O Número Container deve ser informado!"},
+                           {"OS-77", "MSCU1234567", " ", "O Tipo Container deve ser informado!"}};
+            for (const auto& r : recusas) {
+                poeContainer(r.os, r.numero, r.tipo);
+                w.B_Grava->click();
+                EXPECT_EQ(ui.texts().last(), QString::fromUtf8(r.mensagem));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(containers(), QString());
+            }
+            poeContainer("OS-77", "MSCU1234567", "45R1");
+            EXPECT_EQ(w.cbTipoContainer->currentText(), QStringLiteral("40' HIGH CUBE REEFER"));
+            SalvaRetrato(w, QStringLiteral("container-nota-manual.png"));
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaContainer->click();
+        EXPECT_EQ(containers(), QStringLiteral("OS-77/MSCU1234567/45R1"));
+        EXPECT_TRUE(d.B_ModificaContainer->isEnabled());
+        EXPECT_EQ(c.field(QStringLiteral("DESCRICAO_TIPO_CONTAINER")).asString(), QStringLiteral("40' HIGH CUBE REEFER"));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Container&>(janela);
+            EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+            c.field(QStringLiteral("TIPO_CONTAINER")).setValue(QStringLiteral("22R1"));
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaContainer->click();
+        EXPECT_EQ(containers(), QStringLiteral("OS-77/MSCU1234567/22R1"));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiContainer->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(containers(), QString());
+        EXPECT_FALSE(d.B_ExcluiContainer->isEnabled());
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, DescontosDoCorpoDaNotaPelaSuaJanela)
+{
+    const auto descontos = [&] {
+        return valor(QStringLiteral("SELECT string_agg(tipo_desconto || '/' || percentual || '/' || valor, ' ' "
+                                    "ORDER BY id_nota_saida_desconto) FROM tulva_mat.nota_saida_desconto "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        ASSERT_TRUE(d.AdicionaDesconto1->isEnabled());
+        EXPECT_FALSE(d.ExcluiDesconto1->isEnabled()); // no discount yet
+        const double produtos = campo("TOTAL_PRODUTOS").toDouble();
+        ASSERT_GT(produtos, 0);
+        platform::Query& t = *d.Q_Desconto;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Desconto&>(janela);
+            EXPECT_EQ(t.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asInteger(), 10801);
+            w.rgTipo->setItemIndex(2); // "Concedido"
+            t.field(QStringLiteral("PERCENTUAL")).setValue(2.5);
+            w.edtPercentualExit();
+            EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VALOR")).asFloat(), 2.5 * produtos / 100);
+            SalvaRetrato(w, QStringLiteral("desconto-nota-manual.png"));
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.AdicionaDesconto1->trigger();
+        const QString esperado = QStringLiteral("CO/2.50/") + QString::number(2.5 * produtos / 100, 'f', 2);
+        EXPECT_EQ(descontos(), esperado);
+        EXPECT_EQ(t.field(QStringLiteral("DESCRICAO_TIPO")).asString(), QStringLiteral("Concedido"));
+        EXPECT_TRUE(d.ExcluiDesconto1->isEnabled());
+        ui.answer(QMessageBox::No);
+        d.ExcluiDesconto1->trigger();
+        EXPECT_EQ(descontos(), esperado);
+        ui.answer(QMessageBox::Yes);
+        d.ExcluiDesconto1->trigger();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(descontos(), QString());
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, DocumentosReferenciadosEscolhidosOuPorChave)
+{
+    // Documents of customer 1081's entity: 20001 outgoing of five days ago, 20002 outgoing of two
+    // months ago, 20003 an entry of two days ago, 20004 the note's own NF-e.
+    for (const char* sql : {
+             "UPDATE tulva_ven.entidade SET codigo_entidade = 1081 WHERE id_entidade = 1081",
+             "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, tipo_documento, modelo, especie, serie, numero_documento, categoria, "
+             "data_emissao, valor_total, chave_acesso, id_entidade_dest, sequencial_nota) VALUES "
+             "(20001, 1, '55', 'NFe', '1', 501, 'VENDA', CAST(now() AS date) - 5, 150.00, '50261204252011000110550010000005011000005011', 1081, NULL), "
+             "(20002, 1, '55', 'NFe', '1', 502, 'VENDA', CAST(now() AS date) - 60, 10.00, NULL, 1081, NULL), "
+             "(20003, 0, '55', 'NFe', '3', 77, 'COMPRA', CAST(now() AS date) - 2, 20.00, NULL, 1081, NULL), "
+             "(20004, 1, '55', 'NFe', '1', 1001, 'VENDA', CAST(now() AS date) - 1, 100.00, NULL, 1081, 10801)"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto referenciados = [&] {
+        return valor(QStringLiteral("SELECT string_agg(COALESCE(CAST(id_nota_fiscal_referenciada AS text), chave_acesso), ' ' "
+                                    "ORDER BY id_nota_saida_documentos) FROM tulva_mat.nota_saida_documentos "
+                                    "WHERE sequencial_nota_saida = 10801"))
+            .toString();
+    };
+    using manual_notes::TF_Nota_Avulsa_Detalhe_Documentos_Referenciados;
+    const auto achados = [](TF_Nota_Avulsa_Detalhe_Documentos_Referenciados& w) {
+        QList<int> r;
+        platform::Query& q = *w.Q_Documentos;
+        for (int i = 0; i < q.recordCount(); ++i) r << q.valueAt(i, q.field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+        return r;
+    };
+    const QString chave = QStringLiteral("5026120425201100011065002X00000ABC1100000602"); // letters, 44 characters
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.AbreDocumentos();
+        ASSERT_TRUE(d.B_AdicionaDocumento->isEnabled());
+        EXPECT_FALSE(d.B_ExcluiDocumento->isEnabled());
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            EXPECT_EQ(w.edtEntidade->text(), QStringLiteral("1081"));
+            EXPECT_EQ(w.lblEntidade->text(), QStringLiteral("Mercado Avulso Ltda"));
+            EXPECT_TRUE(w.rbSaida->isChecked());
+            EXPECT_FALSE(w.pnlChave->isVisible());
+            w.B_LocalizarClick();
+            EXPECT_EQ(achados(w), QList<int>{20001}); // not of two months ago, not the note itself
+            // None checked: the warning, nothing stored, the window kept.
+            w.B_Confirmar->click();
+            EXPECT_EQ(ui.texts().last(),
+                      QStringLiteral("Selecione ao menos um documento para Confirmar a Inserção de Documentos Referenciados"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(referenciados(), QString());
+            w.Q_Documentos->edit();
+            w.Q_Documentos->field(QStringLiteral("SEL")).setValue(1);
+            w.Q_Documentos->post();
+            SalvaRetrato(w, QStringLiteral("documentos-referenciados-nota-manual.png"));
+            w.B_Confirmar->click();
+            EXPECT_FALSE(w.isVisible()) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001"));
+
+        // A key of another issuer: blank and short keys refused, one of 44 characters stored as typed.
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            w.rbTerceiro->click();
+            EXPECT_TRUE(w.pnlChave->isVisible());
+            EXPECT_FALSE(w.pnlFiltros->isVisible());
+            const struct {
+                QString chave;
+                const char* aviso;
+            } recusas[] = {{QStringLiteral("   "), "Informe uma chave de acesso para Confirmar a Inserção de Documentos Referenciados"},
+                           {chave.left(43), "Chave de Acesso deve possuir 44 dígitos"}};
+            for (const auto& r : recusas) {
+                w.edtChaveAcesso->setText(r.chave);
+                w.B_Confirmar->click();
+                EXPECT_EQ(ui.texts().last(), QString::fromUtf8(r.aviso));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(referenciados(), QStringLiteral("20001"));
+            }
+            w.edtChaveAcesso->setText(chave);
+            w.B_Confirmar->click();
+            EXPECT_FALSE(w.isVisible());
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001 ") + chave);
+        // The list: the system's document by its columns, the key by its positions.
+        platform::Query& l = *d.Q_NotaSaidaDocumentos;
+        ASSERT_EQ(l.recordCount(), 2);
+        const auto celula = [&](int linha, const char* c) { return l.valueAt(linha, l.field(QString::fromLatin1(c))); };
+        EXPECT_EQ(celula(0, "TIPO").toString(), QStringLiteral("Saída"));
+        EXPECT_EQ(celula(0, "DOCUMENTO").toInt(), 501);
+        EXPECT_EQ(celula(0, "MODELO").toString(), QStringLiteral("55"));
+        EXPECT_EQ(celula(1, "TIPO").toString(), QStringLiteral("Terceiro"));
+        EXPECT_EQ(celula(1, "ESPECIE").toString(), QStringLiteral("NFe"));
+        EXPECT_EQ(celula(1, "MODELO").toString(), chave.mid(20, 2));
+        EXPECT_EQ(celula(1, "SERIE").toString(), chave.mid(22, 3));
+        EXPECT_TRUE(celula(1, "DOCUMENTO").isNull()); // letters among the number's digits
+        d.PageControl1->blockSignals(true);
+        d.PageControl1->setTabVisible(d.PageControl1->indexOf(d.TS_Documentos), true);
+        d.PageControl1->setCurrentWidget(d.TS_Documentos);
+        d.PageControl1->blockSignals(false);
+        SalvaRetrato(d, QStringLiteral("cabecalho-nota-manual-documentos.png"));
+
+        // Referenced already, 20001 is not offered again; the entries are offered by "Entrada".
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados&>(janela);
+            w.B_LocalizarClick();
+            EXPECT_EQ(achados(w), QList<int>{});
+            w.rbEntrada->click();
+            EXPECT_EQ(achados(w), QList<int>{20003});
+            EXPECT_EQ(w.lblCategoria->text(), QStringLiteral("<Todas>"));
+            w.B_Cancelar->click();
+            return int(QDialog::Rejected);
+        });
+        d.B_AdicionaDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001 ") + chave);
+
+        ASSERT_TRUE(l.locate(QStringLiteral("TIPO"), QStringLiteral("Terceiro")));
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiDocumento->click();
+        EXPECT_EQ(referenciados(), QStringLiteral("20001"));
+        d.close();
+    });
+}
+
+TEST_F(CabecalhoNotaAvulsa, CupomReferenciadoPeloNumeroOuPelaPesquisa)
+{
+    // Point of sale 1081 of company 1: coupon 77 issued for note 10803, two coupons numbered 78
+    // (one by its document number) for notes 10804 and 10805, a cancelled 79 and a 77 of December.
+    for (const char* sql : {
+             "INSERT INTO tulva_pdv.pdv (id_pdv, sequencial_pdv, codigo_empresa, nome) VALUES (1081, 1081, 1, 'Caixa 1')",
+             "INSERT INTO tulva_pdv.parametro_empresa (codigo_empresa) VALUES (1)",
+             "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, modelo) VALUES (10805, 'A', '65')",
+             "UPDATE tulva_mat.nota_saida SET id_nota_fiscal = 10805 WHERE sequencial_nota_saida = 10805",
+             "INSERT INTO tulva_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, tipo_nota, serie, numero_cupom, numero_documento, "
+             "data_emissao, valor_liquido, situacao) VALUES "
+             "(1, 1, 1081, 'NFCe', '1', 77, NULL, '2026-01-05', 12.50, 'A'), (2, 1, 1081, 'NFCe', '1', 78, NULL, '2026-01-06', 5, 'A'), "
+             "(3, 1, 1081, 'NFCe', '1', 12, 78, '2026-01-07', 6, 'A'), (4, 1, 1081, 'NFCe', '1', 79, NULL, '2026-01-07', 7, 'C'), "
+             "(5, 1, 1081, 'NFCe', '1', 77, NULL, '2025-12-20', 8, 'A')",
+             "UPDATE tulva_mat.nota_saida SET id_cupom = CASE sequencial_nota_saida WHEN 10803 THEN 1 WHEN 10804 THEN 2 WHEN 10805 THEN 3 "
+             "WHEN 10806 THEN 4 END WHERE sequencial_nota_saida IN (10803, 10804, 10805, 10806)"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        poe("SEQUENCIAL_PDV", 1081);
+        poe("DATA_EMISSAO_CUPOM_FISCAL", QDate(2026, 1, 1));
+        const auto cupom = [&](const char* numero) {
+            poe("NUMERO_CUPOM_FISCAL", QString::fromLatin1(numero));
+            d.edtNumeroCupomExit();
+        };
+        // One coupon: the note it was issued for is referenced, nothing opened.
+        const int modais = ui.modalRuns();
+        cupom("77");
+        EXPECT_EQ(ui.modalRuns(), modais);
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10803);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1003);
+        EXPECT_EQ(campo("ESPECIE_REFERENCIADA").toString(), QStringLiteral("NFe"));
+        // None: the number cleared.
+        cupom("79");
+        EXPECT_EQ(ui.texts().last(),
+                  QStringLiteral("Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!"));
+        EXPECT_TRUE(campo("NUMERO_CUPOM_FISCAL").isNull());
+        // Two: told how many, the lookup opened over every coupon of the equipment from the date.
+        QList<int> listados;
+        ui.onModal([&](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            if (!q) return int(QDialog::Rejected);
+            for (int i = 0; i < q->recordCount(); ++i) listados << q->valueAt(i, q->field(QStringLiteral("Num. Cupom"))).toInt();
+            return int(q->locate(QStringLiteral("Id Nota"), 10805) ? QDialog::Accepted : QDialog::Rejected);
+        });
+        poe("ID_NOTA_FISCAL_REFERENCIA", QVariant());
+        cupom("78");
+        EXPECT_TRUE(ui.texts().contains(QStringLiteral("Foram encontrados 2 Cupons Fiscais com o número informado!")));
+        EXPECT_EQ(listados, (QList<int>{77, 78, 78}));
+        EXPECT_EQ(campo("ID_NOTA_FISCAL_REFERENCIA").toInt(), 10805);
+        EXPECT_EQ(campo("NUMERO_NOTA_REFERENCIADA").toInt(), 1005);
+        EXPECT_EQ(campo("NUMERO_CUPOM_FISCAL").toString(), QStringLiteral("1005"));
+        // The lookup needs the equipment.
+        poe("SEQUENCIAL_PDV", QVariant());
+        d.btnPesquisaCupom->click();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Informe o PDV para realizar a pesquisa dos cupons!"));
+        ui.answer(QMessageBox::No);
         d.close();
     });
 }

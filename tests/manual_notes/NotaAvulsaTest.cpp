@@ -3,6 +3,8 @@
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 
+#include "fiscal_docs/console/TF_eDoc.h"
+
 #include "frame/FrameTestSupport.h"
 #include "frame/Rotinas.h"
 #include "platform/DBGrid.h"
@@ -301,6 +303,68 @@ TEST_F(NotasManuais, ExclusaoLevaOsTitulosDaNota)
     EXPECT_TRUE(manual_notes::F_Nota_Avulsa_Detalhe->ExcluiRegistro(q));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 10810")).toInt(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10810")).toInt(), 0);
+}
+
+TEST_F(NotasManuais, EDocEntregaANFeOuAsNFSeEscolhidas)
+{
+    for (const char* sql : {
+             "UPDATE tulva_nfe.nota_fiscal SET visualizar = 1, tipo_documento = 1, codigo_empresa = 1 WHERE id_nota_fiscal = 10803",
+             // Two service notes of company 1 with their NF-e rows.
+             "INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, modelo, tipo_documento, codigo_empresa, visualizar) "
+             "VALUES (10805, 'P', '99', 1, 1, 1), (10809, 'P', '99', 1, 1, 1)",
+             "UPDATE tulva_mat.nota_saida SET especie = 'NFSe', id_nota_fiscal = sequencial_nota_saida "
+             "WHERE sequencial_nota_saida IN (10805, 10809)"})
+        banco().execute(QString::fromUtf8(sql));
+    janeiro({0, 1, 2, 3, 4, 5});
+    auto& l = lista();
+    platform::Query& q = *l.Q_Nota_Saida;
+    // A note without an NF-e, and one of a category transmitted outside the system, are refused.
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10801));
+    const int modais = ui.modalRuns();
+    l.b_eDoc->click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
+    banco().execute(QStringLiteral("UPDATE tulva_ven.categoria_pedido SET nfe_transmitida_fora_sistema = 1 WHERE sequencial_categoria_pedido = 1081"));
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10803));
+    l.b_eDoc->click();
+    EXPECT_EQ(ui.texts().last(),
+              QStringLiteral("ATENÇÃO: Essa Nota Fiscal pertence a uma categoria que não transmite pelo Emissor Telvarro (eDoc)."));
+    EXPECT_EQ(ui.modalRuns(), modais);
+    banco().execute(QStringLiteral("UPDATE tulva_ven.categoria_pedido SET nfe_transmitida_fora_sistema = 0 WHERE sequencial_categoria_pedido = 1081"));
+
+    // An NF-e: the console over that note alone, with the steps invoicing installs.
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10803));
+    QList<int> entregues;
+    ui.onModal([&](QDialog& janela) {
+        auto* edoc = dynamic_cast<fiscal_docs::console::TF_eDoc*>(&janela);
+        EXPECT_TRUE(edoc != nullptr);
+        if (!edoc) return int(QDialog::Rejected);
+        for (int i = 0; i < edoc->Q_NFe->recordCount(); ++i)
+            entregues << edoc->Q_NFe->valueAt(i, edoc->Q_NFe->field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+        EXPECT_TRUE(bool(edoc->enviaNFe)) << "the NF-e send installed";
+        return int(QDialog::Rejected);
+    });
+    l.b_eDoc->click();
+    EXPECT_EQ(entregues, QList<int>{10803}) << ui.texts().join(QStringLiteral(" | ")).toStdString();
+
+    // Service notes: every row chosen in the grid, under key 10.
+    entregues.clear();
+    for (int nota : {10805, 10809, 10801}) {
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+        l.Grid->selectCurrentRow();
+    }
+    ASSERT_EQ(l.Grid->selectedBookmarks().size(), 3);
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10805));
+    ui.onModal([&](QDialog& janela) {
+        auto* edoc = dynamic_cast<fiscal_docs::console::TF_eDoc*>(&janela);
+        if (!edoc) return int(QDialog::Rejected);
+        EXPECT_TRUE(bool(edoc->enviaNFSe)) << "the NFS-e send installed";
+        for (int i = 0; i < edoc->Q_NFSe->recordCount(); ++i)
+            entregues << edoc->Q_NFSe->valueAt(i, edoc->Q_NFSe->field(QStringLiteral("ID_NOTA_FISCAL"))).toInt();
+        return int(QDialog::Rejected);
+    });
+    l.b_eDoc->click();
+    std::sort(entregues.begin(), entregues.end());
+    EXPECT_EQ(entregues, (QList<int>{10805, 10809})) << ui.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

@@ -75,5 +75,61 @@ TEST(RegrasTitulosTributacao, RegrasDaLinhaDeTributacao)
     }
 }
 
+TEST(RegrasTitulosTributacao, JanelaDaLinhaPorTratamentoETipo)
+{
+    const struct {
+        int tratamento, tipo;
+        int emVigor;
+        const char* legenda;
+        bool aliquota, valor, correspondente, substituicao;
+    } casos[] = {
+        {kTributado, 0, kTributado, "Base Cálculo", true, true, false, true},
+        {kTributado, 1, kTributado, "Base Cálculo", true, true, true, true},
+        {kTributado, 2, kTributado, "Base Cálculo", true, true, false, false}, // IPI taxed: no corresponding rate
+        {kIsentas, 2, kIsentas, "Valor Isentas", false, false, true, false},   // IPI exempt: a corresponding rate
+        {kOutras, 2, kOutras, "Valor Outras", false, false, true, false},
+        {kOutras, 6, kOutras, "Valor Outras", false, false, false, false},
+        {kSubstituicao, 1, kSubstituicao, "Base Cálculo", false, true, true, true},
+        {kSubstituicao, 0, kSubstituicao, "Base Cálculo", false, true, false, true},
+        {kSubstituicao, 6, kTributado, "Base Cálculo", true, true, false, false}, // falls back to Tributado
+        {kIsentas, 1, kIsentas, "Valor Isentas", false, false, true, true},
+    };
+    for (const auto& c : casos) {
+        const EstadoLinhaTributacao e = EstadoTributacao(c.tratamento, c.tipo);
+        const auto nome = ::testing::Message() << c.tratamento << "/" << c.tipo;
+        EXPECT_EQ(e.tratamento, c.emVigor) << nome;
+        EXPECT_EQ(e.legendaBase, QString::fromUtf8(c.legenda)) << nome;
+        EXPECT_EQ(e.aliquotaEditavel, c.aliquota) << nome;
+        EXPECT_EQ(e.valorEditavel, c.valor) << nome;
+        EXPECT_EQ(e.correspondenteEditavel, c.correspondente) << nome;
+        EXPECT_EQ(e.substituicaoHabilitada, c.substituicao) << nome;
+    }
+}
+
+TEST(RegrasTitulosTributacao, ImpostoDaAliquotaArredondaAoCentavoMetadesAoPar)
+{
+    const struct {
+        double aliquota, base;
+        std::optional<double> imposto;
+    } casos[] = {
+        {12, 100.005, 12.00},  // 1200.06 -> 1200
+        {12, 1000, 120.00},
+        {2.5, 1, 0.02},        // 2.5 -> 2, the half to the even cent
+        {3.5, 1, 0.04},        // 3.5 -> 4
+        {17, 0, std::nullopt}, // no base: the value typed stays
+        {0, 500, 0.00},
+    };
+    for (const auto& c : casos) {
+        const auto r = ImpostoDaAliquota(c.aliquota, c.base);
+        ASSERT_EQ(r.has_value(), c.imposto.has_value()) << c.aliquota << " " << c.base;
+        if (r) EXPECT_DOUBLE_EQ(*r, *c.imposto) << c.aliquota << " " << c.base;
+    }
+    EXPECT_EQ(TipoNaturezaDoEstado(QStringLiteral("MS"), QStringLiteral("MS")), QStringLiteral("DE"));
+    EXPECT_EQ(TipoNaturezaDoEstado(QStringLiteral("MS"), QStringLiteral("SP")), QStringLiteral("FE"));
+    EXPECT_EQ(TipoNaturezaDoEstado(QStringLiteral("MS"), QStringLiteral("EX")), QStringLiteral("EI"));
+    for (int tipo : {1, 2, 3, 4, 11}) EXPECT_FALSE(TipoImpostoDigitavel(tipo)) << tipo;
+    for (int tipo : {5, 6, 10, 12}) EXPECT_TRUE(TipoImpostoDigitavel(tipo)) << tipo;
+}
+
 } // namespace
 } // namespace tulva::manual_notes

@@ -3,6 +3,8 @@
 // reference a complement category fills.
 #include "manual_notes/SaidasCabecalhoNota.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace tulva::manual_notes {
@@ -137,6 +139,38 @@ TEST(SaidasCabecalhoNota, EquipamentoEcf)
     EXPECT_FALSE(achado.recusa);
     EXPECT_EQ(valor(achado, "SEQUENCIAL_PDV").toInt(), 3);
     EXPECT_EQ(valor(achado, "NOME_PDV").toString(), QStringLiteral("Caixa 3"));
+}
+
+TEST(SaidasCabecalhoNota, CupomPorNumero)
+{
+    const NotaReferenciadaLida nota{QStringLiteral("NFCe"), QStringLiteral("1"), 77, 5001, QDate(2026, 1, 5)};
+    const struct {
+        const char* numero;
+        bool equipamento, data;
+        int achados;
+        const char* mensagem;
+        bool limpa, preenche, pesquisa;
+    } casos[] = {
+        {"", true, true, 0, "", false, false, false},
+        {"0", true, true, 0, "", false, false, false},
+        {"77", false, true, 1, "Informe o PDV para realizar a pesquisa do cupom!", false, false, false},
+        {"77", true, false, 1, "Informe a data de emissão realizar a pesquisa do cupom!", false, false, false},
+        {"77", true, true, 0, "Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!", true, false, false},
+        {"77", true, true, 1, "", false, true, false},
+        {"77", true, true, 2, "Foram encontrados 2 Cupons Fiscais com o número informado!", true, false, true},
+    };
+    for (const auto& c : casos) {
+        const SaidaCampo s = SaidaCupom(QString::fromLatin1(c.numero), c.equipamento, c.data,
+                                        std::vector<NotaReferenciadaLida>(size_t(c.achados), nota));
+        const auto nome = ::testing::Message() << c.numero << c.equipamento << c.data << c.achados;
+        EXPECT_EQ(s.mensagem, QString::fromUtf8(c.mensagem)) << nome;
+        EXPECT_FALSE(s.recusa) << nome;
+        EXPECT_EQ(s.abrePesquisa, c.pesquisa) << nome;
+        const bool limpa = s.valores.size() == 1 && s.valores[0].first == QStringLiteral("NUMERO_CUPOM_FISCAL") && s.valores[0].second.isNull();
+        EXPECT_EQ(limpa, c.limpa) << nome;
+        EXPECT_EQ(s.valores.size() == 5, c.preenche) << nome;
+        if (c.preenche) EXPECT_EQ(s.valores[3].second.toInt(), 5001);
+    }
 }
 
 } // namespace
