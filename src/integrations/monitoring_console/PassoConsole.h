@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -42,10 +43,13 @@ struct Passo {
     // An unsuccessful answer: abort into the step's handler, error (red line with the answer,
     // vErro, the result as it was), notice (the highlighted line textoAviso, the result as it
     // was), quiet (false, no line).
-    enum class Resposta { Aborta, Erro, Aviso, Silencio };
+    // follow (the line linhaSegue, then segue: the next step, run inside this one's handler).
+    enum class Resposta { Aborta, Erro, Aviso, Silencio, Segue };
 
     QString linhaInicio;  // written in black first; empty: none
     QByteArray metodo = "POST";
+    // Headers added to the request (the risk-management service's application code).
+    QList<QPair<QByteArray, QByteArray>> cabecalhos;
     // Placeholders of the resource's address (each the literal text replaced, ":idRoute") and
     // their values; a value is percent-encoded once where it is placed.
     std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> marcadores;
@@ -66,6 +70,18 @@ struct Passo {
     QString descricaoLog;
     int tipoLog = 0;
     std::function<QString(const ConsoleMonitoramento&)> chaveLog; // null: the romaneio's number
+    // The log row written after every answer read as JSON, before it is judged (a success then
+    // writes no second one).
+    bool logSempre = false;
+    // The error style also writes a log row with 999 under this key (null: no row); erroMarca
+    // false leaves vErro clear, so the operation's chain goes on.
+    std::function<QString(const ConsoleMonitoramento&)> chaveLogFalha;
+    bool erroMarca = true;
+    // The follow style: linhaSegue in corSegue, then segue. An abort raised by segue reaches this
+    // step's handler, which overwrites the failure record with its own.
+    QString linhaSegue;
+    QColor corSegue = QColor(Qt::black);
+    std::function<void(ConsoleMonitoramento&)> segue;
     Verificacao verificacao = Verificacao::Para;
     Resposta resposta = Resposta::Aborta;
     QString textoAviso;
@@ -76,6 +92,8 @@ struct Passo {
     // button's row never reads as concluded). Without one, client errors reach the button handler.
     bool temTratador = true;
     QString recursoFalha;   // vRecurso of the failure record; empty: the name the step was called with
+    std::optional<int> statusFalha;     // vStatusCode of the failure record whatever was read
+    std::optional<QString> envioFalha;  // vJsonEnvio of the failure record in place of the request
     QString textoPendente;  // vIdentificador
     QString textoFalha;     // the red line's head; the answer or error text and fechamento follow
     QString fechamento = QStringLiteral(", verifique no console de integração");
