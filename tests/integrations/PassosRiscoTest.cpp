@@ -366,3 +366,90 @@ TEST_F(PassosRiscoTest, TheUpdateSteps)
 }
 
 } // namespace
+
+namespace {
+
+// The trip's start ("Resolve" at 1) and cancellation ("Cancela" at 1 and 2) at the trip code's
+// address: 201 moves the romaneio, another status leaves it (the start's row kept, the
+// cancellation's none), a dropped answer ends in the start's button row and the cancellation's
+// red line alone.
+TEST_F(PassosRiscoTest, TheTripsStartAndCancellation)
+{
+    const QString caminho = QStringLiteral("/ws/viagem/777/status");
+    const auto prepara = [&](int status) {
+        banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = :s, id_viagem_trafegus = 777 WHERE sequencial_romaneio = 9401"),
+                       {{QStringLiteral("s"), QString::number(status)}});
+        servico.limpaChamadas();
+        abre();
+    };
+    const auto status = [&] {
+        return banco->scalar(QStringLiteral("SELECT status_monitoramento FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9401")).toString();
+    };
+    const auto sim = [](const QString&) { return true; };
+    const struct {
+        const char* nome;
+        const char* botao;
+        int antes;
+        Resposta resposta;
+        const char* depois;
+        int linhasLog;
+        const char* situacao;
+    } casos[] = {
+        {"start 201", "Resolve", 1, {201, R"({"status": "ok"})"}, "2", 1, "Integração Concluida"},
+        {"start 200", "Resolve", 1, {200, R"({"status": "nao efetivada"})"}, "1", 1, "Integração Concluida"},
+        {"start dropped", "Resolve", 1, {201, R"({"status": "longo o bastante para ser cortado"})", 0, true}, "1", 1, "ERRO DESCONHECIDO"},
+        {"cancel at 1", "Cancela", 1, {201, R"({"status": "ok"})"}, "3", 1, "Integração Concluida"},
+        {"cancel at 2", "Cancela", 2, {201, R"({"status": "ok"})"}, "3", 1, "Integração Concluida"},
+        {"cancel 400", "Cancela", 2, {400, R"({"error": ["viagem em andamento"]})"}, "2", 0, ""},
+        {"cancel dropped", "Cancela", 2, {201, R"({"status": "longo o bastante para ser cortado"})", 0, true}, "2", 0, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prepara(c.antes);
+        servico.responde(caminho, c.resposta);
+        operacoes->Botao(QString::fromLatin1(c.botao), sim);
+        EXPECT_EQ(status(), QString::fromLatin1(c.depois));
+        const auto chamadas = servico.chamadas();
+        ASSERT_EQ(chamadas.size(), 1);
+        EXPECT_EQ(chamadas[0].metodo, QStringLiteral("PUT"));
+        EXPECT_EQ(chamadas[0].caminho, caminho);
+        EXPECT_EQ(chamadas[0].corpo, std::string(c.botao) == "Resolve" ? QByteArray(R"( {"status_viagem": {"id_novo_status": 1}})")
+                                                                       : QByteArray(R"( {"status_viagem": {"id_novo_status": 2}})"));
+        EXPECT_EQ(chamadas[0].cabecalho(QStringLiteral("X-App-Trafegus")), QStringLiteral("321"));
+        EXPECT_TRUE(chamadas[0].basicaAceita);
+        const auto l = log();
+        ASSERT_EQ(l.size(), c.linhasLog);
+        if (!l.isEmpty()) {
+            EXPECT_EQ(l[0].situacao, QString::fromUtf8(c.situacao));
+            EXPECT_EQ(l[0].envio, QStringLiteral("{}"));
+            EXPECT_EQ(l[0].chave, QStringLiteral("9401"));
+        }
+        const QString texto = QString::fromUtf8(c.resposta.corpo);
+        if (c.resposta.status != 201) {
+            EXPECT_EQ(corDe(texto), CorFalha()) << linhas.join(u'|').toStdString();
+        }
+    }
+    // The rows' descriptions, and the dropped start's button row under its failure record.
+    prepara(1);
+    servico.responde(caminho, {201, R"({"status": "ok"})"});
+    operacoes->Botao(QStringLiteral("Resolve"));
+    EXPECT_EQ(log()[0].identificador, QStringLiteral("Efetivando viagem INCLUSÃO"));
+    prepara(2);
+    operacoes->Botao(QStringLiteral("Cancela"), sim);
+    EXPECT_EQ(log()[0].identificador, QStringLiteral("Cancelamento viagem INCLUSÃO"));
+    EXPECT_EQ(corDe(QStringLiteral("Viagem Cancelada com sucesso!")), CorSucesso());
+    prepara(1);
+    servico.responde(caminho, {201, R"({"status": "longo o bastante para ser cortado"})", 0, true});
+    operacoes->Botao(QStringLiteral("Resolve"));
+    ASSERT_EQ(log().size(), 1);
+    EXPECT_EQ(log()[0].identificador, QStringLiteral("Efetivando viagem Pendente INCLUSÃO"));
+    EXPECT_EQ(log()[0].recurso, 9413);
+    prepara(2);
+    operacoes->Botao(QStringLiteral("Cancela"), sim);
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Atenção! Falha no cancelamento da viagem - ")));
+    EXPECT_TRUE(linhas.last().endsWith(QStringLiteral(", verique no console de integração")));
+}
+
+} // namespace

@@ -233,6 +233,8 @@ void OperacoesConsole::OperacaoResolve()
         const QString rota = RotaDoRomaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio);
         if (status == 1) c_.ExecutaPasso(LiberarViagem(rota), QStringLiteral("liberarViagem"), c_.vIdApi);
         else if (status == 2) c_.ExecutaPasso(ConsultarLiberacaoViagem(rota), QStringLiteral("consultaliberacaoViagem"), c_.vIdApi);
+    } else if (parametros_.layoutIntegracao == u"T" && status == 1) {
+        c_.ExecutaPasso(AtualizarViagem(c_, aplicacaoRisco), QStringLiteral("AtualizarViagem"), c_.vIdApi);
     }
 }
 
@@ -243,6 +245,8 @@ void OperacoesConsole::OperacaoCancela()
     if (parametros_.layoutIntegracao == u"P")
         c_.ExecutaPasso(ReverterLiberacaoViagem(RotaDoRomaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio)),
                         QStringLiteral("reverterliberacaoViagem"), c_.vIdApi);
+    else if (parametros_.layoutIntegracao == u"T" && (status == 1 || status == 2))
+        c_.ExecutaPasso(CancelarViagem(c_, aplicacaoRisco), QStringLiteral("cancelarViagem"), c_.vIdApi);
 }
 
 } // namespace tulva::integrations::monitoring_console

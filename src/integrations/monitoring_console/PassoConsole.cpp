@@ -77,6 +77,14 @@ QString EnderecoPasso(const QString& recurso, const QList<QPair<QString, QString
     return endereco;
 }
 
+void GravaStatusMonitoramento(ConsoleMonitoramento& c, int status)
+{
+    c.sessao().exec(QStringLiteral(R"(
+        UPDATE tulva_ven.romaneio SET status_monitoramento = :status
+         WHERE sequencial_romaneio = :sequencial_romaneio)"),
+        {{QStringLiteral("status"), QString::number(status)}, {QStringLiteral("sequencial_romaneio"), c.vSequencialRomaneio}});
+}
+
 ConsoleMonitoramento::ConsoleMonitoramento(platform::Connection& sessao, SaidaLog exibirLog)
     : sessao_(sessao), saida_(std::move(exibirLog)), log_(sessao)
 {
@@ -128,9 +136,9 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
         req.token = autenticador_.token;
     }
     const Json corpo = passo.corpo ? passo.corpo(*this) : Json::object();
-    req.corpo = registry::CorpoJson(corpo);
+    req.corpo = passo.corpoTexto.isEmpty() ? registry::CorpoJson(corpo) : passo.corpoTexto;
     const bool porEndereco = passo.envio == Passo::Envio::Endereco;
-    const QString envio = porEndereco ? req.endereco : TextoJson(corpo);
+    const QString envio = passo.envioRegistrado ? *passo.envioRegistrado : porEndereco ? req.endereco : TextoJson(corpo);
     req.tipoConteudo = "application/json";
 
     int status = 0;

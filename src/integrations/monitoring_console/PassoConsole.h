@@ -57,6 +57,10 @@ struct Passo {
     std::function<QString(const ConsoleMonitoramento&)> chaveAnexada;
     // The JSON body; null: "{}" (the lookups send an empty object).
     std::function<registry::Json(const ConsoleMonitoramento&)> corpo;
+    // A body sent as the text it is, in place of corpo (a fixed status text), and the request
+    // text the log row and the failure record keep in place of the one sent.
+    QByteArray corpoTexto;
+    std::optional<QString> envioRegistrado;
     // Success of an answer already read as a JSON object.
     std::function<bool(int status, const registry::Json& resposta)> sucesso;
     // What a success stores (the service's id into the step's table and column), on the session.
@@ -151,6 +155,9 @@ private:
     LogConsole log_;
     Autenticador autenticador_;
 };
+
+// ROMANEIO.STATUS_MONITORAMENTO of the console's romaneio, on the session.
+void GravaStatusMonitoramento(ConsoleMonitoramento& c, int status);
 
 // A request or an answer with the values of the named fields (anywhere in it) written "***"; a
 // text that is no JSON has each of the secrets written "***" where it appears.

@@ -350,6 +350,56 @@ Passo AtualizarAjudante(const DadosRisco& d)
     return p;
 }
 
+namespace {
+
+// The start's and the cancellation's common row: the trip code in the address, the status text
+// sent with its leading blank as it stands, "{}" recorded.
+Passo StatusViagem(ConsoleMonitoramento& c, const QString& aplicacao, const QString& inicio, int novoStatus)
+{
+    DadosRisco d;
+    d.aplicacao = aplicacao;
+    Passo p = PassoRisco(d, inicio);
+    const auto romaneio = Q_Romaneio(c.sessao(), c.vCodigoEmpresa, c.vSequencialRomaneio);
+    const QString viagem = QString::number(romaneio ? romaneio->idViagemTrafegus : 0.0, 'f', 0);
+    p.metodo = "PUT";
+    p.marcadores = [viagem](const ConsoleMonitoramento&) { return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem"), viagem}}; };
+    p.corpoTexto = QByteArray(" {\"status_viagem\": {\"id_novo_status\": ") + QByteArray::number(novoStatus) + "}}";
+    p.envioRegistrado = QStringLiteral("{}");
+    p.sucesso = [](int status, const Json&) { return status == 201; };
+    p.resposta = Passo::Resposta::Erro;
+    p.erroMarca = false;
+    p.fechamento = QStringLiteral(", verique no console de integração");
+    return p;
+}
+
+} // namespace
+
+Passo AtualizarViagem(ConsoleMonitoramento& c, const QString& aplicacao)
+{
+    Passo p = StatusViagem(c, aplicacao, QStringLiteral("Efetivando Viagem"), 1);
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 2); };
+    p.linhaSucesso = QStringLiteral("Viagem Efetivada com sucesso!");
+    p.descricaoLog = QStringLiteral("Efetivando viagem");
+    p.logSempre = true; // the row with the answer's status whatever it is
+    p.recursoFalha = QStringLiteral("efetivarviagem");
+    p.textoPendente = QStringLiteral("Efetivando viagem Pendente");
+    p.textoFalha = QStringLiteral("Atenção! Falha na efetivação da viagem - ");
+    return p;
+}
+
+Passo CancelarViagem(ConsoleMonitoramento& c, const QString& aplicacao)
+{
+    Passo p = StatusViagem(c, aplicacao, QStringLiteral("CancelarViagem"), 2);
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 3); };
+    p.linhaSucesso = QStringLiteral("Viagem Cancelada com sucesso!");
+    p.descricaoLog = QStringLiteral("Cancelamento viagem");
+    p.recursoFalha = QStringLiteral("CancelarViagem");
+    p.textoPendente = QStringLiteral("Cancelamento viagem Pendente");
+    p.textoFalha = QStringLiteral("Atenção! Falha no cancelamento da viagem - ");
+    p.relanca = false; // the failure stays on screen: the button writes no row for it
+    return p;
+}
+
 void EnviaCadastrosRisco(ConsoleMonitoramento& c, const DadosRisco& d)
 {
     const double api = c.vIdApi;

@@ -63,6 +63,14 @@ Passo AtualizarVeiculo(const DadosRisco& d);
 Passo AtualizarMotorista(const DadosRisco& d);
 Passo AtualizarAjudante(const DadosRisco& d);
 
+// The trip's start ("Resolve" at 1) and cancellation ("Cancela" at 1 and 2): a PUT of the fixed
+// status text to the resource with ":id_viagem" replaced by the romaneio's trip code (Q_Romaneio
+// read again), "{}" recorded as the request. 201 moves the romaneio to 2 (start) or 3
+// (cancellation); another status is written in red, the start's log row kept with it, the
+// cancellation's none. The start's handler raises the abort again, the cancellation's returns false.
+Passo AtualizarViagem(ConsoleMonitoramento& c, const QString& aplicacao);
+Passo CancelarViagem(ConsoleMonitoramento& c, const QString& aplicacao);
+
 // The master-data chain of "Envia": vehicle, driver, assistant (only when the first assistant has
 // a CPF) and carrier, each only while vErro is clear.
 void EnviaCadastrosRisco(ConsoleMonitoramento& c, const DadosRisco& d);

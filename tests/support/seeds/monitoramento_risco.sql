@@ -1,6 +1,7 @@
 -- Company 94 on the risk-management service (after `integracoes` and `monitoramento_console`):
 -- its parameters (layout "T", API 94, PGR code 7), the service's resources at the stand-in's
--- paths (each lookup's path ends in "/" for the key appended), and romaneio 9401 on vehicle 9401
+-- paths (each lookup's path ends in "/" for the key appended; the trip's start and cancellation
+-- at its code's ":id_viagem"), and romaneio 9401 on vehicle 9401
 -- (plate "DEF 5678", truck), driver 9401 (CPF 123.456.789-09, entity 94011), first assistant
 -- 9402 (CPF 987.654.321-00, entity 94012) and carrier 9401 (CNPJ 12.345.678/0001-90), with order
 -- 940101 and its outgoing note 94011 of 1234.50.
@@ -18,7 +19,9 @@ VALUES (9402, 94, 'BuscarVeiculo', '/ws/veiculo/', NULL, 0),
        (9409, 94, 'EnviarAjudante', '/ws/ajudante', NULL, 0),
        (9410, 94, 'AtualizarAjudante', '/ws/ajudante/', NULL, 0),
        (9411, 94, 'BuscarTransportador', '/ws/transportador/', NULL, 0),
-       (9412, 94, 'EnviarTransportador', '/ws/transportador', NULL, 0);
+       (9412, 94, 'EnviarTransportador', '/ws/transportador', NULL, 0),
+       (9413, 94, 'AtualizarViagem', '/ws/viagem/:id_viagem/status', NULL, 0),
+       (9414, 94, 'cancelarViagem', '/ws/viagem/:id_viagem/status', NULL, 0);
 INSERT INTO tulva_ven.entidade (id_entidade, nome, cpf_cnpj)
 VALUES (94011, 'MOTORISTA RISCO', '123.456.789-09'),
        (94012, 'AJUDANTE RISCO', '987.654.321-00');
