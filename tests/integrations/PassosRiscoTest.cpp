@@ -14,6 +14,8 @@
 
 #include "platform/Abort.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace tulva;
@@ -450,6 +452,42 @@ TEST_F(PassosRiscoTest, TheTripsStartAndCancellation)
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Atenção! Falha no cancelamento da viagem - ")));
     EXPECT_TRUE(linhas.last().endsWith(QStringLiteral(", verique no console de integração")));
+}
+
+} // namespace
+
+namespace {
+
+// The trip document's value forms: the 50-character address rule, the replaced letters, the
+// date-times at -03:00 and at offset zero, the trip value's point.
+TEST(FormasViagemRisco, AddressesDatesAndTheTripValue)
+{
+    const QString numero = QStringLiteral("1234");
+    const struct {
+        int tamanho;
+        int mantidos;
+    } enderecos[] = {{40, 40}, {48, 44}, {60, 45}};
+    for (const auto& c : enderecos) {
+        SCOPED_TRACE(c.tamanho);
+        QString endereco;
+        for (int i = 0; i < c.tamanho; ++i) endereco += QChar(u'A' + i % 26);
+        const QString r = EnderecoLocalRisco(QStringLiteral("  ") + endereco + QStringLiteral(" "), QStringLiteral(" ") + numero);
+        EXPECT_EQ(r, endereco.left(c.mantidos) + QStringLiteral(",1234"));
+        EXPECT_LE(r.size(), 50);
+    }
+    EXPECT_EQ(EnderecoLocalRisco(QStringLiteral("RUA CONCEIÇÃO DOS LEÕES"), QStringLiteral("7")), QStringLiteral("RUA CONCEICAO DOS LEOES,7"));
+    EXPECT_EQ(TextoLocalRisco(QStringLiteral("AÇOUGUE SÃO JOÃO")), QStringLiteral("ACOUGUE SAO JOAO"));
+
+    const QDate dia(2024, 3, 31);
+    EXPECT_EQ(DataHoraRisco(QDateTime(dia, QTime(10, 30), QTimeZone(-3 * 3600))),
+              QStringLiteral("2024-03-31T10:30:00.000-03:00"));
+    EXPECT_EQ(DataHoraRisco(QDateTime(dia, QTime(10, 30, 5, 42), QTimeZone(0))), QStringLiteral("2024-03-31T10:30:05.042Z"));
+    EXPECT_EQ(DataHoraRisco(QDateTime(dia, QTime(23, 0), QTimeZone(5 * 3600 + 1800))),
+              QStringLiteral("2024-03-31T23:00:00.000+05:30"));
+
+    EXPECT_EQ(ValorCargaRisco(QStringLiteral("1234,50")), QStringLiteral("1234.50"));
+    EXPECT_EQ(ValorCargaRisco(QStringLiteral("1,234,5")), QStringLiteral("1.234,5")); // the first comma only
+    EXPECT_EQ(ValorCargaRisco(QStringLiteral("1234")), QStringLiteral("1234"));
 }
 
 } // namespace

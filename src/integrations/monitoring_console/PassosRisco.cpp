@@ -5,6 +5,8 @@
 #include "platform/Error.h"
 #include "platform/Settings.h"
 
+#include <cstdlib>
+
 namespace tulva::integrations::monitoring_console {
 
 using registry::Json;
@@ -398,6 +400,40 @@ Passo CancelarViagem(ConsoleMonitoramento& c, const QString& aplicacao)
     p.textoFalha = QStringLiteral("Atenção! Falha no cancelamento da viagem - ");
     p.relanca = false; // the failure stays on screen: the button writes no row for it
     return p;
+}
+
+QString TextoLocalRisco(QString texto)
+{
+    return texto.replace(QChar(u'Ç'), QLatin1Char('C')).replace(QChar(u'Ã'), QLatin1Char('A')).replace(QChar(u'Õ'), QLatin1Char('O'));
+}
+
+QString EnderecoLocalRisco(const QString& endereco, const QString& numero)
+{
+    QString e = TextoLocalRisco(endereco.trimmed());
+    const QString n = numero.trimmed();
+    if (e.size() + 1 + n.size() > 50) {
+        e.truncate(49);
+        e.chop(n.size());
+    }
+    return e + QLatin1Char(',') + n;
+}
+
+QString DataHoraRisco(const QDateTime& momento)
+{
+    const int deslocamento = momento.offsetFromUtc();
+    QString texto = momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (deslocamento == 0) return texto + QLatin1Char('Z');
+    const int minutos = std::abs(deslocamento) / 60;
+    return texto + (deslocamento < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QStringLiteral("%1:%2")
+                                                                               .arg(minutos / 60, 2, 10, QLatin1Char('0'))
+                                                                               .arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ValorCargaRisco(QString texto)
+{
+    const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+    if (virgula >= 0) texto[virgula] = QLatin1Char('.');
+    return texto;
 }
 
 void EnviaCadastrosRisco(ConsoleMonitoramento& c, const DadosRisco& d)

@@ -9,6 +9,7 @@
 #include "integrations/monitoring_console/OperacoesConsole.h"
 #include "integrations/monitoring_console/PassoConsole.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -70,6 +71,16 @@ Passo AtualizarAjudante(const DadosRisco& d);
 // cancellation's none. The start's handler raises the abort again, the cancellation's returns false.
 Passo AtualizarViagem(ConsoleMonitoramento& c, const QString& aplicacao);
 Passo CancelarViagem(ConsoleMonitoramento& c, const QString& aplicacao);
+
+// The trip document's value forms. A place's text with 'Ç', 'Ã' and 'Õ' written 'C', 'A', 'O';
+// its address: the trimmed address, "," and the trimmed number, and when that would pass 50
+// characters the address first cut to 49 and then shortened at its end by the number's length.
+QString TextoLocalRisco(QString texto);
+QString EnderecoLocalRisco(const QString& endereco, const QString& numero);
+// ISO 8601 with milliseconds and the time's own offset ("-03:00"), "Z" at offset zero.
+QString DataHoraRisco(const QDateTime& momento);
+// The trip value's display text with its first comma written as a point.
+QString ValorCargaRisco(QString texto);
 
 // The master-data chain of "Envia": vehicle, driver, assistant (only when the first assistant has
 // a CPF) and carrier, each only while vErro is clear.
