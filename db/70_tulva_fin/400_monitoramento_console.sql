@@ -58,3 +58,9 @@ CREATE TABLE IF NOT EXISTS tulva_ven.retorno_roteirizador_inconsis (
   placa                    varchar(10)
 );
 CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_retorno_roteirizador_incon;
+
+-- An outgoing note's state of origin and of destination: a romaneio with one note to another
+-- state is an interstate trip at the risk-management service.
+ALTER TABLE tulva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS uf      varchar(2),
+  ADD COLUMN IF NOT EXISTS uf_dest varchar(2);

@@ -491,3 +491,36 @@ TEST(FormasViagemRisco, AddressesDatesAndTheTripValue)
 }
 
 } // namespace
+
+namespace {
+
+// Q_InserirViagemTrafegus: "1" while every note stays in its state, "2" with one interstate note;
+// the notes' total as its display text; company 0 any company; none for a cancelled romaneio or
+// one without notes.
+TEST_F(PassosRiscoTest, TheTripRow)
+{
+    banco->execute(QStringLiteral("BEGIN"));
+    auto v = Q_InserirViagemTrafegus(*banco, 94, 9401);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->viagCodigoExterno, QStringLiteral("9401"));
+    EXPECT_EQ(v->viagTtraCodigo, QStringLiteral("1"));
+    EXPECT_EQ(v->viagPgpgCodigo, QStringLiteral("7"));
+    EXPECT_EQ(v->documentoTransportador, QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(v->viagValorCarga, QStringLiteral("1234,5"));
+    EXPECT_EQ(ValorCargaRisco(v->viagValorCarga), QStringLiteral("1234.5"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, valor_total_nota, sequencial_romaneio, uf, uf_dest) "
+                                  "VALUES (94012, 100.25, 9401, 'SC', 'PR'), (94013, NULL, 9401, 'SC', 'SC')"));
+    v = Q_InserirViagemTrafegus(*banco, 0, 9401);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->viagTtraCodigo, QStringLiteral("2"));
+    EXPECT_EQ(v->viagValorCarga, QStringLiteral("1334,75"));
+    EXPECT_FALSE(Q_InserirViagemTrafegus(*banco, 93, 9401).has_value());
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = 'C' WHERE sequencial_romaneio = 9401"));
+    EXPECT_FALSE(Q_InserirViagemTrafegus(*banco, 94, 9401).has_value());
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = NULL WHERE sequencial_romaneio = 9401"));
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.nota_saida WHERE sequencial_romaneio = 9401"));
+    EXPECT_FALSE(Q_InserirViagemTrafegus(*banco, 94, 9401).has_value());
+    banco->execute(QStringLiteral("ROLLBACK"));
+}
+
+} // namespace

@@ -159,20 +159,37 @@ std::optional<RomaneioRisco> Q_Romaneio(platform::Connection& banco, double empr
     return x;
 }
 
-std::optional<TransportadorRisco> Q_TransportadorViagemTrafegus(platform::Connection& banco, double empresa, double romaneio)
+std::optional<TransportadorRisco> Q_InserirViagemTrafegus(platform::Connection& banco, double empresa, double romaneio)
 {
     const platform::Result r = banco.exec(QStringLiteral(R"(
-        SELECT t.cgc AS documento_transportador, t.razao_social
-          FROM tulva_ven.romaneio r
+        SELECT r.sequencial_romaneio AS viag_codigo_externo,
+               CASE WHEN bool_or(nvl(n.uf_dest, ' ') <> nvl(n.uf, ' ')) THEN '2' ELSE '1' END AS viag_ttra_codigo,
+               pa.codigo_pgr_padrao AS viag_pgpg_codigo, t.cgc AS documento_transportador, t.razao_social, t.id_entidade,
+               sum(nvl(n.valor_total_nota, 0))::numeric(38,2) AS viag_valor_carga
+          FROM tulva_mat.nota_saida n
+          JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
           JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora
+          LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = r.codigo_empresa
          WHERE r.sequencial_romaneio = :sequencial_romaneio
            AND (r.codigo_empresa = :codigo_empresa OR :codigo_empresa = 0)
            AND nvl(r.situacao, ' ') <> 'C'
-           AND EXISTS (SELECT 1 FROM tulva_mat.nota_saida n WHERE n.sequencial_romaneio = r.sequencial_romaneio)
-         LIMIT 1)"),
+         GROUP BY r.sequencial_romaneio, pa.codigo_pgr_padrao, t.cgc, t.razao_social, t.id_entidade)"),
         {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencial_romaneio"), romaneio}});
     if (r.rowCount() == 0) return std::nullopt;
-    return TransportadorRisco{r.value(0, 0).toString(), r.value(0, 1).toString()};
+    TransportadorRisco t;
+    t.viagCodigoExterno = QString::number(r.value(0, "viag_codigo_externo").toDouble(), 'f', 0);
+    t.viagTtraCodigo = r.value(0, "viag_ttra_codigo").toString();
+    t.viagPgpgCodigo = r.value(0, "viag_pgpg_codigo").isNull() ? QString()
+                                                                 : QString::number(r.value(0, "viag_pgpg_codigo").toDouble(), 'g', 15);
+    t.documentoTransportador = r.value(0, "documento_transportador").toString();
+    t.razaoSocial = r.value(0, "razao_social").toString();
+    if (!r.value(0, "id_entidade").isNull()) t.idEntidade = r.value(0, "id_entidade").toDouble();
+    // The display text of the total: a decimal comma, no trailing zeros (1234,5).
+    QString valor = QString::number(r.value(0, "viag_valor_carga").toDouble(), 'f', 2);
+    while (valor.endsWith(QLatin1Char('0'))) valor.chop(1);
+    if (valor.endsWith(QLatin1Char('.'))) valor.chop(1);
+    t.viagValorCarga = valor.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
 }
 
 QString AplicacaoRisco() { return platform::setting(QStringLiteral("monitoramento/aplicacao_risco")).trimmed(); }
@@ -297,7 +314,7 @@ Passo EnviarTransportador(const DadosRisco& d, const TransportadorRisco& t)
 Passo BuscarTransportador(ConsoleMonitoramento& c, const DadosRisco& d, double idApi)
 {
     const TransportadorRisco t =
-        Q_TransportadorViagemTrafegus(c.sessao(), c.vCodigoEmpresa, c.vSequencialRomaneio).value_or(TransportadorRisco{});
+        Q_InserirViagemTrafegus(c.sessao(), c.vCodigoEmpresa, c.vSequencialRomaneio).value_or(TransportadorRisco{});
     Passo p = Busca(d, QStringLiteral("Buscando Transportador"), t.documentoTransportador,
                     QStringLiteral("BuscarTransportador Romaneio: ") + d.numero,
                     t.documentoTransportador);

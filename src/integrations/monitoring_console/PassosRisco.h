@@ -30,13 +30,18 @@ struct RomaneioRisco {
 };
 std::optional<RomaneioRisco> Q_Romaneio(platform::Connection& banco, double empresa, double romaneio);
 
-// The carrier columns of Q_InserirViagemTrafegus: the romaneio's carrier, for a romaneio not
-// cancelled with outgoing notes (none otherwise); company 0 means any company.
+// Q_InserirViagemTrafegus: the romaneio's trip row, for a romaneio not cancelled with outgoing
+// notes and a carrier (none otherwise); company 0 means any company. viagTtraCodigo "1" when no
+// note goes to another state than its own, else "2"; viagValorCarga the notes' total as its
+// display text (decimal comma, no trailing zeros).
 struct TransportadorRisco {
+    QString viagCodigoExterno, viagTtraCodigo, viagPgpgCodigo;
     QString documentoTransportador; // the carrier's CGC as stored
     QString razaoSocial;
+    std::optional<double> idEntidade;
+    QString viagValorCarga;
 };
-std::optional<TransportadorRisco> Q_TransportadorViagemTrafegus(platform::Connection& banco, double empresa, double romaneio);
+std::optional<TransportadorRisco> Q_InserirViagemTrafegus(platform::Connection& banco, double empresa, double romaneio);
 
 // The site's three-digit application code ([monitoramento] aplicacao_risco).
 QString AplicacaoRisco();
@@ -56,7 +61,7 @@ Passo BuscarMotorista(const DadosRisco& d, double idApi);
 Passo EnviarMotorista(const DadosRisco& d);
 Passo BuscarAjudante(const DadosRisco& d, double idApi);
 Passo EnviarAjudante(const DadosRisco& d);
-// The carrier's lookup reads Q_TransportadorViagemTrafegus again for the console's romaneio.
+// The carrier's lookup reads Q_InserirViagemTrafegus again for the console's romaneio.
 Passo BuscarTransportador(ConsoleMonitoramento& c, const DadosRisco& d, double idApi);
 Passo EnviarTransportador(const DadosRisco& d, const TransportadorRisco& t);
 // The update steps (no caller): at 200 the answer's code is stored again.

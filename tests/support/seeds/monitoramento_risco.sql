@@ -4,7 +4,7 @@
 -- at its code's ":id_viagem"), and romaneio 9401 on vehicle 9401
 -- (plate "DEF 5678", truck), driver 9401 (CPF 123.456.789-09, entity 94011), first assistant
 -- 9402 (CPF 987.654.321-00, entity 94012) and carrier 9401 (CNPJ 12.345.678/0001-90), with order
--- 940101 and its outgoing note 94011 of 1234.50.
+-- 940101 and its outgoing note 94011 of 1234.50 within SC.
 INSERT INTO tulva_ven.parametros (codigo_empresa, layout_integracao, id_api_carga_trafegus, codigo_pgr_padrao)
 VALUES (94, 'T', 94, 7);
 INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,
@@ -38,5 +38,5 @@ VALUES (9401, 94, '2026-12-01', NULL, 9401, 9401, 9402, 9401);
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, sequencial_romaneio)
 VALUES (940101, 940101, 94, 'F', 9401);
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, sequencial_pedido, valor_total_nota,
-                                  sequencial_romaneio)
-VALUES (94011, 94011, '1', 'A', 940101, 1234.50, 9401);
+                                  sequencial_romaneio, uf, uf_dest)
+VALUES (94011, 94011, '1', 'A', 940101, 1234.50, 9401, 'SC', 'SC');
