@@ -14,3 +14,6 @@ CREATE TABLE tulva_rh.funcionario (
 CREATE INDEX funcionario_username ON tulva_rh.funcionario (upper(trim(username)));
 -- The employee's name (a load's driver, announced with the trip to the trip-monitoring service).
 ALTER TABLE tulva_rh.funcionario ADD COLUMN IF NOT EXISTS nome varchar(100);
+-- The person's code at the risk-management service (a driver's or an assistant's), on every
+-- employee row of the person's entity.
+ALTER TABLE tulva_rh.funcionario ADD COLUMN IF NOT EXISTS id_motorista_trafegus varchar(30);

@@ -4,8 +4,9 @@
 
 -- The romaneio's trip at the risk-management service, the route line the routing service
 -- returned, its vehicle (TULVA_FRO.EQUIPAMENTO.CODIGO_EQUIPAMENTO) and distance, and the driver's
--- two assistants (TULVA_RH.FUNCIONARIO).
+-- two assistants (TULVA_RH.FUNCIONARIO); its situation ("C" cancelled: no trip is sent for it).
 ALTER TABLE tulva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS situacao              varchar(1),
   ADD COLUMN IF NOT EXISTS id_viagem_trafegus    numeric,
   ADD COLUMN IF NOT EXISTS polyline_roteirizador text,
   ADD COLUMN IF NOT EXISTS codigo_veiculo        numeric,
@@ -30,7 +31,7 @@ ALTER TABLE tulva_ven.parametros
 
 -- A vehicle model, and of the equipment what the plate lookup and the steps read: its plate as
 -- typed (NUMERO_PLACA), wheel type (00 carreta ... 05 passenger utility), active flag ("A"),
--- tare, model and asset.
+-- tare, model and asset; its code at the risk-management service.
 CREATE TABLE IF NOT EXISTS tulva_fro.modelo (
   codigo_modelo numeric PRIMARY KEY,
   descricao     varchar(60)
@@ -41,7 +42,8 @@ ALTER TABLE tulva_fro.equipamento
   ADD COLUMN IF NOT EXISTS ativo_inativo varchar(1) DEFAULT 'A',
   ADD COLUMN IF NOT EXISTS tara_kg       numeric(15,3),
   ADD COLUMN IF NOT EXISTS codigo_modelo numeric,
-  ADD COLUMN IF NOT EXISTS id_bem        numeric;
+  ADD COLUMN IF NOT EXISTS id_bem        numeric,
+  ADD COLUMN IF NOT EXISTS id_integracao_trafegus varchar(30);
 ALTER TABLE tulva_fis.bem ADD COLUMN IF NOT EXISTS id_bem numeric;
 
 -- What a route import could not take (a vehicle not registered ...), one row each, kept whatever
@@ -56,3 +58,9 @@ CREATE TABLE IF NOT EXISTS tulva_ven.retorno_roteirizador_inconsis (
   placa                    varchar(10)
 );
 CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_retorno_roteirizador_incon;
+
+-- An outgoing note's state of origin and of destination: a romaneio with one note to another
+-- state is an interstate trip at the risk-management service.
+ALTER TABLE tulva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS uf      varchar(2),
+  ADD COLUMN IF NOT EXISTS uf_dest varchar(2);

@@ -1,6 +1,7 @@
 // The monitoring console's parameter check, operations and button handler.
 #include "integrations/monitoring_console/OperacoesConsole.h"
 
+#include "integrations/monitoring_console/PassosRisco.h"
 #include "integrations/monitoring_console/PassosRoteirizador.h"
 
 #include "platform/Abort.h"
@@ -154,6 +155,7 @@ OperacoesConsole::OperacoesConsole(ConsoleMonitoramento& console, ParametrosMoni
     : c_(console), parametros_(std::move(parametros))
 {
     c_.vIdApi = parametros_.idApi();
+    aplicacaoRisco = AplicacaoRisco();
 }
 
 bool OperacoesConsole::Inicia(int& status)
@@ -213,6 +215,13 @@ void OperacoesConsole::OperacaoEnvia()
         if (c_.ExecutaPasso(ConfirmarCarregamento(pois), QStringLiteral("confirmarCarregamento"), c_.vIdApi))
             c_.ExecutaPasso(LiberarViagem(RotaDoRomaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio)),
                             QStringLiteral("consultarliberacaoViagem"), c_.vIdApi);
+    } else if (parametros_.layoutIntegracao == u"T") {
+        DadosRisco d;
+        d.aplicacao = aplicacaoRisco;
+        d.numero = QString::number(c_.vSequencialRomaneio, 'f', 0);
+        d.romaneio = Q_Romaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio).value_or(RomaneioRisco{});
+        d.ajudante = ajudante;
+        EnviaCadastrosRisco(c_, d);
     }
 }
 
@@ -224,6 +233,8 @@ void OperacoesConsole::OperacaoResolve()
         const QString rota = RotaDoRomaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio);
         if (status == 1) c_.ExecutaPasso(LiberarViagem(rota), QStringLiteral("liberarViagem"), c_.vIdApi);
         else if (status == 2) c_.ExecutaPasso(ConsultarLiberacaoViagem(rota), QStringLiteral("consultaliberacaoViagem"), c_.vIdApi);
+    } else if (parametros_.layoutIntegracao == u"T" && status == 1) {
+        c_.ExecutaPasso(AtualizarViagem(c_, aplicacaoRisco), QStringLiteral("AtualizarViagem"), c_.vIdApi);
     }
 }
 
@@ -234,6 +245,8 @@ void OperacoesConsole::OperacaoCancela()
     if (parametros_.layoutIntegracao == u"P")
         c_.ExecutaPasso(ReverterLiberacaoViagem(RotaDoRomaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio)),
                         QStringLiteral("reverterliberacaoViagem"), c_.vIdApi);
+    else if (parametros_.layoutIntegracao == u"T" && (status == 1 || status == 2))
+        c_.ExecutaPasso(CancelarViagem(c_, aplicacaoRisco), QStringLiteral("cancelarViagem"), c_.vIdApi);
 }
 
 } // namespace tulva::integrations::monitoring_console

@@ -3,8 +3,9 @@
 // The monitoring console's operations over its steps: the parameter check (ValidaParametrizacao,
 // a rule from data to data), the company's parameters (Q_Parametros), and the buttons' common
 // handler with "Envia", "Resolve" and "Cancela" for each layout. The routing service's ("P")
-// operations run their steps here; the risk-management ("T") and delivery-monitoring ("X") steps
-// come with their own rows, and until then those operations end after authentication.
+// operations and the risk-management ("T") master data run their steps here; the
+// delivery-monitoring ("X") steps come with their own rows, and until then its operations end
+// after authentication.
 
 #include "integrations/monitoring_console/PassoConsole.h"
 
@@ -76,6 +77,8 @@ public:
     // Q_BuscaAjudanteRomaneio as FormShow opened it for layout "T" (none otherwise); its
     // possuiEntregador decides the assistant's lookup of the risk-management send.
     std::optional<AjudanteRomaneio> ajudante;
+    // The risk-management service's application code (X-App-Trafegus), the site's setting.
+    QString aplicacaoRisco;
 
 private:
     // ValidaParametrizacao and Autenticacao; true when the operation may go on. The status read

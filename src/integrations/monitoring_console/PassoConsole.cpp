@@ -77,6 +77,14 @@ QString EnderecoPasso(const QString& recurso, const QList<QPair<QString, QString
     return endereco;
 }
 
+void GravaStatusMonitoramento(ConsoleMonitoramento& c, int status)
+{
+    c.sessao().exec(QStringLiteral(R"(
+        UPDATE tulva_ven.romaneio SET status_monitoramento = :status
+         WHERE sequencial_romaneio = :sequencial_romaneio)"),
+        {{QStringLiteral("status"), QString::number(status)}, {QStringLiteral("sequencial_romaneio"), c.vSequencialRomaneio}});
+}
+
 ConsoleMonitoramento::ConsoleMonitoramento(platform::Connection& sessao, SaidaLog exibirLog)
     : sessao_(sessao), saida_(std::move(exibirLog)), log_(sessao)
 {
@@ -120,6 +128,7 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
     req.tempoLimiteMs = tempoLimiteMs;
     req.seguirRedirecionamentos = true;
     req.cabecalhos.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
+    req.cabecalhos.append(passo.cabecalhos);
     if (autenticador_.basico) {
         req.usuario = autenticador_.usuario;
         req.senha = autenticador_.senha;
@@ -127,9 +136,9 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
         req.token = autenticador_.token;
     }
     const Json corpo = passo.corpo ? passo.corpo(*this) : Json::object();
-    req.corpo = registry::CorpoJson(corpo);
+    req.corpo = passo.corpoTexto.isEmpty() ? registry::CorpoJson(corpo) : passo.corpoTexto;
     const bool porEndereco = passo.envio == Passo::Envio::Endereco;
-    const QString envio = porEndereco ? req.endereco : TextoJson(corpo);
+    const QString envio = passo.envioRegistrado ? *passo.envioRegistrado : porEndereco ? req.endereco : TextoJson(corpo);
     req.tipoConteudo = "application/json";
 
     int status = 0;
@@ -137,9 +146,10 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
     const auto tratador = [&](const QString& texto) {
         // The status read so far, kept as it came (a server's 5xx too); a failed step whose answer
         // came with a 2xx is recorded as a failure, never as a concluded integration.
-        vStatusCode = status >= 200 && status <= 299 ? registry::kStatusFalha : status;
+        vStatusCode = passo.statusFalha ? *passo.statusFalha
+                      : status >= 200 && status <= 299 ? registry::kStatusFalha : status;
         vRecurso = passo.recursoFalha.isEmpty() ? nomeRecurso : passo.recursoFalha;
-        vJsonEnvio = porEndereco ? QStringLiteral("Apenas url: ") + envio : envio;
+        vJsonEnvio = passo.envioFalha ? *passo.envioFalha : porEndereco ? QStringLiteral("Apenas url: ") + envio : envio;
         vIdentificador = passo.textoPendente;
         exibirLog(passo.textoFalha + texto + passo.fechamento, CorFalha());
         if (passo.marcaErro) vErro = true;
@@ -153,13 +163,15 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
         textoResposta = QString::fromUtf8(resposta.corpo);
         const std::optional<Json> json = ObjetoJson(resposta.corpo);
         if (!json) throw platform::Error(QStringLiteral("Resposta não é um objeto JSON: ") + textoResposta);
+        const QString chave = passo.chaveLog ? passo.chaveLog(*this) : QString::number(vSequencialRomaneio, 'f', 0);
+        if (passo.logSempre)
+            log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio, chave, status, idApi);
         if (passo.sucesso && passo.sucesso(status, *json)) {
             vStatusCode = status;
             if (passo.armazena) passo.armazena(*this, *json);
             if (!passo.linhaSucesso.isEmpty()) exibirLog(passo.linhaSucesso, passo.corSucesso);
-            log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio,
-                                     passo.chaveLog ? passo.chaveLog(*this) : QString::number(vSequencialRomaneio, 'f', 0),
-                                     status, idApi);
+            if (!passo.logSempre)
+                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio, chave, status, idApi);
             return resultado;
         }
         switch (passo.resposta) {
@@ -167,10 +179,17 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
             platform::abortSilently();
         case Passo::Resposta::Erro:
             exibirLog(passo.linhaErro ? passo.linhaErro(status, textoResposta) : textoResposta, CorFalha());
-            vErro = true;
+            if (passo.erroMarca) vErro = true;
+            if (passo.chaveLogFalha)
+                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio,
+                                         passo.chaveLogFalha(*this), registry::kStatusFalha, idApi);
             return resultado;
         case Passo::Resposta::Aviso:
-            exibirLog(passo.textoAviso, CorAviso());
+            if (!passo.textoAviso.isEmpty()) exibirLog(passo.textoAviso, CorAviso());
+            return resultado;
+        case Passo::Resposta::Segue:
+            if (!passo.linhaSegue.isEmpty()) exibirLog(passo.linhaSegue, passo.corSegue);
+            if (passo.segue) passo.segue(*this);
             return resultado;
         case Passo::Resposta::Silencio:
             return false;

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -42,10 +43,13 @@ struct Passo {
     // An unsuccessful answer: abort into the step's handler, error (red line with the answer,
     // vErro, the result as it was), notice (the highlighted line textoAviso, the result as it
     // was), quiet (false, no line).
-    enum class Resposta { Aborta, Erro, Aviso, Silencio };
+    // follow (the line linhaSegue, then segue: the next step, run inside this one's handler).
+    enum class Resposta { Aborta, Erro, Aviso, Silencio, Segue };
 
     QString linhaInicio;  // written in black first; empty: none
     QByteArray metodo = "POST";
+    // Headers added to the request (the risk-management service's application code).
+    QList<QPair<QByteArray, QByteArray>> cabecalhos;
     // Placeholders of the resource's address (each the literal text replaced, ":idRoute") and
     // their values; a value is percent-encoded once where it is placed.
     std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> marcadores;
@@ -53,6 +57,10 @@ struct Passo {
     std::function<QString(const ConsoleMonitoramento&)> chaveAnexada;
     // The JSON body; null: "{}" (the lookups send an empty object).
     std::function<registry::Json(const ConsoleMonitoramento&)> corpo;
+    // A body sent as the text it is, in place of corpo (a fixed status text), and the request
+    // text the log row and the failure record keep in place of the one sent.
+    QByteArray corpoTexto;
+    std::optional<QString> envioRegistrado;
     // Success of an answer already read as a JSON object.
     std::function<bool(int status, const registry::Json& resposta)> sucesso;
     // What a success stores (the service's id into the step's table and column), on the session.
@@ -66,6 +74,18 @@ struct Passo {
     QString descricaoLog;
     int tipoLog = 0;
     std::function<QString(const ConsoleMonitoramento&)> chaveLog; // null: the romaneio's number
+    // The log row written after every answer read as JSON, before it is judged (a success then
+    // writes no second one).
+    bool logSempre = false;
+    // The error style also writes a log row with 999 under this key (null: no row); erroMarca
+    // false leaves vErro clear, so the operation's chain goes on.
+    std::function<QString(const ConsoleMonitoramento&)> chaveLogFalha;
+    bool erroMarca = true;
+    // The follow style: linhaSegue in corSegue, then segue. An abort raised by segue reaches this
+    // step's handler, which overwrites the failure record with its own.
+    QString linhaSegue;
+    QColor corSegue = QColor(Qt::black);
+    std::function<void(ConsoleMonitoramento&)> segue;
     Verificacao verificacao = Verificacao::Para;
     Resposta resposta = Resposta::Aborta;
     QString textoAviso;
@@ -76,6 +96,8 @@ struct Passo {
     // button's row never reads as concluded). Without one, client errors reach the button handler.
     bool temTratador = true;
     QString recursoFalha;   // vRecurso of the failure record; empty: the name the step was called with
+    std::optional<int> statusFalha;     // vStatusCode of the failure record whatever was read
+    std::optional<QString> envioFalha;  // vJsonEnvio of the failure record in place of the request
     QString textoPendente;  // vIdentificador
     QString textoFalha;     // the red line's head; the answer or error text and fechamento follow
     QString fechamento = QStringLiteral(", verifique no console de integração");
@@ -133,6 +155,9 @@ private:
     LogConsole log_;
     Autenticador autenticador_;
 };
+
+// ROMANEIO.STATUS_MONITORAMENTO of the console's romaneio, on the session.
+void GravaStatusMonitoramento(ConsoleMonitoramento& c, int status);
 
 // A request or an answer with the values of the named fields (anywhere in it) written "***"; a
 // text that is no JSON has each of the secrets written "***" where it appears.

@@ -13,14 +13,6 @@ using registry::Json;
 
 namespace {
 
-void GravaStatus(ConsoleMonitoramento& c, int status)
-{
-    c.sessao().exec(QStringLiteral(R"(
-        UPDATE tulva_ven.romaneio SET status_monitoramento = :status
-         WHERE sequencial_romaneio = :sequencial_romaneio)"),
-        {{QStringLiteral("status"), QString::number(status)}, {QStringLiteral("sequencial_romaneio"), c.vSequencialRomaneio}});
-}
-
 QList<QPair<QString, QString>> Rota(const QString& idRota) { return {{QStringLiteral(":idRoute"), idRota}}; }
 
 // The answer's top-level "status"; an answer without it goes to the step's handler.
@@ -94,7 +86,7 @@ Passo ConfirmarCarregamento(const QList<PoiRota>& pois)
     p.verificacao = Passo::Verificacao::Para;
     p.corpo = [pois](const ConsoleMonitoramento&) { return CorpoConfirmacao(pois); };
     p.sucesso = [](int status, const Json&) { return status == 200; };
-    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatus(c, 1); };
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 1); };
     p.linhaSucesso = QStringLiteral("Carregamento de Pedidos confirmado");
     p.descricaoLog = QStringLiteral("Confirmação de Careregamento Concluído");
     p.resposta = Passo::Resposta::Aborta;
@@ -111,7 +103,7 @@ Passo LiberarViagem(const QString& idRota)
     Passo p = PassoDaRota(idRota);
     p.linhaInicio = QStringLiteral("Enviando Liberação de Viagem");
     p.sucesso = [](int status, const Json&) { return status == 202; };
-    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatus(c, 2); };
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 2); };
     p.linhaSucesso = QStringLiteral("Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi "
                                     "Liberada pelo sistema de monitoramento");
     p.corSucesso = CorAviso();
@@ -130,7 +122,7 @@ Passo ConsultarLiberacaoViagem(const QString& idRota)
     p.linhaInicio = QStringLiteral("Consultando Liberação de Viagem");
     p.metodo = "GET";
     p.sucesso = [](int, const Json& r) { return StatusDaResposta(r) == u"DONE"; };
-    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatus(c, 3); };
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 3); };
     p.linhaSucesso = QStringLiteral("Processo de Liberação de Viagem Concluído");
     p.descricaoLog = QStringLiteral("Processo de Liberação de Viagem Concluído");
     p.resposta = Passo::Resposta::Aviso;
@@ -147,7 +139,7 @@ Passo ReverterLiberacaoViagem(const QString& idRota)
     Passo p = PassoDaRota(idRota);
     p.linhaInicio = QStringLiteral("Cancelando Liberação de Viagem");
     p.sucesso = [](int, const Json& r) { return StatusDaResposta(r) == u"REVERTED"; };
-    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatus(c, 0); };
+    p.armazena = [](ConsoleMonitoramento& c, const Json&) { GravaStatusMonitoramento(c, 0); };
     p.linhaSucesso = QStringLiteral("Liberação de Viagem Cancelada");
     p.descricaoLog = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Concluído");
     p.resposta = Passo::Resposta::Erro;
