@@ -28,6 +28,11 @@ void DemoNotasManuais(QTextStream& out)
            SELECT 9881, p, 30 * p FROM generate_series(1, 2) p
             WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao WHERE codigo_condicao_pagamento = 9881))",
         R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
+        // The other demos write their titles under keys of their own; the note's titles take the
+        // title sequence, moved past them.
+        R"(SELECT setval('tulva_fin.sq_titulo_receber', CAST(
+                         greatest((SELECT coalesce(max(sequencial_titulo_receber), 0) FROM tulva_fin.titulo_receber),
+                                  (SELECT last_value FROM tulva_fin.sq_titulo_receber), 1) AS bigint)))",
     };
     for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
     const platform::Result antes = banco->exec(QStringLiteral(
