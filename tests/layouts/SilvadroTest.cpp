@@ -174,14 +174,22 @@ TEST_F(Silvadro, TwentyRowsPrintAndTwentyOneAreRefused)
 // Two notes of 15 rows in one run: the counter starts afresh, both print, one job each.
 TEST_F(Silvadro, TwoNotesOfFifteenRowsBothPrint)
 {
-    itens(15, 6504);
-    itens(15, 6503);
-    auto b = imprime({6503, 6504});
-    EXPECT_TRUE(ui.texts().isEmpty());
-    EXPECT_EQ(trabalhos().size(), 2);
-    EXPECT_EQ(nota(6503, "nota_saida").toInt(), 7001);
-    EXPECT_EQ(nota(6504, "nota_saida").toInt(), 7002);
-    EXPECT_EQ(TextoEm(pagina(*b), 49, 145).trimmed(), QStringLiteral("15,00")) << "the 15th row of the second note";
+    for (const Lugares* f : kFormas) {
+        SCOPED_TRACE(f->exporta);
+        banco().execute("SAVEPOINT caso");
+        usaLeiaute(f->exporta);
+        itens(15, 6504);
+        itens(15, 6503);
+        const qsizetype jobs = trabalhos().size();
+        auto b = navegador({6503, 6504});
+        b->b_imprime_notaClick();
+        EXPECT_TRUE(ui.texts().isEmpty());
+        EXPECT_EQ(trabalhos().size(), jobs + 2);
+        EXPECT_EQ(nota(6503, "nota_saida").toInt(), 7001);
+        EXPECT_EQ(nota(6504, "nota_saida").toInt(), 7002);
+        EXPECT_EQ(TextoEm(pagina(*b), f->primeiroItem + 14, 145).trimmed(), QStringLiteral("15,00")) << "the 15th row of the second note";
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // The forms' cases on both forms' places.
