@@ -431,3 +431,15 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     FROM tulva_mat.item_entrada i
    WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.codigo_material = p_codigo_material
 $$;
+
+-- TULVA_MAT.PKG_TRIBUTACAO_ENTRADA.EXCLUI_TRIBUTACAO: the note's tax lines of a CFOP and tax type
+-- taken away (the taxes tab's delete command).
+CREATE SCHEMA IF NOT EXISTS tulva_mat_pkg_tributacao_entrada;
+CREATE OR REPLACE PROCEDURE tulva_mat_pkg_tributacao_entrada.exclui_tributacao(
+    p_sequencial_nota_entrada numeric, p_codigo_natureza_operacao numeric, p_codigo_tipo_imposto numeric)
+LANGUAGE sql AS $$
+  DELETE FROM tulva_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.codigo_natureza_operacao = p_codigo_natureza_operacao
+     AND t.codigo_tipo_imposto = p_codigo_tipo_imposto
+$$;

@@ -1114,6 +1114,29 @@ TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrder
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The taxes tab's delete on 8004: of its lines of CFOP 1102 ICMS (type 1), 1102 IPI (type 2) and
+// 2102 ICMS, only the first goes.
+TEST_F(DetalheEntrada, DeletingATaxLineTakesOnlyItsCfopAndTaxType)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+        "(80401, 8004, 1, 1102, 90.00, 12, 10.80, 'A'), (80402, 8004, 2, 1102, 90.00, 10, 9.00, 'A'), "
+        "(80403, 8004, 1, 2102, 90.00, 7, 6.30, 'M')"));
+    Abre(8004, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->SP_Exclui_Tributacao_Entrada->bind(QStringLiteral("NOTA_ENTRADA"), 8004)
+            .bind(QStringLiteral("NATUREZA_OPERACAO"), 1102)
+            .bind(QStringLiteral("TIPO_IMPOSTO"), 1);
+        detalhe->SP_Exclui_Tributacao_Entrada->execSql();
+        t.commit();
+    });
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(sequencial_tributacao_entrada::text, ',' ORDER BY sequencial_tributacao_entrada) "
+                                            "FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada IN (80401, 80402, 80403)")).toString(),
+              QStringLiteral("80402,80403"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada IN (80401, 80402, 80403)"));
+}
+
 // The item and title statements of the saving work, on 8004 (currency 1) of company 81, whose
 // default payable species is 80041: a payable made with nothing charged, typed, in the note's
 // currency; an item's shares and ICMS written with its released values computed again; the

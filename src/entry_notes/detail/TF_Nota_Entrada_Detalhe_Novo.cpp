@@ -641,6 +641,11 @@ const char* const kSqlItemNota = R"(
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.sequencial_item_entrada)";
 
+// The note's tax lines of a CFOP and tax type taken away, inside the caller's transaction.
+const char* const kSqlExcluiTributacaoEntrada = R"(
+    CALL tulva_mat_pkg_tributacao_entrada.exclui_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric),
+                                                            CAST(:TIPO_IMPOSTO AS numeric)))";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -821,6 +826,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_VerificaTransportadora = Consulta(ui, "Q_VerificaTransportadora", kSqlVerificaTransportadora);
     Q_InsereNotasRomaneioRef = Consulta(ui, "Q_InsereNotasRomaneioRef", kSqlInsereNotasRomaneioRef);
     Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
+    SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);

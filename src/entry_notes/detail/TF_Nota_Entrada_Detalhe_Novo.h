@@ -158,6 +158,7 @@ public:
     platform::Query* Q_VerificaTransportadora = nullptr;      // sequencial_nota_entrada: the freight instalment rule
     platform::Query* Q_InsereNotasRomaneioRef = nullptr;      // execSql: one related outgoing note of a romaneio
     platform::Query* Q_ItemNota = nullptr;                    // sequencial_nota_entrada, DESCONTO_NOTA, TOTAL_PRODUTOS
+    platform::Query* SP_Exclui_Tributacao_Entrada = nullptr;  // execSql: NOTA_ENTRADA, NATUREZA_OPERACAO, TIPO_IMPOSTO
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
