@@ -399,3 +399,47 @@ CREATE TABLE IF NOT EXISTS tulva_mat.objeto_custo_item_entrada (
   valor                        numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_nota ON tulva_mat.objeto_custo_item_entrada (sequencial_nota_entrada);
+
+-- A carrier's freight instalment rule: the instalments (number, share of the total in percent,
+-- days after the document's emission) of each rule, and the rule and approval criterion of the
+-- carrier; the configuration's switch for the freight financial closing.
+CREATE TABLE IF NOT EXISTS tulva_ven.transp_parametros_parcelas (
+  id_transp_parametros_regras numeric NOT NULL,
+  numero                      numeric NOT NULL,
+  percentual                  numeric(7,4),
+  dias_vencimento             numeric,
+  PRIMARY KEY (id_transp_parametros_regras, numero)
+);
+ALTER TABLE tulva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS id_transp_parametros_regras numeric,
+  ADD COLUMN IF NOT EXISTS criterio_aprovacao_parcelas varchar(1);
+ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS utiliza_fechamento_fin_frete numeric(1);
+
+-- The romaneio an outgoing note related to an entry note came by.
+ALTER TABLE tulva_mat.nota_entrada_documentos ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric;
+
+-- TULVA_MAT.CALCULA_VALOR_UNITARIO: the cost of a material's items in a note with their share of
+-- the given note discount taken off (the discount spread by the items' goods value over the given
+-- products total, rounded to cents per item; no share when that total is 0). The database's own
+-- routine also weighs the item's taxes and credits; this stand-in gives the discount's part.
+CREATE OR REPLACE FUNCTION tulva_mat.calcula_valor_unitario(p_sequencial_nota_entrada numeric, p_codigo_material numeric,
+                                                            p_desconto_nota numeric, p_total_produtos numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT sum(COALESCE(i.valor_mercadoria, 0)
+             - CASE WHEN COALESCE(p_total_produtos, 0) = 0 THEN 0
+                    ELSE round(COALESCE(p_desconto_nota, 0) * COALESCE(i.valor_mercadoria, 0) / p_total_produtos, 2) END)
+    FROM tulva_mat.item_entrada i
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.codigo_material = p_codigo_material
+$$;
+
+-- TULVA_MAT.PKG_TRIBUTACAO_ENTRADA.EXCLUI_TRIBUTACAO: the note's tax lines of a CFOP and tax type
+-- taken away (the taxes tab's delete command).
+CREATE SCHEMA IF NOT EXISTS tulva_mat_pkg_tributacao_entrada;
+CREATE OR REPLACE PROCEDURE tulva_mat_pkg_tributacao_entrada.exclui_tributacao(
+    p_sequencial_nota_entrada numeric, p_codigo_natureza_operacao numeric, p_codigo_tipo_imposto numeric)
+LANGUAGE sql AS $$
+  DELETE FROM tulva_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.codigo_natureza_operacao = p_codigo_natureza_operacao
+     AND t.codigo_tipo_imposto = p_codigo_tipo_imposto
+$$;

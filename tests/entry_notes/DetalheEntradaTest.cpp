@@ -414,6 +414,8 @@ TEST_F(DetalheEntrada, ANewTypedNfeConsultsItsKeyAtSefazWhileAnEditedOrImportedN
         painel = detalhe->PnConsultaChaveAcesso->isVisible();
         timer = detalhe->TimerSefaz->isActive();
         intervalo = detalhe->TimerSefaz->interval();
+        // The tick's work is what is tested, not its 6 seconds: a short interval restarts it.
+        detalhe->TimerSefaz->setInterval(50);
         detalhe->LblResultadoSefaz->setText(QStringLiteral("Nota Cancelada na SEFAZ!"));
         detalhe->LblResultadoSefaz->show();
         resultadoLimpo = QTest::qWaitFor([&] { return !detalhe->LblResultadoSefaz->isVisible(); }, 30000)
@@ -979,6 +981,160 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
     for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80041, 80091, 80092, 80093, 80094, 80095)"})
         banco().execute(QString::fromUtf8(sql));
+}
+
+// The freight instalment rule, on the CT-e 8016 (carrier 4082, of entity 8182, under the freight
+// category 8102) and on 8001 (supplier 4081, no carrier, category 8101): the carrier's rule of three
+// instalments lists by number with the last one, titles following it only while the freight
+// financial closing is on; a supplier without a carrier gives one row without an instalment.
+// A romaneio's outgoing note written into the note's documents, the entry key 0 as Null.
+TEST_F(DetalheEntrada, TheFreightRuleListsTheCarriersInstalmentsAndARomaneiosNoteIsRelated)
+{
+    const QVariant fechamentoAntes = banco().scalar(QStringLiteral("SELECT utiliza_fechamento_fin_frete FROM tulva.config_tulva LIMIT 1"));
+    const char* const fixture[] = {
+        "INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, id_transp_parametros_regras) "
+        "VALUES (8182, 8182, 'Transportadora Rota Sul Ltda', 8182)",
+        "INSERT INTO tulva_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, dias_vencimento) "
+        "VALUES (8182, 3, 33.34, 90), (8182, 1, 33.33, 30), (8182, 2, 33.33, 60)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    auto regra = [&](int nota) {
+        QStringList linhas;
+        platform::Query* q = detalhe->Q_VerificaTransportadora;
+        q->close();
+        q->bind(QStringLiteral("sequencial_nota_entrada"), nota).open();
+        for (q->first(); !q->eof(); q->next())
+            linhas << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(q->field(QStringLiteral("GERA_TITULO_FRETE_AUTO")).asString(),
+                                                              q->field(QStringLiteral("NUMERO")).asString(),
+                                                              q->field(QStringLiteral("PERCENTUAL")).asString(),
+                                                              q->field(QStringLiteral("DIAS_VENCIMENTO")).asString(),
+                                                              q->field(QStringLiteral("CRITERIO_APROVACAO_PARCELAS")).asString(),
+                                                              q->field(QStringLiteral("ULTIMA_PARCELA")).asString());
+        q->close();
+        return linhas.join(u',');
+    };
+    struct Caso {
+        int fechamento;
+        int nota;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {1, 8016, "1|1|33,33|30|T|3,1|2|33,33|60|T|3,1|3|33,34|90|T|3"},
+        {0, 8016, "0|1|33,33|30|T|3,0|2|33,33|60|T|3,0|3|33,34|90|T|3"},
+        {1, 8001, "0||||T|"},
+    };
+    for (const Caso& c : casos) {
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET utiliza_fechamento_fin_frete = %1").arg(c.fechamento));
+        QString linhas;
+        Abre(c.nota, [&] { linhas = regra(c.nota); });
+        EXPECT_EQ(linhas, QString::fromUtf8(c.linhas)) << c.nota << " " << c.fechamento;
+    }
+    Abre(8001, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->Q_InsereNotasRomaneioRef->bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 8001)
+            .bind(QStringLiteral("NOTA_SAIDA_RELACIONADA"), 80011)
+            .bind(QStringLiteral("NOTA_ENTRADA_RELACIONADA"), 0)
+            .bind(QStringLiteral("TIPO"), QStringLiteral("S"))
+            .bind(QStringLiteral("SEQUENCIAL_ROMANEIO"), 80012);
+        EXPECT_EQ(detalhe->Q_InsereNotasRomaneioRef->execSql(), 1);
+        t.commit();
+    });
+    EXPECT_EQ(banco().scalar(QStringLiteral(
+                  "SELECT concat_ws('|', tipo, COALESCE(sequencial_nota_relacionada::text, '-'), nota_saida_relacionada, sequencial_romaneio, "
+                  "id_nota_entrada_documentos IS NOT NULL) FROM tulva_mat.nota_entrada_documentos "
+                  "WHERE sequencial_nota_entrada = 8001 AND nota_saida_relacionada = 80011")).toString(),
+              QStringLiteral("S|-|80011|80012|t"));
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET utiliza_fechamento_fin_frete = :v"), {{QStringLiteral("v"), fechamentoAntes}});
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8001 AND nota_saida_relacionada = 80011",
+                            "DELETE FROM tulva_ven.transp_parametros_parcelas WHERE id_transp_parametros_regras = 8182",
+                            "DELETE FROM tulva_ven.transportadora WHERE sequencial_transportadora = 8182"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The unit values with a note discount, on 8003 (products 1,200.00, discount 50.00): each item's
+// goods value less its share of the discount (by goods value over the products total, in cents),
+// over its stock quantity, or over 1 without one; with no products total there is no share.
+TEST_F(DetalheEntrada, TheUnitValuesTakeTheItemsShareOfTheNoteDiscountOverItsStockQuantity)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+        "quantidade_und, codigo_almoxarifado, valor_mercadoria) VALUES (80031, 8003, 1, 4, 4, 1, 800.00), (80032, 8003, 2, 1, NULL, 1, 400.00)"));
+    struct Caso {
+        double desconto, total;
+        const char* valores; // item:value
+    };
+    // 800 - 33.33 = 766.67 over 4; 400 - 16.67 = 383.33 over 1.
+    const Caso casos[] = {{50.0, 1200.0, "80031:191.6675,80032:383.33"}, {50.0, 0.0, "80031:200,80032:400"}};
+    for (const Caso& c : casos) {
+        QStringList valores;
+        Abre(8003, [&] {
+            platform::Query* q = detalhe->Q_ItemNota;
+            q->close();
+            q->bind(QStringLiteral("sequencial_nota_entrada"), 8003).bind(QStringLiteral("DESCONTO_NOTA"), c.desconto)
+                .bind(QStringLiteral("TOTAL_PRODUTOS"), c.total).open();
+            for (q->first(); !q->eof(); q->next())
+                valores << QStringLiteral("%1:%2").arg(q->field(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asString(),
+                                                       QString::number(q->field(QStringLiteral("VALOR_UNITARIO_CORRIGIDO")).asFloat(), 'g', 10));
+            q->close();
+        });
+        EXPECT_EQ(valores.join(u','), QString::fromUtf8(c.valores)) << c.total;
+    }
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80031, 80032)"));
+}
+
+// The order-history button, moving among 8002's items (materials 81001 and 81003) with an order
+// delivered with it whose item is 81001: shown on the first item, hidden on the second; on 8001,
+// with an item of 81001 but no delivered order, hidden.
+TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrderHolds)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.material (codigo_material, nome) VALUES (81001, 'ÓLEO DIESEL S10'), (81003, 'GRAXA') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (8002, 2026, 82)",
+        "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material) VALUES (2026, 82, 1, 81001)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado) "
+        "VALUES (80025, 8002, 81001, 1, 1), (80026, 8002, 81003, 1, 1), (80015, 8001, 81001, 1, 1)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    QStringList vistos;
+    Abre(8002, [&] {
+        platform::Query* itens = detalhe->Q_Item_Entrada;
+        for (itens->first(); !itens->eof(); itens->next())
+            vistos << QStringLiteral("%1:%2").arg(itens->field(QStringLiteral("CODIGO_MATERIAL")).asString(),
+                                                  detalhe->b_Historico_OC->isHidden() ? QStringLiteral("oculto") : QStringLiteral("visivel"));
+    });
+    vistos.sort();
+    EXPECT_EQ(vistos.join(u','), QStringLiteral("81001:visivel,81003:oculto"));
+    bool semOrdem = true;
+    Abre(8001, [&] {
+        ASSERT_FALSE(detalhe->Q_Item_Entrada->isEmpty());
+        semOrdem = detalhe->b_Historico_OC->isHidden();
+    });
+    EXPECT_TRUE(semOrdem);
+    for (const char* sql : {"DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80025, 80026, 80015)",
+                            "DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 82",
+                            "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8002 AND numero_ordem_compra = 82"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The taxes tab's delete on 8004: of its lines of CFOP 1102 ICMS (type 1), 1102 IPI (type 2) and
+// 2102 ICMS, only the first goes.
+TEST_F(DetalheEntrada, DeletingATaxLineTakesOnlyItsCfopAndTaxType)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+        "(80401, 8004, 1, 1102, 90.00, 12, 10.80, 'A'), (80402, 8004, 2, 1102, 90.00, 10, 9.00, 'A'), "
+        "(80403, 8004, 1, 2102, 90.00, 7, 6.30, 'M')"));
+    Abre(8004, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->SP_Exclui_Tributacao_Entrada->bind(QStringLiteral("NOTA_ENTRADA"), 8004)
+            .bind(QStringLiteral("NATUREZA_OPERACAO"), 1102)
+            .bind(QStringLiteral("TIPO_IMPOSTO"), 1);
+        detalhe->SP_Exclui_Tributacao_Entrada->execSql();
+        t.commit();
+    });
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(sequencial_tributacao_entrada::text, ',' ORDER BY sequencial_tributacao_entrada) "
+                                            "FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada IN (80401, 80402, 80403)")).toString(),
+              QStringLiteral("80402,80403"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada IN (80401, 80402, 80403)"));
 }
 
 // The item and title statements of the saving work, on 8004 (currency 1) of company 81, whose

@@ -600,6 +600,52 @@ const char* const kSqlValidaAlteracaoDistribuicao = R"(
        AND EXISTS (SELECT 1 FROM tulva_mat.objeto_custo_item_entrada o
                     WHERE o.sequencial_nota_entrada = c.sequencial_nota_entrada AND o.codigo_empenho = c.codigo_empenho))";
 
+// The freight instalment rule of the note's supplier: one row per instalment of its carrier's
+// rule, by number, with the last number; without a carrier or a rule one row with no instalment.
+// Titles follow the rule only for a freight category, a carrier with a rule and the freight
+// financial closing switched on. A note without a category gives no row.
+const char* const kSqlVerificaTransportadora = R"(
+    SELECT /*PRG #1754*/
+           CASE WHEN COALESCE(c.frete, 0) = 1 AND COALESCE(t.id_transp_parametros_regras, 0) > 0
+                     AND COALESCE(cfg.utiliza_fechamento_fin_frete, 0) = 1 THEN 1 ELSE 0 END AS gera_titulo_frete_auto,
+           p.numero, p.percentual, p.dias_vencimento, t.razao_social,
+           COALESCE(t.criterio_aprovacao_parcelas, 'T') AS criterio_aprovacao_parcelas,
+           max(p.numero) OVER () AS ultima_parcela
+      FROM tulva_mat.nota_entrada n
+      JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+      LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+      LEFT JOIN tulva_ven.transportadora t ON t.id_entidade = f.id_entidade
+      LEFT JOIN tulva_ven.transp_parametros_parcelas p ON p.id_transp_parametros_regras = t.id_transp_parametros_regras
+      LEFT JOIN LATERAL (SELECT x.utiliza_fechamento_fin_frete FROM tulva.config_tulva x LIMIT 1) cfg ON true
+     WHERE n.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY p.numero)";
+
+// One related outgoing note of a romaneio, written into the note's documents as an "S" row; a
+// key of 0 is written as Null.
+const char* const kSqlInsereNotasRomaneioRef = R"(
+    INSERT /*PRG #1754*/ INTO tulva_mat.nota_entrada_documentos
+           (id_nota_entrada_documentos, sequencial_nota_entrada, sequencial_nota_relacionada, nota_saida_relacionada, tipo,
+            sequencial_romaneio)
+    VALUES (nextval('tulva_mat.sq_nota_entrada_documentos'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric),
+            NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0), NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0),
+            CAST(:TIPO AS text), CAST(:SEQUENCIAL_ROMANEIO AS numeric)))";
+
+// Each item's unit value with its share of the given note discount: the material's cost in the
+// note over the item's stock quantity (1 when it has none).
+const char* const kSqlItemNota = R"(
+    SELECT /*PRG #1754*/ i.sequencial_item_entrada,
+           tulva_mat.calcula_valor_unitario(i.sequencial_nota_entrada, i.codigo_material, CAST(:DESCONTO_NOTA AS numeric),
+                                            CAST(:TOTAL_PRODUTOS AS numeric))
+             / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END AS valor_unitario_corrigido
+      FROM tulva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
+     ORDER BY i.sequencial_item_entrada)";
+
+// The note's tax lines of a CFOP and tax type taken away, inside the caller's transaction.
+const char* const kSqlExcluiTributacaoEntrada = R"(
+    CALL tulva_mat_pkg_tributacao_entrada.exclui_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric),
+                                                            CAST(:TIPO_IMPOSTO AS numeric)))";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -660,6 +706,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     // ---- datasets
     Q_Item_Entrada = Consulta(ui, "Q_Item_Entrada", kSqlItemEntrada, &Upd_Item_Entrada, this);
+    // Moving among the items shows the order history of the item's material, but not while the
+    // selection marks every row.
+    Q_Item_Entrada->afterScroll = [this](platform::Dataset&) {
+        if (!vSelecao && b_Historico_OC) ExibeHistoricoOC();
+    };
     MontaUpdItemEntrada(*Upd_Item_Entrada);
     Q_Ordem_Compra_Entregue = Consulta(ui, "Q_Ordem_Compra_Entregue", kSqlOrdemCompraEntregue, &Upd_Ordem_Compra_Entregue, this);
     Upd_Ordem_Compra_Entregue->insertSql = uR"(INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
@@ -772,6 +823,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_GeraTituloPagar = Consulta(ui, "Q_GeraTituloPagar", kSqlGeraTituloPagar);
     Q_Atualiza_Item = Consulta(ui, "Q_Atualiza_Item", kSqlAtualizaItem);
     Q_validaAlteracaoDistribuicao = Consulta(ui, "Q_validaAlteracaoDistribuicao", kSqlValidaAlteracaoDistribuicao);
+    Q_VerificaTransportadora = Consulta(ui, "Q_VerificaTransportadora", kSqlVerificaTransportadora);
+    Q_InsereNotasRomaneioRef = Consulta(ui, "Q_InsereNotasRomaneioRef", kSqlInsereNotasRomaneioRef);
+    Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
+    SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -990,7 +1045,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_add_item = botoesItem.button(u"b_add_item"_s, u"Adiciona"_s);
     b_modifica_item = botoesItem.button(u"b_modifica_item"_s, u"Modifica"_s);
     b_exclui_item = botoesItem.button(u"b_exclui_item"_s, u"Exclui"_s);
-    botoesItem.button(u"b_Historico_OC"_s, u"Histórico OC"_s)->setEnabled(false);
+    b_Historico_OC = botoesItem.button(u"b_Historico_OC"_s, u"Histórico OC"_s);
+    b_Historico_OC->setEnabled(false);
+    b_Historico_OC->hide();
     botoesItem.stretch();
 
     platform::Area impostos = corpo.page(PageControl1, u"TabSheetImpostos"_s, u"Imp&ostos"_s, Arrange::Column);
@@ -1576,6 +1633,25 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraConsultaSefaz()
     const bool exibe = ExibeConsultaChaveAcesso(ConsultaChaveAcessoAtiva(), chave, auxT == 0, Inteiro(valor("IMPORTADA")) == 1);
     PnConsultaChaveAcesso->setVisible(exibe);
     if (exibe) TimerSefaz->start();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC()
+{
+    bool exibe = false;
+    if (Q_Ordem_Compra_Entregue->active() && !Q_Ordem_Compra_Entregue->isEmpty() && Q_Item_Entrada->active()
+        && !Q_Item_Entrada->isEmpty()) {
+        const QString material = Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).asString();
+        const QVariant achado = nota().database()->connection().scalar(uR"(
+            SELECT /*PRG #1754*/ i.codigo_material FROM tulva_mat.item_compra i
+              JOIN tulva_mat.ordem_compra_entregue e
+                ON e.ano_ordem_compra = i.ano_ordem_compra AND e.numero_ordem_compra = i.numero_ordem_compra
+             WHERE e.sequencial_nota_entrada = :nota AND i.codigo_material = :material
+             LIMIT 1)"_s,
+                                                                       {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")},
+                                                                        {u"material"_s, Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value()}});
+        exibe = !material.isEmpty() && achado.isValid() && !achado.isNull() && achado.toString() == material;
+    }
+    b_Historico_OC->setVisible(exibe);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()

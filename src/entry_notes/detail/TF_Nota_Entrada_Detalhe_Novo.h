@@ -80,6 +80,9 @@ public:
     // emptied, its panel and 6-second timer on only for a new NF-e the user types while the
     // company consults its keys (NOTA_ENTRADA_PARAMETROS.CONSULTA_CHAVE_ACESSO_SEFAZ); run by the
     // opening, and by the header's model, key, company and category exits.
+    // Shows the order-history button while the current item's material is an item of an order
+    // delivered with the note; hides it otherwise or when the note has no delivered order.
+    void ExibeHistoricoOC();
     void ConfiguraConsultaSefaz();
     bool ConsultaChaveAcessoAtiva();
     // The value fields' entries: the accessory expenses and the products total they held (0 for
@@ -152,6 +155,10 @@ public:
     platform::Query* Q_GeraTituloPagar = nullptr;             // execSql: one payable of the note
     platform::Query* Q_Atualiza_Item = nullptr;               // execSql: one item's shares and ICMS
     platform::Query* Q_validaAlteracaoDistribuicao = nullptr; // sequencial_nota_entrada, CODIGO_EMPENHO
+    platform::Query* Q_VerificaTransportadora = nullptr;      // sequencial_nota_entrada: the freight instalment rule
+    platform::Query* Q_InsereNotasRomaneioRef = nullptr;      // execSql: one related outgoing note of a romaneio
+    platform::Query* Q_ItemNota = nullptr;                    // sequencial_nota_entrada, DESCONTO_NOTA, TOTAL_PRODUTOS
+    platform::Query* SP_Exclui_Tributacao_Entrada = nullptr;  // execSql: NOTA_ENTRADA, NATUREZA_OPERACAO, TIPO_IMPOSTO
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
@@ -291,6 +298,7 @@ public:
     QPushButton* b_add_item = nullptr;
     QPushButton* b_modifica_item = nullptr;
     QPushButton* b_exclui_item = nullptr;
+    QPushButton* b_Historico_OC = nullptr; // shown while the item's material is among the delivered orders' items
     QGroupBox* GrIcmsIpi = nullptr;
     platform::DBGrid* view_Tributacao = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
@@ -400,14 +408,13 @@ private:
     QString situacao() const;
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
-    // edits, the supplier or customer fields, the order history, the workflow panel.
+    // edits, the supplier or customer fields, the workflow panel.
     void DBEdit28Exit() {}
     void Valor_Total() {} // the note's total from its values (the header fields' work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() {}
     void AjustaCamposPessoa() {}
-    void ExibeHistoricoOC() {}
     void verificaWorkflow() {}
 
     ListaNotasEntrada& lista_;
