@@ -284,7 +284,8 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
             const bool armazenada = d.numeracao == Numeracao::Armazenada;
             if (antes) NumeraAntesDosBlocos(banco, d, notas, cursor, trabalho->previa());
             else if (armazenada) notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
-            else if (notas.controla_formulario == 0 && d.numeracao == Numeracao::DaNota)
+            else if (notas.controla_formulario == 0
+                     && (d.numeracao == Numeracao::DaNota || (d.impressaNumeroDaNota && Impressa(cursor))))
                 notas.numero_nota_inicial = cursor.field(u"NOTA_SAIDA"_s).asFloat();
             else if (notas.controla_formulario == 0)
                 notas.numero_nota_inicial =

@@ -108,6 +108,9 @@ struct DescricaoLeiaute {
     std::optional<EtiquetaPrograma> etiquetaSerie = std::nullopt;
     bool gravaPrevia = false;   // the guard: a previewed note is recorded too
     bool gravaImpressa = false; // the guard: a note already printed ("I") is recorded again
+    // Numeracao::DepoisDosBlocos with controla_formulario 0: a note already printed ("I") shows
+    // its own stored number and reserves none (unset: it shows the next number).
+    bool impressaNumeroDaNota = false;
 };
 
 // One note as the body prints it.

@@ -202,20 +202,24 @@ const DescricaoLeiaute kLeiaute = {
 
 QString Campo(const platform::Dataset& d, const char* nome) { return d.field(QString::fromUtf8(nome)).asString(); }
 
-// The first four titles across, each in its column: number, due date and value, each
-// AlinhaDireita 20.
-void ImprimeTitulos(NotaImpressa& n, platform::Query& fatura, const FormaSilvadro& f)
+} // namespace
+
+void ImprimeTitulosAcross(NotaImpressa& n, platform::Query& fatura, int linhaNumero, int linhaVencimento, int linhaValor)
 {
     static const int colunas[] = {59, 85, 113, 139};
     int i = 0;
     for (fatura.first(); !fatura.eof() && i < 4; fatura.next(), ++i) {
-        n.impressora.Imp(f.linhaNumeroTitulo, colunas[i], frame::AlinhaDireita(Campo(fatura, "NUMERO_TITULO"), 20));
-        n.impressora.Imp(f.linhaVencimento, colunas[i], frame::AlinhaDireita(TextoDoCampo(fatura.field(u"DATA_VENCIMENTO"_s)), 20));
-        n.impressora.Imp(f.linhaValorTitulo, colunas[i],
+        n.impressora.Imp(linhaNumero, colunas[i], frame::AlinhaDireita(Campo(fatura, "NUMERO_TITULO"), 20));
+        n.impressora.Imp(linhaVencimento, colunas[i], frame::AlinhaDireita(TextoDoCampo(fatura.field(u"DATA_VENCIMENTO"_s)), 20));
+        n.impressora.Imp(linhaValor, colunas[i],
                          frame::AlinhaDireita(platform::formatFloat(QString::fromUtf8(kValor), fatura.field(u"VALOR"_s).asFloat()), 20));
     }
     fatura.close();
 }
+
+const GradePauta& GradePautaSilvadro() { return kSilvadro.pauta; }
+
+namespace {
 
 void ImprimeItens(NotaImpressa& n, platform::Query& itens, const FormaSilvadro& f)
 {
@@ -245,7 +249,7 @@ void CorpoSilvadro(NotaImpressa& n, const FormaSilvadro& f)
     n.estado.suframa = SuframaValida(nota.field(u"VALIDA_SUFRAMA"_s).asFloat() != 0, Campo(nota, "SUFRAMA"),
                                      nota.field(u"DATA_EMISSAO"_s).asDate(), nota.field(u"DATA_VALIDADE_SUFRAMA"_s).asDate());
     // The titles renumbered to the form number before they print, in preview too.
-    ImprimeTitulos(n, n.AbreFatura(), f);
+    ImprimeTitulosAcross(n, n.AbreFatura(), f.linhaNumeroTitulo, f.linhaVencimento, f.linhaValorTitulo);
 
     platform::Query& itens = n.AbreItens(n.notas.Q_Item_Nota_Frig);
     ImprimeItens(n, itens, f);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "layouts/base/PautaFiscal.h"
+
+namespace tulva::platform {
+class Query;
+} // namespace tulva::platform
+
 namespace tulva::invoicing {
 class TF_Nota_Faturada;
 } // namespace tulva::invoicing
@@ -18,6 +24,15 @@ void ImpressaoNotaSaidaSilvadro(invoicing::TF_Nota_Faturada& notas);
 // Pexinda's form (exported as ex_ImpressaoNotaSaidaPexinda): the same steps at its own places,
 // without the form's mark.
 void ImpressaoNotaSaidaPexinda(invoicing::TF_Nota_Faturada& notas);
+
+class NotaImpressa;
+
+// The first four titles of Q_Fatura across, at columns 59, 85, 113 and 139: number, due date and
+// value ("###,###,##0.00") on their lines, each AlinhaDireita 20; the query closed after.
+void ImprimeTitulosAcross(NotaImpressa& n, platform::Query& fatura, int linhaNumero, int linhaVencimento, int linhaValor);
+// The pauta grid of Silvadro's sheet (two columns of six products on 80-85 under their heads on
+// 79, twelve listed), which Fulvaro's form, printed on the same sheet, shares.
+const GradePauta& GradePautaSilvadro();
 
 // The body of the export ex_impressao_nota_saida_silvadro (src/libraries/tulvafat/Exports.inc).
 void impressao_nota_saida_silvadro(invoicing::TF_Nota_Faturada& notas);
