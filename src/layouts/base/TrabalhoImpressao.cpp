@@ -16,7 +16,7 @@ TrabalhoImpressao::~TrabalhoImpressao()
     if (emCurso_) Descarta();
 }
 
-bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog)
+bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog, bool previaImprime)
 {
     impressora_.Abrir();
     emCurso_ = true;
@@ -35,7 +35,9 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
         return false;
     }
     previa_ = impressora_.OpcoesPreview.Preview;
-    impressora_.OpcoesPreview.BotaoImprimir = previa_ ? platform::EstadoBotao::Inativo : platform::EstadoBotao::Ativo;
+    previaImprime_ = previaImprime;
+    if (!previaImprime_)
+        impressora_.OpcoesPreview.BotaoImprimir = previa_ ? platform::EstadoBotao::Inativo : platform::EstadoBotao::Ativo;
     unidade_.emplace(banco_);
     return true;
 }
@@ -44,7 +46,7 @@ bool TrabalhoImpressao::Fecha(bool guardaPrevia)
 {
     if (!unidade_) return false;
     emCurso_ = false;
-    if (previa_) {
+    if (previa_ && !previaImprime_) {
         if (guardaPrevia) unidade_->commit();
         unidade_.reset();
         impressora_.Fechar();

@@ -52,6 +52,7 @@ struct Geometria {
     std::optional<platform::LinesPerInch> lpp;
     std::optional<platform::Pitch> fonte;
     std::optional<bool> gerenciador;
+    std::optional<bool> previa; // OpcoesPreview.Preview, before the dialog
 };
 
 enum class Trabalho {
@@ -114,6 +115,14 @@ struct DescricaoLeiaute {
     std::optional<EtiquetaPrograma> etiquetaSerie = std::nullopt;
     bool gravaPrevia = false;   // the guard: a previewed note is recorded too
     bool gravaImpressa = false; // the guard: a note already printed ("I") is recorded again
+    // The preview's print button left as it is (a job per note): a note is recorded only when its
+    // job left, printed from the preview included, after the job ended and in a unit of its own,
+    // so that nothing waits on the preview; a preview closed records nothing.
+    bool previaImprime = false;
+    // Before each note's job opens, the printer's port is the one of the note's billing type
+    // (layouts/base/PortaFaturamento.h: ESPECIE and CATEGORIA_PEDIDO_NOTA); a type without a port
+    // ends the call with the silent abort, the notes before it printed and recorded.
+    bool portaFaturamento = false;
 };
 
 // One note as the body prints it.
