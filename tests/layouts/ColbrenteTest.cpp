@@ -605,4 +605,80 @@ TEST_F(Colbrente, ACompanyFilterPrintsOnlyItsCompaniesNotesOrAllButTheirs)
     EXPECT_EQ(trabalhos().size(), 3);
 }
 
+// A layout that prints to its billing type's port with the preview switched on and its print
+// button left as it is: a note is recorded (with the parameters' series) only when its job left,
+// printed from the preview included; a preview closed records nothing, a note in "I" is printed
+// unrecorded; a type without a port is told before its note's job opens and ends the call, the
+// notes before it printed and recorded.
+TEST_F(Colbrente, APrintablePreviewRecordsOnlyTheNotesWhoseJobLeft)
+{
+    using namespace layouts;
+    using namespace layouts::outgoing_notes;
+    banco().execute("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, porta_impressora)"
+                    " VALUES (3, 'matricial_notas')");
+    banco().execute("UPDATE tulva_ven.parametros SET controla_numeracao_nota = 1, serie = '7' WHERE codigo_empresa = 1");
+    const Bloco cliente = {{12, 1, padrao, campo("NOME_CLIENTE")}};
+    DescricaoLeiaute porTipo;
+    porTipo.geometria = {72, 83, platform::LinesPerInch::Seis, platform::Pitch::S10cpp, true, true};
+    porTipo.numeracao = Numeracao::Armazenada;
+    porTipo.gravacao = Gravacao::SerieParametros;
+    porTipo.previaImprime = true;
+    porTipo.portaFaturamento = true;
+    // The dialog as the user finds it: the type's queue and the preview the layout switched on.
+    struct Oferecido : test::AnsweringPrintServices {
+        QStringList filas;
+        std::vector<bool> previas;
+        bool choosePrinter(platform::PrinterChoice& c, bool a, bool paginas) override
+        {
+            filas << c.printer;
+            previas.push_back(c.preview);
+            return AnsweringPrintServices::choosePrinter(c, a, paginas);
+        }
+    } impressoras;
+    impressoras.dialogAnswer = {QStringLiteral("matricial_notas"), 1, true};
+    auto b = navegador({});
+    const auto imprimeChave = [&](const QVariantList& chaves) {
+        frame::LimpaClausulaIn(banco(), 0);
+        frame::GravaClausulaInNumeros(banco(), 0, chaves);
+        ImprimeNotas(*b, porTipo, [&](NotaImpressa& n) { n.Imprime(cliente); });
+    };
+
+    // Previewed and closed: the print button offered, nothing printed or recorded.
+    imprimeChave({6502});
+    EXPECT_EQ(impressoras.filas, QStringList{"matricial_notas"});
+    EXPECT_EQ(impressoras.previas, std::vector<bool>{true});
+    EXPECT_EQ(impressoras.previewCanPrint, std::vector<bool>{true});
+    EXPECT_EQ(nota(6502, "situacao").toString(), "G");
+    EXPECT_TRUE(trabalhos().isEmpty());
+
+    // Printed from the preview: recorded "I" with the parameters' series, its number its own.
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    imprimeChave({6502});
+    EXPECT_EQ(trabalhos().size(), 1);
+    EXPECT_EQ(nota(6502, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6502, "serie").toString(), "7");
+    EXPECT_EQ(nota(6502, "nota_saida").toInt(), 9001);
+    EXPECT_EQ(b->numero_nota_inicial, 9001);
+
+    // A note in "I" prints again, unrecorded.
+    banco().execute("UPDATE tulva_mat.nota_saida SET serie = 'U' WHERE sequencial_nota_saida = 6502");
+    imprimeChave({6502});
+    EXPECT_EQ(trabalhos().size(), 2);
+    EXPECT_EQ(nota(6502, "serie").toString(), "U");
+
+    // Note 6501 (9003) of type 5 without a port: 6503 (9002) before it printed and recorded, then
+    // the message and the silent abort before 6501's job opens.
+    banco().execute("UPDATE tulva_mat.nota_saida SET especie = 'NA', sequencial_categoria_pedido = 150"
+                    " WHERE sequencial_nota_saida = 6501");
+    const qsizetype mensagens = ui.messages().size();
+    EXPECT_THROW(imprimeChave({6501, 6503}), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens),
+              QStringList{"Não há cadastro de porta para impressão para o tipo de faturamento."});
+    EXPECT_EQ(nota(6503, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6501, "situacao").toString(), "G");
+    EXPECT_EQ(trabalhos().size(), 3);
+    EXPECT_EQ(impressoras.previewPages.size(), 4u) << "no job opened for 6501";
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // exactly when the job left for the print system; a preview keeps its unit before it shows; a
 // dialog not confirmed opens nothing; the window's printer dialog names the job's queue.
 #include "layouts/base/TrabalhoImpressao.h"
+#include "layouts/base/PortaFaturamento.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Error.h"
@@ -9,6 +10,9 @@
 #include "platform/printing/PrintDialog.h"
 #include "platform/printing/RawPrint.h"
 #include "platform/PrintingTestSupport.h"
+#include "support/ScriptedUi.h"
+
+#include "platform/Abort.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -189,6 +193,66 @@ TEST_F(Trabalho, AJobWithoutADialogPrintsWithoutAPreview)
     EXPECT_FALSE(impressora.OpcoesPreview.Preview);
     EXPECT_EQ(gravados(), 1);
     EXPECT_TRUE(QFile::exists(impressora.outputFile));
+}
+
+// A note's billing type by its species and category, and the port of the type: the queue it names
+// reaches the print program as the one argument of -d (a Windows port: none, the default queue); a
+// type without a port is told and aborts silently before any job opens, the printer untouched.
+TEST_F(Trabalho, TheBillingTypesPortNamesTheQueueOfTheJob)
+{
+    const struct { const char* especie; QVariant categoria; int tipo; } tipos[] = {
+        {"NS", 99, 4}, {"NA", 150, 5}, {"NS", 150, 3}, {"NA", 99, 3}, {"NF", 99, 3}, {"NS", QVariant(), 3},
+    };
+    for (const auto& t : tipos)
+        EXPECT_EQ(TipoFaturamento(QString::fromLatin1(t.especie), t.categoria), t.tipo) << t.especie;
+
+    banco->execute(QStringLiteral(
+        "INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES "
+        "(3, 'NORMAL', 'matricial_expedicao'), (4, 'SERVICO', '\\\\servidor\\fila'), (6, 'LPT', 'LPT1')"));
+
+    // A stand-in print program that writes each argument on a line of its own.
+    const QString lp = pasta.filePath(QStringLiteral("lp"));
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1/args'\ncat > /dev/null\n")
+                    .arg(pasta.path()).toUtf8());
+    }
+    QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::setRawPrintProgram(lp);
+    const auto argumentos = [&] {
+        QFile f(pasta.filePath(QStringLiteral("args")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    };
+
+    const struct { int tipo; const char* fila; } portas[] = {{3, "matricial_expedicao"}, {4, "fila"}, {6, nullptr}};
+    for (const auto& p : portas) {
+        platform::MatrixPrinter rd;
+        AplicaPortaFaturamento(rd, *banco, p.tipo);
+        rd.Abrir();
+        rd.Imp(1, 1, QStringLiteral("NOTA"));
+        rd.Fechar();
+        const QStringList a = argumentos();
+        const qsizetype d = a.indexOf(QStringLiteral("-d"));
+        if (p.fila) {
+            ASSERT_GE(d, 0) << p.tipo;
+            EXPECT_EQ(a.value(d + 1), QString::fromLatin1(p.fila));
+        } else {
+            EXPECT_EQ(d, -1) << a.join(u' ').toStdString();
+        }
+    }
+
+    test::ScriptedUi roteiro;
+    platform::MatrixPrinter rd;
+    rd.PortaComunicacao = QStringLiteral("anterior");
+    EXPECT_THROW(AplicaPortaFaturamento(rd, *banco, 5), platform::Abort);
+    ASSERT_EQ(roteiro.messages().size(), 1);
+    EXPECT_EQ(roteiro.messages()[0].text, QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."));
+    EXPECT_EQ(roteiro.messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(roteiro.messages()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(rd.PortaComunicacao, QStringLiteral("anterior"));
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
 }
 
 } // namespace

@@ -23,9 +23,10 @@ void AplicaGeometria(platform::MatrixPrinter& p, const Geometria& g)
     if (g.lpp) p.TamanhoQteLPP = *g.lpp;
     if (g.fonte) p.FonteTamanhoPadrao = *g.fonte;
     if (g.gerenciador) p.UsaGerenciadorImpr = *g.gerenciador;
+    if (g.previa) p.OpcoesPreview.Preview = *g.previa;
 }
 
-bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog)
+bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog, bool previaImprime)
 {
     impressora_.Abrir();
     emCurso_ = true;
@@ -47,7 +48,9 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
         return false;
     }
     previa_ = impressora_.OpcoesPreview.Preview;
-    impressora_.OpcoesPreview.BotaoImprimir = previa_ ? platform::EstadoBotao::Inativo : platform::EstadoBotao::Ativo;
+    previaImprime_ = previaImprime;
+    if (!previaImprime_)
+        impressora_.OpcoesPreview.BotaoImprimir = previa_ ? platform::EstadoBotao::Inativo : platform::EstadoBotao::Ativo;
     unidade_.emplace(banco_);
     return true;
 }
@@ -56,7 +59,7 @@ bool TrabalhoImpressao::Fecha(bool guardaPrevia)
 {
     if (!unidade_) return false;
     emCurso_ = false;
-    if (previa_) {
+    if (previa_ && !previaImprime_) {
         if (guardaPrevia) unidade_->commit();
         unidade_.reset();
         impressora_.Fechar();

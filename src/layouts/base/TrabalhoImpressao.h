@@ -26,6 +26,7 @@ struct Geometria {
     std::optional<platform::LinesPerInch> lpp;
     std::optional<platform::Pitch> fonte;
     std::optional<bool> gerenciador;
+    std::optional<bool> previa; // OpcoesPreview.Preview, before the dialog
 };
 void AplicaGeometria(platform::MatrixPrinter& impressora, const Geometria& geometria);
 
@@ -52,8 +53,11 @@ public:
     TrabalhoImpressao& operator=(const TrabalhoImpressao&) = delete;
 
     // Opens the job and asks the dialog (for Dialogo::PrintDialog, that dialog); false when the
-    // user did not confirm it, the job then dropped and no unit begun.
-    bool Abre(Dialogo dialogo = Dialogo::Setup, platform::PrintDialog* printDialog = nullptr);
+    // user did not confirm it, the job then dropped and no unit begun. With `previaImprime` the
+    // preview's print button is left as it is: a preview the user prints from is a printed job
+    // (Fecha answers whether it left and keeps the unit only then; the unit is open while the
+    // preview shows, so such a layout writes nothing into it before Fecha).
+    bool Abre(Dialogo dialogo = Dialogo::Setup, platform::PrintDialog* printDialog = nullptr, bool previaImprime = false);
     bool previa() const { return previa_; }
     bool aberto() const { return unidade_.has_value(); }
 
@@ -69,6 +73,7 @@ private:
     std::optional<platform::Transaction> unidade_;
     bool emCurso_ = false; // opened and not ended yet (a dialog that raised included)
     bool previa_ = false;
+    bool previaImprime_ = false;
 };
 
 } // namespace tulva::layouts

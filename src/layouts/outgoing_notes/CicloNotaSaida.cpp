@@ -5,6 +5,7 @@
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/NumeroFormulario.h"
+#include "layouts/base/PortaFaturamento.h"
 #include "layouts/base/SerieNota.h"
 #include "layouts/base/SelecaoClausulaIn.h"
 #include "platform/Abort.h"
@@ -267,8 +268,12 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
     try {
         while (!cursor.eof()) {
             if (!umTrabalho) {
+                if (d.portaFaturamento)
+                    AplicaPortaFaturamento(impressora, banco,
+                                           TipoFaturamento(cursor.field(u"ESPECIE"_s).asString(),
+                                                           cursor.field(u"CATEGORIA_PEDIDO_NOTA"_s).value()));
                 trabalho.emplace(impressora, banco);
-                if (!trabalho->Abre(dialogoUnico ? Dialogo::Nenhum : d.dialogo, &notas.PrintDialog1)) {
+                if (!trabalho->Abre(dialogoUnico ? Dialogo::Nenhum : d.dialogo, &notas.PrintDialog1, d.previaImprime)) {
                     trabalho.reset();
                     if (d.cancelamento == Cancelamento::Aborta) platform::abortSilently();
                     if (d.cancelamento == Cancelamento::Encerra) return;
@@ -293,6 +298,17 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                                             d.etiquetaReserva);
             NotaImpressa n(notas, impressora, d, trabalho->previa(), calculo);
             corpo(n);
+            if (d.previaImprime && !umTrabalho) {
+                // Recorded once the job left, the preview printed from included.
+                if (trabalho->Fecha() && Grava(d, cursor, false)) {
+                    platform::Transaction gravacao(banco);
+                    GravaNota(banco, d, cursor, notas.numero_nota_inicial, notas.controla_formulario);
+                    gravacao.commit();
+                }
+                trabalho.reset();
+                cursor.next();
+                continue;
+            }
             if (antes) {
                 if (notas.controla_formulario > 0) notas.numero_nota_inicial += 1;
             } else if (Grava(d, cursor, trabalho->previa())) {

@@ -111,6 +111,14 @@ struct DescricaoLeiaute {
     // Numeracao::DepoisDosBlocos with controla_formulario 0: a note already printed ("I") shows
     // its own stored number and reserves none (unset: it shows the next number).
     bool impressaNumeroDaNota = false;
+    // The preview's print button left as it is (a job per note): a note is recorded only when its
+    // job left, printed from the preview included, after the job ended and in a unit of its own,
+    // so that nothing waits on the preview; a preview closed records nothing.
+    bool previaImprime = false;
+    // Before each note's job opens, the printer's port is the one of the note's billing type
+    // (layouts/base/PortaFaturamento.h: ESPECIE and CATEGORIA_PEDIDO_NOTA); a type without a port
+    // ends the call with the silent abort, the notes before it printed and recorded.
+    bool portaFaturamento = false;
 };
 
 // One note as the body prints it.
