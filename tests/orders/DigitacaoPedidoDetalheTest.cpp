@@ -1231,6 +1231,7 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
 {
     executa("UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1, id_especie_cobranca_padrao = 862 WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH')");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 861)");
     executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
@@ -1254,13 +1255,33 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
     });
 }
 
-// The species typed on order 8601: not permitted for the condition, not the customer's while it
-// has its own, not the agent's without them; a card species shows its panel and text.
+// A species may be used with a condition only through the link row of both: a species without
+// any link row is allowed with none, one linked to another condition not with this one.
+TEST_F(Pedidos, ASpeciesIsPermittedOnlyByTheLinkOfItsCondition)
+{
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH'),"
+            " (864, 'SEM VINCULO 86', 'CA')");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
+    const struct {
+        int especie, condicao, permitida;
+    } casos[] = {{861, 861, 1}, {861, 862, 1}, {863, 862, 1}, {863, 861, 0}, {864, 861, 0}, {864, 862, 0}, {861, 0, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(valor("SELECT tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(:e, :c)", {{"e", c.especie}, {"c", c.condicao}})
+                      .toInt(),
+                  c.permitida)
+            << "species " << c.especie << ", condition " << c.condicao;
+}
+
+// The species typed on order 8601: not permitted for the condition (linked to another one, or to
+// none), not the customer's while it has its own, not the agent's without them; a card species
+// shows its panel and text.
 TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
 {
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela)"
-            " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5)");
+            " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5), (864, 'SEM VINCULO 86', 'CA', 0, NULL)");
     executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (864, 8611)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (864, 861)");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto digita = [&](int especie) {
@@ -1276,6 +1297,8 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         w.especie_pagamento_cliente = 1;
         EXPECT_EQ(digita(863), "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!");
         EXPECT_TRUE(p.field("DESCRICAO_ESPECIE_COBRANCA").isNull());
+        EXPECT_EQ(digita(864), "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!")
+            << "the customer's and the agent's species without any condition";
         EXPECT_EQ(digita(862), "Essa Espécie Cobrança não é autorizada para este Cliente!");
         EXPECT_EQ(digita(861), "aceita");
         EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "Não há");
@@ -1769,6 +1792,8 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
             " sequencial_condicao_pagamento) VALUES (862, 8601, 25, 30, 862)");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas,"
             " valor_minimo_parcela) VALUES (863, 'BOLETO 86', 'CO', '1', 1250)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 861),"
+            " (863, 862)");
     struct Caso {
         const char* linhas; // what the case changes
         int tabela;         // NUMERO_TABELA written (0: none)
@@ -1776,29 +1801,31 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
         int condicao; // CODIGO_CONDICAO_PAGAMENTO written (0: none)
         bool condicaoAberta, condicaoOk;
         int especie; // ID_ESPECIE_COBRANCA written (0: none)
+        const char* especieDescrita; // DESCRICAO_ESPECIE_COBRANCA
         const char* minimo;
         bool especieAberta; // the box enabled and writable, its button enabled
         int especiesCliente;
     };
     const Caso casos[] = {
-        // One table of its own (type UN: both conditions, neither the main one); species 861 by link.
+        // One table of its own (type UN: both conditions, neither the main one); species 861 by link,
+        // undescribed: without a condition none of the customer's species is permitted.
         {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861)", 86, false, 0,
-         true, false, 861, "Não há", false, 1},
+         true, false, 861, "", "", false, 0},
         // Condition 87 marked main in the situation: proposed, the box open.
         {"UPDATE tulva_fin.condicao_situacao SET principal = 1 WHERE sequencial_condicao_pagamento = 862", 86, false, 87, true,
-         false, 861, "Não há", false, 1},
+         false, 861, "CARTEIRA 86", "Não há", false, 1},
         // Its default table of two (type CO: only condition 87 is on its prices).
         {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES (8611, 862, 1)", 87,
-         true, 87, false, true, 861, "Não há", false, 1},
+         true, 87, false, true, 861, "CARTEIRA 86", "Não há", false, 1},
         // No table of its own: the agent's only one; two species of its own, 863 the default.
         {"DELETE FROM tulva_fin.cliente_tabela_preco; INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco,"
          " codigo_representante) VALUES (862, 861); INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca,"
          " codigo_cliente, padrao) VALUES (863, 8611, 1)",
-         87, false, 87, false, true, 863, "1.250,00", true, 2},
+         87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", true, 2},
         // The automatic species of a customer without species of its own: the company's.
         {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
          " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
-         87, false, 87, false, true, 863, "1.250,00", false, 0},
+         87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);
@@ -1830,7 +1857,7 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
             EXPECT_EQ(w.B_CondicaoPagamento->isEnabled(), c.condicaoAberta);
             EXPECT_EQ(w.CondicaoPagamento_OK, c.condicaoOk);
             EXPECT_EQ(p.field("ID_ESPECIE_COBRANCA").asInteger(), c.especie);
-            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especie == 861 ? "CARTEIRA 86" : "BOLETO 86");
+            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especieDescrita);
             EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), c.minimo);
             EXPECT_EQ(w.DBEdit11->isEnabled() && !w.DBEdit11->isReadOnly(), c.especieAberta);
             EXPECT_EQ(w.B_EspecieCobranca->isEnabled(), c.especieAberta);
