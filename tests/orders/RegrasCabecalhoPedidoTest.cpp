@@ -345,6 +345,101 @@ TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
     }
 }
 
+// ResolveRegiaoAgenteCliente: no agent of the customer's region refused on the customer box (or
+// its panel when the box is closed); a single one replaces a typed agent; several keep it.
+TEST(RegrasCabecalho, TheCustomersRegionAgentIsRefusedWhenNoneAndReplacesTheAgentWhenSingle)
+{
+    struct Caso {
+        int agentes;
+        bool agenteInformado, caixaCliente;
+        const char* foco; // nullptr: no refusal
+        bool substitui;
+    } const casos[] = {
+        {0, true, true, "DBEdit2", false},  {0, false, false, "Panel_AgenteCliente", false}, {1, true, true, nullptr, true},
+        {1, false, true, nullptr, false},   {2, true, true, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.agentes << " " << c.agenteInformado << " " << c.caixaCliente);
+        const SaidaRegiaoAgente s = RegiaoAgenteCliente(c.agentes, c.agenteInformado, c.caixaCliente);
+        ASSERT_EQ(s.recusa.has_value(), c.foco != nullptr);
+        if (s.recusa) {
+            EXPECT_EQ(s.recusa->texto, "Não existe Representante relacionado com este cliente!");
+            EXPECT_EQ(s.recusa->campo, c.foco);
+        }
+        EXPECT_EQ(s.substituiAgente, c.substitui);
+    }
+}
+
+// The typed category: a candidate of the mode passes, billing missing products opens the return
+// note's panel and waits for the note, any other clears a note it held; no candidate is refused on
+// its box (after its description is written).
+TEST(RegrasCabecalho, ATypedCategoryIsACandidateOfTheModeAndDecidesTheReturnNote)
+{
+    struct Caso {
+        bool candidata;
+        int faltas;
+        bool temNota;
+        bool ok, limpa, painel, notaOk, recusa;
+    } const casos[] = {
+        {true, 0, false, true, false, false, true, false}, {true, 0, true, true, true, false, true, false},
+        {true, 1, true, true, false, true, false, false},  {true, 1, false, true, false, true, false, false},
+        {false, 1, true, false, true, false, true, true},  {false, 0, false, false, false, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.candidata << " " << c.faltas << " " << c.temNota);
+        const SaidaCategoria s = CategoriaDigitada({"VENDA 86", c.candidata, c.faltas, c.temNota});
+        EXPECT_EQ(s.descricao, "VENDA 86");
+        EXPECT_EQ(s.categoriaOk, c.ok);
+        EXPECT_EQ(s.limpaNotaDevolucao, c.limpa);
+        EXPECT_EQ(s.painelNotaDevolucao, c.painel);
+        EXPECT_EQ(s.notaDevolucaoOk, c.notaOk);
+        ASSERT_EQ(s.recusa.has_value(), c.recusa);
+        if (s.recusa) {
+            EXPECT_EQ(s.recusa->texto, "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
+                                       "ou se está ativa!");
+            EXPECT_EQ(s.recusa->campo, "DBEdit3");
+        }
+    }
+}
+
+// The section brings its link's table and sets both flags; an unknown one changes nothing. The
+// remittance customer of another agent is refused without an abort and both boxes cleared. The
+// team and the port describe what they found, an unknown code silently empties the text.
+TEST(RegrasCabecalho, SectionRemittanceTeamAndPortWriteWhatTheyReadAndTellOnlyOfTheRemittance)
+{
+    const SaidaSecao secao = SecaoDigitada({true, "ACOUGUE", 87, "TABELA 87", 862});
+    EXPECT_TRUE(secao.escreve);
+    EXPECT_TRUE(secao.secaoOk);
+    EXPECT_EQ(secao.numeroTabela.toInt(), 87);
+    EXPECT_EQ(secao.sequencialTabela.toInt(), 862);
+    EXPECT_EQ(secao.descricao.toString(), "ACOUGUE");
+    EXPECT_EQ(secao.descricaoTabela.toString(), "TABELA 87");
+    const SaidaSecao desconhecida = SecaoDigitada({});
+    EXPECT_FALSE(desconhecida.escreve);
+    EXPECT_FALSE(desconhecida.secaoOk);
+
+    const SaidaClienteRemessa vinculado = ClienteRemessaDigitado(QString("MERCADO CENTRAL 86 LTDA"));
+    EXPECT_EQ(vinculado.razao.toString(), "MERCADO CENTRAL 86 LTDA");
+    EXPECT_FALSE(vinculado.limpaCliente);
+    EXPECT_FALSE(vinculado.aviso);
+    const SaidaClienteRemessa outro = ClienteRemessaDigitado(nulo);
+    EXPECT_TRUE(outro.razao.isNull());
+    EXPECT_TRUE(outro.limpaCliente);
+    ASSERT_TRUE(outro.aviso);
+    EXPECT_EQ(outro.aviso->texto, "Cliente não Encontrado");
+    EXPECT_EQ(outro.aviso->tipo, QMessageBox::Critical);
+    EXPECT_TRUE(outro.aviso->campo.isEmpty());
+
+    const SaidaDescricao equipe = EquipeVendaDigitada(true, 861, QString("EQUIPE 86"));
+    EXPECT_EQ(equipe.chave.toInt(), 861);
+    EXPECT_EQ(equipe.descricao.toString(), "EQUIPE 86");
+    const SaidaDescricao semEquipe = EquipeVendaDigitada(false, 861, QString("EQUIPE 86"));
+    EXPECT_TRUE(semEquipe.chave.isNull());
+    EXPECT_TRUE(semEquipe.descricao.isNull());
+    EXPECT_EQ(PortoDigitado(QString("PORTO DE SANTOS")), "PORTO DE SANTOS");
+    EXPECT_EQ(PortoDigitado(nulo), "");
+}
+
 } // namespace
 
 // The customer's address checks in their order: the entity's postal code, its city, the city's
