@@ -440,6 +440,142 @@ TEST(RegrasCabecalho, SectionRemittanceTeamAndPortWriteWhatTheyReadAndTellOnlyOf
     EXPECT_EQ(PortoDigitado(nulo), "");
 }
 
+// The typed price table: blocked before anything (even one of the customer's), then not the
+// customer's nor the agent's; an accepted one brings its type and its negotiated-quantity flags
+// (per order "P" or per item "I" only with a unit variation), and for country 5860 its currency
+// index (the index's table's flags; without an index row the flags and columns emptied, index 0).
+TEST(RegrasCabecalho, ATypedPriceTableIsRefusedBlockedThenNotOwnedAndBringsItsFlagsAndIndex)
+{
+    const auto leitura = [](const char* situacao, bool pertence) {
+        LeituraTabelaPreco l;
+        l.situacao = situacao;
+        l.pertence = pertence;
+        l.sequencial = 862;
+        l.tipoPreco = "CO";
+        l.tipoQtdeNegociada = QString("P");
+        l.variacaoUnidadeVendida = 1;
+        l.descricao = "TABELA MIX 87";
+        return l;
+    };
+    struct Recusada {
+        const char* situacao;
+        bool pertence;
+        const char* texto;
+    } const recusadas[] = {
+        {"B", true, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"B", false, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"L", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+    };
+    for (const Recusada& c : recusadas) {
+        SCOPED_TRACE(testing::Message() << c.situacao << " " << c.pertence);
+        const SaidaTabelaPreco s = TabelaPrecoDigitada(leitura(c.situacao, c.pertence));
+        ASSERT_TRUE(s.recusa);
+        EXPECT_EQ(s.recusa->texto, c.texto);
+        EXPECT_EQ(s.recusa->campo, "DBEdit5");
+        EXPECT_TRUE(s.sequencial.isNull()) << "a refused table writes no key";
+        EXPECT_FALSE(s.indiceDolar);
+    }
+
+    struct Aceita {
+        const char* tipoQtde;
+        int variacao;
+        bool mix, porItem, colunas;
+    } const aceitas[] = {
+        {"P", 1, true, false, true}, {"I", 1, false, true, true}, {"P", 0, false, false, false},
+        {"I", 2, false, false, true}, {"", 1, false, false, true},
+    };
+    for (const Aceita& c : aceitas) {
+        SCOPED_TRACE(testing::Message() << c.tipoQtde << " " << c.variacao);
+        LeituraTabelaPreco l = leitura("", true);
+        l.tipoQtdeNegociada = QString(c.tipoQtde);
+        l.variacaoUnidadeVendida = c.variacao;
+        const SaidaTabelaPreco s = TabelaPrecoDigitada(l);
+        EXPECT_FALSE(s.recusa);
+        EXPECT_EQ(s.sequencial.toInt(), 862);
+        EXPECT_EQ(s.tipoPreco, "CO");
+        EXPECT_EQ(s.descricao, "TABELA MIX 87");
+        EXPECT_EQ(s.exibirQtdeNegociadaMix, c.mix);
+        EXPECT_EQ(s.qtdeNegociadaPorItem, c.porItem);
+        EXPECT_EQ(s.colunasUnidades, c.colunas);
+        EXPECT_FALSE(s.indiceDolar) << "outside country 5860";
+    }
+
+    LeituraTabelaPreco comIndice = leitura("L", true);
+    comIndice.paisIndice = comIndice.temIndice = true;
+    comIndice.descricaoIndice = "DOLAR";
+    comIndice.codigoIndice = 7;
+    comIndice.tipoQtdeIndice = "I";
+    comIndice.variacaoIndice = 1;
+    const SaidaTabelaPreco i = TabelaPrecoDigitada(comIndice);
+    EXPECT_EQ(i.descricao, "TABELA MIX 87 - DOLAR");
+    ASSERT_TRUE(i.indiceDolar);
+    EXPECT_EQ(*i.indiceDolar, 7);
+    EXPECT_EQ(i.tipoQtdeNegociada.toString(), "I");
+    EXPECT_EQ(i.variacaoUnidadeVendida.toInt(), 1);
+    EXPECT_FALSE(i.exibirQtdeNegociadaMix);
+    EXPECT_TRUE(i.qtdeNegociadaPorItem);
+
+    LeituraTabelaPreco semIndice = leitura("L", true);
+    semIndice.paisIndice = true;
+    const SaidaTabelaPreco n = TabelaPrecoDigitada(semIndice);
+    EXPECT_EQ(n.descricao, "TABELA MIX 87");
+    ASSERT_TRUE(n.indiceDolar);
+    EXPECT_EQ(*n.indiceDolar, 0);
+    EXPECT_TRUE(n.tipoQtdeNegociada.isNull());
+    EXPECT_TRUE(n.variacaoUnidadeVendida.isNull());
+    EXPECT_FALSE(n.exibirQtdeNegociadaMix || n.qtdeNegociadaPorItem || n.colunasUnidades);
+}
+
+// The typed charge species: with a condition, one not permitted for it is refused and cleared;
+// then (unless the species is found automatically) the customer's list decides while the customer
+// has species, the agent's otherwise; an accepted card species shows the card panel. Without a
+// condition nothing is described, the owner checks still run.
+TEST(RegrasCabecalho, ATypedSpeciesIsPermittedForTheConditionThenTheCustomersOrTheAgents)
+{
+    struct Caso {
+        bool condicao, encontrada, automatica, listaCliente, doCliente, doAgente;
+        const char* recusa; // nullptr: accepted
+        bool limpa, escreve, cartao;
+    } const casos[] = {
+        {true, false, false, true, true, true, "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!", true,
+         false, false},
+        {true, true, false, true, false, true, "Essa Espécie Cobrança não é autorizada para este Cliente!", false, true, false},
+        {true, true, false, false, true, false, "Essa Espécie Cobrança não é deste Representante!", false, true, false},
+        {true, true, false, true, true, false, nullptr, false, true, true},
+        {true, true, false, false, false, true, nullptr, false, true, true},
+        {true, true, true, true, false, false, nullptr, false, true, true},
+        {false, false, false, false, false, false, "Essa Espécie Cobrança não é deste Representante!", false, false, false},
+        {false, false, false, false, false, true, nullptr, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.condicao << c.encontrada << c.automatica << c.listaCliente << c.doCliente << c.doAgente);
+        LeituraEspecie l;
+        l.condicaoInformada = c.condicao;
+        l.encontrada = c.encontrada;
+        l.descricao = "CARTAO 86";
+        l.tipo = "CT";
+        l.validaMinimoParcelas = "1";
+        l.valorMinimoParcela = 1250.5;
+        l.buscaAutomatica = c.automatica;
+        l.especiesDoCliente = c.listaCliente;
+        l.doCliente = c.doCliente;
+        l.doRepresentante = c.doAgente;
+        const SaidaEspecie s = EspecieDigitada(l);
+        ASSERT_EQ(s.recusa.has_value(), c.recusa != nullptr);
+        if (s.recusa) EXPECT_EQ(s.recusa->texto, c.recusa);
+        EXPECT_EQ(s.especieOk, c.recusa == nullptr);
+        EXPECT_EQ(s.limpa, c.limpa);
+        EXPECT_EQ(s.escreve, c.escreve);
+        if (s.escreve) {
+            EXPECT_EQ(s.descricao, "CARTAO 86");
+            EXPECT_EQ(s.tipo, "CT");
+            EXPECT_EQ(s.valorMinimo, "1.250,50");
+        }
+        EXPECT_EQ(s.cartao, c.cartao);
+    }
+}
+
 } // namespace
 
 // The customer's address checks in their order: the entity's postal code, its city, the city's
