@@ -367,6 +367,15 @@ TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
         EXPECT_FALSE(w.GravandoPedido);
         EXPECT_FALSE(w.permiteFechar);
         EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        // Closing below the minimum: the same error, the close given up, nothing written.
+        w.FechandoPedido = true;
+        EXPECT_THROW(w.validaPedidoMinimoEspecie(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        EXPECT_FALSE(w.FechandoPedido);
+        EXPECT_FALSE(w.permiteFechar);
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        EXPECT_EQ(itens(), 1);
         // Leaving: OK, Esc and the box's close button go on typing.
         for (const auto& deixa : std::initializer_list<std::function<void()>>{[&] { ui.answer(QMessageBox::Ok); },
                                                                             [&] { ui.escape(); }}) {
@@ -401,24 +410,29 @@ TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSa
          "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861;"
          "UPDATE tulva_ven.item_pedido SET expedido = 1, quantidade_expedido = 0 WHERE sequencial_item_pedido = 861101"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        executa("SAVEPOINT caso");
-        for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
-        lista_.reset();
-        alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
-            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
-            w.GravandoPedido = true;
-            w.sair = false;
-            w.validaPedidoMinimoEspecie();
-            EXPECT_TRUE(w.permiteFechar);
-            EXPECT_FALSE(w.exibeMensagem);
-            EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
-            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
-        });
-        lista_.reset();
-        executa("ROLLBACK TO SAVEPOINT caso");
-    }
+    // Saving, and closing (FechandoPedido), go on in both cases.
+    for (const Caso& c : casos)
+        for (const bool fechando : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (fechando ? ", closing" : ", saving"));
+            executa("SAVEPOINT caso");
+            for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
+            lista_.reset();
+            alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+                w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+                w.GravandoPedido = !fechando;
+                w.FechandoPedido = fechando;
+                w.sair = false;
+                const auto antes = ui.texts().size();
+                w.validaPedidoMinimoEspecie();
+                EXPECT_EQ(ui.texts().size(), antes) << ultima();
+                EXPECT_TRUE(w.permiteFechar);
+                EXPECT_FALSE(w.exibeMensagem);
+                EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
+                EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
+            });
+            lista_.reset();
+            executa("ROLLBACK TO SAVEPOINT caso");
+        }
 }
 
 // A customer whose NF-e carries its purchase-order number: closing an order with items and
@@ -1549,6 +1563,57 @@ TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
         EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
         EXPECT_TRUE(p.field("NOME_FANTASIA_REPRESENTANTE").isNull());
         p.cancel();
+    });
+}
+
+// The agent typed on a new order. By team: an agent outside the user's teams is refused on the
+// agent box; a member is written and brings the user's only team of his. By region, the order
+// without a region: an agent whose regions have no user rows gets the "at least one region"
+// warning with no box focused; one with a region of the user passes.
+TEST_F(Pedidos, ANewOrdersAgentIsCheckedByTheTeamAndWithoutARegionByAnyOfHisRegions)
+{
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    const auto digita = [&](TF_DigitacaoPedidoDetalhe& w, int entidade) {
+        w.MainTable->field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(entidade);
+        w.DBEdit1->reload();
+        try {
+            const auto antes = ui.texts().size();
+            w.DBEdit1Exit();
+            return ui.texts().size() == antes ? std::string("aceito") : ultima();
+        } catch (const platform::Abort&) {
+            return ultima();
+        }
+    };
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "E");
+        EXPECT_TRUE(p.field("CODIGO_EQUIPE_VENDA").isNull()) << "the list searched no team";
+        EXPECT_EQ(digita(w, 8652), "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1));
+        EXPECT_FALSE(w.Agente_OK);
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull()) << "nothing written";
+        EXPECT_EQ(digita(w, 8651), "aceito");
+        EXPECT_TRUE(w.Agente_OK);
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 86");
+        EXPECT_EQ(p.field("CODIGO_EQUIPE_VENDA").asInteger(), 86) << "the user's only team of the agent";
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 861);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 86");
+    });
+    lista_.reset();
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "R");
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asFloat(), 0) << "the list searched no region";
+        EXPECT_EQ(digita(w, 8652), "Este representante não está relacionado com pelo menos uma região de venda ou \n"
+                                   "não há permissões nas regiões de venda para o usuário ! ");
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
+        EXPECT_EQ(digita(w, 8651), "aceito") << "region 861 is the user's";
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+        EXPECT_TRUE(w.Agente_OK);
     });
 }
 
