@@ -1770,6 +1770,56 @@ TEST_F(Pedidos, TheCustomerExitChecksTheLinkTheRegionTheAddressesAndTheEntity)
     });
 }
 
+// The customer exit by region on a new order of region 861, agent 861 of regions 861 and 862: a
+// customer newly typed is checked against the agent's regions and writes its own region; the same
+// customer typed again is checked against the order's region, which it keeps, and is refused (the
+// box cleared) once its region is no longer the order's.
+TEST_F(Pedidos, ANewOrdersSameCustomerIsCheckedAgainstTheOrdersRegion)
+{
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (861, 862)");
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "R");
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+        w.DBEdit1->reload();
+        w.DBEdit1Exit();
+        ASSERT_TRUE(w.Agente_OK);
+        p.field("SEQUENCIAL_REGIAO_VENDA").setValue(861);
+        const auto cliente = [&](bool mesmo) {
+            if (!mesmo) p.field("CODIGO_ENTIDADE_CLIENTE").setValue(QVariant());
+            w.DBEdit2->reload();
+            w.DBEdit4Enter();
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8661);
+            w.DBEdit2->reload();
+            try {
+                const auto antes = ui.texts().size();
+                w.DBEdit4Exit();
+                return ui.texts().size() == antes ? std::string("aceito") : ultima();
+            } catch (const platform::Abort&) {
+                return ultima();
+            }
+        };
+        EXPECT_EQ(cliente(false), "aceito");
+        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8611);
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 861);
+        EXPECT_EQ(cliente(true), "aceito") << "customer 8611 is of the order's region";
+        // The customer moves to region 862: typed again it is no longer of the order's region,
+        // though the agent has region 862.
+        executa("UPDATE tulva_fin.cliente SET sequencial_regiao_venda = 862 WHERE codigo_cliente = 8611");
+        EXPECT_EQ(cliente(true), "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!");
+        EXPECT_TRUE(p.field("CODIGO_ENTIDADE_CLIENTE").isNull()) << "the box is cleared";
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 861) << "the order's region kept";
+        // Typed as a new customer, the agent's regions decide and the order takes its region.
+        EXPECT_EQ(cliente(false), "aceito");
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+    });
+}
+
 // A customer whose region has a single agent with user rows takes that agent in place of the one
 // in the box, and both exits run again; a customer without such an agent is refused.
 TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
