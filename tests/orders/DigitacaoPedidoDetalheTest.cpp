@@ -1821,7 +1821,8 @@ TEST_F(Pedidos, ANewOrdersSameCustomerIsCheckedAgainstTheOrdersRegion)
 }
 
 // A customer whose region has a single agent with user rows takes that agent in place of the one
-// in the box, and both exits run again; a customer without such an agent is refused.
+// in the box, and both exits run again; a customer without such an agent is refused. On the
+// stored order 8601 and on a new order whose agent 861 was typed.
 TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
 {
     executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (862, 862)");
@@ -1829,25 +1830,40 @@ TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
     executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
     executa("UPDATE tulva_ven.entidade SET cep = '79800-100' WHERE id_entidade = 8662");
     executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8612, 862)");
-    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
-        platform::Dataset& p = *w.MainTable;
-        p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
-        w.DBEdit2->reload();
-        EXPECT_THROW(w.ResolveRegiaoAgenteCliente(), platform::Abort) << "region 862 has no user rows";
-        EXPECT_EQ(ultima(), "Não existe Representante relacionado com este cliente!");
-        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
-        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
-        executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
-        const auto antes = ui.texts().size();
-        w.ResolveRegiaoAgenteCliente();
-        EXPECT_EQ(ui.texts().size(), antes) << ultima();
-        EXPECT_EQ(p.field("CODIGO_ENTIDADE_REPRESENTANTE").asInteger(), 8652);
-        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862) << "the agent's exit ran";
-        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
-        EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
-        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
-        p.cancel();
-    });
+    for (const bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "a new order" : "order 8601");
+        executa("SAVEPOINT caso");
+        const CorpoDetalhe corpo = [&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Dataset& p = *w.MainTable;
+            if (novo) {
+                p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+                w.DBEdit1->reload();
+                w.DBEdit1Exit();
+                ASSERT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+            }
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
+            w.DBEdit2->reload();
+            EXPECT_THROW(w.ResolveRegiaoAgenteCliente(), platform::Abort) << "region 862 has no user rows";
+            EXPECT_EQ(ultima(), "Não existe Representante relacionado com este cliente!");
+            EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
+            EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+            executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+            const auto antes = ui.texts().size();
+            w.ResolveRegiaoAgenteCliente();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_EQ(p.field("CODIGO_ENTIDADE_REPRESENTANTE").asInteger(), 8652);
+            EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862) << "the agent's exit ran";
+            EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
+            EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
+            EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
+            EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+            p.cancel();
+        };
+        if (novo) novoPedido(corpo);
+        else alteraPedido(8601, corpo);
+        lista_.reset();
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // Customer 8611 on order 8601 without a category, by the agent's categories: the first marked
