@@ -1237,6 +1237,36 @@ TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
         EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 861);
         p.cancel();
     });
+
+    // A new order of agent 861 and customer 8611, by the customer's categories: 865 asks for the
+    // return note, 862 (billing no missing product) clears a note typed, the inactive 863 is refused.
+    lista_.reset();
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_REPRESENTANTE").setValue(861);
+        p.field("CODIGO_CLIENTE").setValue(8611);
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(865);
+        w.DBEdit3->reload();
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK);
+        EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString(), "EXPORTACAO 86");
+        EXPECT_TRUE(w.pnlNotaDevolucao->isVisibleTo(&w));
+        EXPECT_FALSE(w.NotaDevolucao_Ok);
+        p.field("NOTA_DEVOLUCAO").setValue("8671");
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(862);
+        w.DBEdit3->reload();
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK);
+        EXPECT_FALSE(w.pnlNotaDevolucao->isVisibleTo(&w));
+        EXPECT_TRUE(w.NotaDevolucao_Ok);
+        EXPECT_TRUE(p.field("NOTA_DEVOLUCAO").isNull()) << "the note is the missing products' only";
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(863);
+        w.DBEdit3->reload();
+        EXPECT_THROW(w.DBEdit3Exit(), platform::Abort);
+        EXPECT_FALSE(w.Categoria_OK);
+        EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString(), "") << "an inactive category is not described";
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit3));
+    });
 }
 
 // With the automatic species the category's exit writes the default and locks the species box:
