@@ -286,8 +286,9 @@ ALTER TABLE tulva.config_tulva
   ADD COLUMN IF NOT EXISTS total_itens_nota        numeric;
 
 -- TULVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA, stand-in: 1 when the charge species
--- may be used with the payment condition; every species is, unless the species lists the
--- conditions it allows (TULVA_FIN.ESPECIE_COBRANCA_CONDICAO) and this one is not among them.
+-- may be used with the payment condition, that is when TULVA_FIN.ESPECIE_COBRANCA_CONDICAO holds
+-- the row of that species and that condition; 0 otherwise, also for a species without any row (a
+-- species is allowed condition by condition, never by default).
 CREATE TABLE IF NOT EXISTS tulva_fin.especie_cobranca_condicao (
   id_especie_cobranca           numeric NOT NULL,
   sequencial_condicao_pagamento numeric NOT NULL,
@@ -296,8 +297,7 @@ CREATE TABLE IF NOT EXISTS tulva_fin.especie_cobranca_condicao (
 CREATE SCHEMA IF NOT EXISTS tulva_fin_pkg_especie_cobranca;
 CREATE OR REPLACE FUNCTION tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(p_especie numeric, p_condicao numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_condicao c WHERE c.id_especie_cobranca = p_especie)
-                OR EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_condicao c
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_condicao c
                             WHERE c.id_especie_cobranca = p_especie AND c.sequencial_condicao_pagamento = p_condicao)
               THEN 1 ELSE 0 END
 $$;

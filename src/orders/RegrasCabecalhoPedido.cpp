@@ -1,5 +1,6 @@
-// The order header's rules as data to data: the header-complete step, freight modalities and
-// charge, the customer's order number, the species' minimum order.
+// The order header's rules as data to data: the header-complete step, the typed agent, customer,
+// category, terms, section, remittance customer, team and port, freight modalities and charge,
+// the customer's order number, the species' minimum order.
 #include "orders/RegrasCabecalhoPedido.h"
 
 #include "platform/Field.h"
@@ -120,6 +121,66 @@ SaidaAgente AgenteDigitado(const LeituraAgente& l)
     }
     return s;
 }
+
+SaidaRegiaoAgente RegiaoAgenteCliente(int agentes, bool agenteInformado, bool caixaClienteHabilitada)
+{
+    SaidaRegiaoAgente s;
+    if (agentes == 0) {
+        s.recusa = frame::Recusa{QStringLiteral("Não existe Representante relacionado com este cliente!"), {},
+                                 caixaClienteHabilitada ? QStringLiteral("DBEdit2") : QStringLiteral("Panel_AgenteCliente")};
+        return s;
+    }
+    s.substituiAgente = agenteInformado && agentes == 1;
+    return s;
+}
+
+SaidaCategoria CategoriaDigitada(const LeituraCategoria& l)
+{
+    SaidaCategoria s;
+    s.descricao = l.descricao;
+    s.categoriaOk = l.candidata;
+    const bool faltas = l.candidata && l.faturamentoProdutoFalta == 1;
+    s.limpaNotaDevolucao = !faltas && l.temNotaDevolucao;
+    s.painelNotaDevolucao = faltas;
+    s.notaDevolucaoOk = !faltas;
+    if (!l.candidata)
+        s.recusa = frame::Recusa{QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+                                                "Representante, ou se está ativa!"),
+                                 {}, QStringLiteral("DBEdit3")};
+    return s;
+}
+
+SaidaSecao SecaoDigitada(const LeituraSecao& l)
+{
+    SaidaSecao s;
+    if (!l.encontrada) return s;
+    s.escreve = s.secaoOk = true;
+    s.descricao = l.descricao;
+    s.numeroTabela = l.numeroTabela;
+    s.descricaoTabela = l.descricaoTabela;
+    s.sequencialTabela = l.sequencialTabela;
+    return s;
+}
+
+SaidaClienteRemessa ClienteRemessaDigitado(const QVariant& razaoVinculado)
+{
+    SaidaClienteRemessa s;
+    if (!platform::isNull(razaoVinculado)) {
+        s.razao = razaoVinculado;
+        return s;
+    }
+    s.limpaCliente = true;
+    s.aviso = frame::Recusa{QStringLiteral("Cliente não Encontrado"), {}, {}, QMessageBox::Critical};
+    return s;
+}
+
+SaidaDescricao EquipeVendaDigitada(bool encontrada, const QVariant& idEquipe, const QVariant& descricao)
+{
+    if (!encontrada) return {};
+    return {idEquipe, descricao};
+}
+
+QString PortoDigitado(const QVariant& descricao) { return platform::isNull(descricao) ? QString() : descricao.toString(); }
 
 SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool registroAlterado, const LeituraCondicaoPagamento& l)
 {

@@ -90,6 +90,70 @@ bool PropoeCategoriaCliente(int categorias, int padraoPrimeira, bool inserindo, 
 // The inactive customer's error.
 frame::Recusa RecusaClienteInativo();
 
+// ResolveRegiaoAgenteCliente, over the agents linked to the customer in its region with user
+// rows: none is refused (the customer box focused when it is enabled, else the panel holding
+// it); exactly one replaces the order's agent when the agent box holds one, and both exits run
+// again.
+struct SaidaRegiaoAgente {
+    std::optional<frame::Recusa> recusa;
+    bool substituiAgente = false;
+};
+SaidaRegiaoAgente RegiaoAgenteCliente(int agentes, bool agenteInformado, bool caixaClienteHabilitada);
+
+// --- the category ----------------------------------------------------------------------
+
+// What the category's exit reads of a typed category, in one statement each.
+struct LeituraCategoria {
+    QString descricao;            // of the category when it is active (empty: none)
+    bool candidata = false;       // a candidate of the company's mode for the order's agent and customer
+    int faturamentoProdutoFalta = 0; // that candidate's FATURAMENTO_PRODUTO_FALTA
+    bool temNotaDevolucao = false;   // the order holds a return note
+};
+struct SaidaCategoria {
+    QString descricao;
+    bool categoriaOk = false;        // Categoria_OK
+    bool limpaNotaDevolucao = false; // NOTA_DEVOLUCAO cleared: the category bills no missing product
+    bool painelNotaDevolucao = false; // pnlNotaDevolucao shows
+    bool notaDevolucaoOk = true;     // NotaDevolucao_Ok
+    std::optional<frame::Recusa> recusa;
+};
+// DBEdit3Exit with a category typed on a row with unsaved changes: its active description is
+// written; a category that is no candidate of the mode is refused (the box focused); one billing
+// missing products shows the return-note panel and waits for the note, any other clears it.
+SaidaCategoria CategoriaDigitada(const LeituraCategoria& l);
+
+// --- section, remittance customer, team and port -------------------------------------------
+
+// What the section's exit reads: the customer's link to the typed section with its price table.
+struct LeituraSecao {
+    bool encontrada = false;
+    QVariant descricao, numeroTabela, descricaoTabela, sequencialTabela;
+};
+struct SaidaSecao {
+    bool escreve = false; // description, the table's number, description and key written
+    QVariant descricao, numeroTabela, descricaoTabela, sequencialTabela;
+    bool secaoOk = false; // Secao_OK and TabelaPreco_OK: the section's table skips the table's checks
+};
+// DBEdit9Exit: an unknown section, or one whose link has no table, changes nothing and says nothing.
+SaidaSecao SecaoDigitada(const LeituraSecao& l);
+
+// DBEdit15Exit: the remittance customer linked to the order's agent writes its legal name; any
+// other is refused ("Cliente não Encontrado", critical, no abort) and both boxes are cleared.
+struct SaidaClienteRemessa {
+    QVariant razao;                      // RAZAO_CLIENTE_REMESSA
+    bool limpaCliente = false;           // CODIGO_CLIENTE_REMESSA cleared
+    std::optional<frame::Recusa> aviso;
+};
+SaidaClienteRemessa ClienteRemessaDigitado(const QVariant& razaoVinculado);
+
+// dbEquipeVendaExit and DBEdit14Exit: a typed team (one of the user's) or port writes what it
+// read; an unknown code empties the description silently.
+struct SaidaDescricao {
+    QVariant chave, descricao;
+};
+SaidaDescricao EquipeVendaDigitada(bool encontrada, const QVariant& idEquipe, const QVariant& descricao);
+QString PortoDigitado(const QVariant& descricao);
+
 // --- the payment condition -------------------------------------------------------------
 
 // What the payment condition's exit reads of a typed code, in one statement.

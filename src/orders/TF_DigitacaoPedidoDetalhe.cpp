@@ -1735,8 +1735,9 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit()
          ORDER BY e.id_equipe_venda LIMIT 1)"_s,
                                                  {{u"codigo"_s, valor("CODIGO_EQUIPE_VENDA")}});
     const bool achou = equipe.rowCount() > 0;
-    campo("ID_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 0) : QVariant());
-    campo("DESCRICAO_EQUIPE_VENDA")->setValue(achou ? equipe.value(0, 1) : QVariant());
+    const SaidaDescricao s = EquipeVendaDigitada(achou, achou ? equipe.value(0, 0) : QVariant(), achou ? equipe.value(0, 1) : QVariant());
+    campo("ID_EQUIPE_VENDA")->setValue(s.chave);
+    campo("DESCRICAO_EQUIPE_VENDA")->setValue(s.descricao);
 }
 
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick()
@@ -1790,7 +1791,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit14Exit()
     if (DBEdit14->text().trimmed().isEmpty()) return;
     const QVariant descricao = banco().scalar(u"SELECT descricao FROM tulva_ven.porto WHERE sequencial_porto = :porto"_s,
                                               {{u"porto"_s, valor("SEQUENCIAL_PORTO")}});
-    campo("DESCRICAO_PORTO")->setValue(platform::isNull(descricao) ? QString() : descricao.toString());
+    campo("DESCRICAO_PORTO")->setValue(PortoDigitado(descricao));
 }
 
 QString TF_DigitacaoPedidoDetalhe::BuscaEquipeVendaPadrao(double codigoRepresentante)
@@ -2045,7 +2046,6 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
         const QVariant descricao = banco().scalar(
             u"SELECT descricao FROM tulva_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria AND ativa = 1"_s,
             {{u"categoria"_s, categoria}});
-        campo("DESCRICAO_CATEGORIA")->setValue(platform::textOf(descricao));
         const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
 SELECT x.faturamento_produto_falta
   FROM tulva_ven.categorias_pedido_candidatas(CAST(:modo AS integer), CAST(:representante AS numeric), CAST(:cliente AS numeric)) x
@@ -2055,16 +2055,19 @@ SELECT x.faturamento_produto_falta
                                                  {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
                                                  {u"cliente"_s, valor("CODIGO_CLIENTE")},
                                                  {u"pedido"_s, categoria}});
-        Categoria_OK = r.rowCount() > 0;
+        LeituraCategoria l;
+        l.descricao = platform::textOf(descricao);
+        l.candidata = r.rowCount() > 0;
+        l.faturamentoProdutoFalta = l.candidata ? r.value(0, 0).toInt() : 0;
+        l.temNotaDevolucao = preenchido(valor("NOTA_DEVOLUCAO"));
+        const SaidaCategoria s = CategoriaDigitada(l);
+        campo("DESCRICAO_CATEGORIA")->setValue(s.descricao);
+        Categoria_OK = s.categoriaOk;
         AtualizaSituacaoCredito();
-        const bool faltas = Categoria_OK && r.value(0, 0).toInt() == 1;
-        if (!faltas && preenchido(valor("NOTA_DEVOLUCAO"))) campo("NOTA_DEVOLUCAO")->setValue(QVariant());
-        pnlNotaDevolucao->setVisible(faltas);
-        NotaDevolucao_Ok = !faltas;
-        if (!Categoria_OK)
-            frame::MostraRecusa(this, {u"Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
-                                       u"Representante, ou se está ativa!"_s,
-                                       {}, u"DBEdit3"_s});
+        if (s.limpaNotaDevolucao) campo("NOTA_DEVOLUCAO")->setValue(QVariant());
+        pnlNotaDevolucao->setVisible(s.painelNotaDevolucao);
+        NotaDevolucao_Ok = s.notaDevolucaoOk;
+        if (s.recusa) frame::MostraRecusa(this, *s.recusa);
         Q_Categoria->close();
         Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, categoria).open();
         Q_CategoriaAfterOpen();
@@ -2407,10 +2410,9 @@ SELECT DISTINCT ec.codigo_entidade AS cliente, er.codigo_entidade AS representan
                   AND rr.sequencial_regiao_venda = c.sequencial_regiao_venda
                   AND EXISTS (SELECT 1 FROM tulva_fin.regiao_usuario ru WHERE ru.sequencial_regiao_venda = rr.sequencial_regiao_venda)))"_s,
                                             {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
-    if (r.rowCount() == 0)
-        frame::MostraRecusa(this, {u"Não existe Representante relacionado com este cliente!"_s, {},
-                                   DBEdit2->isEnabled() ? u"DBEdit2"_s : u"Panel_AgenteCliente"_s});
-    if (!DBEdit1->text().trimmed().isEmpty() && r.rowCount() == 1) {
+    const SaidaRegiaoAgente s = RegiaoAgenteCliente(r.rowCount(), !DBEdit1->text().trimmed().isEmpty(), DBEdit2->isEnabled());
+    if (s.recusa) frame::MostraRecusa(this, *s.recusa);
+    if (s.substituiAgente) {
         campo("CODIGO_ENTIDADE_REPRESENTANTE")->setValue(r.value(0, 1));
         DBEdit1->reload();
         DBEdit1Exit();
@@ -2724,13 +2726,22 @@ SELECT s.descricao, t.numero_tabela, t.descricao AS descricao_tabela, t.sequenci
  WHERE k.codigo_cliente = CAST(:cliente AS numeric) AND s.id_secao_comercial = CAST(:secao AS numeric)
  LIMIT 1)"_s,
                                             {{u"cliente"_s, valor("CODIGO_CLIENTE")}, {u"secao"_s, valor("ID_SECAO_COMERCIAL")}});
-    if (r.rowCount() == 0) return;
-    campo("DESCRICAO_SECAO_COMERCIAL")->setValue(r.value(0, 0));
-    campo("NUMERO_TABELA")->setValue(r.value(0, 1));
-    campo("DESCRICAO_TABELA_PRECO")->setValue(r.value(0, 2));
+    LeituraSecao l;
+    l.encontrada = r.rowCount() > 0;
+    if (l.encontrada) {
+        l.descricao = r.value(0, 0);
+        l.numeroTabela = r.value(0, 1);
+        l.descricaoTabela = r.value(0, 2);
+        l.sequencialTabela = r.value(0, 3);
+    }
+    const SaidaSecao s = SecaoDigitada(l);
+    if (!s.escreve) return;
+    campo("DESCRICAO_SECAO_COMERCIAL")->setValue(s.descricao);
+    campo("NUMERO_TABELA")->setValue(s.numeroTabela);
+    campo("DESCRICAO_TABELA_PRECO")->setValue(s.descricaoTabela);
     // The section's table is the order's: its key is what the save writes.
-    campo("SEQUENCIAL_TABELA_PRECO")->setValue(r.value(0, 3));
-    Secao_OK = TabelaPreco_OK = true;
+    campo("SEQUENCIAL_TABELA_PRECO")->setValue(s.sequencialTabela);
+    Secao_OK = TabelaPreco_OK = s.secaoOk;
 }
 
 void TF_DigitacaoPedidoDetalhe::SpeedButton4Click()
@@ -2768,13 +2779,10 @@ SELECT e.nome
  LIMIT 1)"_s,
                                           {{u"cliente"_s, valor("CODIGO_CLIENTE_REMESSA")},
                                            {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
-    if (!platform::isNull(razao)) {
-        campo("RAZAO_CLIENTE_REMESSA")->setValue(razao);
-        return;
-    }
-    frame::AvisaRecusa(this, {u"Cliente não Encontrado"_s, {}, {}, QMessageBox::Critical});
-    campo("RAZAO_CLIENTE_REMESSA")->setValue(QVariant());
-    campo("CODIGO_CLIENTE_REMESSA")->setValue(QVariant());
+    const SaidaClienteRemessa s = ClienteRemessaDigitado(razao);
+    if (s.aviso) frame::AvisaRecusa(this, *s.aviso);
+    campo("RAZAO_CLIENTE_REMESSA")->setValue(s.razao);
+    if (s.limpaCliente) campo("CODIGO_CLIENTE_REMESSA")->setValue(QVariant());
 }
 
 bool TF_DigitacaoPedidoDetalhe::pedidoDistribuidoSemNotaAutorizada()

@@ -367,6 +367,15 @@ TEST_F(Pedidos, TheSpeciesMinimumHoldsTheOrderBackAndOnlyCancelGivesItsItemsUp)
         EXPECT_FALSE(w.GravandoPedido);
         EXPECT_FALSE(w.permiteFechar);
         EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        // Closing below the minimum: the same error, the close given up, nothing written.
+        w.FechandoPedido = true;
+        EXPECT_THROW(w.validaPedidoMinimoEspecie(), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), "O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie Pagamento ( 861 )!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        EXPECT_FALSE(w.FechandoPedido);
+        EXPECT_FALSE(w.permiteFechar);
+        EXPECT_TRUE(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").isNull());
+        EXPECT_EQ(itens(), 1);
         // Leaving: OK, Esc and the box's close button go on typing.
         for (const auto& deixa : std::initializer_list<std::function<void()>>{[&] { ui.answer(QMessageBox::Ok); },
                                                                             [&] { ui.escape(); }}) {
@@ -401,24 +410,29 @@ TEST_F(Pedidos, AnOrderAtTheSpeciesMinimumOrWithAnItemShippedWithoutQuantityIsSa
          "UPDATE tulva_fin.especie_cobranca_repres SET pedido_minimo = 500 WHERE id_especie_cobranca = 861;"
          "UPDATE tulva_ven.item_pedido SET expedido = 1, quantidade_expedido = 0 WHERE sequencial_item_pedido = 861101"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        executa("SAVEPOINT caso");
-        for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
-        lista_.reset();
-        alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
-            w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
-            w.GravandoPedido = true;
-            w.sair = false;
-            w.validaPedidoMinimoEspecie();
-            EXPECT_TRUE(w.permiteFechar);
-            EXPECT_FALSE(w.exibeMensagem);
-            EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
-            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
-        });
-        lista_.reset();
-        executa("ROLLBACK TO SAVEPOINT caso");
-    }
+    // Saving, and closing (FechandoPedido), go on in both cases.
+    for (const Caso& c : casos)
+        for (const bool fechando : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.nome << (fechando ? ", closing" : ", saving"));
+            executa("SAVEPOINT caso");
+            for (const QString& comando : QString(c.preparo).split(';')) executa(comando);
+            lista_.reset();
+            alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+                w.MainTable->field("PEDIDO_CLIENTE").setValue("PC-9");
+                w.GravandoPedido = !fechando;
+                w.FechandoPedido = fechando;
+                w.sair = false;
+                const auto antes = ui.texts().size();
+                w.validaPedidoMinimoEspecie();
+                EXPECT_EQ(ui.texts().size(), antes) << ultima();
+                EXPECT_TRUE(w.permiteFechar);
+                EXPECT_FALSE(w.exibeMensagem);
+                EXPECT_EQ(w.MainTable->state(), platform::DatasetState::Edit) << "back in edit after the save";
+                EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8611").toString(), "PC-9");
+            });
+            lista_.reset();
+            executa("ROLLBACK TO SAVEPOINT caso");
+        }
 }
 
 // A customer whose NF-e carries its purchase-order number: closing an order with items and
@@ -1223,6 +1237,36 @@ TEST_F(Pedidos, ATypedCategoryIsCheckedByTheModesLinksAndBringsItsPanels)
         EXPECT_EQ(p.field("SEQUENCIAL_PORTO").asInteger(), 861);
         p.cancel();
     });
+
+    // A new order of agent 861 and customer 8611, by the customer's categories: 865 asks for the
+    // return note, 862 (billing no missing product) clears a note typed, the inactive 863 is refused.
+    lista_.reset();
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        p.field("CODIGO_REPRESENTANTE").setValue(861);
+        p.field("CODIGO_CLIENTE").setValue(8611);
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(865);
+        w.DBEdit3->reload();
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK);
+        EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString(), "EXPORTACAO 86");
+        EXPECT_TRUE(w.pnlNotaDevolucao->isVisibleTo(&w));
+        EXPECT_FALSE(w.NotaDevolucao_Ok);
+        p.field("NOTA_DEVOLUCAO").setValue("8671");
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(862);
+        w.DBEdit3->reload();
+        w.DBEdit3Exit();
+        EXPECT_TRUE(w.Categoria_OK);
+        EXPECT_FALSE(w.pnlNotaDevolucao->isVisibleTo(&w));
+        EXPECT_TRUE(w.NotaDevolucao_Ok);
+        EXPECT_TRUE(p.field("NOTA_DEVOLUCAO").isNull()) << "the note is the missing products' only";
+        p.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(863);
+        w.DBEdit3->reload();
+        EXPECT_THROW(w.DBEdit3Exit(), platform::Abort);
+        EXPECT_FALSE(w.Categoria_OK);
+        EXPECT_EQ(p.field("DESCRICAO_CATEGORIA").asString(), "") << "an inactive category is not described";
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit3));
+    });
 }
 
 // With the automatic species the category's exit writes the default and locks the species box:
@@ -1231,6 +1275,7 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
 {
     executa("UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1, id_especie_cobranca_padrao = 862 WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH')");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 861)");
     executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
@@ -1254,13 +1299,33 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
     });
 }
 
-// The species typed on order 8601: not permitted for the condition, not the customer's while it
-// has its own, not the agent's without them; a card species shows its panel and text.
+// A species may be used with a condition only through the link row of both: a species without
+// any link row is allowed with none, one linked to another condition not with this one.
+TEST_F(Pedidos, ASpeciesIsPermittedOnlyByTheLinkOfItsCondition)
+{
+    executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH'),"
+            " (864, 'SEM VINCULO 86', 'CA')");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
+    const struct {
+        int especie, condicao, permitida;
+    } casos[] = {{861, 861, 1}, {861, 862, 1}, {863, 862, 1}, {863, 861, 0}, {864, 861, 0}, {864, 862, 0}, {861, 0, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(valor("SELECT tulva_fin_pkg_especie_cobranca.especie_cobranca_permitida(:e, :c)", {{"e", c.especie}, {"c", c.condicao}})
+                      .toInt(),
+                  c.permitida)
+            << "species " << c.especie << ", condition " << c.condicao;
+}
+
+// The species typed on order 8601: not permitted for the condition (linked to another one, or to
+// none), not the customer's while it has its own, not the agent's without them; a card species
+// shows its panel and text.
 TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
 {
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela)"
-            " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5)");
+            " VALUES (863, 'CHEQUE 86', 'CH', 1, 1250.5), (864, 'SEM VINCULO 86', 'CA', 0, NULL)");
     executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 862)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (864, 8611)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante) VALUES (864, 861)");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto digita = [&](int especie) {
@@ -1276,6 +1341,8 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         w.especie_pagamento_cliente = 1;
         EXPECT_EQ(digita(863), "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!");
         EXPECT_TRUE(p.field("DESCRICAO_ESPECIE_COBRANCA").isNull());
+        EXPECT_EQ(digita(864), "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!")
+            << "the customer's and the agent's species without any condition";
         EXPECT_EQ(digita(862), "Essa Espécie Cobrança não é autorizada para este Cliente!");
         EXPECT_EQ(digita(861), "aceita");
         EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "Não há");
@@ -1529,6 +1596,57 @@ TEST_F(Pedidos, ATypedAgentIsCheckedForTheOrdersRegionAndItsEntity)
     });
 }
 
+// The agent typed on a new order. By team: an agent outside the user's teams is refused on the
+// agent box; a member is written and brings the user's only team of his. By region, the order
+// without a region: an agent whose regions have no user rows gets the "at least one region"
+// warning with no box focused; one with a region of the user passes.
+TEST_F(Pedidos, ANewOrdersAgentIsCheckedByTheTeamAndWithoutARegionByAnyOfHisRegions)
+{
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (862, 862)");
+    const auto digita = [&](TF_DigitacaoPedidoDetalhe& w, int entidade) {
+        w.MainTable->field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(entidade);
+        w.DBEdit1->reload();
+        try {
+            const auto antes = ui.texts().size();
+            w.DBEdit1Exit();
+            return ui.texts().size() == antes ? std::string("aceito") : ultima();
+        } catch (const platform::Abort&) {
+            return ultima();
+        }
+    };
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "E");
+        EXPECT_TRUE(p.field("CODIGO_EQUIPE_VENDA").isNull()) << "the list searched no team";
+        EXPECT_EQ(digita(w, 8652), "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.DBEdit1));
+        EXPECT_FALSE(w.Agente_OK);
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull()) << "nothing written";
+        EXPECT_EQ(digita(w, 8651), "aceito");
+        EXPECT_TRUE(w.Agente_OK);
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 86");
+        EXPECT_EQ(p.field("CODIGO_EQUIPE_VENDA").asInteger(), 86) << "the user's only team of the agent";
+        EXPECT_EQ(p.field("ID_EQUIPE_VENDA").asInteger(), 861);
+        EXPECT_EQ(p.field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 86");
+    });
+    lista_.reset();
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "R");
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asFloat(), 0) << "the list searched no region";
+        EXPECT_EQ(digita(w, 8652), "Este representante não está relacionado com pelo menos uma região de venda ou \n"
+                                   "não há permissões nas regiões de venda para o usuário ! ");
+        EXPECT_TRUE(p.field("CODIGO_REPRESENTANTE").isNull());
+        EXPECT_EQ(digita(w, 8651), "aceito") << "region 861 is the user's";
+        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+        EXPECT_TRUE(w.Agente_OK);
+    });
+}
+
 // The agent lookup by team lists the members of the user's teams; by region, the agents of
 // regions with user rows linked to the order's customer; a choice runs the agent's exit.
 TEST_F(Pedidos, TheAgentLookupFollowsTheCompanysMode)
@@ -1682,8 +1800,59 @@ TEST_F(Pedidos, TheCustomerExitChecksTheLinkTheRegionTheAddressesAndTheEntity)
     });
 }
 
+// The customer exit by region on a new order of region 861, agent 861 of regions 861 and 862: a
+// customer newly typed is checked against the agent's regions and writes its own region; the same
+// customer typed again is checked against the order's region, which it keeps, and is refused (the
+// box cleared) once its region is no longer the order's.
+TEST_F(Pedidos, ANewOrdersSameCustomerIsCheckedAgainstTheOrdersRegion)
+{
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861), (861, 862)");
+    executa("UPDATE tulva_ven.entidade SET cep = '79002-000' WHERE id_entidade = 8661");
+    executa("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-000', 8601)");
+    executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
+    novoPedido([&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Dataset& p = *w.MainTable;
+        ASSERT_EQ(w.vFiltro_digitacao_pedido, "R");
+        p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+        w.DBEdit1->reload();
+        w.DBEdit1Exit();
+        ASSERT_TRUE(w.Agente_OK);
+        p.field("SEQUENCIAL_REGIAO_VENDA").setValue(861);
+        const auto cliente = [&](bool mesmo) {
+            if (!mesmo) p.field("CODIGO_ENTIDADE_CLIENTE").setValue(QVariant());
+            w.DBEdit2->reload();
+            w.DBEdit4Enter();
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8661);
+            w.DBEdit2->reload();
+            try {
+                const auto antes = ui.texts().size();
+                w.DBEdit4Exit();
+                return ui.texts().size() == antes ? std::string("aceito") : ultima();
+            } catch (const platform::Abort&) {
+                return ultima();
+            }
+        };
+        EXPECT_EQ(cliente(false), "aceito");
+        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8611);
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 861);
+        EXPECT_EQ(cliente(true), "aceito") << "customer 8611 is of the order's region";
+        // The customer moves to region 862: typed again it is no longer of the order's region,
+        // though the agent has region 862.
+        executa("UPDATE tulva_fin.cliente SET sequencial_regiao_venda = 862 WHERE codigo_cliente = 8611");
+        EXPECT_EQ(cliente(true), "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!");
+        EXPECT_TRUE(p.field("CODIGO_ENTIDADE_CLIENTE").isNull()) << "the box is cleared";
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 861) << "the order's region kept";
+        // Typed as a new customer, the agent's regions decide and the order takes its region.
+        EXPECT_EQ(cliente(false), "aceito");
+        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+    });
+}
+
 // A customer whose region has a single agent with user rows takes that agent in place of the one
-// in the box, and both exits run again; a customer without such an agent is refused.
+// in the box, and both exits run again; a customer without such an agent is refused. On the
+// stored order 8601 and on a new order whose agent 861 was typed.
 TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
 {
     executa("INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (862, 862)");
@@ -1691,25 +1860,40 @@ TEST_F(Pedidos, TheCustomersRegionDecidesItsAgent)
     executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
     executa("UPDATE tulva_ven.entidade SET cep = '79800-100' WHERE id_entidade = 8662");
     executa("INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8612, 862)");
-    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
-        platform::Dataset& p = *w.MainTable;
-        p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
-        w.DBEdit2->reload();
-        EXPECT_THROW(w.ResolveRegiaoAgenteCliente(), platform::Abort) << "region 862 has no user rows";
-        EXPECT_EQ(ultima(), "Não existe Representante relacionado com este cliente!");
-        EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
-        EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
-        executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
-        const auto antes = ui.texts().size();
-        w.ResolveRegiaoAgenteCliente();
-        EXPECT_EQ(ui.texts().size(), antes) << ultima();
-        EXPECT_EQ(p.field("CODIGO_ENTIDADE_REPRESENTANTE").asInteger(), 8652);
-        EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862) << "the agent's exit ran";
-        EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
-        EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
-        EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
-        p.cancel();
-    });
+    for (const bool novo : {false, true}) {
+        SCOPED_TRACE(novo ? "a new order" : "order 8601");
+        executa("SAVEPOINT caso");
+        const CorpoDetalhe corpo = [&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Dataset& p = *w.MainTable;
+            if (novo) {
+                p.field("CODIGO_ENTIDADE_REPRESENTANTE").setValue(8651);
+                w.DBEdit1->reload();
+                w.DBEdit1Exit();
+                ASSERT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 861);
+            }
+            p.field("CODIGO_ENTIDADE_CLIENTE").setValue(8662);
+            w.DBEdit2->reload();
+            EXPECT_THROW(w.ResolveRegiaoAgenteCliente(), platform::Abort) << "region 862 has no user rows";
+            EXPECT_EQ(ultima(), "Não existe Representante relacionado com este cliente!");
+            EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
+            EXPECT_EQ(p.field("SEQUENCIAL_REGIAO_VENDA").asInteger(), 862);
+            executa("INSERT INTO tulva_fin.regiao_usuario (sequencial_regiao_venda, usuario) VALUES (862, 'OUTRO86')");
+            const auto antes = ui.texts().size();
+            w.ResolveRegiaoAgenteCliente();
+            EXPECT_EQ(ui.texts().size(), antes) << ultima();
+            EXPECT_EQ(p.field("CODIGO_ENTIDADE_REPRESENTANTE").asInteger(), 8652);
+            EXPECT_EQ(p.field("CODIGO_REPRESENTANTE").asInteger(), 862) << "the agent's exit ran";
+            EXPECT_EQ(p.field("NOME_FANTASIA_REPRESENTANTE").asString(), "AGENTE 862");
+            EXPECT_TRUE(w.Cliente_OK) << "the customer's exit ran";
+            EXPECT_EQ(p.field("CODIGO_CLIENTE").asInteger(), 8612);
+            EXPECT_EQ(p.field("REGIAO_VENDA").asString(), "SUL 86");
+            p.cancel();
+        };
+        if (novo) novoPedido(corpo);
+        else alteraPedido(8601, corpo);
+        lista_.reset();
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // Customer 8611 on order 8601 without a category, by the agent's categories: the first marked
@@ -1769,6 +1953,8 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
             " sequencial_condicao_pagamento) VALUES (862, 8601, 25, 30, 862)");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valida_minimo_parcelas,"
             " valor_minimo_parcela) VALUES (863, 'BOLETO 86', 'CO', '1', 1250)");
+    executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 861),"
+            " (863, 862)");
     struct Caso {
         const char* linhas; // what the case changes
         int tabela;         // NUMERO_TABELA written (0: none)
@@ -1776,29 +1962,31 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
         int condicao; // CODIGO_CONDICAO_PAGAMENTO written (0: none)
         bool condicaoAberta, condicaoOk;
         int especie; // ID_ESPECIE_COBRANCA written (0: none)
+        const char* especieDescrita; // DESCRICAO_ESPECIE_COBRANCA
         const char* minimo;
         bool especieAberta; // the box enabled and writable, its button enabled
         int especiesCliente;
     };
     const Caso casos[] = {
-        // One table of its own (type UN: both conditions, neither the main one); species 861 by link.
+        // One table of its own (type UN: both conditions, neither the main one); species 861 by link,
+        // undescribed: without a condition none of the customer's species is permitted.
         {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861)", 86, false, 0,
-         true, false, 861, "Não há", false, 1},
+         true, false, 861, "", "", false, 0},
         // Condition 87 marked main in the situation: proposed, the box open.
         {"UPDATE tulva_fin.condicao_situacao SET principal = 1 WHERE sequencial_condicao_pagamento = 862", 86, false, 87, true,
-         false, 861, "Não há", false, 1},
+         false, 861, "CARTEIRA 86", "Não há", false, 1},
         // Its default table of two (type CO: only condition 87 is on its prices).
         {"INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES (8611, 862, 1)", 87,
-         true, 87, false, true, 861, "Não há", false, 1},
+         true, 87, false, true, 861, "CARTEIRA 86", "Não há", false, 1},
         // No table of its own: the agent's only one; two species of its own, 863 the default.
         {"DELETE FROM tulva_fin.cliente_tabela_preco; INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco,"
          " codigo_representante) VALUES (862, 861); INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca,"
          " codigo_cliente, padrao) VALUES (863, 8611, 1)",
-         87, false, 87, false, true, 863, "1.250,00", true, 2},
+         87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", true, 2},
         // The automatic species of a customer without species of its own: the company's.
         {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
          " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
-         87, false, 87, false, true, 863, "1.250,00", false, 0},
+         87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);
@@ -1830,7 +2018,7 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
             EXPECT_EQ(w.B_CondicaoPagamento->isEnabled(), c.condicaoAberta);
             EXPECT_EQ(w.CondicaoPagamento_OK, c.condicaoOk);
             EXPECT_EQ(p.field("ID_ESPECIE_COBRANCA").asInteger(), c.especie);
-            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especie == 861 ? "CARTEIRA 86" : "BOLETO 86");
+            EXPECT_EQ(p.field("DESCRICAO_ESPECIE_COBRANCA").asString(), c.especieDescrita);
             EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), c.minimo);
             EXPECT_EQ(w.DBEdit11->isEnabled() && !w.DBEdit11->isReadOnly(), c.especieAberta);
             EXPECT_EQ(w.B_EspecieCobranca->isEnabled(), c.especieAberta);

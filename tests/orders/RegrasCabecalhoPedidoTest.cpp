@@ -345,6 +345,237 @@ TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
     }
 }
 
+// ResolveRegiaoAgenteCliente: no agent of the customer's region refused on the customer box (or
+// its panel when the box is closed); a single one replaces a typed agent; several keep it.
+TEST(RegrasCabecalho, TheCustomersRegionAgentIsRefusedWhenNoneAndReplacesTheAgentWhenSingle)
+{
+    struct Caso {
+        int agentes;
+        bool agenteInformado, caixaCliente;
+        const char* foco; // nullptr: no refusal
+        bool substitui;
+    } const casos[] = {
+        {0, true, true, "DBEdit2", false},  {0, false, false, "Panel_AgenteCliente", false}, {1, true, true, nullptr, true},
+        {1, false, true, nullptr, false},   {2, true, true, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.agentes << " " << c.agenteInformado << " " << c.caixaCliente);
+        const SaidaRegiaoAgente s = RegiaoAgenteCliente(c.agentes, c.agenteInformado, c.caixaCliente);
+        ASSERT_EQ(s.recusa.has_value(), c.foco != nullptr);
+        if (s.recusa) {
+            EXPECT_EQ(s.recusa->texto, "Não existe Representante relacionado com este cliente!");
+            EXPECT_EQ(s.recusa->campo, c.foco);
+        }
+        EXPECT_EQ(s.substituiAgente, c.substitui);
+    }
+}
+
+// The typed category: a candidate of the mode passes, billing missing products opens the return
+// note's panel and waits for the note, any other clears a note it held; no candidate is refused on
+// its box (after its description is written).
+TEST(RegrasCabecalho, ATypedCategoryIsACandidateOfTheModeAndDecidesTheReturnNote)
+{
+    struct Caso {
+        bool candidata;
+        int faltas;
+        bool temNota;
+        bool ok, limpa, painel, notaOk, recusa;
+    } const casos[] = {
+        {true, 0, false, true, false, false, true, false}, {true, 0, true, true, true, false, true, false},
+        {true, 1, true, true, false, true, false, false},  {true, 1, false, true, false, true, false, false},
+        {false, 1, true, false, true, false, true, true},  {false, 0, false, false, false, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.candidata << " " << c.faltas << " " << c.temNota);
+        const SaidaCategoria s = CategoriaDigitada({"VENDA 86", c.candidata, c.faltas, c.temNota});
+        EXPECT_EQ(s.descricao, "VENDA 86");
+        EXPECT_EQ(s.categoriaOk, c.ok);
+        EXPECT_EQ(s.limpaNotaDevolucao, c.limpa);
+        EXPECT_EQ(s.painelNotaDevolucao, c.painel);
+        EXPECT_EQ(s.notaDevolucaoOk, c.notaOk);
+        ASSERT_EQ(s.recusa.has_value(), c.recusa);
+        if (s.recusa) {
+            EXPECT_EQ(s.recusa->texto, "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
+                                       "ou se está ativa!");
+            EXPECT_EQ(s.recusa->campo, "DBEdit3");
+        }
+    }
+}
+
+// The section brings its link's table and sets both flags; an unknown one changes nothing. The
+// remittance customer of another agent is refused without an abort and both boxes cleared. The
+// team and the port describe what they found, an unknown code silently empties the text.
+TEST(RegrasCabecalho, SectionRemittanceTeamAndPortWriteWhatTheyReadAndTellOnlyOfTheRemittance)
+{
+    const SaidaSecao secao = SecaoDigitada({true, "ACOUGUE", 87, "TABELA 87", 862});
+    EXPECT_TRUE(secao.escreve);
+    EXPECT_TRUE(secao.secaoOk);
+    EXPECT_EQ(secao.numeroTabela.toInt(), 87);
+    EXPECT_EQ(secao.sequencialTabela.toInt(), 862);
+    EXPECT_EQ(secao.descricao.toString(), "ACOUGUE");
+    EXPECT_EQ(secao.descricaoTabela.toString(), "TABELA 87");
+    const SaidaSecao desconhecida = SecaoDigitada({});
+    EXPECT_FALSE(desconhecida.escreve);
+    EXPECT_FALSE(desconhecida.secaoOk);
+
+    const SaidaClienteRemessa vinculado = ClienteRemessaDigitado(QString("MERCADO CENTRAL 86 LTDA"));
+    EXPECT_EQ(vinculado.razao.toString(), "MERCADO CENTRAL 86 LTDA");
+    EXPECT_FALSE(vinculado.limpaCliente);
+    EXPECT_FALSE(vinculado.aviso);
+    const SaidaClienteRemessa outro = ClienteRemessaDigitado(nulo);
+    EXPECT_TRUE(outro.razao.isNull());
+    EXPECT_TRUE(outro.limpaCliente);
+    ASSERT_TRUE(outro.aviso);
+    EXPECT_EQ(outro.aviso->texto, "Cliente não Encontrado");
+    EXPECT_EQ(outro.aviso->tipo, QMessageBox::Critical);
+    EXPECT_TRUE(outro.aviso->campo.isEmpty());
+
+    const SaidaDescricao equipe = EquipeVendaDigitada(true, 861, QString("EQUIPE 86"));
+    EXPECT_EQ(equipe.chave.toInt(), 861);
+    EXPECT_EQ(equipe.descricao.toString(), "EQUIPE 86");
+    const SaidaDescricao semEquipe = EquipeVendaDigitada(false, 861, QString("EQUIPE 86"));
+    EXPECT_TRUE(semEquipe.chave.isNull());
+    EXPECT_TRUE(semEquipe.descricao.isNull());
+    EXPECT_EQ(PortoDigitado(QString("PORTO DE SANTOS")), "PORTO DE SANTOS");
+    EXPECT_EQ(PortoDigitado(nulo), "");
+}
+
+// The typed price table: blocked before anything (even one of the customer's), then not the
+// customer's nor the agent's; an accepted one brings its type and its negotiated-quantity flags
+// (per order "P" or per item "I" only with a unit variation), and for country 5860 its currency
+// index (the index's table's flags; without an index row the flags and columns emptied, index 0).
+TEST(RegrasCabecalho, ATypedPriceTableIsRefusedBlockedThenNotOwnedAndBringsItsFlagsAndIndex)
+{
+    const auto leitura = [](const char* situacao, bool pertence) {
+        LeituraTabelaPreco l;
+        l.situacao = situacao;
+        l.pertence = pertence;
+        l.sequencial = 862;
+        l.tipoPreco = "CO";
+        l.tipoQtdeNegociada = QString("P");
+        l.variacaoUnidadeVendida = 1;
+        l.descricao = "TABELA MIX 87";
+        return l;
+    };
+    struct Recusada {
+        const char* situacao;
+        bool pertence;
+        const char* texto;
+    } const recusadas[] = {
+        {"B", true, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"B", false, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"L", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+    };
+    for (const Recusada& c : recusadas) {
+        SCOPED_TRACE(testing::Message() << c.situacao << " " << c.pertence);
+        const SaidaTabelaPreco s = TabelaPrecoDigitada(leitura(c.situacao, c.pertence));
+        ASSERT_TRUE(s.recusa);
+        EXPECT_EQ(s.recusa->texto, c.texto);
+        EXPECT_EQ(s.recusa->campo, "DBEdit5");
+        EXPECT_TRUE(s.sequencial.isNull()) << "a refused table writes no key";
+        EXPECT_FALSE(s.indiceDolar);
+    }
+
+    struct Aceita {
+        const char* tipoQtde;
+        int variacao;
+        bool mix, porItem, colunas;
+    } const aceitas[] = {
+        {"P", 1, true, false, true}, {"I", 1, false, true, true}, {"P", 0, false, false, false},
+        {"I", 2, false, false, true}, {"", 1, false, false, true},
+    };
+    for (const Aceita& c : aceitas) {
+        SCOPED_TRACE(testing::Message() << c.tipoQtde << " " << c.variacao);
+        LeituraTabelaPreco l = leitura("", true);
+        l.tipoQtdeNegociada = QString(c.tipoQtde);
+        l.variacaoUnidadeVendida = c.variacao;
+        const SaidaTabelaPreco s = TabelaPrecoDigitada(l);
+        EXPECT_FALSE(s.recusa);
+        EXPECT_EQ(s.sequencial.toInt(), 862);
+        EXPECT_EQ(s.tipoPreco, "CO");
+        EXPECT_EQ(s.descricao, "TABELA MIX 87");
+        EXPECT_EQ(s.exibirQtdeNegociadaMix, c.mix);
+        EXPECT_EQ(s.qtdeNegociadaPorItem, c.porItem);
+        EXPECT_EQ(s.colunasUnidades, c.colunas);
+        EXPECT_FALSE(s.indiceDolar) << "outside country 5860";
+    }
+
+    LeituraTabelaPreco comIndice = leitura("L", true);
+    comIndice.paisIndice = comIndice.temIndice = true;
+    comIndice.descricaoIndice = "DOLAR";
+    comIndice.codigoIndice = 7;
+    comIndice.tipoQtdeIndice = "I";
+    comIndice.variacaoIndice = 1;
+    const SaidaTabelaPreco i = TabelaPrecoDigitada(comIndice);
+    EXPECT_EQ(i.descricao, "TABELA MIX 87 - DOLAR");
+    ASSERT_TRUE(i.indiceDolar);
+    EXPECT_EQ(*i.indiceDolar, 7);
+    EXPECT_EQ(i.tipoQtdeNegociada.toString(), "I");
+    EXPECT_EQ(i.variacaoUnidadeVendida.toInt(), 1);
+    EXPECT_FALSE(i.exibirQtdeNegociadaMix);
+    EXPECT_TRUE(i.qtdeNegociadaPorItem);
+
+    LeituraTabelaPreco semIndice = leitura("L", true);
+    semIndice.paisIndice = true;
+    const SaidaTabelaPreco n = TabelaPrecoDigitada(semIndice);
+    EXPECT_EQ(n.descricao, "TABELA MIX 87");
+    ASSERT_TRUE(n.indiceDolar);
+    EXPECT_EQ(*n.indiceDolar, 0);
+    EXPECT_TRUE(n.tipoQtdeNegociada.isNull());
+    EXPECT_TRUE(n.variacaoUnidadeVendida.isNull());
+    EXPECT_FALSE(n.exibirQtdeNegociadaMix || n.qtdeNegociadaPorItem || n.colunasUnidades);
+}
+
+// The typed charge species: with a condition, one not permitted for it is refused and cleared;
+// then (unless the species is found automatically) the customer's list decides while the customer
+// has species, the agent's otherwise; an accepted card species shows the card panel. Without a
+// condition nothing is described, the owner checks still run.
+TEST(RegrasCabecalho, ATypedSpeciesIsPermittedForTheConditionThenTheCustomersOrTheAgents)
+{
+    struct Caso {
+        bool condicao, encontrada, automatica, listaCliente, doCliente, doAgente;
+        const char* recusa; // nullptr: accepted
+        bool limpa, escreve, cartao;
+    } const casos[] = {
+        {true, false, false, true, true, true, "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!", true,
+         false, false},
+        {true, true, false, true, false, true, "Essa Espécie Cobrança não é autorizada para este Cliente!", false, true, false},
+        {true, true, false, false, true, false, "Essa Espécie Cobrança não é deste Representante!", false, true, false},
+        {true, true, false, true, true, false, nullptr, false, true, true},
+        {true, true, false, false, false, true, nullptr, false, true, true},
+        {true, true, true, true, false, false, nullptr, false, true, true},
+        {false, false, false, false, false, false, "Essa Espécie Cobrança não é deste Representante!", false, false, false},
+        {false, false, false, false, false, true, nullptr, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.condicao << c.encontrada << c.automatica << c.listaCliente << c.doCliente << c.doAgente);
+        LeituraEspecie l;
+        l.condicaoInformada = c.condicao;
+        l.encontrada = c.encontrada;
+        l.descricao = "CARTAO 86";
+        l.tipo = "CT";
+        l.validaMinimoParcelas = "1";
+        l.valorMinimoParcela = 1250.5;
+        l.buscaAutomatica = c.automatica;
+        l.especiesDoCliente = c.listaCliente;
+        l.doCliente = c.doCliente;
+        l.doRepresentante = c.doAgente;
+        const SaidaEspecie s = EspecieDigitada(l);
+        ASSERT_EQ(s.recusa.has_value(), c.recusa != nullptr);
+        if (s.recusa) EXPECT_EQ(s.recusa->texto, c.recusa);
+        EXPECT_EQ(s.especieOk, c.recusa == nullptr);
+        EXPECT_EQ(s.limpa, c.limpa);
+        EXPECT_EQ(s.escreve, c.escreve);
+        if (s.escreve) {
+            EXPECT_EQ(s.descricao, "CARTAO 86");
+            EXPECT_EQ(s.tipo, "CT");
+            EXPECT_EQ(s.valorMinimo, "1.250,50");
+        }
+        EXPECT_EQ(s.cartao, c.cartao);
+    }
+}
+
 } // namespace
 
 // The customer's address checks in their order: the entity's postal code, its city, the city's

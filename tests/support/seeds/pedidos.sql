@@ -11,8 +11,8 @@
 -- 8602 (by weight) and 8603 (packs, 0,5 kg; the table of type "UN", any condition); conditions 861
 -- (code 86, one instalment) and 862 (code 87, 30 days), both allowed to the customers' situation
 -- 861 ("NORMAL 86") in every company; charge species 861 (carteira,
--- minimum order 100,00 for agent 861) and 862 (card); port 861; company 1's weekends of January
--- and February 2026 as days without collection.
+-- minimum order 100,00 for agent 861) and 862 (card), both allowed with both conditions; port 861;
+-- company 1's weekends of January and February 2026 as days without collection.
 --
 -- Orders of company 1, agent 861, customer 8611, table 861, condition 861, species 861, region
 -- 861 (values are the items' own: unit items of a KG product at 2,5 kg the unit):
@@ -90,6 +90,8 @@ INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_
 INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (86, 1, 0), (87, 1, 30);
 INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (861, 861), (861, 862);
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (861, 'CARTEIRA 86', 'CA'), (862, 'CARTAO 86', 'CT');
+INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES
+  (861, 861), (861, 862), (862, 861), (862, 862);
 INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante, pedido_minimo) VALUES
   (861, 861, 100), (862, 861, 0);
 INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (861, 8611);
