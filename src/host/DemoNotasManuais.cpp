@@ -16,7 +16,7 @@ namespace tulva::host {
 namespace {
 
 // The sample manual note the layout road prints: note 9891 of company 1 (stored 9891, species NF,
-// series U, category 9891) to the sample customer 9001, three items (1.800,00 + 800,00 + 420,00 =
+// series U, category 9891) to customer 9891 (entity 9891, a company in Campo Grande), three items (1.800,00 + 800,00 + 420,00 =
 // 3.020,00), ICMS 12% on 3.020,00 (362,40) on CFOP 5101, FOB, one title 9891-1 of 3.020,00 due in
 // 30 days. Printing marks it and renumbers it and its title, so every run puts it back in typing
 // with its stored number first.
@@ -25,6 +25,14 @@ void CadastrosNotaImpressa(platform::Connection& banco)
     const char* const cadastros[] = {
         R"(INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
            VALUES (5101, 'Venda de produção do estabelecimento') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, tipo_entidade, cpf_cnpj, rg_inscricao, endereco,
+                  numero, bairro, cidade, uf, cep, fone)
+           VALUES (9891, 9891, 'Açougue Três Irmãos Ltda', 1, 'J', '33444555000181', '283111222', 'Rua 14 de Julho', '2300',
+                   'Centro', 'Campo Grande', 'MS', '79002-333', '(67) 3321-4455') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, id_entidade, endereco, numero, bairro,
+                  cidade, uf, cep, fone)
+           VALUES (9891, 'Açougue Três Irmãos Ltda', 'J', '33444555000181', 9891, 'Rua 14 de Julho', '2300', 'Centro',
+                   'Campo Grande', 'MS', '79002-333', '(67) 3321-4455') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie)
            VALUES (9891, 'VENDA MANUAL (DEMONSTRAÇÃO)', 'U', 'NF') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 7000) ON CONFLICT DO NOTHING)",
@@ -32,7 +40,7 @@ void CadastrosNotaImpressa(platform::Connection& banco)
                   codigo_cliente, sequencial_categoria_pedido, data_emissao, data_saida, observacoes_corpo, total_produtos, frete,
                   despesas_acessorias, valor_ipi, valor_total, tipo_frete, quantidade_volumes, especie_volumes, peso_liquido,
                   peso_bruto)
-           VALUES (9891, 9891, 'U', 'NF', 'G', 'M', 1, 9001, 9891, current_date, current_date, 'Entregar na doca 2',
+           VALUES (9891, 9891, 'U', 'NF', 'G', 'M', 1, 9891, 9891, current_date, current_date, 'Entregar na doca 2',
                    3020.00, 0, 0, 0, 3020.00, 'F', 9, 'CAIXA', 95, 99) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
                   codigo_unidade_medida, quantidade, peso, valor_unitario, valor_total, aliquota_icms_nfe, situacao_icms)
@@ -46,7 +54,7 @@ void CadastrosNotaImpressa(platform::Connection& banco)
             WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 9891))",
         R"(INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,
                   data_emissao, data_vencimento, data_vencimento_original, valor, sequencial_especie_titulo)
-           VALUES (98911, 1, '9891-1', 9001, current_date, current_date + 30, current_date + 30, 3020.00, 9001)
+           VALUES (98911, 1, '9891-1', 9891, current_date, current_date + 30, current_date + 30, 3020.00, 9001)
            ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
            SELECT 98911, 9891
@@ -114,7 +122,7 @@ void ImprimeNotaDemonstracao(platform::Connection& banco, const QString& pasta, 
         throw platform::Error(QStringLiteral("A nota 9891 não foi gravada como impressa"));
     const QString formulario = QString::number(n.value(0, 1).toLongLong()).rightJustified(6, u'0');
     out << "  the form (ESC/P): " << job.fileName() << ", " << bytes.size() << " bytes; its lines with the note:" << Qt::endl;
-    const QStringList procurados = {formulario, QStringLiteral("Cliente"), QStringLiteral("BOVINA"), QStringLiteral("3.020,00")};
+    const QStringList procurados = {formulario, QStringLiteral("Irm"), QStringLiteral("BOVINA"), QStringLiteral("3.020,00")};
     for (const QByteArray& linha : bytes.split('\n')) {
         const QString texto = SemControles(linha);
         for (const QString& p : procurados)
@@ -146,12 +154,6 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out)
         R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (9001, 'Mercado Central de Alimentos S.A.', 1)
            ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_fin.cliente SET id_entidade = 9001 WHERE codigo_cliente = 9001 AND id_entidade IS NULL)",
-        // The printed note's addressee: the entity takes the customer's registration and address.
-        R"(UPDATE tulva_ven.entidade e
-              SET tipo_entidade = c.tipo_pessoa, cpf_cnpj = c.cpf_cnpj, endereco = c.endereco, numero = c.numero,
-                  bairro = c.bairro, cidade = c.cidade, uf = c.uf, cep = c.cep, fone = c.fone
-             FROM tulva_fin.cliente c
-            WHERE e.id_entidade = 9001 AND c.codigo_cliente = 9001 AND e.endereco IS NULL)",
         R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
            VALUES (9881, 9881, '30/60 DIAS (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias)
