@@ -49,7 +49,8 @@ const ContaDemonstracao& Conta(EstradaCobranca estrada)
 
 QString Valor(const QVariant& v) { return QStringLiteral("R$ %1").arg(v.toDouble(), 0, 'f', 2).replace(u'.', u','); }
 
-void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out)
+void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out,
+                const QList<double>& notas)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("roteiro.txt"));
@@ -62,6 +63,7 @@ void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QStr
     o.exportName = exportacao;
     o.company = kEmpresa;
     o.roteiro = arquivo;
+    o.notas = notas;
     QString erros;
     QTextStream err(&erros);
     if (RunHost(o, out, err) != 0) throw platform::Error(erros.trimmed());

@@ -36,7 +36,9 @@ QString Valor(const QVariant& valor);
 // Runs a window of the library (a bare name, "tulvacob"): a window export, or one of the host's own
 // windows, through tulva-host's session on company 1, playing the roteiro in its windows (see
 // Roteiro.h); what the host says goes to out, a failed run is an error with the host's report.
-void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out);
+// notas: for a manual-note layout export, the notes (SEQUENCIAL_NOTA_SAIDA) it prints.
+void RodaNoHost(const QString& biblioteca, const QString& exportacao, const QString& roteiro, QTextStream& out,
+                const QList<double>& notas = {});
 
 // The run's settings while it lives: a copy of the deployed ones with the given keys changed, in
 // a private folder (they hold the role's password) named by TULVA_CONFIG, whose earlier value

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTextStream>
 
 namespace tulva::host {
@@ -12,6 +13,10 @@ namespace tulva::host {
 // from the list and closes it for emission, which lists its divergence (it has no items). The
 // note, its titles and its divergence are printed on out. Company 1's sales parameters are set for
 // the run (NF-e in production, species NFe, series 1) and given back after it.
-void DemoNotasManuais(QTextStream& out);
+// Then the sample manual note 9891 (three items, ICMS, one title; put back in typing with its
+// stored number on every run) is printed through ex_impressao_nota_avulsa_quendal, its printer
+// dialog confirmed, into pasta/notas-manuais: the job's file and a few of its lines are printed,
+// with the note as recorded (situation, form number from company 1's form sequence, title).
+void DemoNotasManuais(const QString& pasta, QTextStream& out);
 
 } // namespace tulva::host

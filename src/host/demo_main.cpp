@@ -84,7 +84,8 @@ int main(int argc, char** argv)
         "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
         "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
         "  notas-manuais  a manual note typed in tulvafat's manual-note list through tulva-host, saved with its number\n"
-        "           and its condition's titles, then closed for emission, which lists its divergence\n\n"
+        "           and its condition's titles, then closed for emission, which lists its divergence; a sample manual note\n"
+        "           with items printed through ex_impressao_nota_avulsa_quendal into a file\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
-        else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(cout);
+        else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;
