@@ -202,6 +202,12 @@ SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool reg
     return s;
 }
 
+bool TabelaPertencePedido(const DonoTabelaPreco& d)
+{
+    if (d.descentralizada && !d.daEmpresa) return false;
+    return d.doCliente || (d.doRepresentante && !d.clienteTemTabelas);
+}
+
 SaidaTabelaPreco TabelaPrecoDigitada(const LeituraTabelaPreco& l)
 {
     SaidaTabelaPreco s;

@@ -179,6 +179,18 @@ SaidaCondicaoPagamento CondicaoPagamentoDigitada(const QString& codigo, bool reg
 
 // --- the price table -------------------------------------------------------------------
 
+// What decides whether a price table is the order's: its links and company as the order sees them.
+struct DonoTabelaPreco {
+    bool doCliente = false;         // linked to the order's customer (CLIENTE_TABELA_PRECO)
+    bool doRepresentante = false;   // linked to the order's agent (TABELA_PRECO_REPRESENTANTE)
+    bool clienteTemTabelas = false; // the customer has some table of its own in CLIENTE_TABELA_PRECO
+    bool descentralizada = false;   // tabela_preco_descentralizada 1
+    bool daEmpresa = false;         // the table's CODIGO_EMPRESA is the order's company
+};
+// The customer's tables are the order's; the agent's only when the customer has none; with
+// decentralised tables either only in the order's company.
+bool TabelaPertencePedido(const DonoTabelaPreco& d);
+
 // What the price table's exit reads of a typed number, in one statement.
 struct LeituraTabelaPreco {
     QString situacao;            // the situation of the latest occurrence of the tables of that number ('B' blocked)

@@ -209,9 +209,11 @@ SELECT t.descricao AS "Descrição", t.numero_tabela AS "Número", t.descricao, 
  ORDER BY t.numero_tabela)";
 
 // What the price table's exit reads of a typed number, in one statement: the situation of the
-// latest occurrence of the tables of that number; the table the customer owns or, the customer
-// owning none, the agent's (of the order's company when tables are decentralised); the
-// description by the settings; the currency index of the table in the list's company.
+// latest occurrence of the tables of that number; each table of that number (one row each, in key
+// order; one row of Nulls when there is none) with what TabelaPertencePedido weighs: its links to
+// the customer and the agent, whether it is of the order's company, whether the customer has
+// tables of its own; the description by the settings; the currency index of the table in the
+// list's company.
 const char* const kSqlTabelaDigitada = R"(/*PRG# 0263*/
 SELECT (SELECT o.situacao FROM tulva_ven.ocorrencia_tabela_preco o
           JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = o.sequencial_tabela_preco
@@ -223,26 +225,30 @@ SELECT (SELECT o.situacao FROM tulva_ven.ocorrencia_tabela_preco o
            AND ((CAST(:descentralizada AS integer) <> 1 AND NOT CAST(:pais_indice AS boolean))
                 OR t.codigo_empresa = CAST(:empresa_lista AS numeric))
          ORDER BY t.sequencial_tabela_preco LIMIT 1) AS descricao,
-       ix.descricao AS descricao_indice, ix.codigo_indice, ix.tipo_qtde_negociada AS tipo_qtde_indice, ix.variacao AS variacao_indice
+       ix.descricao AS descricao_indice, ix.codigo_indice, ix.tipo_qtde_negociada AS tipo_qtde_indice, ix.variacao AS variacao_indice,
+       coalesce(d.do_cliente, false) AS do_cliente, coalesce(d.do_representante, false) AS do_representante,
+       coalesce(d.da_empresa, false) AS da_empresa,
+       EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct WHERE ct.codigo_cliente = CAST(:cliente AS numeric))
+         AS cliente_tem_tabelas
   FROM (SELECT 1) u
   LEFT JOIN LATERAL (
-        SELECT t.sequencial_tabela_preco, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida
+        SELECT t.sequencial_tabela_preco, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida,
+               EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct
+                        WHERE ct.codigo_cliente = CAST(:cliente AS numeric)
+                          AND ct.sequencial_tabela_preco = t.sequencial_tabela_preco) AS do_cliente,
+               EXISTS (SELECT 1 FROM tulva_ven.tabela_preco_representante r
+                        WHERE r.sequencial_tabela_preco = t.sequencial_tabela_preco
+                          AND r.codigo_representante = CAST(:representante AS numeric)) AS do_representante,
+               coalesce(t.codigo_empresa = CAST(:empresa AS numeric), false) AS da_empresa
           FROM tulva_ven.tabela_preco t
-         WHERE t.numero_tabela = CAST(:numero AS numeric)
-           AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric))
-           AND (EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct
-                         WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND ct.sequencial_tabela_preco = t.sequencial_tabela_preco)
-                OR (EXISTS (SELECT 1 FROM tulva_ven.tabela_preco_representante r
-                             WHERE r.sequencial_tabela_preco = t.sequencial_tabela_preco
-                               AND r.codigo_representante = CAST(:representante AS numeric))
-                    AND NOT EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct WHERE ct.codigo_cliente = CAST(:cliente AS numeric))))
-         ORDER BY t.sequencial_tabela_preco LIMIT 1) d ON true
+         WHERE t.numero_tabela = CAST(:numero AS numeric)) d ON true
   LEFT JOIN LATERAL (
         SELECT i.descricao, i.codigo_indice, coalesce(p.tipo_qtde_negociada, 'I') AS tipo_qtde_negociada,
                coalesce(p.variacao_unidade_vendida, 0) AS variacao
           FROM tulva_ven.tabela_preco p JOIN tulva_fin.indice i ON i.codigo_indice = p.codigo_indice
          WHERE p.numero_tabela = CAST(:numero AS numeric) AND p.codigo_empresa = CAST(:empresa_lista AS numeric)
-         ORDER BY p.sequencial_tabela_preco LIMIT 1) ix ON true)";
+         ORDER BY p.sequencial_tabela_preco LIMIT 1) ix ON true
+ ORDER BY d.sequencial_tabela_preco)";
 
 const char* const kSqlCategoria = R"(/*PRG# 0263*/
 SELECT c.bloqueio_por_limite, c.necessita_aprovacao, c.sub_operacao, c.gerar_nota_remessa, c.informar_qtde_aux_mov_estoque,
@@ -1958,11 +1964,21 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
                                              {u"representante"_s, valor("CODIGO_REPRESENTANTE")}});
     LeituraTabelaPreco l;
     l.situacao = platform::textOf(r.value(0, 0));
-    l.pertence = !platform::isNull(r.value(0, 1));
-    l.sequencial = r.value(0, 1);
-    l.tipoPreco = platform::textOf(r.value(0, 2));
-    l.tipoQtdeNegociada = r.value(0, 3);
-    l.variacaoUnidadeVendida = r.value(0, 4).toInt();
+    // The first table of that number the ownership rule accepts is the order's.
+    for (int linha = 0; linha < r.rowCount() && !l.pertence; ++linha) {
+        if (platform::isNull(r.value(linha, 1))) continue;
+        const DonoTabelaPreco dono{.doCliente = r.value(linha, 10).toBool(),
+                                   .doRepresentante = r.value(linha, 11).toBool(),
+                                   .clienteTemTabelas = r.value(linha, 13).toBool(),
+                                   .descentralizada = descentralizada,
+                                   .daEmpresa = r.value(linha, 12).toBool()};
+        if (!TabelaPertencePedido(dono)) continue;
+        l.pertence = true;
+        l.sequencial = r.value(linha, 1);
+        l.tipoPreco = platform::textOf(r.value(linha, 2));
+        l.tipoQtdeNegociada = r.value(linha, 3);
+        l.variacaoUnidadeVendida = r.value(linha, 4).toInt();
+    }
     l.descricao = platform::textOf(r.value(0, 5));
     l.paisIndice = pais;
     l.temIndice = !platform::isNull(r.value(0, 7));

@@ -440,6 +440,43 @@ TEST(RegrasCabecalho, SectionRemittanceTeamAndPortWriteWhatTheyReadAndTellOnlyOf
     EXPECT_EQ(PortoDigitado(nulo), "");
 }
 
+// Whose price table it is: the customer's tables always, the agent's only while the customer has
+// none of its own, and with decentralised tables only those of the order's company.
+TEST(RegrasCabecalho, APriceTableIsTheCustomersOrWithoutCustomerTablesTheAgentsInTheCompanyWhenDecentralised)
+{
+    struct Caso {
+        bool doCliente, doRepresentante, clienteTemTabelas, descentralizada, daEmpresa;
+        bool pertence;
+    } const casos[] = {
+        // without customer tables: the agent's, in any company unless decentralised
+        {false, true, false, false, false, true},
+        {false, true, false, false, true, true},
+        {false, true, false, true, true, true},
+        {false, true, false, true, false, false},
+        {false, false, false, false, true, false},
+        {false, false, false, true, true, false},
+        // with customer tables: only the customer's, the agent's no longer
+        {true, false, true, false, false, true},
+        {true, true, true, false, true, true},
+        {true, false, true, true, true, true},
+        {true, true, true, true, false, false},
+        {false, true, true, false, true, false},
+        {false, true, true, true, true, false},
+        {false, false, true, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "cliente " << c.doCliente << " representante " << c.doRepresentante
+                                        << " cliente com tabelas " << c.clienteTemTabelas << " descentralizada "
+                                        << c.descentralizada << " da empresa " << c.daEmpresa);
+        EXPECT_EQ(TabelaPertencePedido({.doCliente = c.doCliente,
+                                        .doRepresentante = c.doRepresentante,
+                                        .clienteTemTabelas = c.clienteTemTabelas,
+                                        .descentralizada = c.descentralizada,
+                                        .daEmpresa = c.daEmpresa}),
+                  c.pertence);
+    }
+}
+
 // The typed price table: blocked before anything (even one of the customer's), then not the
 // customer's nor the agent's; an accepted one brings its type and its negotiated-quantity flags
 // (per order "P" or per item "I" only with a unit variation), and for country 5860 its currency
