@@ -257,33 +257,22 @@ SELECT c.bloqueio_por_limite, c.necessita_aprovacao, c.sub_operacao, c.gerar_not
  WHERE c.sequencial_categoria_pedido = :SEQUENCIAL_CATEGORIA_PEDIDO)";
 
 // The price tables a newly chosen customer without sections may bring, in one statement: the
-// customer's own (its default first) and the agent's, neither cancelled and of the order's company
-// when tables are decentralised, each kind with its count and its first table.
+// customer's own not cancelled (dono 0, its default first) and the agent's not cancelled (dono 1),
+// each with whether it is of the order's company; TabelaPertencePedido then decides which count.
 const char* const kSqlTabelasCliente = R"(/*PRG# 0263*/
-WITH cli AS (
-  SELECT t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida,
-         coalesce(ct.padrao, 0) AS padrao
-    FROM tulva_fin.cliente_tabela_preco ct
-    JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ct.sequencial_tabela_preco
-   WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND coalesce(t.cancelado, 0) <> 1
-     AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric))),
-rep AS (
-  SELECT t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada, t.variacao_unidade_vendida,
-         0 AS padrao
-    FROM tulva_ven.tabela_preco_representante r
-    JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = r.sequencial_tabela_preco
-   WHERE r.codigo_representante = CAST(:representante AS numeric) AND coalesce(t.cancelado, 0) <> 1
-     AND (CAST(:descentralizada AS integer) <> 1 OR t.codigo_empresa = CAST(:empresa AS numeric)))
-SELECT 0 AS dono, (SELECT count(*) FROM cli) AS tabelas, x.numero_tabela, x.sequencial_tabela_preco, x.descricao, x.tipo_preco,
-       x.tipo_qtde_negociada, x.variacao_unidade_vendida
-  FROM (SELECT 1) u
-  LEFT JOIN LATERAL (SELECT * FROM cli ORDER BY cli.padrao DESC, cli.numero_tabela, cli.sequencial_tabela_preco LIMIT 1) x ON true
+SELECT 0 AS dono, t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada,
+       t.variacao_unidade_vendida, coalesce(t.codigo_empresa = CAST(:empresa AS numeric), false) AS da_empresa,
+       coalesce(ct.padrao, 0) AS padrao
+  FROM tulva_fin.cliente_tabela_preco ct
+  JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ct.sequencial_tabela_preco
+ WHERE ct.codigo_cliente = CAST(:cliente AS numeric) AND coalesce(t.cancelado, 0) <> 1
 UNION ALL
-SELECT 1, (SELECT count(*) FROM rep), y.numero_tabela, y.sequencial_tabela_preco, y.descricao, y.tipo_preco,
-       y.tipo_qtde_negociada, y.variacao_unidade_vendida
-  FROM (SELECT 1) u
-  LEFT JOIN LATERAL (SELECT * FROM rep ORDER BY rep.numero_tabela, rep.sequencial_tabela_preco LIMIT 1) y ON true
- ORDER BY 1)";
+SELECT 1, t.numero_tabela, t.sequencial_tabela_preco, t.descricao, t.tipo_preco, t.tipo_qtde_negociada,
+       t.variacao_unidade_vendida, coalesce(t.codigo_empresa = CAST(:empresa AS numeric), false), 0
+  FROM tulva_ven.tabela_preco_representante r
+  JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = r.sequencial_tabela_preco
+ WHERE r.codigo_representante = CAST(:representante AS numeric) AND coalesce(t.cancelado, 0) <> 1
+ ORDER BY 1, 9 DESC, 2, 3)";
 
 // The payment conditions a newly chosen customer may bring, in one statement: the lookup's list
 // (the customer's situation in the order's company, with instalments, valid for the order's
@@ -2572,17 +2561,22 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoDoCliente()
     const platform::Result r = banco().exec(QString::fromUtf8(kSqlTabelasCliente),
                                             {{u"cliente"_s, valor("CODIGO_CLIENTE")},
                                              {u"representante"_s, valor("CODIGO_REPRESENTANTE")},
-                                             {u"descentralizada"_s, descentralizada ? 1 : 0},
                                              {u"empresa"_s, valor("CODIGO_EMPRESA")}});
     LeituraTabelasCliente l;
-    const auto tabela = [&r](int linha) {
-        return TabelaCandidata{r.value(linha, 2), r.value(linha, 3), r.value(linha, 4),
-                               r.value(linha, 5), r.value(linha, 6), r.value(linha, 7)};
-    };
-    l.tabelasCliente = r.value(0, 1).toInt();
-    l.doCliente = tabela(0);
-    l.tabelasRepresentante = r.value(1, 1).toInt();
-    l.doRepresentante = tabela(1);
+    // The customer's rows come first: the agent's count only while none of them is the order's.
+    for (int linha = 0; linha < r.rowCount(); ++linha) {
+        const bool doCliente = r.value(linha, 0).toInt() == 0;
+        const DonoTabelaPreco dono{.doCliente = doCliente,
+                                   .doRepresentante = !doCliente,
+                                   .clienteTemTabelas = l.tabelasCliente > 0,
+                                   .descentralizada = descentralizada,
+                                   .daEmpresa = r.value(linha, 7).toBool()};
+        if (!TabelaPertencePedido(dono)) continue;
+        const TabelaCandidata t{r.value(linha, 1), r.value(linha, 2), r.value(linha, 3),
+                                r.value(linha, 4), r.value(linha, 5), r.value(linha, 6)};
+        int& conta = doCliente ? l.tabelasCliente : l.tabelasRepresentante;
+        if (conta++ == 0) (doCliente ? l.doCliente : l.doRepresentante) = t;
+    }
     l.pedidoTemTabela = preenchido(valor("NUMERO_TABELA"));
     const SaidaTabelasCliente s = TabelaPrecoCliente(l);
     if (s.escreve) {

@@ -1987,6 +1987,13 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
         {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
          " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
          87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", false, 0},
+        // Decentralised tables: the customer's only table is of company 2, so it has none here and
+        // the agent's only one of company 1 is still written.
+        {"INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco)"
+         " VALUES (863, 88, 'TABELA FILIAL 88', 2, 'UN'); INSERT INTO tulva_fin.cliente_tabela_preco (codigo_cliente,"
+         " sequencial_tabela_preco) VALUES (8611, 863); UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 1"
+         " WHERE codigo_empresa = 1",
+         87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);
