@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -1064,6 +1065,47 @@ TEST_F(Pedidos, ATypedPriceTableIsCheckedForItsBlockAndItsOwnerAndIsSaved)
         w.B_Grava->click();
     });
     EXPECT_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 862);
+}
+
+// The price-table lookup's list and the exit's ownership rule agree on the tables not cancelled:
+// the lookup lists exactly the numbers the exit accepts, with central tables without and with
+// customer tables, and with decentralised tables while the customer has none.
+TEST_F(Pedidos, ThePriceTableLookupListsTheTablesTheExitAccepts)
+{
+    tabelasDoAgente([&](const char* sql) { executa(sql); });
+    const char* const casos[] = {
+        "",
+        "UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = 1",
+        "UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 0 WHERE codigo_empresa = 1; INSERT INTO"
+        " tulva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (8611, 861), (8611, 863)",
+    };
+    const auto numeros = banco().exec("SELECT DISTINCT numero_tabela FROM tulva_ven.tabela_preco"
+                                      " WHERE coalesce(cancelado, 0) <> 1 ORDER BY 1");
+    for (const char* caso : casos) {
+        SCOPED_TRACE(caso);
+        if (*caso)
+            for (const QString& sql : QString(caso).split("; ")) executa(sql);
+        lista_.reset(); // the company's parameters as the case leaves them
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Dataset& p = *w.MainTable;
+            const auto lookup = w.alimentaSqlTabelaPreco("L");
+            const auto linhas = banco().exec(lookup.sql, lookup.parametros);
+            QList<int> listados, aceitos;
+            for (int i = 0; i < linhas.rowCount(); ++i) listados << linhas.value(i, "Número").toInt();
+            std::sort(listados.begin(), listados.end());
+            for (int i = 0; i < numeros.rowCount(); ++i) {
+                p.field("NUMERO_TABELA").setValue(numeros.value(i, 0));
+                try {
+                    w.DBEdit5Exit();
+                    aceitos << numeros.value(i, 0).toInt();
+                } catch (const platform::Abort&) {
+                }
+            }
+            EXPECT_FALSE(aceitos.isEmpty());
+            EXPECT_EQ(listados, aceitos);
+            p.cancel();
+        });
+    }
 }
 
 // Decentralised tables: the agent's table of another company is refused and not offered; the
