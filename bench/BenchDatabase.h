@@ -121,6 +121,31 @@ inline double StepPeakMemoryMb()
     return -1;
 }
 
+// A window's step timed in turns with its anchor: each iteration runs `passo` (timed), then,
+// outside the benchmark's time, the anchor's psql commands once more; on a loaded machine the
+// ratio of the two sums compares runs made side by side. The two sums in milliseconds.
+struct SomasEmTurnos {
+    qint64 passo = 0;
+    qint64 ancora = 0;
+    double razao() const { return ancora > 0 ? double(passo) / double(ancora) : 0; }
+};
+inline SomasEmTurnos EmTurnos(benchmark::State& state, const std::function<void()>& passo, const QStringList& ancora)
+{
+    SomasEmTurnos somas;
+    QElapsedTimer relogio;
+    for (auto _ : state) {
+        relogio.start();
+        passo();
+        somas.passo += relogio.elapsed();
+        state.PauseTiming();
+        relogio.start();
+        Psql(ancora);
+        somas.ancora += relogio.elapsed();
+        state.ResumeTiming();
+    }
+    return somas;
+}
+
 // A query's text as the program ran it, each ":name" parameter (the platform's own scanner finds
 // them) written in as a literal of its bound value: NULL, a number, a date or a timestamp in ISO
 // form, a text quoted with its quotes doubled. The statement psql's anchors copy out.

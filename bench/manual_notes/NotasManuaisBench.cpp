@@ -132,23 +132,12 @@ void AbreNotas(benchmark::State& state)
     Lista lista;
     const int linhas = lista.localiza(); // connects and prepares once
     bench::ResetPeakMemory();
-    qint64 janela = 0;
-    qint64 ancora = 0;
-    QElapsedTimer relogio;
-    for (auto _ : state) {
-        relogio.start();
-        if (lista.localiza() < gNotas) state.SkipWithError("wrong row count");
-        janela += relogio.elapsed();
-        state.PauseTiming();
-        relogio.start();
-        bench::Psql(gCopiaLista);
-        ancora += relogio.elapsed();
-        state.ResumeTiming();
-    }
-    const double segundos = janela / 1000.0 / double(state.iterations());
+    const bench::SomasEmTurnos somas = bench::EmTurnos(
+        state, [&] { if (lista.localiza() < gNotas) state.SkipWithError("wrong row count"); }, gCopiaLista);
+    const double segundos = somas.passo / 1000.0 / double(state.iterations());
     state.counters["rows"] = linhas;
     state.counters["ratio_to_list_copy"] = gCopyListaSegundos > 0 ? segundos / gCopyListaSegundos : 0;
-    state.counters["ratio_in_turns"] = ancora > 0 ? double(janela) / double(ancora) : 0;
+    state.counters["ratio_in_turns"] = somas.razao();
     state.counters["peak_rss_mib"] = bench::StepPeakMemoryMb();
     state.SetItemsProcessed(state.iterations() * gNotas);
 }
