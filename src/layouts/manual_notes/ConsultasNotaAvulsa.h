@@ -35,8 +35,8 @@ QString TextoCabecalho(VarianteCabecalho variante);
 extern const char* const Q_Itens_Basico;
 extern const char* const Q_Itens_Estendido;
 
-// The note's titles (:SEQUENCIAL_NOTA_SAIDA) by due date: DATA_VENCIMENTO (the original one under
-// impressao_vencimento_fat 'O'), VALOR, NUMERO_TITULO; a title without a species is not listed.
+// The note's titles (:SEQUENCIAL_NOTA_SAIDA) by due date: DATA_VENCIMENTO (DATA_VENCIMENTO_ORIGINAL
+// under impressao_vencimento_fat 'O'), VALOR, NUMERO_TITULO; a title without a species is not listed.
 extern const char* const Q_Parcelas;
 
 // The distinct, non-blank observations of the ICMS groups of the note's products
