@@ -1,4 +1,5 @@
-// Shared behaviour of windows' controls: a grid ordered by a column's title, a container's controls enabled, a login's edits.
+// Shared behaviour of windows' controls: a grid ordered by a column's title, a container's controls enabled, a list's pop-up
+// menu over its buttons, a login's edits.
 #include "frame/Controles.h"
 
 #include "frame/Rotinas.h"
@@ -15,9 +16,13 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <QPair>
 
 #include <functional>
 #include <optional>
@@ -217,6 +222,84 @@ bool ConfereSenhaDigitada(platform::Connection& banco, const QString& usuario, Q
     if (ConfirmaUsuario(banco, usuario, senha->text())) return true;
     platform::Messages::padrao(QStringLiteral("Senha e usuário não combinam !"), QMessageBox::Critical);
     senha->setFocus();
+    return false;
+}
+
+namespace {
+
+const char* const kEnterDaLista = "tulva_enter_da_lista";
+
+// A key as a list's entries compare it: the keypad's Enter is Enter.
+QKeySequence TeclaComparada(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (tecla == Qt::Key_Enter) tecla = Qt::Key_Return;
+    return QKeySequence(QKeyCombination(modificadores & ~Qt::KeypadModifier, Qt::Key(tecla)));
+}
+
+// The list's keys: a ShortcutOverride of an entry's key is accepted, so no window shortcut of the
+// same sequence takes it (two would cancel each other out), and its key press presses the entry.
+class TeclasDaLista : public QObject {
+public:
+    TeclasDaLista(QAbstractItemView* lista, QList<ItemMenuLista> itens) : QObject(lista), itens_(std::move(itens)) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const QKeySequence tecla = TeclaComparada(k->key(), k->modifiers());
+        for (const ItemMenuLista& item : itens_) {
+            if (item.tecla.isEmpty() || TeclaComparada(item.tecla[0].key(), item.tecla[0].keyboardModifiers()) != tecla) continue;
+            k->accept();
+            if (evento->type() == QEvent::KeyPress) Pressiona(item.botao);
+            return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+    static void Pressiona(QAbstractButton* botao)
+    {
+        if (botao && botao->isEnabled() && !botao->isHidden()) botao->click();
+    }
+
+private:
+    QList<ItemMenuLista> itens_;
+};
+
+} // namespace
+
+QMenu* MenuDaLista(QAbstractItemView* lista, const QString& nome, const QList<ItemMenuLista>& itens)
+{
+    auto* menu = new QMenu(lista);
+    menu->setObjectName(nome);
+    QList<QPair<QAction*, QAbstractButton*>> espelhos;
+    for (const ItemMenuLista& item : itens) {
+        // The key is shown beside the entry; the list's filter below is what makes it work.
+        auto* a = menu->addAction(item.legenda);
+        a->setObjectName(item.nome);
+        a->setShortcut(item.tecla);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(a, &QAction::triggered, lista, [b = item.botao] { TeclasDaLista::Pressiona(b); });
+        espelhos.append({a, item.botao});
+        if (!item.tecla.isEmpty()
+            && TeclaComparada(item.tecla[0].key(), item.tecla[0].keyboardModifiers()) == QKeySequence(Qt::Key_Return))
+            lista->setProperty(kEnterDaLista, true);
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [espelhos] {
+        for (const auto& [a, b] : espelhos) {
+            a->setVisible(b && !b->isHidden());
+            a->setEnabled(b && b->isEnabled());
+        }
+    });
+    lista->installEventFilter(new TeclasDaLista(lista, itens));
+    lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(lista, &QWidget::customContextMenuRequested, menu,
+                     [lista, menu](const QPoint& p) { menu->popup(lista->viewport()->mapToGlobal(p)); });
+    return menu;
+}
+
+bool EnterDaLista(const QWidget* controle)
+{
+    for (const QWidget* w = controle; w && !w->isWindow(); w = w->parentWidget())
+        if (w->property(kEnterDaLista).toBool()) return true;
     return false;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace tulva::platform {
@@ -53,6 +58,24 @@ void HabilitaEdicao(QWidget* container, bool editavel);
 // One input control editable (enabled, writable, reached by Tab, white) or read-only (read-only,
 // skipped by Tab, in the grey of menus).
 void HabilitaCampo(QWidget* controle, bool editavel);
+
+// An entry of a list's pop-up menu: its component name, caption and key, and the list's button it
+// presses.
+struct ItemMenuLista {
+    QString nome, legenda;
+    QKeySequence tecla;
+    QAbstractButton* botao = nullptr;
+};
+// The pop-up menu of a list (a grid with its buttons beside it), shown by the list's context menu.
+// Each entry presses its button, and only while the button is enabled; when the menu pops up each
+// entry takes the enabled state of its button (a hidden button's entry is hidden). The entries'
+// keys belong to the list: while the list has the focus they press their entries before the
+// window's keys of the same sequence (the base's Insert, a caption's Alt letter), and Enter there
+// presses its entry instead of moving to the next column (EnterDaLista); anywhere else in the
+// window those keys keep what the window gives them, Enter moving to the next control.
+QMenu* MenuDaLista(QAbstractItemView* lista, const QString& nome, const QList<ItemMenuLista>& itens);
+// Whether Enter in the control (or the list it lies in) is an entry's key of a list's menu.
+bool EnterDaLista(const QWidget* controle);
 
 // The user edit of a login dialog: what is typed shows in upper case, as logins are shown, the
 // cursor where it was.

@@ -1,6 +1,7 @@
 // The base of every window of the frame: what all its windows share.
 #include "frame/TF_Global_Form.h"
 
+#include "frame/Controles.h"
 #include "platform/Uncaught.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,8 @@ bool TF_Global_Form::eventFilter(QObject* watched, QEvent* event)
 bool TF_Global_Form::moveFoco(QWidget* focus)
 {
     if (!focus || focus != QApplication::focusWidget()) return false;
+    // A list whose pop-up menu has an entry on Enter keeps it (MenuDaLista).
+    if (EnterDaLista(focus)) return false;
     if (auto* grade = dentroDe<QAbstractItemView>(focus)) {
         // In a grid Enter goes to the next column of the same row, wrapping to the first.
         const QModelIndex atual = grade->currentIndex();

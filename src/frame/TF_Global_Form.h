@@ -16,7 +16,8 @@ bool FormBaseCriado();
 
 // Root of the library's windows. What every window shares:
 // - Enter moves to the next control (in a grid, to the next column, wrapping to the first), except
-//   in memos and on buttons, which keep their own Enter;
+//   in memos, on buttons and in a list whose pop-up menu has an entry on Enter (MenuDaLista), which
+//   keep their own Enter;
 // - showing records the window's name as the current form name, destroying clears it;
 // - a tool bar ("Panel_ToolBar" holding "ToolBar1") where the bases and descendants put buttons.
 // The base's show step runs before the descendant's (a FormShow override).

@@ -444,6 +444,10 @@ SELECT t.*, et.codigo_especie, et.descricao AS descricao_especie
     ui.on(B_ModificaTitulo, [this] { B_ModificaTituloClick(); });
     ui.on(B_ExcluiTitulo, [this] { B_ExcluiTituloClick(); });
     ui.on(grdTitulos, &QAbstractItemView::doubleClicked, [this] { B_ModificaTituloClick(); });
+    PopupTitulos = frame::MenuDaLista(grdTitulos, u"PopupTitulos"_s,
+                                      {{u"AdicionaTitulo1"_s, u"A&diciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaTitulo},
+                                       {u"ModificaTitulo1"_s, u"M&odifica"_s, QKeySequence(Qt::Key_Return), B_ModificaTitulo},
+                                       {u"ExcluiTitulo1"_s, u"E&xclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiTitulo}});
 
     Q_Tributacao = ui.query(u"Q_Tributacao"_s, uR"(
 SELECT t.*, n.nome AS nome_natureza_operacao, t.codigo_natureza_operacao || ' - ' || n.nome AS codigo_nome_natureza_operacao,
@@ -525,6 +529,12 @@ UPDATE tulva_fis.tributacao_saida
     ui.on(B_AdicionaTributacao, [this] { B_AdicionaTributacaoClick(); });
     ui.on(B_ModificaTributacao, [this] { B_ModificaTributacaoClick(); });
     ui.on(grdTributacao, &QAbstractItemView::doubleClicked, [this] { B_ModificaTributacaoClick(); });
+    PopupTributacao = frame::MenuDaLista(
+        grdTributacao, u"PopupTributacao"_s,
+        {{u"AdicionaTributacao1"_s, u"A&diciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaTributacao},
+         {u"ModificaTributacao1"_s, u"M&odifica"_s, QKeySequence(Qt::Key_Return), B_ModificaTributacao},
+         {u"ExcluiTributacao1"_s, u"E&xclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiTributacao},
+         {u"Reprocessar1"_s, u"&Reprocessar"_s, QKeySequence(Qt::ALT | Qt::Key_R), B_Reprocessar}});
     F_Nota_Avulsa_Detalhe_Tributacao = Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
     Q_NotaSaidaDocumentos = ui.query(u"Q_NotaSaidaDocumentos"_s, uR"(
 SELECT d.id_nota_saida_documentos, d.id_nota_fiscal_referenciada,

@@ -82,6 +82,9 @@ public:
     QPushButton* B_AdicionaTitulo = nullptr;
     QPushButton* B_ModificaTitulo = nullptr;
     QPushButton* B_ExcluiTitulo = nullptr;
+    // The titles' pop-up: "A&diciona" (Insert), "M&odifica" (Enter), "E&xclui" (Ctrl+Del), each
+    // pressing its button when enabled; the keys are the list's while it has the focus.
+    QMenu* PopupTitulos = nullptr;
     platform::Query* Q_Tributacao = nullptr;
     platform::UpdateSql* UPD_Tributacao = nullptr;
     platform::DataSource* DS_Tributacao = nullptr;
@@ -90,6 +93,9 @@ public:
     QPushButton* B_ModificaTributacao = nullptr;
     QPushButton* B_ExcluiTributacao = nullptr;
     QPushButton* B_Reprocessar = nullptr;
+    // The tax lines' pop-up: "A&diciona" (Insert), "M&odifica" (Enter), "E&xclui" (Ctrl+Del) and
+    // "&Reprocessar" (Alt+R), each taking its button's state when it pops up.
+    QMenu* PopupTributacao = nullptr;
     platform::Query* Q_Desconto = nullptr; // TULVA_MAT.NOTA_SAIDA_DESCONTO of the note
     platform::UpdateSql* UPD_Desconto = nullptr;
     platform::DataSource* DS_Desconto = nullptr;

@@ -28,6 +28,7 @@ TF_Nota_Avulsa_Detalhe_Desconto::TF_Nota_Avulsa_Detalhe_Desconto(TF_Nota_Avulsa_
     platform::Area a = ui.area(Corpo, Arrange::GridCaptionsAbove);
     rgTipo = a.radioGroup(u"rgTipo"_s, {fonte, u"TIPO_DESCONTO"_s}, u"Tipo"_s, {}, at(1, 0, 1, 3));
     rgTipo->setItems({u"Promocional"_s, u"Especial"_s, u"Concedido"_s, u"Troca"_s}, {u"PR"_s, u"ES"_s, u"CO"_s, u"TR"_s});
+    rgTipo->setColumns(4); // the four kinds side by side
     edtPercentual = a.edit(u"edtPercentual"_s, {fonte, u"PERCENTUAL"_s}, u"Percentual"_s, at(3, 0));
     edtValor = a.edit(u"edtValor"_s, {fonte, u"VALOR"_s}, u"Valor"_s, at(3, 1));
     a.stretchColumn(2);

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -381,7 +381,7 @@ void DBCheckBox::focusOutEvent(QFocusEvent* e) { QCheckBox::focusOutEvent(e); le
 
 DBRadioGroup::DBRadioGroup(QWidget* parent) : QGroupBox(parent), DataAware(this), group_(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     connect(group_, &QButtonGroup::idClicked, this, [this] { chosen(); });
 }
 
@@ -396,9 +396,27 @@ void DBRadioGroup::setItems(const QStringList& captions, const QStringList& valu
     for (int i = 0; i < captions.size(); ++i) {
         auto* b = new QRadioButton(captions[i], this);
         group_->addButton(b, i);
-        layout()->addWidget(b);
     }
+    place();
     reload();
+}
+
+void DBRadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    place();
+}
+
+void DBRadioGroup::place()
+{
+    auto* grade = static_cast<QGridLayout*>(layout());
+    const auto botoes = group_->buttons();
+    const int linhas = qMax(1, int((botoes.size() + columns_ - 1) / columns_));
+    for (QAbstractButton* b : botoes) {
+        grade->removeWidget(b);
+        const int i = group_->id(b);
+        grade->addWidget(b, i % linhas, i / linhas);
+    }
 }
 
 QString DBRadioGroup::valueOf(int index) const

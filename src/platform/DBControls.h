@@ -189,7 +189,8 @@ protected:
 
 // Radio group ("DBRadioGroup1"): one button per item; the field holds the chosen item's value
 // (values, or the item's caption when there are no values). itemIndex is -1 when the field's
-// value is none of them.
+// value is none of them. The buttons run down one column, or across columns (Columns): each
+// column holds the next ceil(items / columns) items, as the group lays them out.
 class DBRadioGroup : public QGroupBox, public DataAware {
     Q_OBJECT
 public:
@@ -197,6 +198,8 @@ public:
 
     void setItems(const QStringList& captions, const QStringList& values = {});
     QStringList items() const { return items_; }
+    void setColumns(int columns);
+    int columns() const { return columns_; }
     int itemIndex() const;
     void setItemIndex(int index); // as a user's click
 
@@ -206,7 +209,9 @@ protected:
 
 private:
     QString valueOf(int index) const;
+    void place();
     QButtonGroup* group_;
+    int columns_ = 1;
     QStringList items_;
     QStringList values_;
 };

@@ -1,8 +1,10 @@
 // The frame's base windows: their buttons, menus, shortcuts and rights, on real widgets.
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/TF_Print_Form.h"
 #include "frame/TF_Single_Form.h"
 #include "frame/TFilter.h"
+#include "platform/FormBuilder.h"
 #include "platform/PrintingTestSupport.h"
 #include "support/ScriptedUi.h"
 
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,6 +38,93 @@ QStringList VisibleButtons(TF_Global_Form& form)
     for (QAction* a : form.ToolBar1->actions())
         if (a->isVisible()) names << form.ToolBar1->widgetForAction(a)->objectName();
     return names;
+}
+
+// A list's pop-up menu over its buttons: while the list has the focus its keys press its entries,
+// before the window's own Insert and instead of Enter's move to the next column; elsewhere the
+// window keeps them. A disabled (or hidden) button's entry does nothing, and the entries take the
+// buttons' states when the menu pops up.
+TEST(BaseForms, ListMenuKeysBelongToTheListAndItsEntriesMirrorTheButtons)
+{
+    TF_Single_Form form;
+    form.setObjectName("F_Teste");
+    auto* layout = new QVBoxLayout(form.Corpo);
+    auto* nome = new QLineEdit(form.Corpo);
+    auto* cidade = new QLineEdit(form.Corpo);
+    auto* grade = new QTableWidget(2, 3, form.Corpo);
+    QStringList cliques;
+    const auto botao = [&](const char* n) {
+        auto* b = new QPushButton(QString::fromLatin1(n), form.Corpo);
+        b->setObjectName(QString::fromLatin1(n));
+        layout->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, [&cliques, n] { cliques << QString::fromLatin1(n); });
+        return b;
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{nome, cidade, grade}) layout->addWidget(w);
+    QPushButton* novo = botao("B_Novo");
+    QPushButton* adiciona = botao("B_Adiciona");
+    QPushButton* modifica = botao("B_Modifica");
+    QPushButton* exclui = botao("B_Exclui");
+    QPushButton* reprocessa = botao("B_Reprocessa");
+    // The window's own Insert, as the record bases give it.
+    tulva::platform::FormBuilder ui(&form);
+    ui.item(nullptr, "Novo1", "&Novo", Qt::Key_Insert, novo);
+    QMenu* menu = MenuDaLista(grade, "PopupLista",
+                              {{"Adiciona1", "A&diciona", QKeySequence(Qt::Key_Insert), adiciona},
+                               {"Modifica1", "M&odifica", QKeySequence(Qt::Key_Return), modifica},
+                               {"Exclui1", "E&xclui", QKeySequence(Qt::CTRL | Qt::Key_Delete), exclui},
+                               {"Reprocessa1", "&Reprocessar", QKeySequence(Qt::ALT | Qt::Key_R), reprocessa}});
+    Activate(form);
+
+    struct Caso {
+        QWidget* onde;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        QString clicado; // empty: no button
+    };
+    const std::vector<Caso> casos = {
+        {grade, Qt::Key_Insert, Qt::NoModifier, "B_Adiciona"},
+        {grade, Qt::Key_Return, Qt::NoModifier, "B_Modifica"},
+        {grade, Qt::Key_Enter, Qt::KeypadModifier, "B_Modifica"},
+        {grade, Qt::Key_Delete, Qt::ControlModifier, "B_Exclui"},
+        {grade, Qt::Key_R, Qt::AltModifier, "B_Reprocessa"},
+        {nome, Qt::Key_Insert, Qt::NoModifier, "B_Novo"}, // outside the list the window's key
+        {nome, Qt::Key_Delete, Qt::ControlModifier, {}},
+    };
+    for (const Caso& c : casos) {
+        cliques.clear();
+        c.onde->setFocus();
+        grade->setCurrentCell(1, 1);
+        QTest::keyClick(c.onde, c.tecla, c.mod);
+        EXPECT_EQ(cliques.join(','), c.clicado) << c.onde->metaObject()->className() << " " << c.tecla;
+    }
+    // Enter in the list stays in its cell; in an edit it moves on as everywhere.
+    EXPECT_EQ(grade->currentColumn(), 1);
+    nome->setFocus();
+    QTest::keyClick(nome, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), cidade);
+
+    // A disabled or hidden button: its key and its entry do nothing; the entries mirror the buttons.
+    modifica->setEnabled(false);
+    reprocessa->hide();
+    cliques.clear();
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Return);
+    QTest::keyClick(grade, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(cliques.isEmpty()) << cliques.join(',').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+    emit grade->customContextMenuRequested(QPoint(5, 5));
+    ASSERT_TRUE(menu->isVisible());
+    QStringList estados;
+    for (QAction* a : menu->actions())
+        estados << QString("%1 %2 %3%4").arg(a->text(), a->shortcut().toString(), a->isEnabled() ? "on" : "off",
+                                              a->isVisible() ? "" : " hidden");
+    EXPECT_EQ(estados, QStringList({"A&diciona Ins on", "M&odifica Return off", "E&xclui Ctrl+Del on",
+                                    "&Reprocessar Alt+R off hidden"}));
+    menu->actions().at(1)->trigger();
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(cliques, QStringList({"B_Adiciona"}));
+    menu->hide();
 }
 
 TEST(BaseForms, EnterMovesToTheNextControlButNotInMemosAndWrapsInGrids)

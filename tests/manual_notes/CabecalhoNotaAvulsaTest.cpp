@@ -22,15 +22,18 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,7 @@
 namespace tulva::test {
 namespace {
 
+using namespace Qt::StringLiterals;
 using manual_notes::F_Nota_Avulsa_Detalhe;
 using manual_notes::TF_Nota_Avulsa;
 using manual_notes::TF_Nota_Avulsa_Detalhe;
@@ -680,6 +684,114 @@ TEST_F(CabecalhoNotaAvulsa, TitulosAdicionadosEModificadosPelaJanelaDeTitulos)
     EXPECT_EQ(titulos(), 1);
 }
 
+// The titles' and the tax lines' pop-up menus: their entries and keys, each entry taking its
+// button's state when the menu pops up; with the list focused its keys work (Insert adds, Enter
+// modifies, Ctrl+Del deletes, Alt+R reprocesses) and press nothing while the button is disabled.
+TEST_F(CabecalhoNotaAvulsa, MenusDosTitulosEDaTributacaoComSuasTeclas)
+{
+    semeiaTributacao();
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, "
+                                   "descricao) VALUES (1081, 1081, '30/60')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+                                   "VALUES (1081, 1, 30), (1081, 2, 60)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET sequencial_condicao_pagamento = 1081, codigo_condicao_pagamento = 1081 "
+                                   "WHERE sequencial_nota_saida = 10801"));
+    lista_->B_LocalizaClick();
+    const auto titulos = [&] {
+        return valor(QStringLiteral("SELECT count(*) FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 10801")).toInt();
+    };
+    const auto linhas = [&] {
+        return valor(QStringLiteral("SELECT string_agg(codigo_tipo_imposto || '/' || COALESCE(origem, 'M'), ' ' ORDER BY codigo_tipo_imposto) "
+                                    "FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810")).toString();
+    };
+    // What the menu shows as it pops up over its list: caption, key, enabled.
+    const auto entradas = [](platform::DBGrid* grade, QMenu* menu) {
+        emit grade->customContextMenuRequested(QPoint(5, 5));
+        QStringList e;
+        for (QAction* a : menu->actions())
+            if (a->isVisible()) e << a->text() + u' ' + a->shortcut().toString() + (a->isEnabled() ? u" on"_s : u" off"_s);
+        menu->hide();
+        return e;
+    };
+    const auto ativa = [](QDialog& janela, QWidget* foco) {
+        QApplication::setActiveWindow(&janela);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+        foco->setFocus();
+    };
+    alteraNota(10801, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Titulos); // the condition's two instalments
+        ASSERT_EQ(titulos(), 2);
+        EXPECT_EQ(entradas(d.grdTitulos, d.PopupTitulos),
+                  QStringList({u"A&diciona Ins on"_s, u"M&odifica Return on"_s, u"E&xclui Ctrl+Del on"_s}));
+        ativa(d, d.grdTitulos);
+        // Enter presses "M&odifica" on the current title, Insert types a new one in the title window;
+        // the window's own Insert ("&Novo") does not run.
+        int modificas = 0;
+        const auto espia = QObject::connect(d.B_ModificaTitulo, &QPushButton::clicked, [&] { ++modificas; });
+        QTest::keyClick(d.grdTitulos, Qt::Key_Return);
+        QObject::disconnect(espia);
+        EXPECT_EQ(modificas, 1);
+        QString aberta;
+        ui.onModal([&aberta](QDialog& janela) {
+            auto* detalhe = dynamic_cast<receivables::TF_Titulo_Receber_Novo_Detalhe*>(&janela);
+            aberta = detalhe && detalhe->MainTable->state() == platform::DatasetState::Insert ? u"novo"_s : janela.objectName();
+            return int(QDialog::Rejected);
+        });
+        d.grdTitulos->setFocus();
+        QTest::keyClick(d.grdTitulos, Qt::Key_Insert);
+        EXPECT_EQ(aberta, u"novo"_s);
+        EXPECT_TRUE(d.isVisible());
+        // Ctrl+Del deletes the current title after the question, each in its unit.
+        for (int i = 0; i < 2; ++i) {
+            ui.answer(QMessageBox::Yes);
+            d.grdTitulos->setFocus();
+            QTest::keyClick(d.grdTitulos, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        EXPECT_EQ(titulos(), 0);
+        EXPECT_TRUE(ui.texts().contains(u"Deseja excluir registro?"_s));
+        EXPECT_EQ(entradas(d.grdTitulos, d.PopupTitulos),
+                  QStringList({u"A&diciona Ins on"_s, u"M&odifica Return off"_s, u"E&xclui Ctrl+Del off"_s}));
+        const int janelas = ui.modalRuns();
+        d.grdTitulos->setFocus();
+        QTest::keyClick(d.grdTitulos, Qt::Key_Return);
+        EXPECT_EQ(ui.modalRuns(), janelas) << "no title to change";
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    alteraNota(10810, [&] {
+        auto& d = cabecalho();
+        d.PageControl1->setCurrentWidget(d.TS_Tributacao);
+        d.B_ReprocessarClick();
+        ASSERT_EQ(linhas(), u"1/A"_s);
+        // An NF-e company's automatic line: neither changed nor deleted, from the menu or its keys.
+        EXPECT_EQ(entradas(d.grdTributacao, d.PopupTributacao),
+                  QStringList({u"A&diciona Ins on"_s, u"M&odifica Return off"_s, u"E&xclui Ctrl+Del off"_s,
+                               u"&Reprocessar Alt+R on"_s}));
+        ativa(d, d.grdTributacao);
+        const int janelas = ui.modalRuns();
+        QTest::keyClick(d.grdTributacao, Qt::Key_Return);
+        QTest::keyClick(d.grdTributacao, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(ui.modalRuns(), janelas);
+        EXPECT_EQ(linhas(), u"1/A"_s);
+        // Alt+R generates the lines again; Insert types a new line in the tax-line window.
+        banco().execute(QStringLiteral("DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10810"));
+        d.grdTributacao->setFocus();
+        QTest::keyClick(d.grdTributacao, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(linhas(), u"1/A"_s);
+        QString aberta;
+        ui.onModal([&](QDialog& janela) {
+            aberta = janela.objectName();
+            return int(QDialog::Rejected);
+        });
+        d.grdTributacao->setFocus();
+        QTest::keyClick(d.grdTributacao, Qt::Key_Insert);
+        EXPECT_EQ(aberta, u"F_Nota_Avulsa_Detalhe_Tributacao"_s);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 TEST_F(CabecalhoNotaAvulsa, TributacaoGeradaReprocessadaELinhasConferidas)
 {
     semeiaTributacao();
@@ -961,6 +1073,14 @@ TEST_F(CabecalhoNotaAvulsa, DescontosDoCorpoDaNotaPelaSuaJanela)
         ui.onModal([&](QDialog& janela) {
             auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Desconto&>(janela);
             EXPECT_EQ(t.field(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asInteger(), 10801);
+            // The four kinds side by side on one row.
+            w.rgTipo->layout()->activate();
+            const auto tipos = w.rgTipo->findChildren<QRadioButton*>();
+            EXPECT_EQ(tipos.size(), 4);
+            for (int i = 1; i < tipos.size(); ++i) {
+                EXPECT_EQ(tipos[i]->y(), tipos[0]->y()) << tipos[i]->text().toStdString();
+                EXPECT_GT(tipos[i]->x(), tipos[i - 1]->x()) << tipos[i]->text().toStdString();
+            }
             w.rgTipo->setItemIndex(2); // "Concedido"
             t.field(QStringLiteral("PERCENTUAL")).setValue(2.5);
             w.edtPercentualExit();
