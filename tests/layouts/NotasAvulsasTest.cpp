@@ -3,10 +3,12 @@
 // sheets), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read
 // back at the forms' positions against values worked out from the seed; their paging, body and
 // numbering cases as tables; the marking kept only when the job left (a refused job, a preview, a
-// failing or refused note keep nothing, the caller's transaction stays open); the hand-over by
-// company; the notes left out.
+// failing or refused note keep nothing, the caller's transaction stays open); two sessions
+// printing at once; the Itajai form's marking under its program tag; the hand-over by company;
+// the notes left out.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
+#include "layouts/base/NumeroFormulario.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
@@ -17,6 +19,7 @@
 #include "frame/Texto.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
@@ -29,10 +32,15 @@
 #include "support/TextoMatricial.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace tulva;
 using layouts::manual_notes::Chamada;
@@ -283,6 +291,61 @@ TEST_F(NotasAvulsas, QuendalNumbersAndMarks)
         EXPECT_EQ(titulo(c.titulo.first), c.titulo.second);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// Two sessions printing at once get different form numbers: another session's job has reserved
+// 7001 and holds company 1's sequence row until it ends; the form waits for it, then takes 7002.
+TEST_F(NotasAvulsas, QuendalTwoSessionsAtOnceGetDifferentNumbers)
+{
+    // The other session commits; its serial is put back for the other tests whatever happens,
+    // once this session's unit (which holds the row) is rolled back.
+    struct Devolve {
+        platform::Connection& principal;
+        ~Devolve()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            test::SessaoPreparada(1)->execute(
+                "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7000 WHERE codigo_empresa = 1");
+        }
+    } devolve{banco()};
+    const int pid = banco().scalar("SELECT pg_backend_pid()").toInt();
+    auto outra = test::SessaoPreparada(1);
+    std::atomic<double> dela{0};
+    std::atomic<bool> esperou{false};
+    std::string falha;
+    std::thread sessao([&] {
+        try {
+            platform::Transaction unidade(*outra);
+            const double n = layouts::ReservaNumeroFormulario(*outra, 1);
+            // Its job left: the kit's marking moves the company's serial to its number.
+            layouts::manual_notes::MarcacaoNota(*outra, {}).Marca(QVariant(), 1, n);
+            dela = n;
+            // The job ends once the form's session waits for the row (a limit only against a hang).
+            QElapsedTimer relogio;
+            relogio.start();
+            while (!esperou && relogio.elapsed() < 60000) {
+                esperou = outra->scalar("SELECT count(*) FROM pg_locks WHERE pid = :p AND NOT granted", {{"p", pid}}).toInt() > 0;
+                if (!esperou) QThread::msleep(10);
+            }
+            unidade.commit();
+        } catch (const std::exception& e) {
+            falha = e.what();
+        }
+    });
+    // The other session holds the row before the form starts.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (dela.load() == 0 && falha.empty() && relogio.elapsed() < 60000) QThread::msleep(10);
+    const auto doc = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaQuendal, {11101});
+    sessao.join();
+    ASSERT_EQ(falha, "");
+    EXPECT_TRUE(esperou.load()) << "the form waited for the other session's row";
+    EXPECT_EQ(dela.load(), 7001);
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 86), "007002");
+    EXPECT_EQ(numero(11101), 7002);
+    EXPECT_EQ(sequencia(1), 7002);
 }
 
 // The serial's number prints in the normal font up to six digits, its last six in the default
@@ -574,6 +637,65 @@ TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
     EXPECT_EQ(situacao(11105), "I");
 }
 
+// Every statement of the Itajai form opens with its program tag, the marking's too (the note, its
+// titles, the company's sequence), as the server receives them; the Ibiuna form marks untagged.
+TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
+{
+    // The statements as the server runs them, kept by triggers the superuser puts on the three
+    // tables for this test and takes away after it (this session's unit rolled back first, as it
+    // holds the tables).
+    struct Registro {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        const char* const tabelas[3] = {"tulva_mat.nota_saida", "tulva_fin.titulo_receber", "tulva_mat.nota_saida_sequencia"};
+        explicit Registro(platform::Connection& p) : principal(p)
+        {
+            admin->execute("CREATE TABLE public.marcacoes_teste (tabela text, consulta text)");
+            admin->execute("GRANT ALL ON public.marcacoes_teste TO PUBLIC");
+            admin->execute("CREATE FUNCTION public.registra_marcacao_teste() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                           " BEGIN INSERT INTO public.marcacoes_teste VALUES (TG_TABLE_NAME, current_query()); RETURN NULL; END $$");
+            for (const char* t : tabelas)
+                admin->execute(QStringLiteral("CREATE TRIGGER registra_marcacao_teste AFTER UPDATE ON %1 FOR EACH STATEMENT"
+                                              " EXECUTE FUNCTION public.registra_marcacao_teste()").arg(QString::fromLatin1(t)));
+        }
+        ~Registro()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            for (const char* t : tabelas)
+                admin->execute(QStringLiteral("DROP TRIGGER IF EXISTS registra_marcacao_teste ON %1").arg(QString::fromLatin1(t)));
+            admin->execute("DROP FUNCTION IF EXISTS public.registra_marcacao_teste()");
+            admin->execute("DROP TABLE IF EXISTS public.marcacoes_teste");
+        }
+    } registro{banco()};
+    const struct {
+        const char* nome;
+        layouts::manual_notes::RotinaLeiaute rotina;
+        int nota;
+        const char* etiqueta; // nullptr: none
+    } casos[] = {
+        {"Itajai", &ImpressaoNotaAvulsaDuvescaItajai, 11105, "/*PRG#7919*/"},
+        {"Ibiuna", &ImpressaoNotaAvulsaDuvescaIbiuna, 11104, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("DELETE FROM public.marcacoes_teste");
+        banco().execute("SAVEPOINT caso");
+        ASSERT_TRUE(imprime(c.rotina, {c.nota}).has_value());
+        EXPECT_EQ(situacao(c.nota), "I");
+        const platform::Result r = banco().exec("SELECT tabela, consulta FROM public.marcacoes_teste ORDER BY tabela");
+        QStringList tabelas;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            tabelas << r.value(i, 0).toString();
+            const QString consulta = r.value(i, 1).toString().trimmed();
+            if (c.etiqueta) EXPECT_TRUE(consulta.startsWith(QString::fromUtf8(c.etiqueta))) << consulta.toStdString();
+            else EXPECT_FALSE(consulta.contains(QStringLiteral("/*PRG#"))) << consulta.toStdString();
+        }
+        EXPECT_EQ(tabelas, QStringList({"nota_saida", "nota_saida_sequencia", "titulo_receber"}));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 // The plants' body and boxes: a long description, the body limit, the ICMS lines up to the
 // classifications' line, the titles the form holds, the producer line's names.
 TEST_F(NotasAvulsas, PlantFormsCases)
@@ -614,6 +736,13 @@ TEST_F(NotasAvulsas, PlantFormsCases)
          false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO MIRAVETO S/A SIF 2002").left(48)}}},
         {"company 6's", {QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11104")},
          false, {{55, 5, QStringLiteral("MERCADORIA PRODUZIDA POR IND. COM. ALIM. VELDORA LTDA SIF 6006").left(48)}}},
+        {"an ICMS group line of another tax situation than the item's: its text not printed",
+         {QStringLiteral("UPDATE tulva_ven.item_grupo_icms SET codigo_situacao_tributaria = '020' WHERE sequencial_categoria_pedido = 111")},
+         false, {{24, 16, "Carga lacrada"}, {25, 16, ""}}},
+        {"the item of that tax situation: the text printed",
+         {QStringLiteral("UPDATE tulva_ven.item_grupo_icms SET codigo_situacao_tributaria = '020' WHERE sequencial_categoria_pedido = 111"),
+          QStringLiteral("UPDATE tulva_mat.item_nota_servico SET situacao_icms = '020' WHERE sequencial_item_nota_servico = 1110401")},
+         false, {{24, 16, "Carga lacrada"}, {25, 16, "Produto inspecionado pelo servico oficial."}}},
         {"no SIF: the additional observations from the box's first line",
          {QStringLiteral("UPDATE tulva_fis.empresa SET sif = NULL WHERE codigo_empresa = 4"),
           QStringLiteral("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = 'Obs adicional' WHERE sequencial_nota_saida = 11104")},

@@ -1,6 +1,7 @@
 # The manual-note layouts on their frame, headless on real PostgreSQL (seed notas_avulsas_leiaute):
 # golden pictures read back at the forms' positions, the forms' cases as tables, the numbering and
-# the marking in the job's unit, the hand-over by company, the notes left out named.
+# the marking in the job's unit (and under the Itajai form's program tag), two sessions printing at
+# once, the hand-over by company, the notes left out named.
 tulva_test(notas_avulsas_test
            SOURCES NotasAvulsasTest.cpp
            LIBS tulva_layouts_manual_notes)

@@ -84,7 +84,8 @@ MarcacaoNota::~MarcacaoNota() = default;
 void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa, double numero, const QVariant& uf)
 {
     if (!nota_) {
-        nota_ = banco_.prepare(uR"(
+        const QString tag = opcoes_.etiqueta ? Etiqueta(*opcoes_.etiqueta) : QString();
+        nota_ = banco_.prepare(tag + uR"(
             UPDATE tulva_mat.nota_saida
                SET situacao = 'I',
                    nota_saida = CASE WHEN CAST(:grava_numero AS boolean) THEN CAST(:nota AS numeric) ELSE nota_saida END,
@@ -92,7 +93,7 @@ void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa
              WHERE sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric))"_s);
         // The number followed by the old number's part from its first "-"; a title without "-"
         // (TULVA.POS gives 0) takes the number alone, as the invoicing's renumbering does.
-        titulos_ = banco_.prepare(uR"(
+        titulos_ = banco_.prepare(tag + uR"(
             UPDATE tulva_fin.titulo_receber t
                SET numero_titulo = CAST(trim_scale(CAST(:nota AS numeric)) AS varchar)
                                    || CASE WHEN tulva.pos(t.numero_titulo, '-') > 0
@@ -101,7 +102,7 @@ void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa
              WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber
                AND r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric))"_s);
         // Never lowered: an older note printed by its own number leaves the serial where it is.
-        sequencia_ = banco_.prepare(uR"(
+        sequencia_ = banco_.prepare(tag + uR"(
             UPDATE tulva_mat.nota_saida_sequencia
                SET sequencia_nota = GREATEST(coalesce(sequencia_nota, 0), CAST(:nota AS numeric))
              WHERE codigo_empresa = CAST(:empresa AS numeric))"_s);

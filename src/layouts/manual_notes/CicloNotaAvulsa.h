@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/base/Bloco.h"
+#include "layouts/base/EtiquetaPrograma.h"
 #include "layouts/base/RotinasNota.h"
 #include "layouts/base/TrabalhoImpressao.h"
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tulva::platform {
@@ -78,11 +80,13 @@ QString NumeroImpresso(double numero);
 // set to the number (`gravaNumero`), UF set to the customer's (`uf` not null); the note's titles
 // renumbered to the number followed by the old number's part from its first "-" (a title without
 // "-" becomes the number alone); the company's SEQUENCIA_NOTA moved up to the number, never
-// lowered (`sequencia`). `curta`: the mark alone.
+// lowered (`sequencia`). `curta`: the mark alone. `etiqueta`: the statements open with the
+// layout's program tag, as its other statements do.
 struct OpcoesMarcacao {
     bool gravaNumero = false;
     bool sequencia = true;
     bool curta = false;
+    std::optional<EtiquetaPrograma> etiqueta;
 };
 class MarcacaoNota {
 public:

@@ -117,6 +117,7 @@ const char* const Q_ObservacoesGrupoIcms = R"(
           JOIN tulva_ven.item_grupo_icms ig ON ig.sequencial_grupo_icms = p.sequencial_grupo_icms
                                            AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
                                            AND ig.codigo_regiao_uf = es.codigo_regiao_uf
+                                           AND ig.codigo_situacao_tributaria = ns.situacao_icms
          WHERE ns.sequencial_nota_saida = :sequencial_nota
            AND nullif(rtrim(ig.observacao), '') IS NOT NULL) v
      ORDER BY v.observacao)";

@@ -40,7 +40,8 @@ extern const char* const Q_Itens_Estendido;
 extern const char* const Q_Parcelas;
 
 // The distinct, non-blank observations of the ICMS groups of the note's products
-// (:sequencial_nota) for its category and the region of the customer's UF: OBSERVACAO.
+// (:sequencial_nota) for its category, the region of the customer's UF and the item's tax
+// situation (SITUACAO_ICMS against the group line's CODIGO_SITUACAO_TRIBUTARIA): OBSERVACAO.
 extern const char* const Q_ObservacoesGrupoIcms;
 
 // The ICMS lines of the note (:SEQUENCIAL_NOTA_SAIDA; type 1, treatment 1), distinct:

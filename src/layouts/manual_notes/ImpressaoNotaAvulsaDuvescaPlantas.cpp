@@ -347,7 +347,7 @@ DescricaoLeiauteAvulsa LeiautePlanta(const FormaPlanta& f)
         .pulaMilhao = false,
         .repasses = {},
         .textoNotas = tag + TextoCabecalho({.empresa = true, .nomeComCodigo = true}),
-        .marcacao = {},
+        .marcacao = {.etiqueta = f.etiqueta},
     };
 }
 

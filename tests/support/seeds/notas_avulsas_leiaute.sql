@@ -55,8 +55,9 @@ VALUES (111, '111', '0201.30.00'), (112, '112', '0201.20.20');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
                                sequencial_classificacao_fiscal, sequencial_grupo_icms)
 VALUES (1111, 1111, 'Picanha', 'KG', 111, 111), (1112, 1112, 'Costela', 'KG', 112, NULL);
-INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)
-SELECT 111, 111, e.codigo_regiao_uf, 'Produto inspecionado pelo servico oficial.' FROM tulva_mat.estado e WHERE e.uf = 'MS';
+INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf,
+                                       codigo_situacao_tributaria, observacao)
+SELECT 111, 111, e.codigo_regiao_uf, '000', 'Produto inspecionado pelo servico oficial.' FROM tulva_mat.estado e WHERE e.uf = 'MS';
 INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (111, 'DM', 'Duplicata');
 
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, especie, situacao, origem, codigo_empresa,
