@@ -84,8 +84,10 @@ TF_Preview::TF_Preview(QWidget* parent) : TF_Single_Form(parent)
 }
 
 std::optional<platform::PrinterChoice> TF_Preview::Execute(const platform::PageSource& pages, const QString& caption,
-                                                           bool canPrint)
+                                                           bool canPrint, const platform::PrinterChoice& proposta)
 {
+    proposta_ = proposta;
+    proposta_.preview = false;
     Prepara(pages, caption, canPrint);
     platform::Dialogs::exec(*this);
     paginas_ = nullptr;
@@ -175,7 +177,7 @@ void TF_Preview::resizeEvent(QResizeEvent* event)
 
 void TF_Preview::B_ImprimeClick()
 {
-    platform::PrinterChoice escolha;
+    platform::PrinterChoice escolha = proposta_;
     TF_Impressora dialogo(this);
     if (!dialogo.Executa(escolha, false)) return;
     if (proprias_) {
@@ -255,14 +257,19 @@ bool TF_Impressora::Executa(platform::PrinterChoice& choice, bool offerPreview, 
 bool WindowPrintServices::choosePrinter(platform::PrinterChoice& choice, bool offerPreview, bool offerPages)
 {
     TF_Impressora dialogo;
-    return dialogo.Executa(choice, offerPreview, offerPages);
+    proposta_.reset();
+    if (!dialogo.Executa(choice, offerPreview, offerPages)) return false;
+    if (choice.preview) proposta_ = choice;
+    return true;
 }
 
 std::optional<platform::PrinterChoice> WindowPrintServices::preview(const platform::PageSource& pages,
                                                                     const QString& caption, bool canPrint)
 {
     TF_Preview janela;
-    return janela.Execute(pages, caption, canPrint);
+    const platform::PrinterChoice proposta = proposta_.value_or(platform::PrinterChoice{});
+    proposta_.reset();
+    return janela.Execute(pages, caption, canPrint, proposta);
 }
 
 namespace {

@@ -37,9 +37,11 @@ public:
     QLabel* Pagina = nullptr;            // the page drawn at the zoom
 
     // Shows `pages` modally under `caption`. Returns the printer chosen in the print dialog when
-    // the user printed (the caller prints there), nullopt when the window was just closed.
+    // the user printed (the caller prints there), nullopt when the window was just closed. The
+    // print dialog starts from `proposta` (the printer and copies a job was set up for), the
+    // system's default queue when none is given.
     std::optional<platform::PrinterChoice> Execute(const platform::PageSource& pages, const QString& caption,
-                                                   bool canPrint = true);
+                                                   bool canPrint = true, const platform::PrinterChoice& proposta = {});
     // Shows `pages` without waiting, maximised, and keeps them until the window is closed, which
     // releases it; its "&Imprime" prints them where the user chooses. Returns the window.
     static TF_Preview* Mostra(std::unique_ptr<platform::PageSource> pages, const QString& caption);
@@ -65,6 +67,7 @@ private:
     int pagina_ = 0;
     double resolucao_ = 96;
     std::optional<platform::PrinterChoice> escolha_;
+    platform::PrinterChoice proposta_;   // where the print dialog starts
 };
 
 // The printer dialog: the print queue (the system's default first), copies and, when offered,
@@ -86,12 +89,18 @@ public:
 };
 
 // The windows layer's answer to the printing layer: the printer dialog and the preview window,
-// both run through platform::Dialogs so a test script can answer them.
+// both run through platform::Dialogs so a test script can answer them. A printer dialog answered
+// with the preview instead of paper hands its printer and copies to the next preview's print
+// dialog: a job printed from its preview goes where it was set up to go (a form's port), not to
+// the default queue.
 class WindowPrintServices : public platform::PrintServices {
 public:
     bool choosePrinter(platform::PrinterChoice& choice, bool offerPreview, bool offerPages = false) override;
     std::optional<platform::PrinterChoice> preview(const platform::PageSource& pages, const QString& caption,
                                                    bool canPrint) override;
+
+private:
+    std::optional<platform::PrinterChoice> proposta_;
 };
 
 // Installs the windows layer's print services (once; later calls keep them).

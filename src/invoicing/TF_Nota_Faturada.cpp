@@ -57,7 +57,8 @@ const char* const kSqlParametros = R"(
 // The layouts' note cursor: the invoiced notes with their company (its legal name and SIF),
 // customer, carrier, order and category. Its text ends in its WHERE, so that a layout adds its
 // selection and its order (sql_impressao). The CFOP is the note's lowest of its ICMS lines; the
-// category the order's; the exit time the time of the note's exit date.
+// category the order's; the exit time the time of the note's exit date; the representative's trade
+// name and phone; the order's load order and the lowest of its romaneio's orders.
 const char* const kSqlImprimeNota = R"(
     SELECT nota_saida.nota_saida, nota_saida.sequencial_nota_saida, nota_saida.sequencial_pedido,
            nota_saida.codigo_empresa, emp.razao_social AS razao_social_empresa, emp.sif,
@@ -93,7 +94,12 @@ const char* const kSqlImprimeNota = R"(
            tr.cidade AS cidade_transportadora, tr.uf AS uf_transportadora, tr.inscricao_estadual AS inscricao_estadual_transp,
            nota_saida.quantidade_volumes, nota_saida.especie_volumes, nota_saida.marca, nota_saida.peso_bruto,
            nota_saida.peso_liquido, pe.numero_pedido, nota_saida.selo_fiscal, nota_saida.observacoes_corpo,
-           nota_saida.observacoes
+           nota_saida.observacoes, nota_saida.codigo_representante, rep.nome_fantasia AS nome_fantasia_representante,
+           rep.fone AS fone_representante, pe.ordem_carregamento,
+           (SELECT min(po.ordem_carregamento) FROM tulva_ven.item_romaneio iro
+              JOIN tulva_ven.pedido po ON po.sequencial_pedido = iro.sequencial_pedido
+             WHERE iro.sequencial_romaneio = nota_saida.sequencial_romaneio) AS menor_ordem_carregamento,
+           coalesce(cat.venda_orgao_publico, 0) AS venda_orgao_publico, cl.nome_fantazia
       FROM tulva_mat.nota_saida nota_saida
       LEFT JOIN tulva_fis.empresa emp ON emp.codigo_empresa = nota_saida.codigo_empresa
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
@@ -104,6 +110,7 @@ const char* const kSqlImprimeNota = R"(
       LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = nota_saida.sequencial_romaneio
       LEFT JOIN tulva_ven.transportadora tr ON tr.sequencial_transportadora = nota_saida.sequencial_transportadora
       LEFT JOIN tulva_ven.entidade trent ON trent.id_entidade = tr.id_entidade
+      LEFT JOIN tulva_fin.representante rep ON rep.codigo_representante = nota_saida.codigo_representante
       LEFT JOIN LATERAL (SELECT min(t.codigo_natureza_operacao) AS codigo FROM tulva_fis.tributacao_saida t
                           WHERE t.sequencial_nota_saida = nota_saida.sequencial_nota_saida AND t.codigo_tipo_imposto = 1) cfop ON true
       LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = cfop.codigo
@@ -193,6 +200,116 @@ const char* const kSqlItemNotaFrig = R"(
            desconto_suframa, tipo, 0
       FROM texto
      ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
+
+// The item statement of the Linferro form (Q_Item_Nota_Linferro) and, with the ICMS groups' texts
+// as kind 12, of the Urtanel form (Q_Item_Nota_Geral): ordered by product code (text rows after
+// the products), then kind. Kind 1 a row per item: the export description for a customer of "EX",
+// the item's unit or else the product's, the CFOP of the item's ICMS group (the item's own when
+// the group gives none) as text, its total after the item's discount to the cent. With
+// CODIGO_PRODUTO null: 2 the note's discounts but "ES" and "SF" (their percentage and value), 3
+// the romaneio's seal, 4-6 the body observation in pieces of 130, 7-9 the delivery place, 10 and
+// 11 the SUFRAMA relief and code under a valid SUFRAMA code. Every row carries the statement's
+// row count and the sum of its totals.
+const char* const kSqlItemNotaLinferro = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, n.observacoes_corpo, n.codigo_representante,
+             CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
+             cl.uf, cl.suframa, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf, r.numero_lacre,
+             le.sequencial_local_entrega, le.nome AS nome_local, le.endereco AS endereco_local, le.numero AS numero_local,
+             le.bairro AS bairro_local, le.cep AS cep_local, lec.descricao AS cidade_local, lec.uf AS uf_local,
+             p.observacao_local_entrega,
+             coalesce(cat.valida_suframa, 0) = 1 AND nullif(trim(cl.suframa), '') IS NOT NULL
+               AND cl.data_validade_suframa >= date_trunc('day', n.data_emissao) AS suframa_valida
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+        LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
+        LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
+        LEFT JOIN tulva_fin.cidade lec ON lec.codigo_cidade = le.codigo_cidade
+        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
+       WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA),
+    item AS (
+      SELECT i.*, pr.codigo_produto, pr.sequencial_grupo_icms, g.codigo_natureza_operacao AS cfop_grupo, g.observacao AS observacao_grupo,
+             left(CASE WHEN nota.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
+             coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS unidade, pr.sequencial_classificacao_fiscal
+        FROM nota
+        JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
+        JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+        LEFT JOIN LATERAL (SELECT max(gi.codigo_natureza_operacao) AS codigo_natureza_operacao, max(gi.observacao) AS observacao
+                             FROM tulva_ven.item_grupo_icms gi
+                            WHERE gi.sequencial_categoria_pedido = nota.sequencial_categoria_pedido
+                              AND gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                              AND gi.codigo_regiao_uf = nota.codigo_regiao_uf) g ON true),
+    texto (tipo, descricao, total_item, observacao_corpo, desconto_suframa) AS (
+      SELECT 2, CASE WHEN d.tipo_desconto = 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' ELSE 'DESCONTO CONCEDIDO.......:  ' END
+                || to_char(coalesce(d.percentual, 0), 'FM990.00') || '%', d.valor, NULL, 0
+        FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
+       WHERE coalesce(d.tipo_desconto, '') NOT IN ('ES', 'SF')
+      UNION ALL
+      SELECT 3, 'NUMERO DO LACRE..........:  ' || numero_lacre, 0, NULL, 0
+        FROM nota WHERE numero_lacre IS NOT NULL AND numero_lacre <> '0'
+      UNION ALL
+      SELECT 3 + parte, NULL, 0, substr(observacoes_corpo, 130 * parte - 129, 130), 0
+        FROM nota CROSS JOIN generate_series(1, 3) parte
+       WHERE length(observacoes_corpo) > 130 * (parte - 1)
+      UNION ALL
+      SELECT 7, NULL, 0, left(observacao_local_entrega, 80), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL AND observacao_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 8, NULL, 0, left('Local de Entrega: ' || coalesce(nome_local, '') || ' Endereco: '
+                              || concat_ws(', ', endereco_local, nullif(trim(numero_local), '')), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 9, NULL, 0, left('Bairro: ' || coalesce(bairro_local, '') || ' Cidade: ' || coalesce(cidade_local, '')
+                              || ' Cep: ' || coalesce(cep_local, '') || ' UF: ' || coalesce(uf_local, ''), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 10, NULL, 0,
+             'Desconto de ' || tulva.valor_brasileiro((SELECT max(i.aliquota_icms_nfe) FROM item i))
+             || '% (Art. 84 do anexo I do RICMS)',
+             coalesce((SELECT sum(d.valor) FROM tulva_mat.nota_saida_desconto d
+                        WHERE d.sequencial_nota_saida = nota.sequencial_nota_saida AND d.tipo_desconto = 'SF'), 0)
+        FROM nota WHERE suframa_valida
+      UNION ALL
+      SELECT 11, NULL, 0, 'Cod. Suframa: ' || trim(suframa), 0 FROM nota WHERE suframa_valida
+      %1),
+    linha AS (
+      SELECT 1 AS tipo, i.sequencial_produto, i.codigo_produto, nota.codigo_representante,
+             CASE WHEN c.cfop = trunc(c.cfop) THEN to_char(c.cfop, 'FM99990') ELSE to_char(c.cfop, 'FM99990.0') END
+               AS codigo_natureza_operacao,
+             nota.tipo_frete, CAST(i.descricao AS varchar) AS descricao, i.peso AS peso_liquido,
+             i.situacao_icms AS codigo_situacao_tributaria, CAST(i.unidade AS varchar) AS codigo_unidade_medida, i.quantidade,
+             i.valor_unitario,
+             round(tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade, i.peso)
+                   * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
+             CAST(0 AS numeric) AS desconto_suframa, i.aliquota_icms_nfe AS aliquota_icms, i.aliquota_ipi_nfe AS aliquota_ipi,
+             i.valor_ipi_nfe AS valor_ipi, cf.codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal,
+             CAST(NULL AS varchar) AS observacao_corpo, i.tipo_unidade_medida, i.id_item_saida_produto AS ordem
+        FROM nota
+        JOIN item i ON true
+        CROSS JOIN LATERAL (SELECT coalesce(i.cfop_grupo, i.codigo_natureza_operacao) AS cfop) c
+        LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = i.sequencial_classificacao_fiscal
+      UNION ALL
+      SELECT t.tipo, NULL, NULL, nota.codigo_representante, NULL, nota.tipo_frete, CAST(t.descricao AS varchar), NULL, NULL,
+             NULL, NULL, NULL, t.total_item, t.desconto_suframa, NULL, NULL, NULL, NULL, NULL, CAST(t.observacao_corpo AS varchar),
+             NULL, 0
+        FROM nota CROSS JOIN texto t)
+    SELECT tipo, sequencial_produto, codigo_produto, codigo_representante, codigo_natureza_operacao, tipo_frete, descricao,
+           peso_liquido, codigo_situacao_tributaria, codigo_unidade_medida, quantidade, valor_unitario, total_item,
+           desconto_suframa, aliquota_icms, aliquota_ipi, valor_ipi, codigo_classificacao, classificacao_fiscal,
+           observacao_corpo, tipo_unidade_medida, count(*) OVER () AS quantidade_registros,
+           sum(total_item) OVER () AS total_produtos
+      FROM linha
+     ORDER BY codigo_produto NULLS LAST, tipo, ordem, observacao_corpo)";
+// Kind 12 of the Urtanel form's statement: each distinct text of the items' ICMS groups, carriage
+// returns removed, cut to 450.
+const char* const kTextosGrupoIcms = R"(
+      UNION ALL
+      SELECT 12, NULL, 0, o.observacao, 0
+        FROM (SELECT DISTINCT CAST(left(replace(observacao_grupo, chr(13), ''), 450) AS varchar) AS observacao
+                FROM item WHERE nullif(trim(observacao_grupo), '') IS NOT NULL) o)";
 
 // The items of one note, its own statement: a row per product, ordered by product code, its
 // total after the item's discount to the cent (the weight billed, or the quantity for an item by
@@ -491,6 +608,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNota));
     Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig));
     Q_Item_Nota_MetodoC = ui.query("Q_Item_Nota_MetodoC", QString::fromUtf8(kSqlItemNotaMetodoC));
+    Q_Item_Nota_Linferro = ui.query("Q_Item_Nota_Linferro", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString()));
+    Q_Item_Nota_Geral =
+        ui.query("Q_Item_Nota_Geral", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString::fromUtf8(kTextosGrupoIcms)));
     Q_Fatura = ui.query("Q_Fatura", QString::fromUtf8(kSqlFatura));
     Q_Observacao = ui.query("Q_Observacao", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));

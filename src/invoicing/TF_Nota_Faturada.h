@@ -90,6 +90,11 @@ public:
     platform::Query* Q_Item_Nota = nullptr;
     platform::Query* Q_Item_Nota_Frig = nullptr;
     platform::Query* Q_Item_Nota_MetodoC = nullptr;
+    // The Linferro form's item statement (SEQUENCIAL_NOTA_SAIDA; TIPO 1 products, 2-11 the texts,
+    // QUANTIDADE_REGISTROS and TOTAL_PRODUTOS on every row) and the Urtanel form's, the same with
+    // the ICMS groups' texts as kind 12; texts only, never opened themselves.
+    platform::Query* Q_Item_Nota_Linferro = nullptr;
+    platform::Query* Q_Item_Nota_Geral = nullptr;
     platform::Query* Q_Fatura = nullptr;
     platform::Query* Q_Observacao = nullptr;
     platform::Query* Q_Observacao_MetodoC = nullptr;

@@ -219,3 +219,54 @@ TEST(Preview, InstalledServicesRunThePrinterDialogAndThePreviewWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A printer dialog answered with the preview hands its queue and copies to that preview's print
+// dialog, so a job printed from its preview goes where it was set up to go; a preview no dialog
+// asked for (or after a dialog answered with paper) starts from the default queue.
+TEST(Preview, APreviewPrintsWhereItsDialogSetTheJob)
+{
+    InstalaServicosImpressao();
+    test::ScriptedUi ui;
+    Listagem l;
+    const platform::RenderedReport paginas = l.report.render();
+    QStringList propostas;
+    const auto imprimeDaPrevia = [&] {
+        ui.onModal([](QDialog& d) {
+            dynamic_cast<TF_Preview&>(d).B_Imprime->click();
+            return d.result();
+        });
+        ui.onModal([&](QDialog& d) {
+            auto& dialogo = dynamic_cast<TF_Impressora&>(d);
+            propostas << dialogo.CB_Impressora->currentData().toString() + u'/' + QString::number(dialogo.SE_Copias->value());
+            dialogo.B_OK->click();
+            return dialogo.result();
+        });
+        return platform::printServices()->preview(paginas, l.report.title, true);
+    };
+    const auto respondeDialogo = [&](PrinterChoice escolha) {
+        ui.onModal([](QDialog&) { return int(QDialog::Accepted); });
+        EXPECT_TRUE(platform::printServices()->choosePrinter(escolha, true));
+    };
+
+    respondeDialogo({QStringLiteral("matricial_notas"), 2, true});
+    auto escolha = imprimeDaPrevia();
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->printer, QStringLiteral("matricial_notas"));
+    EXPECT_EQ(escolha->copies, 2);
+    EXPECT_FALSE(escolha->preview);
+
+    escolha = imprimeDaPrevia();
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->printer, QString()) << "the proposal serves one preview";
+
+    respondeDialogo({QStringLiteral("matricial_notas"), 1, false});
+    escolha = imprimeDaPrevia();
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->printer, QString()) << "a dialog answered with paper proposes nothing";
+    EXPECT_EQ(propostas, QStringList({"matricial_notas/2", "/1", "/1"}));
+    RemoveServicosImpressao();
+}
+
+} // namespace

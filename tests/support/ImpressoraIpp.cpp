@@ -57,6 +57,8 @@ ImpressoraIpp::ImpressoraIpp(bool guardaDocumentos) : guardaDocumentos_(guardaDo
 
 ImpressoraIpp::~ImpressoraIpp() { cupsSetServer(nullptr); }
 
+QString ImpressoraIpp::servidor() const { return QStringLiteral("127.0.0.1:%1").arg(QUrl(servidor_.url()).port()); }
+
 void ImpressoraIpp::atende(const std::string& corpo, int porta, std::string& resposta)
 {
     Leitura leitura{corpo};

@@ -39,6 +39,8 @@ public:
     std::vector<Trabalho> trabalhos() const;
     // The number of connections the jobs came over.
     int conexoes() const;
+    // The server as another process's print system is pointed at it (CUPS_SERVER): "127.0.0.1:port".
+    QString servidor() const;
 
 private:
     void atende(const std::string& corpo, int porta, std::string& resposta);

@@ -10,9 +10,15 @@ namespace tulva::layouts {
 
 namespace {
 
-QString TextoTransporte(const LinhaTransporte& l, double total)
+void ImprimeTransporte(platform::MatrixPrinter& impressora, int linha, const LinhaTransporte& l, double total)
 {
-    return QString::fromUtf8(l.texto) + platform::formatFloat(QString::fromUtf8(l.mascara), total);
+    const QString valor = platform::formatFloat(QString::fromUtf8(l.mascara), total);
+    if (l.colunaValor == 0) {
+        impressora.ImpF(linha, l.coluna, QString::fromUtf8(l.texto) + valor, l.fonte);
+        return;
+    }
+    impressora.ImpF(linha, l.coluna, QString::fromUtf8(l.texto), l.fonte);
+    impressora.ImpF(linha, l.colunaValor, PreencheBrancos(valor, l.larguraValor), l.fonte);
 }
 
 bool Permite(TotalTransporte quando, double total)
@@ -35,7 +41,7 @@ PaginasNota::PaginasNota(const DescricaoContinuacao& d, EstadoNota& estado, Said
 
 bool PaginasNota::cheia(int linhas) const
 {
-    return naPagina_ > 0 && naPagina_ + linhas > d_.capacidade - (transporte_ ? 1 : 0);
+    return naPagina_ > 0 && naPagina_ + linhas > d_.capacidade - (transporte_ && d_.deTransporteTomaLinha ? 1 : 0);
 }
 
 void PaginasNota::Linha(int linhas)
@@ -56,7 +62,7 @@ void PaginasNota::SemLinha(int linhas)
 bool PaginasNota::DeTransporte()
 {
     if (!pendente_ || !Permite(d_.quandoDeTransporte, total_)) return false;
-    if (saida_.impressora) saida_.impressora->Imp(estado_.linha, d_.deTransporte.coluna, TextoTransporte(d_.deTransporte, total_));
+    if (saida_.impressora) ImprimeTransporte(*saida_.impressora, estado_.linha, d_.deTransporte, total_);
     transporte_ = true;
     pendente_ = false;
     return true;
@@ -78,7 +84,7 @@ void PaginasNota::Quebra()
     pendente_ = true;
     estado_.linha += d_.linhasATransportar;
     if (saida_.impressora) {
-        saida_.impressora->Imp(estado_.linha, d_.aTransportar.coluna, TextoTransporte(d_.aTransportar, total_));
+        ImprimeTransporte(*saida_.impressora, estado_.linha, d_.aTransportar, total_);
         if (saida_.imprime) {
             if (d_.preenchimento) saida_.imprime(*d_.preenchimento);
             if (d_.todaPagina) saida_.imprime(*d_.todaPagina);

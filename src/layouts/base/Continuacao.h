@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printing/MatrixPage.h"
+
 #include <functional>
 #include <vector>
 
@@ -25,11 +27,16 @@ struct EstadoNota;
 // first later row at which it does.
 enum class TotalTransporte { NaoZero, MaiorQueZero, Sempre };
 
-// A carry line: its text and the running total through the mask, at the column, on the current line.
+// A carry line: its text and the running total through the mask, at the column, on the current line,
+// in the font given (none: the page's default). With `colunaValor` the total goes at that column
+// of its own, blanks in front up to `larguraValor` (PreencheBrancos), the text alone at `coluna`.
 struct LinhaTransporte {
     const char* texto = "";
     const char* mascara = "";
     int coluna = 1;
+    int colunaValor = 0;
+    int larguraValor = 0;
+    platform::FonteSet fonte{};
 };
 
 struct DescricaoContinuacao {
@@ -53,6 +60,9 @@ struct DescricaoContinuacao {
     // A page full after the note's last row ends too (PaginasNota::Fim): the carry-over line, and
     // the totals go on a page of their own under the header.
     bool quebraAposUltima = false;
+    // Whether a page begun with "DE TRANSPORTE" holds one row less (the carry-line flag above);
+    // false on a form whose items area has room for the carry-in line and a full page of rows.
+    bool deTransporteTomaLinha = true;
 };
 
 // What the pages are printed on: the printer of the carry lines and new pages, a block printed

@@ -30,7 +30,7 @@ int ImprimeClassificacoes(platform::MatrixPrinter& impressora, const QStringList
     for (int linha : grade.linhas)
         for (int coluna : grade.colunas) {
             if (impressas >= entradas.size()) return impressas;
-            impressora.Imp(linha, coluna, entradas.at(impressas++));
+            impressora.ImpF(linha, coluna, entradas.at(impressas++), grade.fonte);
         }
     return impressas;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/base/PautaFiscal.h"
+#include "platform/printing/MatrixPage.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +22,11 @@ namespace tulva::layouts {
 QStringList ClassificacoesNota(platform::Connection& banco, EtiquetaPrograma etiqueta, double sequencialNotaSaida);
 
 // Where a form lists them: the entries fill a line's columns, then the next line's, at most
-// columns x lines entries; later ones are not printed.
+// columns x lines entries; later ones are not printed. In the font given (none: the default).
 struct GradeNcm {
     std::vector<int> linhas;
     std::vector<int> colunas;
+    platform::FonteSet fonte{};
 };
 
 // The entries on the grid; returns how many were printed.

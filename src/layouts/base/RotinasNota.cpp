@@ -10,13 +10,13 @@ namespace tulva::layouts {
 QString PreencheBrancos(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', false); }
 
 void ImprimeObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int largura,
-                       int coluna)
+                       int coluna, platform::FonteSet fonte)
 {
     const QString junto = frame::JuntaLinhas(texto);
     for (int parte = 0; parte < 3; ++parte) {
         const QString pedaco = junto.mid(parte * largura, largura);
         if (pedaco.isEmpty()) continue;
-        impressora.Imp(estado.linha, coluna, pedaco);
+        impressora.ImpF(estado.linha, coluna, pedaco, fonte);
         ++estado.linha;
         ++estado.linhasItens;
     }

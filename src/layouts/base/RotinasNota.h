@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Error.h"
+#include "platform/printing/MatrixPage.h"
 
 #include <QDate>
 #include <QHash>
@@ -39,11 +40,11 @@ QString PreencheBrancos(const QString& texto, int largura);
 
 // ImprimeObservacao: the text's lines joined (JuntaLinhas), then at most three pieces of
 // `largura` characters, from characters 1, largura+1 and 2*largura+1; each piece that is not
-// empty is printed with the default font at (current line, coluna), and the current line and the
-// item-row counter move on by one. What follows the third piece is not printed; an empty text
-// prints nothing and moves nothing.
+// empty is printed with the font given (none: the default font) at (current line, coluna), and
+// the current line and the item-row counter move on by one. What follows the third piece is not
+// printed; an empty text prints nothing and moves nothing.
 void ImprimeObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, const QString& texto, int largura,
-                       int coluna);
+                       int coluna, platform::FonteSet fonte = {});
 
 // ImprimeTextoLinhas: a multi-line text (a text item row's OBSERVACAO_CORPO) at `coluna`, after
 // RemoveAcentos. Without a carriage return it is printed whole on the current line, which stays.
