@@ -137,6 +137,9 @@ TEST_F(Morvelo, TheFormsCases)
                            " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = 600").arg(codigo),
             QStringLiteral("UPDATE tulva_mat.nota_saida SET codigo_empresa = %1 WHERE sequencial_nota_saida = 6504").arg(codigo)};
     };
+    // Observations longer than a piece: the body's in pieces of 150, the category's of 139.
+    static const QByteArray a150(150, 'A'), c139(139, 'C');
+    const char* const grupo = "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial.";
     struct Caso {
         const char* nome;
         int nota;
@@ -144,6 +147,13 @@ TEST_F(Morvelo, TheFormsCases)
         std::vector<Posicao> textos; // "" for nothing placed there
     };
     const Caso casos[] = {
+        {"a body observation of 160 characters: a piece of 150 and one of 10, the group's text under them", 6504,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = repeat('A', 150) || 'BBBBBBBBBB' WHERE sequencial_nota_saida = 6504"},
+         {{39, 9, a150.constData()}, {40, 9, "BBBBBBBBBB"}, {41, 9, grupo}, {42, 9, ""}}},
+        {"a group's text of 141 characters: a piece of 139 and one of 2", 6504,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 6504",
+          "UPDATE tulva_ven.item_grupo_icms SET observacao = repeat('C', 139) || 'DD' WHERE sequencial_categoria_pedido = 165"},
+         {{39, 9, c139.constData()}, {40, 9, "DD"}, {41, 9, ""}}},
         {"imprime_tipo_nota 2: no exit mark", 6504, {"UPDATE tulva_ven.parametros SET imprime_tipo_nota = 2 WHERE codigo_empresa = 1"},
          {{8, 105, ""}, {7, 148, "007001"}}},
         {"imprime_tipo_nota 3: the exit mark", 6504, {"UPDATE tulva_ven.parametros SET imprime_tipo_nota = 3 WHERE codigo_empresa = 1"},

@@ -267,7 +267,7 @@ void CorpoMorvelo(NotaImpressa& n)
     const platform::Query& nota = n.nota;
     auto& textos = n.estado.textos;
     // The parameters as they are open: as the browser opened them for the first note, for the
-    // note's company from then on (step 8 of each note reopens them).
+    // session's company from then on (each note reopens them before its totals).
     const platform::Query& aberto = *n.notas.Q_Parametros;
     const bool temParametros = aberto.active() && !aberto.isEmpty();
     const double tipoNota = temParametros ? Numero(aberto, "IMPRIME_TIPO_NOTA") : 0;
