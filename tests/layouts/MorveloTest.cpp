@@ -269,8 +269,10 @@ TEST_F(Morvelo, TwoNotesEachWithItsOwnFreightTypeInOneJob)
     EXPECT_EQ(impressoras.dialogs, 1);
     ASSERT_EQ(trabalhos().size(), 1);
     ASSERT_EQ(b->RDprint.lastDocument()->pages.size(), 2u);
+    const QString figura = golden(b->RDprint, QStringLiteral("morvelo_servico_transporte.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 72 lines x 170 columns")));
     // 6501: freight 150,00 CIF, Manaus' CIF rule at 12%: base 30,00, ICMS 3,60.
-    LeNaPagina(pagina(*b, 0), {
+    LeNaFigura(figura, 1, {
         {7, 148, "007001"}, {17, 5, "6511 - Mercado Norte Ltda"}, {50, 94, "1"},
         {57, 10, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"},
         {58, 10, "VALOR DA PRESTACAO R$              150,00"}, {59, 10, "BASE DE CALCULO    R$               30,00"},
@@ -278,8 +280,8 @@ TEST_F(Morvelo, TwoNotesEachWithItsOwnFreightTypeInOneJob)
         {61, 10, "RESPONSAVEL PELO ICMS - TRANSPORTES RAPIDOS LTDA"},
         {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}, {68, 107, "007001"},
     });
-    LeNaPagina(pagina(*b, 1), {
-        {7, 148, "007002"}, {17, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {50, 94, "2"},
+    LeNaFigura(figura, 2, {
+        {7, 148, "007002"}, {17, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {50, 94, "2"}, {60, 10, "FAVOR DEVOLVER"},
         {58, 10, "VALOR DA PRESTACAO R$              100,00"}, {59, 10, "RESPONSAVEL PELO ICMS -  "}, {68, 107, "007002"},
     });
     EXPECT_EQ(nota(6501, "nota_saida").toInt(), 7001);
