@@ -140,6 +140,10 @@ TEST_F(Morvelo, TheFormsCases)
     // Observations longer than a piece: the body's in pieces of 150, the category's of 139.
     static const QByteArray a150(150, 'A'), c139(139, 'C');
     const char* const grupo = "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial.";
+    // An ICMS line of substitution (tax type 8) on note 6504: base 2.000,00, 100,00 retained.
+    const QString substituicao = QStringLiteral(
+        "INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+        " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (6504, 8, 1, 5101, 2000.00, 5, 100.00)");
     struct Caso {
         const char* nome;
         int nota;
@@ -215,6 +219,10 @@ TEST_F(Morvelo, TheFormsCases)
          {{60, 10, "O DESTINATARIO DEVERA, COM RELACAO AS OPERACOES C/ MERCADORIAS RECEBIDAS"},
           {61, 10, "COM IMPOSTO RETIDO, ESCRITURAR O DOCUMENTO FISCAL NOS TERMOS DO ARTIGO 278"}, {62, 10, "DO RICMS."},
           {63, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}, {64, 10, "Pedido No. - 65040"}}},
+        {"a substitution base: the note's own ICMS base and value as 0,00", 6504, {substituicao},
+         {{45, 26, "0,00"}, {45, 60, "0,00"}, {45, 85, "2.000,00"}, {45, 120, "100,00"}}},
+        {"a substitution base on a SOAP company's note: its own ICMS as it is", 6504, com(empresa(7, "SOAP"), {substituicao}),
+         {{45, 26, "1.500,00"}, {45, 60, "145,00"}, {45, 85, "2.000,00"}}},
         {"a note of company 60: the order on (69, 115)", 6504, empresa(60, "FRIG"),
          {{69, 115, "Pedido No. - 65040"}, {61, 10, "Pedido No. - 65040"}}},
         {"a category that does not show the ICMS value", 6504,
