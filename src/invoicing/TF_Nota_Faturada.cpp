@@ -124,7 +124,7 @@ const char* const kSqlImprimeNota = R"(
      WHERE 1 = 1)";
 
 // The items of one note for the layouts, ordered by product code, then kind: a row per product
-// (its total after the item's discount, to the cent; its classification's own code; the item's
+// (its total after the item's discount, to the cent; its classification's own code and NCM; the item's
 // billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight), then the
 // text rows, CODIGO_PRODUTO null:
 // the order's discounts (DESCRICAO and the discount's value in TOTAL_ITEM), the romaneio's seal,
