@@ -51,14 +51,25 @@ const char* const kSqlNotaFiscal = R"(
 const char* const kSqlParametros = R"(
     SELECT coalesce(p.utiliza_nfe, 0) AS utiliza_nfe, coalesce(p.tipo_ambiente, 0) AS tipo_ambiente,
            coalesce(p.utiliza_selo_fiscal, 0) AS utiliza_selo_fiscal, coalesce(p.imprime_frete_nota, 0) AS imprime_frete_nota,
-           p.percentual_base
+           p.percentual_base, p.serie, coalesce(p.imprime_tipo_nota, 0) AS imprime_tipo_nota,
+           coalesce(p.imprime_ipi_nota, 0) AS imprime_ipi_nota
       FROM tulva_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa)";
+
+// The states of a note's company and of its destination (the customer's).
+const char* const kSqlPesquisaEmpresa = R"(
+    SELECT e.uf AS uf_empresa, cl.uf AS uf_nota
+      FROM tulva_mat.nota_saida n
+      LEFT JOIN tulva_fis.empresa e ON e.codigo_empresa = :codigo_empresa
+      LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = :sequencial_nota_saida)";
 
 // The layouts' note cursor: the invoiced notes with their company (its legal name and SIF),
 // customer, carrier, order and category. Its text ends in its WHERE, so that a layout adds its
 // selection and its order (sql_impressao). The CFOP is the note's lowest of its ICMS lines; the
 // category the order's; the exit time the time of the note's exit date; the representative's trade
-// name and phone; the order's load order and the lowest of its romaneio's orders.
+// name and phone; the order's load order and the lowest of its romaneio's orders. The order's
+// promotional discount, sales region and date; the category's freight-ICMS switches and whether
+// its notes show the ICMS value (DESTACA_ICMS, 1 unless the category says 0).
 const char* const kSqlImprimeNota = R"(
     SELECT nota_saida.nota_saida, nota_saida.sequencial_nota_saida, nota_saida.sequencial_pedido,
            nota_saida.codigo_empresa, emp.razao_social AS razao_social_empresa, emp.sif,
@@ -99,7 +110,11 @@ const char* const kSqlImprimeNota = R"(
            (SELECT min(po.ordem_carregamento) FROM tulva_ven.item_romaneio iro
               JOIN tulva_ven.pedido po ON po.sequencial_pedido = iro.sequencial_pedido
              WHERE iro.sequencial_romaneio = nota_saida.sequencial_romaneio) AS menor_ordem_carregamento,
-           coalesce(cat.venda_orgao_publico, 0) AS venda_orgao_publico, cl.nome_fantazia
+           coalesce(cat.venda_orgao_publico, 0) AS venda_orgao_publico, cl.nome_fantazia,
+           coalesce(pe.desconto_promocional, 0) AS desconto_promocional,
+           pe.sequencial_regiao_venda, CAST(pe.data_emissao AS date) AS data_pedido,
+           coalesce(cat.categoria_serosa, 0) AS categoria_serosa, cat.calcula_icms_sobre_frete,
+           coalesce(cat.destaca_icms, 1) AS destaca_icms
       FROM tulva_mat.nota_saida nota_saida
       LEFT JOIN tulva_fis.empresa emp ON emp.codigo_empresa = nota_saida.codigo_empresa
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
@@ -117,7 +132,7 @@ const char* const kSqlImprimeNota = R"(
      WHERE 1 = 1)";
 
 // The items of one note for the layouts, ordered by product code, then kind: a row per product
-// (its total after the item's discount, to the cent; its classification's own code; the item's
+// (its total after the item's discount, to the cent; its classification's own code and NCM; the item's
 // billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight), then the
 // text rows, CODIGO_PRODUTO null:
 // the order's discounts (DESCRICAO and the discount's value in TOTAL_ITEM), the romaneio's seal,
@@ -186,7 +201,7 @@ const char* const kSqlItemNotaFrig = R"(
            coalesce(i.codigo_unidade_medida, pr.codigo_unidade_medida) AS codigo_unidade_medida,
            i.quantidade, i.valor_unitario,
            round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
-           i.aliquota_icms_nfe AS aliquota_icms, cf.codigo_classificacao,
+           i.aliquota_icms_nfe AS aliquota_icms, cf.codigo_classificacao, cf.codigo_ncm,
            i.codigo_unidade_medida AS codigo_unidade_medida_faturam, nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
            1 AS tipo, i.id_item_saida_produto AS ordem
       FROM nota
@@ -196,7 +211,7 @@ const char* const kSqlItemNotaFrig = R"(
       CROSS JOIN LATERAL (SELECT tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade,
                                                                     i.peso) AS faturada) q
     UNION ALL
-    SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, NULL, observacao_corpo,
+    SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, NULL, NULL, observacao_corpo,
            desconto_suframa, tipo, 0
       FROM texto
      ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
@@ -313,7 +328,7 @@ const char* const kTextosGrupoIcms = R"(
 
 // The items of one note, its own statement: a row per product, ordered by product code, its
 // total after the item's discount to the cent (the weight billed, or the quantity for an item by
-// the unit or of a unit of its own).
+// the unit or of a unit of its own), its classification's NCM, its IPI rate and value.
 const char* const kSqlItemNota = R"(
     SELECT pr.codigo_produto, i.sequencial_produto,
            left(CASE WHEN cl.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
@@ -323,10 +338,12 @@ const char* const kSqlItemNota = R"(
            round(tulva_ven.quantidade_faturada(i.tipo_unidade_medida, i.codigo_unidade_medida, i.quantidade, i.peso)
                  * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2)
              AS total_item,
-           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
+           cf.codigo_ncm, i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi
       FROM tulva_mat.nota_saida n
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
      WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
      ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
@@ -342,10 +359,12 @@ const char* const kSqlItemNotaMetodoC = R"(
            i.quantidade, i.valor_unitario,
            round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END
                  * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
-           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete
+           i.aliquota_icms_nfe AS aliquota_icms, CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
+           cf.codigo_ncm, i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi
       FROM tulva_mat.nota_saida n
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = pr.sequencial_classificacao_fiscal
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
      WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
      ORDER BY pr.codigo_produto, i.id_item_saida_produto)";
@@ -623,6 +642,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
     Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
     Q_VerificaPauta = ui.query("Q_VerificaPauta", QString::fromUtf8(kSqlVerificaPauta));
+    Q_PesquisaEmpresa = ui.query("Q_PesquisaEmpresa", QString::fromUtf8(kSqlPesquisaEmpresa));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     DBGrid1 = corpo.grid("DBGrid1", DS_Nota_Fiscal, {

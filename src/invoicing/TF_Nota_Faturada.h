@@ -73,7 +73,8 @@ public:
     platform::Query* Q_Nota_Fiscal = nullptr;
     platform::DataSource* DS_Nota_Fiscal = nullptr;
     // The company's sales parameters: UTILIZA_NFE, TIPO_AMBIENTE, UTILIZA_SELO_FISCAL,
-    // IMPRIME_FRETE_NOTA, PERCENTUAL_BASE (parameter CODIGO_EMPRESA).
+    // IMPRIME_FRETE_NOTA, PERCENTUAL_BASE, SERIE, IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA (parameter
+    // CODIGO_EMPRESA).
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
@@ -121,6 +122,9 @@ public:
     // The reference price of a product in a price table (Sequencial_Produto,
     // Sequencial_Tabela_Preco): PRECO, no row without a price above 0.
     platform::Query* Q_VerificaPauta = nullptr;
+    // The states of a note's company and destination (codigo_empresa, sequencial_nota_saida):
+    // UF_EMPRESA, UF_NOTA.
+    platform::Query* Q_PesquisaEmpresa = nullptr;
     platform::DBGrid* DBGrid1 = nullptr;
     QPushButton* b_detalhe = nullptr;
     QPushButton* b_imprime_nota = nullptr;

@@ -8,7 +8,8 @@
 // the Dolmira form in one job, each with its own number and marked printed; two notes of company
 // 4 through the Duvesca form on the Ibiuna form, recorded from company 4's sequence; a note of
 // two pages on the Quiravel form, recorded with the series of company 1's parameters; a note on
-// the Linferro form sent to the print queue of its billing type, printed from the preview;
+// the Linferro form sent to the print queue of its billing type, printed from the preview; two notes
+// in one job on the Morvelo form after its printer dialog, recorded with consecutive numbers;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -373,6 +374,71 @@ TEST(FaturamentoHost, TheNorthernQuendalFormPrintsTwoNotesInOneJobWithConsecutiv
     EXPECT_EQ(notas.value(1, 3).toString(), QStringLiteral("1"));
     EXPECT_EQ(notas.value(0, 4).toInt(), 7102);
     EXPECT_EQ(titulos, QStringLiteral("7102-1 7102-2"));
+}
+
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_morvelo and
+// controla_formulario 0, two notes of the "FRIG" company's romaneio chosen and the printer dialog
+// confirmed: one job file for both, a page each in the order of their stored numbers, each note
+// recorded with the company's next number in turn.
+TEST(FaturamentoHost, TheMorveloFormPrintsTwoNotesInOneJobWithConsecutiveNumbers)
+{
+    auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    // Notes 6503 and 6504 as the seed has them, whatever another road of this database did.
+    const auto notasDaSemente = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U',"
+                                      " nota_saida = CASE sequencial_nota_saida WHEN 6503 THEN 9002 ELSE 9004 END"
+                                      " WHERE sequencial_nota_saida IN (6503, 6504)"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = '9004-' || substr(numero_titulo, strpos(numero_titulo, '-') + 1)"
+                                      " WHERE sequencial_titulo_receber IN (65041, 65042)"));
+        banco->execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo = '9002-1' WHERE sequencial_titulo_receber = 65031"));
+    };
+    notasDaSemente();
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_morvelo"), .ramo = QStringLiteral("FRIG"), .sequencia = 7200});
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath(QStringLiteral("impressos"));
+    const test::ConfiguracaoDaVez configuracao({{QStringLiteral("impressao/pasta_arquivos"), impressos}});
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=651\n"
+                                                              "click b_nota_fiscal\n"
+                                                              "wait F_Nota_Faturada\n"
+                                                              "pick DBGrid1 Nota=9004\n"
+                                                              "mark DBGrid1 Nota=9002\n"
+                                                              "click b_imprime_nota\n"
+                                                              "wait F_Impressora\n"
+                                                              "click F_Impressora/B_OK\n"
+                                                              "click F_Nota_Faturada/B_Sair\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result notas = banco->exec(QStringLiteral(
+        "SELECT n.sequencial_nota_saida, n.situacao, n.nota_saida, n.serie,"
+        "       (SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1)"
+        "  FROM tulva_mat.nota_saida n WHERE n.sequencial_nota_saida IN (6503, 6504) ORDER BY 1"));
+    const QString titulos = banco->scalar(QStringLiteral(
+        "SELECT string_agg(numero_titulo, ' ' ORDER BY sequencial_titulo_receber) FROM tulva_fin.titulo_receber"
+        " WHERE sequencial_titulo_receber IN (65031, 65041, 65042)")).toString();
+    notasDaSemente();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const QStringList arquivos = QDir(impressos).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(arquivos, QStringList{QStringLiteral("tulva-0001.prn")}) << run.out.toStdString();
+    const QString job = platform::fromAnsi(test::readFile(QDir(impressos).filePath(arquivos[0])));
+    EXPECT_LT(job.indexOf(QStringLiteral("6513 - Cliente Rural")), job.indexOf(QStringLiteral("6514 - Casa de Carnes Pantanal Ltda")));
+    EXPECT_LT(job.indexOf(QStringLiteral("007201")), job.indexOf(QStringLiteral("007202")));
+    EXPECT_EQ(job.count(QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")), 2);
+    EXPECT_TRUE(job.contains(QStringLiteral("Pedido No. - 65040")));
+    EXPECT_EQ(job.count(u'\x0c'), 2) << "a page each";
+
+    ASSERT_EQ(notas.rowCount(), 2);
+    EXPECT_EQ(notas.value(0, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(0, 2).toInt(), 7201);
+    EXPECT_EQ(notas.value(1, 1).toString(), QStringLiteral("I"));
+    EXPECT_EQ(notas.value(1, 2).toInt(), 7202);
+    EXPECT_EQ(notas.value(1, 3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(notas.value(0, 4).toInt(), 7202);
+    EXPECT_EQ(titulos, QStringLiteral("7201-1 7202-1 7202-2"));
 }
 
 } // namespace

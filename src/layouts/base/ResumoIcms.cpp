@@ -54,22 +54,23 @@ void ImprimeResumoIcms(platform::MatrixPrinter& impressora, EstadoNota& estado, 
 }
 
 void ImprimeResumoIcmsSemFrete(platform::MatrixPrinter& impressora, EstadoNota& estado, platform::Dataset& resumo,
-                               const Bloco& linha, const Bloco& linhaFrete, const FreteResumo& frete)
+                               const Bloco& linha, const Bloco& linhaFrete, const FreteResumo& frete,
+                               DeducaoFrete deducao)
 {
     Valores semFrete({"BASE_CALCULO", "IMPOSTO_DEBITADO", "ALIQUOTA"}, {"CODIGO_NATUREZA_OPERACAO", "OBSERVACAO"});
     for (resumo.first(); !resumo.eof(); resumo.next()) {
         ++estado.linha;
         semFrete.novaLinha()
             .com(u"CODIGO_NATUREZA_OPERACAO"_s, resumo.field(u"CODIGO_NATUREZA_OPERACAO"_s).value())
-            .com(u"BASE_CALCULO"_s, resumo.field(u"BASE_CALCULO"_s).asFloat() - frete.frete)
-            .com(u"IMPOSTO_DEBITADO"_s, resumo.field(u"IMPOSTO_DEBITADO"_s).asFloat() - frete.icms())
+            .com(u"BASE_CALCULO"_s, resumo.field(u"BASE_CALCULO"_s).asFloat() - (deducao.base ? frete.frete : 0))
+            .com(u"IMPOSTO_DEBITADO"_s, resumo.field(u"IMPOSTO_DEBITADO"_s).asFloat() - (deducao.imposto ? frete.icms() : 0))
             .com(u"ALIQUOTA"_s, resumo.field(u"ALIQUOTA"_s).value())
             .com(u"OBSERVACAO"_s, resumo.field(u"OBSERVACAO"_s).value());
         ImprimeBloco(impressora, linha, Contexto{semFrete.linha(), estado});
     }
     ++estado.linha;
-    Valores doFrete({"FRETE", "ICMS_FRETE"});
-    doFrete.novaLinha().com(u"FRETE"_s, frete.frete).com(u"ICMS_FRETE"_s, frete.icms());
+    Valores doFrete({"FRETE", "ICMS_FRETE", "ALIQUOTA_FRETE"});
+    doFrete.novaLinha().com(u"FRETE"_s, frete.frete).com(u"ICMS_FRETE"_s, frete.icms()).com(u"ALIQUOTA_FRETE"_s, frete.aliquota);
     ImprimeBloco(impressora, linhaFrete, Contexto{doFrete.linha(), estado});
 }
 

@@ -27,12 +27,20 @@ struct FreteResumo {
     double icms() const { return aliquota * frete / 100; }
 };
 
+// Which of a row's amounts the freight is taken from: its base, its ICMS, or both.
+struct DeducaoFrete {
+    bool base = true;
+    bool imposto = true;
+};
+
 // The rows with the freight deducted, for a company that prints the freight on the note: each
 // row's block reads as BASE_CALCULO its base less the freight and as IMPOSTO_DEBITADO its ICMS
-// less the freight's ICMS (CODIGO_NATUREZA_OPERACAO, ALIQUOTA and OBSERVACAO as they are); then,
-// on the next line, the freight line's block reads FRETE and its ICMS as ICMS_FRETE.
+// less the freight's ICMS (either as it is where `deducao` leaves it out; CODIGO_NATUREZA_OPERACAO,
+// ALIQUOTA and OBSERVACAO as they are); then, on the next line, the freight line's block reads
+// FRETE, its ICMS as ICMS_FRETE and the rule's rate as ALIQUOTA_FRETE.
 void ImprimeResumoIcmsSemFrete(platform::MatrixPrinter& impressora, EstadoNota& estado, platform::Dataset& resumo,
-                               const Bloco& linha, const Bloco& linhaFrete, const FreteResumo& frete);
+                               const Bloco& linha, const Bloco& linhaFrete, const FreteResumo& frete,
+                               DeducaoFrete deducao = {});
 
 // The transport-service lines of a company whose parameters give a freight base percentage
 // (ICMS retained on the freight): the block reads VALOR_PRESTACAO (the freight), BASE_CALCULO
