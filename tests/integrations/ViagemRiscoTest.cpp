@@ -341,7 +341,7 @@ TEST_F(ViagemRiscoTest, AStartAnsweredOtherThan201IsLeftToResolve)
 }
 
 // An insertion past the time-out or dropped mid-answer: the handler's red line, the romaneio's
-// status and trip code as they were, nothing started.
+// status and trip code as they were, nothing started; likewise a trip code the database refuses.
 TEST_F(ViagemRiscoTest, AFailedInsertionLeavesTheRomaneioAsItWas)
 {
     const struct {
@@ -371,6 +371,16 @@ TEST_F(ViagemRiscoTest, AFailedInsertionLeavesTheRomaneioAsItWas)
         EXPECT_EQ(console->vIdentificador, QStringLiteral("InserirViagem Romaneio: 9402"));
         EXPECT_EQ(console->vJsonEnvio, QString::fromUtf8(TextoViagemRisco(DocumentoViagemRisco(viagem(9402), Relogio()))));
     }
+    // A trip code the romaneio cannot hold is refused by the database: nothing stored, nothing started.
+    servico.limpaChamadas();
+    servico.responde(QStringLiteral("/ws/viagem"), {200, R"({"cod_viagem": "V-12"})"});
+    abre();
+    operacoes->Botao(QStringLiteral("Envia"));
+    EXPECT_EQ(romaneio().status, QString());
+    EXPECT_EQ(romaneio().viagem, QString());
+    EXPECT_FALSE(console->vViagemFaturada);
+    EXPECT_EQ(caminhos().last(), QStringLiteral("POST /ws/viagem"));
+    EXPECT_FALSE(linhas.contains(QStringLiteral("Viagem enviado com sucesso!")));
 }
 
 } // namespace
