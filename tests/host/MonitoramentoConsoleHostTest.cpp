@@ -2,7 +2,7 @@
 // "Faturamento de Saída" with company 1 on the routing service (layout "P"); romaneio 9781, whose
 // NF-e is authorised, is marked and "Monitoramento" opens the console, whose "Envia" asks the
 // token, confirms the loading and asks the trip's release of the routing service's stand-in. With
-// company 1 on the risk-management service (layout "T"), romaneio 9791's "Envia" finds its master
+// company 1 on the risk-management service (layout "T"), romaneio 9795's "Envia" finds its master
 // data, inserts the trip and starts it at that service's stand-in.
 #include "HostRun.h"
 #include "NFeHost.h"
@@ -85,17 +85,17 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheR
 {
     auto banco = test::BancoComRomaneioNFe();
     test::SemeiaSeFaltar(*banco, "integracoes", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 91"));
-    test::SemeiaSeFaltar(*banco, "monitoramento_risco_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9791"));
+    test::SemeiaSeFaltar(*banco, "monitoramento_risco_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9795"));
     host::ServicosIntegracaoLocal risco;
     risco.defineLogin(QStringLiteral("usuario-risco-host"), QStringLiteral("senha-risco-host"));
-    risco.responde(QStringLiteral("/ws/veiculo/RSK7R91"), {200, R"({"codigo": "V9791"})"});
-    risco.responde(QStringLiteral("/ws/motorista/979.797.979-91"), {200, R"({"codigo": "M9791"})"});
-    risco.responde(QStringLiteral("/ws/transportador/97.979.797/0001-91"), {200, R"({"codigo": "T9791"})"});
-    risco.responde(QStringLiteral("/ws/viagem"), {200, R"({"cod_viagem": "979100"})"});
-    risco.responde(QStringLiteral("/ws/viagem/979100/status"), {201, R"({"status": "iniciada"})"});
+    risco.responde(QStringLiteral("/ws/veiculo/RSK7R95"), {200, R"({"codigo": "V9795"})"});
+    risco.responde(QStringLiteral("/ws/motorista/979.797.979-95"), {200, R"({"codigo": "M9795"})"});
+    risco.responde(QStringLiteral("/ws/transportador/97.979.797/0001-95"), {200, R"({"codigo": "T9795"})"});
+    risco.responde(QStringLiteral("/ws/viagem"), {200, R"({"cod_viagem": "979500"})"});
+    risco.responde(QStringLiteral("/ws/viagem/979500/status"), {201, R"({"status": "iniciada"})"});
     banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url WHERE id_integracao_api = 979"),
                    {{QStringLiteral("url"), risco.url()}});
-    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL, id_viagem_trafegus = NULL WHERE sequencial_romaneio = 9791"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL, id_viagem_trafegus = NULL WHERE sequencial_romaneio = 9795"));
     const qint64 ultimoLog = banco->scalar(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM tulva_mat.integracao_log")).toLongLong();
     // Company 1 on the risk-management service for this road only.
     banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 979, codigo_pgr_padrao = 31 "
@@ -119,7 +119,7 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheR
         QFile r(roteiro);
         ASSERT_TRUE(r.open(QIODevice::WriteOnly));
         r.write("wait F_Faturamento\n"
-                "mark DBGrid1 Romaneio=9791\n"
+                "mark DBGrid1 Romaneio=9795\n"
                 "click b_Monitoramento\n"
                 "wait F_IntegracaoMonitoramentoViagens\n"
                 "click btn_Envia\n"
@@ -141,25 +141,25 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheR
         EXPECT_EQ(c.cabecalho(QStringLiteral("X-App-Trafegus")), QStringLiteral("654")) << c.caminho.toStdString();
         EXPECT_TRUE(c.basicaAceita) << c.caminho.toStdString();
     }
-    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("GET /ws/veiculo/RSK7R91"), QStringLiteral("GET /ws/motorista/979.797.979-91"),
-                                     QStringLiteral("GET /ws/transportador/97.979.797/0001-91"), QStringLiteral("POST /ws/viagem"),
-                                     QStringLiteral("PUT /ws/viagem/979100/status")}))
+    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("GET /ws/veiculo/RSK7R95"), QStringLiteral("GET /ws/motorista/979.797.979-95"),
+                                     QStringLiteral("GET /ws/transportador/97.979.797/0001-95"), QStringLiteral("POST /ws/viagem"),
+                                     QStringLiteral("PUT /ws/viagem/979500/status")}))
         << run.out.toStdString();
     const auto chamadas = risco.chamadas();
     if (chamadas.size() >= 4) {
         const auto documento = nlohmann::json::parse(chamadas[3].corpo.toStdString(), nullptr, false);
         ASSERT_FALSE(documento.is_discarded());
-        EXPECT_EQ(documento["viagem"][0]["viag_codigo_externo"], "9791");
+        EXPECT_EQ(documento["viagem"][0]["viag_codigo_externo"], "9795");
         EXPECT_EQ(documento["viagem"][0]["viag_pgpg_codigo"], "31");
-        EXPECT_EQ(documento["viagem"][0]["viag_valor_carga"], "979.1");
-        EXPECT_EQ(documento["viagem"][0]["documento_transportador"], "97.979.797/0001-91");
+        EXPECT_EQ(documento["viagem"][0]["viag_valor_carga"], "979.5");
+        EXPECT_EQ(documento["viagem"][0]["documento_transportador"], "97.979.797/0001-95");
     }
     const platform::Result r = banco->exec(QStringLiteral(
-        "SELECT status_monitoramento, id_viagem_trafegus FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9791"));
+        "SELECT status_monitoramento, id_viagem_trafegus FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9795"));
     EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("2"));
-    EXPECT_EQ(r.value(0, 1).toDouble(), 979100);
-    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT id_integracao_trafegus FROM tulva_fro.equipamento WHERE codigo_equipamento = 9791")).toString(),
-              QStringLiteral("V9791"));
+    EXPECT_EQ(r.value(0, 1).toDouble(), 979500);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT id_integracao_trafegus FROM tulva_fro.equipamento WHERE codigo_equipamento = 9795")).toString(),
+              QStringLiteral("V9795"));
     const platform::Result log = banco->exec(QStringLiteral(
         "SELECT identificador, situacao, json_envio || json_retorno FROM tulva_mat.integracao_log "
         " WHERE id_integracao_log > :ultimo ORDER BY id_integracao_log"),
@@ -169,9 +169,9 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheR
         linhas << log.value(i, 0).toString() + u' ' + log.value(i, 1).toString();
         EXPECT_FALSE(log.value(i, 2).toString().contains(QStringLiteral("senha-risco-host"))) << i;
     }
-    EXPECT_EQ(linhas, QStringList({QStringLiteral("BuscarVeiculo Placa: RSK7R91 CONSULTA Integração Concluida"),
-                                   QStringLiteral("BuscarMotorista Romaneio: 9791 CONSULTA Integração Concluida"),
-                                   QStringLiteral("BuscarTransportador Romaneio: 9791 CONSULTA Integração Concluida"),
-                                   QStringLiteral("InserirViagem Romaneio: 9791 INCLUSÃO Integração Concluida"),
+    EXPECT_EQ(linhas, QStringList({QStringLiteral("BuscarVeiculo Placa: RSK7R95 CONSULTA Integração Concluida"),
+                                   QStringLiteral("BuscarMotorista Romaneio: 9795 CONSULTA Integração Concluida"),
+                                   QStringLiteral("BuscarTransportador Romaneio: 9795 CONSULTA Integração Concluida"),
+                                   QStringLiteral("InserirViagem Romaneio: 9795 INCLUSÃO Integração Concluida"),
                                    QStringLiteral("Efetivando viagem INCLUSÃO Integração Concluida")}));
 }

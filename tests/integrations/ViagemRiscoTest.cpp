@@ -340,8 +340,9 @@ TEST_F(ViagemRiscoTest, AStartAnsweredOtherThan201IsLeftToResolve)
     EXPECT_EQ(romaneio().status, QStringLiteral("2"));
 }
 
-// An insertion past the time-out or dropped mid-answer: the handler's red line, the romaneio's
-// status and trip code as they were, nothing started; likewise a trip code the database refuses.
+// An insertion past the time-out or dropped mid-answer: the handler's red line, the button's row
+// under the insertion's resource, the romaneio's status and trip code as they were, nothing
+// started; likewise a trip code the database refuses.
 TEST_F(ViagemRiscoTest, AFailedInsertionLeavesTheRomaneioAsItWas)
 {
     const struct {
@@ -353,6 +354,7 @@ TEST_F(ViagemRiscoTest, AFailedInsertionLeavesTheRomaneioAsItWas)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
         servico.limpaChamadas();
         servico.responde(QStringLiteral("/ws/viagem"), c.resposta);
         abre();
@@ -367,7 +369,14 @@ TEST_F(ViagemRiscoTest, AFailedInsertionLeavesTheRomaneioAsItWas)
         });
         ASSERT_NE(falha, linhas.end()) << linhas.join(u'|').toStdString();
         EXPECT_TRUE(falha->endsWith(QStringLiteral(", verique no console de integração")));
-        EXPECT_EQ(console->vRecurso, QStringLiteral("enviarViagem"));
+        EXPECT_EQ(console->vRecurso, QStringLiteral("InserirViagem"));
+        // The button's row, under the insertion's resource, with the document sent.
+        const auto l = log();
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.last().recurso, 9415);
+        EXPECT_EQ(l.last().identificador, QStringLiteral("InserirViagem Romaneio: 9402 INCLUSÃO"));
+        EXPECT_EQ(l.last().envio, console->vJsonEnvio);
+        EXPECT_NE(l.last().situacao, QStringLiteral("Integração Concluida"));
         EXPECT_EQ(console->vIdentificador, QStringLiteral("InserirViagem Romaneio: 9402"));
         EXPECT_EQ(console->vJsonEnvio, QString::fromUtf8(TextoViagemRisco(DocumentoViagemRisco(viagem(9402), Relogio()))));
     }

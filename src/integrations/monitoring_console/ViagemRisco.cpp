@@ -322,7 +322,8 @@ Passo InserirViagem(ConsoleMonitoramento& c, const DadosRisco& d)
     p.resposta = Passo::Resposta::Erro;
     p.linhaErro = [](int, const QString& resposta) { return ErroRaiz(resposta); };
     p.chaveLogFalha = [](const ConsoleMonitoramento& c) { return QString::number(c.vSequencialRomaneio, 'f', 0); };
-    p.recursoFalha = QStringLiteral("enviarViagem");
+    // The failure record names the step's own resource: under any name the registry lacks the
+    // button's row would be dropped, while the red line sends the user to the integration console.
     p.textoPendente = p.descricaoLog;
     p.textoFalha = QStringLiteral("Atenção! Falha no Envio de Viagem - ");
     p.fechamento = QStringLiteral(", verique no console de integração");

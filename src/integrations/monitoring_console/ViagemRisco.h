@@ -92,7 +92,7 @@ QByteArray TextoViagemRisco(const registry::Json& documento);
 // InserirViagem: POST of the trip document (read now, dated by the console's clock). The answer's
 // "cod_viagem" moves the romaneio to 1 with that trip code, sets vViagemFaturada and logs the
 // row; without it the red line with the answer's "error" array, vErro and the 999 row. The
-// handler records "enviarViagem" with the document and raises the abort again.
+// handler records the failure under "InserirViagem" with the document and raises the abort again.
 Passo InserirViagem(ConsoleMonitoramento& c, const DadosRisco& d);
 
 } // namespace tulva::integrations::monitoring_console
