@@ -64,3 +64,6 @@ CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_retorno_roteirizador_incon;
 ALTER TABLE tulva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS uf      varchar(2),
   ADD COLUMN IF NOT EXISTS uf_dest varchar(2);
+
+-- A client's city (TULVA_FIN.CIDADE): the risk-management trip sends a place's IBGE code.
+ALTER TABLE tulva_fin.cliente ADD COLUMN IF NOT EXISTS codigo_cidade numeric;

@@ -1,7 +1,9 @@
-// The trip-monitoring console's road through the host program: tulva-host opens tulvafat's
+// The trip-monitoring console's roads through the host program: tulva-host opens tulvafat's
 // "Faturamento de Saída" with company 1 on the routing service (layout "P"); romaneio 9781, whose
 // NF-e is authorised, is marked and "Monitoramento" opens the console, whose "Envia" asks the
-// token, confirms the loading and asks the trip's release of the routing service's stand-in.
+// token, confirms the loading and asks the trip's release of the routing service's stand-in. With
+// company 1 on the risk-management service (layout "T"), romaneio 9795's "Envia" finds its master
+// data, inserts the trip and starts it at that service's stand-in.
 #include "HostRun.h"
 #include "NFeHost.h"
 #include "TitulosHost.h"
@@ -10,9 +12,14 @@
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace tulva;
 
@@ -72,4 +79,99 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaSendsTheRomaneioToTheRoutin
     EXPECT_EQ(linhas, QStringList({QStringLiteral("Atualização Token INCLUSÃO 9781 Integração Concluida"),
                                    QStringLiteral("Confirmação de Careregamento Concluído INCLUSÃO 9781 Integração Concluida"),
                                    QStringLiteral("Liberação de Viagem Concluído INCLUSÃO 9781 Integração Concluida")}));
+}
+
+TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheRiskService)
+{
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "integracoes", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 91"));
+    test::SemeiaSeFaltar(*banco, "monitoramento_risco_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9795"));
+    host::ServicosIntegracaoLocal risco;
+    risco.defineLogin(QStringLiteral("usuario-risco-host"), QStringLiteral("senha-risco-host"));
+    risco.responde(QStringLiteral("/ws/veiculo/RSK7R95"), {200, R"({"codigo": "V9795"})"});
+    risco.responde(QStringLiteral("/ws/motorista/979.797.979-95"), {200, R"({"codigo": "M9795"})"});
+    risco.responde(QStringLiteral("/ws/transportador/97.979.797/0001-95"), {200, R"({"codigo": "T9795"})"});
+    risco.responde(QStringLiteral("/ws/viagem"), {200, R"({"cod_viagem": "979500"})"});
+    risco.responde(QStringLiteral("/ws/viagem/979500/status"), {201, R"({"status": "iniciada"})"});
+    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url WHERE id_integracao_api = 979"),
+                   {{QStringLiteral("url"), risco.url()}});
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL, id_viagem_trafegus = NULL WHERE sequencial_romaneio = 9795"));
+    const qint64 ultimoLog = banco->scalar(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM tulva_mat.integracao_log")).toLongLong();
+    // Company 1 on the risk-management service for this road only.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = 979, codigo_pgr_padrao = 31 "
+                                  "WHERE codigo_empresa = 1"));
+    const auto desliga = qScopeGuard([&banco] {
+        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = NULL, id_api_carga_trafegus = NULL, "
+                                      "codigo_pgr_padrao = NULL WHERE codigo_empresa = 1"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = 'http://127.0.0.1:9' WHERE id_integracao_api = 979"));
+    });
+    // The site's application code, in the settings the host reads.
+    QTemporaryDir pasta;
+    const QString ini = pasta.filePath(QStringLiteral("tulva.ini"));
+    {
+        QSettings atuais(qEnvironmentVariable("TULVA_CONFIG"), QSettings::IniFormat);
+        QSettings novas(ini, QSettings::IniFormat);
+        for (const QString& chave : atuais.allKeys()) novas.setValue(chave, atuais.value(chave));
+        novas.setValue(QStringLiteral("monitoramento/aplicacao_risco"), QStringLiteral("654"));
+    }
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    {
+        QFile r(roteiro);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("wait F_Faturamento\n"
+                "mark DBGrid1 Romaneio=9795\n"
+                "click b_Monitoramento\n"
+                "wait F_IntegracaoMonitoramentoViagens\n"
+                "click btn_Envia\n"
+                "close F_IntegracaoMonitoramentoViagens\n"
+                "click F_Faturamento/B_Sair\n");
+    }
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("TULVA_CONFIG"), ini);
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafat"),
+                                                    QStringLiteral("executa_faturamento")},
+                                                   120000, ambiente);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_FALSE((run.out + run.err).contains(QStringLiteral("senha-risco-host")));
+
+    QStringList caminhos;
+    for (const auto& c : risco.chamadas()) {
+        caminhos << c.metodo + u' ' + c.caminho;
+        EXPECT_EQ(c.cabecalho(QStringLiteral("X-App-Trafegus")), QStringLiteral("654")) << c.caminho.toStdString();
+        EXPECT_TRUE(c.basicaAceita) << c.caminho.toStdString();
+    }
+    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("GET /ws/veiculo/RSK7R95"), QStringLiteral("GET /ws/motorista/979.797.979-95"),
+                                     QStringLiteral("GET /ws/transportador/97.979.797/0001-95"), QStringLiteral("POST /ws/viagem"),
+                                     QStringLiteral("PUT /ws/viagem/979500/status")}))
+        << run.out.toStdString();
+    const auto chamadas = risco.chamadas();
+    if (chamadas.size() >= 4) {
+        const auto documento = nlohmann::json::parse(chamadas[3].corpo.toStdString(), nullptr, false);
+        ASSERT_FALSE(documento.is_discarded());
+        EXPECT_EQ(documento["viagem"][0]["viag_codigo_externo"], "9795");
+        EXPECT_EQ(documento["viagem"][0]["viag_pgpg_codigo"], "31");
+        EXPECT_EQ(documento["viagem"][0]["viag_valor_carga"], "979.5");
+        EXPECT_EQ(documento["viagem"][0]["documento_transportador"], "97.979.797/0001-95");
+    }
+    const platform::Result r = banco->exec(QStringLiteral(
+        "SELECT status_monitoramento, id_viagem_trafegus FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9795"));
+    EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("2"));
+    EXPECT_EQ(r.value(0, 1).toDouble(), 979500);
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT id_integracao_trafegus FROM tulva_fro.equipamento WHERE codigo_equipamento = 9795")).toString(),
+              QStringLiteral("V9795"));
+    const platform::Result log = banco->exec(QStringLiteral(
+        "SELECT identificador, situacao, json_envio || json_retorno FROM tulva_mat.integracao_log "
+        " WHERE id_integracao_log > :ultimo ORDER BY id_integracao_log"),
+                                             {{QStringLiteral("ultimo"), ultimoLog}});
+    QStringList linhas;
+    for (int i = 0; i < log.rowCount(); ++i) {
+        linhas << log.value(i, 0).toString() + u' ' + log.value(i, 1).toString();
+        EXPECT_FALSE(log.value(i, 2).toString().contains(QStringLiteral("senha-risco-host"))) << i;
+    }
+    EXPECT_EQ(linhas, QStringList({QStringLiteral("BuscarVeiculo Placa: RSK7R95 CONSULTA Integração Concluida"),
+                                   QStringLiteral("BuscarMotorista Romaneio: 9795 CONSULTA Integração Concluida"),
+                                   QStringLiteral("BuscarTransportador Romaneio: 9795 CONSULTA Integração Concluida"),
+                                   QStringLiteral("InserirViagem Romaneio: 9795 INCLUSÃO Integração Concluida"),
+                                   QStringLiteral("Efetivando viagem INCLUSÃO Integração Concluida")}));
 }

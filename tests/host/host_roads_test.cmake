@@ -4,8 +4,8 @@
 # invoicing console down to a note's new title, a romaneio's order in the order detail, an NF-e,
 # its Documents run, an MDF-e, a CT-e, the reclassification webhook of an undone invoicing, a
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
-# at the trip-monitoring service, a romaneio sent to the routing service from the trip-monitoring
-# console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
+# at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management
+# service from the trip-monitoring console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key and exporting
 # two notes' XML; and its manual-note list saving a new note with its number and titles, then closing it.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp

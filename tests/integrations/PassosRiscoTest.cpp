@@ -46,6 +46,10 @@ protected:
         banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL, codigo_entregador = 9402, codigo_entregador2 = NULL "
                                       "WHERE sequencial_romaneio = 9401"));
         servico.defineLogin(QStringLiteral("usuario-trafegus"), QStringLiteral("senha-trafegus-teste"));
+        // The trip's insertion and start, which follow the master data in "Envia", succeed.
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET id_viagem_trafegus = NULL WHERE sequencial_romaneio = 9401"));
+        servico.responde(QStringLiteral("/ws/viagem"), {200, R"({"cod_viagem": "777"})"});
+        servico.responde(QStringLiteral("/ws/viagem/777/status"), {201, R"({"status": "ok"})"});
     }
 
     // The console as FormShow leaves it for company 94's romaneio 9401, the application code
@@ -64,8 +68,11 @@ protected:
         operacoes = std::make_unique<OperacoesConsole>(*console, Q_Parametros(*banco, 94));
         operacoes->ajudante = Q_BuscaAjudanteRomaneio(*banco, 94, 9401);
     }
+    // "Envia" at status 0 (a run that reached the trip's start left the romaneio at 2).
     void envia()
     {
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET status_monitoramento = NULL, id_viagem_trafegus = NULL "
+                                      "WHERE sequencial_romaneio = 9401"));
         abre();
         operacoes->Botao(QStringLiteral("Envia"));
     }
@@ -83,20 +90,25 @@ protected:
         int recurso;
         QString identificador, situacao, retorno, envio, chave;
     };
-    QList<LinhaLog> log()
+    // The log's rows; those of the trip's insertion, start and cancellation only when asked.
+    QList<LinhaLog> log(bool viagem = false)
     {
         const platform::Result r = banco->exec(QStringLiteral(
-            "SELECT id_integracao_recurso, identificador, situacao, json_retorno, json_envio, chave FROM tulva_mat.integracao_log ORDER BY id_integracao_log"));
+            "SELECT id_integracao_recurso, identificador, situacao, json_retorno, json_envio, chave FROM tulva_mat.integracao_log "
+            " WHERE :viagem OR id_integracao_recurso NOT IN (9413, 9414, 9415) ORDER BY id_integracao_log"),
+                                               {{QStringLiteral("viagem"), viagem}});
         QList<LinhaLog> l;
         for (int i = 0; i < r.rowCount(); ++i)
             l.append({r.value(i, 0).toInt(), r.value(i, 1).toString(), r.value(i, 2).toString(), r.value(i, 3).toString(),
                       r.value(i, 4).toString(), r.value(i, 5).toString()});
         return l;
     }
+    // The master-data calls (the trip's left out).
     QStringList caminhos()
     {
         QStringList c;
-        for (const auto& x : servico.chamadas()) c << x.metodo + QLatin1Char(' ') + x.caminho;
+        for (const auto& x : servico.chamadas())
+            if (!x.caminho.startsWith(QStringLiteral("/ws/viagem"))) c << x.metodo + QLatin1Char(' ') + x.caminho;
         return c;
     }
     QColor corDe(const QString& linha) { return cores.value(linhas.indexOf(linha)); }
@@ -163,7 +175,9 @@ TEST_F(PassosRiscoTest, RecordsTheServiceDoesNotKnowAreInsertedWrappedAndTheirCo
     servico.responde(QStringLiteral("/ws/transportador"), {201, R"({"codigo_transportador": "T1"})"});
     envia();
     EXPECT_FALSE(console->vErro);
-    const auto chamadas = servico.chamadas();
+    QList<host::ServicosIntegracaoLocal::Chamada> chamadas; // the master data's, before the trip's
+    for (const auto& x : servico.chamadas())
+        if (!x.caminho.startsWith(QStringLiteral("/ws/viagem"))) chamadas << x;
     ASSERT_EQ(chamadas.size(), 8);
     const struct {
         const char* caminho;
@@ -420,7 +434,7 @@ TEST_F(PassosRiscoTest, TheTripsStartAndCancellation)
                                                                        : QByteArray(R"( {"status_viagem": {"id_novo_status": 2}})"));
         EXPECT_EQ(chamadas[0].cabecalho(QStringLiteral("X-App-Trafegus")), QStringLiteral("321"));
         EXPECT_TRUE(chamadas[0].basicaAceita);
-        const auto l = log();
+        const auto l = log(true);
         ASSERT_EQ(l.size(), c.linhasLog);
         if (!l.isEmpty()) {
             EXPECT_EQ(l[0].situacao, QString::fromUtf8(c.situacao));
@@ -436,20 +450,20 @@ TEST_F(PassosRiscoTest, TheTripsStartAndCancellation)
     prepara(1);
     servico.responde(caminho, {201, R"({"status": "ok"})"});
     operacoes->Botao(QStringLiteral("Resolve"));
-    EXPECT_EQ(log()[0].identificador, QStringLiteral("Efetivando viagem INCLUSÃO"));
+    EXPECT_EQ(log(true)[0].identificador, QStringLiteral("Efetivando viagem INCLUSÃO"));
     prepara(2);
     operacoes->Botao(QStringLiteral("Cancela"), sim);
-    EXPECT_EQ(log()[0].identificador, QStringLiteral("Cancelamento viagem INCLUSÃO"));
+    EXPECT_EQ(log(true)[0].identificador, QStringLiteral("Cancelamento viagem INCLUSÃO"));
     EXPECT_EQ(corDe(QStringLiteral("Viagem Cancelada com sucesso!")), CorSucesso());
     prepara(1);
     servico.responde(caminho, {201, R"({"status": "longo o bastante para ser cortado"})", 0, true});
     operacoes->Botao(QStringLiteral("Resolve"));
-    ASSERT_EQ(log().size(), 1);
-    EXPECT_EQ(log()[0].identificador, QStringLiteral("Efetivando viagem Pendente INCLUSÃO"));
-    EXPECT_EQ(log()[0].recurso, 9413);
+    ASSERT_EQ(log(true).size(), 1);
+    EXPECT_EQ(log(true)[0].identificador, QStringLiteral("Efetivando viagem Pendente INCLUSÃO"));
+    EXPECT_EQ(log(true)[0].recurso, 9413);
     prepara(2);
     operacoes->Botao(QStringLiteral("Cancela"), sim);
-    EXPECT_TRUE(log().isEmpty());
+    EXPECT_TRUE(log(true).isEmpty());
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Atenção! Falha no cancelamento da viagem - ")));
     EXPECT_TRUE(linhas.last().endsWith(QStringLiteral(", verique no console de integração")));
 }

@@ -3,6 +3,7 @@
 
 #include "integrations/monitoring_console/PassosRisco.h"
 #include "integrations/monitoring_console/PassosRoteirizador.h"
+#include "integrations/monitoring_console/ViagemRisco.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -222,6 +223,9 @@ void OperacoesConsole::OperacaoEnvia()
         d.romaneio = Q_Romaneio(c_.sessao(), c_.vCodigoEmpresa, c_.vSequencialRomaneio).value_or(RomaneioRisco{});
         d.ajudante = ajudante;
         EnviaCadastrosRisco(c_, d);
+        // The trip, then its start; the romaneio stays at 1 when the start is refused ("Resolve").
+        if (!c_.vErro) c_.ExecutaPasso(InserirViagem(c_, d), QStringLiteral("InserirViagem"), c_.vIdApi);
+        if (!c_.vErro) c_.ExecutaPasso(AtualizarViagem(c_, aplicacaoRisco), QStringLiteral("AtualizarViagem"), c_.vIdApi);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "integrations/registry/RegistroIntegracao.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -128,6 +129,8 @@ public:
     // The limit of each call of the run, the token request's too: kTempoLimitePassoMs; a test
     // shortens it to meet a peer that never answers without waiting half a minute.
     int tempoLimiteMs = kTempoLimitePassoMs;
+    // The run's clock (the risk-management trip's planned start and end); a test sets its own.
+    std::function<QDateTime()> relogio = [] { return QDateTime::currentDateTime(); };
 
     // Runs a step for the resource name; true when it succeeded. A stop-style check, a handler
     // that re-raises and a step without a handler let platform::Abort or the client's error out.

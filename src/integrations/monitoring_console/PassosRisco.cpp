@@ -31,15 +31,6 @@ QString CampoRaiz(const Json& resposta, const char* nome)
     return it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString::fromStdString(it->dump());
 }
 
-// The top-level "error" array as JSON text; empty when absent or when the answer is no JSON.
-QString ErroRaiz(const QString& resposta)
-{
-    const Json j = Json::parse(resposta.toStdString(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return {};
-    const auto it = j.find("error");
-    return it == j.end() ? QString() : QString::fromStdString(it->dump());
-}
-
 void GravaVeiculo(ConsoleMonitoramento& c, const DadosRisco& d, const QString& codigo)
 {
     c.sessao().exec(QStringLiteral(R"(
@@ -53,18 +44,6 @@ void GravaPessoa(ConsoleMonitoramento& c, const std::optional<double>& entidade,
     c.sessao().exec(QStringLiteral(R"(
         UPDATE tulva_rh.funcionario SET id_motorista_trafegus = :codigo WHERE id_entidade = :id_entidade)"),
         {{QStringLiteral("codigo"), codigo}, {QStringLiteral("id_entidade"), entidade ? QVariant(*entidade) : QVariant()}});
-}
-
-// What every request of the service carries, and the stop-style checks.
-Passo PassoRisco(const DadosRisco& d, const QString& inicio)
-{
-    Passo p;
-    p.linhaInicio = inicio;
-    p.cabecalhos.append(qMakePair(QByteArray("X-App-Trafegus"), d.aplicacao.toUtf8()));
-    p.verificacao = Passo::Verificacao::Para;
-    p.fechamento.clear();
-    p.relanca = true;
-    return p;
 }
 
 // A lookup: GET with the key appended, "{}" sent, the log row after every answer; "codigo"
@@ -127,6 +106,25 @@ Passo Atualiza(const DadosRisco& d, const QString& inicio, const QString& linhaD
 }
 
 } // namespace
+
+QString ErroRaiz(const QString& resposta)
+{
+    const Json j = Json::parse(resposta.toStdString(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return {};
+    const auto it = j.find("error");
+    return it == j.end() ? QString() : QString::fromStdString(it->dump());
+}
+
+Passo PassoRisco(const DadosRisco& d, const QString& inicio)
+{
+    Passo p;
+    p.linhaInicio = inicio;
+    p.cabecalhos.append(qMakePair(QByteArray("X-App-Trafegus"), d.aplicacao.toUtf8()));
+    p.verificacao = Passo::Verificacao::Para;
+    p.fechamento.clear();
+    p.relanca = true;
+    return p;
+}
 
 std::optional<RomaneioRisco> Q_Romaneio(platform::Connection& banco, double empresa, double romaneio)
 {

@@ -54,6 +54,12 @@ struct DadosRisco {
     std::optional<AjudanteRomaneio> ajudante;
 };
 
+// What every request of the service carries (the X-App-Trafegus header), the stop-style checks,
+// the handler raising the abort again; the start line inicio.
+Passo PassoRisco(const DadosRisco& d, const QString& inicio);
+// The answer's top-level "error" array as JSON text; empty when absent or when the answer is no JSON.
+QString ErroRaiz(const QString& resposta);
+
 // The lookups, each running its insert when the service does not know the record.
 Passo BuscarVeiculoTrafegus(const DadosRisco& d, double idApi);
 Passo EnviarVeiculoTrafegus(const DadosRisco& d);
