@@ -646,6 +646,157 @@ const char* const kSqlExcluiTributacaoEntrada = R"(
     CALL tulva_mat_pkg_tributacao_entrada.exclui_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric),
                                                             CAST(:TIPO_IMPOSTO AS numeric)))";
 
+// The physical reception's detail per component of the note's composed products: one row per
+// component under the note's material it belongs to (its product's composition), with what the
+// note's composed items brought of it, what the reception of the note's number and series
+// received of it and what the notes complementing this one brought; weights only for components
+// kept in KG. The re-invoicing, return and stock-adjustment measures read 0 until their rooms
+// come.
+const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
+    WITH nota AS (
+           SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie FROM tulva_mat.nota_entrada n
+            WHERE n.sequencial_nota_entrada = CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)),
+         componentes AS (
+           SELECT DISTINCT i.codigo_material AS codigo_material_pai, pc.sequencial_produto, pc.codigo_material
+             FROM nota
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.produto pp ON pp.codigo_material = i.codigo_material
+             JOIN tulva_ven.composicao c ON c.sequencial_produto = pp.sequencial_produto
+             JOIN tulva_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto_filho),
+         medidas AS (
+           SELECT i.codigo_material AS codigo_material_pai, ic.codigo_material, ic.quantidade AS qtde_nota,
+                  ic.quantidade AS peso_nota, 0 AS qtde_recepcao, 0 AS peso_recepcao, 0 AS qtde_complemento, 0 AS peso_complemento
+             FROM nota
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, r.quantidade, r.peso, 0, 0
+             FROM nota
+             JOIN tulva_ven.recepcao_produto p
+               ON p.codigo_empresa = nota.codigo_empresa AND p.nota_entrada = nota.nota_entrada AND p.serie = nota.serie
+             JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
+             JOIN componentes co ON co.sequencial_produto = r.sequencial_produto
+           UNION ALL
+           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, ic.quantidade
+             FROM nota
+             JOIN tulva_mat.nota_entrada c
+               ON c.codigo_empresa = nota.codigo_empresa AND c.nota_complemento = nota.nota_entrada
+              AND COALESCE(c.serie_complemento, '') = COALESCE(nota.serie, '')
+              AND c.sequencial_nota_entrada <> nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = c.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
+            WHERE EXISTS (SELECT 1 FROM tulva_mat.item_entrada x
+                           WHERE x.sequencial_nota_entrada = nota.sequencial_nota_entrada AND x.codigo_material = i.codigo_material))
+    SELECT /*PRG #1754*/ m.codigo_material_pai, m.codigo_material,
+           COALESCE((SELECT min(p.descricao) FROM tulva_ven.produto p WHERE p.codigo_material = m.codigo_material), mt.nome)
+             AS descricao_produto,
+           mt.unidade_estoque AS unidade,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_nota, 0) ELSE 0 END) AS peso_nota,
+           sum(COALESCE(m.qtde_nota, 0)) AS qtde_nota,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_recepcao, 0) ELSE 0 END) AS peso_recepcao,
+           sum(COALESCE(m.qtde_recepcao, 0)) AS qtde_recepcao,
+           0::numeric AS peso_refaturamento, 0::numeric AS qtde_refaturamento,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_complemento, 0) ELSE 0 END) AS peso_complemento,
+           sum(COALESCE(m.qtde_complemento, 0)) AS qtde_complemento,
+           0::numeric AS peso_devolucao, 0::numeric AS qtde_devolucao,
+           0::numeric AS qtde_ajuste_entrada, 0::numeric AS qtde_ajuste_saida
+      FROM medidas m
+      LEFT JOIN tulva_mat.material mt ON mt.codigo_material = m.codigo_material
+     WHERE m.codigo_material_pai IS NOT NULL
+     GROUP BY m.codigo_material_pai, m.codigo_material, mt.nome, mt.unidade_estoque
+     ORDER BY m.codigo_material_pai, m.codigo_material)";
+
+// The note's items of a CFOP and ICMS situation, counted.
+const char* const kSqlVerificaItem = R"(
+    SELECT /*PRG #1754*/ count(*) AS quantidade FROM tulva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND i.codigo_natureza_operacao = CAST(:codigo_natureza_operacao AS numeric)
+       AND i.situacao_tributaria_icms = CAST(:situacao_tributaria_icms AS text))";
+
+// The stock rooms the physical reception of a note (by company, supplier, number and series) put
+// the note's materials into, with the note's number, series and issue date for the message.
+const char* const kSqlValidaNotaAlmoxarifado = R"(
+    SELECT /*PRG #1754*/ i.codigo_material, r.codigo_almoxarifado AS almoxarifado_recepcao, a.descricao AS nome_almoxarifado,
+           n.nota_entrada, n.serie, n.data_emissao
+      FROM tulva_mat.nota_entrada n
+      JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+      JOIN tulva_ven.recepcao_produto p ON p.codigo_empresa = n.codigo_empresa AND p.nota_entrada = n.nota_entrada AND p.serie = n.serie
+      JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = r.sequencial_produto AND pr.codigo_material = i.codigo_material
+      LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = r.codigo_almoxarifado
+     WHERE n.codigo_empresa = :CODIGO_EMPRESA AND n.codigo_fornecedor = :ENTIDADE AND n.nota_entrada = :NOTA_ENTRADA
+       AND n.serie = CAST(:SERIE AS text)
+     ORDER BY i.sequencial_item_entrada, r.id_item_recepcao_produto)";
+
+// The payables of the note's withheld taxes, in one statement: one per tax line of a type withheld
+// at source that makes a payable and that the company configured (its creditor and species), for
+// the amount withheld, due on the configured day of the month after the entry (the month's last
+// day when it has fewer), numbered as the note, of the entry notes ("M") and tied to its tax line. A
+// line that already has its payable, or withheld nothing, makes none.
+const char* const kSqlGeraTitPagarImpostoRetido = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.titulo_pagar
+           (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, data_emissao,
+            data_vencimento_original, data_vencimento, valor, numero_titulo, numero_titulo_banco, sequencial_nota_entrada,
+            sequencial_tributacao_entrada, origem, codigo_indice, multa, mora_diaria, desconto, valor_pago, abatimento, despesas,
+            desconto_diario, juros_multa, juros_mora)
+    SELECT nextval('tulva_fin.sq_titulo_pagar'), x.codigo_empresa, CAST(:CODIGO_EMPRESA_LOCAL AS numeric), x.codigo_fornecedor,
+           x.sequencial_especie_titulo, x.data_entrada, x.vencimento, x.vencimento, x.imposto_creditado, x.nota_entrada, '.',
+           x.sequencial_nota_entrada, x.sequencial_tributacao_entrada, 'M', x.codigo_indice, 0, 0, 0, 0, 0, 0, 0, 0, 0
+      FROM (SELECT n.codigo_empresa, n.data_entrada, n.nota_entrada::text AS nota_entrada, n.sequencial_nota_entrada,
+                   n.codigo_indice, t.sequencial_tributacao_entrada, t.imposto_creditado, c.codigo_fornecedor,
+                   c.sequencial_especie_titulo,
+                   date_trunc('month', n.data_entrada) + interval '1 month'
+                     + (LEAST(COALESCE(c.dia_vencimento, 1),
+                              extract(day FROM date_trunc('month', n.data_entrada) + interval '2 month' - interval '1 day')) - 1)
+                       * interval '1 day' AS vencimento
+              FROM tulva_mat.tributacao_entrada t
+              JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+              JOIN tulva_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto
+              JOIN tulva_fis.tipo_imposto_titulo c ON c.codigo_tipo_imposto = t.codigo_tipo_imposto AND c.codigo_empresa = n.codigo_empresa
+             WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+               AND COALESCE(i.retencao_fonte, 0) = 1 AND COALESCE(i.gera_titulo_pagar, 0) = 1
+               AND COALESCE(t.imposto_creditado, 0) > 0
+               AND NOT EXISTS (SELECT 1 FROM tulva_fin.titulo_pagar e
+                                WHERE e.sequencial_tributacao_entrada = t.sequencial_tributacao_entrada)) x)";
+
+// The cost split of the note's withheld-tax payables, in one statement: each payable not yet
+// split takes the note's financial distribution in its proportions, in cents, the last part
+// taking what rounding left, so the parts sum to the payable's value. A note without distribution
+// splits nothing.
+const char* const kSqlGeraCustoTituloPagarImpostoRetido = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.custo_titulo_pagar
+           (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, origem)
+    SELECT nextval('tulva_fin.sq_custo_titulo_pagar'), y.sequencial_titulo_pagar, y.codigo_empenho, y.codigo_objeto_custo,
+           CASE WHEN y.ordem = y.partes THEN y.valor_titulo - y.anteriores ELSE y.parte END, 'A'
+      FROM (SELECT x.*, COALESCE(sum(x.parte) OVER (PARTITION BY x.sequencial_titulo_pagar ORDER BY x.id_nota_entrada_custo
+                                                    ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS anteriores
+              FROM (SELECT t.sequencial_titulo_pagar, t.valor AS valor_titulo, c.id_nota_entrada_custo, c.codigo_empenho,
+                           c.codigo_objeto_custo,
+                           round(t.valor * c.valor / sum(c.valor) OVER (PARTITION BY t.sequencial_titulo_pagar), 2) AS parte,
+                           row_number() OVER (PARTITION BY t.sequencial_titulo_pagar ORDER BY c.id_nota_entrada_custo) AS ordem,
+                           count(*) OVER (PARTITION BY t.sequencial_titulo_pagar) AS partes
+                      FROM tulva_fin.titulo_pagar t
+                      JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = t.sequencial_nota_entrada
+                     WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada AND t.sequencial_tributacao_entrada IS NOT NULL
+                       AND COALESCE(c.valor, 0) <> 0
+                       AND NOT EXISTS (SELECT 1 FROM tulva_fin.custo_titulo_pagar k
+                                        WHERE k.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) x) y)";
+
+// The note's situation written, inside the caller's transaction.
+const char* const kSqlUpdateSituacao = R"(
+    UPDATE /*PRG #1754*/ tulva_mat.nota_entrada SET situacao = CAST(:situacao AS text)
+     WHERE sequencial_nota_entrada = :sequencial_nota_entrada)";
+
+// The database's routines of the tax lines and the titles: a CFOP's automatic tax lines made
+// again from its items, the items' ICMS computed again, the number of the note's next payable.
+const char* const kSqlGeraTributacaoEntrada = R"(
+    CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric)))";
+const char* const kSqlCalculoIcms = R"(
+    CALL tulva_mat_pkg_nota_entrada.calculoicms(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)))";
+const char* const kSqlComplementoTitulo = R"(
+    SELECT tulva_fin.complemento_titulo(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:P_COMPLEMENTO_TITULO AS numeric),
+                                        CAST(:p_numero_complemento AS text)) AS p_complemento_titulo_numero)";
+
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
     SELECT /*PRG #1754*/ f.codigo_empenho FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :CODIGO_FORNECEDOR)";
@@ -827,6 +978,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_InsereNotasRomaneioRef = Consulta(ui, "Q_InsereNotasRomaneioRef", kSqlInsereNotasRomaneioRef);
     Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
     SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
+    Q_DivergenciaRecepcaoFisicaDet = Consulta(ui, "Q_DivergenciaRecepcaoFisicaDet", kSqlDivergenciaRecepcaoFisicaDet);
+    Q_VerificaItem = Consulta(ui, "Q_VerificaItem", kSqlVerificaItem);
+    Q_ValidaNotaAlmoxarifado = Consulta(ui, "Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
+    Q_GeraTitPagarImpostoRetido = Consulta(ui, "Q_GeraTitPagarImpostoRetido", kSqlGeraTitPagarImpostoRetido);
+    Q_GeraCustoTituloPagarImpostoRetido =
+        Consulta(ui, "Q_GeraCustoTituloPagarImpostoRetido", kSqlGeraCustoTituloPagarImpostoRetido);
+    Q_Update_Situacao = Consulta(ui, "Q_Update_Situacao", kSqlUpdateSituacao);
+    SP_Gera_Tributacao_Entrada = Consulta(ui, "SP_Gera_Tributacao_Entrada", kSqlGeraTributacaoEntrada);
+    SP_CalculoIcms = Consulta(ui, "SP_CalculoIcms", kSqlCalculoIcms);
+    SP_ComplementoTitulo = Consulta(ui, "SP_ComplementoTitulo", kSqlComplementoTitulo);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -859,6 +1020,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_DivergenciaCompra = ui.source(u"DS_DivergenciaCompra"_s, Q_DivergenciaCompra);
     DS_ItensOcorencias = ui.source(u"DS_ItensOcorencias"_s, Q_ItensOcorencias);
     ds_DivergenciaRecepcaoFisica = ui.source(u"ds_DivergenciaRecepcaoFisica"_s, Q_DivergenciaRecepcaoFisica);
+    ds_DivergenciaRecepcaoFisicaDet = ui.source(u"ds_DivergenciaRecepcaoFisicaDet"_s, Q_DivergenciaRecepcaoFisicaDet);
     dsWorkflow = ui.source(u"dsWorkflow"_s, qryWorkflow);
     DS_ItensOrdemCompra = ui.source(u"DS_ItensOrdemCompra"_s, Q_ItensOrdemCompra);
     DSQ_Empenho = ui.source(u"DSQ_Empenho"_s, Q_Empenho);
@@ -1379,6 +1541,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
                           "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
         Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    Q_DivergenciaRecepcaoFisicaDet->close();
+    Q_DivergenciaRecepcaoFisicaDet->bind(u"P_SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    for (const char* c : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO", "PESO_COMPLEMENTO",
+                          "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"})
+        Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.000"_s;
+    for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
+        Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
     qryWorkflow->close();
     qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     Q_ModalidadeFrete->close();
@@ -1979,6 +2149,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
         Q_Item_Entrada->close();
         Q_Compra->close();
         Q_DivergenciaRecepcaoFisica->close();
+        Q_DivergenciaRecepcaoFisicaDet->close();
         TimerSefaz->stop();
         platform::Query& n = nota();
         // What the closing left in edit the base discards once the window is gone; it goes first.
