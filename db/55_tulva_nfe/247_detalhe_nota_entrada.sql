@@ -517,3 +517,6 @@ $$;
 ALTER TABLE tulva_ven.item_recepcao_produto
   ADD COLUMN IF NOT EXISTS peso                numeric(15,4),
   ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
+
+-- A return bulletin whose order was invoiced again instead of received back.
+ALTER TABLE tulva_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS refaturamento numeric(1);

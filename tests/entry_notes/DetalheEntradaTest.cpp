@@ -1423,7 +1423,9 @@ TEST_F(DetalheEntrada, TheChecksCountTheItemsFindTheReceptionsStockRoomWriteTheS
 // (material 8311, a product composed of a hind and a fore quarter, kept in KG, and labels, kept
 // by the unit) brought 120 and 100 KG of the quarters; the reception of 1003 received 10 pieces
 // of each quarter (118.5 and 101 KG) and 3 labels, and a product of no composition of the note
-// (left out); a note complementing 1003 brought 2 KG more of the hind quarter.
+// (left out); a return bulletin of no physical reception had 4 fore quarters of its order invoiced
+// again (one that went through the reception counts for nothing); a note complementing 1003
+// brought 2 KG more of the hind quarter and a return note gave 5 KG of it back.
 TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial)
 {
     const char* const fixture[] = {
@@ -1447,7 +1449,17 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
         "sequencial_item_entrada) VALUES (80389, 8311, 2, 81, 20.00, 80389)",
         "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
-        "VALUES (80389, 80389, 8312, 2)"};
+        "VALUES (80389, 80389, 8312, 2)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao, "
+        "refaturamento, recepcao_fisica) VALUES (80381, 8003, 'D', 'P', 1, 0), (80382, 8003, 'D', 'P', 1, 1)",
+        "INSERT INTO tulva_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_pedido) "
+        "VALUES (80381, 80381, 80381), (80382, 80382, 80382)",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES "
+        "(803811, 80381, 83113, 4), (803812, 80381, 83115, 9), (803821, 80382, 83112, 7)",
+        "INSERT INTO tulva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (80381, 80381)",
+        "INSERT INTO tulva_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (80381, 8003)",
+        "INSERT INTO tulva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_devolucao, codigo_material, "
+        "quantidade) VALUES (80381, 80381, 8312, 5)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     QStringList linhas;
     double recebido = 0;
@@ -1456,24 +1468,31 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         ASSERT_TRUE(d->active());
         for (d->first(); !d->eof(); d->next()) {
             const auto n = [&](const char* c) { return d->field(QString::fromLatin1(c)).asFloat(); };
-            linhas << u"%1>%2 %3 %4 nota %5/%6 recepcao %7/%8 complemento %9/%10"_s.arg(d->field(u"CODIGO_MATERIAL_PAI"_s).asString(),
-                          d->field(u"CODIGO_MATERIAL"_s).asString(), d->field(u"DESCRICAO_PRODUTO"_s).asString(),
-                          d->field(u"UNIDADE"_s).asString())
-                          .arg(n("QTDE_NOTA")).arg(n("PESO_NOTA")).arg(n("QTDE_RECEPCAO")).arg(n("PESO_RECEPCAO"))
-                          .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO"));
+            linhas << u"%1>%2 %3 %4"_s.arg(d->field(u"CODIGO_MATERIAL_PAI"_s).asString(), d->field(u"CODIGO_MATERIAL"_s).asString(),
+                                           d->field(u"DESCRICAO_PRODUTO"_s).asString(), d->field(u"UNIDADE"_s).asString())
+                          + u" nota %1/%2 recepcao %3/%4 refaturamento %5 complemento %6/%7 devolucao %8/%9"_s.arg(n("QTDE_NOTA"))
+                                .arg(n("PESO_NOTA")).arg(n("QTDE_RECEPCAO")).arg(n("PESO_RECEPCAO")).arg(n("QTDE_REFATURAMENTO"))
+                                .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO")).arg(n("QTDE_DEVOLUCAO")).arg(n("PESO_DEVOLUCAO"));
             recebido += n("QTDE_RECEPCAO");
-            EXPECT_EQ(n("QTDE_REFATURAMENTO") + n("QTDE_DEVOLUCAO") + n("QTDE_AJUSTE_ENTRADA") + n("QTDE_AJUSTE_SAIDA"), 0);
+            EXPECT_EQ(n("QTDE_AJUSTE_ENTRADA") + n("QTDE_AJUSTE_SAIDA"), 0);
         }
         EXPECT_EQ(d->field(u"PESO_RECEPCAO"_s).displayFormat, u"#,###,###,##0.000"_s);
     });
-    EXPECT_EQ(linhas, QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 10/118.5 complemento 2/2"_s,
-                                   u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 complemento 0/0"_s,
-                                   u"8311>8314 ETIQUETA CARCACA UN nota 0/0 recepcao 3/0 complemento 0/0"_s}));
+    EXPECT_EQ(linhas,
+              QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 10/118.5 refaturamento 0 complemento 2/2 devolucao 5/5"_s,
+                           u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 refaturamento 4 complemento 0/0 devolucao 0/0"_s,
+                           u"8311>8314 ETIQUETA CARCACA UN nota 0/0 recepcao 3/0 refaturamento 0 complemento 0/0 devolucao 0/0"_s}));
     // What was received of the composition, counted apart.
     EXPECT_EQ(recebido, banco().scalar(QStringLiteral("SELECT sum(r.quantidade) FROM tulva_ven.item_recepcao_produto r "
                                                       "JOIN tulva_ven.composicao c ON c.sequencial_produto_filho = r.sequencial_produto "
                                                       "WHERE r.id_recepcao_produto = 80381 AND c.sequencial_produto = 83111")).toDouble());
-    for (const char* sql : {"DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto IN (80381, 80382, 80389)",
+    for (const char* sql : {"DELETE FROM tulva_mat.item_nota_devolucao WHERE sequencial_item_nota_devolucao = 80381",
+                            "DELETE FROM tulva_mat.entrada_nota_devolucao WHERE sequencial_nota_devolucao = 80381",
+                            "DELETE FROM tulva_mat.nota_devolucao WHERE sequencial_nota_devolucao = 80381",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido IN (803811, 803812, 803821)",
+                            "DELETE FROM tulva_ven.boletim_pedido_refaturado WHERE id_boletim_pedido_refaturado IN (80381, 80382)",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (80381, 80382)",
+                            "DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto IN (80381, 80382, 80389)",
                             "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80381, 80389)",
                             "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 80389",
                             "DELETE FROM tulva_ven.item_recepcao_produto WHERE id_recepcao_produto = 80381",

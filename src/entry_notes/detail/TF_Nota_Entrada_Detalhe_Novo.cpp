@@ -649,9 +649,10 @@ const char* const kSqlExcluiTributacaoEntrada = R"(
 // The physical reception's detail per component of the note's composed products: one row per
 // component under the note's material it belongs to (its product's composition), with what the
 // note's composed items brought of it, what the reception of the note's number and series
-// received of it and what the notes complementing this one brought; weights only for components
-// kept in KG. The re-invoicing, return and stock-adjustment measures read 0 until their rooms
-// come.
+// received, what the orders its return bulletins had invoiced again (bulletins of no physical
+// reception), what the notes complementing it brought and what its return notes gave back;
+// weights only for components kept in KG. The bulletins' received lots and the stock
+// adjustments read 0 until their rooms come.
 const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
     WITH nota AS (
            SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie FROM tulva_mat.nota_entrada n
@@ -663,21 +664,29 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
              JOIN tulva_ven.produto pp ON pp.codigo_material = i.codigo_material
              JOIN tulva_ven.composicao c ON c.sequencial_produto = pp.sequencial_produto
              JOIN tulva_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto_filho),
-         medidas AS (
-           SELECT i.codigo_material AS codigo_material_pai, ic.codigo_material, ic.quantidade AS qtde_nota,
-                  ic.quantidade AS peso_nota, 0 AS qtde_recepcao, 0 AS peso_recepcao, 0 AS qtde_complemento, 0 AS peso_complemento
+         medidas (codigo_material_pai, codigo_material, qtde_nota, qtde_recepcao, peso_recepcao, qtde_refaturamento,
+                  qtde_complemento, qtde_devolucao) AS (
+           SELECT i.codigo_material, ic.codigo_material, ic.quantidade, 0, 0, 0, 0, 0
              FROM nota
              JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
              JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
            UNION ALL
-           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, r.quantidade, r.peso, 0, 0
+           SELECT co.codigo_material_pai, co.codigo_material, 0, r.quantidade, r.peso, 0, 0, 0
              FROM nota
              JOIN tulva_ven.recepcao_produto p
                ON p.codigo_empresa = nota.codigo_empresa AND p.nota_entrada = nota.nota_entrada AND p.serie = nota.serie
              JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
              JOIN componentes co ON co.sequencial_produto = r.sequencial_produto
            UNION ALL
-           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, ic.quantidade
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, ip.quantidade, 0, 0
+             FROM nota
+             JOIN tulva_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.boletim_pedido_refaturado bp ON bp.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+             JOIN tulva_ven.item_pedido ip ON ip.sequencial_pedido = bp.sequencial_pedido
+             JOIN componentes co ON co.sequencial_produto = ip.sequencial_produto
+            WHERE COALESCE(b.refaturamento, 0) = 1 AND COALESCE(b.recepcao_fisica, 0) = 0
+           UNION ALL
+           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, 0
              FROM nota
              JOIN tulva_mat.nota_entrada c
                ON c.codigo_empresa = nota.codigo_empresa AND c.nota_complemento = nota.nota_entrada
@@ -686,19 +695,26 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
              JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = c.sequencial_nota_entrada
              JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
             WHERE EXISTS (SELECT 1 FROM tulva_mat.item_entrada x
-                           WHERE x.sequencial_nota_entrada = nota.sequencial_nota_entrada AND x.codigo_material = i.codigo_material))
+                           WHERE x.sequencial_nota_entrada = nota.sequencial_nota_entrada AND x.codigo_material = i.codigo_material)
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, d.quantidade
+             FROM nota
+             JOIN tulva_mat.entrada_nota_devolucao e ON e.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_nota_devolucao d ON d.sequencial_nota_devolucao = e.sequencial_nota_devolucao
+             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = d.codigo_material)
     SELECT /*PRG #1754*/ m.codigo_material_pai, m.codigo_material,
            COALESCE((SELECT min(p.descricao) FROM tulva_ven.produto p WHERE p.codigo_material = m.codigo_material), mt.nome)
              AS descricao_produto,
            mt.unidade_estoque AS unidade,
-           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_nota, 0) ELSE 0 END) AS peso_nota,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_nota, 0) ELSE 0 END) AS peso_nota,
            sum(COALESCE(m.qtde_nota, 0)) AS qtde_nota,
            sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_recepcao, 0) ELSE 0 END) AS peso_recepcao,
            sum(COALESCE(m.qtde_recepcao, 0)) AS qtde_recepcao,
-           0::numeric AS peso_refaturamento, 0::numeric AS qtde_refaturamento,
-           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_complemento, 0) ELSE 0 END) AS peso_complemento,
+           0::numeric AS peso_refaturamento, sum(COALESCE(m.qtde_refaturamento, 0)) AS qtde_refaturamento,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_complemento, 0) ELSE 0 END) AS peso_complemento,
            sum(COALESCE(m.qtde_complemento, 0)) AS qtde_complemento,
-           0::numeric AS peso_devolucao, 0::numeric AS qtde_devolucao,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_devolucao, 0) ELSE 0 END) AS peso_devolucao,
+           sum(COALESCE(m.qtde_devolucao, 0)) AS qtde_devolucao,
            0::numeric AS qtde_ajuste_entrada, 0::numeric AS qtde_ajuste_saida
       FROM medidas m
       LEFT JOIN tulva_mat.material mt ON mt.codigo_material = m.codigo_material
