@@ -520,3 +520,24 @@ ALTER TABLE tulva_ven.item_recepcao_produto
 
 -- A return bulletin whose order was invoiced again instead of received back.
 ALTER TABLE tulva_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS refaturamento numeric(1);
+
+-- What came back in the lots of a return bulletin's order items, and the stock adjustments made
+-- on an entry note (TIPO_AJUSTE "E" in, "S" out), as the reception's detail per component reads
+-- them.
+CREATE TABLE IF NOT EXISTS tulva_ven.item_lote_devolucao (
+  id_item_lote_devolucao numeric PRIMARY KEY,
+  id_lote_devolucao      numeric,
+  sequencial_item_pedido numeric,
+  sequencial_produto     numeric,
+  quantidade             numeric(15,4),
+  peso                   numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS item_lote_devolucao_item ON tulva_ven.item_lote_devolucao (sequencial_item_pedido);
+CREATE TABLE IF NOT EXISTS tulva_mat.conta_corrente_estoque_ajuste (
+  id_conta_corrente_estoque_ajuste numeric PRIMARY KEY,
+  sequencial_nota_entrada          numeric,
+  codigo_material                  numeric NOT NULL,
+  tipo_ajuste                      varchar(1) NOT NULL,
+  quantidade                       numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS conta_corrente_estoque_ajuste_nota ON tulva_mat.conta_corrente_estoque_ajuste (sequencial_nota_entrada);

@@ -1423,9 +1423,10 @@ TEST_F(DetalheEntrada, TheChecksCountTheItemsFindTheReceptionsStockRoomWriteTheS
 // (material 8311, a product composed of a hind and a fore quarter, kept in KG, and labels, kept
 // by the unit) brought 120 and 100 KG of the quarters; the reception of 1003 received 10 pieces
 // of each quarter (118.5 and 101 KG) and 3 labels, and a product of no composition of the note
-// (left out); a return bulletin of no physical reception had 4 fore quarters of its order invoiced
-// again (one that went through the reception counts for nothing); a note complementing 1003
-// brought 2 KG more of the hind quarter and a return note gave 5 KG of it back.
+// (left out); a lot of a bulletin item brought 1 hind quarter (11 KG) back; a return bulletin of
+// no physical reception had 4 fore quarters of its order invoiced again (one that went through the
+// reception counts for nothing); a note complementing 1003 brought 2 KG more of the hind quarter,
+// a return note gave 5 KG of it back, and the stock was adjusted by 1.5 KG in and 0.5 KG out.
 TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial)
 {
     const char* const fixture[] = {
@@ -1459,7 +1460,13 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         "INSERT INTO tulva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (80381, 80381)",
         "INSERT INTO tulva_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (80381, 8003)",
         "INSERT INTO tulva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_devolucao, codigo_material, "
-        "quantidade) VALUES (80381, 80381, 8312, 5)"};
+        "quantidade) VALUES (80381, 80381, 8312, 5)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido) "
+        "VALUES (80381, 80381, 803811)",
+        "INSERT INTO tulva_ven.item_lote_devolucao (id_item_lote_devolucao, sequencial_item_pedido, sequencial_produto, quantidade, peso) "
+        "VALUES (80381, 803811, 83112, 1, 11)",
+        "INSERT INTO tulva_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, sequencial_nota_entrada, codigo_material, "
+        "tipo_ajuste, quantidade) VALUES (80381, 8003, 8312, 'E', 1.5), (80382, 8003, 8312, 'S', 0.5)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     QStringList linhas;
     double recebido = 0;
@@ -1472,21 +1479,24 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
                                            d->field(u"DESCRICAO_PRODUTO"_s).asString(), d->field(u"UNIDADE"_s).asString())
                           + u" nota %1/%2 recepcao %3/%4 refaturamento %5 complemento %6/%7 devolucao %8/%9"_s.arg(n("QTDE_NOTA"))
                                 .arg(n("PESO_NOTA")).arg(n("QTDE_RECEPCAO")).arg(n("PESO_RECEPCAO")).arg(n("QTDE_REFATURAMENTO"))
-                                .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO")).arg(n("QTDE_DEVOLUCAO")).arg(n("PESO_DEVOLUCAO"));
+                                .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO")).arg(n("QTDE_DEVOLUCAO")).arg(n("PESO_DEVOLUCAO"))
+                          + u" ajuste %1/%2"_s.arg(n("QTDE_AJUSTE_ENTRADA")).arg(n("QTDE_AJUSTE_SAIDA"));
             recebido += n("QTDE_RECEPCAO");
-            EXPECT_EQ(n("QTDE_AJUSTE_ENTRADA") + n("QTDE_AJUSTE_SAIDA"), 0);
         }
         EXPECT_EQ(d->field(u"PESO_RECEPCAO"_s).displayFormat, u"#,###,###,##0.000"_s);
     });
     EXPECT_EQ(linhas,
-              QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 10/118.5 refaturamento 0 complemento 2/2 devolucao 5/5"_s,
-                           u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 refaturamento 4 complemento 0/0 devolucao 0/0"_s,
-                           u"8311>8314 ETIQUETA CARCACA UN nota 0/0 recepcao 3/0 refaturamento 0 complemento 0/0 devolucao 0/0"_s}));
-    // What was received of the composition, counted apart.
-    EXPECT_EQ(recebido, banco().scalar(QStringLiteral("SELECT sum(r.quantidade) FROM tulva_ven.item_recepcao_produto r "
+              QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 11/129.5 refaturamento 0 complemento 2/2 devolucao 5/5 ajuste 1.5/0.5"_s,
+                           u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 refaturamento 4 complemento 0/0 devolucao 0/0 ajuste 0/0"_s,
+                           u"8311>8314 ETIQUETA CARCACA UN nota 0/0 recepcao 3/0 refaturamento 0 complemento 0/0 devolucao 0/0 ajuste 0/0"_s}));
+    // What was received of the composition (the reception's and the bulletin lot's), counted apart.
+    EXPECT_EQ(recebido, banco().scalar(QStringLiteral("SELECT sum(r.quantidade) + 1 FROM tulva_ven.item_recepcao_produto r "
                                                       "JOIN tulva_ven.composicao c ON c.sequencial_produto_filho = r.sequencial_produto "
                                                       "WHERE r.id_recepcao_produto = 80381 AND c.sequencial_produto = 83111")).toDouble());
-    for (const char* sql : {"DELETE FROM tulva_mat.item_nota_devolucao WHERE sequencial_item_nota_devolucao = 80381",
+    for (const char* sql : {"DELETE FROM tulva_mat.conta_corrente_estoque_ajuste WHERE id_conta_corrente_estoque_ajuste IN (80381, 80382)",
+                            "DELETE FROM tulva_ven.item_lote_devolucao WHERE id_item_lote_devolucao = 80381",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80381",
+                            "DELETE FROM tulva_mat.item_nota_devolucao WHERE sequencial_item_nota_devolucao = 80381",
                             "DELETE FROM tulva_mat.entrada_nota_devolucao WHERE sequencial_nota_devolucao = 80381",
                             "DELETE FROM tulva_mat.nota_devolucao WHERE sequencial_nota_devolucao = 80381",
                             "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido IN (803811, 803812, 803821)",

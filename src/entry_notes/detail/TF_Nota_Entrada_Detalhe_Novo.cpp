@@ -649,10 +649,10 @@ const char* const kSqlExcluiTributacaoEntrada = R"(
 // The physical reception's detail per component of the note's composed products: one row per
 // component under the note's material it belongs to (its product's composition), with what the
 // note's composed items brought of it, what the reception of the note's number and series
-// received, what the orders its return bulletins had invoiced again (bulletins of no physical
-// reception), what the notes complementing it brought and what its return notes gave back;
-// weights only for components kept in KG. The bulletins' received lots and the stock
-// adjustments read 0 until their rooms come.
+// received, with what came back in the lots of its return bulletins' items, what the orders its
+// return bulletins had invoiced again (bulletins of no physical reception), what the notes
+// complementing it brought, what its return notes gave back and the stock adjustments made on it,
+// in and out; weights only for components kept in KG.
 const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
     WITH nota AS (
            SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie FROM tulva_mat.nota_entrada n
@@ -665,20 +665,27 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
              JOIN tulva_ven.composicao c ON c.sequencial_produto = pp.sequencial_produto
              JOIN tulva_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto_filho),
          medidas (codigo_material_pai, codigo_material, qtde_nota, qtde_recepcao, peso_recepcao, qtde_refaturamento,
-                  qtde_complemento, qtde_devolucao) AS (
-           SELECT i.codigo_material, ic.codigo_material, ic.quantidade, 0, 0, 0, 0, 0
+                  qtde_complemento, qtde_devolucao, qtde_ajuste_entrada, qtde_ajuste_saida) AS (
+           SELECT i.codigo_material, ic.codigo_material, ic.quantidade, 0, 0, 0, 0, 0, 0, 0
              FROM nota
              JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
              JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
            UNION ALL
-           SELECT co.codigo_material_pai, co.codigo_material, 0, r.quantidade, r.peso, 0, 0, 0
+           SELECT co.codigo_material_pai, co.codigo_material, 0, r.quantidade, r.peso, 0, 0, 0, 0, 0
              FROM nota
              JOIN tulva_ven.recepcao_produto p
                ON p.codigo_empresa = nota.codigo_empresa AND p.nota_entrada = nota.nota_entrada AND p.serie = nota.serie
              JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
              JOIN componentes co ON co.sequencial_produto = r.sequencial_produto
            UNION ALL
-           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, ip.quantidade, 0, 0
+           SELECT co.codigo_material_pai, co.codigo_material, 0, l.quantidade, l.peso, 0, 0, 0, 0, 0
+             FROM nota
+             JOIN tulva_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+             JOIN tulva_ven.item_lote_devolucao l ON l.sequencial_item_pedido = bi.sequencial_item_pedido
+             JOIN componentes co ON co.sequencial_produto = l.sequencial_produto
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, ip.quantidade, 0, 0, 0, 0
              FROM nota
              JOIN tulva_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = nota.sequencial_nota_entrada
              JOIN tulva_ven.boletim_pedido_refaturado bp ON bp.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
@@ -686,7 +693,7 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
              JOIN componentes co ON co.sequencial_produto = ip.sequencial_produto
             WHERE COALESCE(b.refaturamento, 0) = 1 AND COALESCE(b.recepcao_fisica, 0) = 0
            UNION ALL
-           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, 0
+           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, 0, 0, 0
              FROM nota
              JOIN tulva_mat.nota_entrada c
                ON c.codigo_empresa = nota.codigo_empresa AND c.nota_complemento = nota.nota_entrada
@@ -697,11 +704,17 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
             WHERE EXISTS (SELECT 1 FROM tulva_mat.item_entrada x
                            WHERE x.sequencial_nota_entrada = nota.sequencial_nota_entrada AND x.codigo_material = i.codigo_material)
            UNION ALL
-           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, d.quantidade
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, d.quantidade, 0, 0
              FROM nota
              JOIN tulva_mat.entrada_nota_devolucao e ON e.sequencial_nota_entrada = nota.sequencial_nota_entrada
              JOIN tulva_mat.item_nota_devolucao d ON d.sequencial_nota_devolucao = e.sequencial_nota_devolucao
-             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = d.codigo_material)
+             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = d.codigo_material
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, 0,
+                  CASE WHEN a.tipo_ajuste = 'E' THEN a.quantidade ELSE 0 END, CASE WHEN a.tipo_ajuste = 'S' THEN a.quantidade ELSE 0 END
+             FROM nota
+             JOIN tulva_mat.conta_corrente_estoque_ajuste a ON a.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = a.codigo_material)
     SELECT /*PRG #1754*/ m.codigo_material_pai, m.codigo_material,
            COALESCE((SELECT min(p.descricao) FROM tulva_ven.produto p WHERE p.codigo_material = m.codigo_material), mt.nome)
              AS descricao_produto,
@@ -715,7 +728,7 @@ const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
            sum(COALESCE(m.qtde_complemento, 0)) AS qtde_complemento,
            sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_devolucao, 0) ELSE 0 END) AS peso_devolucao,
            sum(COALESCE(m.qtde_devolucao, 0)) AS qtde_devolucao,
-           0::numeric AS qtde_ajuste_entrada, 0::numeric AS qtde_ajuste_saida
+           sum(COALESCE(m.qtde_ajuste_entrada, 0)) AS qtde_ajuste_entrada, sum(COALESCE(m.qtde_ajuste_saida, 0)) AS qtde_ajuste_saida
       FROM medidas m
       LEFT JOIN tulva_mat.material mt ON mt.codigo_material = m.codigo_material
      WHERE m.codigo_material_pai IS NOT NULL
