@@ -541,3 +541,6 @@ CREATE TABLE IF NOT EXISTS tulva_mat.conta_corrente_estoque_ajuste (
   quantidade                       numeric(15,4)
 );
 CREATE INDEX IF NOT EXISTS conta_corrente_estoque_ajuste_nota ON tulva_mat.conta_corrente_estoque_ajuste (sequencial_nota_entrada);
+
+-- The producer note of a cattle purchase a document row of kind "R" refers to.
+ALTER TABLE tulva_mat.nota_entrada_documentos ADD COLUMN IF NOT EXISTS id_nota_fiscal_produtor numeric;

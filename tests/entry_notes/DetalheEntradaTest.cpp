@@ -1748,6 +1748,58 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItH
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The related documents' freight and the producer notes of a cattle purchase, on 8001: the entry
+// note 8003, whose delivered order 2026/8401 carries 12.50 and 7.50 of freight on its items; an
+// outgoing note whose order charges 33.00 of freight; a producer note whose cattle receipt carried
+// 450.00 of freight, one whose cattle have no receipt yet, and one the database does not hold.
+TEST_F(DetalheEntrada, TheRelatedDocumentsCarryTheirOrdersFreightAndTheProducerNotesTheirReceipts)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+        "VALUES (8003, 2026, 8401)",
+        "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, frete) "
+        "VALUES (2026, 8401, 1, 1, 12.50), (2026, 8401, 2, 1, 7.50)",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, valor_frete) VALUES (998801, 33.00)",
+        "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, serie, nota_saida, valor_total_nota, sequencial_pedido) "
+        "VALUES (998801, '2', 9881, 300.00, 998801)",
+        "INSERT INTO tulva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete) VALUES (80011, 80011, 450.00)",
+        "INSERT INTO tulva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero, data_emissao, valor_total, "
+        "id_recebimento_gado) VALUES (80011, 80011, 5501, timestamp '2026-12-02', 9000.00, 80011), "
+        "(80012, 80012, 5502, timestamp '2026-12-03', 4000.00, NULL)",
+        "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+        "sequencial_nota_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor) VALUES "
+        "(80021, 8001, 'E', 8003, NULL, NULL), (80022, 8001, 'S', NULL, 998801, NULL), (80023, 8001, 'R', NULL, NULL, 80011), "
+        "(80024, 8001, 'R', NULL, NULL, 80012), (80025, 8001, 'R', NULL, NULL, 99999)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    QStringList linhas;
+    Abre(8001, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        for (d.first(); !d.eof(); d.next()) {
+            const auto texto = [&](const char* c) {
+                const platform::Field& f = d.field(QString::fromLatin1(c));
+                return f.isNull() ? u"-"_s : f.asString();
+            };
+            linhas << QStringList{texto("ID_NOTA_ENTRADA_DOCUMENTOS"), texto("TIPO_DOCUMENTO"), texto("NUMERO_DOCUMENTO"),
+                                  texto("VALOR_FRETE")}
+                          .join(u' ');
+        }
+    });
+    const double freteOrdens =
+        banco().scalar(QStringLiteral("SELECT sum(frete) FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 8401"))
+            .toDouble();
+    EXPECT_EQ(linhas, QStringList({u"80021 Entrada 1003 "_s + QString::number(freteOrdens), u"80022 Saída 9881 33"_s,
+                                   u"80023 Recebimento 5501 450"_s,
+                                   u"80024 Recebimento 5502 -"_s, u"80025 NFP não encontrada - -"_s}));
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8001",
+                            "DELETE FROM tulva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN (80011, 80012)",
+                            "DELETE FROM tulva_pec.recebimento_gado WHERE id_recebimento_gado = 80011",
+                            "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 998801",
+                            "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = 998801",
+                            "DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 8401",
+                            "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8003"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, TheReturnBulletinsListAndTheRefundRuleLocksForACardPaidOrder)
 {
     // Two orders returned to note 8025, one charged by card; a bulletin of each kind of return.

@@ -349,14 +349,22 @@ const char* const kSqlUF = R"(
 
 // The documents the note refers to, one branch per kind: a related entry note ("Entrada", or
 // "Inconsistência" for a row of kind "I") with its supplier or customer, a related outgoing note
-// ("Saída"), an entry or outgoing note the database does not hold ("nfe não encontrada", as it was
-// typed), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P" and "I") and a CT-e.
+// ("Saída"), a producer note of a cattle purchase ("Recebimento", kind "R"), an entry or outgoing
+// note the database does not hold ("nfe não encontrada", as it was typed) or a producer note it does
+// not hold ("NFP não encontrada"), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P"
+// and "I") and a CT-e. VALOR_FRETE: the freight of the purchase orders the related entry note
+// delivered, of the related outgoing note's order, of the producer note's cattle receipt (Null
+// while it has none).
 const char* const kSqlDocumentosRelacionados = R"(
     SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
            r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
            COALESCE(fo.razao_social, cl.razao_social) AS cliente_fornecedor, r.valor_total,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT COALESCE(sum(ic.frete), 0) FROM tulva_mat.ordem_compra_entregue e
+              JOIN tulva_mat.item_compra ic
+                ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra
+             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
       LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
@@ -365,17 +373,27 @@ const char* const kSqlDocumentosRelacionados = R"(
     UNION ALL
     SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT p.valor_frete FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido)
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
     UNION ALL
+    SELECT 'Recebimento', NULL, NULL, np.numero, np.data_emissao, NULL, NULL, np.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           NULL, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado)
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'R'
+    UNION ALL
     SELECT CASE WHEN d.tipo = 'C' THEN 'CT-e'
                 WHEN d.tipo IN ('P', 'I') AND d.sequencial_nota_relacionada IS NULL THEN 'Nota Fiscal Produtor'
+                WHEN d.tipo = 'R' THEN 'NFP não encontrada'
                 ELSE 'nfe não encontrada' END,
            d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric
       FROM tulva_mat.nota_entrada_documentos d
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
        AND (d.tipo IN ('C', 'P')
@@ -385,7 +403,9 @@ const char* const kSqlDocumentosRelacionados = R"(
             OR (d.tipo = 'I' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
                                               WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
             OR (d.tipo = 'S' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
-                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)))
+                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada))
+            OR (d.tipo = 'R' AND NOT EXISTS (SELECT 1 FROM tulva_pec.nota_fiscal_produtor np
+                                              WHERE np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor)))
      ORDER BY 9)";
 
 // The return bulletins the note receives (operation "R" aside): date, order, whether the goods
