@@ -951,10 +951,10 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
         banco().execute(QString::fromUtf8(sql));
 }
 
-// Removing 8009's payables: its own typed one (M) is deleted, the withheld tax's (A) and a
-// transfer's (T) only leave the note, the advance an instalment link ties to it (M) is deleted
-// with the link kept as it was, a link of the same advance to another note (8004) and 8004's own
-// payable stay.
+// Removing 8009's payables: its own typed one (M) is deleted with its cost split, the withheld
+// tax's (A) and a transfer's (T) only leave the note, the advance an instalment link ties to it
+// (M) is deleted with the link kept as it was, a link of the same advance to another note (8004)
+// and 8004's own payable stay.
 TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinksTheSystemsOwn)
 {
     const char* const fixture[] = {
@@ -962,7 +962,9 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
         "VALUES (80091, 81, '1009/1', 'M', 30.00, 8009), (80092, 81, '1009/IR', 'A', 4.40, 8009), (80093, 81, '1009/TR', 'T', 10.00, 8009), "
         "(80094, 81, 'AD-94', 'M', 20.00, NULL), (80095, 81, 'AD-95', 'A', 5.00, NULL), (80041, 81, '1004/1', 'M', 99.00, 8004)",
         "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
-        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)"};
+        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)",
+        "INSERT INTO tulva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor) VALUES "
+        "(80091, 80091, 81201, 30.00), (80092, 80092, 81201, 4.40), (80041, 80041, 81201, 99.00)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     Abre(8009, [&] {
         platform::Transaction t(*console->Q_Nota_Entrada().database());
@@ -979,7 +981,13 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
         "SELECT string_agg(sequencial_vencimento::text, ',' ORDER BY sequencial_vencimento) FROM tulva_mat.vencimentos_nota "
         "WHERE sequencial_vencimento IN (80094, 80095, 80096)")).toString();
     EXPECT_EQ(vinculos, QStringLiteral("80094,80096"));
-    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
+    // A deleted payable's cost split goes with it; the others' stay.
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(id_custo_titulo_pagar::text, ',' ORDER BY id_custo_titulo_pagar) "
+                                            "FROM tulva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar IN (80041, 80091, 80092)"))
+                  .toString(),
+              QStringLiteral("80041,80092"));
+    for (const char* sql : {"DELETE FROM tulva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar IN (80041, 80091, 80092)",
+                            "DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80041, 80091, 80092, 80093, 80094, 80095)"})
         banco().execute(QString::fromUtf8(sql));
 }

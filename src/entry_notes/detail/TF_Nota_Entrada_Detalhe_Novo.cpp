@@ -546,7 +546,7 @@ const char* const kSqlNumeroNFe = R"(
 
 // Every payable of the note goes, in one statement (the same two kinds as Q_Titulo_Pagar): those
 // the system made from other work (origin "A", or "T") only leave the note, their instalment link
-// to it removed; the others are deleted. Run inside the caller's transaction.
+// to it removed; the others are deleted with their cost split. Run inside the caller's transaction.
 const char* const kSqlExcluirTitulos = R"(
     WITH titulos AS (
            SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') AS origem FROM tulva_fin.titulo_pagar t
@@ -565,7 +565,11 @@ const char* const kSqlExcluirTitulos = R"(
            DELETE FROM tulva_mat.vencimentos_nota v USING titulos x
             WHERE v.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
               AND v.sequencial_nota_entrada = :sequencial_nota_entrada
-           RETURNING v.sequencial_vencimento)
+           RETURNING v.sequencial_vencimento),
+         custos AS (
+           DELETE FROM tulva_fin.custo_titulo_pagar k USING titulos x
+            WHERE k.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T')
+           RETURNING k.id_custo_titulo_pagar)
     DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t USING titulos x
      WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T'))";
 
@@ -827,7 +831,7 @@ const char* const kSqlGeraCustoTituloPagarImpostoRetido = R"(
                       FROM tulva_fin.titulo_pagar t
                       JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = t.sequencial_nota_entrada
                      WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada AND t.sequencial_tributacao_entrada IS NOT NULL
-                       AND COALESCE(c.valor, 0) <> 0
+                       AND c.valor > 0
                        AND NOT EXISTS (SELECT 1 FROM tulva_fin.custo_titulo_pagar k
                                         WHERE k.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) x) y)";
 
