@@ -1429,7 +1429,8 @@ TEST_F(DetalheEntrada, TheChecksCountTheItemsFindTheReceptionsStockRoomWriteTheS
 
 // The reception's detail per component on 8003 (number 1003, series "1"): its carcass item
 // (material 8311, a product composed of a hind and a fore quarter, kept in KG, and labels, kept
-// by the unit) brought 120 and 100 KG of the quarters; the reception of 1003 received 10 pieces
+// by the unit) brought 120 and 100 KG of the quarters, its offal item has no composition (the
+// detail follows the reception's list, empty on the offal); the reception of 1003 received 10 pieces
 // of each quarter (118.5 and 101 KG) and 3 labels, and a product of no composition of the note
 // (left out); a lot of a bulletin item brought 1 hind quarter (11 KG) back; a return bulletin of
 // no physical reception had 4 fore quarters of its order invoiced again (one that went through the
@@ -1446,7 +1447,7 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         "INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (83111, 83112), (83111, 83113), "
         "(83111, 83114)",
         "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
-        "sequencial_item_entrada) VALUES (8003, 8311, 220, 81, 2200.00, 80381)",
+        "sequencial_item_entrada) VALUES (8003, 8311, 220, 81, 2200.00, 80381), (8003, 8315, 12, 81, 60.00, 80382)",
         "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
         "VALUES (80381, 80381, 8312, 120), (80382, 80381, 8313, 100)",
         "INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie) VALUES (80381, 81, 1003, '1')",
@@ -1478,9 +1479,17 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     QStringList linhas;
     double recebido = 0;
+    int componentesDeOutroMaterial = -1;
     Abre(8003, [&] {
         platform::Query* d = detalhe->Q_DivergenciaRecepcaoFisicaDet;
+        platform::Query* m = detalhe->Q_DivergenciaRecepcaoFisica;
         ASSERT_TRUE(d->active());
+        // The detail follows the reception's list: on a material of no composition it is empty,
+        // on the carcass it holds its components.
+        ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8315));
+        componentesDeOutroMaterial = d->recordCount();
+        ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8311));
+        EXPECT_EQ(detalhe->view_RecepcaoFisicaDet->model()->rowCount(), 3);
         for (d->first(); !d->eof(); d->next()) {
             const auto n = [&](const char* c) { return d->field(QString::fromLatin1(c)).asFloat(); };
             linhas << u"%1>%2 %3 %4"_s.arg(d->field(u"CODIGO_MATERIAL_PAI"_s).asString(), d->field(u"CODIGO_MATERIAL"_s).asString(),
@@ -1493,6 +1502,7 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         }
         EXPECT_EQ(d->field(u"PESO_RECEPCAO"_s).displayFormat, u"#,###,###,##0.000"_s);
     });
+    EXPECT_EQ(componentesDeOutroMaterial, 0);
     EXPECT_EQ(linhas,
               QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 11/129.5 refaturamento 0 complemento 2/2 devolucao 5/5 ajuste 1.5/0.5"_s,
                            u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 refaturamento 4 complemento 0/0 devolucao 0/0 ajuste 0/0"_s,
@@ -1511,7 +1521,7 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
                             "DELETE FROM tulva_ven.boletim_pedido_refaturado WHERE id_boletim_pedido_refaturado IN (80381, 80382)",
                             "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (80381, 80382)",
                             "DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto IN (80381, 80382, 80389)",
-                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80381, 80389)",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80381, 80382, 80389)",
                             "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 80389",
                             "DELETE FROM tulva_ven.item_recepcao_produto WHERE id_recepcao_produto = 80381",
                             "DELETE FROM tulva_ven.recepcao_produto WHERE id_recepcao_produto = 80381",

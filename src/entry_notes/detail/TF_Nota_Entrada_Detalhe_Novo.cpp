@@ -24,6 +24,7 @@
 #include "platform/Query.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -1032,6 +1033,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
     SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
     Q_DivergenciaRecepcaoFisicaDet = Consulta(ui, "Q_DivergenciaRecepcaoFisicaDet", kSqlDivergenciaRecepcaoFisicaDet);
+    // The detail shows the components of the material the reception's list is on, and follows it.
+    Q_DivergenciaRecepcaoFisicaDet->onFilterRecord = [this](platform::Dataset& d, bool& aceita) {
+        const platform::Query& m = *Q_DivergenciaRecepcaoFisica;
+        aceita = m.active() && !m.isEmpty() && !d.field(u"CODIGO_MATERIAL_PAI"_s).isNull()
+                 && d.field(u"CODIGO_MATERIAL_PAI"_s).asFloat() == m.field(u"CODIGO_MATERIAL"_s).asFloat();
+    };
+    Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
+    Q_DivergenciaRecepcaoFisica->afterScroll = [this](platform::Dataset&) {
+        if (!Q_DivergenciaRecepcaoFisicaDet->active()) return;
+        Q_DivergenciaRecepcaoFisicaDet->setFiltered(false);
+        Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
+    };
     Q_VerificaItem = Consulta(ui, "Q_VerificaItem", kSqlVerificaItem);
     Q_ValidaNotaAlmoxarifado = Consulta(ui, "Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
     Q_GeraTitPagarImpostoRetido = Consulta(ui, "Q_GeraTitPagarImpostoRetido", kSqlGeraTitPagarImpostoRetido);
@@ -1382,6 +1395,21 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                         {u"DIFERENCA_PESO"_s, u"Diferença Peso"_s, 100},
                                         {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80}},
                                        grow());
+    // The components of the current material, under it, without a header of their own.
+    view_RecepcaoFisicaDet = divNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
+                                          {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
+                                           {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
+                                           {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},
+                                           {u"QTDE_COMPLEMENTO"_s, u"Qtde Complemento"_s, 90},
+                                           {u"QTDE_DEVOLUCAO"_s, u"Qtde Devolução"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
+                                           {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
+                                           {u"PESO_REFATURAMENTO"_s, u"Peso Refaturamento"_s, 100},
+                                           {u"PESO_COMPLEMENTO"_s, u"Peso Complemento"_s, 100},
+                                           {u"PESO_DEVOLUCAO"_s, u"Peso Devolução"_s, 100},
+                                           {u"QTDE_AJUSTE_ENTRADA"_s, u"Ajuste Entrada"_s, 90},
+                                           {u"QTDE_AJUSTE_SAIDA"_s, u"Ajuste Saída"_s, 90}},
+                                          grow());
+    view_RecepcaoFisicaDet->horizontalHeader()->hide();
     platform::Area divCompra =
         conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
     cxGridDBTableView1 = divCompra.grid(u"cxGridDBTableView1"_s, DS_DivergenciaCompra,

@@ -331,6 +331,7 @@ public:
     platform::DBGrid* view_Anexos = nullptr;
     platform::DBGrid* view_Conferencia = nullptr;
     platform::DBGrid* view_RecepcaoFisica = nullptr;
+    platform::DBGrid* view_RecepcaoFisicaDet = nullptr; // the current material's components
     platform::DBGrid* cxGridDBTableView1 = nullptr; // the purchase divergences
     platform::DBGrid* view_ItensOcorrencias = nullptr;
     QPushButton* b_baixar = nullptr;
