@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 
 namespace tulva::platform {
+class Connection;
 class Dataset;
 class JitOff;
 }
@@ -143,6 +144,13 @@ public:
     // so a refused save keeps the old one. Two orders saving the same number at once: the
     // second meets the unique index and gets the same refusal.
     void geraRegistroNumeroReservado();
+    // The customer's taxpayer situation at SEFAZ for the order's save: "H" for a person or an
+    // enabled taxpayer, "B" blocked, "N" not consulted (a failed call or an exception); the
+    // occurrence and the block rows are written on a connection of their own and committed
+    // there, so a later refusal of the save keeps them.
+    QString ConsultaSituacaoCadastralCliente(double cliente, double empresa);
+    static void GravaOcorrenciaConsultaSefaz(platform::Connection& db, double cliente, const QString& cgc, const QString& xml);
+    static void BloqueiaClienteInativoSefaz(platform::Connection& db, double cliente);
     void verificaPedidoPedentes();
     void verificaPedidoEntregaFutura();
 

@@ -1,5 +1,6 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
+#include "orders/RegrasCredito.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
@@ -1261,6 +1262,38 @@ void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
     IncluirProdutoComposicao1->setVisible(bonificacao);
     const bool editando = MainTable->state() == platform::DatasetState::Edit || inserindo();
     frame::HabilitaControles(gbAdicionaItensBO, bonificacao && editando && platform::textOf(valor("SITUACAO_PED")) != u"Faturado");
+}
+
+ContextoValidacao TF_DigitacaoPedidoDetalhe::ContextoGravacao()
+{
+    ContextoValidacao c;
+    c.painelNumeroReservado = pnlNumeroReservado && !pnlNumeroReservado->isHidden();
+    c.botaoTabelaPreco = B_TabelaPreco && B_TabelaPreco->isEnabled();
+    c.especieDoCliente = especie_pagamento_cliente > 0;
+    c.promocionalAte = promocional_ate;
+    c.especialAte = especial_ate;
+    c.financeiroAte = financeiro_ate;
+    c.abaExportacao = PageControl1 && Tab_Exp && PageControl1->isTabVisible(PageControl1->indexOf(Tab_Exp));
+    c.itensExportacao = Q_Item_Pedido && Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+    c.painelNotaDevolucao = pnlNotaDevolucao && !pnlNotaDevolucao->isHidden();
+    c.modificaItem = modifica_item;
+    c.localEntrega = valor("SEQUENCIAL_LOCAL_ENTREGA");
+    c.localEntregaEscolhido = preenchido(c.localEntrega);
+    c.ativaConsultaSefaz = [this](double categoria) { return ativaConsultaSEFAZ(categoria); };
+    return c;
+}
+
+void TF_DigitacaoPedidoDetalhe::AplicaValidacao(const Validacao& v)
+{
+    if (v.categoriaRecusada) Categoria_OK = false;
+    if (v.situacaoSintegra) {
+        txtSituacaoConsultaSefaz->setText(TextoSituacaoSefaz(*v.situacaoSintegra));
+        btnHabilitaPedido->setEnabled(*v.situacaoSintegra == u"N");
+    }
+    if (v.marcaDataEntrega && !CheckBox1->isChecked()) {
+        CheckBox1->setChecked(true);
+        HabilitaDataEntrega();
+    }
 }
 
 bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)

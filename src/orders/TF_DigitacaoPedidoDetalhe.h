@@ -3,6 +3,7 @@
 #include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
+#include "orders/ValidacaoPedido.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -226,6 +227,11 @@ public:
     static const std::vector<PassoAbertura>& PassosAbertura();
 
     // --- routines other windows call
+    // What the order's checks before a save read of this window (its panels, tabs, discount
+    // maxima, species flag, delivery place and its credit and SEFAZ routines), and what their
+    // run leaves here: the category's flag, the SEFAZ label and button, "Data Entrega" ticked.
+    ContextoValidacao ContextoGravacao();
+    void AplicaValidacao(const Validacao& v);
     bool alterarPedido() const;
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
