@@ -2,7 +2,8 @@
 # visibility, the order row beside the detail's situation, the item level, marks, export,
 # preferences, the rights, "&Novo" and "&Altera" with the detail's opening, modes, controls and
 # close, reserved note numbers (two sessions), the delivery limit and the audit row; the checks
-# before a save, step by step, with the SEFAZ situation against the emission server's stand-in.
+# before a save, step by step, with the SEFAZ situation against the emission server's stand-in;
+# the credit figures, the save's credit refusals and two sessions spending one credit.
 tulva_test(pedidos_test
-           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp
+           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp
            LIBS tulva_orders tulva_host)
