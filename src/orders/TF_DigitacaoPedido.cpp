@@ -4,6 +4,8 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoMover.h"
+#include "platform/Dialogs.h"
 #include "frame/CategoriaPedido.h"
 #include "frame/Recusa.h"
 #include "frame/Sessao.h"
@@ -684,8 +686,8 @@ void TF_DigitacaoPedido::criaControles()
     rodape.stretch();
     B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s, {}, aindaNao);
     B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s, {}, aindaNao);
-    B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, aindaNao);
-    for (QPushButton* b : {B_Carregamento, B_Cancela, B_Mover}) b->setEnabled(false);
+    B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, u"Mover o pedido para outra Empresa"_s);
+    for (QPushButton* b : {B_Carregamento, B_Cancela}) b->setEnabled(false);
 
     // The pop-up menu: "Localiza" and "Estoque" besides the base's.
     ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(Qt::Key_F5), B_Localiza);
@@ -715,6 +717,7 @@ void TF_DigitacaoPedido::criaControles()
     ui.on(btnDesmarcarTodos, [this] { MarcaTodos(0); });
     ui.on(btnInverterSelecao, [this] { InverteSelecao(); });
     ui.on(btnExportarExcel, [this] { btnExportarExcelClick(); });
+    ui.on(B_Mover, [this] { B_MoverClick(); });
     ui.on(btnExpandir, [this] { Grid->expandAll(); });
     ui.on(btnRetrair, [this] { Grid->collapseAll(); });
     ui.on(Grid, &QAbstractItemView::doubleClicked, [this] {
@@ -898,6 +901,20 @@ void TF_DigitacaoPedido::MainTableAfterScroll()
     Q_VerificaPermissao->bind(u"USUARIO"_s, frame::UsuarioBanco(banco())).open();
     B_Altera->setEnabled(MainTable->isEmpty() || MainTable->field(u"ID_CONTRATO"_s).isNull());
     Altera1->setEnabled(B_Altera->isEnabled());
+}
+
+void TF_DigitacaoPedido::B_MoverClick()
+{
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    if (const auto recusa = RecusaMoverPedido(MainTable->field(u"SEQUENCIAL_ROMANEIO"_s).asFloat(),
+                                              MainTable->field(u"CONDICAO_PEDIDO"_s).asString(),
+                                              MainTable->field(u"FECHADO"_s).asInteger())) {
+        avisa(*recusa);
+        return;
+    }
+    // The list is not searched again afterwards: the moved order shows as it was until then.
+    TF_DigitacaoPedidoMover mover(*this, this);
+    platform::Dialogs::exec(mover);
 }
 
 bool TF_DigitacaoPedido::verificaTodasSituacoes() const

@@ -40,8 +40,8 @@ class TF_DigitacaoPedidoDetalhe;
 // creation runs; the opener replaces the markers with its own program texts (frame::SubstituiSQL),
 // binds the parameters and opens MainTable, then hands it to the detail.
 //
-// Printing, "&Gerar Romaneio", "&Cancela", "&Mover" and "Est&oque" stay disabled with a hint
-// until their windows are built.
+// Printing, "&Gerar Romaneio", "&Cancela" and "Est&oque" stay disabled with a hint until their
+// windows are built; "&Mover" opens "Mover Pedido".
 class TF_DigitacaoPedido : public frame::TF_EntryGrid5 {
     Q_OBJECT
 public:
@@ -175,6 +175,9 @@ public:
     void btnSalvarPreferenciasClick();
     void btnExportarExcelClick();
 
+    // "&Mover": an order in a romaneio, cancelled or open is refused with its warning; else
+    // "Mover Pedido" opens modally over the current order.
+    void B_MoverClick();
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_LocalizaClick() override;
