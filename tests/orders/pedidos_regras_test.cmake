@@ -2,7 +2,8 @@
 # search conditions, change checks, new-order dates and delivery limit; the detail's
 # alterarPedido, control states, colours and item buttons; the header's freight, customer order
 # number and species minimum, the typed condition, table and species, the default species; the credit roundings, limits,
-# maximum price, freight type, SEFAZ situations and agreement choice.
+# maximum price, freight type, SEFAZ situations and agreement choice; the cancel's card step
+# against the scripted checkout peer.
 tulva_test(pedidos_regras_test
-           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp RegrasCreditoTest.cpp
+           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp RegrasCreditoTest.cpp RegrasCancelamentoTest.cpp
            LIBS tulva_orders)
