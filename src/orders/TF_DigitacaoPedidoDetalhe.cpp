@@ -576,6 +576,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         situacao.display(u"lblSaldo"_s, u"Saldo"_s);
         platform::Area vencimentos = credito.panel(u"pnlVencimentos"_s, Arrange::Row);
         pnlVencimentos = vencimentos.widget();
+        btnAtualizaLimiteCredito = vencimentos.button(u"btnAtualizaLimiteCredito"_s, u"Atualizar"_s, {}, u"Atualizar Situação do Cliente"_s);
+        btnAtualizaLimiteCredito->setVisible(false);
         btnSolicitaCredito = vencimentos.button(u"btnSolicitaCredito"_s, u"Solicitar Limite"_s);
         btnSolicitaCredito->setVisible(false);
         vencimentos.stretch();
@@ -755,6 +757,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
     ui.on(B_EquipeVenda, [this] { b_EquipeVendaClick(); });
     ui.on(b_porto, [this] { b_portoClick(); });
@@ -1195,6 +1198,30 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
         .bind(u"sequencial_categoria_pedido"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO"));
     if (replicado) Q_Credito_Cliente->bind(u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO").toDouble());
     Q_Credito_Cliente->open();
+    // Replicated figures may be refreshed by hand, except for a customer an outside bureau analyses.
+    if (replicado) btnAtualizaLimiteCredito->setVisible(Q_Credito_Cliente->field(u"FORMA_ANALISE_CREDITO"_s).asInteger() != 2);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick()
+{
+    const QString atencao = u".:: Atenção ::."_s;
+    if (platform::Messages::padrao(u"Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?"_s,
+                                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, atencao)
+        != QMessageBox::Yes)
+        return;
+    if (!preenchido(valor("CODIGO_CLIENTE"))) {
+        platform::Messages::padrao(u"É necessário informar o cliente para poder atualizar a Situação !!"_s, QMessageBox::Warning,
+                                   QMessageBox::Ok, QString::fromUtf16(kTituloAdvertencia));
+        if (DBEdit2->isVisible() && DBEdit2->isEnabled()) DBEdit2->setFocus();
+        else Panel_AgenteCliente->setFocus();
+        return;
+    }
+    if (vExecutouAtualizacaoLimiteCredCliente
+        && platform::Messages::padrao(u"O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?"_s,
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, atencao)
+               == QMessageBox::Yes)
+        vExecutouAtualizacaoLimiteCredCliente = false;
+    AtualizaSituacaoCredito();
 }
 
 FigurasCredito TF_DigitacaoPedidoDetalhe::FigurasDoCredito()

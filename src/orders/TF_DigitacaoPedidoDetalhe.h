@@ -119,6 +119,7 @@ public:
     QLabel* lblLimitePedido = nullptr;
     QWidget* pnlVencimentos = nullptr;
     QPushButton* btnSolicitaCredito = nullptr;
+    QPushButton* btnAtualizaLimiteCredito = nullptr; // "Atualizar Situação do Cliente"
     QWidget* pnlCartao = nullptr;
     QPushButton* btnHistoricoPagamento = nullptr;
     QGroupBox* gbConsultaSefaz = nullptr; // "Situação Cliente Sefaz"
@@ -255,6 +256,10 @@ public:
     // then the credit limit and the per-order or per-day limit. A refusal is raised as
     // frame::RecusaLevantada, shown after the unit's rollback.
     void VerificaCreditoCliente(double valor);
+    // The refresh button: asked first (".:: Atenção ::."), refused without a customer, asked again
+    // when this customer's history was already refreshed (Yes runs the procedure again), then the
+    // figures reloaded.
+    void btnAtualizaLimiteCreditoClick();
     void TravaCreditoCliente();
     void AplicaValidacao(const Validacao& v);
     bool alterarPedido() const;

@@ -1,6 +1,7 @@
 // The customer's credit through the order detail, headless on real rows (seed `pedidos`): the
 // live and replicated figures, the history refresh's three failing attempts, the save's credit
-// and per-order refusals, and two sessions spending the same customer's credit at once.
+// and per-order refusals, two sessions spending the same customer's credit at once, and the
+// refresh button's questions.
 #include "PedidosSupport.h"
 
 #include "frame/Recusa.h"
@@ -202,6 +203,41 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
         outra->execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = -86");
         executa("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// The refresh button's questions: No does nothing; without a customer it is refused; a second
+// refresh of the same customer asks again and only Yes runs the procedure once more.
+TEST_F(Pedidos, TheRefreshButtonAsksBeforeEachRefreshAndNeedsACustomer)
+{
+    const auto historicos = [&] { return valor("SELECT count(*) FROM tulva_ven.historico_limite_credito_rpl").toInt(); };
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.vUtilizaLimiteCreditoRpl = 1;
+        w.vExecutouAtualizacaoLimiteCredCliente = false;
+        ui.answer(QMessageBox::No);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+        EXPECT_EQ(ui.messages().last().title().toStdString(), ".:: Atenção ::.");
+        EXPECT_EQ(historicos(), 0);
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(historicos(), 1);
+        EXPECT_TRUE(w.btnAtualizaLimiteCredito->isVisibleTo(&w));
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::No);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+        EXPECT_EQ(historicos(), 1) << "No keeps the figures as they were";
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(historicos(), 2);
+        w.MainTable->field("CODIGO_CLIENTE").setValue(QVariant());
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "É necessário informar o cliente para poder atualizar a Situação !!");
+        EXPECT_EQ(ui.messages().last().title().toStdString(), ".:: Advertência ::.");
+        EXPECT_EQ(historicos(), 2);
+    });
 }
 
 } // namespace
