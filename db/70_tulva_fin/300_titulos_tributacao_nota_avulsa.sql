@@ -11,16 +11,19 @@ CREATE SCHEMA IF NOT EXISTS tulva_fis_pkg_tributacao_saida;
 -- The titles of a note without titles: one an instalment of its payment condition
 -- (TULVA_VEN.PARCELA_CONDICAO, due its days after the emission), the total shared in cents with
 -- the remainder on the last; a condition without instalments, one title due at emission. Each
--- title is tied to the note. A note that has titles keeps them.
+-- title is tied to the note and takes the title species of the note's charge species, as the
+-- invoiced notes' titles do (the titles lists read a title through its species). A note that has
+-- titles keeps them.
 CREATE OR REPLACE PROCEDURE tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(p_nota numeric)
 LANGUAGE sql AS $$
   WITH parcelas AS (
     SELECT n.sequencial_nota_saida, n.codigo_empresa, n.nota_saida, n.codigo_cliente, n.data_emissao, n.codigo_indice,
-           n.id_especie_cobranca, COALESCE(n.valor_total, 0) AS total,
+           n.id_especie_cobranca, ec.sequencial_especie_titulo, COALESCE(n.valor_total, 0) AS total,
            COALESCE(p.parcela, 1) AS parcela, COALESCE(p.quantidade_dias, 0) AS dias,
            count(*) OVER () AS quantidade,
            row_number() OVER (ORDER BY COALESCE(p.parcela, 1)) AS ordem
       FROM tulva_mat.nota_saida n
+      LEFT JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = n.id_especie_cobranca
       LEFT JOIN tulva_ven.condicao_pagamento c ON c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento
       LEFT JOIN tulva_ven.parcela_condicao p ON p.codigo_condicao_pagamento = c.codigo_condicao_pagamento
      WHERE n.sequencial_nota_saida = p_nota
@@ -34,10 +37,10 @@ LANGUAGE sql AS $$
   titulos AS (
     INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
                                           data_emissao, data_vencimento, data_vencimento_original, valor, codigo_indice,
-                                          id_especie_cobranca, origem, sequencial_nota_saida)
+                                          id_especie_cobranca, sequencial_especie_titulo, origem, sequencial_nota_saida)
     SELECT nextval('tulva_fin.sq_titulo_receber'), v.codigo_empresa, v.nota_saida::text, v.parcela, v.codigo_cliente,
            v.data_emissao, v.data_emissao + v.dias * interval '1 day', v.data_emissao + v.dias * interval '1 day', v.valor,
-           v.codigo_indice, v.id_especie_cobranca, 'F', v.sequencial_nota_saida
+           v.codigo_indice, v.id_especie_cobranca, v.sequencial_especie_titulo, 'F', v.sequencial_nota_saida
       FROM valores v
     RETURNING sequencial_titulo_receber, sequencial_nota_saida)
   INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)

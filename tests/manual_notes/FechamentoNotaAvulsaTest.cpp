@@ -79,22 +79,26 @@ TEST_F(FechamentoNota, TitulosAutomaticosPelasParcelasDaCondicao)
 INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
 VALUES (1081, 1081, '30/60/90');
 INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1081, 1, 30), (1081, 2, 60), (1081, 3, 90);
-UPDATE tulva_mat.nota_saida SET sequencial_condicao_pagamento = 1081 WHERE sequencial_nota_saida = 10801)"));
+INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1081, 'DM', 'Duplicata mercantil');
+INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, sequencial_especie_titulo) VALUES (1081, 'Boleto', 1081);
+UPDATE tulva_mat.nota_saida SET sequencial_condicao_pagamento = 1081, id_especie_cobranca = 1081 WHERE sequencial_nota_saida = 10801)"));
     const auto titulos = [&](int nota) {
         banco().execute(QStringLiteral("CALL tulva_mat_pkg_nota_saida.gerar_titulo_nota_saida_avulsa(:nota)"), {{QStringLiteral("nota"), nota}});
         return banco().scalar(QStringLiteral(R"(
-SELECT string_agg(t.parcela || ':' || t.valor || ':' || to_char(t.data_vencimento, 'YYYY-MM-DD') || ':' || t.numero_titulo || ':' || t.origem,
-                  ' ' ORDER BY t.parcela)
+SELECT string_agg(t.parcela || ':' || t.valor || ':' || to_char(t.data_vencimento, 'YYYY-MM-DD') || ':' || t.numero_titulo || ':' || t.origem
+                  || ':' || coalesce(e.codigo_especie, '-'), ' ' ORDER BY t.parcela)
   FROM tulva_fin.relacionamento_titulo_receber r
   JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
+  LEFT JOIN tulva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
  WHERE r.sequencial_nota_saida = :nota)"), {{QStringLiteral("nota"), nota}}).toString();
     };
-    // 100,00 in three, the cents left on the last; due 30, 60 and 90 days after 10/01/2026.
-    EXPECT_EQ(titulos(10801), QStringLiteral("1:33.33:2026-02-09:1001:F 2:33.33:2026-03-11:1001:F 3:33.34:2026-04-10:1001:F"));
-    EXPECT_EQ(titulos(10801), QStringLiteral("1:33.33:2026-02-09:1001:F 2:33.33:2026-03-11:1001:F 3:33.34:2026-04-10:1001:F"))
+    // 100,00 in three, the cents left on the last; due 30, 60 and 90 days after 10/01/2026; the
+    // title species of the note's charge species.
+    EXPECT_EQ(titulos(10801), QStringLiteral("1:33.33:2026-02-09:1001:F:DM 2:33.33:2026-03-11:1001:F:DM 3:33.34:2026-04-10:1001:F:DM"));
+    EXPECT_EQ(titulos(10801), QStringLiteral("1:33.33:2026-02-09:1001:F:DM 2:33.33:2026-03-11:1001:F:DM 3:33.34:2026-04-10:1001:F:DM"))
         << "a note with titles keeps them";
-    // No condition: one title due at emission.
-    EXPECT_EQ(titulos(10802), QStringLiteral("1:210.00:2026-01-11:1002:F"));
+    // No condition: one title due at emission (no charge species: no title species).
+    EXPECT_EQ(titulos(10802), QStringLiteral("1:210.00:2026-01-11:1002:F:-"));
 }
 
 TEST_F(FechamentoNota, TributacaoAutomaticaPorNaturezaETipoMantemAsDigitadas)
