@@ -250,21 +250,28 @@ TEST_F(PassosEntregasTest, AStoredTripIdSendsOnlyTheDeliveriesNotesAndItems)
 TEST_F(PassosEntregasTest, ARefusedTripOrDeliveryShowsTheAnswerAndSendsNothingAfterIt)
 {
     const QByteArray recusa = R"({"success":false,"message":"Recusado"})";
+    // An answer accepted without its id ("data") is a failure: a trip stored without one would be
+    // sent again and its deliveries posted under no trip.
+    const QByteArray semId = R"({"success":true})";
     const struct {
         QString caminho;
-        QString linha;
-        int chamadas; // the service's calls after the token
+        QByteArray resposta;
+        QString linha;  // the red line
+        int chamadas;   // the service's calls after the token
     } casos[] = {
-        {kViagens, QStringLiteral("Envio de Viagem Faturada"), 2},
-        {kViagens + QStringLiteral("/RVX-1/entregas"), QStringLiteral("Envio de Entrega"), 4},
+        {kViagens, recusa, QString::fromUtf8(recusa), 2},
+        {kViagens + QStringLiteral("/RVX-1/entregas"), recusa, QString::fromUtf8(recusa), 4},
+        {kViagens, semId,
+         QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - {\"success\":true}, verique no console de integração"), 2},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha.toStdString());
         SetUp();
-        servico.responde(caso.caminho, {400, recusa});
+        servico.responde(caso.caminho, {caso.resposta == semId ? 200 : 400, caso.resposta});
         botao(QStringLiteral("Envia"));
         servico.restaura(caso.caminho);
-        EXPECT_EQ(corDe(QString::fromUtf8(recusa)), CorFalha());
+        EXPECT_EQ(corDe(caso.linha), CorFalha());
+        EXPECT_EQ(idViagem(), caso.chamadas == 2 ? QStringLiteral("-") : QStringLiteral("RVX-1"));
         EXPECT_TRUE(console->vErro);
         EXPECT_EQ(caminhos().size(), caso.chamadas) << caminhos().join(u'\n').toStdString();
         EXPECT_EQ(idsEntregas(), (QStringList{QStringLiteral("-"), QStringLiteral("-")}));
