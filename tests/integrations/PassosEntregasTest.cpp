@@ -333,3 +333,23 @@ TEST_F(PassosEntregasTest, ACancellationClearsEveryIdAndASendAfterItGetsNewOnes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PassosEntregasTest, ANoteAnswerDroppedMidwayEndsTheSendWithNothingClaimedForIt)
+{
+    const QString notas = kViagens + QStringLiteral("/RVX-1/entregas/RVX-3/notas-fiscais");
+    servico.responde(notas, {200, R"({"success":true,"data":"NUNCA-GRAVADO"})", 0, true});
+    botao(QStringLiteral("Envia"));
+    EXPECT_EQ(idsNotas(), QStringList(4, QStringLiteral("-")));
+    EXPECT_EQ(idsItens(), QStringList(8, QStringLiteral("-")));
+    EXPECT_EQ(idsEntregas(), (QStringList{QStringLiteral("RVX-3"), QStringLiteral("RVX-2")})); // what was stored stays
+    bool falha = false;
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith(QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - ")) && cores[i] == CorFalha()) falha = true;
+    EXPECT_TRUE(falha) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(corpos(QStringLiteral("POST"), QStringLiteral("/notas-fiscais")).size(), 1); // 6002 and later not sent
+    EXPECT_FALSE(linhas.contains(QStringLiteral("Notas Fiscal Concluída")));
+}
+
+} // namespace
