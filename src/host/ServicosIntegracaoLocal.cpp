@@ -27,6 +27,8 @@ struct ServicosIntegracaoLocal::Estado {
     std::map<QString, Resposta> respostas;
     QString usuario, senha;
     std::optional<Roteirizador> roteirizador;
+    bool ravex = false;
+    int proximoIdRavex = 1;
     QString token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     // The routing service's answer for a path of its routes; none for any other path.
@@ -47,6 +49,15 @@ struct ServicosIntegracaoLocal::Estado {
         if (casa(kCaminhoConsultaLiberacao)) return roteirizador->consultaLiberacao;
         if (casa(kCaminhoReversao)) return roteirizador->reversao;
         return std::nullopt;
+    }
+
+    // The delivery-monitoring service's answer (under the mutex): a record accepted with a new id.
+    Resposta rotaRavex(const Chamada& c)
+    {
+        if (c.caminho == QLatin1String(kCaminhoTokenRavex)) return {200, QByteArray(R"({"access_token":")") + token.toUtf8() + "\"}"};
+        if (!c.caminho.startsWith(QLatin1String(kPrefixoRavex))) return {200, RespostaAceita()};
+        if (c.metodo == u"GET") return {200, R"({"success":true,"data":{}})"};
+        return {200, QByteArray(R"({"success":true,"data":"RVX-)") + QByteArray::number(proximoIdRavex++) + "\"}"};
     }
 
     Chamada registra(const httplib::Request& req)
@@ -83,6 +94,7 @@ struct ServicosIntegracaoLocal::Estado {
             std::unique_lock trava(mutex);
             if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
             else if (const auto rota = rotaRoteirizador(c.caminho)) resposta = *rota;
+            else if (ravex) resposta = rotaRavex(c);
             if (resposta.atrasoMs > 0)
                 parada.wait_for(trava, std::chrono::milliseconds(resposta.atrasoMs), [this] { return parando; });
         }
@@ -189,6 +201,12 @@ void ServicosIntegracaoLocal::restauraRoteirizador()
 }
 
 QString ServicosIntegracaoLocal::tokenRoteirizador() const { return estado_->token; }
+
+void ServicosIntegracaoLocal::ligaRavex()
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->ravex = true;
+}
 
 QByteArray ServicosIntegracaoLocal::RespostaAceita() { return R"({"status":"OK","message":"Documento recebido"})"; }
 

@@ -82,6 +82,15 @@ public:
     void restauraRoteirizador();
     QString tokenRoteirizador() const;
 
+    // The delivery-monitoring service (layout "X") at the paths under kPrefixoRavex, once
+    // ligaRavex was called: the password grant at kCaminhoTokenRavex answers an access token;
+    // a GET (a lookup) {"success":true,"data":{}}; a POST or PUT accepts the record with a new
+    // id of its own, {"success":true,"data":"RVX-<n>"}, numbered from 1 in the order of the calls.
+    // A path scripted with responde answers that instead (one note refused, say).
+    static constexpr const char* kPrefixoRavex = "/ravex/";
+    static constexpr const char* kCaminhoTokenRavex = "/oauth/token";
+    void ligaRavex();
+
 private:
     struct Estado;
     std::unique_ptr<Estado> estado_;

@@ -1,6 +1,7 @@
 // The monitoring console's parameter check, operations and button handler.
 #include "integrations/monitoring_console/OperacoesConsole.h"
 
+#include "integrations/monitoring_console/PassosEntregas.h"
 #include "integrations/monitoring_console/PassosRisco.h"
 #include "integrations/monitoring_console/PassosRoteirizador.h"
 #include "integrations/monitoring_console/ViagemRisco.h"
@@ -226,6 +227,8 @@ void OperacoesConsole::OperacaoEnvia()
         // The trip, then its start; the romaneio stays at 1 when the start is refused ("Resolve").
         if (!c_.vErro) c_.ExecutaPasso(InserirViagem(c_, d), QStringLiteral("InserirViagem"), c_.vIdApi);
         if (!c_.vErro) c_.ExecutaPasso(AtualizarViagem(c_, aplicacaoRisco), QStringLiteral("AtualizarViagem"), c_.vIdApi);
+    } else if (parametros_.layoutIntegracao == u"X") {
+        EnviaViagemFaturada(c_);
     }
 }
 
@@ -251,6 +254,8 @@ void OperacoesConsole::OperacaoCancela()
                         QStringLiteral("reverterliberacaoViagem"), c_.vIdApi);
     else if (parametros_.layoutIntegracao == u"T" && (status == 1 || status == 2))
         c_.ExecutaPasso(CancelarViagem(c_, aplicacaoRisco), QStringLiteral("cancelarViagem"), c_.vIdApi);
+    else if (parametros_.layoutIntegracao == u"X")
+        CancelaViagemFaturada(c_);
 }
 
 } // namespace tulva::integrations::monitoring_console

@@ -3,9 +3,9 @@
 // The monitoring console's operations over its steps: the parameter check (ValidaParametrizacao,
 // a rule from data to data), the company's parameters (Q_Parametros), and the buttons' common
 // handler with "Envia", "Resolve" and "Cancela" for each layout. The routing service's ("P")
-// operations and the risk-management ("T") master data, trip insertion and start run their steps here; the
-// delivery-monitoring ("X") steps come with their own rows, and until then its operations end
-// after authentication.
+// operations and the risk-management ("T") master data, trip insertion and start run their steps
+// here; the delivery-monitoring ("X") invoiced trip is sent and cancelled by PassosEntregas
+// ("Resolve" does nothing for it).
 
 #include "integrations/monitoring_console/PassoConsole.h"
 
