@@ -59,11 +59,10 @@ CREATE TABLE IF NOT EXISTS tulva_ven.retorno_roteirizador_inconsis (
 );
 CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_retorno_roteirizador_incon;
 
--- An outgoing note's state of origin and of destination: a romaneio with one note to another
--- state is an interstate trip at the risk-management service.
-ALTER TABLE tulva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS uf      varchar(2),
-  ADD COLUMN IF NOT EXISTS uf_dest varchar(2);
+-- An outgoing note's state of destination beside its state of origin (UF, defined with the manual
+-- notes' columns): a romaneio with one note to another state is an interstate trip at the
+-- risk-management service.
+ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS uf_dest varchar(2);
 
 -- A client's city (TULVA_FIN.CIDADE): the risk-management trip sends a place's IBGE code.
 ALTER TABLE tulva_fin.cliente ADD COLUMN IF NOT EXISTS codigo_cidade numeric;

@@ -221,8 +221,8 @@ TEST_F(PassosRiscoTest, RecordsTheServiceDoesNotKnowAreInsertedWrappedAndTheirCo
     EXPECT_EQ(l[7].chave, QStringLiteral("12.345.678/0001-90"));
 }
 
-// The vehicle's and the driver's insert answered without their code: the red line with the
-// answer's "error" array, vErro, the 999 row, and nothing after it.
+// The vehicle's, the driver's and the carrier's insert answered without their code: the red line
+// with the answer's "error" array, vErro, the 999 row, and nothing after it (no trip).
 TEST_F(PassosRiscoTest, AnInsertWithoutItsCodeStopsTheChain)
 {
     const struct {
@@ -232,21 +232,35 @@ TEST_F(PassosRiscoTest, AnInsertWithoutItsCodeStopsTheChain)
         const char* chave;
         int chamadas;
         const char* veiculo;
+        const char* motorista; // the driver and the assistant found before the failing insert
+        const char* resposta;
+        const char* falha;
     } casos[] = {
-        {"/ws/veiculo", "EnviarVeiculo", 9403, "Romaneio: 9401", 2, ""},
-        {"/ws/motorista", "EnviarMotorista", 9406, "94011", 3, "V77"},
+        {"/ws/veiculo", "EnviarVeiculo", 9403, "Romaneio: 9401", 2, "", "", R"({"error": [{"campo": "placa", "mensagem": "invalida"}]})",
+         R"(Falha! [{"campo":"placa","mensagem":"invalida"}])"},
+        {"/ws/motorista", "EnviarMotorista", 9406, "94011", 3, "V77", "", R"({"error": [{"campo": "placa", "mensagem": "invalida"}]})",
+         R"(Falha! [{"campo":"placa","mensagem":"invalida"}])"},
+        // The carrier's line takes the answer's "error" as a text, not the array's JSON.
+        {"/ws/transportador", "EnviarTransportador", 9412, "12.345.678/0001-90", 5, "V77", "M77", R"({"error": "CNPJ invalido"})",
+         "Falha! CNPJ invalido"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.recurso);
         banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
         servico.limpaChamadas();
         if (*c.veiculo) servico.responde(kVeiculo, {200, R"({"codigo": "V77"})"});
-        servico.responde(QString::fromUtf8(c.caminho), {400, R"({"error": [{"campo": "placa", "mensagem": "invalida"}]})"});
+        if (*c.motorista) {
+            servico.responde(kMotorista, {200, R"({"codigo": "M77"})"});
+            servico.responde(kAjudante, {200, R"({"codigo": "A77"})"});
+        }
+        servico.responde(QString::fromUtf8(c.caminho), {400, c.resposta});
         envia();
         servico.restaura(QString::fromUtf8(c.caminho));
+        servico.restaura(kMotorista);
+        servico.restaura(kAjudante);
         EXPECT_TRUE(console->vErro);
         EXPECT_EQ(servico.chamadas().size(), c.chamadas);
-        const QString falha = QStringLiteral(R"(Falha! [{"campo":"placa","mensagem":"invalida"}])");
+        const QString falha = QString::fromUtf8(c.falha);
         ASSERT_TRUE(linhas.contains(falha)) << linhas.join(u'|').toStdString();
         EXPECT_EQ(corDe(falha), CorFalha());
         const auto l = log();
@@ -255,7 +269,10 @@ TEST_F(PassosRiscoTest, AnInsertWithoutItsCodeStopsTheChain)
         EXPECT_EQ(l.last().chave, QString::fromUtf8(c.chave));
         EXPECT_EQ(l.last().situacao, QStringLiteral("Integração Pendente (Falha)"));
         EXPECT_EQ(veiculo(), QString::fromUtf8(c.veiculo));
-        EXPECT_EQ(pessoa(9401), QString());
+        EXPECT_EQ(pessoa(9401), QString::fromUtf8(c.motorista));
+        EXPECT_FALSE(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9401 "
+                                                  "AND id_viagem_trafegus IS NOT NULL")).toBool());
+        banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET id_motorista_trafegus = NULL WHERE codigo_funcionario IN (9401, 9402)"));
     }
 }
 

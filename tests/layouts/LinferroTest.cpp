@@ -217,6 +217,8 @@ TEST_F(Linferro, RowsGoOnOverAsManySheetsAsTheyNeed)
                 EXPECT_EQ(TextoEm(pagina, 37, 8), c.folhas > 1 ? kAutorizacao : "");
                 // The NCM entry a line lower on a note of several sheets.
                 EXPECT_EQ(TextoEm(pagina, c.folhas > 1 ? 61 : 60, 2), "652-0201.20.20");
+                // The last sheet's boxes hold their values: no asterisk fill.
+                for (const platform::MatrixText& t : pagina.texts) EXPECT_FALSE(t.text.contains(u'*')) << t.line << "," << t.column;
             }
             for (const platform::MatrixText& t : pagina.texts)
                 EXPECT_FALSE(t.line > 36 && t.line < 47 && t.line != 37) << t.line << "," << t.column << " " << t.text.toStdString();
