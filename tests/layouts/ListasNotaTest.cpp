@@ -7,6 +7,7 @@
 #include "layouts/base/PedacosTexto.h"
 #include "layouts/base/ProdutorMotorista.h"
 #include "layouts/base/RotinasNota.h"
+#include "layouts/base/SerieNota.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Query.h"
@@ -364,4 +365,30 @@ TEST(PautaCalculada, TheReductionsOfTheNotesProductsByTheOrdersCategoryAndRegion
     EXPECT_EQ(reducoes.value(97002).reducao, std::nullopt);
     EXPECT_EQ(reducoes.value(97002).aliquota, 12.0);
     banco.rollback();
+}
+
+// The series as the company's parameters hold it, whatever controla_numeracao_nota says (where
+// SerieParametros gives "1"); none without parameters or with a Null, and the message naming the
+// company by its plain number.
+TEST(SerieNota, TheParametersSeriesAsItIsAndNoneForANullOrNoParameters)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Connection& banco = biblioteca.banco();
+    banco.begin();
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.parametros (codigo_empresa, serie, controla_numeracao_nota)
+        VALUES (97001, '2', 0), (97002, NULL, 1), (97003, '7', 1))"));
+    const struct { double empresa; std::optional<QString> serie; const char* parametros; } casos[] = {
+        {97001, QStringLiteral("2"), "1"},
+        {97002, std::nullopt, ""},
+        {97003, QStringLiteral("7"), "7"},
+        {97004, std::nullopt, "1"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(SerieInformada(banco, c.empresa, EtiquetaPrograma::Prg6197), c.serie) << c.empresa;
+        EXPECT_EQ(SerieParametros(banco, c.empresa), QString::fromUtf8(c.parametros)) << c.empresa;
+    }
+    banco.rollback();
+    EXPECT_EQ(MensagemSemSerie(6.0), QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                    "Faturamento, para a empresa 6."));
 }
