@@ -114,7 +114,9 @@ const char* const kSqlImprimeNota = R"(
            coalesce(pe.desconto_promocional, 0) AS desconto_promocional,
            pe.sequencial_regiao_venda, CAST(pe.data_emissao AS date) AS data_pedido,
            coalesce(cat.categoria_serosa, 0) AS categoria_serosa, cat.calcula_icms_sobre_frete,
-           coalesce(cat.destaca_icms, 1) AS destaca_icms
+           coalesce(cat.destaca_icms, 1) AS destaca_icms,
+           (SELECT le.nome FROM tulva_fin.local_entrega le
+             WHERE le.sequencial_local_entrega = pe.sequencial_local_entrega) AS filial_local_entrega
       FROM tulva_mat.nota_saida nota_saida
       LEFT JOIN tulva_fis.empresa emp ON emp.codigo_empresa = nota_saida.codigo_empresa
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
