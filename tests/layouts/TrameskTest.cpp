@@ -200,6 +200,52 @@ TEST_F(Tramesk, ThePautaComputesTheIcmsOnTheReferencePrice)
     EXPECT_EQ(TextoEm(p, 55, 16), "");
 }
 
+// A full page of 14 rows (the last on 33): the NCM line on 34, the ICMS group's text of 300
+// characters in three pieces from 35 (not on the NCM line), the order's body text on 38, below
+// them (not over their third piece); nothing of it counted as rows: one page.
+TEST_F(Tramesk, AFullLastPageKeepsTheObservationsAndTheBodyTextBelowWhatPrecedesThem)
+{
+    itens(14);
+    QString texto;
+    for (int i = 0; i < 300; ++i) texto += QChar(u'A' + i / 143);
+    banco().execute("INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)"
+                    " SELECT 165, 652, e.codigo_regiao_uf, :t FROM tulva_mat.estado e WHERE e.uf = 'MS'",
+                    {{"t", texto}});
+    banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 1400 WHERE sequencial_nota_saida = 6504");
+    banco().execute("UPDATE tulva_ven.pedido SET observacao_corpo_nota = 'ENTREGAR NA DOCA 2' WHERE sequencial_pedido = 6504");
+    auto b = imprime({6504});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const platform::MatrixPage& p = doc.pages[0];
+    EXPECT_EQ(TextoEm(p, 33, 120), "     14,00");
+    EXPECT_EQ(TextoEm(p, 34, 2), "NCM: 0201.20.20");
+    EXPECT_EQ(TextoEm(p, 35, 2), texto.mid(0, 143));
+    EXPECT_EQ(TextoEm(p, 36, 2), texto.mid(143, 143));
+    EXPECT_EQ(TextoEm(p, 37, 2), texto.mid(286));
+    EXPECT_EQ(TextoEm(p, 38, 2), "ENTREGAR NA DOCA 2");
+    EXPECT_EQ(TextoEm(p, 56, 2), "") << "one page: no page line";
+}
+
+// A recipient without a state: no ICMS summary and no pauta; the order's note text in pieces of
+// 73 on 50 to 52, then the NCM list on 59.
+TEST_F(Tramesk, WithoutAStateTheOrdersNoteTextInPiecesOf73)
+{
+    QString texto;
+    for (int i = 0; i < 200; ++i) texto += QChar(u'K' + i / 73);
+    banco().execute("UPDATE tulva_fin.cliente SET uf = NULL WHERE codigo_cliente = 6514");
+    banco().execute("UPDATE tulva_ven.pedido SET observacao_nota = :t WHERE sequencial_pedido = 6504", {{"t", texto}});
+    auto b = imprime({6504});
+    const platform::MatrixPage& p = documento(*b).pages.at(0);
+    EXPECT_EQ(TextoEm(p, 16, 95), "");
+    EXPECT_EQ(TextoEm(p, 50, 2), texto.mid(0, 73));
+    EXPECT_EQ(TextoEm(p, 51, 2), texto.mid(73, 73));
+    EXPECT_EQ(TextoEm(p, 52, 2), texto.mid(146));
+    EXPECT_EQ(TextoEm(p, 53, 2), "");
+    EXPECT_EQ(TextoEm(p, 59, 2), "651-0201.30.00");
+    for (const platform::MatrixText& t : p.texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Nat. Op."))) << t.line;
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+}
+
 // A company without a series in its parameters: the message, the note neither printed nor
 // recorded; a billing type without a port: its message before any job.
 TEST_F(Tramesk, AMissingSeriesOrPortStopsTheRunBeforeTheNoteIsRecorded)
