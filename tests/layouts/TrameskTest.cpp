@@ -7,6 +7,7 @@
 #include "NavegadorNotas.h"
 
 #include "platform/Abort.h"
+#include "platform/printing/PageSource.h"
 
 #include <QLocale>
 
@@ -163,7 +164,8 @@ TEST_F(Tramesk, RowsGoOnOverAsManyPagesAsTheyNeed)
 
 // The golden picture of 15 rows, read back page by page: the first page with its carry-over line,
 // the authorisation text, the stars and its page line 01 / 02; the second with the carried total,
-// the 15th row, the authorisation text and its page line 02 / 02.
+// the 15th row, the authorisation text and its page line 02 / 02 (docs/layouts/tramesk.png, the
+// first page).
 TEST_F(Tramesk, FifteenRowsGoldenPicture)
 {
     itens(15);
@@ -177,6 +179,9 @@ TEST_F(Tramesk, FifteenRowsGoldenPicture)
     const QString trazido = "DE TRANSPORTE .....  " + Reais(105);
     LeNaFigura(figura, 2, {{4, 144, "009004"}, {20, 10, trazido.toUtf8().constData()}, {21, 120, "     15,00"},
                            {36, 88, kAutorizacao}, {39, 138, "1.500,00"}, {56, 2, "Folha 02 / 02"}, {61, 95, "Valor Total: 1.600,00"}});
+    // docs/layouts/tramesk.png: the first page, the one that goes on.
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(documento(*b), 0, 110).save(QDir(retratos).filePath("tramesk.png"));
 }
 
 // The computed pauta below the ICMS summary: PICANHA sold at 40,00 under a reference price of
