@@ -273,4 +273,25 @@ TEST_F(Tramesk, AMissingSeriesOrPortStopsTheRunBeforeTheNoteIsRecorded)
     EXPECT_EQ(nota(6504, "situacao").toString(), "G");
 }
 
+// Two notes, the later one of a company without a series: the earlier printed and recorded, the
+// message for the later's company, nothing of it printed or recorded.
+TEST_F(Tramesk, AMissingSeriesKeepsTheNotesPrintedBeforeIt)
+{
+    banco().execute("INSERT INTO tulva_ven.parametros (codigo_empresa, serie) VALUES (2, NULL)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET serie = NULL");
+    // The browser lists the session company's notes: the note changes company once it is chosen.
+    auto b = navegador({6503, 6504});
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 6504");
+    const qsizetype mensagens = ui.messages().size();
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{"É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                     "Faturamento, para a empresa 2."});
+    EXPECT_EQ(trabalhos().size(), 1) << "note 6503's job only";
+    EXPECT_EQ(nota(6503, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6503, "serie").toString(), "3");
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_EQ(nota(6504, "serie").toString(), "U");
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+}
+
 } // namespace
