@@ -273,6 +273,28 @@ TEST_F(Tramesk, AMissingSeriesOrPortStopsTheRunBeforeTheNoteIsRecorded)
     EXPECT_EQ(nota(6504, "situacao").toString(), "G");
 }
 
+// The billing type by the note's species and category, each on its own queue; the brand left out
+// for the species and categories of those types.
+TEST_F(Tramesk, TheBillingTypesPortAndTheBrand)
+{
+    banco().execute("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora)"
+                    " VALUES (4, 'SERVICO', 'fila_4'), (5, 'AVULSA', 'fila_5')");
+    banco().execute("INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (99, 'Servico'),"
+                    " (150, 'Avulsa') ON CONFLICT DO NOTHING");
+    const struct { const char* especie; int categoria; const char* fila; bool marca; } casos[] = {
+        {"NS", 99, "fila_4", false}, {"NA", 150, "fila_5", false}, {"NS", 150, "matricial_tramesk", false},
+        {"NF", 165, "matricial_tramesk", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especie + std::to_string(c.categoria));
+        banco().execute("UPDATE tulva_mat.nota_saida SET especie = :e, sequencial_categoria_pedido = :c WHERE sequencial_nota_saida = 6504",
+                        {{"e", QString::fromUtf8(c.especie)}, {"c", c.categoria}});
+        auto b = imprime({6504});
+        EXPECT_EQ(b->RDprint.PortaComunicacao, QString::fromUtf8(c.fila));
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 48, 50), c.marca ? "FRIGO" : "");
+    }
+}
+
 // Two notes, the later one of a company without a series: the earlier printed and recorded, the
 // message for the later's company, nothing of it printed or recorded.
 TEST_F(Tramesk, AMissingSeriesKeepsTheNotesPrintedBeforeIt)
