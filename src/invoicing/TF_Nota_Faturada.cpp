@@ -114,7 +114,9 @@ const char* const kSqlImprimeNota = R"(
            coalesce(pe.desconto_promocional, 0) AS desconto_promocional,
            pe.sequencial_regiao_venda, CAST(pe.data_emissao AS date) AS data_pedido,
            coalesce(cat.categoria_serosa, 0) AS categoria_serosa, cat.calcula_icms_sobre_frete,
-           coalesce(cat.destaca_icms, 1) AS destaca_icms
+           coalesce(cat.destaca_icms, 1) AS destaca_icms,
+           (SELECT le.nome FROM tulva_fin.local_entrega le
+             WHERE le.sequencial_local_entrega = pe.sequencial_local_entrega) AS filial_local_entrega
       FROM tulva_mat.nota_saida nota_saida
       LEFT JOIN tulva_fis.empresa emp ON emp.codigo_empresa = nota_saida.codigo_empresa
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = nota_saida.codigo_cliente
@@ -559,6 +561,19 @@ const char* const kSqlVerificaPauta = R"(
      WHERE ip.sequencial_produto = :Sequencial_Produto AND ip.sequencial_tabela_preco = :Sequencial_Tabela_Preco
        AND ip.preco_tabela > 0)";
 
+// The ICMS group item's rate and base reduction (percentages) of a product of an order: the
+// order's category, the product's ICMS group, the region of the order customer's state.
+const char* const kSqlVerificaReducao = R"(
+    SELECT g.aliquota, g.reducao
+      FROM tulva_ven.pedido pe
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente
+      JOIN tulva_mat.estado e ON e.uf = c.uf
+      JOIN tulva_ven.produto p ON p.sequencial_produto = :Sequencial_Produto
+      JOIN tulva_ven.item_grupo_icms g ON g.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+                                      AND g.sequencial_grupo_icms = p.sequencial_grupo_icms
+                                      AND g.codigo_regiao_uf = e.codigo_regiao_uf
+     WHERE pe.sequencial_pedido = :Sequencial_Pedido)";
+
 // Open while the browser stands on a romaneio: its marchant orders (the one count of
 // tulva_ven.qtd_marchant_romaneio), and whether it is distributed ("C").
 const char* const kSqlVerificaMarchant = R"(
@@ -642,6 +657,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_PesoNota = ui.query("Q_PesoNota", QString::fromUtf8(kSqlPesoNota));
     Q_Resumo = ui.query("Q_Resumo", QString::fromUtf8(kSqlResumo));
     Q_VerificaPauta = ui.query("Q_VerificaPauta", QString::fromUtf8(kSqlVerificaPauta));
+    Q_VerificaReducao = ui.query("Q_VerificaReducao", QString::fromUtf8(kSqlVerificaReducao));
     Q_PesquisaEmpresa = ui.query("Q_PesquisaEmpresa", QString::fromUtf8(kSqlPesquisaEmpresa));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);

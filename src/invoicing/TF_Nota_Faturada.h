@@ -122,6 +122,7 @@ public:
     // The reference price of a product in a price table (Sequencial_Produto,
     // Sequencial_Tabela_Preco): PRECO, no row without a price above 0.
     platform::Query* Q_VerificaPauta = nullptr;
+    platform::Query* Q_VerificaReducao = nullptr;
     // The states of a note's company and destination (codigo_empresa, sequencial_nota_saida):
     // UF_EMPRESA, UF_NOTA.
     platform::Query* Q_PesquisaEmpresa = nullptr;

@@ -7,6 +7,7 @@
 #include "layouts/base/PedacosTexto.h"
 #include "layouts/base/ProdutorMotorista.h"
 #include "layouts/base/RotinasNota.h"
+#include "layouts/base/SerieNota.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Query.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tulva;
@@ -257,3 +259,136 @@ TEST_F(ListasNotaTest, TheDriverOfTheLoadOrNoneWhenTheLoadHasNoDriver)
 }
 
 } // namespace
+
+// The computed pauta: the reference base, the difference to the row's total, the reduced base and
+// the ICMS; a missing reduction or rate makes both 0.
+TEST(PautaCalculada, TheIcmsOnTheReducedDifferenceAndNoneWithoutAReductionOrRate)
+{
+    const struct {
+        const char* nome;
+        std::optional<double> reducao;
+        std::optional<double> aliquota;
+        CalculoPauta esperado;
+    } casos[] = {
+        {"reduction 20, rate 12", 20.0, 12.0, {1250, 250, 200, 24}},
+        {"no group item", std::nullopt, std::nullopt, {1250, 250, 250, 0}},
+        {"a Null rate", 20.0, std::nullopt, {1250, 250, 250, 0}},
+        {"a Null reduction", std::nullopt, 12.0, {1250, 250, 250, 0}},
+    };
+    for (const auto& c : casos) {
+        // 10,00 sold, the reference price 12,50, 100 kg, the row's total 1.000,00.
+        const CalculoPauta r = CalculaPauta(100, 12.5, 1000, c.reducao, c.aliquota);
+        EXPECT_DOUBLE_EQ(r.base, c.esperado.base) << c.nome;
+        EXPECT_DOUBLE_EQ(r.diferenca, c.esperado.diferenca) << c.nome;
+        EXPECT_DOUBLE_EQ(r.baseReduzida, c.esperado.baseReduzida) << c.nome;
+        EXPECT_DOUBLE_EQ(r.icms, c.esperado.icms) << c.nome;
+    }
+}
+
+// The rows priced below their reference price under the heading printed once, the reduced base
+// and the ICMS each ending under its heading word, neither covering the other; rows past the last
+// line are left out.
+TEST(PautaCalculada, TheRowsUnderTheHeadingBothValuesReadableUpToTheLastLine)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Query itens{frame::DataModule_Library->Data_Base};
+    itens.setSql(QStringLiteral(R"(
+        SELECT * FROM (VALUES (1, 7001, 7001, 10.00, 100, 1000.00), (2, NULL, NULL, 0, 0, 15.00),
+                              (3, 7002, 7002, 10.00, 100, 1000.00), (4, 7003, 7003, 12.50, 10, 125.00),
+                              (5, 7004, 7004, 1.00, 1000, 1000.00), (6, 7001, 7001, 10.00, 100, 1000.00))
+               AS t(ordem, codigo_produto, sequencial_produto, valor_unitario, peso_liquido, total_item)
+         ORDER BY ordem)"));
+    itens.open();
+    // 7003 sold at its reference price; 7004 with a base of 8.750,00 and no reduction.
+    const QHash<double, double> precos{{7001, 12.5}, {7002, 12.5}, {7003, 12.5}, {7004, 9.75}};
+    const QHash<double, ReducaoPauta> reducoes{{7001, {20.0, 12.0}}, {7002, {std::nullopt, 12.0}}, {7004, {0.0, 12.0}}};
+    int ultima = 0;
+    const platform::MatrixPage pagina = Pagina([&](platform::MatrixPrinter& p) {
+        ultima = ImprimePautaCalculada(p, itens, precos, reducoes, GradePautaCalculada{.linhaCabecalho = 52, .ultimaLinha = 55});
+    });
+    EXPECT_EQ(ultima, 55);
+    const QString cabecalho = QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS");
+    EXPECT_EQ(TextoEm(pagina, 52, 2), cabecalho);
+    const struct { int linha; const char* produto; const char* base; const char* icms; } linhas[] = {
+        {53, "   7001", "200,00", "24,00"}, {54, "   7002", "250,00", "0,00"}, {55, "   7004", "8.750,00", "1.050,00"},
+    };
+    const int fimBase = 2 + int(cabecalho.indexOf(QStringLiteral("Calculo"))) + 6;
+    const int fimIcms = 2 + int(cabecalho.indexOf(QStringLiteral("ICMS"))) + 3;
+    EXPECT_EQ(fimBase, 39);
+    EXPECT_EQ(fimIcms, 46);
+    for (const auto& l : linhas) {
+        EXPECT_EQ(TextoEm(pagina, l.linha, 16), QString::fromUtf8(l.produto)) << l.linha;
+        EXPECT_EQ(TextoEm(pagina, l.linha, 28), QString::fromUtf8(l.base).rightJustified(12)) << l.linha;
+        const QString icms = QString::fromUtf8(l.icms);
+        EXPECT_EQ(TextoEm(pagina, l.linha, std::max(fimIcms + 1 - int(icms.size()), fimBase + 2)), icms) << l.linha;
+    }
+    // The heading, three rows of three fields: the text row, the row at its reference price and
+    // the row past the last line print nothing.
+    EXPECT_EQ(pagina.texts.size(), 1u + 9u);
+    itens.close();
+}
+
+// The group items' reductions and rates of a note's products, its order's category and customer's
+// region, in one statement; a product without a group item is not there, a Null stays none.
+TEST(PautaCalculada, TheReductionsOfTheNotesProductsByTheOrdersCategoryAndRegion)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Connection& banco = biblioteca.banco();
+    banco.begin();
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('ZZ', 'Teste', 97)
+        ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 97)"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, uf) VALUES (97001, 'Cliente', 'J', 'ZZ'))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (97001, 'Venda'))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_grupo_icms)
+        VALUES (97001, 97001, 'A', 9701), (97002, 97002, 'B', 9702), (97003, 97003, 'C', 9703), (97004, 97004, 'D', 9701))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, reducao, aliquota)
+        VALUES (97001, 9701, 97, 20, 12), (97001, 9702, 97, NULL, 12), (97001, 9703, 98, 10, 7), (97002, 9703, 97, 10, 7))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido)
+        VALUES (97001, 97001, 1, 97001, 97001))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_pedido)
+        VALUES (97001, 97001, 1, 97001, 97001))"));
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario)
+        VALUES (970011, 97001, 97001, 1, 1, 1), (970012, 97001, 97002, 1, 1, 1), (970013, 97001, 97003, 1, 1, 1),
+               (970014, 97001, 97001, 1, 1, 1))"));
+    const QHash<double, ReducaoPauta> reducoes = ReducoesPauta(banco, EtiquetaPrograma::Prg6197, 97001);
+    EXPECT_EQ(reducoes.size(), 2); // 97003's group item is of another region and another category; 97004 is not on the note
+    EXPECT_EQ(reducoes.value(97001).reducao, 20.0);
+    EXPECT_EQ(reducoes.value(97001).aliquota, 12.0);
+    EXPECT_EQ(reducoes.value(97002).reducao, std::nullopt);
+    EXPECT_EQ(reducoes.value(97002).aliquota, 12.0);
+    banco.rollback();
+}
+
+// The series as the company's parameters hold it, whatever controla_numeracao_nota says (where
+// SerieParametros gives "1"); none without parameters or with a Null, and the message naming the
+// company by its plain number.
+TEST(SerieNota, TheParametersSeriesAsItIsAndNoneForANullOrNoParameters)
+{
+    test::BibliotecaConectada biblioteca;
+    platform::Connection& banco = biblioteca.banco();
+    banco.begin();
+    banco.exec(QStringLiteral(R"(
+        INSERT INTO tulva_ven.parametros (codigo_empresa, serie, controla_numeracao_nota)
+        VALUES (97001, '2', 0), (97002, NULL, 1), (97003, '7', 1))"));
+    const struct { double empresa; std::optional<QString> serie; const char* parametros; } casos[] = {
+        {97001, QStringLiteral("2"), "1"},
+        {97002, std::nullopt, ""},
+        {97003, QStringLiteral("7"), "7"},
+        {97004, std::nullopt, "1"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(SerieInformada(banco, c.empresa, EtiquetaPrograma::Prg6197), c.serie) << c.empresa;
+        EXPECT_EQ(SerieParametros(banco, c.empresa), QString::fromUtf8(c.parametros)) << c.empresa;
+    }
+    banco.rollback();
+    EXPECT_EQ(MensagemSemSerie(6.0), QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                    "Faturamento, para a empresa 6."));
+}

@@ -55,6 +55,15 @@ void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const pla
         invoicing::AtualizaNotaSerie(banco, SerieParametros(banco, empresa, d.etiquetaSerie), notaSaida, pedido);
         return;
     }
+    if (d.gravacao == Gravacao::SerieInformada) {
+        const std::optional<QString> serie = SerieInformada(banco, empresa, d.etiquetaSerie);
+        if (!serie) {
+            platform::Messages::padrao(MensagemSemSerie(empresa), QMessageBox::Warning);
+            platform::abortSilently();
+        }
+        invoicing::AtualizaNotaSerie(banco, *serie, notaSaida, pedido);
+        return;
+    }
     if (d.gravacao == Gravacao::AtualizaNota) {
         invoicing::AtualizaNota(banco, numero, empresa, pedido, notaSaida);
         return;
@@ -106,6 +115,13 @@ QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao, std::opti
     return sqlImpressao + u'\n'
          + (selecao == Selecao::ChaveZero ? linha(kChaveZero) : CondicaoClausulaIn(chave.toUtf8().constData())) + empresas
          + u'\n' + linha(kOrdem);
+}
+
+QString LinhaSeloFiscal(const invoicing::TF_Nota_Faturada& notas, const platform::Query& nota)
+{
+    const platform::Query& parametros = *notas.Q_Parametros;
+    if (!parametros.active() || parametros.isEmpty() || parametros.field(u"UTILIZA_SELO_FISCAL"_s).asFloat() != 1) return {};
+    return u"ESTA NF ACOMPANHA SELO FISCAL N. "_s + nota.field(u"SELO_FISCAL"_s).asString();
 }
 
 invoicing::TF_Nota_Faturada& NotasDoArgumento(void* argumento)

@@ -73,7 +73,10 @@ enum class NumeroTitulos { Pedido, Formulario };
 // titles and the company's sequence untouched); SerieParametros: AtualizaNotaSerie, the note
 // marked printed with the series of its company's sales parameters (SerieNota.h) and the order's
 // print date, its number untouched.
-enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao, SerieParametros };
+// SerieInformada: the same with the series as the parameters hold it (SerieInformada); a company
+// without one is told so (MensagemSemSerie) and the call ends with the silent abort, that note's
+// job dropped and nothing of it recorded, the notes before it kept.
+enum class Gravacao { AtualizaNotaC, AtualizaNota, Situacao, SerieParametros, SerieInformada };
 // When the form number is taken and the note recorded:
 //   DepoisDosBlocos: steps 2 and 4 above; a note already printed ("I") prints the current number.
 //   AntesDosBlocos: only with controla_formulario 0, the reservation and the recording come
@@ -179,6 +182,11 @@ struct FiltroEmpresas {
 // Runs the cycle over the browser's selection, restricted by the filter when one is given.
 void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo,
                   const std::optional<FiltroEmpresas>& filtro = std::nullopt);
+
+// The fiscal-stamp line ("ESTA NF ACOMPANHA SELO FISCAL N. " and the note's SELO_FISCAL) by
+// Q_Parametros as it stands when the note begins (the browser's company for the first note, the
+// session's, reopened by the note before, for the later ones); empty unless it uses the stamp.
+QString LinhaSeloFiscal(const invoicing::TF_Nota_Faturada& notas, const platform::Query& nota);
 
 // The browser a layout export is handed: its argument is the address of a variable holding the
 // browser form; anything else is refused with platform::Error.

@@ -496,15 +496,6 @@ struct Chamada {
     std::unique_ptr<platform::Statement> icmsOrgaoPublico = banco.prepare(QString::fromUtf8(kSqlIcmsOrgaoPublico));
 };
 
-// The seal line by Q_Parametros as it stands when the note begins (the browser's company for the
-// first note, the session's, reopened by the note before, for the later ones).
-QString LinhaSelo(const invoicing::TF_Nota_Faturada& notas, const platform::Query& nota)
-{
-    const platform::Query& parametros = *notas.Q_Parametros;
-    if (!parametros.active() || parametros.isEmpty() || parametros.field(u"UTILIZA_SELO_FISCAL"_s).asFloat() != 1) return {};
-    return u"ESTA NF ACOMPANHA SELO FISCAL N. "_s + Campo(nota, "SELO_FISCAL");
-}
-
 // Line 59: a public body's ICMS discount, or the reduced bases by rate 25 columns apart.
 void ImprimeLinhasIcms(NotaImpressa& n, Chamada& chamada)
 {
@@ -529,7 +520,7 @@ void ImprimeLinhasIcms(NotaImpressa& n, Chamada& chamada)
 void CorpoLinferro(NotaImpressa& n, Chamada& chamada)
 {
     const platform::Query& nota = n.nota;
-    n.estado.textos.insert(u"SELO"_s, LinhaSelo(n.notas, nota));
+    n.estado.textos.insert(u"SELO"_s, LinhaSeloFiscal(n.notas, nota));
     Inicio(n, kLinferro);
     platform::Query& itens = n.AbreItens(n.notas.Q_Item_Nota_Linferro);
     const int folhas = ImprimeItens(n, itens, kLinferro);

@@ -265,15 +265,6 @@ struct Chamada {
     std::unique_ptr<platform::Statement> observacaoPedido = banco.prepare(QString::fromUtf8(kSqlObservacaoPedido));
 };
 
-// The seal line by Q_Parametros as it stands when the note begins: the browser's company for the
-// first note, the session's company (reopened by the note before) for the later ones.
-QString LinhaSelo(const invoicing::TF_Nota_Faturada& notas, const platform::Query& nota)
-{
-    const platform::Query& parametros = *notas.Q_Parametros;
-    if (!parametros.active() || parametros.isEmpty() || parametros.field(u"UTILIZA_SELO_FISCAL"_s).asFloat() != 1) return {};
-    return u"ESTA NF ACOMPANHA SELO FISCAL N. "_s + Campo(nota, "SELO_FISCAL");
-}
-
 // A customer without a state: the contract number at (52, 60) and the order's note observation,
 // accents removed and its lines joined, in pieces of 79 from line 54; the line then 58.
 void ImprimeContratoObservacao(NotaImpressa& n, Chamada& chamada)
@@ -294,7 +285,7 @@ void ImprimeContratoObservacao(NotaImpressa& n, Chamada& chamada)
 void CorpoQuiravel(NotaImpressa& n, Chamada& chamada)
 {
     const platform::Query& nota = n.nota;
-    n.estado.textos.insert(u"SELO"_s, LinhaSelo(n.notas, nota));
+    n.estado.textos.insert(u"SELO"_s, LinhaSeloFiscal(n.notas, nota));
     n.Imprime(kNumero);
     n.Imprime(kCabecalho);
 

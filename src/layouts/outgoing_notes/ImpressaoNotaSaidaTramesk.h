@@ -1,0 +1,28 @@
+#pragma once
+
+namespace tulva::invoicing {
+class TF_Nota_Faturada;
+} // namespace tulva::invoicing
+
+namespace tulva::layouts::outgoing_notes {
+
+// Tramesk's pre-printed outgoing note (exported as ex_impressao_nota_saida_tramesk): a job per
+// note on RDprint, 66 lines of 166 columns at 20 cpi, sent straight to the printer port of the
+// note's billing type (no dialog, no preview, no spooler; a type without a port ends the run with
+// its warning, the notes before it printed), under the note's own stored number. The items of
+// Q_Item_Nota_Frig from line 20 on the kit's pages of 14 rows (13 once a page began with "DE
+// TRANSPORTE"): a page that goes on ends with "A TRANSPORTAR", the authorisation text, the total
+// boxes filled with stars, "Folha nn / nn - Continua..." and the stub, and the next begins with
+// the number and the header without the seal line. Then the NCM line, the ICMS groups' texts
+// (when the products total is not the ICMS base) and the order's body text, each below what is
+// above it; the totals, carrier, volumes and order; for a recipient with a state the ICMS summary
+// and the computed pauta, without one the contract and the order's note text; the pages the note
+// takes, eight NCM entries and the stub. Every printed note is recorded "I" with its company's
+// series as the parameters hold it; a company without one stops the run with its message, that
+// note neither printed nor recorded.
+void ImpressaoNotaSaidaTramesk(invoicing::TF_Nota_Faturada& notas);
+
+// The body of the export ex_impressao_nota_saida_tramesk (src/libraries/tulvafat/Exports.inc).
+void impressao_nota_saida_tramesk(invoicing::TF_Nota_Faturada& notas);
+
+} // namespace tulva::layouts::outgoing_notes

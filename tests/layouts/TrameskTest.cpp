@@ -1,0 +1,319 @@
+// The Tramesk form on the invoiced-notes browser, headless on real PostgreSQL over the seed
+// notas_layout: "&Nota Fiscal" dispatches to ex_impressao_nota_saida_tramesk through the library's
+// list. Note 6504's golden pictures on one page and on two are read back at the form's positions
+// against values worked out from the seed; the pages are a table of row counts, each page read
+// back row by row with its carry lines; the computed pauta, the billing type's port and the
+// series are each a test. The jobs go to the queue of the note's billing type, with no dialog.
+#include "NavegadorNotas.h"
+
+#include "platform/Abort.h"
+#include "platform/printing/PageSource.h"
+
+#include <QLocale>
+
+#include <map>
+
+using namespace tulva;
+using test::Posicao;
+using test::TextoEm;
+
+namespace {
+
+const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const QString kFila = QStringLiteral("matricial_tramesk");
+
+QString Reais(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+QString Direita(const QString& t, int n) { return t.rightJustified(n, u' '); }
+QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+class Tramesk : public test::NavegadorNotas {
+protected:
+    Tramesk() : NavegadorNotas("ex_impressao_nota_saida_tramesk") {}
+    void SetUp() override
+    {
+        NavegadorNotas::SetUp();
+        // Billing type 3 (the seed's species "NF") prints on the queue of the run.
+        banco().execute("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora)"
+                        " VALUES (3, 'NORMAL', :f)",
+                        {{"f", kFila}});
+        banco().execute("UPDATE tulva_ven.parametros SET serie = '3', controla_numeracao_nota = 0 WHERE codigo_empresa = 1");
+    }
+    // Note 6504's items replaced by n boxes of product 6512, row k of k,00, its text rows taken
+    // away (the seal, the body observation).
+    void itens(int n)
+    {
+        banco().execute("UPDATE tulva_ven.romaneio SET numero_lacre = NULL WHERE sequencial_romaneio = 651");
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 6504");
+        banco().execute("DELETE FROM tulva_ven.item_saida_produto WHERE sequencial_nota_saida = 6504");
+        banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                        "   codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario,"
+                        "   desconto, situacao_icms, aliquota_icms_nfe)"
+                        " SELECT 650400 + g, 6504, 6512, 5102, 'CX', 'U', 1, 1, g, 0, '000', 12 FROM generate_series(1, :n) g",
+                        {{"n", n}});
+    }
+    const platform::MatrixDocument& documento(const invoicing::TF_Nota_Faturada& b)
+    {
+        static const platform::MatrixDocument vazio;
+        EXPECT_TRUE(b.RDprint.lastDocument().has_value());
+        return b.RDprint.lastDocument() ? *b.RDprint.lastDocument() : vazio;
+    }
+    static std::map<int, QString> Linhas(const platform::MatrixPage& p, int coluna, int de, int ate)
+    {
+        std::map<int, QString> l;
+        for (const platform::MatrixText& t : p.texts)
+            if (t.column == coluna && t.line >= de && t.line <= ate) l[t.line] = t.text.trimmed();
+        return l;
+    }
+};
+
+// Note 6504 on one page: every block at its place; it went to its billing type's queue with no
+// dialog and is recorded "I" with the parameters' series, its stored number kept.
+TEST_F(Tramesk, TheNotePrintsEveryBlockAtItsPlaceAndIsRecorded)
+{
+    auto b = imprime({6504});
+    EXPECT_EQ(impressoras.dialogs, 0);
+    EXPECT_EQ(b->RDprint.PortaComunicacao, kFila);
+    ASSERT_EQ(trabalhos().size(), 1);
+    const QString figura = golden(b->RDprint, QStringLiteral("tramesk_9004.txt"));
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.setup.lines, 66);
+    EXPECT_EQ(doc.setup.columns, 166);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 66 lines x 166 columns, S20cpp")));
+    const std::vector<Posicao> posicoes = {
+        {4, 106, "XX"}, {4, 144, "009004"},
+        {9, 49, "5.101"}, {12, 2, "6514 - Casa de Carnes Pantanal Ltda"}, {12, 104, "12.345.678/0001-95"},
+        {12, 148, "16/03/2026"}, {14, 124, "79805-651"}, {14, 148, "17/03/2026"}, {16, 95, "MS"},
+        // 20 kg of PICANHA at 40,00 and 10 boxes of COSTELA at 70,00, ordered by product code.
+        {20, 2, "   6511"}, {20, 12, "PICANHA BOVINA"}, {20, 58, "  20,00"}, {20, 100, "     40,00"}, {20, 120, "    800,00"},
+        {20, 136, "12,0"},
+        {21, 2, "   6512"}, {21, 12, "COSTELA BOVINA"}, {21, 81, "CX"}, {21, 87, "    010"}, {21, 100, "     70,00"},
+        {21, 120, "    700,00"}, {21, 136, "7,0"},
+        {39, 12, "1.500,00"}, {39, 44, "145,00"}, {39, 80, "0,00"}, {39, 138, "1.500,00"}, {41, 138, "1.600,00"},
+        {44, 2, "Transportes Rápidos Ltda"}, {48, 20, "CAIXA"}, {48, 50, "FRIGO"}, {49, 30, "Pedido No. - 65040"},
+        {50, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+        {61, 30, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {61, 95, "Valor Total: 1.600,00"}, {62, 144, "009004"},
+        {36, 88, ""}, {56, 2, ""},
+    };
+    LeNaPagina(doc.pages[0], posicoes);
+    for (const platform::MatrixText& t : doc.pages[0].texts) EXPECT_FALSE(t.text.contains(u'*')) << t.line << "," << t.column;
+
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6504, "serie").toString(), "3");
+    EXPECT_EQ(nota(6504, "nota_saida").toInt(), 9004);
+    EXPECT_FALSE(banco().scalar("SELECT data_impressao_nota FROM tulva_ven.pedido WHERE sequencial_pedido = 6504").isNull());
+    EXPECT_EQ(b->numero_nota_inicial, 9004);
+
+    // A note already recorded prints and is recorded again.
+    banco().execute("UPDATE tulva_mat.nota_saida SET serie = 'X' WHERE sequencial_nota_saida = 6504");
+    b = imprime({6504});
+    EXPECT_EQ(trabalhos().size(), 2);
+    EXPECT_EQ(nota(6504, "serie").toString(), "3");
+}
+
+// The pages a note takes, row by row: 14 rows on one; 15 on two (rows 1-14 on 20-33, "A
+// TRANSPORTAR" on 34; "DE TRANSPORTE" on 20, row 15 on 21); a continued page holds 13 rows under
+// its carry-in line, so 28 rows take three pages (14, 13, 1), each page line over the pages the
+// note does take, the authorisation text on every page.
+TEST_F(Tramesk, RowsGoOnOverAsManyPagesAsTheyNeed)
+{
+    const struct { int linhas; size_t paginas; } casos[] = {{14, 1}, {15, 2}, {27, 2}, {28, 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        itens(c.linhas);
+        auto b = imprime({6504});
+        const platform::MatrixDocument& doc = documento(*b);
+        ASSERT_EQ(doc.pages.size(), c.paginas);
+        const QString total = DoisDigitos(int(c.paginas));
+        int k = 1;
+        double soma = 0;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const platform::MatrixPage& pagina = doc.pages[p];
+            const bool ultima = p + 1 == doc.pages.size();
+            const int primeira = p == 0 ? 20 : 21;
+            const double trazido = soma;
+            int naPagina = 0;
+            for (const auto& [linha, texto] : Linhas(pagina, 120, 20, 34)) {
+                EXPECT_EQ(linha, primeira + naPagina++) << "row " << k;
+                EXPECT_EQ(texto, Reais(k));
+                soma += k++;
+            }
+            EXPECT_LE(naPagina, p == 0 ? 14 : 13);
+            EXPECT_EQ(TextoEm(pagina, 4, 144), "009004");
+            EXPECT_EQ(TextoEm(pagina, 62, 144), "009004");
+            EXPECT_EQ(TextoEm(pagina, 12, 2), "6514 - Casa de Carnes Pantanal Ltda");
+            if (p > 0) EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (!ultima) {
+                EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
+                EXPECT_EQ(TextoEm(pagina, 36, 12), kAutorizacao);
+                EXPECT_EQ(TextoEm(pagina, 56, 2), "Folha " + DoisDigitos(int(p) + 1) + " / " + total + " - Continua...");
+                for (const Posicao& a : std::vector<Posicao>{{39, 12, "******"}, {41, 138, "******"}, {44, 98, "**"},
+                                                             {46, 82, "****************"}, {48, 142, "*******"}})
+                    EXPECT_EQ(TextoEm(pagina, a.linha, a.coluna), a.texto) << a.linha << "," << a.coluna;
+                EXPECT_EQ(TextoEm(pagina, 61, 95), "Valor Total: 1.600,00");
+            } else {
+                EXPECT_EQ(TextoEm(pagina, 36, 88), c.paginas > 1 ? kAutorizacao : "");
+                EXPECT_EQ(TextoEm(pagina, 39, 138), "1.500,00") << "the note's own products total";
+                EXPECT_EQ(TextoEm(pagina, 56, 2), c.paginas > 1 ? "Folha " + total + " / " + total : QString());
+            }
+        }
+        EXPECT_EQ(k, c.linhas + 1) << "every row printed once";
+    }
+}
+
+// The golden picture of 15 rows, read back page by page: the first page with its carry-over line,
+// the authorisation text, the stars and its page line 01 / 02; the second with the carried total,
+// the 15th row, the authorisation text and its page line 02 / 02 (docs/layouts/tramesk.png, the
+// first page).
+TEST_F(Tramesk, FifteenRowsGoldenPicture)
+{
+    itens(15);
+    auto b = imprime({6504});
+    const QString figura = golden(b->RDprint, QStringLiteral("tramesk_duas_folhas.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 166 columns, S20cpp")));
+    const QString ate14 = "A TRANSPORTAR....    " + Reais(14 * 15 / 2);
+    LeNaFigura(figura, 1, {{20, 120, "      1,00"}, {33, 120, "     14,00"}, {34, 28, ate14.toUtf8().constData()},
+                           {36, 12, kAutorizacao}, {39, 138, "******"}, {56, 2, "Folha 01 / 02 - Continua..."},
+                           {17, 10, " "}, {61, 95, "Valor Total: 1.600,00"}});
+    const QString trazido = "DE TRANSPORTE .....  " + Reais(105);
+    LeNaFigura(figura, 2, {{4, 144, "009004"}, {20, 10, trazido.toUtf8().constData()}, {21, 120, "     15,00"},
+                           {36, 88, kAutorizacao}, {39, 138, "1.500,00"}, {56, 2, "Folha 02 / 02"}, {61, 95, "Valor Total: 1.600,00"}});
+    // docs/layouts/tramesk.png: the first page, the one that goes on.
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(documento(*b), 0, 110).save(QDir(retratos).filePath("tramesk.png"));
+}
+
+// The computed pauta below the ICMS summary: PICANHA sold at 40,00 under a reference price of
+// 50,00, 20 kg, its total 800,00, the group item's reduction 20 and rate 12: the reduced base
+// 160,00 and the ICMS 19,20; COSTELA at its reference price is not listed.
+TEST_F(Tramesk, ThePautaComputesTheIcmsOnTheReferencePrice)
+{
+    banco().execute("UPDATE tulva.config_tulva SET tabela_pauta = 6590");
+    banco().execute("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)"
+                    " VALUES (6590, 6511, 50), (6590, 6512, 70)");
+    banco().execute("UPDATE tulva_ven.item_grupo_icms SET reducao = 20, aliquota = 12"
+                    " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651");
+    auto b = imprime({6504});
+    const platform::MatrixPage& p = documento(*b).pages.at(0);
+    // The summary of two lines on 51 and 52: the heading on 53.
+    EXPECT_FALSE(TextoEm(p, 52, 2).isEmpty());
+    EXPECT_EQ(TextoEm(p, 53, 2), "Pauta Fiscal:   Produto   Base Calculo   ICMS");
+    EXPECT_EQ(TextoEm(p, 54, 16), "   6511");
+    EXPECT_EQ(TextoEm(p, 54, 28), Direita("160,00", 12));
+    EXPECT_EQ(TextoEm(p, 54, 42), "19,20");
+    EXPECT_EQ(TextoEm(p, 55, 16), "");
+}
+
+// A full page of 14 rows (the last on 33): the NCM line on 34, the ICMS group's text of 300
+// characters in three pieces from 35 (not on the NCM line), the order's body text on 38, below
+// them (not over their third piece); nothing of it counted as rows: one page.
+TEST_F(Tramesk, AFullLastPageKeepsTheObservationsAndTheBodyTextBelowWhatPrecedesThem)
+{
+    itens(14);
+    QString texto;
+    for (int i = 0; i < 300; ++i) texto += QChar(u'A' + i / 143);
+    banco().execute("INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao)"
+                    " SELECT 165, 652, e.codigo_regiao_uf, :t FROM tulva_mat.estado e WHERE e.uf = 'MS'",
+                    {{"t", texto}});
+    banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 1400 WHERE sequencial_nota_saida = 6504");
+    banco().execute("UPDATE tulva_ven.pedido SET observacao_corpo_nota = 'ENTREGAR NA DOCA 2' WHERE sequencial_pedido = 6504");
+    auto b = imprime({6504});
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const platform::MatrixPage& p = doc.pages[0];
+    EXPECT_EQ(TextoEm(p, 33, 120), "     14,00");
+    EXPECT_EQ(TextoEm(p, 34, 2), "NCM: 0201.20.20");
+    EXPECT_EQ(TextoEm(p, 35, 2), texto.mid(0, 143));
+    EXPECT_EQ(TextoEm(p, 36, 2), texto.mid(143, 143));
+    EXPECT_EQ(TextoEm(p, 37, 2), texto.mid(286));
+    EXPECT_EQ(TextoEm(p, 38, 2), "ENTREGAR NA DOCA 2");
+    EXPECT_EQ(TextoEm(p, 56, 2), "") << "one page: no page line";
+}
+
+// A recipient without a state: no ICMS summary and no pauta; the order's note text in pieces of
+// 73 on 50 to 52, then the NCM list on 59.
+TEST_F(Tramesk, WithoutAStateTheOrdersNoteTextInPiecesOf73)
+{
+    QString texto;
+    for (int i = 0; i < 200; ++i) texto += QChar(u'K' + i / 73);
+    banco().execute("UPDATE tulva_fin.cliente SET uf = NULL WHERE codigo_cliente = 6514");
+    banco().execute("UPDATE tulva_ven.pedido SET observacao_nota = :t WHERE sequencial_pedido = 6504", {{"t", texto}});
+    auto b = imprime({6504});
+    const platform::MatrixPage& p = documento(*b).pages.at(0);
+    EXPECT_EQ(TextoEm(p, 16, 95), "");
+    EXPECT_EQ(TextoEm(p, 50, 2), texto.mid(0, 73));
+    EXPECT_EQ(TextoEm(p, 51, 2), texto.mid(73, 73));
+    EXPECT_EQ(TextoEm(p, 52, 2), texto.mid(146));
+    EXPECT_EQ(TextoEm(p, 53, 2), "");
+    EXPECT_EQ(TextoEm(p, 59, 2), "651-0201.30.00");
+    for (const platform::MatrixText& t : p.texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Nat. Op."))) << t.line;
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+}
+
+// A company without a series in its parameters: the message, the note neither printed nor
+// recorded; a billing type without a port: its message before any job.
+TEST_F(Tramesk, AMissingSeriesOrPortStopsTheRunBeforeTheNoteIsRecorded)
+{
+    banco().execute("UPDATE tulva_ven.parametros SET serie = NULL WHERE codigo_empresa = 1");
+    qsizetype mensagens = ui.messages().size();
+    EXPECT_THROW(imprime({6504}), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{"É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                     "Faturamento, para a empresa 1."});
+    EXPECT_TRUE(trabalhos().isEmpty());
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+
+    banco().execute("UPDATE tulva_ven.parametros SET serie = '3' WHERE codigo_empresa = 1");
+    banco().execute("DELETE FROM tulva_ven.tipo_faturamento");
+    mensagens = ui.messages().size();
+    EXPECT_THROW(imprime({6504}), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{"Não há cadastro de porta para impressão para o tipo de faturamento."});
+    EXPECT_TRUE(trabalhos().isEmpty());
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+}
+
+// The billing type by the note's species and category, each on its own queue; the brand left out
+// for the species and categories of those types.
+TEST_F(Tramesk, TheBillingTypesPortAndTheBrand)
+{
+    banco().execute("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora)"
+                    " VALUES (4, 'SERVICO', 'fila_4'), (5, 'AVULSA', 'fila_5')");
+    banco().execute("INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (99, 'Servico'),"
+                    " (150, 'Avulsa') ON CONFLICT DO NOTHING");
+    const struct { const char* especie; int categoria; const char* fila; bool marca; } casos[] = {
+        {"NS", 99, "fila_4", false}, {"NA", 150, "fila_5", false}, {"NS", 150, "matricial_tramesk", false},
+        {"NF", 165, "matricial_tramesk", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.especie + std::to_string(c.categoria));
+        banco().execute("UPDATE tulva_mat.nota_saida SET especie = :e, sequencial_categoria_pedido = :c WHERE sequencial_nota_saida = 6504",
+                        {{"e", QString::fromUtf8(c.especie)}, {"c", c.categoria}});
+        auto b = imprime({6504});
+        EXPECT_EQ(b->RDprint.PortaComunicacao, QString::fromUtf8(c.fila));
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 48, 50), c.marca ? "FRIGO" : "");
+    }
+}
+
+// Two notes, the later one of a company without a series: the earlier printed and recorded, the
+// message for the later's company, nothing of it printed or recorded.
+TEST_F(Tramesk, AMissingSeriesKeepsTheNotesPrintedBeforeIt)
+{
+    banco().execute("INSERT INTO tulva_ven.parametros (codigo_empresa, serie) VALUES (2, NULL)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET serie = NULL");
+    // The browser lists the session company's notes: the note changes company once it is chosen.
+    auto b = navegador({6503, 6504});
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida = 6504");
+    const qsizetype mensagens = ui.messages().size();
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{"É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                     "Faturamento, para a empresa 2."});
+    EXPECT_EQ(trabalhos().size(), 1) << "note 6503's job only";
+    EXPECT_EQ(nota(6503, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6503, "serie").toString(), "3");
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_EQ(nota(6504, "serie").toString(), "U");
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+}
+
+} // namespace
