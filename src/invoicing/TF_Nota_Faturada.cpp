@@ -133,6 +133,28 @@ const char* const kSqlImprimeNota = R"(
       LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = cfop.codigo
      WHERE 1 = 1)";
 
+// The text rows both item statements give alike over their `nota`: the romaneio's seal (3), the
+// body observation in pieces of 130 (4-6) and the delivery place, the company's text, the place's
+// name and address, its district and city (7-9).
+const char* const kTextosLacreLocalEntrega = R"(
+      SELECT 3, 'NUMERO DO LACRE..........:  ' || numero_lacre, 0, NULL, 0
+        FROM nota WHERE numero_lacre IS NOT NULL AND numero_lacre <> '0'
+      UNION ALL
+      SELECT 3 + parte, NULL, 0, substr(observacoes_corpo, 130 * parte - 129, 130), 0
+        FROM nota CROSS JOIN generate_series(1, 3) parte
+       WHERE length(observacoes_corpo) > 130 * (parte - 1)
+      UNION ALL
+      SELECT 7, NULL, 0, left(observacao_local_entrega, 80), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL AND observacao_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 8, NULL, 0, left('Local de Entrega: ' || coalesce(nome_local, '') || ' Endereco: '
+                              || concat_ws(', ', endereco_local, nullif(trim(numero_local), '')), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+      UNION ALL
+      SELECT 9, NULL, 0, left('Bairro: ' || coalesce(bairro_local, '') || ' Cidade: ' || coalesce(cidade_local, '')
+                              || ' Cep: ' || coalesce(cep_local, '') || ' UF: ' || coalesce(uf_local, ''), 130), 0
+        FROM nota WHERE sequencial_local_entrega IS NOT NULL)";
+
 // The items of one note for the layouts, ordered by product code, then kind: a row per product
 // (its total after the item's discount, to the cent; its classification's own code and NCM; the item's
 // billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight), then the
@@ -170,23 +192,7 @@ const char* const kSqlItemNotaFrig = R"(
              round(total_produtos * desconto_concedido / 100, 2), NULL, 0
         FROM nota WHERE desconto_concedido > 0
       UNION ALL
-      SELECT 3, 'NUMERO DO LACRE..........:  ' || numero_lacre, 0, NULL, 0
-        FROM nota WHERE numero_lacre IS NOT NULL AND numero_lacre <> '0'
-      UNION ALL
-      SELECT 3 + parte, NULL, 0, substr(observacoes_corpo, 130 * parte - 129, 130), 0
-        FROM nota CROSS JOIN generate_series(1, 3) parte
-       WHERE length(observacoes_corpo) > 130 * (parte - 1)
-      UNION ALL
-      SELECT 7, NULL, 0, left(observacao_local_entrega, 80), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL AND observacao_local_entrega IS NOT NULL
-      UNION ALL
-      SELECT 8, NULL, 0, left('Local de Entrega: ' || coalesce(nome_local, '') || ' Endereco: '
-                              || concat_ws(', ', endereco_local, nullif(trim(numero_local), '')), 130), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL
-      UNION ALL
-      SELECT 9, NULL, 0, left('Bairro: ' || coalesce(bairro_local, '') || ' Cidade: ' || coalesce(cidade_local, '')
-                              || ' Cep: ' || coalesce(cep_local, '') || ' UF: ' || coalesce(uf_local, ''), 130), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+%1
       UNION ALL
       SELECT 10, NULL, 0,
              'Desconto de ' || tulva.valor_brasileiro((SELECT max(i.aliquota_icms_nfe) FROM tulva_ven.item_saida_produto i
@@ -265,23 +271,7 @@ const char* const kSqlItemNotaLinferro = R"(
         FROM nota JOIN tulva_mat.nota_saida_desconto d ON d.sequencial_nota_saida = nota.sequencial_nota_saida
        WHERE coalesce(d.tipo_desconto, '') NOT IN ('ES', 'SF')
       UNION ALL
-      SELECT 3, 'NUMERO DO LACRE..........:  ' || numero_lacre, 0, NULL, 0
-        FROM nota WHERE numero_lacre IS NOT NULL AND numero_lacre <> '0'
-      UNION ALL
-      SELECT 3 + parte, NULL, 0, substr(observacoes_corpo, 130 * parte - 129, 130), 0
-        FROM nota CROSS JOIN generate_series(1, 3) parte
-       WHERE length(observacoes_corpo) > 130 * (parte - 1)
-      UNION ALL
-      SELECT 7, NULL, 0, left(observacao_local_entrega, 80), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL AND observacao_local_entrega IS NOT NULL
-      UNION ALL
-      SELECT 8, NULL, 0, left('Local de Entrega: ' || coalesce(nome_local, '') || ' Endereco: '
-                              || concat_ws(', ', endereco_local, nullif(trim(numero_local), '')), 130), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL
-      UNION ALL
-      SELECT 9, NULL, 0, left('Bairro: ' || coalesce(bairro_local, '') || ' Cidade: ' || coalesce(cidade_local, '')
-                              || ' Cep: ' || coalesce(cep_local, '') || ' UF: ' || coalesce(uf_local, ''), 130), 0
-        FROM nota WHERE sequencial_local_entrega IS NOT NULL
+%2
       UNION ALL
       SELECT 10, NULL, 0,
              'Desconto de ' || tulva.valor_brasileiro((SELECT max(i.aliquota_icms_nfe) FROM item i))
@@ -640,11 +630,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     // Q_Observacao* texts are held for them to take, never opened themselves.
     Q_Imprime_Nota = ui.query("Q_Imprime_Nota", QString::fromUtf8(kSqlImprimeNota));
     Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNota));
-    Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig));
+    Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig).arg(QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Item_Nota_MetodoC = ui.query("Q_Item_Nota_MetodoC", QString::fromUtf8(kSqlItemNotaMetodoC));
-    Q_Item_Nota_Linferro = ui.query("Q_Item_Nota_Linferro", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString()));
+    Q_Item_Nota_Linferro = ui.query("Q_Item_Nota_Linferro", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString(), QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Item_Nota_Geral =
-        ui.query("Q_Item_Nota_Geral", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString::fromUtf8(kTextosGrupoIcms)));
+        ui.query("Q_Item_Nota_Geral", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString::fromUtf8(kTextosGrupoIcms), QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Fatura = ui.query("Q_Fatura", QString::fromUtf8(kSqlFatura));
     Q_Observacao = ui.query("Q_Observacao", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));
