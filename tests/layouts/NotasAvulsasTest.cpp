@@ -1,8 +1,9 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
-// sheets), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read
-// back at the forms' positions against values worked out from the seed; their paging, body and
-// numbering cases as tables; the marking kept only when the job left (a refused job, a preview, a
+// sheets) and its northern plant's (note 123 on eleven rows a sheet), the Duvesca form (note
+// 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// against values worked out from the seed; their paging, body and numbering cases as tables;
+// the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
 // printing at once; the Itajai form's marking under its program tag; the hand-over by company;
 // the notes left out.
@@ -12,6 +13,7 @@
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
@@ -21,6 +23,7 @@
 #include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Numbers.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PageSource.h"
@@ -542,6 +545,153 @@ TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
         if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
         EXPECT_EQ(ui.texts().size(), mensagens + (notas.isEmpty() ? 0 : 1));
         EXPECT_EQ(situacao(11103), "G");
+    }
+}
+
+// ---- Quendal's northern plant
+
+using layouts::manual_notes::ImpressaoNotaAvulsaQuendalNorte;
+
+// Note 123 under controla_formulario 0 on the northern plant's form: form 7001, 15 items, the
+// first of 100 characters on three rows, so the first sheet holds items 1 to 9 (rows 22-32) and
+// the second "DE TRANSPORTE" on 22 and items 10-15 from 23; every text in the default pitch.
+TEST_F(NotasAvulsas, QuendalNortePrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog";
+    test::expectGolden(QStringLiteral("quendalnorte_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/quendalnorte_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 166 columns, S12cpp")));
+    EXPECT_FALSE(figura.contains(QStringLiteral("[normal]")) || figura.contains(QStringLiteral("[comp12]")))
+        << "the default pitch only";
+
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    ASSERT_FALSE(inscricao.isEmpty());
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {2, 61, "XX"}, {2, 88, "007001"}, {7, 2, natureza.left(28)}, {7, 30, " 5101"},
+        {10, 2, "Casa de Carnes Pantanal"}, {10, 62, "12.345.678/0001-95"}, {10, 86, "16/03/2026"},
+        {12, 2, "Rua Marcelino Pires 1200"}, {12, 53, "Centro"}, {12, 73, "79805-111"}, {12, 86, "17/03/2026"},
+        {14, 2, "Dourados"}, {14, 37, "(67) 3421-5500"}, {14, 57, "MS"}, {14, 62, inscricao}, {14, 86, "10:30"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    // The carried value: the first nine items' total, as the rows hold it.
+    const double carregado = banco().scalar("SELECT sum(valor_total) FROM (SELECT valor_total FROM tulva_mat.item_nota_servico"
+                                            " WHERE sequencial_nota_saida = 11101 ORDER BY sequencial_item_nota_servico LIMIT 9) i")
+                                 .toDouble();
+    const QString transporte = platform::formatFloat(QStringLiteral("##,###,##0.00"), carregado);
+    LeNaFigura(figura, 1, {
+        {22, 1, " 1111"}, {22, 7, descricao.left(40)}, {22, 51, "000"}, {22, 55, "KG"}, {22, 57, "    001"},
+        {22, 65, " 10,00"}, {22, 72, "   10,00"}, {22, 83, "    100,00"}, {22, 94, "12"},
+        {23, 7, descricao.mid(40, 40)}, {24, 7, descricao.mid(80)},
+        {25, 1, " 1112"}, {25, 7, "CORTE BOVINO 2"}, {25, 57, "    002"}, {25, 83, "    200,00"},
+        {32, 7, "CORTE BOVINO 9"}, {32, 83, "    900,00"},
+        {33, 28, "A TRANSPORTAR....    " + transporte},
+        {40, 14, "******"}, {40, 30, "******"}, {40, 55, "******"}, {40, 70, "******"}, {40, 82, "******"},
+        {42, 14, "******"}, {42, 82, "******"}, {45, 4, "****************"}, {45, 57, "**"}, {45, 59, "********"},
+        {45, 75, "********"}, {47, 4, "****************"}, {47, 48, "****************"}, {47, 70, "***"},
+        {47, 75, "*********"}, {49, 10, "***"}, {49, 20, "*****"}, {49, 67, "*******"}, {49, 84, "*******"},
+        {61, 86, "007001"},
+    });
+    LeNaFigura(figura, 2, {
+        {22, 10, "DE TRANSPORTE .....  " + transporte},
+        {23, 7, "CORTE BOVINO 10"}, {23, 83, "  1.000,00"}, {28, 7, "CORTE BOVINO 15"}, {28, 57, "    015"},
+        {34, 7, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {40, 14, "12.000,00"}, {40, 30, "1.440,00"}, {40, 55, "0,00"}, {40, 70, "0,00"}, {40, 82, "12.000,00"},
+        {42, 14, "50,00"}, {42, 30, "0,00"}, {42, 55, "0,00"}, {42, 70, "0,00"}, {42, 82, "12.050,00"},
+        {45, 4, "Transportes Pantanal Ltda"}, {45, 57, "1"}, {45, 59, "MSA1111"}, {45, 75, "55666777000188"},
+        // The city whole from 48; the UF at 70 is printed over its tail.
+        {47, 4, "Rua das Cargas 90"}, {47, 48, "Campo Grande do Sul Ma"}, {47, 70, "MS"}, {47, 75, "280000111"},
+        {49, 10, "15"}, {49, 20, "CAIXA"}, {49, 67, "1250,500"}, {49, 84, "1200,000"},
+        {53, 2, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").left(42)},
+        {54, 2, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").mid(42)},
+        {61, 86, "007001"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+    EXPECT_EQ(sequencia(1), 7001);
+    EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
+}
+
+// The counted sheets: 11 rows a first sheet, 10 under "DE TRANSPORTE" on the next; a note that
+// went on over ends a full last sheet too.
+TEST_F(NotasAvulsas, QuendalNorteSheetsByItemCount)
+{
+    struct Caso {
+        int itens;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet (1-based) and place; "" nothing there
+    };
+    const Caso casos[] = {
+        {11, 1, {{1, {32, 7, "ITEM 11"}}, {1, {33, 28, ""}}, {1, {40, 82, "110,00"}}}},
+        {12, 2,
+         {{1, {32, 7, "ITEM 11"}}, {1, {33, 28, "A TRANSPORTAR....    110,00"}}, {1, {40, 82, "******"}},
+          {2, {22, 10, "DE TRANSPORTE .....  110,00"}}, {2, {23, 7, "ITEM 12"}}, {2, {24, 7, ""}}, {2, {40, 82, "120,00"}}}},
+        {21, 3,
+         {{2, {32, 7, "ITEM 21"}}, {2, {33, 28, "A TRANSPORTAR....    210,00"}},
+          {3, {22, 10, "DE TRANSPORTE .....  210,00"}}, {3, {23, 7, ""}}, {3, {40, 82, "210,00"}}}},
+        {22, 3,
+         {{2, {32, 7, "ITEM 21"}}, {2, {34, 7, ""}}, {3, {22, 10, "DE TRANSPORTE .....  210,00"}}, {3, {23, 7, "ITEM 22"}},
+          {3, {40, 82, "220,00"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 10 * (SELECT count(*) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The numbering: the serial as drawn (no number skipped), "000000" padding a short one and never
+// cutting a long one; controla_formulario 1 the note's own number; a reprint writes nothing.
+TEST_F(NotasAvulsas, QuendalNorteNumbersAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int nota;
+        QString impresso;          // at (2, 88) and (61, 86)
+        double gravado;            // NOTA_SAIDA afterwards
+        double sequencia;          // company 1's afterwards
+        std::pair<int, QString> titulo;
+    };
+    const Caso casos[] = {
+        {"controla_formulario 0", "", 11101, "007001", 7001, 7001, {111011, "7001-1"}},
+        {"999999 then 1000000 printed whole", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999"
+                                              " WHERE codigo_empresa = 1",
+         11101, "1000000", 1000000, 1000000, {111011, "1000000-1"}},
+        {"a seven-digit serial", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1234566 WHERE codigo_empresa = 1",
+         11101, "1234567", 1234567, 1234567, {111012, "1234567-2"}},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", 11101, "000123", 123, 7000,
+         {111011, "123-1"}},
+        {"a reprint", "", 11102, "000124", 124, 7000, {111021, "124-1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        if (*c.sql) banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {c.nota});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 2, 88), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 61, 86), c.impresso);
+        EXPECT_EQ(numero(c.nota), c.gravado);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(situacao(c.nota), "I");
+        EXPECT_EQ(titulo(c.titulo.first), c.titulo.second);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
 
