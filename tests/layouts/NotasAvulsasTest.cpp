@@ -1,7 +1,7 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
-// sheets) and its northern plant's (note 123 on eleven rows a sheet), the Duvesca form (note
-// 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
+// fourteen from 20), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
 // against values worked out from the seed; their paging, body and numbering cases as tables;
 // the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
@@ -14,6 +14,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
@@ -693,6 +694,185 @@ TEST_F(NotasAvulsas, QuendalNorteNumbersAndMarks)
         EXPECT_EQ(titulo(c.titulo.first), c.titulo.second);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// ---- Sorvane
+
+using layouts::manual_notes::ImpressaoNotaAvulsaSorvane;
+
+// Note 123 on Sorvane's form: form 7001, the first item's description on three rows, so the
+// first sheet holds items 1 to 12 (rows 20-33) and the second "DE TRANSPORTE" on 20 and items
+// 13-15 from 21, then the body observation from 33; every text in the default pitch.
+TEST_F(NotasAvulsas, SorvanePrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog";
+    test::expectGolden(QStringLiteral("sorvane_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/sorvane_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 166 columns, S12cpp")));
+    EXPECT_FALSE(figura.contains(QStringLiteral("[normal]")) || figura.contains(QStringLiteral("[comp12]")))
+        << "the default pitch only";
+
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    ASSERT_FALSE(inscricao.isEmpty());
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {4, 60, "XX"}, {4, 86, "007001"}, {9, 2, natureza.left(28)}, {9, 30, "5101"},
+        {12, 2, "Casa de Carnes Pantanal"}, {12, 62, "12.345.678/0001-95"}, {12, 86, "16/03/2026"},
+        {14, 2, "Rua Marcelino Pires 1200"}, {14, 52, "Centro"}, {14, 73, "79805-111"}, {14, 86, "17/03/2026"},
+        {16, 2, "Dourados"}, {16, 37, "(67) 3421-5500"}, {16, 56, "MS"}, {16, 62, inscricao},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 16, 86), QString()) << "no exit time";
+    const double carregado = banco().scalar("SELECT sum(valor_total) FROM (SELECT valor_total FROM tulva_mat.item_nota_servico"
+                                            " WHERE sequencial_nota_saida = 11101 ORDER BY sequencial_item_nota_servico LIMIT 12) i")
+                                 .toDouble();
+    LeNaFigura(figura, 1, {
+        {20, 1, " 1111"}, {20, 7, descricao.left(40)}, {20, 50, "000"}, {20, 54, "KG"}, {20, 56, "    001"},
+        {20, 64, "  10,0"}, {20, 72, "   10,00"}, {20, 83, "    100,00"}, {20, 94, "12"},
+        {21, 7, descricao.mid(40, 40)}, {22, 7, descricao.mid(80)},
+        {23, 1, " 1112"}, {23, 7, "CORTE BOVINO 2"}, {23, 56, "    002"}, {23, 83, "    200,00"},
+        {33, 7, "CORTE BOVINO 12"}, {33, 83, "  1.200,00"},
+        {34, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), carregado)},
+        {42, 8, "******"}, {42, 24, "******"}, {42, 50, "******"}, {42, 70, "******"}, {42, 82, "******"},
+        {44, 8, "******"}, {44, 82, "******"}, {47, 4, "****************"}, {47, 55, "**"}, {47, 59, "********"},
+        {47, 75, "********"}, {49, 4, "****************"}, {49, 48, "****************"}, {49, 70, "***"},
+        {49, 75, "*********"}, {51, 10, "***"}, {51, 20, "*****"}, {51, 67, "*******"}, {51, 84, "*******"},
+        {63, 86, "007001"},
+    });
+    LeNaFigura(figura, 2, {
+        {20, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), carregado)},
+        {21, 7, "CORTE BOVINO 13"}, {21, 83, "  1.300,00"}, {23, 7, "CORTE BOVINO 15"}, {23, 56, "    015"},
+        {33, 7, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {42, 8, "12.000,00"}, {42, 24, "1.440,00"}, {42, 50, "0,00"}, {42, 70, "0,00"}, {42, 82, "12.000,00"},
+        {44, 8, "50,00"}, {44, 24, "0,00"}, {44, 50, "0,00"}, {44, 70, "0,00"}, {44, 82, "12.050,00"},
+        {47, 4, "Transportes Pantanal Ltda"}, {47, 55, "1"}, {47, 59, "MSA1111"}, {47, 75, "55666777000188"},
+        {49, 4, "Rua das Cargas 90"}, {49, 70, "MS"}, {49, 75, "280000111"},
+        {51, 10, "15"}, {51, 20, "CAIXA"}, {51, 67, "1250,500"}, {51, 84, "1200,000"},
+        {54, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").left(42)},
+        {55, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").mid(42)},
+        {63, 86, "007001"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+    EXPECT_EQ(sequencia(1), 7001);
+}
+
+// The counted sheets: 14 rows a first sheet, 13 under "DE TRANSPORTE" on the next; the body
+// observation below the items when they reach its row 33; a note whose items are all 0 never
+// prints "DE TRANSPORTE" and keeps 14 rows on every sheet.
+TEST_F(NotasAvulsas, SorvaneSheetsByItemCount)
+{
+    struct Caso {
+        int itens;
+        bool zerados;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet (1-based) and place; "" nothing there
+    };
+    const QString observacao = QStringLiteral("Entregar na doca 3 Horario de recebimento 7h as 11h");
+    const Caso casos[] = {
+        {13, false, 1, {{1, {32, 7, "ITEM 13"}}, {1, {33, 7, observacao}}, {1, {42, 82, "130,00"}}}},
+        {14, false, 1,
+         {{1, {33, 7, "ITEM 14"}}, {1, {34, 7, observacao}}, {1, {34, 28, ""}}, {1, {42, 82, "140,00"}}}},
+        {15, false, 2,
+         {{1, {33, 7, "ITEM 14"}}, {1, {34, 28, "A TRANSPORTAR....    140,00"}}, {1, {42, 82, "******"}},
+          {2, {20, 10, "DE TRANSPORTE .....  140,00"}}, {2, {21, 7, "ITEM 15"}}, {2, {33, 7, observacao}},
+          {2, {42, 82, "150,00"}}}},
+        {29, true, 3,
+         {{1, {33, 7, "ITEM 14"}}, {2, {20, 7, "ITEM 15"}}, {2, {20, 10, ""}}, {1, {34, 28, "A TRANSPORTAR....    0,00"}}, {2, {33, 7, "ITEM 28"}},
+          {3, {20, 7, "ITEM 29"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        if (c.zerados)
+            banco().execute("UPDATE tulva_mat.item_nota_servico SET valor_unitario = 0, valor_total = 0"
+                            " WHERE sequencial_nota_saida = 11101");
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The numbering: the serial as drawn in "000000", a seven-digit one whole; controla_formulario 1
+// the note's own number; the rural property's description and district in place of the
+// customer's address and district, the entity's address where the property has no description.
+TEST_F(NotasAvulsas, SorvaneNumbersAndAddress)
+{
+    banco().execute("INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_propriedade_rural, id_entidade,"
+                    " nome, descricao, endereco, numero, bairro, cep)"
+                    " VALUES (11191, 11191, NULL, 'Sitio', 'Fazenda Boa Vista, Km 12', 'Estrada MS-156', 'Km 12', 'Zona Rural',"
+                    " NULL), (11192, 11192, NULL, 'Sitio', NULL, 'Estrada MS-270', 'sn', NULL, NULL)");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString impresso;          // at (4, 86) and (63, 86)
+        double gravado;            // NOTA_SAIDA afterwards
+        QString endereco, bairro;  // at (14, 2) and (14, 52)
+    };
+    const Caso casos[] = {
+        {"1234 printed 001234", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1233 WHERE codigo_empresa = 1",
+         "001234", 1234, "Rua Marcelino Pires 1200", "Centro"},
+        {"1234567 printed whole", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1234566 WHERE codigo_empresa = 1",
+         "1234567", 1234567, "Rua Marcelino Pires 1200", "Centro"},
+        {"999999 then 1000000", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999 WHERE codigo_empresa = 1",
+         "1000000", 1000000, "Rua Marcelino Pires 1200", "Centro"},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", "000123", 123,
+         "Rua Marcelino Pires 1200", "Centro"},
+        {"a property with its description", "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = 11191"
+                                            " WHERE sequencial_nota_saida = 11101",
+         "007001", 7001, "Fazenda Boa Vista, Km 12", "Zona Rural"},
+        {"a property without", "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = 11192 WHERE sequencial_nota_saida = 11101",
+         "007001", 7001, "Rua Marcelino Pires 1200", "Centro"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+        ASSERT_TRUE(doc.has_value());
+        for (const auto& pagina : doc->pages) {
+            EXPECT_EQ(TextoEm(pagina, 4, 86), c.impresso);
+            EXPECT_EQ(TextoEm(pagina, 63, 86), c.impresso);
+            EXPECT_EQ(TextoEm(pagina, 14, 2).left(c.endereco.size()), c.endereco);
+            EXPECT_EQ(TextoEm(pagina, 14, 52).left(c.bairro.size()), c.bairro);
+        }
+        EXPECT_EQ(numero(11101), c.gravado);
+        EXPECT_EQ(situacao(11101), "I");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Two notes in one run: the second starts afresh on a sheet of its own, its first item on row 20
+// with nothing carried in.
+TEST_F(NotasAvulsas, SorvaneTwoNotesStartAfresh)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101, 11106});
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 3u);
+    int folhasDa128 = 0;
+    for (const auto& pagina : doc->pages) {
+        if (TextoEm(pagina, 4, 86) != platform::formatFloat(QStringLiteral("000000"), numero(11106))) continue;
+        ++folhasDa128;
+        EXPECT_EQ(TextoEm(pagina, 20, 7), QStringLiteral("PICANHA BOVINA"));
+        EXPECT_EQ(TextoEm(pagina, 20, 83), QStringLiteral("    300,00"));
+        EXPECT_EQ(TextoEm(pagina, 42, 82), QStringLiteral("300,00"));
+        EXPECT_EQ(TextoEm(pagina, 34, 28), QString()) << "nothing carried out";
+    }
+    EXPECT_EQ(folhasDa128, 1);
+    EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
 }
 
 // ---- Duvesca and its plants

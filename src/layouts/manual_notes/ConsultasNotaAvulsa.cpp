@@ -18,9 +18,8 @@ const char* const kCabecalho = R"(
            %1,
            %2 AS nome_cliente,
            cl.codigo_cliente, cl.sequencial_regiao_venda, cl.razao_social AS razao_social_cliente, cl.nome_fantazia,
-           CASE WHEN n.id_propriedade_rural IS NULL THEN concat(ent.endereco, ' ', ent.numero)
-                ELSE concat(pr.endereco, ' ', pr.numero) END AS endereco_cliente,
-           CASE WHEN n.id_propriedade_rural IS NULL THEN ent.bairro END AS bairro_cliente,
+           %4 AS endereco_cliente,
+           %5 AS bairro_cliente,
            CASE WHEN cfg.calculo_faturamento = 'METODO_C'
                 THEN CASE WHEN ent.uf = 'EX' THEN NULL ELSE translate(ent.cpf_cnpj, '.-/', '') END
                 ELSE CASE WHEN cl.uf = 'EX' THEN NULL ELSE cl.cgc END END AS cgc_cliente,
@@ -72,7 +71,14 @@ QString TextoCabecalho(VarianteCabecalho v)
         .arg(v.empresa ? QStringLiteral("e.razao_social AS razao_social_empresa, e.sif")
                        : QStringLiteral("CAST(NULL AS varchar) AS razao_social_empresa, CAST(NULL AS varchar) AS sif"),
              v.nomeComCodigo ? QStringLiteral("concat(ent.codigo_entidade, ' - ', ent.nome)") : QStringLiteral("ent.nome"),
-             v.empresa ? QStringLiteral("JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa") : QString());
+             v.empresa ? QStringLiteral("JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa") : QString(),
+             v.descricaoDaPropriedade
+                 ? QStringLiteral("CASE WHEN nullif(pr.descricao, '') IS NOT NULL THEN pr.descricao"
+                                  " ELSE concat(ent.endereco, ' ', ent.numero) END")
+                 : QStringLiteral("CASE WHEN n.id_propriedade_rural IS NULL THEN concat(ent.endereco, ' ', ent.numero)"
+                                  " ELSE concat(pr.endereco, ' ', pr.numero) END"),
+             v.descricaoDaPropriedade ? QStringLiteral("coalesce(pr.bairro, ent.bairro)")
+                                      : QStringLiteral("CASE WHEN n.id_propriedade_rural IS NULL THEN ent.bairro END"));
 }
 
 #define TULVA_ITENS(UNIDADE, CLASSIFICACAO, JUNCAO) \

@@ -41,11 +41,17 @@ void CorpoQuendal::operator()(NotaAvulsa& n)
     platform::Dataset& nota = n.nota;
     auto& textos = n.estado.textos;
     textos.insert(u"NUMERO"_s, NumeroImpresso(n.numero));
-    textos.insert(u"HORA"_s, HoraImpressa(frame::Data_Base()).toString(u"hh:mm"_s));
-    textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
-                  p_->inscricao(nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(), nota.field(u"TIPO_PESSOA"_s).value(),
-                                nota.field(u"UF_CLIENTE"_s).value()));
+    if (f.hora) textos.insert(u"HORA"_s, HoraImpressa(frame::Data_Base()).toString(u"hh:mm"_s));
+    const auto inscricao = [&] {
+        textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
+                      p_->inscricao(nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(), nota.field(u"TIPO_PESSOA"_s).value(),
+                                    nota.field(u"UF_CLIENTE"_s).value()));
+    };
+    inscricao();
+    bool primeiro = true;
     const auto imprimeCabecalho = [&] {
+        if (f.inscricaoACadaCabecalho && !primeiro) inscricao();
+        primeiro = false;
         n.Imprime(f.numero);
         n.Imprime(f.cabecalho);
     };
@@ -90,7 +96,8 @@ void CorpoQuendal::operator()(NotaAvulsa& n)
 
     const QStringList corpo = Pedacos(frame::JuntaLinhas(nota.field(u"OBSERVACOES_CORPO"_s).asString()), 90, 4);
     for (int k = 0; k < corpo.size(); ++k) textos.insert(u"CORPO_"_s + QString::number(k + 1), corpo[k]);
-    n.Imprime(f.observacaoCorpo);
+    const bool abaixo = f.observacaoAbaixo && n.estado.linha >= f.linhaObservacao;
+    n.Imprime(abaixo ? *f.observacaoAbaixo : f.observacaoCorpo);
     n.Imprime(f.totais);
     n.Imprime(f.transportador);
     const QStringList adicionais = Pedacos(frame::JuntaLinhas(nota.field(u"OBSERVACOES_ADICIONAIS"_s).asString()), 42, 4);

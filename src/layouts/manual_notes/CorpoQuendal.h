@@ -27,6 +27,15 @@ struct FormaQuendal {
     const Bloco& dadosAdicionais;
     const Bloco& rodape;
     const DescricaoContinuacao& continuacao;
+    // The exit time read for the note (HORA), or not.
+    bool hora = true;
+    // The registration formatted for every header printed (each sheet), or once a note.
+    bool inscricaoACadaCabecalho = false;
+    // Where the last sheet's items reach the body observation's first row, the observation
+    // starts below them: `observacaoAbaixo` in place of `observacaoCorpo` once the last item row
+    // is at `linhaObservacao` or further.
+    int linhaObservacao = 0;
+    const Bloco* observacaoAbaixo = nullptr;
 };
 
 // What one call prepares for its notes (the registration's query and the item query), made at

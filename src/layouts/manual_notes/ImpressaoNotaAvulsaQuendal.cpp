@@ -159,8 +159,18 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .marcacao = {.gravaNumero = true},
 };
 
-const FormaQuendal kForma = {kNumero,        kCabecalho,     kItem,          kPedacoDescricao, kObservacaoCorpo,
-                             kTotais,        kTransportador, kDadosAdicionais, kRodape,        kContinuacao};
+const FormaQuendal kForma = {
+    .numero = kNumero,
+    .cabecalho = kCabecalho,
+    .item = kItem,
+    .pedacoDescricao = kPedacoDescricao,
+    .observacaoCorpo = kObservacaoCorpo,
+    .totais = kTotais,
+    .transportador = kTransportador,
+    .dadosAdicionais = kDadosAdicionais,
+    .rodape = kRodape,
+    .continuacao = kContinuacao,
+};
 
 } // namespace
 
