@@ -183,3 +183,18 @@ CREATE TABLE tulva_fin.titulo_pagar_modalidade (
   codigo_motivo_alegacao        varchar(4)
 );
 CREATE INDEX titulo_pagar_modalidade_titulo ON tulva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+
+-- A payable's cost split: parts of its value by commitment (in the unified chart the ledger
+-- account) and cost object; ORIGEM "A" for the parts the system wrote.
+CREATE SEQUENCE IF NOT EXISTS tulva_fin.sq_custo_titulo_pagar;
+CREATE TABLE IF NOT EXISTS tulva_fin.custo_titulo_pagar (
+  id_custo_titulo_pagar   numeric PRIMARY KEY DEFAULT nextval('tulva_fin.sq_custo_titulo_pagar'),
+  sequencial_titulo_pagar numeric NOT NULL,
+  codigo_empenho          numeric,
+  codigo_objeto_custo     numeric,
+  valor                   numeric(15,2) DEFAULT 0,
+  origem                  varchar(1),
+  observacao              varchar(500),
+  id_historico            numeric
+);
+CREATE INDEX IF NOT EXISTS custo_titulo_pagar_titulo ON tulva_fin.custo_titulo_pagar (sequencial_titulo_pagar);

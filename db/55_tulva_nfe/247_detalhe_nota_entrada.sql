@@ -443,3 +443,104 @@ LANGUAGE sql AS $$
      AND t.codigo_natureza_operacao = p_codigo_natureza_operacao
      AND t.codigo_tipo_imposto = p_codigo_tipo_imposto
 $$;
+
+-- TULVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO: the note's automatic tax lines (ORIGEM "A")
+-- of one CFOP made again from its items of that CFOP, one line a tax type and rate: 1 ICMS, 2 IPI,
+-- 3 PIS, 4 COFINS, 11 ISS, with the items' bases and values summed (tax treatment 1). A type
+-- whose base and value are both 0 gives no line; the lines typed by hand and those of other CFOPs
+-- stay.
+CREATE OR REPLACE PROCEDURE tulva_mat_pkg_tributacao_entrada.gera_tributacao(
+    p_sequencial_nota_entrada numeric, p_codigo_natureza_operacao numeric)
+LANGUAGE sql AS $$
+  DELETE FROM tulva_mat.tributacao_entrada t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.codigo_natureza_operacao = p_codigo_natureza_operacao
+     AND COALESCE(t.origem, 'A') = 'A';
+  INSERT INTO tulva_mat.tributacao_entrada
+         (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado,
+          codigo_tipo_tributacao, origem)
+  SELECT p_sequencial_nota_entrada, x.tipo, p_codigo_natureza_operacao, sum(x.base), x.aliquota, sum(x.valor), 1, 'A'
+    FROM tulva_mat.item_entrada i
+   CROSS JOIN LATERAL (VALUES (1, COALESCE(i.base_calculo_icms, 0), COALESCE(i.icms, 0), COALESCE(i.valor_icms_nfe, 0)),
+                              (2, COALESCE(i.base_calculo_ipi, 0), COALESCE(i.ipi, 0), COALESCE(i.valor_ipi_nfe, 0)),
+                              (3, COALESCE(i.base_calculo_pis, 0), COALESCE(i.aliquota_pis, 0), COALESCE(i.valor_pis_nfe, 0)),
+                              (4, COALESCE(i.base_calculo_cofins, 0), COALESCE(i.aliquota_cofins, 0), COALESCE(i.valor_cofins_nfe, 0)),
+                              (11, COALESCE(i.base_calculo_iss, 0), COALESCE(i.aliquota_iss, 0), COALESCE(i.valor_iss, 0)))
+                       AS x(tipo, base, aliquota, valor)
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND i.codigo_natureza_operacao = p_codigo_natureza_operacao
+   GROUP BY x.tipo, x.aliquota
+  HAVING sum(x.base) <> 0 OR sum(x.valor) <> 0;
+$$;
+
+-- TULVA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS: the ICMS of each item of the note computed again from
+-- its values: the base is the goods value (the item's total without one) with its accessory
+-- expenses and freight, less its discount, with the IPI when the item adds it to the ICMS base,
+-- reduced by the item's reduction percentage, in cents; the value is the base at the item's rate,
+-- in cents. An item without a rate has neither. Items whose taxes were changed by hand keep them.
+CREATE OR REPLACE PROCEDURE tulva_mat_pkg_nota_entrada.calculoicms(p_sequencial_nota_entrada numeric)
+LANGUAGE sql AS $$
+  UPDATE tulva_mat.item_entrada i
+     SET base_calculo_icms = b.base, valor_icms_nfe = round(b.base * COALESCE(i.icms, 0) / 100, 2)
+    FROM (SELECT x.sequencial_item_entrada,
+                 CASE WHEN COALESCE(x.icms, 0) = 0 THEN 0
+                      ELSE round((COALESCE(x.valor_mercadoria, x.valor_total, 0) + COALESCE(x.despesas_acessorias, 0)
+                                  + COALESCE(x.valor_frete, 0) - COALESCE(x.valor_desconto, 0)
+                                  + CASE WHEN COALESCE(x.destaca_ipi_base_calculo_icms, 0) = 1 THEN COALESCE(x.valor_ipi_nfe, 0)
+                                         ELSE 0 END)
+                                 * (1 - COALESCE(x.reducao_icms, 0) / 100), 2) END AS base
+            FROM tulva_mat.item_entrada x
+           WHERE x.sequencial_nota_entrada = p_sequencial_nota_entrada) b
+   WHERE i.sequencial_item_entrada = b.sequencial_item_entrada
+     AND COALESCE(i.tributacao_alterada_manual, 0) = 0;
+$$;
+
+-- TULVA_FIN.COMPLEMENTO_TITULO: the number of the next payable of an entry note: the note's number,
+-- with "-" and the complement number when the note has one, and, when the company numbers its
+-- payables by instalment (P_COMPLEMENTO_TITULO 1), "/" and the instalment (the note's payables so
+-- far plus one). A note that does not exist gives no number.
+CREATE OR REPLACE FUNCTION tulva_fin.complemento_titulo(p_sequencial_nota_entrada numeric, p_complemento_titulo numeric,
+                                                        p_numero_complemento text)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT n.nota_entrada::text
+         || CASE WHEN COALESCE(trim(p_numero_complemento), '') IN ('', '0') THEN '' ELSE '-' || trim(p_numero_complemento) END
+         || CASE WHEN COALESCE(p_complemento_titulo, 0) = 1
+                 THEN '/' || (1 + (SELECT count(*) FROM tulva_fin.titulo_pagar t
+                                    WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada))::text
+                 ELSE '' END
+    FROM tulva_mat.nota_entrada n
+   WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada
+$$;
+
+-- What the reception's detail per component reads: the weight of a product received, the
+-- stock room a product was received into.
+ALTER TABLE tulva_ven.item_recepcao_produto
+  ADD COLUMN IF NOT EXISTS peso                numeric(15,4),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
+
+-- A return bulletin whose order was invoiced again instead of received back.
+ALTER TABLE tulva_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS refaturamento numeric(1);
+
+-- What came back in the lots of a return bulletin's order items, and the stock adjustments made
+-- on an entry note (TIPO_AJUSTE "E" in, "S" out), as the reception's detail per component reads
+-- them.
+CREATE TABLE IF NOT EXISTS tulva_ven.item_lote_devolucao (
+  id_item_lote_devolucao numeric PRIMARY KEY,
+  id_lote_devolucao      numeric,
+  sequencial_item_pedido numeric,
+  sequencial_produto     numeric,
+  quantidade             numeric(15,4),
+  peso                   numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS item_lote_devolucao_item ON tulva_ven.item_lote_devolucao (sequencial_item_pedido);
+CREATE TABLE IF NOT EXISTS tulva_mat.conta_corrente_estoque_ajuste (
+  id_conta_corrente_estoque_ajuste numeric PRIMARY KEY,
+  sequencial_nota_entrada          numeric,
+  codigo_material                  numeric NOT NULL,
+  tipo_ajuste                      varchar(1) NOT NULL,
+  quantidade                       numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS conta_corrente_estoque_ajuste_nota ON tulva_mat.conta_corrente_estoque_ajuste (sequencial_nota_entrada);
+
+-- The producer note of a cattle purchase a document row of kind "R" refers to.
+ALTER TABLE tulva_mat.nota_entrada_documentos ADD COLUMN IF NOT EXISTS id_nota_fiscal_produtor numeric;

@@ -49,6 +49,8 @@ CREATE TABLE IF NOT EXISTS tulva_pec.recebimento_gado (
   sequencial_transportadora numeric
 );
 CREATE INDEX IF NOT EXISTS recebimento_gado_ordem ON tulva_pec.recebimento_gado (id_ordem_compra_gado);
+-- The freight of a cattle receipt (the entry note's related documents show it).
+ALTER TABLE tulva_pec.recebimento_gado ADD COLUMN IF NOT EXISTS valor_frete numeric(15,2);
 
 CREATE TABLE IF NOT EXISTS tulva_pec.pesagem_gado (
   id_pesagem_gado      numeric PRIMARY KEY,

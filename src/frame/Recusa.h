@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Abort.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -18,6 +20,16 @@ struct Recusa {
     QMessageBox::Icon tipo = QMessageBox::Warning;
     QString titulo; // empty: the standard dialog, untitled
 };
+
+// A refusal raised from inside a unit of work (a dataset's before-post under the save's
+// transaction): the save rolls back first and shows it then (TF_DetailGrid2::Grava), so no box
+// waits while the unit holds its locks. Elsewhere it is a silent abort.
+class RecusaLevantada : public platform::Abort {
+public:
+    explicit RecusaLevantada(Recusa r) : recusa(std::move(r)) {}
+    Recusa recusa;
+};
+[[noreturn]] inline void LevantaRecusa(const Recusa& r) { throw RecusaLevantada(r); }
 
 // Shows the refusal (platform::Messages, the standard dialog with its kind's icon and OK), brings
 // its page to the front, then focuses its control when it is visible and enabled (every page

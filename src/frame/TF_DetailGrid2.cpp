@@ -1,6 +1,8 @@
 // The frame's record-edit window base: one record of a list, its save, delete and exit.
 #include "frame/TF_DetailGrid2.h"
 
+#include "frame/Recusa.h"
+
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DatabaseError.h"
@@ -102,6 +104,11 @@ void TF_DetailGrid2::Grava()
         MainTable->applyUpdates();
         if (OnCommit) OnCommit(0);
         transacao.commit();
+    } catch (const RecusaLevantada& r) {
+        // A check refused the row inside the unit: rolled back first, told afterwards.
+        try { transacao.rollback(); } catch (...) {}
+        try { Altera(); } catch (...) {}
+        MostraRecusa(this, r.recusa);
     } catch (...) {
         try { transacao.rollback(); } catch (...) {} // a broken connection: the first error says why
         // The row goes back to the user, still pending, to be corrected and saved again.

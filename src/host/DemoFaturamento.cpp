@@ -110,7 +110,33 @@ void CadastrosPedido(platform::Connection& banco)
         R"(INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,
                   quantidade, quantidade_original, valor_unitario, expedido)
            VALUES (960701, 9607, 9607, 'U', 8, 8, 32, 0), (960702, 9607, 9608, 'P', 12, 12, 16.5, 0) ON CONFLICT DO NOTHING)",
-        R"(UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ' WHERE sequencial_pedido = 9607)",
+        // The sample order as it was made, also after an earlier run saved it (a save outside the
+        // team mode clears its team).
+        R"(UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ', id_equipe_venda = 9607 WHERE sequencial_pedido = 9607)",
+        // What the order's checks before a save read of it: the customer's (and its entity's) postal code in a city
+        // with its IBGE code, its situation's condition with its instalment, the table's type, the
+        // agent's category and species permitted for the condition.
+        R"(INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) VALUES (9607, 'Corumbá', 'MS', 5003207)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79300-000', 9607) ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_ven.entidade SET cep = '79300-000' WHERE id_entidade = 9607)",
+        R"(INSERT INTO tulva_fin.situacao_cliente (sequencial_situacao_cliente, descricao) VALUES (9607, 'NORMAL (DEMONSTRAÇÃO)')
+           ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_fin.cliente SET sequencial_situacao_cliente = 9607 WHERE codigo_cliente = 9607)",
+        R"(INSERT INTO tulva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+           SELECT 9607, 9607 WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.condicao_situacao
+                                                WHERE sequencial_situacao_cliente = 9607 AND sequencial_condicao_pagamento = 9607))",
+        R"(INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias)
+           SELECT 96, 1, 0 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao WHERE codigo_condicao_pagamento = 96))",
+        R"(UPDATE tulva_ven.tabela_preco SET tipo_preco = 'UN' WHERE sequencial_tabela_preco = 9607)",
+        R"(INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante)
+           VALUES (9607, 9601) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fin.especie_cobranca_repres (id_especie_cobranca, codigo_representante)
+           SELECT 9607, 9601 WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_repres
+                                                WHERE id_especie_cobranca = 9607 AND codigo_representante = 9601))",
+        R"(INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento)
+           SELECT 9607, 9607 WHERE NOT EXISTS (SELECT 1 FROM tulva_fin.especie_cobranca_condicao
+                                                WHERE id_especie_cobranca = 9607 AND sequencial_condicao_pagamento = 9607))",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }

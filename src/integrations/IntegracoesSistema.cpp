@@ -20,6 +20,10 @@ RespostaCartao IntegracoesSistema::ConsultarPagamentoCheckoutOrderNumber(const Q
 }
 
 RespostaCartao IntegracoesSistema::CapturarTransacao(const QString& pedido) { return indisponiveis_.CapturarTransacao(pedido); }
+RespostaCartao IntegracoesSistema::CriarLinkPagamento(const QString& pedido) { return indisponiveis_.CriarLinkPagamento(pedido); }
+RespostaCartao IntegracoesSistema::ExcluirLinkPagamento(const QString& pedido) { return indisponiveis_.ExcluirLinkPagamento(pedido); }
+RespostaCartao IntegracoesSistema::ConsultarPagamentoIDLink(const QString& pedido) { return indisponiveis_.ConsultarPagamentoIDLink(pedido); }
+RespostaCartao IntegracoesSistema::CancelarTransacao(const QString& pedido) { return indisponiveis_.CancelarTransacao(pedido); }
 
 RespostaMonitoramento IntegracoesSistema::EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag)
 {

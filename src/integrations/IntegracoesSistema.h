@@ -15,6 +15,10 @@ class IntegracoesSistema final : public fiscal_docs::integrations::Integracoes {
 public:
     fiscal_docs::integrations::RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) override;
     fiscal_docs::integrations::RespostaCartao CapturarTransacao(const QString& pedido) override;
+    fiscal_docs::integrations::RespostaCartao CriarLinkPagamento(const QString& pedido) override;
+    fiscal_docs::integrations::RespostaCartao ExcluirLinkPagamento(const QString& pedido) override;
+    fiscal_docs::integrations::RespostaCartao ConsultarPagamentoIDLink(const QString& pedido) override;
+    fiscal_docs::integrations::RespostaCartao CancelarTransacao(const QString& pedido) override;
     // trip_monitoring's senders on the library's session (frame::Data_Base): the code and the
     // result text; the cancellation records its outcome on the load.
     fiscal_docs::integrations::RespostaMonitoramento EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag) override;

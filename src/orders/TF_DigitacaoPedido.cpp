@@ -2,6 +2,13 @@
 #include "orders/TF_DigitacaoPedido.h"
 
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
+#include "orders/RegrasCredito.h"
+#include "orders/ValidacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoMover.h"
+#include "platform/Dialogs.h"
+#include "frame/CategoriaPedido.h"
+#include "frame/Recusa.h"
+#include "frame/Sessao.h"
 
 #include "fiscal_docs/lookups/TF_SEFAZ.h"
 #include "frame/Biblioteca.h"
@@ -380,7 +387,8 @@ SELECT pa.codigo_empresa, pa.sq_pedido, pa.utiliza_ordem_carregamento, pa.utiliz
        coalesce(pa.cancelar_aut_pedidos, 0) AS cancelar_aut_pedidos,
        coalesce(pa.busca_especie_cobranca_venda, 0) AS busca_especie_cobranca_venda, pa.id_especie_cobranca_padrao,
        pa.item_pedido_abaixo_tabela, coalesce(pa.tipo_dias_maximo_entrega, 'C') AS tipo_dias_maximo_entrega,
-       pa.ped_exibir_obs_corpo, pa.utiliza_estoque_reservado, coalesce(pa.ped_exibir_obs_faturamento, 0) AS ped_exibir_obs_faturamento
+       pa.ped_exibir_obs_corpo, pa.utiliza_estoque_reservado, coalesce(pa.ped_exibir_obs_faturamento, 0) AS ped_exibir_obs_faturamento,
+       pa.filtro_categoria_pedido
   FROM tulva_ven.parametros pa
  WHERE pa.codigo_empresa = :CODIGO_EMPRESA)";
 
@@ -678,8 +686,8 @@ void TF_DigitacaoPedido::criaControles()
     rodape.stretch();
     B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s, {}, aindaNao);
     B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s, {}, aindaNao);
-    B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, aindaNao);
-    for (QPushButton* b : {B_Carregamento, B_Cancela, B_Mover}) b->setEnabled(false);
+    B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, u"Mover o pedido para outra Empresa"_s);
+    for (QPushButton* b : {B_Carregamento, B_Cancela}) b->setEnabled(false);
 
     // The pop-up menu: "Localiza" and "Estoque" besides the base's.
     ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(Qt::Key_F5), B_Localiza);
@@ -709,6 +717,7 @@ void TF_DigitacaoPedido::criaControles()
     ui.on(btnDesmarcarTodos, [this] { MarcaTodos(0); });
     ui.on(btnInverterSelecao, [this] { InverteSelecao(); });
     ui.on(btnExportarExcel, [this] { btnExportarExcelClick(); });
+    ui.on(B_Mover, [this] { B_MoverClick(); });
     ui.on(btnExpandir, [this] { Grid->expandAll(); });
     ui.on(btnRetrair, [this] { Grid->collapseAll(); });
     ui.on(Grid, &QAbstractItemView::doubleClicked, [this] {
@@ -892,6 +901,20 @@ void TF_DigitacaoPedido::MainTableAfterScroll()
     Q_VerificaPermissao->bind(u"USUARIO"_s, frame::UsuarioBanco(banco())).open();
     B_Altera->setEnabled(MainTable->isEmpty() || MainTable->field(u"ID_CONTRATO"_s).isNull());
     Altera1->setEnabled(B_Altera->isEnabled());
+}
+
+void TF_DigitacaoPedido::B_MoverClick()
+{
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    if (const auto recusa = RecusaMoverPedido(MainTable->field(u"SEQUENCIAL_ROMANEIO"_s).asFloat(),
+                                              MainTable->field(u"CONDICAO_PEDIDO"_s).asString(),
+                                              MainTable->field(u"FECHADO"_s).asInteger())) {
+        avisa(*recusa);
+        return;
+    }
+    // The list is not searched again afterwards: the moved order shows as it was until then.
+    TF_DigitacaoPedidoMover mover(*this, this);
+    platform::Dialogs::exec(mover);
 }
 
 bool TF_DigitacaoPedido::verificaTodasSituacoes() const
@@ -1136,11 +1159,96 @@ void TF_DigitacaoPedido::MainTableBeforePost()
 {
     // A print mark skips the order's checks; so does a list whose validation is off.
     if (vSelecao || !validarGravacaoPedido) return;
-    // The order's checks before a save (its parties, terms, credit, fiscal and logistics rules)
-    // run here once they are built; the reserved note number is their seventh step.
-    if (F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->pnlNumeroReservado
-        && !F_DigitacaoPedidoDetalhe->pnlNumeroReservado->isHidden())
-        geraRegistroNumeroReservado();
+    platform::Connection& db = banco();
+    ParametrosValidacao parametros;
+    parametros.empresa = EmpresaSelecionada();
+    parametros.filtroDigitacao = vFiltro_digitacao_pedido;
+    if (Q_Parametros->active() && !Q_Parametros->isEmpty()) {
+        const auto inteiro = [this](const char* campo) { return Q_Parametros->field(QString::fromLatin1(campo)).asInteger(); };
+        parametros.filtroCategoriaLido = Q_Parametros->field(u"FILTRO_CATEGORIA_PEDIDO"_s).value();
+        parametros.filtroCategoria = inteiro("FILTRO_CATEGORIA_PEDIDO");
+        parametros.tabelaPrecoDescentralizada = inteiro("TABELA_PRECO_DESCENTRALIZADA");
+        parametros.buscaEspecieCobrancaVenda = inteiro("BUSCA_ESPECIE_COBRANCA_VENDA");
+        parametros.layoutExportacaoDados = inteiro("LAYOUT_EXPORTACAO_DADOS");
+    }
+    if (Q_VerificaPermissao->active() && !Q_VerificaPermissao->isEmpty()) {
+        parametros.visualizarPedidos = Q_VerificaPermissao->field(u"VISUALIZAR_PEDIDOS"_s).asInteger();
+        parametros.visualizarRegioes = Q_VerificaPermissao->field(u"VISUALIZAR_REGIOES"_s).asInteger();
+    }
+    parametros.utilizaPedidoPlataforma = platform::textOf(frame::LeConfig(db, u"utiliza_pedido_plataforma"_s));
+    TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
+    const ContextoValidacao contexto = detalhe ? detalhe->ContextoGravacao() : ContextoValidacao{};
+    Validacao v{db, *MainTable, parametros, contexto};
+    v.inserindo = MainTable->state() == platform::DatasetState::Insert;
+    v.titulo = windowTitle();
+    v.categoriaAtiva = [&db](const QVariant& categoria) { return frame::CategoriaPedidoAtiva(db, categoria); };
+    v.geraRegistroNumeroReservado = [this] { geraRegistroNumeroReservado(); };
+    v.marcaOrigemRefaturamento = [this](platform::Dataset& d) { MarcaOrigemRefaturamento(d); };
+    v.consultaSituacaoCadastral = [this](double cliente, double empresa) { return ConsultaSituacaoCadastralCliente(cliente, empresa); };
+    const std::optional<frame::Recusa> recusa = ValidaPedido(v);
+    codigo_agente = v.codigoAgente;
+    if (detalhe) detalhe->AplicaValidacao(v);
+    if (recusa) {
+        // The inactive category's routine has told the user already: only the focus is left.
+        if (recusa->texto.isEmpty()) {
+            if (detalhe) frame::FocaControle(detalhe, recusa->campo);
+            platform::abortSilently();
+        }
+        frame::LevantaRecusa(*recusa);
+    }
+    if (v.excluiDistribuicaoRede) ExcluiDistribuicaoRede(db, valorDe(*MainTable, "SEQUENCIAL_PEDIDO"));
+}
+
+QString TF_DigitacaoPedido::ConsultaSituacaoCadastralCliente(double cliente, double empresa)
+{
+    platform::Connection& db = banco();
+    const platform::Result c = db.exec(u"SELECT cgc, uf, tipo_pessoa FROM tulva_fin.cliente WHERE codigo_cliente = :cliente"_s,
+                                       {{u"cliente"_s, cliente}});
+    if (c.rowCount() == 0 || platform::textOf(c.value(0, 2)) != u"J") return u"H"_s;
+    const QString cgc = platform::textOf(c.value(0, 0));
+    fiscal_docs::lookups::TF_SEFAZ* sefaz = fiscal_docs::lookups::F_SEFAZ;
+    if (!sefaz) return u"N"_s;
+    SituacaoSefazCliente s;
+    QString resposta;
+    try {
+        const int resultado = sefaz->ConsultaCNPJ(empresa, cgc, platform::textOf(c.value(0, 1)));
+        s = SituacaoSefaz(resultado, !sefaz->XMLCadastro().SituacaoRetorno.isEmpty());
+        resposta = sefaz->XMLCadastro().XML;
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        // A consultation that fails never refuses the order: it is an order not consulted.
+        return u"N"_s;
+    }
+    if (s.registra || s.bloqueia) {
+        // The occurrence and the block are the registry's answer, kept whatever the save does
+        // next: written and committed on a connection of their own.
+        std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(db);
+        platform::Transaction unidade(*outra);
+        if (s.registra) GravaOcorrenciaConsultaSefaz(*outra, cliente, cgc, resposta);
+        if (s.bloqueia) BloqueiaClienteInativoSefaz(*outra, cliente);
+        unidade.commit();
+    }
+    return s.situacao;
+}
+
+void TF_DigitacaoPedido::GravaOcorrenciaConsultaSefaz(platform::Connection& db, double cliente, const QString& cgc, const QString& xml)
+{
+    db.execute(uR"(
+INSERT INTO tulva_fin.ocorrencia_cliente (sequencial_ocorrencia_cliente, codigo_cliente, data, tipo_consulta, tipo_ocorrencia, historico,
+                                          data_criacao, usuario, nome_arquivo, arquivo)
+VALUES (nextval('tulva_fin.sq_ocorrencia_cliente'), :cliente, sysdate(), 'Z', 0, 'Consulta Automática Sefaz', sysdate(),
+        tulva.usuario_banco(), :cgc || to_char(sysdate(), 'DDMMYYYY') || '.xml', :arquivo))"_s,
+               {{u"cliente"_s, cliente}, {u"cgc"_s, cgc}, {u"arquivo"_s, xml}});
+}
+
+void TF_DigitacaoPedido::BloqueiaClienteInativoSefaz(platform::Connection& db, double cliente)
+{
+    db.execute(uR"(
+INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, motivo, tipo, codigo_cliente, usuario, tipo_motivo)
+VALUES (nextval('tulva_fin.sq_historico_bloqueio_cliente'), sysdate(), 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :cliente,
+        tulva.usuario_banco(), 7))"_s,
+               {{u"cliente"_s, cliente}});
 }
 
 void TF_DigitacaoPedido::MainTableAfterPost()

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 
 namespace tulva::platform {
+class Connection;
 class Dataset;
 class JitOff;
 }
@@ -39,8 +40,8 @@ class TF_DigitacaoPedidoDetalhe;
 // creation runs; the opener replaces the markers with its own program texts (frame::SubstituiSQL),
 // binds the parameters and opens MainTable, then hands it to the detail.
 //
-// Printing, "&Gerar Romaneio", "&Cancela", "&Mover" and "Est&oque" stay disabled with a hint
-// until their windows are built.
+// Printing, "&Gerar Romaneio", "&Cancela" and "Est&oque" stay disabled with a hint until their
+// windows are built; "&Mover" opens "Mover Pedido".
 class TF_DigitacaoPedido : public frame::TF_EntryGrid5 {
     Q_OBJECT
 public:
@@ -143,6 +144,13 @@ public:
     // so a refused save keeps the old one. Two orders saving the same number at once: the
     // second meets the unique index and gets the same refusal.
     void geraRegistroNumeroReservado();
+    // The customer's taxpayer situation at SEFAZ for the order's save: "H" for a person or an
+    // enabled taxpayer, "B" blocked, "N" not consulted (a failed call or an exception); the
+    // occurrence and the block rows are written on a connection of their own and committed
+    // there, so a later refusal of the save keeps them.
+    QString ConsultaSituacaoCadastralCliente(double cliente, double empresa);
+    static void GravaOcorrenciaConsultaSefaz(platform::Connection& db, double cliente, const QString& cgc, const QString& xml);
+    static void BloqueiaClienteInativoSefaz(platform::Connection& db, double cliente);
     void verificaPedidoPedentes();
     void verificaPedidoEntregaFutura();
 
@@ -167,6 +175,9 @@ public:
     void btnSalvarPreferenciasClick();
     void btnExportarExcelClick();
 
+    // "&Mover": an order in a romaneio, cancelled or open is refused with its warning; else
+    // "Mover Pedido" opens modally over the current order.
+    void B_MoverClick();
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_LocalizaClick() override;

@@ -1,5 +1,6 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
+#include "orders/RegrasCredito.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
@@ -74,6 +75,66 @@ SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * co
          AS peso_bruto
   FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO)";
+
+// The customer's credit situation (Q_CreditoCliente, live): its limit, the category's tolerance
+// over it, its debt, its pending orders and what is left; the head office's per-order limit.
+const char* const kSqlCreditoCliente = R"(/*PRG# 0263*/
+SELECT upper(trim(translate(c.inscricao_estadual, '.-/', ''))) AS inscricao_estadual, c.uf, c.tipo_pessoa, c.codigo_cliente,
+       c.forma_analise_credito, s.descricao AS descricao_situacao, c.bloqueio_limite AS bloqueio_limite_cliente,
+       coalesce(c.limite_pedido, 0) AS valor_limite_pedido,
+       coalesce((SELECT m.limite_pedido FROM tulva_fin.cliente m WHERE m.cgc = c.cgc_matriz ORDER BY m.codigo_cliente LIMIT 1), 0)
+         AS valor_limite_pedido_rede,
+       f.credito AS valor_credito_total, coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) AS valor_tolerancia_ctg,
+       f.debito AS valor_debito_financeiro, f.pendentes AS valor_debito_pedidos_pendentes, f.pendentes AS valor_debito_ped_exibicao,
+       coalesce(f.debito, 0) + coalesce(f.pendentes, 0) AS valor_debito_total,
+       coalesce(f.credito, 0) + coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) - coalesce(f.debito, 0)
+         - coalesce(f.pendentes, 0) AS valor_disponivel,
+       coalesce(f.credito, 0) + coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) - coalesce(f.debito, 0)
+         - coalesce(f.pendentes, 0) AS valor_disponivel_exibicao,
+       substr(tulva_ven_pkg_pedido.vencimento_titulos(CAST(:data_entrega AS timestamp), :sequencial_condicao_pagamento,
+                                                      :codigo_empresa), 1, 100) AS vencimentos,
+       CAST(' ' AS varchar) AS observacao_atualizacao, 1 AS situacao_atualizacao
+  FROM tulva_fin.cliente c
+  LEFT JOIN tulva_fin.situacao_cliente s ON s.sequencial_situacao_cliente = c.sequencial_situacao_cliente
+  LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = :sequencial_categoria_pedido
+ CROSS JOIN LATERAL (SELECT tulva_fin_pkg_cliente.limite_credito(c.codigo_cliente) AS credito,
+                            tulva_fin_pkg_cliente.valor_debito(c.codigo_cliente) AS debito,
+                            tulva_fin_pkg_cliente.pedidos_pendentes(c.codigo_cliente, 0, 0) AS pendentes) f
+ WHERE c.codigo_cliente = :codigo_cliente)";
+
+// The same from the customer's newest replicated history row (Q_CreditoClienteRPL); the debt
+// leaves this order's own items out.
+const char* const kSqlCreditoClienteRPL = R"(/*PRG# 0263*/
+SELECT upper(trim(translate(c.inscricao_estadual, '.-/', ''))) AS inscricao_estadual, c.uf, c.tipo_pessoa, c.codigo_cliente,
+       c.forma_analise_credito, s.descricao AS descricao_situacao, c.bloqueio_limite AS bloqueio_limite_cliente,
+       coalesce(c.limite_pedido, 0) AS valor_limite_pedido,
+       coalesce((SELECT m.limite_pedido FROM tulva_fin.cliente m WHERE m.cgc = c.cgc_matriz ORDER BY m.codigo_cliente LIMIT 1), 0)
+         AS valor_limite_pedido_rede,
+       coalesce(h.valor_credito_total, 0) AS valor_credito_total,
+       coalesce(h.valor_credito_total, 0) * coalesce(cat.tolerancia / 100, 0) AS valor_tolerancia_ctg,
+       coalesce(h.valor_debito_financeiro, 0) AS valor_debito_financeiro,
+       coalesce(h.valor_debito_pedidos_pendentes, 0) AS valor_debito_pedidos_pendentes,
+       coalesce(h.valor_debito_pedidos_pendentes, 0) AS valor_debito_ped_exibicao,
+       coalesce(h.valor_debito_total, 0) - coalesce((
+         SELECT sum(tulva_ven.valor_item_credito(i.expedido, i.tipo_unidade_medida, pr.codigo_unidade_medida, i.quantidade,
+                                                 i.quantidade_peso, i.quantidade_expedido, pr.peso_liquido, i.valor_unitario))
+           FROM tulva_ven.item_pedido i
+           JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido AND p.codigo_cliente = c.codigo_cliente
+           LEFT JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+          WHERE i.sequencial_pedido = CAST(:sequencial_pedido AS numeric)), 0) AS valor_debito_total,
+       coalesce(h.valor_disponivel, 0) + coalesce(h.valor_credito_total, 0) * coalesce(cat.tolerancia / 100, 0) AS valor_disponivel,
+       coalesce(h.valor_disponivel, 0) + coalesce(h.valor_credito_total, 0) * coalesce(cat.tolerancia / 100, 0)
+         AS valor_disponivel_exibicao,
+       substr(tulva_ven_pkg_pedido.vencimento_titulos(CAST(:data_entrega AS timestamp), :sequencial_condicao_pagamento,
+                                                      :codigo_empresa), 1, 100) AS vencimentos,
+       coalesce(h.observacao_atualizacao, 'LIMITE DESATUALIZADO!!!') AS observacao_atualizacao,
+       coalesce(h.situacao_atualizacao, 0) AS situacao_atualizacao
+  FROM tulva_fin.cliente c
+  LEFT JOIN tulva_fin.situacao_cliente s ON s.sequencial_situacao_cliente = c.sequencial_situacao_cliente
+  LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = :sequencial_categoria_pedido
+  LEFT JOIN LATERAL (SELECT * FROM tulva_ven.historico_limite_credito_rpl x WHERE x.codigo_cliente = c.codigo_cliente
+                      ORDER BY x.data_atualizacao DESC NULLS LAST, x.id_historico_limite_credito DESC LIMIT 1) h ON true
+ WHERE c.codigo_cliente = :codigo_cliente)";
 
 const char* const kSqlCliente = R"(
 SELECT c.codigo_cliente, c.codigo_entidade, c.id_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj,
@@ -390,6 +451,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(kSqlModalidadeFrete));
     Q_Categoria = ui.query(u"Q_Categoria"_s, QString::fromUtf8(kSqlCategoria));
+    Q_Credito_Cliente = ui.query(u"Q_Credito_Cliente"_s, QString::fromUtf8(kSqlCreditoCliente));
     Q_ModalidadePadrao = new platform::MemDataset(this);
     Q_ModalidadePadrao->setObjectName(u"Q_ModalidadePadrao"_s);
     Q_ModalidadePadrao->addField(u"CODIGO_MODALIDADE_FRETE"_s, platform::FieldType::Integer);
@@ -514,6 +576,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         situacao.display(u"lblSaldo"_s, u"Saldo"_s);
         platform::Area vencimentos = credito.panel(u"pnlVencimentos"_s, Arrange::Row);
         pnlVencimentos = vencimentos.widget();
+        btnAtualizaLimiteCredito = vencimentos.button(u"btnAtualizaLimiteCredito"_s, u"Atualizar"_s, {}, u"Atualizar Situação do Cliente"_s);
+        btnAtualizaLimiteCredito->setVisible(false);
         btnSolicitaCredito = vencimentos.button(u"btnSolicitaCredito"_s, u"Solicitar Limite"_s);
         btnSolicitaCredito->setVisible(false);
         vencimentos.stretch();
@@ -693,6 +757,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
     ui.on(B_EquipeVenda, [this] { b_EquipeVendaClick(); });
     ui.on(b_porto, [this] { b_portoClick(); });
@@ -836,7 +901,11 @@ void TF_DigitacaoPedidoDetalhe::ColunasTabelaItens()
 
 void TF_DigitacaoPedidoDetalhe::PreparaCreditoCliente()
 {
-    // The credit figures' statements (Q_Credito_Cliente from Q_CreditoCliente), once the credit checks are built.
+    // The credit figures start from the live statement; the replicated history is refreshed once
+    // per customer of this opening.
+    Q_Credito_Cliente->close();
+    Q_Credito_Cliente->setSql(QString::fromUtf8(kSqlCreditoCliente));
+    vExecutouAtualizacaoLimiteCredCliente = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreObservacoes()
@@ -1096,7 +1165,167 @@ void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit() { RotulosLocalEntrega();
 
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
-    // The customer's credit situation, once the credit checks are built.
+    platform::Connection& db = banco();
+    Q_Credito_Cliente->close();
+    const QVariant cliente = valor("CODIGO_CLIENTE");
+    if (platform::isNull(cliente) || cliente.toDouble() == 0) return;
+    const bool replicado = vUtilizaLimiteCreditoRpl.toInt() == 1;
+    Q_Credito_Cliente->setSql(QString::fromUtf8(replicado ? kSqlCreditoClienteRPL : kSqlCreditoCliente));
+    if (replicado && !vExecutouAtualizacaoLimiteCredCliente && preenchido(valor("CODIGO_ENTIDADE_CLIENTE"))) {
+        // Up to three attempts, each in a unit of its own (never the caller's work); a failure is
+        // swallowed and paused for; the figures then show the history as it was.
+        for (int tentativa = 0; tentativa < 3; ++tentativa) {
+            bool atualizou = false;
+            try {
+                platform::Transaction unidade(db);
+                const platform::Result r = db.exec(u"CALL tulva_ven.atualiza_hist_credito_cliente(:cliente, 0, :empresa)"_s,
+                                                   {{u"cliente"_s, cliente}, {u"empresa"_s, valor("CODIGO_EMPRESA")}});
+                atualizou = r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
+                unidade.commit();
+            } catch (const platform::Abort&) {
+                throw;
+            } catch (const std::exception&) {
+                if (pausa) pausa(1000);
+            }
+            if (atualizou) break;
+        }
+        vExecutouAtualizacaoLimiteCredCliente = true;
+    }
+    Q_Credito_Cliente->bind(u"codigo_cliente"_s, cliente)
+        .bind(u"data_entrega"_s, valor("DATA_ENTREGA"))
+        .bind(u"sequencial_condicao_pagamento"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+        .bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA"))
+        .bind(u"sequencial_categoria_pedido"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO"));
+    if (replicado) Q_Credito_Cliente->bind(u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO").toDouble());
+    Q_Credito_Cliente->open();
+    // Replicated figures may be refreshed by hand, except for a customer an outside bureau analyses.
+    if (replicado) btnAtualizaLimiteCredito->setVisible(Q_Credito_Cliente->field(u"FORMA_ANALISE_CREDITO"_s).asInteger() != 2);
+}
+
+void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick()
+{
+    const QString atencao = u".:: Atenção ::."_s;
+    if (platform::Messages::padrao(u"Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?"_s,
+                                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, atencao)
+        != QMessageBox::Yes)
+        return;
+    if (!preenchido(valor("CODIGO_CLIENTE"))) {
+        platform::Messages::padrao(u"É necessário informar o cliente para poder atualizar a Situação !!"_s, QMessageBox::Warning,
+                                   QMessageBox::Ok, QString::fromUtf16(kTituloAdvertencia));
+        if (DBEdit2->isVisible() && DBEdit2->isEnabled()) DBEdit2->setFocus();
+        else Panel_AgenteCliente->setFocus();
+        return;
+    }
+    if (vExecutouAtualizacaoLimiteCredCliente
+        && platform::Messages::padrao(u"O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?"_s,
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, atencao)
+               == QMessageBox::Yes)
+        vExecutouAtualizacaoLimiteCredCliente = false;
+    AtualizaSituacaoCredito();
+}
+
+FigurasCredito TF_DigitacaoPedidoDetalhe::FigurasDoCredito()
+{
+    if (!Q_Credito_Cliente->active()) AtualizaSituacaoCredito();
+    FigurasCredito f;
+    if (!Q_Credito_Cliente->active() || Q_Credito_Cliente->isEmpty()) return f;
+    const auto numero = [this](const char* c) { return platform::valueOrZero(Q_Credito_Cliente->field(QLatin1String(c)).value()); };
+    f.disponivel = numero("VALOR_DISPONIVEL");
+    f.limitePedido = numero("VALOR_LIMITE_PEDIDO");
+    f.limitePedidoRede = numero("VALOR_LIMITE_PEDIDO_REDE");
+    f.bloqueioLimiteCliente = numero("BLOQUEIO_LIMITE_CLIENTE") == 1;
+    return f;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, bool atualizaItem)
+{
+    const QString especie = platform::textOf(valor("TIPO_ESPECIE_COBRANCA"));
+    if (especie == u"CT") return false;
+    // Live figures are read again at every call; replicated ones are used as loaded.
+    if (!Q_Credito_Cliente->active() || vUtilizaLimiteCreditoRpl.toInt() != 1) AtualizaSituacaoCredito();
+    const FigurasCredito f = FigurasDoCredito();
+    if (atualizaItem && Q_Item_Pedido->active()) {
+        if (platform::Field* limite = Q_Item_Pedido->findField(u"LIMITE_CREDITO_CLIENTE"_s)) {
+            if (Q_Item_Pedido->state() != platform::DatasetState::Edit && Q_Item_Pedido->state() != platform::DatasetState::Insert)
+                Q_Item_Pedido->edit();
+            limite->setValue(f.disponivel);
+        }
+    }
+    const bool bloqueia = banco()
+                              .scalar(u"SELECT coalesce(bloqueio_por_limite, 0) FROM tulva_ven.categoria_pedido WHERE sequencial_categoria_pedido = :c"_s,
+                                      {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")}})
+                              .toInt()
+                          == 1;
+    return orders::UltrapassouLimiteCredito(especie, bloqueia, f, valorPendente);
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
+{
+    const QString especie = platform::textOf(valor("TIPO_ESPECIE_COBRANCA"));
+    if (especie == u"CT") return false;
+    return orders::UltrapassouLimitePedido(especie, FigurasDoCredito(), platform::valueOrZero(valor("VALOR_TOTAL")), valorPendente);
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
+{
+    const FigurasCredito f = FigurasDoCredito();
+    // Q_Pedidos_Dia: the customer's (or, with a network limit, its network's) other orders of the
+    // order's emission day, not cancelled, each item rounded to cents.
+    const QVariant totalDia = banco().scalar(uR"(/*PRG# 0263*/
+SELECT coalesce(sum(round(tulva_ven.valor_item_credito(i.expedido, i.tipo_unidade_medida,
+                                                       coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida), i.quantidade,
+                                                       i.quantidade_peso, i.quantidade_expedido, pr.peso_liquido, i.valor_unitario), 2)), 0)
+  FROM tulva_ven.pedido p
+  JOIN tulva_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
+  LEFT JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+ WHERE CAST(p.data_emissao AS date) = CAST(:data AS date) AND coalesce(p.situacao, 'A') <> 'C'
+   AND p.sequencial_pedido <> :pedido
+   AND p.codigo_cliente IN (
+         SELECT c.codigo_cliente FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente AND coalesce(:limite_rede, 0) <= 0
+         UNION ALL
+         SELECT r.codigo_cliente FROM tulva_fin.cliente c JOIN tulva_fin.cliente r ON r.cgc_matriz = c.cgc_matriz AND r.cgc <> c.cgc_matriz
+          WHERE c.codigo_cliente = :cliente AND coalesce(:limite_rede, 0) > 0
+         UNION ALL
+         SELECT m.codigo_cliente FROM tulva_fin.cliente c JOIN tulva_fin.cliente m ON m.cgc = c.cgc_matriz
+          WHERE c.codigo_cliente = :cliente AND coalesce(:limite_rede, 0) > 0))"_s,
+                                             {{u"data"_s, valor("DATA_EMISSAO")},
+                                              {u"pedido"_s, valor("SEQUENCIAL_PEDIDO")},
+                                              {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                              {u"limite_rede"_s, f.limitePedidoRede}});
+    return orders::UltrapassouLimiteDia(f, platform::valueOrZero(totalDia), platform::valueOrZero(valor("VALOR_TOTAL")), valorPendente);
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaCreditoCliente()
+{
+    platform::Connection& db = banco();
+    // Outside a unit the lock would end with its own statement: nothing to order.
+    if (!db.inTransaction()) return;
+    // The credit holder: the customer, or its head office when the network's figures apply. The
+    // lock lasts until the caller's unit ends, so a second session spending the same credit
+    // reads the figures with the first one's order committed.
+    db.exec(uR"(
+SELECT pg_advisory_xact_lock(86107, CAST(coalesce(
+         (SELECT m.codigo_cliente FROM tulva_fin.cliente m
+           WHERE c.cgc_matriz IS NOT NULL AND coalesce(c.ignorar_limite_credito_matriz, 0) <> 1 AND m.cgc = c.cgc_matriz
+           ORDER BY m.codigo_cliente LIMIT 1), c.codigo_cliente) AS integer))
+  FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente)"_s,
+            {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaCreditoCliente(double valor)
+{
+    TravaCreditoCliente();
+    CarregaCliente();
+    Q_Credito_Cliente->close();
+    const auto recusa = [](const char16_t* texto) {
+        frame::LevantaRecusa(frame::Recusa{QString::fromUtf16(texto), {}, {}, QMessageBox::Warning, QString::fromUtf16(kTituloAdvertencia)});
+    };
+    if (UltrapassouLimiteCredito(valor, true)) recusa(kUltrapassouCredito);
+    if (Q_Cliente->field(u"TIPO_LIMITE_PEDIDO"_s).asString() != u"D") {
+        if (UltrapassouLimitePedido(valor)) recusa(kUltrapassouPedido);
+    } else if (UltrapassouLimiteDia(valor)) {
+        recusa(kUltrapassouDia);
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
@@ -1261,6 +1490,47 @@ void TF_DigitacaoPedidoDetalhe::PainelBonificacao()
     IncluirProdutoComposicao1->setVisible(bonificacao);
     const bool editando = MainTable->state() == platform::DatasetState::Edit || inserindo();
     frame::HabilitaControles(gbAdicionaItensBO, bonificacao && editando && platform::textOf(valor("SITUACAO_PED")) != u"Faturado");
+}
+
+ContextoValidacao TF_DigitacaoPedidoDetalhe::ContextoGravacao()
+{
+    ContextoValidacao c;
+    c.painelNumeroReservado = pnlNumeroReservado && !pnlNumeroReservado->isHidden();
+    c.botaoTabelaPreco = B_TabelaPreco && B_TabelaPreco->isEnabled();
+    c.especieDoCliente = especie_pagamento_cliente > 0;
+    c.promocionalAte = promocional_ate;
+    c.especialAte = especial_ate;
+    c.financeiroAte = financeiro_ate;
+    c.abaExportacao = PageControl1 && Tab_Exp && PageControl1->isTabVisible(PageControl1->indexOf(Tab_Exp));
+    c.itensExportacao = Q_Item_Pedido && Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+    c.painelNotaDevolucao = pnlNotaDevolucao && !pnlNotaDevolucao->isHidden();
+    c.modificaItem = modifica_item;
+    c.localEntrega = valor("SEQUENCIAL_LOCAL_ENTREGA");
+    c.localEntregaEscolhido = preenchido(c.localEntrega);
+    c.ativaConsultaSefaz = [this](double categoria) { return ativaConsultaSEFAZ(categoria); };
+    // The credit holder is locked before its figures are read, for the rest of the save's unit.
+    c.ultrapassouLimiteCredito = [this] {
+        TravaCreditoCliente();
+        return UltrapassouLimiteCredito(0, false);
+    };
+    c.ultrapassouLimitePedido = [this] {
+        TravaCreditoCliente();
+        return UltrapassouLimitePedido(0);
+    };
+    return c;
+}
+
+void TF_DigitacaoPedidoDetalhe::AplicaValidacao(const Validacao& v)
+{
+    if (v.categoriaRecusada) Categoria_OK = false;
+    if (v.situacaoSintegra) {
+        txtSituacaoConsultaSefaz->setText(TextoSituacaoSefaz(*v.situacaoSintegra));
+        btnHabilitaPedido->setEnabled(*v.situacaoSintegra == u"N");
+    }
+    if (v.marcaDataEntrega && !CheckBox1->isChecked()) {
+        CheckBox1->setChecked(true);
+        HabilitaDataEntrega();
+    }
 }
 
 bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)

@@ -3,10 +3,15 @@
 #include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
+#include "orders/RegrasCredito.h"
+#include "orders/ValidacaoPedido.h"
+
+#include <QThread>
 
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 #include <vector>
@@ -69,6 +74,9 @@ public:
     platform::MemDataset* Q_ModalidadePadrao = nullptr;
     platform::DataSource* DS_ModalidadePadrao = nullptr;
     platform::Query* Q_BuscaSituacao = nullptr;
+    // The customer's credit situation: the live statement or, with UTILIZA_LIMITE_CREDITO_RPL 1,
+    // the replicated history's (AtualizaSituacaoCredito picks the text).
+    platform::Query* Q_Credito_Cliente = nullptr;
     platform::Query* Q_Categoria = nullptr; // the order's category: its flags, tabs and credit block // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
@@ -111,6 +119,7 @@ public:
     QLabel* lblLimitePedido = nullptr;
     QWidget* pnlVencimentos = nullptr;
     QPushButton* btnSolicitaCredito = nullptr;
+    QPushButton* btnAtualizaLimiteCredito = nullptr; // "Atualizar Situação do Cliente"
     QWidget* pnlCartao = nullptr;
     QPushButton* btnHistoricoPagamento = nullptr;
     QGroupBox* gbConsultaSefaz = nullptr; // "Situação Cliente Sefaz"
@@ -226,6 +235,33 @@ public:
     static const std::vector<PassoAbertura>& PassosAbertura();
 
     // --- routines other windows call
+    // What the order's checks before a save read of this window (its panels, tabs, discount
+    // maxima, species flag, delivery place and its credit and SEFAZ routines), and what their
+    // run leaves here: the category's flag, the SEFAZ label and button, "Data Entrega" ticked.
+    ContextoValidacao ContextoGravacao();
+    // The credit situation reloaded: nothing without a customer; in replicated mode the history
+    // is refreshed first, once per customer (three attempts, each in a unit of its own, a failed
+    // one followed by `pausa`(1000)).
+    void AtualizaSituacaoCredito();
+    std::function<void(int ms)> pausa = [](int ms) { QThread::msleep(ms); };
+    // The three limit checks over the figures (RegrasCredito): the credit limit (live figures
+    // read again; with atualizaItem the available credit stored on the current item), the
+    // per-order and the per-day limit.
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    // The credit-check sequence every caller that adds value runs (the order's save, item
+    // posting, cuts, re-invoicing) inside its unit: the credit holder locked (the customer, or its
+    // head office when the network's figures apply) until the unit ends, the customer reloaded,
+    // then the credit limit and the per-order or per-day limit. A refusal is raised as
+    // frame::RecusaLevantada, shown after the unit's rollback.
+    void VerificaCreditoCliente(double valor);
+    // The refresh button: asked first (".:: Atenção ::."), refused without a customer, asked again
+    // when this customer's history was already refreshed (Yes runs the procedure again), then the
+    // figures reloaded.
+    void btnAtualizaLimiteCreditoClick();
+    void TravaCreditoCliente();
+    void AplicaValidacao(const Validacao& v);
     bool alterarPedido() const;
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
@@ -458,7 +494,7 @@ private:
     void CaixaCategoria();
     void PreparaPedidoEmEdicao();
     void LocalEntrega();
-    void AtualizaSituacaoCredito();
+    FigurasCredito FigurasDoCredito();
     void AbreItens();
     void EspeciesCliente();
     void DataEntrega();

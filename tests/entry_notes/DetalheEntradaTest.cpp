@@ -21,6 +21,7 @@ namespace tulva::test {
 namespace {
 
 using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
+using namespace Qt::StringLiterals;
 
 class DetalheEntrada : public ConsoleEntrada {
 protected:
@@ -950,10 +951,10 @@ TEST_F(DetalheEntrada, TheChecksReadTheReceptionDivergencesTheReleaseRightTheInv
         banco().execute(QString::fromUtf8(sql));
 }
 
-// Removing 8009's payables: its own typed one (M) is deleted, the withheld tax's (A) and a
-// transfer's (T) only leave the note, the advance an instalment link ties to it (M) is deleted
-// with the link kept as it was, a link of the same advance to another note (8004) and 8004's own
-// payable stay.
+// Removing 8009's payables: its own typed one (M) is deleted with its cost split, the withheld
+// tax's (A) and a transfer's (T) only leave the note, the advance an instalment link ties to it
+// (M) is deleted with the link kept as it was, a link of the same advance to another note (8004)
+// and 8004's own payable stay.
 TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinksTheSystemsOwn)
 {
     const char* const fixture[] = {
@@ -961,7 +962,9 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
         "VALUES (80091, 81, '1009/1', 'M', 30.00, 8009), (80092, 81, '1009/IR', 'A', 4.40, 8009), (80093, 81, '1009/TR', 'T', 10.00, 8009), "
         "(80094, 81, 'AD-94', 'M', 20.00, NULL), (80095, 81, 'AD-95', 'A', 5.00, NULL), (80041, 81, '1004/1', 'M', 99.00, 8004)",
         "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada) "
-        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)"};
+        "VALUES (80094, 80094, 20.00, 20.00, 8009), (80095, 80095, 5.00, 5.00, 8009), (80096, 80095, 5.00, 0, 8004)",
+        "INSERT INTO tulva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor) VALUES "
+        "(80091, 80091, 81201, 30.00), (80092, 80092, 81201, 4.40), (80041, 80041, 81201, 99.00)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     Abre(8009, [&] {
         platform::Transaction t(*console->Q_Nota_Entrada().database());
@@ -978,7 +981,13 @@ TEST_F(DetalheEntrada, RemovingTheNotesPayablesDeletesTheTypedOnesAndOnlyUnlinks
         "SELECT string_agg(sequencial_vencimento::text, ',' ORDER BY sequencial_vencimento) FROM tulva_mat.vencimentos_nota "
         "WHERE sequencial_vencimento IN (80094, 80095, 80096)")).toString();
     EXPECT_EQ(vinculos, QStringLiteral("80094,80096"));
-    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
+    // A deleted payable's cost split goes with it; the others' stay.
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT string_agg(id_custo_titulo_pagar::text, ',' ORDER BY id_custo_titulo_pagar) "
+                                            "FROM tulva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar IN (80041, 80091, 80092)"))
+                  .toString(),
+              QStringLiteral("80041,80092"));
+    for (const char* sql : {"DELETE FROM tulva_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar IN (80041, 80091, 80092)",
+                            "DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento IN (80094, 80095, 80096)",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80041, 80091, 80092, 80093, 80094, 80095)"})
         banco().execute(QString::fromUtf8(sql));
 }
@@ -1223,6 +1232,305 @@ TEST_F(DetalheEntrada, TheSavingStatementsWriteThePayableAndTheItemAndTheItemChe
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The taxes tab's processing on 8004, CFOP 1102: the items' ICMS computed again first (an item
+// with expenses and a discount, one without a rate, and one of CFOP 2102 whose taxes were typed by
+// hand and stay), then the CFOP's automatic lines made again from its items, one per tax type and
+// rate, with the old automatic line replaced and the typed line and the other CFOP's kept.
+TEST_F(DetalheEntrada, ProcessingACfopMakesItsTaxLinesAgainFromItsItemsAfterTheirIcms)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada, codigo_natureza_operacao, valor_mercadoria, icms, reducao_icms, despesas_acessorias, valor_desconto, "
+        "ipi, base_calculo_ipi, valor_ipi_nfe, aliquota_pis, base_calculo_pis, valor_pis_nfe, base_calculo_icms, valor_icms_nfe, "
+        "tributacao_alterada_manual) VALUES "
+        "(8004, 1, 1, 1, 60.00, 80451, 1102, 60.00, 12, 0, 0, 0, 10, 60.00, 6.00, 1.65, 60.00, 0.99, NULL, NULL, 0), "
+        "(8004, 1, 1, 1, 32.00, 80452, 1102, 30.00, 12, 0, 3.00, 1.00, NULL, NULL, NULL, NULL, NULL, NULL, 99.00, 99.00, 0), "
+        "(8004, 1, 1, 1, 20.00, 80453, 1102, 20.00, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, 20.00, 1.00, 0), "
+        "(8004, 1, 1, 1, 50.00, 80454, 2102, 50.00, 7, 40, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, 50.00, 3.50, 1)",
+        "INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+        "(80455, 8004, 1, 1102, 1.00, 12, 0.12, 'A'), (80456, 8004, 6, 1102, 10.00, 1.5, 0.15, 'M'), "
+        "(80457, 8004, 1, 2102, 50.00, 7, 3.50, 'A')"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8004, [&] {
+        platform::Transaction t(*console->Q_Nota_Entrada().database());
+        detalhe->SP_CalculoIcms->bind(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), 8004);
+        detalhe->SP_CalculoIcms->execSql();
+        detalhe->SP_Gera_Tributacao_Entrada->bind(QStringLiteral("NOTA_ENTRADA"), 8004).bind(QStringLiteral("NATUREZA_OPERACAO"), 1102);
+        detalhe->SP_Gera_Tributacao_Entrada->execSql();
+        t.commit();
+    });
+    const auto texto = [&](const char* sql) { return banco().scalar(QString::fromUtf8(sql)).toString(); };
+    // 60.00 at 12%; (30.00 + 3.00 - 1.00) at 12%; no rate, no ICMS; typed by hand, kept.
+    EXPECT_EQ(texto("SELECT string_agg(concat_ws('/', sequencial_item_entrada, base_calculo_icms, valor_icms_nfe), ' ' "
+                    "ORDER BY sequencial_item_entrada) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80451 AND 80454"),
+              QStringLiteral("80451/60.00/7.20 80452/32.00/3.84 80453/0.00/0.00 80454/50.00/3.50"));
+    EXPECT_EQ(texto("SELECT string_agg(concat_ws('/', codigo_natureza_operacao, codigo_tipo_imposto, base_calculo, aliquota, "
+                    "imposto_creditado, origem, codigo_tipo_tributacao), ' ' ORDER BY codigo_natureza_operacao, codigo_tipo_imposto) "
+                    "FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"),
+              QStringLiteral("1102.0/1/92.00/12.00/11.04/A/1 1102.0/2/60.00/10.00/6.00/A/1 1102.0/3/60.00/1.65/0.99/A/1 "
+                             "1102.0/6/10.00/1.50/0.15/M/1 2102.0/1/50.00/7.00/3.50/A/1"));
+    // The CFOP's ICMS line is what its items hold.
+    EXPECT_EQ(texto("SELECT (SELECT imposto_creditado FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004 "
+                    "AND codigo_natureza_operacao = 1102 AND codigo_tipo_imposto = 1) = (SELECT sum(valor_icms_nfe) FROM "
+                    "tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8004 AND codigo_natureza_operacao = 1102)"),
+              QStringLiteral("true"));
+    for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80451 AND 80454"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The withheld taxes of 8004 (company 81, distributed 60.00 and 39.00): a tax withheld that makes
+// a payable, configured due on day 31 (the last day of the month after the entry) and one due on
+// day 10 each make their payable for what was withheld; one withheld but not configured, one not
+// withheld and a line of 0 make none; run again nothing more is made. Each payable is split by
+// the note's distribution in cents, the last part taking what rounding left.
+TEST_F(DetalheEntrada, WithheldTaxesMakeTheirPayablesOnceSplitByTheNotesDistribution)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, gera_titulo_pagar) VALUES "
+        "(9001, 'IRRF', 1, 1), (9002, 'CSRF', 1, 1), (9003, 'FUNRURAL', 0, 1), (9004, 'INSS RETIDO', 1, 1)",
+        "INSERT INTO tulva_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa, codigo_fornecedor, sequencial_especie_titulo, "
+        "dia_vencimento) VALUES (9001, 81, 4083, 80041, 31), (9003, 81, 4083, 80041, 20), (9004, 81, 4083, 80041, 10)",
+        "INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+        "(80461, 8004, 9001, 1102, 1000.00, 1.5, 15.00, 'M'), (80462, 8004, 9004, 1102, 1000.00, 1, 10.00, 'M'), "
+        "(80463, 8004, 9002, 1102, 1000.00, 0.5, 5.00, 'M'), (80464, 8004, 9003, 1102, 1000.00, 0.7, 7.00, 'M'), "
+        "(80465, 8004, 9001, 2102, 0, 1.5, 0, 'M')",
+        "INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, "
+        "valor, origem) VALUES (80461, 8004, 81201, 811, 60.00, 'A'), (80462, 8004, 81202, NULL, 39.00, 'M')"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    Abre(8004, [&] {
+        for (int vez = 0; vez < 2; ++vez) {
+            platform::Transaction t(*console->Q_Nota_Entrada().database());
+            detalhe->Q_GeraTitPagarImpostoRetido->bind(QStringLiteral("sequencial_nota_entrada"), 8004)
+                .bind(QStringLiteral("CODIGO_EMPRESA_LOCAL"), 81);
+            EXPECT_EQ(detalhe->Q_GeraTitPagarImpostoRetido->execSql(), vez == 0 ? 2 : 0) << vez;
+            detalhe->Q_GeraCustoTituloPagarImpostoRetido->bind(QStringLiteral("sequencial_nota_entrada"), 8004);
+            EXPECT_EQ(detalhe->Q_GeraCustoTituloPagarImpostoRetido->execSql(), vez == 0 ? 4 : 0) << vez;
+            t.commit();
+        }
+    });
+    const auto texto = [&](const char* sql) { return banco().scalar(QString::fromUtf8(sql)).toString(); };
+    EXPECT_EQ(texto("SELECT string_agg(concat_ws('/', t.sequencial_tributacao_entrada, t.valor, t.origem, t.codigo_fornecedor, "
+                    "t.sequencial_especie_titulo, t.numero_titulo, t.codigo_empresa, t.codigo_indice, t.valor_pago, "
+                    "t.data_emissao = n.data_entrada, t.data_vencimento = t.data_vencimento_original), ' ' "
+                    "ORDER BY t.sequencial_tributacao_entrada) FROM tulva_fin.titulo_pagar t "
+                    "JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                    "WHERE t.sequencial_tributacao_entrada BETWEEN 80461 AND 80465"),
+              QStringLiteral("80461/15.00/M/4083/80041/1004/81/1/0.00/t/t 80462/10.00/M/4083/80041/1004/81/1/0.00/t/t"));
+    // Due dates against the calendar: the last day of the next month, and its tenth day.
+    EXPECT_EQ(texto("SELECT string_agg((t.data_vencimento::date = CASE t.sequencial_tributacao_entrada "
+                    "WHEN 80461 THEN (date_trunc('month', n.data_entrada) + interval '2 month' - interval '1 day')::date "
+                    "ELSE (date_trunc('month', n.data_entrada) + interval '1 month')::date + 9 END)::text, ',') "
+                    "FROM tulva_fin.titulo_pagar t JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                    "WHERE t.sequencial_tributacao_entrada IN (80461, 80462)"),
+              QStringLiteral("true,true"));
+    // 15.00 x 60/99 = 9.09, the rest 5.91; 10.00 x 60/99 = 6.06, the rest 3.94; each split sums to its payable.
+    EXPECT_EQ(texto("SELECT string_agg(concat_ws('/', t.sequencial_tributacao_entrada, c.codigo_empenho, c.codigo_objeto_custo, c.valor, "
+                    "c.origem), ' ' ORDER BY t.sequencial_tributacao_entrada, c.codigo_empenho) FROM tulva_fin.custo_titulo_pagar c "
+                    "JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar "
+                    "WHERE t.sequencial_tributacao_entrada BETWEEN 80461 AND 80465"),
+              QStringLiteral("80461/81201/811/9.09/A 80461/81202/5.91/A 80462/81201/811/6.06/A 80462/81202/3.94/A"));
+    EXPECT_EQ(texto("SELECT count(*) FROM tulva_fin.titulo_pagar t WHERE t.sequencial_tributacao_entrada BETWEEN 80461 AND 80465 "
+                    "AND t.valor <> (SELECT sum(c.valor) FROM tulva_fin.custo_titulo_pagar c "
+                    "WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"),
+              QStringLiteral("0"));
+    for (const char* sql : {"DELETE FROM tulva_fin.custo_titulo_pagar c USING tulva_fin.titulo_pagar t "
+                            "WHERE t.sequencial_titulo_pagar = c.sequencial_titulo_pagar AND t.sequencial_tributacao_entrada BETWEEN 80461 AND 80465",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_tributacao_entrada BETWEEN 80461 AND 80465",
+                            "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada BETWEEN 80461 AND 80465",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE id_nota_entrada_custo IN (80461, 80462)",
+                            "DELETE FROM tulva_fis.tipo_imposto_titulo WHERE codigo_tipo_imposto BETWEEN 9001 AND 9004",
+                            "DELETE FROM tulva_fis.tipo_imposto WHERE codigo_tipo_imposto BETWEEN 9001 AND 9004"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The item and closing checks on 8004 (company 81, supplier 4081, number 1004, series "1"): its
+// items counted by CFOP and ICMS situation; the stock room the physical reception of its number
+// and series put its material into (another supplier's note of that number has none); its
+// situation written inside the caller's transaction (a rollback leaves it as it was); the number
+// of its next payable, with and without complement and instalment.
+TEST_F(DetalheEntrada, TheChecksCountTheItemsFindTheReceptionsStockRoomWriteTheSituationAndNumberThePayable)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (82, 'CAMARA FRIA') ON CONFLICT DO NOTHING",
+        "INSERT INTO tulva_mat.material (codigo_material, nome, unidade_estoque) VALUES (8401, 'PICANHA BOVINA', 'KG')",
+        "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (84011, 84011, 'PICANHA', 8401)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada, codigo_natureza_operacao, situacao_tributaria_icms) VALUES "
+        "(8004, 8401, 1, 81, 10.00, 80471, 1102, '00'), (8004, 8401, 1, 81, 10.00, 80472, 1102, '00'), "
+        "(8004, 8401, 1, 81, 10.00, 80473, 1102, '40'), (8004, 8401, 1, 81, 10.00, 80474, 2102, '00')",
+        "INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie) VALUES "
+        "(80471, 81, 1004, '1'), (80472, 81, 1005, '1')",
+        "INSERT INTO tulva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, quantidade, "
+        "codigo_almoxarifado) VALUES (80471, 80471, 84011, 4, 82), (80472, 80472, 84011, 4, 81)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    const QString situacaoAntes = banco().scalar(QStringLiteral("SELECT situacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8004")).toString();
+    const int titulos = banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = 8004")).toInt();
+    Abre(8004, [&] {
+        struct Caso { int cfop; const char* icms; int itens; };
+        for (const Caso& c : {Caso{1102, "00", 2}, Caso{1102, "40", 1}, Caso{2102, "00", 1}, Caso{5102, "00", 0}}) {
+            platform::Query* q = detalhe->Q_VerificaItem;
+            q->close();
+            q->bind(QStringLiteral("sequencial_nota_entrada"), 8004).bind(QStringLiteral("codigo_natureza_operacao"), c.cfop)
+                .bind(QStringLiteral("situacao_tributaria_icms"), QString::fromLatin1(c.icms)).open();
+            EXPECT_EQ(q->field(QStringLiteral("QUANTIDADE")).asInteger(), c.itens) << c.cfop << c.icms;
+        }
+        platform::Query* a = detalhe->Q_ValidaNotaAlmoxarifado;
+        for (int entidade : {4081, 4083}) {
+            a->close();
+            a->bind(QStringLiteral("CODIGO_EMPRESA"), 81).bind(QStringLiteral("ENTIDADE"), entidade)
+                .bind(QStringLiteral("NOTA_ENTRADA"), 1004).bind(QStringLiteral("SERIE"), QStringLiteral("1")).open();
+            if (entidade == 4083) {
+                EXPECT_TRUE(a->isEmpty());
+                continue;
+            }
+            ASSERT_EQ(a->recordCount(), 4); // one a note's item of that material
+            EXPECT_EQ(a->field(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 8401);
+            EXPECT_EQ(a->field(QStringLiteral("ALMOXARIFADO_RECEPCAO")).asInteger(), 82);
+            EXPECT_EQ(a->field(QStringLiteral("NOME_ALMOXARIFADO")).asString(), QStringLiteral("CAMARA FRIA"));
+            EXPECT_EQ(a->field(QStringLiteral("NOTA_ENTRADA")).asInteger(), 1004);
+            EXPECT_EQ(a->field(QStringLiteral("SERIE")).asString(), QStringLiteral("1"));
+            EXPECT_EQ(a->field(QStringLiteral("DATA_EMISSAO")).value().toDate(), QDate(2026, 12, 1));
+        }
+        a->close();
+        platform::Database& db = *console->Q_Nota_Entrada().database();
+        for (bool grava : {false, true}) {
+            platform::Transaction t(db);
+            detalhe->Q_Update_Situacao->bind(QStringLiteral("sequencial_nota_entrada"), 8004).bind(QStringLiteral("situacao"), QStringLiteral("F"));
+            EXPECT_EQ(detalhe->Q_Update_Situacao->execSql(), 1);
+            if (grava) t.commit();
+            else t.rollback();
+            EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT situacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8004")).toString(),
+                      grava ? QStringLiteral("F") : situacaoAntes);
+        }
+        struct Numero { int complementoTitulo; const char* complemento; QString numero; };
+        const QString parcela = QString::number(titulos + 1);
+        for (const Numero& c : {Numero{0, "", u"1004"_s}, Numero{0, "0", u"1004"_s}, Numero{0, "2", u"1004-2"_s},
+                                Numero{1, "", u"1004/"_s + parcela}, Numero{1, "2", u"1004-2/"_s + parcela}}) {
+            platform::Query* s = detalhe->SP_ComplementoTitulo;
+            s->close();
+            s->bind(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), 8004).bind(QStringLiteral("P_COMPLEMENTO_TITULO"), c.complementoTitulo)
+                .bind(QStringLiteral("p_numero_complemento"), QString::fromLatin1(c.complemento)).open();
+            EXPECT_EQ(s->field(QStringLiteral("P_COMPLEMENTO_TITULO_NUMERO")).asString(), c.numero) << c.complementoTitulo << c.complemento;
+        }
+        detalhe->SP_ComplementoTitulo->close();
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET situacao = :s WHERE sequencial_nota_entrada = 8004"),
+                    {{QStringLiteral("s"), situacaoAntes}});
+    for (const char* sql : {"DELETE FROM tulva_ven.item_recepcao_produto WHERE id_item_recepcao_produto IN (80471, 80472)",
+                            "DELETE FROM tulva_ven.recepcao_produto WHERE id_recepcao_produto IN (80471, 80472)",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80471 AND 80474",
+                            "DELETE FROM tulva_ven.produto WHERE sequencial_produto = 84011",
+                            "DELETE FROM tulva_mat.material WHERE codigo_material = 8401"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The reception's detail per component on 8003 (number 1003, series "1"): its carcass item
+// (material 8311, a product composed of a hind and a fore quarter, kept in KG, and labels, kept
+// by the unit) brought 120 and 100 KG of the quarters, its offal item has no composition (the
+// detail follows the reception's list, empty on the offal); the reception of 1003 received 10 pieces
+// of each quarter (118.5 and 101 KG) and 3 labels, and a product of no composition of the note
+// (left out); a lot of a bulletin item brought 1 hind quarter (11 KG) back; a return bulletin of
+// no physical reception had 4 fore quarters of its order invoiced again (one that went through the
+// reception counts for nothing); a note complementing 1003 brought 2 KG more of the hind quarter,
+// a return note gave 5 KG of it back, and the stock was adjusted by 1.5 KG in and 0.5 KG out.
+TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.material (codigo_material, nome, unidade_estoque) VALUES (8311, 'CARCACA BOVINA', 'KG'), "
+        "(8312, 'TRASEIRO BOVINO', 'KG'), (8313, 'DIANTEIRO BOVINO', 'KG'), (8314, 'ETIQUETA', 'UN'), (8315, 'MIUDOS', 'KG')",
+        "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES "
+        "(83111, 83111, 'CARCACA', 8311), (83112, 83112, 'TRASEIRO', 8312), (83113, 83113, 'DIANTEIRO', 8313), "
+        "(83114, 83114, 'ETIQUETA CARCACA', 8314), (83115, 83115, 'MIUDOS', 8315)",
+        "INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (83111, 83112), (83111, 83113), "
+        "(83111, 83114)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada) VALUES (8003, 8311, 220, 81, 2200.00, 80381), (8003, 8315, 12, 81, 60.00, 80382)",
+        "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
+        "VALUES (80381, 80381, 8312, 120), (80382, 80381, 8313, 100)",
+        "INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie) VALUES (80381, 81, 1003, '1')",
+        "INSERT INTO tulva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, quantidade, peso) "
+        "VALUES (80381, 80381, 83112, 10, 118.5), (80382, 80381, 83113, 10, 101), (80383, 80381, 83114, 3, 0.2), "
+        "(80384, 80381, 83115, 5, 12)",
+        "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, "
+        "codigo_fornecedor, nota_complemento, serie_complemento) VALUES (80389, 81, 'M', 'A', 'NFE', '1', 1103, 4081, 1003, '1')",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada) VALUES (80389, 8311, 2, 81, 20.00, 80389)",
+        "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
+        "VALUES (80389, 80389, 8312, 2)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, opcao_devolucao, "
+        "refaturamento, recepcao_fisica) VALUES (80381, 8003, 'D', 'P', 1, 0), (80382, 8003, 'D', 'P', 1, 1)",
+        "INSERT INTO tulva_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_pedido) "
+        "VALUES (80381, 80381, 80381), (80382, 80382, 80382)",
+        "INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade) VALUES "
+        "(803811, 80381, 83113, 4), (803812, 80381, 83115, 9), (803821, 80382, 83112, 7)",
+        "INSERT INTO tulva_mat.nota_devolucao (sequencial_nota_devolucao, sequencial_nota_saida) VALUES (80381, 80381)",
+        "INSERT INTO tulva_mat.entrada_nota_devolucao (sequencial_nota_devolucao, sequencial_nota_entrada) VALUES (80381, 8003)",
+        "INSERT INTO tulva_mat.item_nota_devolucao (sequencial_item_nota_devolucao, sequencial_nota_devolucao, codigo_material, "
+        "quantidade) VALUES (80381, 80381, 8312, 5)",
+        "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido) "
+        "VALUES (80381, 80381, 803811)",
+        "INSERT INTO tulva_ven.item_lote_devolucao (id_item_lote_devolucao, sequencial_item_pedido, sequencial_produto, quantidade, peso) "
+        "VALUES (80381, 803811, 83112, 1, 11)",
+        "INSERT INTO tulva_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, sequencial_nota_entrada, codigo_material, "
+        "tipo_ajuste, quantidade) VALUES (80381, 8003, 8312, 'E', 1.5), (80382, 8003, 8312, 'S', 0.5)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    QStringList linhas;
+    double recebido = 0;
+    int componentesDeOutroMaterial = -1;
+    Abre(8003, [&] {
+        platform::Query* d = detalhe->Q_DivergenciaRecepcaoFisicaDet;
+        platform::Query* m = detalhe->Q_DivergenciaRecepcaoFisica;
+        ASSERT_TRUE(d->active());
+        // The detail follows the reception's list: on a material of no composition it is empty,
+        // on the carcass it holds its components.
+        ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8315));
+        componentesDeOutroMaterial = d->recordCount();
+        ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8311));
+        EXPECT_EQ(detalhe->view_RecepcaoFisicaDet->model()->rowCount(), 3);
+        for (d->first(); !d->eof(); d->next()) {
+            const auto n = [&](const char* c) { return d->field(QString::fromLatin1(c)).asFloat(); };
+            linhas << u"%1>%2 %3 %4"_s.arg(d->field(u"CODIGO_MATERIAL_PAI"_s).asString(), d->field(u"CODIGO_MATERIAL"_s).asString(),
+                                           d->field(u"DESCRICAO_PRODUTO"_s).asString(), d->field(u"UNIDADE"_s).asString())
+                          + u" nota %1/%2 recepcao %3/%4 refaturamento %5 complemento %6/%7 devolucao %8/%9"_s.arg(n("QTDE_NOTA"))
+                                .arg(n("PESO_NOTA")).arg(n("QTDE_RECEPCAO")).arg(n("PESO_RECEPCAO")).arg(n("QTDE_REFATURAMENTO"))
+                                .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO")).arg(n("QTDE_DEVOLUCAO")).arg(n("PESO_DEVOLUCAO"))
+                          + u" ajuste %1/%2"_s.arg(n("QTDE_AJUSTE_ENTRADA")).arg(n("QTDE_AJUSTE_SAIDA"));
+            recebido += n("QTDE_RECEPCAO");
+        }
+        EXPECT_EQ(d->field(u"PESO_RECEPCAO"_s).displayFormat, u"#,###,###,##0.000"_s);
+    });
+    EXPECT_EQ(componentesDeOutroMaterial, 0);
+    EXPECT_EQ(linhas,
+              QStringList({u"8311>8312 TRASEIRO KG nota 120/120 recepcao 11/129.5 refaturamento 0 complemento 2/2 devolucao 5/5 ajuste 1.5/0.5"_s,
+                           u"8311>8313 DIANTEIRO KG nota 100/100 recepcao 10/101 refaturamento 4 complemento 0/0 devolucao 0/0 ajuste 0/0"_s,
+                           u"8311>8314 ETIQUETA CARCACA UN nota 0/0 recepcao 3/0 refaturamento 0 complemento 0/0 devolucao 0/0 ajuste 0/0"_s}));
+    // What was received of the composition (the reception's and the bulletin lot's), counted apart.
+    EXPECT_EQ(recebido, banco().scalar(QStringLiteral("SELECT sum(r.quantidade) + 1 FROM tulva_ven.item_recepcao_produto r "
+                                                      "JOIN tulva_ven.composicao c ON c.sequencial_produto_filho = r.sequencial_produto "
+                                                      "WHERE r.id_recepcao_produto = 80381 AND c.sequencial_produto = 83111")).toDouble());
+    for (const char* sql : {"DELETE FROM tulva_mat.conta_corrente_estoque_ajuste WHERE id_conta_corrente_estoque_ajuste IN (80381, 80382)",
+                            "DELETE FROM tulva_ven.item_lote_devolucao WHERE id_item_lote_devolucao = 80381",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 80381",
+                            "DELETE FROM tulva_mat.item_nota_devolucao WHERE sequencial_item_nota_devolucao = 80381",
+                            "DELETE FROM tulva_mat.entrada_nota_devolucao WHERE sequencial_nota_devolucao = 80381",
+                            "DELETE FROM tulva_mat.nota_devolucao WHERE sequencial_nota_devolucao = 80381",
+                            "DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido IN (803811, 803812, 803821)",
+                            "DELETE FROM tulva_ven.boletim_pedido_refaturado WHERE id_boletim_pedido_refaturado IN (80381, 80382)",
+                            "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (80381, 80382)",
+                            "DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto IN (80381, 80382, 80389)",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (80381, 80382, 80389)",
+                            "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 80389",
+                            "DELETE FROM tulva_ven.item_recepcao_produto WHERE id_recepcao_produto = 80381",
+                            "DELETE FROM tulva_ven.recepcao_produto WHERE id_recepcao_produto = 80381",
+                            "DELETE FROM tulva_ven.composicao WHERE sequencial_produto = 83111",
+                            "DELETE FROM tulva_ven.produto WHERE sequencial_produto BETWEEN 83111 AND 83115",
+                            "DELETE FROM tulva_mat.material WHERE codigo_material BETWEEN 8311 AND 8315"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, PicturesOfItsTabs)
 {
     for (const char* sql :
@@ -1455,6 +1763,58 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItH
                             "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = NULL, rateio_manual = NULL "
                             "WHERE sequencial_nota_entrada IN (8001, 8002, 8004, 8007)",
                             "UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = NULL WHERE numero = 8101"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The related documents' freight and the producer notes of a cattle purchase, on 8001: the entry
+// note 8003, whose delivered order 2026/8401 carries 12.50 and 7.50 of freight on its items; an
+// outgoing note whose order charges 33.00 of freight; a producer note whose cattle receipt carried
+// 450.00 of freight, one whose cattle have no receipt yet, and one the database does not hold.
+TEST_F(DetalheEntrada, TheRelatedDocumentsCarryTheirOrdersFreightAndTheProducerNotesTheirReceipts)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+        "VALUES (8003, 2026, 8401)",
+        "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, frete) "
+        "VALUES (2026, 8401, 1, 1, 12.50), (2026, 8401, 2, 1, 7.50)",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, valor_frete) VALUES (998801, 33.00)",
+        "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, serie, nota_saida, valor_total_nota, sequencial_pedido) "
+        "VALUES (998801, '2', 9881, 300.00, 998801)",
+        "INSERT INTO tulva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete) VALUES (80011, 80011, 450.00)",
+        "INSERT INTO tulva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero, data_emissao, valor_total, "
+        "id_recebimento_gado) VALUES (80011, 80011, 5501, timestamp '2026-12-02', 9000.00, 80011), "
+        "(80012, 80012, 5502, timestamp '2026-12-03', 4000.00, NULL)",
+        "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+        "sequencial_nota_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor) VALUES "
+        "(80021, 8001, 'E', 8003, NULL, NULL), (80022, 8001, 'S', NULL, 998801, NULL), (80023, 8001, 'R', NULL, NULL, 80011), "
+        "(80024, 8001, 'R', NULL, NULL, 80012), (80025, 8001, 'R', NULL, NULL, 99999)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    QStringList linhas;
+    Abre(8001, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        for (d.first(); !d.eof(); d.next()) {
+            const auto texto = [&](const char* c) {
+                const platform::Field& f = d.field(QString::fromLatin1(c));
+                return f.isNull() ? u"-"_s : f.asString();
+            };
+            linhas << QStringList{texto("ID_NOTA_ENTRADA_DOCUMENTOS"), texto("TIPO_DOCUMENTO"), texto("NUMERO_DOCUMENTO"),
+                                  texto("VALOR_FRETE")}
+                          .join(u' ');
+        }
+    });
+    const double freteOrdens =
+        banco().scalar(QStringLiteral("SELECT sum(frete) FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 8401"))
+            .toDouble();
+    EXPECT_EQ(linhas, QStringList({u"80021 Entrada 1003 "_s + QString::number(freteOrdens), u"80022 Saída 9881 33"_s,
+                                   u"80023 Recebimento 5501 450"_s,
+                                   u"80024 Recebimento 5502 -"_s, u"80025 NFP não encontrada - -"_s}));
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8001",
+                            "DELETE FROM tulva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN (80011, 80012)",
+                            "DELETE FROM tulva_pec.recebimento_gado WHERE id_recebimento_gado = 80011",
+                            "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 998801",
+                            "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = 998801",
+                            "DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 8401",
+                            "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 8003"})
         banco().execute(QString::fromUtf8(sql));
 }
 

@@ -1062,7 +1062,13 @@ TEST_F(Pedidos, ATypedPriceTableIsCheckedForItsBlockAndItsOwnerAndIsSaved)
         EXPECT_EQ(digita(87), "Não é possível realizar esta operação com uma Tabela Bloqueada!");
         executa("DELETE FROM tulva_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco = 3");
         EXPECT_EQ(digita(87), "aceita");
+        // The save demands the order's condition on a "CO" table's prices.
         w.B_Grava->click();
+        EXPECT_EQ(ultima(), "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
+        executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela,"
+                " sequencial_condicao_pagamento) VALUES (862, 8601, 25, 30, 861)");
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
     });
     EXPECT_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 862);
 }
@@ -1193,7 +1199,8 @@ void categoriasLigadas(const std::function<void(const char*)>& executa)
     executa("UPDATE tulva_ven.categoria_pedido SET padrao = 1 WHERE sequencial_categoria_pedido = 862");
     executa("INSERT INTO tulva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (864, 2)");
     executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"default\") VALUES"
-            " (861, 861, 1), (862, 861, 0), (863, 861, 1), (864, 861, 0)");
+            " (861, 861, 1), (862, 861, 0), (863, 861, 1), (864, 861, 0)"
+            " ON CONFLICT (sequencial_categoria_pedido, codigo_representante) DO UPDATE SET \"default\" = excluded.\"default\"");
     executa("INSERT INTO tulva_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente, \"default\") VALUES"
             " (862, 8611, 0), (865, 8611, 1)");
 }
@@ -1318,7 +1325,8 @@ TEST_F(Pedidos, TheAutomaticSpeciesFallsBackFromTheCustomerToTheLastInvoicedOrde
     executa("UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1, id_especie_cobranca_padrao = 862 WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (863, 'CHEQUE 86', 'CH')");
     executa("INSERT INTO tulva_fin.especie_cobranca_condicao (id_especie_cobranca, sequencial_condicao_pagamento) VALUES (863, 861)");
-    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)");
+    executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (861, 861)"
+            " ON CONFLICT DO NOTHING");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         platform::Dataset& p = *w.MainTable;
         const auto especie = [&] {
@@ -1434,7 +1442,13 @@ TEST_F(Pedidos, ASectionBringsItsTableWithoutTheTableChecks)
         EXPECT_EQ(p.field("NUMERO_TABELA").asInteger(), 87);
         EXPECT_EQ(p.field("DESCRICAO_TABELA_PRECO").asString(), "TABELA ACOUGUE 87");
         EXPECT_TRUE(ui.texts().isEmpty()) << ultima();
+        // The save's own checks refuse the blocked table; released, it is saved.
         w.B_Grava->click();
+        EXPECT_EQ(ultima(), "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+        executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+                " VALUES (2, 862, '2026-01-03 08:00', 'L')");
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
     });
     EXPECT_EQ(valor("SELECT sequencial_tabela_preco || '/' || id_secao_comercial FROM tulva_ven.pedido WHERE sequencial_pedido = 8601")
                   .toString(),
@@ -1948,7 +1962,8 @@ TEST_F(Pedidos, TheCustomerExitProposesTheSingleOrDefaultCategory)
     executa("UPDATE tulva_fin.cidade SET codigo_municipio_ibge = 5002704 WHERE codigo_cidade = 8601");
     executa("UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 0 WHERE codigo_empresa = 1");
     executa("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, \"default\") "
-            "VALUES (861, 861, 0), (862, 861, 1)");
+            "VALUES (861, 861, 0), (862, 861, 1) ON CONFLICT (sequencial_categoria_pedido, codigo_representante)"
+            " DO UPDATE SET \"default\" = excluded.\"default\"");
     struct Caso {
         const char* links; // the agent's links as they stand
         int categoria;     // written; 0: none
@@ -2026,8 +2041,9 @@ TEST_F(Pedidos, ANewCustomerBringsItsTableConditionAndSpeciesAndLocksWhatIsSingl
          " codigo_cliente, padrao) VALUES (863, 8611, 1)",
          87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", true, 2},
         // The automatic species of a customer without species of its own: the company's.
+        // (The agent's category link gone, so no category is proposed and no invoiced order of one brings its species.)
         {"DELETE FROM tulva_fin.especie_cobranca_cliente; UPDATE tulva_ven.parametros SET busca_especie_cobranca_venda = 1,"
-         " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1",
+         " id_especie_cobranca_padrao = 863 WHERE codigo_empresa = 1; DELETE FROM tulva_ven.categoria_pedido_representante",
          87, false, 87, false, true, 863, "BOLETO 86", "1.250,00", false, 0},
         // Decentralised tables: the customer's only table is of company 2, so it has none here and
         // the agent's only one of company 1 is still written.

@@ -1,7 +1,9 @@
 # The order entry's rules as tables, without a database: the list's periods, situation filter,
 # search conditions, change checks, new-order dates and delivery limit; the detail's
 # alterarPedido, control states, colours and item buttons; the header's freight, customer order
-# number and species minimum, the typed condition, table and species, the default species.
+# number and species minimum, the typed condition, table and species, the default species; the credit roundings, limits,
+# maximum price, freight type, SEFAZ situations and agreement choice; the cancel's card step
+# against the scripted checkout peer.
 tulva_test(pedidos_regras_test
-           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp
+           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp RegrasCreditoTest.cpp RegrasCancelamentoTest.cpp
            LIBS tulva_orders)

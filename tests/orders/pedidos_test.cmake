@@ -1,7 +1,9 @@
 # The order list and the order detail headless on real PostgreSQL (seed `pedidos`): searches,
 # visibility, the order row beside the detail's situation, the item level, marks, export,
 # preferences, the rights, "&Novo" and "&Altera" with the detail's opening, modes, controls and
-# close, reserved note numbers (two sessions), the delivery limit and the audit row.
+# close, reserved note numbers (two sessions), the delivery limit and the audit row; the checks
+# before a save, step by step, with the SEFAZ situation against the emission server's stand-in;
+# the credit figures, the save's credit refusals and two sessions spending one credit; "&Mover".
 tulva_test(pedidos_test
-           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp
-           LIBS tulva_orders)
+           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp MoverPedidoTest.cpp
+           LIBS tulva_orders tulva_host)

@@ -32,6 +32,28 @@ public:
         chamadas << QStringLiteral("captura:") + pedido;
         return {{}, captura.value(pedido, QStringLiteral("OK"))};
     }
+    // The payment link's calls: order -> answer (default: "OK" with no JSON); a call named in
+    // `falhaLink` ("operation:order") throws.
+    QMap<QString, fiscal_docs::integrations::RespostaCartao> criaLink, excluiLink, consultaLink, cancelaTransacao;
+    QSet<QString> falhaLink;
+    fiscal_docs::integrations::RespostaCartao link(const char* operacao, const QMap<QString, fiscal_docs::integrations::RespostaCartao>& m,
+                                                   const QString& pedido)
+    {
+        const QString chamada = QLatin1String(operacao) + u':' + pedido;
+        chamadas << chamada;
+        if (falhaLink.contains(chamada)) throw platform::Error(QStringLiteral("sem resposta do checkout"));
+        return m.value(pedido, {{}, QStringLiteral("OK")});
+    }
+    fiscal_docs::integrations::RespostaCartao CriarLinkPagamento(const QString& p) override { return link("crialink", criaLink, p); }
+    fiscal_docs::integrations::RespostaCartao ExcluirLinkPagamento(const QString& p) override { return link("excluilink", excluiLink, p); }
+    fiscal_docs::integrations::RespostaCartao ConsultarPagamentoIDLink(const QString& p) override
+    {
+        return link("consultalink", consultaLink, p);
+    }
+    fiscal_docs::integrations::RespostaCartao CancelarTransacao(const QString& p) override
+    {
+        return link("cancelatransacao", cancelaTransacao, p);
+    }
     fiscal_docs::integrations::RespostaMonitoramento EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag) override
     {
         chamadas << QStringLiteral("envio:%1:%2:%3").arg(romaneio).arg(empresa).arg(flag);

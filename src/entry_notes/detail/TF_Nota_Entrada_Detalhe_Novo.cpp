@@ -24,6 +24,7 @@
 #include "platform/Query.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -349,14 +350,22 @@ const char* const kSqlUF = R"(
 
 // The documents the note refers to, one branch per kind: a related entry note ("Entrada", or
 // "Inconsistência" for a row of kind "I") with its supplier or customer, a related outgoing note
-// ("Saída"), an entry or outgoing note the database does not hold ("nfe não encontrada", as it was
-// typed), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P" and "I") and a CT-e.
+// ("Saída"), a producer note of a cattle purchase ("Recebimento", kind "R"), an entry or outgoing
+// note the database does not hold ("nfe não encontrada", as it was typed) or a producer note it does
+// not hold ("NFP não encontrada"), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P"
+// and "I") and a CT-e. VALOR_FRETE: the freight of the purchase orders the related entry note
+// delivered, of the related outgoing note's order, of the producer note's cattle receipt (Null
+// while it has none).
 const char* const kSqlDocumentosRelacionados = R"(
     SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
            r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
            COALESCE(fo.razao_social, cl.razao_social) AS cliente_fornecedor, r.valor_total,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT COALESCE(sum(ic.frete), 0) FROM tulva_mat.ordem_compra_entregue e
+              JOIN tulva_mat.item_compra ic
+                ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra
+             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
       LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
@@ -365,17 +374,27 @@ const char* const kSqlDocumentosRelacionados = R"(
     UNION ALL
     SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT p.valor_frete FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido)
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
     UNION ALL
+    SELECT 'Recebimento', NULL, NULL, np.numero, np.data_emissao, NULL, NULL, np.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
+           NULL, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado)
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'R'
+    UNION ALL
     SELECT CASE WHEN d.tipo = 'C' THEN 'CT-e'
                 WHEN d.tipo IN ('P', 'I') AND d.sequencial_nota_relacionada IS NULL THEN 'Nota Fiscal Produtor'
+                WHEN d.tipo = 'R' THEN 'NFP não encontrada'
                 ELSE 'nfe não encontrada' END,
            d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte
+           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric
       FROM tulva_mat.nota_entrada_documentos d
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
        AND (d.tipo IN ('C', 'P')
@@ -385,7 +404,9 @@ const char* const kSqlDocumentosRelacionados = R"(
             OR (d.tipo = 'I' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
                                               WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
             OR (d.tipo = 'S' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
-                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)))
+                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada))
+            OR (d.tipo = 'R' AND NOT EXISTS (SELECT 1 FROM tulva_pec.nota_fiscal_produtor np
+                                              WHERE np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor)))
      ORDER BY 9)";
 
 // The return bulletins the note receives (operation "R" aside): date, order, whether the goods
@@ -526,7 +547,7 @@ const char* const kSqlNumeroNFe = R"(
 
 // Every payable of the note goes, in one statement (the same two kinds as Q_Titulo_Pagar): those
 // the system made from other work (origin "A", or "T") only leave the note, their instalment link
-// to it removed; the others are deleted. Run inside the caller's transaction.
+// to it removed; the others are deleted with their cost split. Run inside the caller's transaction.
 const char* const kSqlExcluirTitulos = R"(
     WITH titulos AS (
            SELECT t.sequencial_titulo_pagar, COALESCE(t.origem, '') AS origem FROM tulva_fin.titulo_pagar t
@@ -545,7 +566,11 @@ const char* const kSqlExcluirTitulos = R"(
            DELETE FROM tulva_mat.vencimentos_nota v USING titulos x
             WHERE v.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem IN ('A', 'T')
               AND v.sequencial_nota_entrada = :sequencial_nota_entrada
-           RETURNING v.sequencial_vencimento)
+           RETURNING v.sequencial_vencimento),
+         custos AS (
+           DELETE FROM tulva_fin.custo_titulo_pagar k USING titulos x
+            WHERE k.sequencial_titulo_pagar = x.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T')
+           RETURNING k.id_custo_titulo_pagar)
     DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t USING titulos x
      WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.origem NOT IN ('A', 'T'))";
 
@@ -645,6 +670,186 @@ const char* const kSqlItemNota = R"(
 const char* const kSqlExcluiTributacaoEntrada = R"(
     CALL tulva_mat_pkg_tributacao_entrada.exclui_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric),
                                                             CAST(:TIPO_IMPOSTO AS numeric)))";
+
+// The physical reception's detail per component of the note's composed products: one row per
+// component under the note's material it belongs to (its product's composition), with what the
+// note's composed items brought of it, what the reception of the note's number and series
+// received, with what came back in the lots of its return bulletins' items, what the orders its
+// return bulletins had invoiced again (bulletins of no physical reception), what the notes
+// complementing it brought, what its return notes gave back and the stock adjustments made on it,
+// in and out; weights only for components kept in KG.
+const char* const kSqlDivergenciaRecepcaoFisicaDet = R"(
+    WITH nota AS (
+           SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie FROM tulva_mat.nota_entrada n
+            WHERE n.sequencial_nota_entrada = CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)),
+         componentes AS (
+           SELECT DISTINCT i.codigo_material AS codigo_material_pai, pc.sequencial_produto, pc.codigo_material
+             FROM nota
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.produto pp ON pp.codigo_material = i.codigo_material
+             JOIN tulva_ven.composicao c ON c.sequencial_produto = pp.sequencial_produto
+             JOIN tulva_ven.produto pc ON pc.sequencial_produto = c.sequencial_produto_filho),
+         medidas (codigo_material_pai, codigo_material, qtde_nota, qtde_recepcao, peso_recepcao, qtde_refaturamento,
+                  qtde_complemento, qtde_devolucao, qtde_ajuste_entrada, qtde_ajuste_saida) AS (
+           SELECT i.codigo_material, ic.codigo_material, ic.quantidade, 0, 0, 0, 0, 0, 0, 0
+             FROM nota
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, r.quantidade, r.peso, 0, 0, 0, 0, 0
+             FROM nota
+             JOIN tulva_ven.recepcao_produto p
+               ON p.codigo_empresa = nota.codigo_empresa AND p.nota_entrada = nota.nota_entrada AND p.serie = nota.serie
+             JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
+             JOIN componentes co ON co.sequencial_produto = r.sequencial_produto
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, l.quantidade, l.peso, 0, 0, 0, 0, 0
+             FROM nota
+             JOIN tulva_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+             JOIN tulva_ven.item_lote_devolucao l ON l.sequencial_item_pedido = bi.sequencial_item_pedido
+             JOIN componentes co ON co.sequencial_produto = l.sequencial_produto
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, ip.quantidade, 0, 0, 0, 0
+             FROM nota
+             JOIN tulva_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_ven.boletim_pedido_refaturado bp ON bp.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+             JOIN tulva_ven.item_pedido ip ON ip.sequencial_pedido = bp.sequencial_pedido
+             JOIN componentes co ON co.sequencial_produto = ip.sequencial_produto
+            WHERE COALESCE(b.refaturamento, 0) = 1 AND COALESCE(b.recepcao_fisica, 0) = 0
+           UNION ALL
+           SELECT i.codigo_material, ic.codigo_material, 0, 0, 0, 0, ic.quantidade, 0, 0, 0
+             FROM nota
+             JOIN tulva_mat.nota_entrada c
+               ON c.codigo_empresa = nota.codigo_empresa AND c.nota_complemento = nota.nota_entrada
+              AND COALESCE(c.serie_complemento, '') = COALESCE(nota.serie, '')
+              AND c.sequencial_nota_entrada <> nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = c.sequencial_nota_entrada
+             JOIN tulva_mat.item_entrada_composto ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
+            WHERE EXISTS (SELECT 1 FROM tulva_mat.item_entrada x
+                           WHERE x.sequencial_nota_entrada = nota.sequencial_nota_entrada AND x.codigo_material = i.codigo_material)
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, d.quantidade, 0, 0
+             FROM nota
+             JOIN tulva_mat.entrada_nota_devolucao e ON e.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN tulva_mat.item_nota_devolucao d ON d.sequencial_nota_devolucao = e.sequencial_nota_devolucao
+             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = d.codigo_material
+           UNION ALL
+           SELECT co.codigo_material_pai, co.codigo_material, 0, 0, 0, 0, 0, 0,
+                  CASE WHEN a.tipo_ajuste = 'E' THEN a.quantidade ELSE 0 END, CASE WHEN a.tipo_ajuste = 'S' THEN a.quantidade ELSE 0 END
+             FROM nota
+             JOIN tulva_mat.conta_corrente_estoque_ajuste a ON a.sequencial_nota_entrada = nota.sequencial_nota_entrada
+             JOIN (SELECT DISTINCT codigo_material_pai, codigo_material FROM componentes) co ON co.codigo_material = a.codigo_material)
+    SELECT /*PRG #1754*/ m.codigo_material_pai, m.codigo_material,
+           COALESCE((SELECT min(p.descricao) FROM tulva_ven.produto p WHERE p.codigo_material = m.codigo_material), mt.nome)
+             AS descricao_produto,
+           mt.unidade_estoque AS unidade,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_nota, 0) ELSE 0 END) AS peso_nota,
+           sum(COALESCE(m.qtde_nota, 0)) AS qtde_nota,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.peso_recepcao, 0) ELSE 0 END) AS peso_recepcao,
+           sum(COALESCE(m.qtde_recepcao, 0)) AS qtde_recepcao,
+           0::numeric AS peso_refaturamento, sum(COALESCE(m.qtde_refaturamento, 0)) AS qtde_refaturamento,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_complemento, 0) ELSE 0 END) AS peso_complemento,
+           sum(COALESCE(m.qtde_complemento, 0)) AS qtde_complemento,
+           sum(CASE WHEN mt.unidade_estoque = 'KG' THEN COALESCE(m.qtde_devolucao, 0) ELSE 0 END) AS peso_devolucao,
+           sum(COALESCE(m.qtde_devolucao, 0)) AS qtde_devolucao,
+           sum(COALESCE(m.qtde_ajuste_entrada, 0)) AS qtde_ajuste_entrada, sum(COALESCE(m.qtde_ajuste_saida, 0)) AS qtde_ajuste_saida
+      FROM medidas m
+      LEFT JOIN tulva_mat.material mt ON mt.codigo_material = m.codigo_material
+     WHERE m.codigo_material_pai IS NOT NULL
+     GROUP BY m.codigo_material_pai, m.codigo_material, mt.nome, mt.unidade_estoque
+     ORDER BY m.codigo_material_pai, m.codigo_material)";
+
+// The note's items of a CFOP and ICMS situation, counted.
+const char* const kSqlVerificaItem = R"(
+    SELECT /*PRG #1754*/ count(*) AS quantidade FROM tulva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND i.codigo_natureza_operacao = CAST(:codigo_natureza_operacao AS numeric)
+       AND i.situacao_tributaria_icms = CAST(:situacao_tributaria_icms AS text))";
+
+// The stock rooms the physical reception of a note (by company, supplier, number and series) put
+// the note's materials into, with the note's number, series and issue date for the message.
+const char* const kSqlValidaNotaAlmoxarifado = R"(
+    SELECT /*PRG #1754*/ i.codigo_material, r.codigo_almoxarifado AS almoxarifado_recepcao, a.descricao AS nome_almoxarifado,
+           n.nota_entrada, n.serie, n.data_emissao
+      FROM tulva_mat.nota_entrada n
+      JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+      JOIN tulva_ven.recepcao_produto p ON p.codigo_empresa = n.codigo_empresa AND p.nota_entrada = n.nota_entrada AND p.serie = n.serie
+      JOIN tulva_ven.item_recepcao_produto r ON r.id_recepcao_produto = p.id_recepcao_produto
+      JOIN tulva_ven.produto pr ON pr.sequencial_produto = r.sequencial_produto AND pr.codigo_material = i.codigo_material
+      LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = r.codigo_almoxarifado
+     WHERE n.codigo_empresa = :CODIGO_EMPRESA AND n.codigo_fornecedor = :ENTIDADE AND n.nota_entrada = :NOTA_ENTRADA
+       AND n.serie = CAST(:SERIE AS text)
+     ORDER BY i.sequencial_item_entrada, r.id_item_recepcao_produto)";
+
+// The payables of the note's withheld taxes, in one statement: one per tax line of a type withheld
+// at source that makes a payable and that the company configured (its creditor and species), for
+// the amount withheld, due on the configured day of the month after the entry (the month's last
+// day when it has fewer), numbered as the note, of the entry notes ("M") and tied to its tax line. A
+// line that already has its payable, or withheld nothing, makes none.
+const char* const kSqlGeraTitPagarImpostoRetido = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.titulo_pagar
+           (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, sequencial_especie_titulo, data_emissao,
+            data_vencimento_original, data_vencimento, valor, numero_titulo, numero_titulo_banco, sequencial_nota_entrada,
+            sequencial_tributacao_entrada, origem, codigo_indice, multa, mora_diaria, desconto, valor_pago, abatimento, despesas,
+            desconto_diario, juros_multa, juros_mora)
+    SELECT nextval('tulva_fin.sq_titulo_pagar'), x.codigo_empresa, CAST(:CODIGO_EMPRESA_LOCAL AS numeric), x.codigo_fornecedor,
+           x.sequencial_especie_titulo, x.data_entrada, x.vencimento, x.vencimento, x.imposto_creditado, x.nota_entrada, '.',
+           x.sequencial_nota_entrada, x.sequencial_tributacao_entrada, 'M', x.codigo_indice, 0, 0, 0, 0, 0, 0, 0, 0, 0
+      FROM (SELECT n.codigo_empresa, n.data_entrada, n.nota_entrada::text AS nota_entrada, n.sequencial_nota_entrada,
+                   n.codigo_indice, t.sequencial_tributacao_entrada, t.imposto_creditado, c.codigo_fornecedor,
+                   c.sequencial_especie_titulo,
+                   date_trunc('month', n.data_entrada) + interval '1 month'
+                     + (LEAST(COALESCE(c.dia_vencimento, 1),
+                              extract(day FROM date_trunc('month', n.data_entrada) + interval '2 month' - interval '1 day')) - 1)
+                       * interval '1 day' AS vencimento
+              FROM tulva_mat.tributacao_entrada t
+              JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+              JOIN tulva_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto
+              JOIN tulva_fis.tipo_imposto_titulo c ON c.codigo_tipo_imposto = t.codigo_tipo_imposto AND c.codigo_empresa = n.codigo_empresa
+             WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+               AND COALESCE(i.retencao_fonte, 0) = 1 AND COALESCE(i.gera_titulo_pagar, 0) = 1
+               AND COALESCE(t.imposto_creditado, 0) > 0
+               AND NOT EXISTS (SELECT 1 FROM tulva_fin.titulo_pagar e
+                                WHERE e.sequencial_tributacao_entrada = t.sequencial_tributacao_entrada)) x)";
+
+// The cost split of the note's withheld-tax payables, in one statement: each payable not yet
+// split takes the note's financial distribution in its proportions, in cents, the last part
+// taking what rounding left, so the parts sum to the payable's value. A note without distribution
+// splits nothing.
+const char* const kSqlGeraCustoTituloPagarImpostoRetido = R"(
+    INSERT /*PRG #1754*/ INTO tulva_fin.custo_titulo_pagar
+           (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, origem)
+    SELECT nextval('tulva_fin.sq_custo_titulo_pagar'), y.sequencial_titulo_pagar, y.codigo_empenho, y.codigo_objeto_custo,
+           CASE WHEN y.ordem = y.partes THEN y.valor_titulo - y.anteriores ELSE y.parte END, 'A'
+      FROM (SELECT x.*, COALESCE(sum(x.parte) OVER (PARTITION BY x.sequencial_titulo_pagar ORDER BY x.id_nota_entrada_custo
+                                                    ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS anteriores
+              FROM (SELECT t.sequencial_titulo_pagar, t.valor AS valor_titulo, c.id_nota_entrada_custo, c.codigo_empenho,
+                           c.codigo_objeto_custo,
+                           round(t.valor * c.valor / sum(c.valor) OVER (PARTITION BY t.sequencial_titulo_pagar), 2) AS parte,
+                           row_number() OVER (PARTITION BY t.sequencial_titulo_pagar ORDER BY c.id_nota_entrada_custo) AS ordem,
+                           count(*) OVER (PARTITION BY t.sequencial_titulo_pagar) AS partes
+                      FROM tulva_fin.titulo_pagar t
+                      JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = t.sequencial_nota_entrada
+                     WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada AND t.sequencial_tributacao_entrada IS NOT NULL
+                       AND c.valor > 0
+                       AND NOT EXISTS (SELECT 1 FROM tulva_fin.custo_titulo_pagar k
+                                        WHERE k.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) x) y)";
+
+// The note's situation written, inside the caller's transaction.
+const char* const kSqlUpdateSituacao = R"(
+    UPDATE /*PRG #1754*/ tulva_mat.nota_entrada SET situacao = CAST(:situacao AS text)
+     WHERE sequencial_nota_entrada = :sequencial_nota_entrada)";
+
+// The database's routines of the tax lines and the titles: a CFOP's automatic tax lines made
+// again from its items, the items' ICMS computed again, the number of the note's next payable.
+const char* const kSqlGeraTributacaoEntrada = R"(
+    CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao(CAST(:NOTA_ENTRADA AS numeric), CAST(:NATUREZA_OPERACAO AS numeric)))";
+const char* const kSqlCalculoIcms = R"(
+    CALL tulva_mat_pkg_nota_entrada.calculoicms(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric)))";
+const char* const kSqlComplementoTitulo = R"(
+    SELECT tulva_fin.complemento_titulo(CAST(:P_SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:P_COMPLEMENTO_TITULO AS numeric),
+                                        CAST(:p_numero_complemento AS text)) AS p_complemento_titulo_numero)";
 
 // The supplier's budget commitment.
 const char* const kSqlEmpenho = R"(
@@ -827,6 +1032,28 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_InsereNotasRomaneioRef = Consulta(ui, "Q_InsereNotasRomaneioRef", kSqlInsereNotasRomaneioRef);
     Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
     SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
+    Q_DivergenciaRecepcaoFisicaDet = Consulta(ui, "Q_DivergenciaRecepcaoFisicaDet", kSqlDivergenciaRecepcaoFisicaDet);
+    // The detail shows the components of the material the reception's list is on, and follows it.
+    Q_DivergenciaRecepcaoFisicaDet->onFilterRecord = [this](platform::Dataset& d, bool& aceita) {
+        const platform::Query& m = *Q_DivergenciaRecepcaoFisica;
+        aceita = m.active() && !m.isEmpty() && !d.field(u"CODIGO_MATERIAL_PAI"_s).isNull()
+                 && d.field(u"CODIGO_MATERIAL_PAI"_s).asFloat() == m.field(u"CODIGO_MATERIAL"_s).asFloat();
+    };
+    Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
+    Q_DivergenciaRecepcaoFisica->afterScroll = [this](platform::Dataset&) {
+        if (!Q_DivergenciaRecepcaoFisicaDet->active()) return;
+        Q_DivergenciaRecepcaoFisicaDet->setFiltered(false);
+        Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
+    };
+    Q_VerificaItem = Consulta(ui, "Q_VerificaItem", kSqlVerificaItem);
+    Q_ValidaNotaAlmoxarifado = Consulta(ui, "Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
+    Q_GeraTitPagarImpostoRetido = Consulta(ui, "Q_GeraTitPagarImpostoRetido", kSqlGeraTitPagarImpostoRetido);
+    Q_GeraCustoTituloPagarImpostoRetido =
+        Consulta(ui, "Q_GeraCustoTituloPagarImpostoRetido", kSqlGeraCustoTituloPagarImpostoRetido);
+    Q_Update_Situacao = Consulta(ui, "Q_Update_Situacao", kSqlUpdateSituacao);
+    SP_Gera_Tributacao_Entrada = Consulta(ui, "SP_Gera_Tributacao_Entrada", kSqlGeraTributacaoEntrada);
+    SP_CalculoIcms = Consulta(ui, "SP_CalculoIcms", kSqlCalculoIcms);
+    SP_ComplementoTitulo = Consulta(ui, "SP_ComplementoTitulo", kSqlComplementoTitulo);
     Q_Parametros = Consulta(ui, "Q_Parametros", kSqlParametros);
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
@@ -859,6 +1086,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_DivergenciaCompra = ui.source(u"DS_DivergenciaCompra"_s, Q_DivergenciaCompra);
     DS_ItensOcorencias = ui.source(u"DS_ItensOcorencias"_s, Q_ItensOcorencias);
     ds_DivergenciaRecepcaoFisica = ui.source(u"ds_DivergenciaRecepcaoFisica"_s, Q_DivergenciaRecepcaoFisica);
+    ds_DivergenciaRecepcaoFisicaDet = ui.source(u"ds_DivergenciaRecepcaoFisicaDet"_s, Q_DivergenciaRecepcaoFisicaDet);
     dsWorkflow = ui.source(u"dsWorkflow"_s, qryWorkflow);
     DS_ItensOrdemCompra = ui.source(u"DS_ItensOrdemCompra"_s, Q_ItensOrdemCompra);
     DSQ_Empenho = ui.source(u"DSQ_Empenho"_s, Q_Empenho);
@@ -1167,6 +1395,21 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                         {u"DIFERENCA_PESO"_s, u"Diferença Peso"_s, 100},
                                         {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80}},
                                        grow());
+    // The components of the current material, under it, without a header of their own.
+    view_RecepcaoFisicaDet = divNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
+                                          {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
+                                           {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
+                                           {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},
+                                           {u"QTDE_COMPLEMENTO"_s, u"Qtde Complemento"_s, 90},
+                                           {u"QTDE_DEVOLUCAO"_s, u"Qtde Devolução"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
+                                           {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
+                                           {u"PESO_REFATURAMENTO"_s, u"Peso Refaturamento"_s, 100},
+                                           {u"PESO_COMPLEMENTO"_s, u"Peso Complemento"_s, 100},
+                                           {u"PESO_DEVOLUCAO"_s, u"Peso Devolução"_s, 100},
+                                           {u"QTDE_AJUSTE_ENTRADA"_s, u"Ajuste Entrada"_s, 90},
+                                           {u"QTDE_AJUSTE_SAIDA"_s, u"Ajuste Saída"_s, 90}},
+                                          grow());
+    view_RecepcaoFisicaDet->horizontalHeader()->hide();
     platform::Area divCompra =
         conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
     cxGridDBTableView1 = divCompra.grid(u"cxGridDBTableView1"_s, DS_DivergenciaCompra,
@@ -1379,6 +1622,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO", "QTDE_NF_COMPLEMENTO",
                           "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC", "AJUSTE_ENTRADA_PC"})
         Q_DivergenciaRecepcaoFisica->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    Q_DivergenciaRecepcaoFisicaDet->close();
+    Q_DivergenciaRecepcaoFisicaDet->bind(u"P_SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    for (const char* c : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO", "PESO_COMPLEMENTO",
+                          "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"})
+        Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.000"_s;
+    for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
+        Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
+    Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
     qryWorkflow->close();
     qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     Q_ModalidadeFrete->close();
@@ -1979,6 +2230,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
         Q_Item_Entrada->close();
         Q_Compra->close();
         Q_DivergenciaRecepcaoFisica->close();
+        Q_DivergenciaRecepcaoFisicaDet->close();
         TimerSefaz->stop();
         platform::Query& n = nota();
         // What the closing left in edit the base discards once the window is gone; it goes first.

@@ -136,6 +136,7 @@ public:
     platform::Query* Q_DivergenciaCompra = nullptr;         // taken by an occurrence not yet resolved
     platform::Query* Q_ItensOcorencias = nullptr;           // the items of the resolved occurrences
     platform::Query* Q_DivergenciaRecepcaoFisica = nullptr; // per material, PPL_DIVERGENCIA_NOTA
+    platform::Query* Q_DivergenciaRecepcaoFisicaDet = nullptr; // per component under its material (CODIGO_MATERIAL_PAI)
     platform::Query* qryWorkflow = nullptr;                 // the settlement requests, latest first
     platform::Query* Q_ParametrosFinanceiro = nullptr;      // data_entrada, codigo_empresa
     platform::Query* Q_ModalidadeTransporte = nullptr;      // sequencial_categoria_entrada
@@ -159,6 +160,14 @@ public:
     platform::Query* Q_InsereNotasRomaneioRef = nullptr;      // execSql: one related outgoing note of a romaneio
     platform::Query* Q_ItemNota = nullptr;                    // sequencial_nota_entrada, DESCONTO_NOTA, TOTAL_PRODUTOS
     platform::Query* SP_Exclui_Tributacao_Entrada = nullptr;  // execSql: NOTA_ENTRADA, NATUREZA_OPERACAO, TIPO_IMPOSTO
+    platform::Query* Q_VerificaItem = nullptr;                // sequencial_nota_entrada, codigo_natureza_operacao, situacao_tributaria_icms
+    platform::Query* Q_ValidaNotaAlmoxarifado = nullptr;      // CODIGO_EMPRESA, ENTIDADE, NOTA_ENTRADA, SERIE: the reception's stock rooms
+    platform::Query* Q_GeraTitPagarImpostoRetido = nullptr;   // execSql: sequencial_nota_entrada, CODIGO_EMPRESA_LOCAL
+    platform::Query* Q_GeraCustoTituloPagarImpostoRetido = nullptr; // execSql: sequencial_nota_entrada
+    platform::Query* Q_Update_Situacao = nullptr;             // execSql: sequencial_nota_entrada, situacao
+    platform::Query* SP_Gera_Tributacao_Entrada = nullptr;    // execSql: NOTA_ENTRADA, NATUREZA_OPERACAO
+    platform::Query* SP_CalculoIcms = nullptr;                // execSql: P_SEQUENCIAL_NOTA_ENTRADA
+    platform::Query* SP_ComplementoTitulo = nullptr;          // P_SEQUENCIAL_NOTA_ENTRADA, P_COMPLEMENTO_TITULO, p_numero_complemento
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_ModalidadeFrete = nullptr;
     platform::Query* Q_UF = nullptr;
@@ -186,6 +195,7 @@ public:
     platform::DataSource* DS_DivergenciaCompra = nullptr;
     platform::DataSource* DS_ItensOcorencias = nullptr;
     platform::DataSource* ds_DivergenciaRecepcaoFisica = nullptr;
+    platform::DataSource* ds_DivergenciaRecepcaoFisicaDet = nullptr;
     platform::DataSource* dsWorkflow = nullptr;
     platform::DataSource* DS_ItensOrdemCompra = nullptr;
     platform::DataSource* DSQ_Empenho = nullptr;
@@ -321,6 +331,7 @@ public:
     platform::DBGrid* view_Anexos = nullptr;
     platform::DBGrid* view_Conferencia = nullptr;
     platform::DBGrid* view_RecepcaoFisica = nullptr;
+    platform::DBGrid* view_RecepcaoFisicaDet = nullptr; // the current material's components
     platform::DBGrid* cxGridDBTableView1 = nullptr; // the purchase divergences
     platform::DBGrid* view_ItensOcorrencias = nullptr;
     QPushButton* b_baixar = nullptr;

@@ -23,6 +23,10 @@ RespostaCartao IntegracoesIndisponiveis::ConsultarPagamentoCheckoutOrderNumber(c
 }
 
 RespostaCartao IntegracoesIndisponiveis::CapturarTransacao(const QString&) { return {{}, TextoIndisponivel(kCartao)}; }
+RespostaCartao IntegracoesIndisponiveis::CriarLinkPagamento(const QString&) { return {{}, TextoIndisponivel(kCartao)}; }
+RespostaCartao IntegracoesIndisponiveis::ExcluirLinkPagamento(const QString&) { return {{}, TextoIndisponivel(kCartao)}; }
+RespostaCartao IntegracoesIndisponiveis::ConsultarPagamentoIDLink(const QString&) { return {{}, TextoIndisponivel(kCartao)}; }
+RespostaCartao IntegracoesIndisponiveis::CancelarTransacao(const QString&) { return {{}, TextoIndisponivel(kCartao)}; }
 
 RespostaMonitoramento IntegracoesIndisponiveis::EnviaViagemMonitoramento(qint64, int, int)
 {

@@ -41,6 +41,12 @@ public:
     // pre-authorised transaction; the order key as text.
     virtual RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) = 0;
     virtual RespostaCartao CapturarTransacao(const QString& pedido) = 0;
+    // The order's payment link: created, deleted, and the payment made through it queried; the
+    // link's transaction cancelled. The order key as text.
+    virtual RespostaCartao CriarLinkPagamento(const QString& pedido) = 0;
+    virtual RespostaCartao ExcluirLinkPagamento(const QString& pedido) = 0;
+    virtual RespostaCartao ConsultarPagamentoIDLink(const QString& pedido) = 0;
+    virtual RespostaCartao CancelarTransacao(const QString& pedido) = 0;
 
     // Trip monitoring: the load sent as a trip (flag 1 records the protocol on the romaneio), and
     // the trip of that protocol cancelled.
@@ -69,6 +75,10 @@ class IntegracoesIndisponiveis final : public Integracoes {
 public:
     RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) override;
     RespostaCartao CapturarTransacao(const QString& pedido) override;
+    RespostaCartao CriarLinkPagamento(const QString& pedido) override;
+    RespostaCartao ExcluirLinkPagamento(const QString& pedido) override;
+    RespostaCartao ConsultarPagamentoIDLink(const QString& pedido) override;
+    RespostaCartao CancelarTransacao(const QString& pedido) override;
     RespostaMonitoramento EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag) override;
     RespostaMonitoramento CancelaViagemMonitoramento(qint64 protocolo, qint64 romaneio, int empresa) override;
     void EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa) override;

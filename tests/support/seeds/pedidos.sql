@@ -6,8 +6,9 @@
 -- agent 861's entity, agent type "S"); agents 861 and 862; regions 861 (sector 861, the login's)
 -- and 862; sales team 861 (code 86: the login sees only his own orders of it, VENDEDOR_86 all);
 -- customers in a network, 8611 (the head office, with a delivery place and charge species 861),
--- 8612 (a person of region 862) and 8613 (a branch of 8611); categories 861 and 862 (needs
--- approval); price table 861 (number 86) with products 8601 (boxes weighed in KG, 2,5 kg net),
+-- 8612 (a person of region 862) and 8613 (a branch of 8611), their postal codes in cities with
+-- their IBGE codes (8602, 8603; city 8601 of the delivery place has none); categories 861 (the
+-- agent 861's) and 862 (needs approval); price table 861 (number 86) with products 8601 (boxes weighed in KG, 2,5 kg net),
 -- 8602 (by weight) and 8603 (packs, 0,5 kg; the table of type "UN", any condition); conditions 861
 -- (code 86, one instalment) and 862 (code 87, 30 days), both allowed to the customers' situation
 -- 861 ("NORMAL 86") in every company; charge species 861 (carteira,
@@ -64,18 +65,22 @@ INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, nome
                                bairro, cidade, uf, cep, codigo_entidade, id_entidade, sequencial_regiao_venda, cgc_matriz,
                                tipo_limite_pedido, sequencial_situacao_cliente) VALUES
   (8611, 'MERCADO CENTRAL 86 LTDA', 'MERCADO CENTRAL', 'MERCADO CENTRAL', 'J', '11.222.333/0001-81', 'Av. Afonso Pena', '100',
-   'Centro', 'Campo Grande', 'MS', '79002-000', 8661, 8661, 861, '11.222.333/0001-81', 'P', 861),
-  (8612, 'JOAO DA SILVA', 'JOAO', 'JOAO', 'F', '123.456.789-09', 'Rua das Flores', '7', 'Jardim', 'Dourados', 'MS', '79800-100',
+   'Centro', 'Campo Grande', 'MS', '79002-010', 8661, 8661, 861, '11.222.333/0001-81', 'P', 861),
+  (8612, 'JOAO DA SILVA', 'JOAO', 'JOAO', 'F', '123.456.789-09', 'Rua das Flores', '7', 'Jardim', 'Dourados', 'MS', '79800-110',
    8662, 8662, 862, NULL, 'D', 861),
   (8613, 'MERCADO CENTRAL FILIAL 86', 'MERCADO FILIAL', 'MERCADO FILIAL', 'J', '11.222.333/0002-62', 'Rua 14 de Julho', '900',
-   'Centro', 'Campo Grande', 'MS', '79002-100', 8663, 8663, 861, '11.222.333/0001-81', 'P', 861);
+   'Centro', 'Campo Grande', 'MS', '79002-110', 8663, 8663, 861, '11.222.333/0001-81', 'P', 861);
 INSERT INTO tulva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (8611, 861), (8612, 861), (8613, 861);
 INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (8601, 'Campo Grande', 'MS');
+INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) VALUES
+  (8602, 'Campo Grande', 'MS', 5002704), (8603, 'Dourados', 'MS', 5003702);
+INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79002-010', 8602), ('79002-110', 8602), ('79800-110', 8603);
 INSERT INTO tulva_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_cidade, cep)
 VALUES (8611, 8611, 'Rua do Depósito', '50', 'Industrial', 8601, '79100-000');
 
 INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, necessita_aprovacao) VALUES
   (861, 'VENDA 86', 'N'), (862, 'VENDA COM APROVACAO 86', 'S');
+INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, "default") VALUES (861, 861, 0);
 INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida,
                                     tipo_preco)
 VALUES (861, 86, 'TABELA 86', 1, 0, 'UN');

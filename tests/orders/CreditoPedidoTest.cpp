@@ -1,0 +1,243 @@
+// The customer's credit through the order detail, headless on real rows (seed `pedidos`): the
+// live and replicated figures, the history refresh's three failing attempts, the save's credit
+// and per-order refusals, two sessions spending the same customer's credit at once, and the
+// refresh button's questions.
+#include "PedidosSupport.h"
+
+#include "frame/Recusa.h"
+#include "frame/Sessao.h"
+#include "support/TestDatabase.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace tulva;
+using tulva::orders::TF_DigitacaoPedidoDetalhe;
+using tulva::test::Pedidos;
+
+namespace {
+
+double numero(platform::Query& q, const char* campo) { return q.field(campo).asFloat(); }
+
+// The seed's orders of customer 8611 not invoiced nor cancelled, by the credit's item value: 8601
+// 1.050,00, 8602 220,00, 8603 225,00, 8604 462,00 (its shipped boxes by their weight), 8605 108,00
+// (18 packs shipped), 8608 120,00, 8601 30,00, 8610 20,00, 8612 10,00, 8613 1.000,00, 8614 510,00.
+constexpr double kPendentes8611 = 1050 + 220 + 225 + 462 + 108 + 120 + 30 + 20 + 10 + 1000 + 510;
+
+// Live figures: the limit with the category's tolerance, the open title (not the settled one) and
+// the open cheque as debt, the pending orders, what is left; the head office's per-order limit.
+TEST_F(Pedidos, TheLiveFiguresCountOpenTitlesChequesPendingOrdersAndTheTolerance)
+{
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 5000, limite_pedido = 0 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_ven.categoria_pedido SET tolerancia = 10 WHERE sequencial_categoria_pedido = 861");
+    executa("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,"
+            " data_baixa) VALUES (-1, 1, 'T-1', 8611, 700, NULL), (-2, 1, 'T-2', 8611, 300, '2026-01-10')");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.AtualizaSituacaoCredito();
+        platform::Query& c = *w.Q_Credito_Cliente;
+        ASSERT_TRUE(c.active());
+        EXPECT_EQ(numero(c, "VALOR_CREDITO_TOTAL"), 5000);
+        EXPECT_EQ(numero(c, "VALOR_TOLERANCIA_CTG"), 500);
+        EXPECT_EQ(numero(c, "VALOR_DEBITO_FINANCEIRO"), 700) << "the settled title owes nothing";
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_PEDIDOS_PENDENTES"), kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), 700 + kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 + 500 - 700 - kPendentes8611);
+        EXPECT_EQ(c.field("SITUACAO_ATUALIZACAO").asInteger(), 1);
+        EXPECT_EQ(c.field("VENCIMENTOS").asString(), "") << "no delivery date";
+        EXPECT_EQ(c.field("DESCRICAO_SITUACAO").asString(), "NORMAL 86");
+        // The branch 8613 reads its head office's per-order limit.
+        executa("UPDATE tulva_fin.cliente SET limite_pedido = 500 WHERE codigo_cliente = 8611");
+        w.MainTable->field("CODIGO_CLIENTE").setValue(8613);
+        w.AtualizaSituacaoCredito();
+        EXPECT_EQ(numero(c, "VALOR_LIMITE_PEDIDO"), 0);
+        EXPECT_EQ(numero(c, "VALOR_LIMITE_PEDIDO_REDE"), 500);
+        EXPECT_TRUE(w.UltrapassouLimitePedido(0)) << "1.050,00 above the network's 500,00";
+    });
+}
+
+// Replicated figures: three failing refreshes pause three times and show the missing history in
+// its defaults; a refresh that works writes the history the figures then read, only once until
+// the flag is cleared.
+TEST_F(Pedidos, TheReplicatedHistoryIsRefreshedInThreeAttemptsAndReadAsWritten)
+{
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 5000 WHERE codigo_cliente = 8611");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        int pausas = 0;
+        w.pausa = [&](int ms) {
+            EXPECT_EQ(ms, 1000);
+            ++pausas;
+        };
+        w.vUtilizaLimiteCreditoRpl = 1;
+        w.vExecutouAtualizacaoLimiteCredCliente = false;
+        executa("SELECT set_config('tulva.falha_atualiza_hist_credito', 'S', false)");
+        w.AtualizaSituacaoCredito();
+        executa("SELECT set_config('tulva.falha_atualiza_hist_credito', '', false)");
+        EXPECT_EQ(pausas, 3);
+        platform::Query& c = *w.Q_Credito_Cliente;
+        ASSERT_TRUE(c.active());
+        EXPECT_EQ(c.field("OBSERVACAO_ATUALIZACAO").asString(), "LIMITE DESATUALIZADO!!!");
+        EXPECT_EQ(c.field("SITUACAO_ATUALIZACAO").asInteger(), 0);
+        EXPECT_EQ(numero(c, "VALOR_DISPONIVEL"), 0);
+        EXPECT_TRUE(w.vExecutouAtualizacaoLimiteCredCliente);
+        w.AtualizaSituacaoCredito();
+        EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.historico_limite_credito_rpl").toInt(), 0) << "no second run";
+        w.vExecutouAtualizacaoLimiteCredCliente = false;
+        w.AtualizaSituacaoCredito();
+        EXPECT_EQ(pausas, 3);
+        EXPECT_EQ(c.field("SITUACAO_ATUALIZACAO").asInteger(), 1);
+        EXPECT_TRUE(c.field("OBSERVACAO_ATUALIZACAO").asString().startsWith("Atualizado em "));
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 - kPendentes8611);
+        // This order's items left out by the product's own unit: its boxes (CX) by the box, 300,00,
+        // and its 20 kg, 300,00.
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), kPendentes8611 - 600) << "this order's items left out";
+    });
+}
+
+// The save consults the credit limit on a changed value and the per-order limit always; their
+// refusals come titled, after the save's rollback.
+TEST_F(Pedidos, TheSaveRefusesAnOrderAboveTheCreditOrThePerOrderLimit)
+{
+    executa("UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861");
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 100, bloqueio_limite = 1 WHERE codigo_cliente = 8611");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        // Unchanged value, customer and category: the credit limit is not consulted.
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
+    }, true, QDialog::Accepted);
+    executa("UPDATE tulva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.MainTable->field("VALOR_TOTAL").setValue(1051);
+        w.B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_FALSE(ui.messages().isEmpty());
+        EXPECT_EQ(ui.messages().last().text.toStdString(), "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        EXPECT_EQ(ui.messages().last().title().toStdString(), ".:: Advertência ::.");
+        executa("UPDATE tulva_fin.cliente SET bloqueio_limite = 0, limite_pedido = 1000 WHERE codigo_cliente = 8611");
+        w.B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ultima(), "Valor do Pedido Ultrapassou o limite por pedido do Cliente !");
+        executa("UPDATE tulva_fin.especie_cobranca SET tipo = 'CT' WHERE id_especie_cobranca = 861");
+        w.MainTable->field("TIPO_ESPECIE_COBRANCA").setValue("CT");
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << "a card order passes both: " << ultima();
+    }, true, QDialog::Accepted);
+}
+
+// Two sessions spending one customer's credit at once: the other session holds the customer's
+// credit lock while its order worth 60% of the available credit is not committed; this session's
+// check waits for it and then reads the figures with that order counted, and refuses its own 60%.
+// The same for a network's day limit, locked on the head office.
+TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int cliente;   // whose credit the other session spends
+        int titular;   // the credit holder it locks
+        double valor;  // its order and this session's item
+        const char* mensagem;
+    };
+    // Available credit 10.000,00 for 8611 (limit above its pending orders): 6.000,00 each; day
+    // limit 2.000,00 of the network's head office 8611 for branch 8613: order 8601 (1.050,00) with
+    // 700,00 more fits alone, not beside the other session's 700,00.
+    const QString credito = QString("UPDATE tulva_fin.cliente SET limite_credito = %1, bloqueio_limite = 1 WHERE codigo_cliente = 8611;"
+                                    "UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861")
+                                .arg(10000 + kPendentes8611);
+    const Caso casos[] = {
+        {"credit limit", "", 8611, 8611, 6000, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        {"network day limit",
+         "UPDATE tulva_fin.cliente SET limite_pedido = 2000 WHERE codigo_cliente = 8611;"
+         "UPDATE tulva_fin.cliente SET tipo_limite_pedido = 'D', limite_pedido = 0 WHERE codigo_cliente = 8613",
+         8613, 8611, 700, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        for (const QString& sql : (credito + ";" + c.sql).split(';', Qt::SkipEmptyParts)) executa(sql);
+        executa(QString("UPDATE tulva_ven.pedido SET codigo_cliente = %1 WHERE sequencial_pedido = 8601").arg(c.cliente));
+        // The other session: its order of order 8601's day (committed by it) under the holder's lock.
+        auto outra = test::TestDatabase::instance().connect();
+        frame::PreparaSessao(*outra, 1);
+        std::atomic<bool> travou{false};
+        std::string falhou;
+        std::thread sessao([&] {
+          try {
+            outra->execute("BEGIN");
+            outra->execute("SELECT pg_advisory_xact_lock(86107, CAST(:t AS integer))", {{"t", c.titular}});
+            outra->execute("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao,"
+                           " situacao) VALUES (-86, -86, 1, :c, '2026-01-05', 'A')",
+                           {{"c", c.cliente}});
+            outra->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, tipo_unidade_medida, quantidade,"
+                           " valor_unitario, expedido, sequencial_produto) VALUES (-86, -86, 'P', 1, :v, 0, 8602)",
+                           {{"v", c.valor}});
+            travou = true;
+            // Committed once this session waits on the lock.
+            auto vigia = test::TestDatabase::instance().connect();
+            QTest::qWaitFor([&] {
+                return vigia->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted").toInt() > 0;
+            }, 30000);
+            outra->execute("COMMIT");
+          } catch (const std::exception& e) {
+            falhou = e.what();
+            travou = true;
+          }
+        });
+        QTest::qWaitFor([&] { return travou.load(); }, 30000);
+        std::optional<std::string> recusa;
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            executa("SAVEPOINT item");
+            try {
+                w.VerificaCreditoCliente(c.valor);
+            } catch (const frame::RecusaLevantada& r) {
+                recusa = r.recusa.texto.toStdString();
+            }
+            executa("ROLLBACK TO SAVEPOINT item");
+        });
+        sessao.join();
+        EXPECT_EQ(falhou, "");
+        EXPECT_EQ(recusa.value_or("passed"), c.mensagem);
+        outra->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = -86");
+        outra->execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = -86");
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The refresh button's questions: No does nothing; without a customer it is refused; a second
+// refresh of the same customer asks again and only Yes runs the procedure once more.
+TEST_F(Pedidos, TheRefreshButtonAsksBeforeEachRefreshAndNeedsACustomer)
+{
+    const auto historicos = [&] { return valor("SELECT count(*) FROM tulva_ven.historico_limite_credito_rpl").toInt(); };
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.vUtilizaLimiteCreditoRpl = 1;
+        w.vExecutouAtualizacaoLimiteCredCliente = false;
+        ui.answer(QMessageBox::No);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+        EXPECT_EQ(ui.messages().last().title().toStdString(), ".:: Atenção ::.");
+        EXPECT_EQ(historicos(), 0);
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(historicos(), 1);
+        EXPECT_TRUE(w.btnAtualizaLimiteCredito->isVisibleTo(&w));
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::No);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+        EXPECT_EQ(historicos(), 1) << "No keeps the figures as they were";
+        ui.answer(QMessageBox::Yes);
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(historicos(), 2);
+        w.MainTable->field("CODIGO_CLIENTE").setValue(QVariant());
+        ui.answer(QMessageBox::Yes);
+        w.btnAtualizaLimiteCreditoClick();
+        EXPECT_EQ(ultima(), "É necessário informar o cliente para poder atualizar a Situação !!");
+        EXPECT_EQ(ui.messages().last().title().toStdString(), ".:: Advertência ::.");
+        EXPECT_EQ(historicos(), 2);
+    });
+}
+
+} // namespace

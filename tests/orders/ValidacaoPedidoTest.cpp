@@ -1,0 +1,347 @@
+// The order's checks before a save through the detail, headless on real rows (seed `pedidos`):
+// each step's refusal with its message, icon and focus, the values a passing save completes, the
+// customer's SEFAZ situation against the emission server's stand-in with its rows kept when a
+// later step refuses, and the store-network rows kept by a refused save.
+#include "PedidosSupport.h"
+
+#include "../fiscal_docs/EmissaoSupport.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "orders/ValidacaoPedido.h"
+#include "frame/Sessao.h"
+
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace tulva;
+using tulva::orders::TF_DigitacaoPedidoDetalhe;
+using tulva::test::Pedidos;
+
+namespace {
+
+using Muda = std::function<void(TF_DigitacaoPedidoDetalhe&)>;
+
+void poe(TF_DigitacaoPedidoDetalhe& w, const char* nome, const QVariant& valor) { w.MainTable->field(nome).setValue(valor); }
+
+// The steps are one ordered table of named functions.
+TEST(ValidacaoPedido, TheStepsAreOneOrderedTableOfFortyThree)
+{
+    const auto& passos = orders::PassosValidacao();
+    ASSERT_EQ(passos.size(), 43u);
+    EXPECT_STREQ(passos[0].nome, "CategoriaAtiva");
+    EXPECT_STREQ(passos[24].nome, "LimiteCredito");
+    EXPECT_STREQ(passos[33].nome, "SituacaoSefaz");
+    EXPECT_STREQ(passos[38].nome, "DistribuicaoRede");
+    EXPECT_STREQ(passos[42].nome, "CobrancaFrete");
+}
+
+// Order 8601 changed and saved: every case is refused by its step, with the step's message, icon
+// and the control it focuses; the window stays open and nothing is written.
+TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
+{
+    const QString usuario = valor("SELECT tulva.usuario_banco()").toString();
+    // The ICMS groups: products 8601 and 8602 in groups 86 and 87, MS (50) covered for 862 by group 86 only.
+    const char* grupos = "INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+                         " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 50;"
+                         "UPDATE tulva_ven.produto SET sequencial_grupo_icms = 86 WHERE sequencial_produto = 8601;"
+                         "UPDATE tulva_ven.produto SET sequencial_grupo_icms = 87 WHERE sequencial_produto IN (8602, 8603);"
+                         "INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf)"
+                         " VALUES (862, 86, 50);"
+                         "INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante)"
+                         " VALUES (862, 861)";
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        Muda muda;
+        QString mensagem;
+        QMessageBox::Icon icone;
+        const char* foco;
+        int pedido = 8601;
+    };
+    const Caso casos[] = {
+        {"1 inactive category", "UPDATE tulva_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 862",
+         [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); }, "Atenção! Esta categoria está desativada!",
+         QMessageBox::Warning, "DBEdit3"},
+        {"3 ICMS groups of a changed category", grupos, [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); },
+         "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 862 e destino 50\\r"
+         "Grupo ICMS: 87\\rProdutos: \\r8602 CARNE MOIDA",
+         QMessageBox::Warning, ""},
+        {"5 customer's postal code", "UPDATE tulva_fin.cliente SET cep = NULL WHERE codigo_cliente = 8611", {},
+         "Verifique o detalhe do cliente no cadastro de entidade!\\rCEP do cliente não informado!", QMessageBox::Warning, ""},
+        {"5 postal code without city", "UPDATE tulva_fin.cep SET codigo_cidade = NULL WHERE cep = '79002-010'", {},
+         "Verifique o cadastro de CEP!\\rCidade não informada para o CEP do cliente!\\rCEP: 79002-010", QMessageBox::Warning, ""},
+        {"6 no region anywhere", "UPDATE tulva_fin.cliente SET sequencial_regiao_venda = NULL WHERE codigo_cliente = 8611",
+         [](auto& w) { poe(w, "SEQUENCIAL_REGIAO_VENDA", 0); },
+         " Este cliente não tem uma região de venda cadastrada.\\r Cadastre uma região para o cliente ou informe uma região \\r na tela de seleção de pedidos.",
+         QMessageBox::Information, ""},
+        {"7 reserved number without series", "", [](auto& w) {
+             w.pnlNumeroReservado->setVisible(true);
+             poe(w, "NUMERO_RESERVADO_NOTA", 400);
+             poe(w, "SERIE_RESERVADO_NOTA", QVariant());
+         },
+         "O Campo Número Nota  Fiscal Reservado foi preenchido e o campo série está vazio! Por Favor Verifique!", QMessageBox::Warning, ""},
+        {"8 region mode, unknown region", "", [](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "R";
+             poe(w, "SEQUENCIAL_REGIAO_VENDA", 869);
+         },
+         "Região de Venda não permitida para o usuário! ", QMessageBox::Critical, ""},
+        {"9 team mode without a team", "", [](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "E";
+             poe(w, "CODIGO_EQUIPE_VENDA", QVariant());
+         },
+         "Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", QMessageBox::Information, ""},
+        {"9 a team that is not the user's", "", [](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "E";
+             poe(w, "CODIGO_EQUIPE_VENDA", 87);
+         },
+         "O usuário \"" + usuario + "\" não possui permissão de cadastro de pedidos\\rna Equipe de Venda informada ou a equipe de venda"
+         " não existe.\\r\\rInforme uma Equipe de Venda válida!",
+         QMessageBox::Information, ""},
+        {"9 an agent outside the team", "", [](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "E";
+             poe(w, "CODIGO_EQUIPE_VENDA", 86);
+         },
+         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, ""},
+        {"11 blocked customer, the higher key of the latest date",
+         "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES"
+         " (-2, '2026-01-05 10:00', 'L', 8611), (-1, '2026-01-05 10:00', 'B', 8611), (-3, '2026-01-01', 'L', 8611)",
+         {}, "Não é possível realizar esta operação com um Cliente Bloqueado!", QMessageBox::Critical, ""},
+        {"12 not the agent's customer", "DELETE FROM tulva_fin.cliente_representante WHERE codigo_cliente = 8611", {},
+         "Esse Cliente não é deste Representante!", QMessageBox::Critical, ""},
+        {"14 blocked table",
+         "INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao) VALUES"
+         " (-1, 861, '2026-01-02', 'L'), (-2, 861, '2026-01-03', 'B')",
+         {}, "Não é possível realizar esta operação com uma Tabela Bloqueada!", QMessageBox::Critical, ""},
+        {"15 a table of nobody's while it may be chosen", "", [](auto& w) { w.B_TabelaPreco->setEnabled(true); },
+         "Essa Tabela de Preço não pertence a este Representante!", QMessageBox::Warning, ""},
+        {"17 condition not of the customer's situation", "DELETE FROM tulva_fin.condicao_situacao WHERE sequencial_condicao_pagamento = 861",
+         {}, "Esta Condição de Pagamento não é autorizada para este Cliente!", QMessageBox::Critical, ""},
+        {"19 condition not of the table", "UPDATE tulva_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 861", {},
+         "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", QMessageBox::Warning, ""},
+        {"20 species not the agent's", "DELETE FROM tulva_fin.especie_cobranca_repres WHERE id_especie_cobranca = 861",
+         [](auto& w) { w.especie_pagamento_cliente = 0; },
+         "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", QMessageBox::Critical, ""},
+        {"20 species not the customer's", "DELETE FROM tulva_fin.especie_cobranca_cliente WHERE id_especie_cobranca = 861",
+         [](auto& w) { w.especie_pagamento_cliente = 1; },
+         "Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de Pagamento!",
+         QMessageBox::Critical, "DBEdit11"},
+        {"21 species of the region", "INSERT INTO tulva_fin.regiao_especie_cobranca VALUES (861, 862)",
+         [](auto& w) { w.lista.vFiltro_digitacao_pedido = "R"; }, "Espécie de Cobrança não permitida para esta Região de Venda! ",
+         QMessageBox::Critical, ""},
+        {"21 agent outside the region", "", [](auto& w) { w.lista.vFiltro_digitacao_pedido = "R"; },
+         "Este agente não é permitido para a região do cliente!", QMessageBox::Information, ""},
+        {"22 category not the agent's", "DELETE FROM tulva_ven.categoria_pedido_representante", {},
+         "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
+        {"22 category mode outside 0 to 3", "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 7 WHERE codigo_empresa = 1", {},
+         "Parâmetro FILTRO_CATEGORIA_PEDIDO inválido: 7", QMessageBox::Critical, ""},
+        {"23 third-party return without its store",
+         "UPDATE tulva_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 861", {},
+         "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 8661 - MERCADO CENTRAL 86 LTDA",
+         QMessageBox::Critical, ""},
+        {"27 promotional discount above its maximum", "", [](auto& w) {
+             w.promocional_ate = 5;
+             poe(w, "DESCONTO_PROMOCIONAL", 5.01);
+         },
+         "O desconto promocional informado é maior que o desconto promocional máximo permitido.", QMessageBox::Critical, ""},
+        {"29 a section not the customer's", "INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (1, 8611)",
+         [](auto& w) { poe(w, "ID_SECAO_COMERCIAL", 2); }, "Seção inválida para o cliente informado !", QMessageBox::Critical, ""},
+        {"30 expired SUFRAMA",
+         "UPDATE tulva_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = 861;"
+         "UPDATE tulva_fin.cliente SET suframa = '123', data_validade_suframa = '2020-01-31 15:00' WHERE codigo_cliente = 8611",
+         {}, "A data de validade SUFRAMA deste cliente venceu dia 31/01/2020!\\r\\nAtualize o cadastro do Cliente ou escolha outra "
+             "Categoria de Pedido que não valide clientes suframa.",
+         QMessageBox::Critical, ""},
+        {"31 platform order already grouped",
+         "UPDATE tulva.config_tulva SET utiliza_pedido_plataforma = '1';"
+         "INSERT INTO tulva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (-1, 8601);"
+         "INSERT INTO tulva_ven.item_distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (-1, 8602)",
+         [](auto& w) { poe(w, "PEDIDO_PLATAFORMA", 1); },
+         "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", QMessageBox::Critical, ""},
+        {"33 indirect export to an unknown port",
+         "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 861",
+         [](auto& w) {
+             w.PageControl1->setTabVisible(w.PageControl1->indexOf(w.Tab_Exp), true);
+             poe(w, "SEQUENCIAL_PORTO", 869);
+         },
+         "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor verifique.",
+         QMessageBox::Warning, ""},
+        {"37 return note missing", "", [](auto& w) { w.pnlNotaDevolucao->setVisible(true); },
+         "Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!", QMessageBox::Critical,
+         "DBNotaDevolucao"},
+        {"40 delivery date of the export layouts", "UPDATE tulva_ven.parametros SET layout_exportacao_dados = 5 WHERE codigo_empresa = 1",
+         [](auto& w) { poe(w, "DATA_ENTREGA", QVariant()); }, "É necessário informar a data de entrega!", QMessageBox::Information,
+         "AdrockDBDateTimeEdit1"},
+        {"41 inactive customer", "UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8661", {},
+         "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", QMessageBox::Critical, ""},
+        {"42 inactive agent", "UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8651", {},
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", QMessageBox::Critical, ""},
+        {"43 freight charged on modality 1", "", [](auto& w) {
+             poe(w, "CODIGO_MODALIDADE_FRETE", 1);
+             poe(w, "COBRAR_FRETE_VENDA", 1);
+         },
+         "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ", QMessageBox::Critical, ""},
+    };
+    const QString filtro = lista().vFiltro_digitacao_pedido;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        for (const QString& comando : QString::fromUtf8(c.sql).split(u';', Qt::SkipEmptyParts)) executa(comando);
+        lista().Q_Parametros->close();
+        lista().Q_Parametros->open();
+        const QString antes = valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString();
+        alteraPedido(c.pedido, [&](TF_DigitacaoPedidoDetalhe& w) {
+            if (c.muda) c.muda(w);
+            const auto mensagens = ui.messages().size();
+            w.B_Grava->click();
+            EXPECT_TRUE(w.isVisible()) << "saved";
+            ASSERT_GT(ui.messages().size(), mensagens);
+            EXPECT_EQ(ui.messages().last().text.toStdString(), c.mensagem.toStdString());
+            EXPECT_EQ(ui.messages().last().icon, c.icone);
+            if (*c.foco) EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string(), c.foco);
+            if (QString(c.foco) == u"AdrockDBDateTimeEdit1") EXPECT_TRUE(w.CheckBox1->isChecked());
+        });
+        EXPECT_EQ(valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString(), antes)
+            << "nothing written";
+        lista().vFiltro_digitacao_pedido = filtro;
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A save that passes completes the order: the freight type, the customer's region, the table's
+// key, the agreement's discount (the generic row first) and the region's sector.
+TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
+{
+    executa("INSERT INTO tulva_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro, desconto_financeiro_acrescido,"
+            " desconto_instrucao, desconto_instrucao_acrescido) VALUES (1, 8611, 4, 1, 0, 0), (2, NULL, 0, 0, 2.5, 0.5)");
+    executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente, quantidade)"
+            " VALUES (1, 860101, 8613, 4)");
+    executa("UPDATE tulva_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        poe(w, "CODIGO_MODALIDADE_FRETE", 2);
+        poe(w, "SEQUENCIAL_REGIAO_VENDA", 0);
+        poe(w, "SEQUENCIAL_TABELA_PRECO", 0);
+        poe(w, "DISTRIBUICAO_REDE", 0);
+        // A changed customer code runs the agreement (the same customer typed again).
+        poe(w, "CODIGO_REPRESENTANTE", 861);
+        w.MainTable->field("CODIGO_CLIENTE").setValue(8611);
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
+    }, true, QDialog::Accepted);
+    const platform::Result r = banco().exec(
+        "SELECT tipo_frete, sequencial_regiao_venda, sequencial_tabela_preco, condicao_desconto_valor, condicao_desconto_acrescer"
+        "  FROM tulva_ven.pedido WHERE sequencial_pedido = 8601");
+    EXPECT_EQ(r.value(0, 0).toString(), "F");
+    EXPECT_EQ(r.value(0, 1).toInt(), 861) << "the customer's region";
+    EXPECT_EQ(r.value(0, 2).toInt(), 861);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede").toInt(), 0) << "unticked: its rows went with the save";
+    ASSERT_TRUE(naLinha(8601));
+    EXPECT_EQ(linhas().field("SEQUENCIAL_SETOR_VENDA").asInteger(), 861);
+}
+
+// The store-network rows of an unticked distribution stay when a later step refuses the save.
+TEST_F(Pedidos, TheDistributionRowsStayWhenALaterStepRefuses)
+{
+    executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente, quantidade)"
+            " VALUES (1, 860101, 8613, 4)");
+    executa("UPDATE tulva_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8601");
+    executa("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8651");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        poe(w, "DISTRIBUICAO_REDE", 0);
+        w.B_Grava->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ultima(), "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede").toInt(), 1);
+}
+
+// The customer's SEFAZ situation when its customer or category changed, against the emission
+// server's stand-in: enabled, not enabled (with its block row), a failed call (no status) and an
+// exception answer; the occurrence and block rows are committed on their own connection and stay
+// when a later step refuses the save.
+TEST_F(Pedidos, TheSefazSituationIsConsultedAndItsRowsStayWhenALaterStepRefuses)
+{
+    const host::ServicoEmissaoLocal::Login login{"12345678000190", "grupo", "fat", "segredo"};
+    host::ServicoEmissaoLocal servidor{login};
+    test::ParametrosEmissao(banco(), servidor.porta(), "grupo", "fat", "segredo");
+    executa("DELETE FROM tulva.cache_cadastro");
+    executa("INSERT INTO tulva_fin.especie_cobranca_cliente (id_especie_cobranca, codigo_cliente) VALUES (861, 8613)");
+    // The registry is asked for the CNPJ as the customer row holds it.
+    const QString cgc = valor("SELECT cgc FROM tulva_fin.cliente WHERE codigo_cliente = 8613").toString();
+    const auto resposta = [&](const char* csit) {
+        return host::ServicoEmissaoLocal::Fixture("conscad_111.xml")
+            .replace("{cnpj}", QString(cgc).remove(QRegularExpression("[^0-9]")))
+            .replace("{uf}", "MS")
+            .replace("{csit}", QLatin1String(csit));
+    };
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    const auto linhas = [&] {
+        return outra->scalar("SELECT (SELECT count(*) FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8613 AND tipo_consulta = 'Z')"
+                             " || '/' || (SELECT count(*) FROM tulva_fin.historico_bloqueio_cliente WHERE codigo_cliente = 8613"
+                             " AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ')")
+            .toString();
+    };
+    const auto limpa = [&] {
+        outra->execute("DELETE FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8613 AND tipo_consulta = 'Z'");
+        outra->execute("DELETE FROM tulva_fin.historico_bloqueio_cliente WHERE codigo_cliente = 8613");
+    };
+    limpa();
+    struct Caso {
+        const char* nome;
+        std::function<void()> servidor;
+        const char* situacao;
+        const char* rotulo;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"enabled", [&] { servidor.defineCadastro(cgc, "MS", resposta("1")); }, "H", "HABILITADO", "1/0"},
+        {"not enabled", [&] { servidor.defineCadastro(cgc, "MS", resposta("0")); }, "B", "NÃO HABILITADO - VENDA BLOQUEADA!",
+         "1/1"},
+        {"a failed call", [&] { servidor.substitui("/ManagerAPIWeb/nfe/conscad", {500, "erro", 0}); }, "N",
+         "Não foi possível consultar...", "0/0"},
+        {"an exception", [&] {
+             servidor.restaura("/ManagerAPIWeb/nfe/conscad");
+             servidor.defineCadastro(cgc, "MS", "EXCEPTION|Servidor da Sefaz fora do ar;");
+         },
+         "N", "Não foi possível consultar...", "0/0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.servidor();
+        executa("DELETE FROM tulva.cache_cadastro");
+        // A later step refuses the save: the agent is inactive.
+        executa("UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8651");
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            // Its branch typed as the order's customer.
+            w.MainTable->field("CODIGO_CLIENTE").setValue(8613);
+            w.B_Grava->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(ultima(), "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+            EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), c.situacao);
+            EXPECT_EQ(w.txtSituacaoConsultaSefaz->text().toStdString(), c.rotulo);
+            EXPECT_EQ(w.btnHabilitaPedido->isEnabled(), QString(c.situacao) == u"N");
+        });
+        EXPECT_EQ(linhas(), c.linhas) << "committed on their own connection, kept by the refusal";
+        limpa();
+        executa("UPDATE tulva_ven.entidade SET ativa = 1 WHERE id_entidade = 8651");
+    }
+    // A person is enabled without a call.
+    servidor.limpaChamadas();
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.MainTable->field("CODIGO_CLIENTE").setValue(8612);
+        w.B_Grava->click();
+        EXPECT_EQ(w.MainTable->field("SITUACAO_SINTEGRA").asString(), "H");
+    });
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    limpa();
+}
+
+} // namespace
