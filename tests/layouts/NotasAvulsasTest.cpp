@@ -1,7 +1,7 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
 // sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
-// fourteen from 20), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
 // against values worked out from the seed; their paging, body and numbering cases as tables;
 // the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
@@ -14,6 +14,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
@@ -873,6 +874,141 @@ TEST_F(NotasAvulsas, SorvaneTwoNotesStartAfresh)
     }
     EXPECT_EQ(folhasDa128, 1);
     EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
+}
+
+// ---- Quiravel
+
+using layouts::manual_notes::ImpressaoNotaAvulsaQuiravel;
+
+// Note 123 on Quiravel's form under its own number: the first item's description on three rows,
+// so items 1-15 fill the first sheet's seventeen rows (19-35) and the body observation's two lines
+// (split at its carriage return) go on the second under "DE TRANSPORTE"; the dialog and Setup.
+TEST_F(NotasAvulsas, QuiravelPrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 2) << "the printer dialog, then Setup";
+    test::expectGolden(QStringLiteral("quiravel_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/quiravel_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 160 columns")));
+    // The first sheet as the preview draws it (docs/layouts/quiravel-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("quiravel-avulsa.png"));
+
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {3, 103, "XX"}, {3, 144, "000123"}, {8, 1, natureza.left(40)}, {8, 56, "5.101"},
+        {11, 1, "1111 - Casa de Carnes Pantanal"}, {11, 104, "12.345.678/0001-95"}, {11, 146, "16/03/2026"},
+        {13, 1, "Rua Marcelino Pires 1200"}, {13, 80, "Centro"}, {13, 124, "79805-111"}, {13, 146, "17/03/2026"},
+        {15, 1, "Dourados"}, {15, 66, "(67) 3421-5500"}, {15, 97, "MS"}, {15, 106, "283456789"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101").toDouble();
+    const QString rodape = QStringLiteral("Valor Total: 12.050,00");
+    LeNaFigura(figura, 1, {
+        {19, 2, "   1111"}, {19, 14, descricao.left(40)}, {19, 58, "    001"}, {19, 70, "111"}, {19, 77, "000"},
+        {19, 85, "KG"}, {19, 91, "      10,000"}, {19, 106, "   10,0000"}, {19, 126, "    100,00"}, {19, 140, "12,0"},
+        {20, 14, descricao.mid(40, 40)}, {21, 14, descricao.mid(80)},
+        {22, 2, "   1112"}, {22, 14, "CORTE BOVINO 2"}, {22, 70, "112"},
+        {35, 14, "CORTE BOVINO 15"}, {35, 126, "  1.500,00"},
+        {36, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), total)},
+        {42, 12, "******"}, {42, 138, "******"}, {44, 12, "******"}, {47, 2, "****************"}, {47, 128, "********"},
+        {49, 120, "***"}, {51, 142, "*******"},
+        {63, 40, "1111 - Casa de Carnes Pantanal"}, {63, 105, rodape}, {63, 144, "000123"},
+    });
+    LeNaFigura(figura, 2, {
+        {19, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), total)},
+        {20, 1, "Entregar na doca 3"}, {21, 1, "Horario de recebimento 7h as 11h"},
+        {37, 1, "Produto inspecionado pelo servico oficial."},
+        {42, 12, "12.000,00"}, {42, 44, "1.440,00"}, {42, 80, "0,00"}, {42, 110, "0,00"}, {42, 138, "12.000,00"},
+        {44, 12, "50,00"}, {44, 44, "0,00"}, {44, 80, "0,00"}, {44, 110, "0,00"}, {44, 138, "12.050,00"},
+        {47, 1, "Transportes Pantanal Ltda"}, {47, 94, "1"}, {47, 102, "MSA1111"}, {47, 128, "55666777000188"},
+        {49, 1, "Rua das Cargas 90"}, {49, 120, "MS"}, {49, 128, "280000111"},
+        {51, 5, "15"}, {51, 20, "CAIXA"}, {51, 116, "1250,500"}, {51, 142, "1200,000"},
+        {54, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+        {55, 2, "   5101"}, {55, 11, "   12.000,00"}, {55, 24, "Venda de producao pr"}, {55, 49, "    1.440,00"},
+        {55, 66, "12,00"},
+        {56, 1, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {59, 1, "111-0201.30.00"}, {59, 18, "112-0201.20.20"},
+        {63, 40, "1111 - Casa de Carnes Pantanal"}, {63, 105, rodape}, {63, 144, "000123"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 123) << "the note's own number";
+    EXPECT_EQ(titulo(111011), "123-1");
+}
+
+// The body rows: 17 rows on one sheet, an eighteenth on a second; a unit other than "KG" prints its
+// quantity at 94 and no weight; a body observation of 300 characters in three rows of 130, 130 and
+// 40, a carriage return inside one splitting it; nine classifications of which eight print; the
+// carrier's document as stored for "." and without digits, the CPF mask for "F"; an item stored
+// without product code printed with the code blank.
+TEST_F(NotasAvulsas, QuiravelBodyCases)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const QString x130 = QString(130, u'A'), y130 = QString(130, u'B'), z40 = QString(40, u'C');
+    const Caso casos[] = {
+        {"17 rows", 17, {}, 1, {{1, {35, 14, "ITEM 17"}}, {1, {36, 28, ""}}, {1, {42, 138, "170,00"}}}},
+        {"18 rows", 18, {}, 2,
+         {{1, {35, 14, "ITEM 17"}}, {1, {36, 28, "A TRANSPORTAR....    170,00"}}, {1, {42, 138, "******"}},
+          {2, {19, 10, "DE TRANSPORTE .....  170,00"}}, {2, {20, 14, "ITEM 18"}}, {2, {42, 138, "180,00"}}}},
+        {"a unit other than KG", 1, {"UPDATE tulva_mat.item_nota_servico SET codigo_unidade_medida = 'CX', quantidade = 3"
+                                     " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {19, 94, "    003"}}, {1, {19, 58, ""}}, {1, {19, 91, ""}}, {1, {19, 85, "CX"}}}},
+        {"a KG item", 1, {"UPDATE tulva_mat.item_nota_servico SET peso = 10 WHERE sequencial_nota_saida = 11101"}, 1, {{1, {19, 58, "    001"}}, {1, {19, 91, "      10,000"}}}},
+        {"300 characters of observation", 1,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = repeat('A', 130) || repeat('B', 130) || repeat('C', 40)"
+          " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {20, 1, x130}}, {1, {21, 1, y130}}, {1, {22, 1, z40}}, {1, {23, 1, ""}}}},
+        {"a carriage return inside a piece", 1,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = E'linha um\\r\\nlinha dois' WHERE sequencial_nota_saida = 11101"},
+         1, {{1, {20, 1, "linha um"}}, {1, {21, 1, "linha dois"}}}},
+        {"nine classifications", 9,
+         {"INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+          " SELECT 11190 + g, '9' || g, '0202.00.0' || g FROM generate_series(1, 9) g",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,"
+          " sequencial_classificacao_fiscal) SELECT 11190 + g, 11190 + g, 'P' || g, 'KG', 11190 + g FROM generate_series(1, 9) g",
+          "UPDATE tulva_mat.item_nota_servico SET codigo_produto = CAST(11190 + sequencial_item_nota_servico - 1119000 AS varchar)"
+          " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {59, 1, "91-0202.00.01"}}, {1, {59, 50, "94-0202.00.04"}}, {1, {60, 50, "98-0202.00.08"}}}},
+        {"a carrier stored as .", 1, {"UPDATE tulva_ven.transportadora SET cgc = '.' WHERE sequencial_transportadora = 111"}, 1,
+         {{1, {47, 128, "."}}}},
+        {"a carrier of type J without digits", 1,
+         {"UPDATE tulva_ven.transportadora SET cgc = 'ISENTO', id_entidade = 1111 WHERE sequencial_transportadora = 111",
+          "UPDATE tulva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 1111"}, 1,
+         {{1, {47, 128, "ISENTO"}}}},
+        {"a carrier of type F", 1,
+         {"UPDATE tulva_ven.transportadora SET cgc = '11122233344', id_entidade = 1112 WHERE sequencial_transportadora = 111",
+          "UPDATE tulva_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 1112"}, 1,
+         {{1, {47, 128, "111.222.333-44"}}}},
+        {"an item without product code", 2,
+         {"UPDATE tulva_mat.item_nota_servico SET codigo_produto = NULL WHERE sequencial_item_nota_servico = 1119001"}, 1,
+         {{1, {19, 2, ""}}, {1, {19, 14, "ITEM 1"}}, {1, {19, 126, "     10,00"}}, {1, {20, 14, "ITEM 2"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 11101");
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // ---- Duvesca and its plants

@@ -38,7 +38,7 @@ const char* const kCabecalho = R"(
            CASE WHEN n.sequencial_transportadora IS NULL THEN 'O PROPRIO' ELSE t.razao_social END AS razao_social_transportadora,
            CASE WHEN t.sequencial_transportadora IS NOT NULL THEN concat(t.endereco, ' ', t.numero) END AS endereco_transportadora,
            t.cidade AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora,
-           t.inscricao_estadual AS inscricao_estadual_transp,
+           t.inscricao_estadual AS inscricao_estadual_transp, etr.tipo_entidade AS tipo_pessoa_transp,
            n.placa_veiculo, n.observacoes_corpo AS observacao_nota, cp.descricao AS descricao_categoria,
            tulva_ven.codigo_natureza(n.sequencial_nota_saida) AS codigo_natureza_operacao,
            tulva_ven.descricao_natureza(n.sequencial_nota_saida) AS descricao_natureza_operacao,
@@ -55,6 +55,7 @@ const char* const kCabecalho = R"(
       JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
       JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido
       LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
+      LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = t.id_entidade
       LEFT JOIN tulva_pec.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural
       LEFT JOIN tulva_fin.cep cep ON cep.cep = pr.cep
       LEFT JOIN tulva_fin.cidade c ON c.id_cidade = cep.codigo_cidade
