@@ -953,6 +953,7 @@ TEST_F(NotasAvulsas, QuiravelBodyCases)
         std::vector<const char*> sql;
         int folhas;
         std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+        const char* ausente = nullptr;               // a text printed nowhere
     };
     const QString x130 = QString(130, u'A'), y130 = QString(130, u'B'), z40 = QString(40, u'C');
     const Caso casos[] = {
@@ -978,7 +979,7 @@ TEST_F(NotasAvulsas, QuiravelBodyCases)
           " sequencial_classificacao_fiscal) SELECT 11190 + g, 11190 + g, 'P' || g, 'KG', 11190 + g FROM generate_series(1, 9) g",
           "UPDATE tulva_mat.item_nota_servico SET codigo_produto = CAST(11190 + sequencial_item_nota_servico - 1119000 AS varchar)"
           " WHERE sequencial_nota_saida = 11101"}, 1,
-         {{1, {59, 1, "91-0202.00.01"}}, {1, {59, 50, "94-0202.00.04"}}, {1, {60, 50, "98-0202.00.08"}}}},
+         {{1, {59, 1, "91-0202.00.01"}}, {1, {59, 50, "94-0202.00.04"}}, {1, {60, 50, "98-0202.00.08"}}}, "99-0202"},
         {"a carrier stored as .", 1, {"UPDATE tulva_ven.transportadora SET cgc = '.' WHERE sequencial_transportadora = 111"}, 1,
          {{1, {47, 128, "."}}}},
         {"a carrier of type J without digits", 1,
@@ -1007,8 +1008,22 @@ TEST_F(NotasAvulsas, QuiravelBodyCases)
         for (const auto& [folha, p] : c.textos)
             EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
                 << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        if (c.ausente) EXPECT_FALSE(doc->picture().contains(QString::fromUtf8(c.ausente)));
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// A note printed already ("I") prints with its stored number and nothing is written.
+TEST_F(NotasAvulsas, QuiravelReprintWritesNothing)
+{
+    const double antes = sequencia(1);
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11102});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 144), QStringLiteral("000124"));
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 63, 144), QStringLiteral("000124"));
+    EXPECT_EQ(titulo(111021), "124-1");
+    EXPECT_EQ(sequencia(1), antes);
+    EXPECT_EQ(numero(11102), 124);
 }
 
 // ---- Duvesca and its plants
