@@ -1,8 +1,9 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
-// sheets), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read
-// back at the forms' positions against values worked out from the seed; their paging, body and
-// numbering cases as tables; the marking kept only when the job left (a refused job, a preview, a
+// sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
+// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// against values worked out from the seed; their paging, body and numbering cases as tables;
+// the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
 // printing at once; the Itajai form's marking under its program tag; the hand-over by company;
 // the notes left out.
@@ -12,6 +13,9 @@
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
@@ -21,6 +25,7 @@
 #include "platform/Abort.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Numbers.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PageSource.h"
@@ -543,6 +548,482 @@ TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
         EXPECT_EQ(ui.texts().size(), mensagens + (notas.isEmpty() ? 0 : 1));
         EXPECT_EQ(situacao(11103), "G");
     }
+}
+
+// ---- Quendal's northern plant
+
+using layouts::manual_notes::ImpressaoNotaAvulsaQuendalNorte;
+
+// Note 123 under controla_formulario 0 on the northern plant's form: form 7001, 15 items, the
+// first of 100 characters on three rows, so the first sheet holds items 1 to 9 (rows 22-32) and
+// the second "DE TRANSPORTE" on 22 and items 10-15 from 23; every text in the default pitch.
+TEST_F(NotasAvulsas, QuendalNortePrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog";
+    test::expectGolden(QStringLiteral("quendalnorte_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/quendalnorte_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 166 columns, S12cpp")));
+    EXPECT_FALSE(figura.contains(QStringLiteral("[normal]")) || figura.contains(QStringLiteral("[comp12]")))
+        << "the default pitch only";
+
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    ASSERT_FALSE(inscricao.isEmpty());
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {2, 61, "XX"}, {2, 88, "007001"}, {7, 2, natureza.left(28)}, {7, 30, " 5101"},
+        {10, 2, "Casa de Carnes Pantanal"}, {10, 62, "12.345.678/0001-95"}, {10, 86, "16/03/2026"},
+        {12, 2, "Rua Marcelino Pires 1200"}, {12, 53, "Centro"}, {12, 73, "79805-111"}, {12, 86, "17/03/2026"},
+        {14, 2, "Dourados"}, {14, 37, "(67) 3421-5500"}, {14, 57, "MS"}, {14, 62, inscricao}, {14, 86, "10:30"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    // The carried value: the first nine items' total, as the rows hold it.
+    const double carregado = banco().scalar("SELECT sum(valor_total) FROM (SELECT valor_total FROM tulva_mat.item_nota_servico"
+                                            " WHERE sequencial_nota_saida = 11101 ORDER BY sequencial_item_nota_servico LIMIT 9) i")
+                                 .toDouble();
+    const QString transporte = platform::formatFloat(QStringLiteral("##,###,##0.00"), carregado);
+    LeNaFigura(figura, 1, {
+        {22, 1, " 1111"}, {22, 7, descricao.left(40)}, {22, 51, "000"}, {22, 55, "KG"}, {22, 57, "    001"},
+        {22, 65, " 10,00"}, {22, 72, "   10,00"}, {22, 83, "    100,00"}, {22, 94, "12"},
+        {23, 7, descricao.mid(40, 40)}, {24, 7, descricao.mid(80)},
+        {25, 1, " 1112"}, {25, 7, "CORTE BOVINO 2"}, {25, 57, "    002"}, {25, 83, "    200,00"},
+        {32, 7, "CORTE BOVINO 9"}, {32, 83, "    900,00"},
+        {33, 28, "A TRANSPORTAR....    " + transporte},
+        {40, 14, "******"}, {40, 30, "******"}, {40, 55, "******"}, {40, 70, "******"}, {40, 82, "******"},
+        {42, 14, "******"}, {42, 82, "******"}, {45, 4, "****************"}, {45, 57, "**"}, {45, 59, "********"},
+        {45, 75, "********"}, {47, 4, "****************"}, {47, 48, "****************"}, {47, 70, "***"},
+        {47, 75, "*********"}, {49, 10, "***"}, {49, 20, "*****"}, {49, 67, "*******"}, {49, 84, "*******"},
+        {61, 86, "007001"},
+    });
+    LeNaFigura(figura, 2, {
+        {22, 10, "DE TRANSPORTE .....  " + transporte},
+        {23, 7, "CORTE BOVINO 10"}, {23, 83, "  1.000,00"}, {28, 7, "CORTE BOVINO 15"}, {28, 57, "    015"},
+        {34, 7, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {40, 14, "12.000,00"}, {40, 30, "1.440,00"}, {40, 55, "0,00"}, {40, 70, "0,00"}, {40, 82, "12.000,00"},
+        {42, 14, "50,00"}, {42, 30, "0,00"}, {42, 55, "0,00"}, {42, 70, "0,00"}, {42, 82, "12.050,00"},
+        {45, 4, "Transportes Pantanal Ltda"}, {45, 57, "1"}, {45, 59, "MSA1111"}, {45, 75, "55666777000188"},
+        // The city whole from 48; the UF at 70 is printed over its tail.
+        {47, 4, "Rua das Cargas 90"}, {47, 48, "Campo Grande do Sul Ma"}, {47, 70, "MS"}, {47, 75, "280000111"},
+        {49, 10, "15"}, {49, 20, "CAIXA"}, {49, 67, "1250,500"}, {49, 84, "1200,000"},
+        {53, 2, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").left(42)},
+        {54, 2, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").mid(42)},
+        {61, 86, "007001"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+    EXPECT_EQ(sequencia(1), 7001);
+    EXPECT_TRUE(banco().inTransaction()) << "the caller's transaction stays open";
+}
+
+// The counted sheets: 11 rows a first sheet, 10 under "DE TRANSPORTE" on the next; a note that
+// went on over ends a full last sheet too.
+TEST_F(NotasAvulsas, QuendalNorteSheetsByItemCount)
+{
+    struct Caso {
+        int itens;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet (1-based) and place; "" nothing there
+    };
+    const Caso casos[] = {
+        {11, 1, {{1, {32, 7, "ITEM 11"}}, {1, {33, 28, ""}}, {1, {40, 82, "110,00"}}}},
+        {12, 2,
+         {{1, {32, 7, "ITEM 11"}}, {1, {33, 28, "A TRANSPORTAR....    110,00"}}, {1, {40, 82, "******"}},
+          {2, {22, 10, "DE TRANSPORTE .....  110,00"}}, {2, {23, 7, "ITEM 12"}}, {2, {24, 7, ""}}, {2, {40, 82, "120,00"}}}},
+        {21, 3,
+         {{2, {32, 7, "ITEM 21"}}, {2, {33, 28, "A TRANSPORTAR....    210,00"}},
+          {3, {22, 10, "DE TRANSPORTE .....  210,00"}}, {3, {23, 7, ""}}, {3, {40, 82, "210,00"}}}},
+        {22, 3,
+         {{2, {32, 7, "ITEM 21"}}, {2, {34, 7, ""}}, {3, {22, 10, "DE TRANSPORTE .....  210,00"}}, {3, {23, 7, "ITEM 22"}},
+          {3, {40, 82, "220,00"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = 10 * (SELECT count(*) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The numbering: the serial as drawn (no number skipped), "000000" padding a short one and never
+// cutting a long one; controla_formulario 1 the note's own number; a reprint writes nothing.
+TEST_F(NotasAvulsas, QuendalNorteNumbersAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int nota;
+        QString impresso;          // at (2, 88) and (61, 86)
+        double gravado;            // NOTA_SAIDA afterwards
+        double sequencia;          // company 1's afterwards
+        std::pair<int, QString> titulo;
+    };
+    const Caso casos[] = {
+        {"controla_formulario 0", "", 11101, "007001", 7001, 7001, {111011, "7001-1"}},
+        {"999999 then 1000000 printed whole", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999"
+                                              " WHERE codigo_empresa = 1",
+         11101, "1000000", 1000000, 1000000, {111011, "1000000-1"}},
+        {"a seven-digit serial", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1234566 WHERE codigo_empresa = 1",
+         11101, "1234567", 1234567, 1234567, {111012, "1234567-2"}},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", 11101, "000123", 123, 7000,
+         {111011, "123-1"}},
+        {"a reprint", "", 11102, "000124", 124, 7000, {111021, "124-1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        if (*c.sql) banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuendalNorte, {c.nota});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 2, 88), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 61, 86), c.impresso);
+        EXPECT_EQ(numero(c.nota), c.gravado);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(situacao(c.nota), "I");
+        EXPECT_EQ(titulo(c.titulo.first), c.titulo.second);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// ---- Sorvane
+
+using layouts::manual_notes::ImpressaoNotaAvulsaSorvane;
+
+// Note 123 on Sorvane's form: form 7001, the first item's description on three rows, so the
+// first sheet holds items 1 to 12 (rows 20-33) and the second "DE TRANSPORTE" on 20 and items
+// 13-15 from 21, then the body observation from 33; every text in the default pitch.
+TEST_F(NotasAvulsas, SorvanePrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog";
+    test::expectGolden(QStringLiteral("sorvane_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/sorvane_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 166 columns, S12cpp")));
+    EXPECT_FALSE(figura.contains(QStringLiteral("[normal]")) || figura.contains(QStringLiteral("[comp12]")))
+        << "the default pitch only";
+
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    ASSERT_FALSE(inscricao.isEmpty());
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {4, 60, "XX"}, {4, 86, "007001"}, {9, 2, natureza.left(28)}, {9, 30, "5101"},
+        {12, 2, "Casa de Carnes Pantanal"}, {12, 62, "12.345.678/0001-95"}, {12, 86, "16/03/2026"},
+        {14, 2, "Rua Marcelino Pires 1200"}, {14, 52, "Centro"}, {14, 73, "79805-111"}, {14, 86, "17/03/2026"},
+        {16, 2, "Dourados"}, {16, 37, "(67) 3421-5500"}, {16, 56, "MS"}, {16, 62, inscricao},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 16, 86), QString()) << "no exit time";
+    const double carregado = banco().scalar("SELECT sum(valor_total) FROM (SELECT valor_total FROM tulva_mat.item_nota_servico"
+                                            " WHERE sequencial_nota_saida = 11101 ORDER BY sequencial_item_nota_servico LIMIT 12) i")
+                                 .toDouble();
+    LeNaFigura(figura, 1, {
+        {20, 1, " 1111"}, {20, 7, descricao.left(40)}, {20, 50, "000"}, {20, 54, "KG"}, {20, 56, "    001"},
+        {20, 64, "  10,0"}, {20, 72, "   10,00"}, {20, 83, "    100,00"}, {20, 94, "12"},
+        {21, 7, descricao.mid(40, 40)}, {22, 7, descricao.mid(80)},
+        {23, 1, " 1112"}, {23, 7, "CORTE BOVINO 2"}, {23, 56, "    002"}, {23, 83, "    200,00"},
+        {33, 7, "CORTE BOVINO 12"}, {33, 83, "  1.200,00"},
+        {34, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), carregado)},
+        {42, 8, "******"}, {42, 24, "******"}, {42, 50, "******"}, {42, 70, "******"}, {42, 82, "******"},
+        {44, 8, "******"}, {44, 82, "******"}, {47, 4, "****************"}, {47, 55, "**"}, {47, 59, "********"},
+        {47, 75, "********"}, {49, 4, "****************"}, {49, 48, "****************"}, {49, 70, "***"},
+        {49, 75, "*********"}, {51, 10, "***"}, {51, 20, "*****"}, {51, 67, "*******"}, {51, 84, "*******"},
+        {63, 86, "007001"},
+    });
+    LeNaFigura(figura, 2, {
+        {20, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), carregado)},
+        {21, 7, "CORTE BOVINO 13"}, {21, 83, "  1.300,00"}, {23, 7, "CORTE BOVINO 15"}, {23, 56, "    015"},
+        {33, 7, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {42, 8, "12.000,00"}, {42, 24, "1.440,00"}, {42, 50, "0,00"}, {42, 70, "0,00"}, {42, 82, "12.000,00"},
+        {44, 8, "50,00"}, {44, 24, "0,00"}, {44, 50, "0,00"}, {44, 70, "0,00"}, {44, 82, "12.050,00"},
+        {47, 4, "Transportes Pantanal Ltda"}, {47, 55, "1"}, {47, 59, "MSA1111"}, {47, 75, "55666777000188"},
+        {49, 4, "Rua das Cargas 90"}, {49, 70, "MS"}, {49, 75, "280000111"},
+        {51, 10, "15"}, {51, 20, "CAIXA"}, {51, 67, "1250,500"}, {51, 84, "1200,000"},
+        {54, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").left(42)},
+        {55, 1, QStringLiteral("Pedido de compra 4471 do cliente, entrega programada 1").mid(42)},
+        {63, 86, "007001"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+    EXPECT_EQ(sequencia(1), 7001);
+}
+
+// The counted sheets: 14 rows a first sheet, 13 under "DE TRANSPORTE" on the next; the body
+// observation below the items when they reach its row 33; a note whose items are all 0 never
+// prints "DE TRANSPORTE" and keeps 14 rows on every sheet.
+TEST_F(NotasAvulsas, SorvaneSheetsByItemCount)
+{
+    struct Caso {
+        int itens;
+        bool zerados;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet (1-based) and place; "" nothing there
+    };
+    const QString observacao = QStringLiteral("Entregar na doca 3 Horario de recebimento 7h as 11h");
+    const Caso casos[] = {
+        {13, false, 1, {{1, {32, 7, "ITEM 13"}}, {1, {33, 7, observacao}}, {1, {42, 82, "130,00"}}}},
+        {14, false, 1,
+         {{1, {33, 7, "ITEM 14"}}, {1, {34, 7, observacao}}, {1, {34, 28, ""}}, {1, {42, 82, "140,00"}}}},
+        {15, false, 2,
+         {{1, {33, 7, "ITEM 14"}}, {1, {34, 28, "A TRANSPORTAR....    140,00"}}, {1, {42, 82, "******"}},
+          {2, {20, 10, "DE TRANSPORTE .....  140,00"}}, {2, {21, 7, "ITEM 15"}}, {2, {33, 7, observacao}},
+          {2, {42, 82, "150,00"}}}},
+        {29, true, 3,
+         {{1, {33, 7, "ITEM 14"}}, {2, {20, 7, "ITEM 15"}}, {2, {20, 10, ""}}, {1, {34, 28, "A TRANSPORTAR....    0,00"}}, {2, {33, 7, "ITEM 28"}},
+          {3, {20, 7, "ITEM 29"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        if (c.zerados)
+            banco().execute("UPDATE tulva_mat.item_nota_servico SET valor_unitario = 0, valor_total = 0"
+                            " WHERE sequencial_nota_saida = 11101");
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The numbering: the serial as drawn in "000000", a seven-digit one whole; controla_formulario 1
+// the note's own number; the rural property's description and district in place of the
+// customer's address and district, the entity's address where the property has no description.
+TEST_F(NotasAvulsas, SorvaneNumbersAndAddress)
+{
+    banco().execute("INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_propriedade_rural, id_entidade,"
+                    " nome, descricao, endereco, numero, bairro, cep)"
+                    " VALUES (11191, 11191, NULL, 'Sitio', 'Fazenda Boa Vista, Km 12', 'Estrada MS-156', 'Km 12', 'Zona Rural',"
+                    " NULL), (11192, 11192, NULL, 'Sitio', NULL, 'Estrada MS-270', 'sn', NULL, NULL)");
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString impresso;          // at (4, 86) and (63, 86)
+        double gravado;            // NOTA_SAIDA afterwards
+        QString endereco, bairro;  // at (14, 2) and (14, 52)
+    };
+    const Caso casos[] = {
+        {"1234 printed 001234", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1233 WHERE codigo_empresa = 1",
+         "001234", 1234, "Rua Marcelino Pires 1200", "Centro"},
+        {"1234567 printed whole", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1234566 WHERE codigo_empresa = 1",
+         "1234567", 1234567, "Rua Marcelino Pires 1200", "Centro"},
+        {"999999 then 1000000", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999 WHERE codigo_empresa = 1",
+         "1000000", 1000000, "Rua Marcelino Pires 1200", "Centro"},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", "000123", 123,
+         "Rua Marcelino Pires 1200", "Centro"},
+        {"a property with its description", "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = 11191"
+                                            " WHERE sequencial_nota_saida = 11101",
+         "007001", 7001, "Fazenda Boa Vista, Km 12", "Zona Rural"},
+        {"a property without", "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = 11192 WHERE sequencial_nota_saida = 11101",
+         "007001", 7001, "Rua Marcelino Pires 1200", "Centro"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101});
+        ASSERT_TRUE(doc.has_value());
+        for (const auto& pagina : doc->pages) {
+            EXPECT_EQ(TextoEm(pagina, 4, 86), c.impresso);
+            EXPECT_EQ(TextoEm(pagina, 63, 86), c.impresso);
+            EXPECT_EQ(TextoEm(pagina, 14, 2).left(c.endereco.size()), c.endereco);
+            EXPECT_EQ(TextoEm(pagina, 14, 52).left(c.bairro.size()), c.bairro);
+        }
+        EXPECT_EQ(numero(11101), c.gravado);
+        EXPECT_EQ(situacao(11101), "I");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Two notes in one run: the second starts afresh on a sheet of its own, its first item on row 20
+// with nothing carried in.
+TEST_F(NotasAvulsas, SorvaneTwoNotesStartAfresh)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaSorvane, {11101, 11106});
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 3u);
+    int folhasDa128 = 0;
+    for (const auto& pagina : doc->pages) {
+        if (TextoEm(pagina, 4, 86) != platform::formatFloat(QStringLiteral("000000"), numero(11106))) continue;
+        ++folhasDa128;
+        EXPECT_EQ(TextoEm(pagina, 20, 7), QStringLiteral("PICANHA BOVINA"));
+        EXPECT_EQ(TextoEm(pagina, 20, 83), QStringLiteral("    300,00"));
+        EXPECT_EQ(TextoEm(pagina, 42, 82), QStringLiteral("300,00"));
+        EXPECT_EQ(TextoEm(pagina, 34, 28), QString()) << "nothing carried out";
+    }
+    EXPECT_EQ(folhasDa128, 1);
+    EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
+}
+
+// ---- Quiravel
+
+using layouts::manual_notes::ImpressaoNotaAvulsaQuiravel;
+
+// Note 123 on Quiravel's form under its own number: the first item's description on three rows,
+// so items 1-15 fill the first sheet's seventeen rows (19-35) and the body observation's two lines
+// (split at its carriage return) go on the second under "DE TRANSPORTE"; the dialog and Setup.
+TEST_F(NotasAvulsas, QuiravelPrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 2) << "the printer dialog, then Setup";
+    test::expectGolden(QStringLiteral("quiravel_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/quiravel_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 66 lines x 160 columns")));
+    // The first sheet as the preview draws it (docs/layouts/quiravel-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("quiravel-avulsa.png"));
+
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {3, 103, "XX"}, {3, 144, "000123"}, {8, 1, natureza.left(40)}, {8, 56, "5.101"},
+        {11, 1, "1111 - Casa de Carnes Pantanal"}, {11, 104, "12.345.678/0001-95"}, {11, 146, "16/03/2026"},
+        {13, 1, "Rua Marcelino Pires 1200"}, {13, 80, "Centro"}, {13, 124, "79805-111"}, {13, 146, "17/03/2026"},
+        {15, 1, "Dourados"}, {15, 66, "(67) 3421-5500"}, {15, 97, "MS"}, {15, 106, "283456789"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101").toDouble();
+    const QString rodape = QStringLiteral("Valor Total: 12.050,00");
+    LeNaFigura(figura, 1, {
+        {19, 2, "   1111"}, {19, 14, descricao.left(40)}, {19, 58, "    001"}, {19, 70, "111"}, {19, 77, "000"},
+        {19, 85, "KG"}, {19, 91, "      10,000"}, {19, 106, "   10,0000"}, {19, 126, "    100,00"}, {19, 140, "12,0"},
+        {20, 14, descricao.mid(40, 40)}, {21, 14, descricao.mid(80)},
+        {22, 2, "   1112"}, {22, 14, "CORTE BOVINO 2"}, {22, 70, "112"},
+        {35, 14, "CORTE BOVINO 15"}, {35, 126, "  1.500,00"},
+        {36, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), total)},
+        {42, 12, "******"}, {42, 138, "******"}, {44, 12, "******"}, {47, 2, "****************"}, {47, 128, "********"},
+        {49, 120, "***"}, {51, 142, "*******"},
+        {63, 40, "1111 - Casa de Carnes Pantanal"}, {63, 105, rodape}, {63, 144, "000123"},
+    });
+    LeNaFigura(figura, 2, {
+        {19, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), total)},
+        {20, 1, "Entregar na doca 3"}, {21, 1, "Horario de recebimento 7h as 11h"},
+        {37, 1, "Produto inspecionado pelo servico oficial."},
+        {42, 12, "12.000,00"}, {42, 44, "1.440,00"}, {42, 80, "0,00"}, {42, 110, "0,00"}, {42, 138, "12.000,00"},
+        {44, 12, "50,00"}, {44, 44, "0,00"}, {44, 80, "0,00"}, {44, 110, "0,00"}, {44, 138, "12.050,00"},
+        {47, 1, "Transportes Pantanal Ltda"}, {47, 94, "1"}, {47, 102, "MSA1111"}, {47, 128, "55666777000188"},
+        {49, 1, "Rua das Cargas 90"}, {49, 120, "MS"}, {49, 128, "280000111"},
+        {51, 5, "15"}, {51, 20, "CAIXA"}, {51, 116, "1250,500"}, {51, 142, "1200,000"},
+        {54, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+        {55, 2, "   5101"}, {55, 11, "   12.000,00"}, {55, 24, "Venda de producao pr"}, {55, 49, "    1.440,00"},
+        {55, 66, "12,00"},
+        {56, 1, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {59, 1, "111-0201.30.00"}, {59, 18, "112-0201.20.20"},
+        {63, 40, "1111 - Casa de Carnes Pantanal"}, {63, 105, rodape}, {63, 144, "000123"},
+    });
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 123) << "the note's own number";
+    EXPECT_EQ(titulo(111011), "123-1");
+}
+
+// The body rows: 17 rows on one sheet, an eighteenth on a second; a unit other than "KG" prints its
+// quantity at 94 and no weight; a body observation of 300 characters in three rows of 130, 130 and
+// 40, a carriage return inside one splitting it; nine classifications of which eight print; the
+// carrier's document as stored for "." and without digits, the CPF mask for "F"; an item stored
+// without product code printed with the code blank.
+TEST_F(NotasAvulsas, QuiravelBodyCases)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+        const char* ausente = nullptr;               // a text printed nowhere
+    };
+    const QString x130 = QString(130, u'A'), y130 = QString(130, u'B'), z40 = QString(40, u'C');
+    const Caso casos[] = {
+        {"17 rows", 17, {}, 1, {{1, {35, 14, "ITEM 17"}}, {1, {36, 28, ""}}, {1, {42, 138, "170,00"}}}},
+        {"18 rows", 18, {}, 2,
+         {{1, {35, 14, "ITEM 17"}}, {1, {36, 28, "A TRANSPORTAR....    170,00"}}, {1, {42, 138, "******"}},
+          {2, {19, 10, "DE TRANSPORTE .....  170,00"}}, {2, {20, 14, "ITEM 18"}}, {2, {42, 138, "180,00"}}}},
+        {"a unit other than KG", 1, {"UPDATE tulva_mat.item_nota_servico SET codigo_unidade_medida = 'CX', quantidade = 3"
+                                     " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {19, 94, "    003"}}, {1, {19, 58, ""}}, {1, {19, 91, ""}}, {1, {19, 85, "CX"}}}},
+        {"a KG item", 1, {"UPDATE tulva_mat.item_nota_servico SET peso = 10 WHERE sequencial_nota_saida = 11101"}, 1, {{1, {19, 58, "    001"}}, {1, {19, 91, "      10,000"}}}},
+        {"300 characters of observation", 1,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = repeat('A', 130) || repeat('B', 130) || repeat('C', 40)"
+          " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {20, 1, x130}}, {1, {21, 1, y130}}, {1, {22, 1, z40}}, {1, {23, 1, ""}}}},
+        {"a carriage return inside a piece", 1,
+         {"UPDATE tulva_mat.nota_saida SET observacoes_corpo = E'linha um\\r\\nlinha dois' WHERE sequencial_nota_saida = 11101"},
+         1, {{1, {20, 1, "linha um"}}, {1, {21, 1, "linha dois"}}}},
+        {"nine classifications", 9,
+         {"INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_classificacao, codigo_ncm)"
+          " SELECT 11190 + g, '9' || g, '0202.00.0' || g FROM generate_series(1, 9) g",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,"
+          " sequencial_classificacao_fiscal) SELECT 11190 + g, 11190 + g, 'P' || g, 'KG', 11190 + g FROM generate_series(1, 9) g",
+          "UPDATE tulva_mat.item_nota_servico SET codigo_produto = CAST(11190 + sequencial_item_nota_servico - 1119000 AS varchar)"
+          " WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {59, 1, "91-0202.00.01"}}, {1, {59, 50, "94-0202.00.04"}}, {1, {60, 50, "98-0202.00.08"}}}, "99-0202"},
+        {"a carrier stored as .", 1, {"UPDATE tulva_ven.transportadora SET cgc = '.' WHERE sequencial_transportadora = 111"}, 1,
+         {{1, {47, 128, "."}}}},
+        {"a carrier of type J without digits", 1,
+         {"UPDATE tulva_ven.transportadora SET cgc = 'ISENTO', id_entidade = 1111 WHERE sequencial_transportadora = 111",
+          "UPDATE tulva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 1111"}, 1,
+         {{1, {47, 128, "ISENTO"}}}},
+        {"a carrier of type F", 1,
+         {"UPDATE tulva_ven.transportadora SET cgc = '11122233344', id_entidade = 1112 WHERE sequencial_transportadora = 111",
+          "UPDATE tulva_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 1112"}, 1,
+         {{1, {47, 128, "111.222.333-44"}}}},
+        {"an item without product code", 2,
+         {"UPDATE tulva_mat.item_nota_servico SET codigo_produto = NULL WHERE sequencial_item_nota_servico = 1119001"}, 1,
+         {{1, {19, 2, ""}}, {1, {19, 14, "ITEM 1"}}, {1, {19, 126, "     10,00"}}, {1, {20, 14, "ITEM 2"}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 11101");
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        if (c.ausente) EXPECT_FALSE(doc->picture().contains(QString::fromUtf8(c.ausente)));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A note printed already ("I") prints with its stored number and nothing is written.
+TEST_F(NotasAvulsas, QuiravelReprintWritesNothing)
+{
+    const double antes = sequencia(1);
+    const auto doc = imprime(&ImpressaoNotaAvulsaQuiravel, {11102});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 144), QStringLiteral("000124"));
+    EXPECT_EQ(TextoEm(doc->pages.at(0), 63, 144), QStringLiteral("000124"));
+    EXPECT_EQ(titulo(111021), "124-1");
+    EXPECT_EQ(sequencia(1), antes);
+    EXPECT_EQ(numero(11102), 124);
 }
 
 // ---- Duvesca and its plants

@@ -11,6 +11,7 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     case EtiquetaPrograma::Prg6197: return u"/*PRG#6197*/"_s;
     case EtiquetaPrograma::Prg7592: return u"/*PRG#7592*/"_s;
     case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
+    case EtiquetaPrograma::Prg7593: return u"/*PRG#7593*/"_s;
     case EtiquetaPrograma::Prg7869: return u"/*PRG#7869*/"_s;
     case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
     case EtiquetaPrograma::Prg7919: return u"/*PRG#7919*/"_s;

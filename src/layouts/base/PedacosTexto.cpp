@@ -36,4 +36,20 @@ void ImprimePedacos(platform::MatrixPrinter& impressora, EstadoNota& estado, con
     }
 }
 
+QStringList LinhasCorpo(const QString& texto)
+{
+    QStringList linhas;
+    QString pendente;
+    for (QChar c : texto) {
+        if (c == u'\r') {
+            linhas << pendente;
+            pendente.clear();
+        } else if (c != u'\n') {
+            pendente += c;
+        }
+    }
+    if (!pendente.isEmpty()) linhas << pendente;
+    return linhas;
+}
+
 } // namespace tulva::layouts

@@ -26,4 +26,9 @@ QStringList PedacosAteOFim(const QString& texto, int largura);
 // prints the next item, such as its first title). No pieces: nothing printed, the line stays.
 void ImprimePedacos(platform::MatrixPrinter& impressora, EstadoNota& estado, const QStringList& pedacos, int coluna);
 
+// The lines of a body text, each a row of its form: the text up to each carriage return, line
+// feeds left out, and what follows the last one when it is not empty. Two carriage returns in a
+// row leave an empty line; accents stay.
+QStringList LinhasCorpo(const QString& texto);
+
 } // namespace tulva::layouts

@@ -34,9 +34,10 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
     if (dialogo == Dialogo::Nenhum) {
         impressora_.OpcoesPreview.Preview = false;
         confirmado = true;
-    } else if (dialogo == Dialogo::PrintDialog && printDialog) {
+    } else if ((dialogo == Dialogo::PrintDialog || dialogo == Dialogo::PrintDialogESetup) && printDialog) {
         confirmado = printDialog->Execute();
         if (confirmado) printDialog->applyTo(impressora_);
+        if (confirmado && dialogo == Dialogo::PrintDialogESetup) impressora_.Setup();
     } else if (dialogo == Dialogo::SetupSemResposta) {
         impressora_.Setup();
         confirmado = true;

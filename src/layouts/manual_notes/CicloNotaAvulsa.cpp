@@ -153,7 +153,9 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
     platform::PrintDialog* printDialog = nullptr;
     if (d.dialogoNotaAvulsa)
         printDialog = tulva::manual_notes::F_Nota_Avulsa ? &tulva::manual_notes::F_Nota_Avulsa->PrintDialog1 : &proprio;
-    const Dialogo dialogo = d.dialogoNotaAvulsa ? Dialogo::PrintDialog : d.setup ? Dialogo::SetupSemResposta : Dialogo::Nenhum;
+    const Dialogo dialogo = d.dialogoNotaAvulsa ? (d.setup ? Dialogo::PrintDialogESetup : Dialogo::PrintDialog)
+                          : d.setup               ? Dialogo::SetupSemResposta
+                                                  : Dialogo::Nenhum;
     TrabalhoImpressao trabalho(impressora, banco);
     if (!trabalho.Abre(dialogo, printDialog)) return; // not confirmed: nothing printed or written
 

@@ -103,7 +103,7 @@ private:
 struct DescricaoLeiauteAvulsa {
     Geometria geometria;
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
-    bool setup = false;             // Setup after Abrir, its answer unused
+    bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros
     std::vector<Repasse> repasses;

@@ -18,9 +18,8 @@ const char* const kCabecalho = R"(
            %1,
            %2 AS nome_cliente,
            cl.codigo_cliente, cl.sequencial_regiao_venda, cl.razao_social AS razao_social_cliente, cl.nome_fantazia,
-           CASE WHEN n.id_propriedade_rural IS NULL THEN concat(ent.endereco, ' ', ent.numero)
-                ELSE concat(pr.endereco, ' ', pr.numero) END AS endereco_cliente,
-           CASE WHEN n.id_propriedade_rural IS NULL THEN ent.bairro END AS bairro_cliente,
+           %4 AS endereco_cliente,
+           %5 AS bairro_cliente,
            CASE WHEN cfg.calculo_faturamento = 'METODO_C'
                 THEN CASE WHEN ent.uf = 'EX' THEN NULL ELSE translate(ent.cpf_cnpj, '.-/', '') END
                 ELSE CASE WHEN cl.uf = 'EX' THEN NULL ELSE cl.cgc END END AS cgc_cliente,
@@ -39,7 +38,7 @@ const char* const kCabecalho = R"(
            CASE WHEN n.sequencial_transportadora IS NULL THEN 'O PROPRIO' ELSE t.razao_social END AS razao_social_transportadora,
            CASE WHEN t.sequencial_transportadora IS NOT NULL THEN concat(t.endereco, ' ', t.numero) END AS endereco_transportadora,
            t.cidade AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora,
-           t.inscricao_estadual AS inscricao_estadual_transp,
+           t.inscricao_estadual AS inscricao_estadual_transp, etr.tipo_entidade AS tipo_pessoa_transp,
            n.placa_veiculo, n.observacoes_corpo AS observacao_nota, cp.descricao AS descricao_categoria,
            tulva_ven.codigo_natureza(n.sequencial_nota_saida) AS codigo_natureza_operacao,
            tulva_ven.descricao_natureza(n.sequencial_nota_saida) AS descricao_natureza_operacao,
@@ -56,6 +55,7 @@ const char* const kCabecalho = R"(
       JOIN tulva_ven.entidade ent ON ent.id_entidade = cl.id_entidade
       JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido
       LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora
+      LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = t.id_entidade
       LEFT JOIN tulva_pec.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural
       LEFT JOIN tulva_fin.cep cep ON cep.cep = pr.cep
       LEFT JOIN tulva_fin.cidade c ON c.id_cidade = cep.codigo_cidade
@@ -72,7 +72,14 @@ QString TextoCabecalho(VarianteCabecalho v)
         .arg(v.empresa ? QStringLiteral("e.razao_social AS razao_social_empresa, e.sif")
                        : QStringLiteral("CAST(NULL AS varchar) AS razao_social_empresa, CAST(NULL AS varchar) AS sif"),
              v.nomeComCodigo ? QStringLiteral("concat(ent.codigo_entidade, ' - ', ent.nome)") : QStringLiteral("ent.nome"),
-             v.empresa ? QStringLiteral("JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa") : QString());
+             v.empresa ? QStringLiteral("JOIN tulva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa") : QString(),
+             v.descricaoDaPropriedade
+                 ? QStringLiteral("CASE WHEN nullif(pr.descricao, '') IS NOT NULL THEN pr.descricao"
+                                  " ELSE concat(ent.endereco, ' ', ent.numero) END")
+                 : QStringLiteral("CASE WHEN n.id_propriedade_rural IS NULL THEN concat(ent.endereco, ' ', ent.numero)"
+                                  " ELSE concat(pr.endereco, ' ', pr.numero) END"),
+             v.descricaoDaPropriedade ? QStringLiteral("coalesce(pr.bairro, ent.bairro)")
+                                      : QStringLiteral("CASE WHEN n.id_propriedade_rural IS NULL THEN ent.bairro END"));
 }
 
 #define TULVA_ITENS(UNIDADE, CLASSIFICACAO, JUNCAO) \

@@ -13,10 +13,15 @@ namespace tulva::layouts::manual_notes {
 //   empresa: the issuing company joined (RAZAO_SOCIAL_EMPRESA, SIF; a note of a company without a
 //            row is not listed), else those two columns Null;
 //   nomeComCodigo: NOME_CLIENTE is the entity's code, " - " and its name, else the name alone.
+//   descricaoDaPropriedade: ENDERECO_CLIENTE is the rural property's description when the note
+//            has a property with one, else the entity's address and number; BAIRRO_CLIENTE the
+//            property's when it has one, else the entity's (otherwise: the property's address and
+//            no district for a note with a property, the entity's without).
 // The columns: the note's (number, dates, values, weights, volumes, observations, SITUACAO,
 // CODIGO_EMPRESA), TIPO_FRETE "1" for CIF and "2" otherwise, the customer's (from the entity, or
 // the rural property's address, city, UF, CEP and producer registration; "EX" empties the tax
-// number, registration, phone, UF and CEP), the carrier's ("O PROPRIO" without one), the category,
+// number, registration, phone, UF and CEP), the carrier's ("O PROPRIO" without one; its entity's
+// type as TIPO_PESSOA_TRANSP), the category,
 // the nature of operation and the tax functions of the note (CODIGO_NATUREZA_OPERACAO,
 // DESCRICAO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, BASE_ICMS, IMPOSTO_ICMS, BASE_ICMS_SUBSTITUICAO,
 // VALOR_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO, VALOR_TOTAL_IPI: the function's, or the
@@ -24,6 +29,7 @@ namespace tulva::layouts::manual_notes {
 struct VarianteCabecalho {
     bool empresa = true;
     bool nomeComCodigo = true;
+    bool descricaoDaPropriedade = false;
 };
 QString TextoCabecalho(VarianteCabecalho variante);
 

@@ -3,17 +3,12 @@
 // additional data and the form number at the top and at the foot.
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 
-#include "frame/Biblioteca.h"
-#include "frame/Rotinas.h"
-#include "frame/TDataModule_Library.h"
 #include "frame/Texto.h"
 #include "layouts/base/Continuacao.h"
 #include "layouts/base/Formatos.h"
-#include "layouts/base/HoraImpressa.h"
-#include "layouts/base/InscricaoFormatada.h"
-#include "layouts/base/PedacosTexto.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ConsultasNotaAvulsa.h"
+#include "layouts/manual_notes/CorpoQuendal.h"
 #include "platform/Query.h"
 #include "platform/printing/MatrixPrinter.h"
 
@@ -36,9 +31,16 @@ const Bloco kNumero = {
     {3, 86, padrao, quando(Longo, texto("NUMERO"))},
 };
 
+// The nature of operation "code-description" cut to 25.
+QString Natureza(const Contexto& x)
+{
+    return (TextoDoCampo(x.linha.field(u"CODIGO_NATUREZA_OPERACAO"_s)) + u'-'
+            + x.linha.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString()).left(25);
+}
+
 const Bloco kCabecalho = {
     {3,  60, normal, literal("XX")},
-    {8,  2,  normal, (campo("CODIGO_NATUREZA_OPERACAO") + literal("-") + campo("DESCRICAO_NATUREZA_OPERACAO"))},
+    {8,  2,  normal, Natureza},
     {8,  30, normal, campo("CODIGO_NATUREZA_OPERACAO")},
     {11, 2,  normal, campo("NOME_CLIENTE")},
     {11, 62, normal, documento("CGC_CLIENTE")},
@@ -147,9 +149,6 @@ const DescricaoContinuacao kContinuacao = {
     .quebraAposUltima = true,
 };
 
-constexpr int kLarguraDescricao = 40;
-constexpr int kPedacosDescricao = 5; // characters 1-200
-
 const DescricaoLeiauteAvulsa kLeiaute = {
     .geometria = {66, 96, std::nullopt, platform::Pitch::S12cpp, std::nullopt},
     .dialogoNotaAvulsa = true,
@@ -160,96 +159,25 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .marcacao = {.gravaNumero = true},
 };
 
-// What one call prepares for its notes.
-struct Preparado {
-    Preparado()
-        : inscricao(frame::Data_Base()), itens(frame::DataModule_Library->Data_Base)
-    {
-        itens.setSql(QString::fromUtf8(Q_Itens_Basico));
-    }
-    InscricaoFormatada inscricao;
-    platform::Query itens;
+const FormaQuendal kForma = {
+    .numero = kNumero,
+    .cabecalho = kCabecalho,
+    .item = kItem,
+    .pedacoDescricao = kPedacoDescricao,
+    .observacaoCorpo = kObservacaoCorpo,
+    .totais = kTotais,
+    .transportador = kTransportador,
+    .dadosAdicionais = kDadosAdicionais,
+    .rodape = kRodape,
+    .continuacao = kContinuacao,
 };
-
-void Corpo(NotaAvulsa& n, Preparado& p)
-{
-    platform::Dataset& nota = n.nota;
-    auto& textos = n.estado.textos;
-    textos.insert(u"NUMERO"_s, NumeroImpresso(n.numero));
-    textos.insert(u"HORA"_s, HoraImpressa(frame::Data_Base()).toString(u"hh:mm"_s));
-    textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
-                  p.inscricao(nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(), nota.field(u"TIPO_PESSOA"_s).value(),
-                              nota.field(u"UF_CLIENTE"_s).value()));
-    // The nature of operation "code-description" cut to 25.
-    const Bloco cabecalho = kCabecalho.trocando({
-        {8, 2, normal, [](const Contexto& x) {
-             return (TextoDoCampo(x.linha.field(u"CODIGO_NATUREZA_OPERACAO"_s)) + u'-'
-                     + x.linha.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString()).left(25);
-         }},
-    });
-    const auto imprimeCabecalho = [&] {
-        n.Imprime(kNumero);
-        n.Imprime(cabecalho);
-    };
-    imprimeCabecalho();
-
-    platform::Query& itens = p.itens;
-    itens.close();
-    itens.bind(u"SEQ_NOTA"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
-    itens.open();
-    // The note's rows, continuation pieces included: a note of more than fourteen goes on over.
-    std::vector<QStringList> descricoes;
-    int linhas = 0;
-    for (itens.first(); !itens.eof(); itens.next()) {
-        descricoes.push_back(Pedacos(frame::JuntaLinhas(frame::RemoveAcentos(itens.field(u"DESCRICAO"_s).asString())),
-                                     kLarguraDescricao, kPedacosDescricao));
-        linhas += std::max<int>(1, int(descricoes.back().size()));
-    }
-
-    PaginasNota paginas(kContinuacao, n.estado,
-                        {&n.impressora, [&](const Bloco& b) { n.Imprime(b); }, imprimeCabecalho});
-    std::size_t i = 0;
-    for (itens.first(); !itens.eof(); itens.next(), ++i) {
-        const QStringList& pedacos = descricoes[i];
-        paginas.Linha();
-        paginas.Conta(1, itens.field(u"VALOR_TOTAL"_s).asFloat());
-        textos.insert(u"DESCRICAO"_s, pedacos.value(0));
-        n.Imprime(kItem, itens);
-        for (int k = 1; k < pedacos.size(); ++k) {
-            paginas.Linha();
-            paginas.Conta(1);
-            textos.insert(u"DESCRICAO"_s, pedacos[k]);
-            n.Imprime(kPedacoDescricao, itens);
-        }
-    }
-    itens.close();
-    // A note that went on over ends a full last sheet too: the totals on a sheet of their own,
-    // below "DE TRANSPORTE".
-    if (linhas > kContinuacao.capacidade) {
-        paginas.Fim();
-        paginas.SemLinha(0);
-    }
-
-    const QStringList corpo = Pedacos(frame::JuntaLinhas(nota.field(u"OBSERVACOES_CORPO"_s).asString()), 90, 4);
-    for (int k = 0; k < corpo.size(); ++k) textos.insert(u"CORPO_"_s + QString::number(k + 1), corpo[k]);
-    n.Imprime(kObservacaoCorpo);
-    n.Imprime(kTotais);
-    n.Imprime(kTransportador);
-    const QStringList adicionais = Pedacos(frame::JuntaLinhas(nota.field(u"OBSERVACOES_ADICIONAIS"_s).asString()), 42, 4);
-    for (int k = 0; k < adicionais.size(); ++k) textos.insert(u"ADICIONAIS_"_s + QString::number(k + 1), adicionais[k]);
-    n.Imprime(kDadosAdicionais);
-    n.Imprime(kRodape);
-}
 
 } // namespace
 
 void ImpressaoNotaAvulsaQuendal(const Chamada& chamada)
 {
-    std::optional<Preparado> p;
-    ImprimeNotasAvulsas(chamada, kLeiaute, [&](NotaAvulsa& n) {
-        if (!p) p.emplace();
-        Corpo(n, *p);
-    });
+    CorpoQuendal corpo(kForma);
+    ImprimeNotasAvulsas(chamada, kLeiaute, [&](NotaAvulsa& n) { corpo(n); });
 }
 
 } // namespace tulva::layouts::manual_notes

@@ -203,25 +203,6 @@ QString Campo(const platform::Dataset& d, const char* nome) { return d.field(QSt
 
 QString DoisDigitos(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
-// The lines of a body observation (a text row's OBSERVACAO_CORPO), each a row of its page: the
-// text up to each carriage return, line feeds left out, and what follows the last one when it is
-// not empty. Two carriage returns in a row leave an empty line; accents stay.
-QStringList LinhasCorpo(const QString& texto)
-{
-    QStringList linhas;
-    QString pendente;
-    for (QChar c : texto) {
-        if (c == u'\r') {
-            linhas << pendente;
-            pendente.clear();
-        } else if (c != u'\n') {
-            pendente += c;
-        }
-    }
-    if (!pendente.isEmpty()) linhas << pendente;
-    return linhas;
-}
-
 // ImprimeCorpoObservacao with its pending line (ImprimeLinhaPendente): every line of the body
 // observation is a row, run through the break rule before it prints at column 1, so that a text
 // that reaches the end of a page goes on on the next one; an empty line prints nothing.

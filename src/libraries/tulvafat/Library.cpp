@@ -15,6 +15,9 @@
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
@@ -52,6 +55,24 @@ void ex_impressao_nota_avulsa_quendal(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaQuendal, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_quendalnorte(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaQuendalNorte, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_sorvane(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaSorvane, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_quiravel(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaQuiravel, dono, impressora);
 }
 
 void ex_impressao_nota_avulsa_duvesca(void* dono, void* impressora)
