@@ -81,14 +81,14 @@ TEST_F(DetalheEntrada, EachSituationOpensWithItsControlsAndCloseCommand)
         const char* fechar;
         bool fecharHabilitado, edicao, protocolo, baixar;
     };
-    // "F", "C", "R" and "O" open locked; "O" keeps "&Fechar Nota"; cancelled and denied notes
-    // cannot be closed or reopened; only a closed note prints its protocol; only a note with
-    // warnings releases them.
+    // "F", "C", "R" and "O" open locked; "O" keeps "&Fechar Nota" but its editing switch is off,
+    // which takes its close and save commands too; cancelled and denied notes cannot be closed or
+    // reopened; only a closed note prints its protocol; only a note with warnings releases them.
     const Caso casos[] = {
         {8001, "&Fechar Nota", true, true, false, false},   {8003, "&Fechar Nota", true, true, false, false},
         {8004, "&Fechar Nota", true, true, false, true},    {8005, "&Reabrir Nota", false, false, false, false},
         {8006, "&Reabrir Nota", false, false, false, false}, {8007, "&Reabrir Nota", true, false, true, false},
-        {8008, "&Fechar Nota", true, false, false, false},  {8009, "&Fechar Nota", true, true, false, false},
+        {8008, "&Fechar Nota", false, false, false, false},  {8009, "&Fechar Nota", true, true, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);
@@ -97,6 +97,13 @@ TEST_F(DetalheEntrada, EachSituationOpensWithItsControlsAndCloseCommand)
             EXPECT_EQ(detalhe->b_conferir_nota->text(), QString::fromUtf8(c.fechar));
             EXPECT_EQ(detalhe->FecharNota1->text(), QString::fromUtf8(c.fechar).remove(u'&'));
             EXPECT_EQ(detalhe->b_conferir_nota->isEnabled(), c.fecharHabilitado);
+            // The switch: the header's top-left panel, the save command and the group boxes.
+            const bool ligada = c.nota != 8008;
+            EXPECT_EQ(detalhe->B_Grava->isEnabled(), ligada);
+            EXPECT_EQ(detalhe->pnTopoEsquerdo->isEnabled(), ligada);
+            EXPECT_EQ(detalhe->GRB_RegraFinanceira->isEnabled(), ligada);
+            EXPECT_EQ(detalhe->TabSheetCusto->isEnabled(), ligada);
+            EXPECT_TRUE(detalhe->TabSheetItens->isEnabled());
             EXPECT_EQ(detalhe->view_ItensEntrada->isEnabled(), c.edicao);
             EXPECT_EQ(detalhe->view_Titulos->isEnabled(), c.edicao);
             EXPECT_EQ(detalhe->btnProtocolo->isEnabled(), c.protocolo);

@@ -1668,6 +1668,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     platform::Connection& banco = n.database()->connection();
     const bool inserindo = n.state() == platform::DatasetState::Insert;
 
+    // A lock of the previous showing is lifted first: each step below decides its controls again.
+    HabilitaEdicaoNota(true);
     // Step 1, then the base's show (its focus), then the note's datasets.
     V_Carrega_CPF_CNPJ = false;
     v_credito_icms_ativo_permanente = 0;
@@ -1707,6 +1709,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
     // Step 14: category and currency by the mode.
     TravaCategoriaPeloModo();
+    // Step 15: the close command on every note but a cancelled or denied one (the enable rule
+    // sets the other divergence and protocol commands, never this one).
+    b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
     if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
 
     AplicaLayout();
@@ -2118,7 +2123,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     ReabrirDivergencias1->setEnabled(h.reabrirDivergencias);
     btnProtocolo->setEnabled(h.protocolo);
     Protocolo1->setEnabled(h.protocolo);
-    b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
     grbContratoDespesas->setEnabled(h.contratoDespesa);
     b_modifica_outra_tributacao->setEnabled(h.modificarOutraTributacao);
     b_exclui_outra_tributacao->setEnabled(h.excluirOutraTributacao);
@@ -2157,10 +2161,24 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool liga)
 {
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        QWidget* aba = PageControl1->widget(i);
-        if (AbaSegueEdicaoNota(aba->objectName())) aba->setEnabled(liga);
+    if (liga) {
+        for (const QPointer<QWidget>& w : std::as_const(travadosEdicaoNota_))
+            if (w) w->setEnabled(true);
+        travadosEdicaoNota_.clear();
+    } else {
+        QList<QWidget*> alvos{pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo};
+        for (QTabWidget* abas : findChildren<QTabWidget*>())
+            for (int i = 0; i < abas->count(); ++i)
+                if (AbaSegueEdicaoNota(abas->widget(i)->objectName())) alvos << abas->widget(i);
+        for (QGroupBox* g : findChildren<QGroupBox*>()) alvos << g;
+        // Only what is itself on is taken (a control off by its own rule stays off afterwards).
+        for (QWidget* w : std::as_const(alvos)) {
+            if (w->testAttribute(Qt::WA_Disabled) || travadosEdicaoNota_.contains(w)) continue;
+            travadosEdicaoNota_ << w;
+            w->setEnabled(false);
+        }
     }
+    b_EnviarAnalise->setEnabled(true);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiItemEntradaComposto()

@@ -67,8 +67,11 @@ public:
     void habilitaDesabilitaCampos();
     // The lower page control's panel exactly while one of its tabs shows.
     void exibePageControlInferior();
-    // The note's editing switch: every tab but the conference, purchase-divergence and items tabs
-    // follows it.
+    // The note's editing switch: off locks the header's top-left panel, the save, close and
+    // protocol commands, every tab but the conference, purchase-divergence and items tabs and every
+    // group box (the send-for-analysis command stays on); on gives back what the last switch-off
+    // took, so it never opens a command the enable rule keeps off (a cancelled note's close, an
+    // open note's protocol).
     void HabilitaEdicaoNota(bool liga);
     // Items of the note with a composed product (TULVA_MAT.ITEM_ENTRADA_COMPOSTO).
     bool PossuiItemEntradaComposto();
@@ -431,6 +434,8 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    // What the editing switch turned off, given back when it turns on again.
+    QList<QPointer<QWidget>> travadosEdicaoNota_;
     DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
     QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
