@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 namespace tulva::test {
 namespace {
 
@@ -29,6 +32,31 @@ protected:
     {
         ConsoleEntrada::SetUp();
         entry_notes::detail::RegistraJanelaDetalhe();
+        // Every sub-window there, as in the program once each sub-window's work has come: the
+        // commands show what the enable rule gives them.
+        PreencheSubJanelas();
+        AbreConsole();
+    }
+    void TearDown() override
+    {
+        console.reset();
+        entry_notes::detail::SubJanelas() = {};
+        entry_notes::Fabricas().detalhe = nullptr;
+        fiscal_docs::integrations::DefineIntegracoes(nullptr);
+    }
+
+    static void PreencheSubJanelas()
+    {
+        entry_notes::detail::SubJanelasDetalhe& s = entry_notes::detail::SubJanelas();
+        const auto vazia = [](TF_Nota_Entrada_Detalhe_Novo&) -> QDialog* { return new QDialog; };
+        for (auto* f : {&s.frete, &s.ordem, &s.item, &s.outraTributacao, &s.divergencia, &s.custo, &s.historicoEquipamento,
+                        &s.tributacao, &s.documentos, &s.anexos})
+            *f = vazia;
+    }
+    // The console, which creates the detail window with the sub-windows registered now.
+    void AbreConsole()
+    {
+        console.reset();
         console = Abre();
         detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
         ASSERT_NE(detalhe, nullptr);
@@ -37,12 +65,6 @@ protected:
                              console->CkbDenegadas, console->CkbFechadas, console->ChkAgAnalise, console->ChkAnalisado})
             c->setChecked(true);
         console->btnLocalizaClick();
-    }
-    void TearDown() override
-    {
-        console.reset();
-        entry_notes::Fabricas().detalhe = nullptr;
-        fiscal_docs::integrations::DefineIntegracoes(nullptr);
     }
 
     // Opens the note in the window for a change and runs the step while it is shown.
@@ -134,6 +156,52 @@ TEST_F(DetalheEntrada, AnImportedNoteBeingEditedTakesNoOrdersButKeepsItsIpiValue
         EXPECT_TRUE(detalhe->b_add_ordem->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
     });
+}
+
+TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
+{
+    // The commands of each sub-window: those of an empty slot stay off whatever the enable rule,
+    // the layout or the editing switch give; filled, an open typed note (8003) has them on.
+    struct Caso {
+        const char* slot;
+        std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> entry_notes::detail::SubJanelasDetalhe::*fabrica;
+        std::vector<QPushButton* TF_Nota_Entrada_Detalhe_Novo::*> comandos;
+    };
+    using J = TF_Nota_Entrada_Detalhe_Novo;
+    using S = entry_notes::detail::SubJanelasDetalhe;
+    const Caso casos[] = {
+        {"ordem", &S::ordem, {&J::b_add_ordem, &J::b_exclui_ordem}},
+        {"item", &S::item, {&J::b_add_item, &J::b_modifica_item, &J::b_exclui_item}},
+        {"outraTributacao", &S::outraTributacao, {&J::b_modifica_outra_tributacao, &J::b_exclui_outra_tributacao}},
+        {"custo", &S::custo, {&J::b_AdicionaCusto, &J::b_ModificaCusto, &J::b_ExcluiCusto}},
+    };
+    // Filled: the rule's own state, on for this note.
+    Abre(8003, [&] {
+        for (const Caso& c : casos)
+            for (auto comando : c.comandos) EXPECT_TRUE((detalhe->*comando)->isEnabled()) << c.slot;
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.slot);
+        PreencheSubJanelas();
+        entry_notes::detail::SubJanelas().*c.fabrica = nullptr;
+        AbreConsole();
+        EXPECT_FALSE(detalhe->F_Nota_Entrada_Frete_Novo.isNull());
+        // Open, closed and awaiting analysis: the opening, the layout, the rule and the switch.
+        for (int nota : {8003, 8007, 8008})
+            Abre(nota, [&] {
+                for (auto comando : c.comandos) EXPECT_FALSE((detalhe->*comando)->isEnabled()) << nota;
+                // The other slots' commands are as the rule leaves them.
+                if (nota == 8003)
+                    for (const Caso& outro : casos)
+                        if (&outro != &c)
+                            for (auto comando : outro.comandos) EXPECT_TRUE((detalhe->*comando)->isEnabled());
+            });
+        // Reopening a closed note gives the rule's commands back, not those of an empty slot.
+        Abre(8007, [&] {
+            detalhe->ativaDesativaTela(true);
+            for (auto comando : c.comandos) EXPECT_FALSE((detalhe->*comando)->isEnabled());
+        });
+    }
 }
 
 TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)

@@ -1312,7 +1312,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     GrCusto = distribuicao.as<QGroupBox>();
     platform::Area topoDistribuicao = distribuicao.panel(u"pnDistribuicaoFinanceiraTopo"_s, Arrange::Row);
     pnDistribuicaoFinanceiraTopo = topoDistribuicao.widget();
-    topoDistribuicao.button(u"b_AdicionaCusto"_s, u"Adiciona"_s);
+    b_AdicionaCusto = topoDistribuicao.button(u"b_AdicionaCusto"_s, u"Adiciona"_s);
     b_ModificaCusto = topoDistribuicao.button(u"b_ModificaCusto"_s, u"Modifica"_s);
     b_ExcluiCusto = topoDistribuicao.button(u"b_ExcluiCusto"_s, u"Exclui"_s);
     topoDistribuicao.stretch();
@@ -1529,7 +1529,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     cria(f.tributacao, F_Nota_Entrada_Detalhe_Tributacao_Novo);
     cria(f.documentos, F_Nota_Entrada_Detalhe_Documentos_Novo);
     cria(f.anexos, F_Nota_Entrada_Detalhe_Anexos_Novo);
-    b_add_item->setEnabled(!F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    TravaComandosSemSubJanela();
     tamanho_form = 0;
     codigo_fornecedor_pesquisa_lupa = 0;
 }
@@ -1775,6 +1775,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
     }
+    TravaComandosSemSubJanela();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
@@ -2034,7 +2035,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(l.parcelas);
     view_Titulos->setEnabled(l.gradeTitulos);
     GroupBox1->setEnabled(l.grupoOrdemCompra);
-    b_add_item->setEnabled(l.incluirExcluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    b_add_item->setEnabled(l.incluirExcluirItem);
     b_exclui_item->setEnabled(l.incluirExcluirItem);
     GrCusto->setVisible(l.grupoCusto);
     pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
@@ -2065,6 +2066,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
         }
     // The financial distribution takes half the financial tab.
     GrCusto->setMaximumHeight(std::max(1, TabSheetCusto->height() / 2));
+    TravaComandosSemSubJanela();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
@@ -2112,7 +2114,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_modifica_vencimento->setEnabled(h.modificarParcela);
     b_modifica_item->setEnabled(h.modificarItem);
     b_ModificaCusto->setEnabled(h.modificarDistribuicao);
-    b_add_item->setEnabled(h.incluirItem && !F_Nota_Entrada_Detalhe_Item_Novo.isNull());
+    b_add_item->setEnabled(h.incluirItem);
     if (h.abaDocumentosRelacionados) {
         frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
         TravaTipoDocumentos();
@@ -2139,6 +2141,35 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     comandosOrdemCompraAtivos_ = h.comandosOrdemCompraAtivos;
     comandosOrdemGadoAtivos_ = h.comandosOrdemGadoAtivos;
     AplicaRegraFinanceira(status);
+    TravaComandosSemSubJanela();
+}
+
+QList<TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanela> TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanelas() const
+{
+    // The commands that open each sub-window (to add, change or delete a row of its subject: the
+    // base deletes through the sub-window too). Each sub-window's work adds the commands it
+    // brings to its row.
+    return {
+        {&F_Nota_Entrada_Frete_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Ordem_Novo, {b_add_ordem, b_exclui_ordem}},
+        {&F_Nota_Entrada_Detalhe_Item_Novo, {b_add_item, b_modifica_item, b_exclui_item}},
+        {&F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, {b_modifica_outra_tributacao, b_exclui_outra_tributacao}},
+        {&F_Consulta_Divergencia_Detalhe_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Custo_Novo, {b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto}},
+        {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Anexos_Novo, {}},
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaComandosSemSubJanela()
+{
+    // Run after every step that enables commands (the layout, the enable rule, the opening): a
+    // command whose sub-window is not there would open nothing.
+    for (const ComandosSubJanela& c : ComandosSubJanelas())
+        if (c.slot->isNull())
+            for (QWidget* w : c.comandos) w->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

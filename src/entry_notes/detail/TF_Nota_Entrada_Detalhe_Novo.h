@@ -322,6 +322,7 @@ public:
     QGroupBox* GrCusto = nullptr;
     QWidget* pnDistribuicaoFinanceiraTopo = nullptr;
     platform::DBGrid* view_DistribuicaoCusto = nullptr;
+    QPushButton* b_AdicionaCusto = nullptr;
     QPushButton* b_ModificaCusto = nullptr;
     QPushButton* b_ExcluiCusto = nullptr;
     QGroupBox* GrTitulo = nullptr;
@@ -387,7 +388,7 @@ public:
     QVariant valor_total_invoice;
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
-    // slot leaves the commands that open it disabled.
+    // slot leaves every command that opens it disabled (ComandosSubJanelas).
     QPointer<QDialog> F_Nota_Entrada_Frete_Novo;
     QPointer<QDialog> F_Nota_Entrada_Detalhe_Ordem_Novo;
     QPointer<QDialog> F_Nota_Entrada_Detalhe_Item_Novo;
@@ -415,6 +416,13 @@ private:
     void AplicaDocumentosRelacionados();
     void AplicaRegraFinanceira(bool status);
     void TravaTipoDocumentos();
+    // Each sub-window's slot with the commands that open it; the commands of an empty slot off.
+    struct ComandosSubJanela {
+        const QPointer<QDialog>* slot;
+        QList<QWidget*> comandos;
+    };
+    QList<ComandosSubJanela> ComandosSubJanelas() const;
+    void TravaComandosSemSubJanela();
     bool EventFilterF3(QObject* objeto, QKeyEvent* evento);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     platform::Query& nota() const;
