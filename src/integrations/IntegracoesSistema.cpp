@@ -60,10 +60,11 @@ RespostaFormularioMonitoramento IntegracoesSistema::IntegrarMonitoramentoViagens
 }
 
 QString IntegracoesSistema::Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
-                                                 const QString& jsonRetorno, const QString& tipoReclassificacao)
+                                                 const QString& jsonRetorno, const QString& tipoReclassificacao,
+                                                 int tempoLimiteMs)
 {
     return registry::TReclassificacao(frame::Data_Base()).Post_Reclassificacao(idReclassificacao, operacao, tipoReclassificacao,
-                                                                               jsonRetorno);
+                                                                               jsonRetorno, tempoLimiteMs);
 }
 
 } // namespace tulva::integrations

@@ -29,9 +29,10 @@ public:
     // FormShow and btn_EnviaClick; its memo's text (empty while the document manager's log took
     // the lines) and vViagemFaturada.
     fiscal_docs::integrations::RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) override;
-    // TReclassificacao::Post_Reclassificacao on the library's session (frame::Data_Base).
+    // TReclassificacao::Post_Reclassificacao on the library's session (frame::Data_Base), bounded
+    // by tempoLimiteMs.
     QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao, const QString& jsonRetorno,
-                                 const QString& tipoReclassificacao) override;
+                                 const QString& tipoReclassificacao, int tempoLimiteMs = 0) override;
 
 private:
     fiscal_docs::integrations::IntegracoesIndisponiveis indisponiveis_;

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/IntegracoesRoteirizadas.h"
 
 #include <QGroupBox>
@@ -260,11 +261,14 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
         {"no answer in time", {}, QStringLiteral("Tempo esgotado"), false, QStringLiteral("Erro ao comunicar com o WebHooks Tempo esgotado")},
         {"OK", QStringLiteral("OK"), {}, true, {}},
     };
+    // The call bounded by the deployed setting.
+    const ConfiguracaoDaVez config({{QStringLiteral("integracoes/tempo_limite_reclassificacao"), QStringLiteral("4")}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         pares->respostasReclassificacao = c.resposta.isEmpty() ? QStringList() : QStringList{c.resposta};
         pares->falhaReclassificacao = c.falha;
         pares->chamadas.clear();
+        pares->temposLimiteReclassificacao.clear();
         QString erro;
         platform::setUncaughtHandler([&](std::exception_ptr e) {
             try {
@@ -286,6 +290,7 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
         });
         platform::setUncaughtHandler({});
         EXPECT_EQ(pares->chamadas, QStringList{QStringLiteral("reclassificacao:8002:I:N:NF")});
+        EXPECT_EQ(pares->temposLimiteReclassificacao, QList<int>{4000});
         EXPECT_EQ(erro, c.mensagem);
         if (c.gravou) {
             EXPECT_FALSE(aberta);

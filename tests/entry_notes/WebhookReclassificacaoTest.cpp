@@ -3,6 +3,7 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "platform/Error.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/IntegracoesRoteirizadas.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(WebhookReclassificacao, SendsOnlyWithItsIntegrationOperationFlagAndComposed
         if (c.envia_) {
             EXPECT_EQ(pares.de(QStringLiteral("reclassificacao")),
                       QStringList{QStringLiteral("90412:") + e.tipoOperacao + QStringLiteral(":N:NF")});
+            EXPECT_EQ(pares.temposLimiteReclassificacao, QList<int>{e.tempoLimiteMs});
             EXPECT_EQ(depois, QStringLiteral("N"));
         } else {
             EXPECT_TRUE(pares.chamadas.isEmpty());
@@ -92,6 +94,30 @@ TEST(WebhookReclassificacao, AnAnswerOtherThanOkOrNoAnswerFailsTheSaveWithItsCau
         }
         EXPECT_EQ(pares.de(QStringLiteral("reclassificacao")).size(), 1);
     }
+}
+
+// The hook's bound from the deployed settings, in seconds; what is no positive number is the
+// default 30 seconds, and an hour at most.
+TEST(WebhookReclassificacao, ItsTimeOutIsTheDeployedSettingInSeconds)
+{
+    const struct {
+        const char* valor;
+        int ms;
+    } casos[] = {
+        {"12", 12000}, {"0.5", 500}, {"", 30000}, {"0", 30000}, {"-4", 30000}, {"dez", 30000}, {"7200", 3600000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const test::ConfiguracaoDaVez config({{QStringLiteral("integracoes/tempo_limite_reclassificacao"), QString::fromLatin1(c.valor)}});
+        EXPECT_EQ(TempoLimiteWebhookMs(), c.ms);
+    }
+    // The deployed file's own value.
+    EXPECT_EQ(TempoLimiteWebhookMs(), 30000);
+    test::IntegracoesRoteirizadas pares;
+    EntradaWebhook e = Enviavel();
+    e.tempoLimiteMs = 1500;
+    EnviaReclassificacaoWebhook(e, [] { return true; }, pares);
+    EXPECT_EQ(pares.temposLimiteReclassificacao, QList<int>{1500});
 }
 
 } // namespace

@@ -181,6 +181,19 @@ TEST_F(Reclassificacao, TheUndoIsADeleteAndARefusalIsTheAnswer)
     EXPECT_EQ(Json::parse(servico.chamadas()[1].corpo.toStdString())["operacao"], "update");
 }
 
+// A caller's own bound holds over the registry's longer one: the answer the stand-in sends after
+// it is the time-out's text; without a bound of its own the call waits for it.
+TEST_F(Reclassificacao, TheCallersTimeOutBoundsThePost)
+{
+    servico.responde(QStringLiteral("/api/webhooks/reclassificacao"),
+                     {200, host::ServicosIntegracaoLocal::RespostaAceita(), 3000});
+    const QString resposta = TReclassificacao(banco()).Post_Reclassificacao(QStringLiteral("9510"), QStringLiteral("I"),
+                                                                            QStringLiteral("FAT"), QStringLiteral("N"), 200);
+    EXPECT_TRUE(resposta.contains(QStringLiteral("não respondeu a tempo"))) << resposta.toStdString();
+    servico.responde(QStringLiteral("/api/webhooks/reclassificacao"), {200, host::ServicosIntegracaoLocal::RespostaAceita(), 300});
+    EXPECT_EQ(post(QStringLiteral("9510"), QStringLiteral("I"), QStringLiteral("FAT")), QStringLiteral("OK"));
+}
+
 // The webhook connection failing to open is the caller's error, not an answer.
 TEST_F(Reclassificacao, AFailureToReadTheRegistryIsRaised)
 {

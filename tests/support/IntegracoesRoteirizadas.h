@@ -76,9 +76,12 @@ public:
     }
     QStringList respostasReclassificacao; // the webhook's replies in turn (then "OK")
     QString falhaReclassificacao;          // when set, the webhook call throws it (no answer in time)
-    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json, const QString& tipo) override
+    QList<int> temposLimiteReclassificacao; // the time-out each webhook call was given, in turn
+    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& json, const QString& tipo,
+                                 int tempoLimiteMs = 0) override
     {
         chamadas << QStringLiteral("reclassificacao:") + id + u':' + operacao + u':' + json + u':' + tipo;
+        temposLimiteReclassificacao << tempoLimiteMs;
         if (!falhaReclassificacao.isEmpty()) throw platform::Error(falhaReclassificacao);
         return respostasReclassificacao.isEmpty() ? QStringLiteral("OK") : respostasReclassificacao.takeFirst();
     }

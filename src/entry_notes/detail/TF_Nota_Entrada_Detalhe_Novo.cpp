@@ -2241,6 +2241,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool status)
     e.tipoOperacao = Tipo_Operacao;
     e.enviaWebHooks = EnviaWebHooks;
     e.sequencialNotaEntrada = valor("SEQUENCIAL_NOTA_ENTRADA").toLongLong();
+    e.tempoLimiteMs = TempoLimiteWebhookMs();
     EnviaWebHooks = detail::EnviaReclassificacaoWebhook(e, [this] { return PossuiItemEntradaComposto(); },
                                                         *fiscal_docs::integrations::IntegracoesInstaladas());
 }

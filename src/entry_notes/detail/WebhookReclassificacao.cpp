@@ -3,8 +3,20 @@
 
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/Error.h"
+#include "platform/Numbers.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
 
 namespace tulva::entry_notes::detail {
+
+int TempoLimiteWebhookMs()
+{
+    const double segundos =
+        platform::parseDecimal(platform::setting(QStringLiteral("integracoes/tempo_limite_reclassificacao"))).value_or(0);
+    if (!(segundos > 0)) return kTempoLimiteWebhookPadraoMs;
+    return int(std::min(segundos * 1000.0, 3600000.0));
+}
 
 QString EnviaReclassificacaoWebhook(const EntradaWebhook& e, const std::function<bool()>& possuiItemComposto,
                                     fiscal_docs::integrations::Integracoes& pares)
@@ -16,7 +28,7 @@ QString EnviaReclassificacaoWebhook(const EntradaWebhook& e, const std::function
     QString resposta;
     try {
         resposta = pares.Post_Reclassificacao(QString::number(e.sequencialNotaEntrada), e.tipoOperacao,
-                                              QStringLiteral("N"), QStringLiteral("NF"));
+                                              QStringLiteral("N"), QStringLiteral("NF"), e.tempoLimiteMs);
     } catch (const std::exception& falha) {
         throw platform::Error(QStringLiteral("Erro ao comunicar com o WebHooks ") + platform::MensagemDe(falha));
     }

@@ -48,7 +48,7 @@ RespostaFormularioMonitoramento IntegracoesIndisponiveis::IntegrarMonitoramentoV
     return {TextoIndisponivel(kTrafegus), 0};
 }
 
-QString IntegracoesIndisponiveis::Post_Reclassificacao(const QString&, const QString&, const QString&, const QString&)
+QString IntegracoesIndisponiveis::Post_Reclassificacao(const QString&, const QString&, const QString&, const QString&, int)
 {
     return TextoIndisponivel(kWebhooks);
 }

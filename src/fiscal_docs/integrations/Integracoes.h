@@ -61,8 +61,11 @@ public:
     virtual RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) = 0;
 
     // The reclassification webhook: the romaneio's reclassification posted; "OK" or the error text.
+    // tempoLimiteMs bounds the call (0: the registry's own limit, [integracoes] tempo_limite); a
+    // caller holding locks (the entry note's save) passes its own shorter one.
     virtual QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
-                                         const QString& jsonRetorno, const QString& tipoReclassificacao) = 0;
+                                         const QString& jsonRetorno, const QString& tipoReclassificacao,
+                                         int tempoLimiteMs = 0) = 0;
 };
 
 // "Integração <nome> não disponível nesta versão".
@@ -84,7 +87,8 @@ public:
     void EnviaRomaneioSafeTrace(qint64 romaneio, int flag, int empresa) override;
     RespostaFormularioMonitoramento IntegrarMonitoramentoViagens(int empresa, qint64 romaneio) override;
     QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
-                                 const QString& jsonRetorno, const QString& tipoReclassificacao) override;
+                                 const QString& jsonRetorno, const QString& tipoReclassificacao,
+                                 int tempoLimiteMs = 0) override;
 };
 
 // The peers the library installed at start-up, read by every console that puts the peers' steps

@@ -114,7 +114,7 @@ void TConexao::GravaLogIntegracao(const QString& servico, const QString& metodoL
 
 QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao, const QString& servico,
                               const QString& idIntegracao, const Json& json, int& statusCode, const QString& metodoLog,
-                              const QString& jsonRetorno)
+                              const QString& jsonRetorno, int tempoLimiteMs)
 {
     const QByteArray corpo = CorpoJson(json);
     const QString envio = QString::fromUtf8(corpo);
@@ -135,6 +135,7 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao, c
             requisicao.cabecalhos = kCabecalhos;
             requisicao.usuario = api->usuario;
             requisicao.senha = api->senha;
+            requisicao.tempoLimiteMs = tempoLimiteMs;
             const RespostaRest r = ChamaRest(requisicao);
             statusCode = r.status;
             if (r.status < 200 || r.status > 299) erroHttp = r;

@@ -53,10 +53,11 @@ public:
     //   log. The call is logged with 10061 when the connection was refused, else 404, and
     //   platform::Error is thrown with the failure's text.
     // statusCode takes the status of every answer that arrived and keeps its value otherwise. The
-    // password and the token never reach a log row, a message or the answer.
+    // password and the token never reach a log row, a message or the answer. tempoLimiteMs bounds
+    // the call (0: [integracoes] tempo_limite).
     QString RequestJson(const QString& nomeApi, const QString& operacao, const QString& servico,
                         const QString& idIntegracao, const Json& json, int& statusCode, const QString& metodoLog,
-                        const QString& jsonRetorno);
+                        const QString& jsonRetorno, int tempoLimiteMs = 0);
 
     platform::Connection& Conexao() { return *conexao_; }
 

@@ -199,7 +199,8 @@ std::optional<Json> DocumentoReclassificacao(platform::Connection& sessao, const
 }
 
 QString TReclassificacao::Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
-                                               const QString& tipoReclassificacao, const QString& jsonRetorno)
+                                               const QString& tipoReclassificacao, const QString& jsonRetorno,
+                                               int tempoLimiteMs)
 {
     TConexao conexao(sessao_);
     if (!conexao.RecursoHabilitado(kApi, kRecurso)) return QStringLiteral("OK");
@@ -209,7 +210,7 @@ QString TReclassificacao::Post_Reclassificacao(const QString& idReclassificacao,
         const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
         int status = 0;
         return conexao.RequestJson(kApi, QStringLiteral("I"), servico, idReclassificacao, *documento, status, operacao,
-                                   jsonRetorno);
+                                   jsonRetorno, tempoLimiteMs);
     } catch (const std::exception& e) {
         return platform::MensagemDe(e);
     }

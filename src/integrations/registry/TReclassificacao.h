@@ -46,10 +46,11 @@ public:
     // and in the log's kind (operacao's letter: "I" inclusion, "D" exclusion), the log's key is
     // the id; jsonRetorno is handed to TConexao::RequestJson ("N" in every call of the system).
     // Answers "OK" when the operation is not enabled or there is nothing to send, the answer of
-    // RequestJson, or the text of any failure while building or posting the document. Only a
-    // failure to open the webhook connection or to read the registry is thrown.
+    // RequestJson, or the text of any failure while building or posting the document (past
+    // tempoLimiteMs among them; 0: [integracoes] tempo_limite). Only a failure to open the webhook
+    // connection or to read the registry is thrown.
     QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao,
-                                 const QString& tipoReclassificacao, const QString& jsonRetorno);
+                                 const QString& tipoReclassificacao, const QString& jsonRetorno, int tempoLimiteMs = 0);
 
 private:
     platform::Connection& sessao_;
