@@ -136,13 +136,14 @@ CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_divergencia (
 );
 
 -- The components an item of a composed product brought in (what the reclassification webhook
--- reports).
+-- reports), each with the stock movement its entry made (TULVA_MAT.CONTA_CORRENTE_ESTOQUE).
 CREATE TABLE IF NOT EXISTS tulva_mat.item_entrada_composto (
   id_item_entrada_composto numeric PRIMARY KEY,
   sequencial_item_entrada  numeric NOT NULL,
   codigo_material          numeric NOT NULL,
   quantidade               numeric(15,4)
 );
+ALTER TABLE tulva_mat.item_entrada_composto ADD COLUMN IF NOT EXISTS sequencial_estoque numeric;
 
 -- A company's material settings: the electricity bills' default connection type and voltage group.
 CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais (

@@ -68,6 +68,36 @@ protected:
         console->btnLocalizaClick();
     }
 
+    // An item of the note (material 81901, product 819010) whose component (material 81902 of EFD
+    // type "04", product 819020) entered through stock movement 81903: whole, what the webhook
+    // reports. Taken away by TiraItemComposto.
+    void SemeiaItemComposto(int nota, int item)
+    {
+        const platform::Params p{{u"nota"_s, nota}, {u"item"_s, item}};
+        for (const char* sql : {
+                 "INSERT INTO tulva_fis.tipo_item_efd VALUES ('04', 'Produto Acabado') ON CONFLICT DO NOTHING",
+                 "INSERT INTO tulva_mat.material (codigo_material, nome, codigo_tipo_item_efd) VALUES "
+                 "(81901, 'Traseiro bovino', '00'), (81902, 'Alcatra', '04')",
+                 "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES "
+                 "(819010, 819010, 'Traseiro bovino', 81901), (819020, 819020, 'Alcatra', 81902)",
+                 "INSERT INTO tulva_mat.conta_corrente_estoque VALUES (81903, 81902, 1, 'E', 12)",
+                 "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, "
+                 "sequencial_item_entrada) VALUES (:nota, 81901, 2, 1, :item)",
+                 "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, "
+                 "quantidade, sequencial_estoque) VALUES (:item, :item, 81902, 12, 81903)"})
+            banco().execute(QString::fromUtf8(sql), p);
+    }
+    void TiraItemComposto(int item)
+    {
+        const platform::Params p{{u"item"_s, item}};
+        for (const char* sql : {"DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto = :item",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :item",
+                                "DELETE FROM tulva_mat.conta_corrente_estoque WHERE sequencial_material = 81903",
+                                "DELETE FROM tulva_ven.produto WHERE sequencial_produto IN (819010, 819020)",
+                                "DELETE FROM tulva_mat.material WHERE codigo_material IN (81901, 81902)"})
+            banco().execute(QString::fromUtf8(sql), p);
+    }
+
     // Opens the note in the window for a change and runs the step while it is shown.
     void Abre(int nota, const std::function<void()>& passo)
     {
@@ -237,12 +267,9 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
 {
     for (const char* sql : {
              "INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url) VALUES (81240, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
-             "INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (81240, 81240, 'Reclassificacao')",
-             "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, sequencial_item_entrada) "
-             "VALUES (8002, 1, 2, 1, 80021)",
-             "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, quantidade) "
-             "VALUES (80021, 80021, 2, 1)"})
+             "INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (81240, 81240, 'Reclassificacao')"})
         banco().execute(QString::fromUtf8(sql));
+    SemeiaItemComposto(8002, 80021);
     auto pares = std::make_shared<IntegracoesRoteirizadas>();
     fiscal_docs::integrations::DefineIntegracoes(pares);
     const auto observacoes = [this] {
@@ -304,12 +331,48 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
             EXPECT_TRUE(observacoes().isNull());
         }
     }
+    TiraItemComposto(80021);
     for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 8002",
-                            "DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto = 80021",
-                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80021",
                             "DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 81240",
                             "DELETE FROM tulva_mat.integracao_api WHERE id_integracao_api = 81240"})
         banco().execute(QString::fromUtf8(sql));
+}
+
+TEST_F(DetalheEntrada, AComposedItemCountsOnlyWithItsMaterialsProductsStockMovementAndEfdType)
+{
+    SemeiaItemComposto(8002, 80022);
+    EXPECT_TRUE(detalhe->NotaPossuiItemComposto(8002));
+    EXPECT_FALSE(detalhe->NotaPossuiItemComposto(8003)) << "another note's";
+    // Each link taken away in turn (and put back by the rollback): the component no longer counts.
+    const struct {
+        const char* caso;
+        const char* sql;
+    } casos[] = {
+        {"no stock movement", "DELETE FROM tulva_mat.conta_corrente_estoque WHERE sequencial_material = 81903"},
+        {"the movement of another component", "UPDATE tulva_mat.item_entrada_composto SET sequencial_estoque = 81999 "
+                                              "WHERE id_item_entrada_composto = 80022"},
+        {"a component without EFD type", "UPDATE tulva_mat.material SET codigo_tipo_item_efd = NULL WHERE codigo_material = 81902"},
+        {"an EFD type the table lacks", "UPDATE tulva_mat.material SET codigo_tipo_item_efd = '99' WHERE codigo_material = 81902"},
+        {"the item's material without product", "DELETE FROM tulva_ven.produto WHERE sequencial_produto = 819010"},
+        {"the component without product", "DELETE FROM tulva_ven.produto WHERE sequencial_produto = 819020"},
+        {"the item's material gone", "DELETE FROM tulva_mat.material WHERE codigo_material = 81901"},
+        {"the component's material gone", "DELETE FROM tulva_mat.material WHERE codigo_material = 81902"},
+        {"the item gone", "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80022"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco().execute(u"BEGIN"_s);
+        banco().execute(QString::fromUtf8(c.sql));
+        EXPECT_FALSE(detalhe->NotaPossuiItemComposto(8002));
+        banco().execute(u"ROLLBACK"_s);
+    }
+    // The item's own material needs no EFD type; a second product of a material counts once.
+    banco().execute(u"UPDATE tulva_mat.material SET codigo_tipo_item_efd = NULL WHERE codigo_material = 81901"_s);
+    banco().execute(u"INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (819021, 819021, 81902)"_s);
+    EXPECT_TRUE(detalhe->NotaPossuiItemComposto(8002));
+    banco().execute(u"DELETE FROM tulva_ven.produto WHERE sequencial_produto = 819021"_s);
+    TiraItemComposto(80022);
+    EXPECT_FALSE(detalhe->NotaPossuiItemComposto(8002));
 }
 
 TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesAndTheOpenDivergences)

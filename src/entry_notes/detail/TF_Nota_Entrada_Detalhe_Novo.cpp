@@ -2214,11 +2214,26 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool liga)
 
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiItemEntradaComposto()
 {
-    return nota().database()->connection().scalar(uR"(
-        SELECT EXISTS (SELECT 1 FROM tulva_mat.item_entrada_composto c
+    return NotaPossuiItemComposto(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::NotaPossuiItemComposto(double nota)
+{
+    // A component counts only with everything the reclassification reports of it: the item's and
+    // its own material with their products, the stock movement its entry made and its material's
+    // EFD item type.
+    return this->nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1
+                         FROM tulva_mat.item_entrada_composto c
                          JOIN tulva_mat.item_entrada i ON i.sequencial_item_entrada = c.sequencial_item_entrada
+                         JOIN tulva_mat.material mi ON mi.codigo_material = i.codigo_material
+                         JOIN tulva_mat.material mc ON mc.codigo_material = c.codigo_material
+                         JOIN tulva_mat.conta_corrente_estoque ce ON ce.sequencial_material = c.sequencial_estoque
+                         JOIN tulva_fis.tipo_item_efd t ON t.codigo_tipo_item_efd = mc.codigo_tipo_item_efd
+                         JOIN tulva_ven.produto pi ON pi.codigo_material = mi.codigo_material
+                         JOIN tulva_ven.produto pc ON pc.codigo_material = mc.codigo_material
                         WHERE i.sequencial_nota_entrada = :nota))"_s,
-                                                   {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+                                                         {{u"nota"_s, nota}})
         .toBool();
 }
 

@@ -73,8 +73,13 @@ public:
     // took, so it never opens a command the enable rule keeps off (a cancelled note's close, an
     // open note's protocol).
     void HabilitaEdicaoNota(bool liga);
-    // Items of the note with a composed product (TULVA_MAT.ITEM_ENTRADA_COMPOSTO).
+    // The note on screen has composed items (NotaPossuiItemComposto of its key).
     bool PossuiItemEntradaComposto();
+    // The note has a component (TULVA_MAT.ITEM_ENTRADA_COMPOSTO) of one of its items with the
+    // item's and the component's materials and their products, the component's stock movement
+    // (TULVA_MAT.CONTA_CORRENTE_ESTOQUE) and its material's EFD item type: what the
+    // reclassification webhook needs before it is sent.
+    bool NotaPossuiItemComposto(double nota);
     // A return bulletin of the note returns a sales order whose charge species is a card ("CT").
     bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
