@@ -12,8 +12,10 @@
 #include "support/ConfiguracaoDaVez.h"
 #include "support/IntegracoesRoteirizadas.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -702,6 +704,35 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
             EXPECT_EQ(detalhe->Label29->isVisibleTo(detalhe), c.rotulo);
             EXPECT_EQ(detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsContabil)), c.contabil);
             EXPECT_EQ(!detalhe->GrCusto->isHidden(), c.grupoCusto); // on a page not shown
+            // The places: the document at 240 (the cell after the note number) when it shows, the
+            // complement there otherwise; the other at 316, after "a"; the tab order the same way.
+            QWidget* primeiro = c.documento ? static_cast<QWidget*>(detalhe->DBEdit25) : detalhe->DBEdit30;
+            QWidget* segundo = c.documento ? static_cast<QWidget*>(detalhe->DBEdit30) : detalhe->DBEdit25;
+            auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+            ASSERT_NE(grade, nullptr);
+            const auto coluna = [grade](QWidget* w) {
+                int linha = 0, col = 0, linhas = 0, colunas = 0;
+                grade->getItemPosition(grade->indexOf(w), &linha, &col, &linhas, &colunas);
+                return col;
+            };
+            EXPECT_EQ(coluna(primeiro), 3);
+            EXPECT_EQ(coluna(segundo), 5);
+            EXPECT_EQ(coluna(detalhe->lblDocumento), coluna(detalhe->DBEdit25) - 1);
+            EXPECT_EQ(detalhe->lblDocumento->isVisibleTo(detalhe), c.documento);
+            // The two edits that follow the note number in the tab chain.
+            QList<QWidget*> seguintes;
+            for (QWidget* w = detalhe->DBEdit4->nextInFocusChain(); w != detalhe->DBEdit4 && seguintes.size() < 2;
+                 w = w->nextInFocusChain())
+                if (qobject_cast<QLineEdit*>(w)) seguintes << w;
+            EXPECT_EQ(seguintes, (QList<QWidget*>{primeiro, segundo}));
+            // On screen: what shows stands where its place says, after the note number.
+            if (primeiro->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return primeiro->x() > detalhe->DBEdit4->x(); }, 10000));
+                if (segundo->isVisible()) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return segundo->x() > detalhe->Label29->x(); }, 10000));
+                    EXPECT_GT(detalhe->Label29->x(), primeiro->x() + primeiro->width() - 1);
+                }
+            }
         });
     }
     configura("visualiza_numero_complemento = NULL, documento_nota_entrada = NULL, utiliza_objeto_custo_entrada = NULL, "

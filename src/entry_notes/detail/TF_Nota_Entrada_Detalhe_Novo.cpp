@@ -23,6 +23,7 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1149,6 +1150,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit25 = esq.edit(u"DBEdit25"_s, campo("DOCUMENTO"), u"Documento"_s, at(4, 3));
     Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
     DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
+    for (QLabel* rotulo : pnTopoEsquerdo->findChildren<QLabel*>())
+        if (rotulo->buddy() == DBEdit25) lblDocumento = rotulo;
     esq.stretchColumn(7);
     // Each identification edit as wide as what it holds.
     const std::pair<QWidget*, int> larguras[] = {{DBEdit5, 50},  {DBEdit1, 80},  {DBEdtCNPJPessoa, 150}, {DBEdit28, 60},
@@ -2027,9 +2030,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
 
     DBEdit30->setVisible(l.complemento.visivel);
     DBEdit25->setVisible(l.documento.visivel);
+    if (lblDocumento) lblDocumento->setVisible(l.documento.visivel);
     Label29->setVisible(l.rotuloComplemento);
-    setTabOrder(l.documento.ordem < l.complemento.ordem ? DBEdit25 : DBEdit30,
-                l.documento.ordem < l.complemento.ordem ? DBEdit30 : DBEdit25);
+    ColocaDocumentoComplemento(l);
     PageControl2->setTabVisible(PageControl2->indexOf(tbsContabil), l.abaContabil);
 
     for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(l.parcelas);
@@ -2067,6 +2070,25 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     // The financial distribution takes half the financial tab.
     GrCusto->setMaximumHeight(std::max(1, TabSheetCusto->height() / 2));
     TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ColocaDocumentoComplemento(const LayoutDetalhe& l)
+{
+    // The header's two places after the note number: 240 the cell right after it, 316 the one
+    // after "a" (Label29); the document's caption goes with it. The tab order follows the places.
+    auto* grade = qobject_cast<QGridLayout*>(pnTopoEsquerdo->layout());
+    const auto coluna = [](int esquerda) { return esquerda == 240 ? 3 : 5; };
+    const auto coloca = [grade](QWidget* w, int c) {
+        if (!w) return;
+        grade->removeWidget(w);
+        grade->addWidget(w, 4, c);
+    };
+    coloca(DBEdit25, coluna(l.documento.esquerda));
+    coloca(lblDocumento, coluna(l.documento.esquerda) - 1);
+    coloca(DBEdit30, coluna(l.complemento.esquerda));
+    const bool documentoPrimeiro = l.documento.ordem < l.complemento.ordem;
+    setTabOrder(DBEdit4, documentoPrimeiro ? DBEdit25 : DBEdit30);
+    setTabOrder(documentoPrimeiro ? DBEdit25 : DBEdit30, documentoPrimeiro ? DBEdit30 : DBEdit25);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)

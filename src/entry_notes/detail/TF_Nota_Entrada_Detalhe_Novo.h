@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
 #include "frame/TF_DetailGrid2.h"
@@ -236,6 +237,7 @@ public:
     platform::DBEdit* DBEdit32 = nullptr; // rural property
     platform::DBEdit* DBEdit4 = nullptr;  // note number
     platform::DBEdit* DBEdit25 = nullptr; // document
+    QLabel* lblDocumento = nullptr;       // its caption, shown and placed with it
     QLabel* Label29 = nullptr;            // "a"
     platform::DBEdit* DBEdit30 = nullptr; // complement number
     platform::DBEdit* DBEdit16 = nullptr; // physical reception
@@ -416,6 +418,7 @@ private:
     void AbreDatasets(double nota);
     void LeFlagsCategoria();
     void AplicaLayout();
+    void ColocaDocumentoComplemento(const LayoutDetalhe& l);
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
     void AplicaDocumentosRelacionados();
