@@ -377,6 +377,28 @@ TEST_F(DetalheEntrada, AComposedItemCountsOnlyWithItsMaterialsProductsStockMovem
     EXPECT_FALSE(detalhe->NotaPossuiItemComposto(8002));
 }
 
+TEST_F(DetalheEntrada, TheFinancialDistributionTakesHalfItsTabsHeight)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date - 30"_s);
+    const auto metade = [this] {
+        return !detalhe->GrCusto->isHidden() && detalhe->TabSheetCusto->height() > 100
+               && detalhe->GrCusto->height() == detalhe->TabSheetCusto->height() / 2;
+    };
+    Abre(8001, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        EXPECT_TRUE(QTest::qWaitFor(metade, 10000))
+            << detalhe->GrCusto->height() << " of " << detalhe->TabSheetCusto->height();
+        // The payables take the rest.
+        EXPECT_GE(detalhe->GrTitulo->y(), detalhe->GrCusto->y() + detalhe->GrCusto->height());
+        // A taller window: still half.
+        const int antes = detalhe->TabSheetCusto->height();
+        detalhe->resize(detalhe->width(), detalhe->height() + 200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->TabSheetCusto->height() > antes && metade(); }, 10000))
+            << detalhe->GrCusto->height() << " of " << detalhe->TabSheetCusto->height();
+    });
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = NULL"_s);
+}
+
 TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesAndTheOpenDivergences)
 {
     // 8001's total is 250.00: invoices of 249.99 differ by a cent. 8003 ("D", 1,150.00) has no
@@ -1720,7 +1742,10 @@ TEST_F(DetalheEntrada, PicturesOfItsTabs)
           "data_vencimento) VALUES (80021, 81, '1002/1', 250.00, 'M', 8002, timestamp '2027-01-10'), "
           "(80022, 81, '1002/2', 250.00, 'M', 8002, timestamp '2027-02-10')",
           "INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, valor_a, valor_b, tipo) "
-          "VALUES (80021, 8002, 'Quantidade da nota maior que a da ordem de compra', 100, 90, 'NO')"})
+          "VALUES (80021, 8002, 'Quantidade da nota maior que a da ordem de compra', 100, 90, 'NO')",
+          // The document and complement number shown, the financial distribution on its tab.
+          "UPDATE tulva.config_tulva SET visualiza_numero_complemento = 1, documento_nota_entrada = 1, "
+          "data_sistema_custo_ne = current_date - 30"})
         banco().execute(QString::fromUtf8(sql));
     Abre(8002, [&] {
         detalhe->resize(1280, 800);
@@ -1741,7 +1766,9 @@ TEST_F(DetalheEntrada, PicturesOfItsTabs)
                             "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002",
                             "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = 8002",
-                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8002"})
+                            "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8002",
+                            "UPDATE tulva.config_tulva SET visualiza_numero_complemento = NULL, documento_nota_entrada = NULL, "
+                            "data_sistema_custo_ne = NULL"})
         banco().execute(QString::fromUtf8(sql));
 }
 

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -1488,6 +1489,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         LblResultadoSefaz->setPalette({});
     });
 
+    // The financial distribution takes half the financial tab's height (its integer part), the
+    // payables the rest: set whenever the tab takes a size, since before its first showing the
+    // layout has given it none.
+    TabSheetCusto->installEventFilter(this);
+
     // The F3 keys of the header's lookup fields.
     for (const TeclaPesquisa& t : TeclasPesquisa())
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(t.campo))) w->installEventFilter(this);
@@ -2067,8 +2073,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
             f->displayFormat.clear();
             DBEdit4->setInputMask({});
         }
-    // The financial distribution takes half the financial tab.
-    GrCusto->setMaximumHeight(std::max(1, TabSheetCusto->height() / 2));
     TravaComandosSemSubJanela();
 }
 
@@ -2332,6 +2336,8 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
 bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
+    if (objeto == TabSheetCusto && evento->type() == QEvent::Resize)
+        GrCusto->setFixedHeight(std::max(1, static_cast<QResizeEvent*>(evento)->size().height() / 2));
     return TF_DetailGrid2::eventFilter(objeto, evento);
 }
 
