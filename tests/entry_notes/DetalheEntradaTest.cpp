@@ -399,6 +399,30 @@ TEST_F(DetalheEntrada, TheFinancialDistributionTakesHalfItsTabsHeight)
     banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = NULL"_s);
 }
 
+TEST_F(DetalheEntrada, TheCfopBoxShowsTheFirstTaxLinesAndItsDescriptionGoesWithoutOne)
+{
+    banco().execute(u"INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, "
+                    "base_calculo, aliquota, imposto_creditado) VALUES (8002, 1, 1102, 480.00, 12, 57.60)"_s);
+    // An edited note with a tax line: its CFOP in the box; where the box can take the focus (the
+    // taxes tab left current by the last showing) its description is the CFOP's own exit's, else
+    // it goes.
+    for (const bool abaImpostos : {true, false}) {
+        SCOPED_TRACE(abaImpostos);
+        detalhe->PageControl1->setCurrentWidget(abaImpostos ? detalhe->TabSheetImpostos : detalhe->TabSheetItens);
+        detalhe->Label32->setText(u"descrição anterior"_s);
+        Abre(8002, [&] {
+            EXPECT_EQ(detalhe->Edit1->currentText().toDouble(), 1102);
+            EXPECT_EQ(detalhe->Label32->text().isEmpty(), !abaImpostos);
+        });
+    }
+    banco().execute(u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002"_s);
+    // No CFOP in the box: no description either.
+    detalhe->Edit1->setEditText({});
+    detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetImpostos);
+    detalhe->Label32->setText(u"descrição anterior"_s);
+    Abre(8003, [&] { EXPECT_TRUE(detalhe->Label32->text().isEmpty()); });
+}
+
 TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesAndTheOpenDivergences)
 {
     // 8001's total is 250.00: invoices of 249.99 differ by a cent. 8003 ("D", 1,150.00) has no

@@ -23,11 +23,13 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -1286,7 +1288,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     TabSheetImpostos = impostos.widget();
     platform::Area icms = impostos.group(u"GrIcmsIpi"_s, u" ICMS/IPI/PIS/COFINS/ISS "_s, Arrange::Column, grow());
     GrIcmsIpi = icms.as<QGroupBox>();
-    icms.button(u"b_gera_tributacao"_s, u"Processar"_s);
+    platform::Area cfop = icms.nested(Arrange::Row);
+    Edit1 = cfop.combo(u"Edit1"_s, u"CFOP"_s);
+    Edit1->setEditable(true);
+    Edit1->setMinimumWidth(90);
+    Label32 = cfop.label(u"Label32"_s, {});
+    cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
+    cfop.stretch();
     view_Tributacao = icms.grid(u"view_Tributacao"_s, ds_grid_tributacao,
                                 {{u"TIPO_IMPOSTO"_s, u"Imposto"_s, 80}, {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 70},
                                  {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110}, {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
@@ -1498,6 +1506,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     for (const TeclaPesquisa& t : TeclasPesquisa())
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(t.campo))) w->installEventFilter(this);
 
+    // The commands whose work is still to come: closing and reopening, sending for analysis, the
+    // items and the instalments.
+    ui.on(b_conferir_nota, [this] { b_conferir_notaClick(); });
+    ui.on(FecharNota1, [this] { b_conferir_notaClick(); });
+    ui.on(b_EnviarAnalise, [this] { b_EnviarAnaliseClick(); });
+    ui.on(b_add_item, [this] { b_add_itemClick(); });
+    ui.on(b_modifica_item, [this] { b_modifica_itemClick(); });
+    ui.on(b_exclui_item, [this] { b_exclui_itemClick(); });
+    ui.on(b_add_vencimento, [this] { b_add_vencimentoClick(); });
+    ui.on(b_modifica_vencimento, [this] { b_modifica_vencimentoClick(); });
+    ui.on(b_exclui_vencimento, [this] { b_exclui_vencimentoClick(); });
+    if (auto* parcela = findChild<platform::DBEdit*>(u"edtParcela"_s)) parcela->onExit = [this](QWidget&) { edtParcelaExit(); };
+    Edit1->lineEdit()->installEventFilter(this);
+
     // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
     // imported note being edited keeps their look and takes nothing.
     ui.on(b_add_ordem, [this] {
@@ -1594,6 +1616,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
         if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
     if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
+    // The CFOP box shows the current tax line's.
+    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_Outra_Tributacao->close();
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
     Q_DistribuicaoCusto->close();
@@ -1681,6 +1705,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     HabilitaEdicaoNota(true);
     // Step 1, then the base's show (its focus), then the note's datasets.
     V_Carrega_CPF_CNPJ = false;
+    Maximiza();
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
@@ -1705,6 +1730,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
                               || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
+
+    // Step 9: an edited note's CFOP is left as the user would leave it (its description); with
+    // none, or a box that cannot take the focus, the description is emptied.
+    if (!Edit1->currentText().isEmpty() && !inserindo && Edit1->isEnabled() && Edit1->isVisibleTo(this))
+        Edit1Exit();
+    else
+        Label32->clear();
     PageControl1->setCurrentWidget(TabSheetItens);
     PageControlConferencia->setCurrentIndex(0);
 
@@ -1732,6 +1764,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
     new_total_produtos = old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
     new_descontos = old_descontos = valor("DESCONTOS").toDouble();
+    configurarCampoDesconto(u"N"_s, 0, 0);
     valida_ordem_compra_animais = true;
 
     // Step 28: how the distribution picks its accounts, then the freight letter.
@@ -1770,7 +1803,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
-    if (encontrouDivergencia) PageControl1->setCurrentWidget(TabSheetConferencia);
+    // Step 34: a divergence found opens the conference.
+    if (encontrouDivergencia) {
+        PageControl1->setCurrentWidget(TabSheetConferencia);
+        PageControl1Change();
+    }
     V_Carrega_CPF_CNPJ = true;
 
     // Step 36: a note awaiting analysis opens with its editing switch off, locked, and closes
@@ -1783,6 +1820,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (NotaGeradaPorXML && contrato_despesa == 1) {
         if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
+        edtParcelaExit();
     }
     TravaComandosSemSubJanela();
 }
@@ -2336,6 +2374,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
 bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
+    if (evento->type() == QEvent::FocusOut && Edit1 && objeto == Edit1->lineEdit()) Edit1Exit();
     if (objeto == TabSheetCusto && evento->type() == QEvent::Resize)
         GrCusto->setFixedHeight(std::max(1, static_cast<QResizeEvent*>(evento)->size().height() / 2));
     return TF_DetailGrid2::eventFilter(objeto, evento);

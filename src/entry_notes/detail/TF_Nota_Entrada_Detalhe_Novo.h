@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -320,6 +321,8 @@ public:
     QPushButton* b_exclui_item = nullptr;
     QPushButton* b_Historico_OC = nullptr; // shown while the item's material is among the delivered orders' items
     QGroupBox* GrIcmsIpi = nullptr;
+    QComboBox* Edit1 = nullptr; // the CFOP of the tax lines
+    QLabel* Label32 = nullptr;  // its description
     platform::DBGrid* view_Tributacao = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
     platform::DBGrid* view_OutrosImpostos = nullptr;
@@ -393,6 +396,34 @@ public:
     double numero_antigo = 0;
     bool nao_gravou_detalhe = false;
     QVariant valor_total_invoice;
+    bool itemRecepcaoSelect = false;     // selection guard of the reception-divergence grid
+    QPointer<QWidget> ctrl;              // the control the supplier and CNPJ edits' switching remembers
+    bool v_nf_importacao_cat108 = false; // the category imports under the CAT 108 rule: the total's import mode
+    int vInformarQtdeAuxMovEstoque = 0, Estoque = 0, NFE_transferenciaICMS = 0, NFeEstorno = 0; // the item check's and the import's
+    double SequenceNotaEntradaImportacao = 0; // the note an import writes
+    QString Log_Tulva; // the audit text of the saving and the title work
+    QString Usuario;   // their user
+    QString flag;      // "Modifica" while the title work changes a payable
+    bool titulo = false, v_atualiza_boletim = false; // working flags of the title and bulletin work
+    QString InsereDataVencimentoTitulo; // the due date the title work writes, as text
+
+    // Call points later work fills; the opening and the commands call them already.
+    void b_conferir_notaClick() {}  // closes or reopens the note (the closing and reopening work)
+    void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
+    void Verifica_Divergencia() {}  // the note's divergences checked again (the saving and analysis work)
+    void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
+    void b_add_itemClick() {}       // a new item in the item window (the items' work)
+    void b_modifica_itemClick() {}  // the current item in the item window (the items' work)
+    void b_exclui_itemClick() {}    // the selected items removed (the items' work)
+    void b_add_vencimentoClick() {} // a new instalment (the instalments and payables work)
+    void b_modifica_vencimentoClick() {}
+    void b_exclui_vencimentoClick() {}
+    void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
+    void Edit1Exit() {}             // the CFOP's description and tax lines (the tax-lines work)
+    // The item window's note-discount field (its kind and two values): the item window's work.
+    void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
+    void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
+    void Maximiza() {}              // the window maximised on each opening (the window sizing work)
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
     // slot leaves every command that opens it disabled (ComandosSubJanelas).
