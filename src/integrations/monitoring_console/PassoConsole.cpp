@@ -171,7 +171,10 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
             if (passo.armazena) passo.armazena(*this, *json);
             if (!passo.linhaSucesso.isEmpty()) exibirLog(passo.linhaSucesso, passo.corSucesso);
             if (!passo.logSempre)
-                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio, chave, status, idApi);
+                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog,
+                                         passo.descricaoDaResposta ? passo.descricaoDaResposta(*json) : passo.descricaoLog,
+                                         textoResposta, envio, passo.chaveDaResposta ? passo.chaveDaResposta(*json) : chave,
+                                         status, idApi);
             return resultado;
         }
         switch (passo.resposta) {
