@@ -4,6 +4,7 @@
 #include "integrations/monitoring_console/CadastrosEntregas.h"
 #include "integrations/monitoring_console/PassosEntregas.h"
 #include "integrations/monitoring_console/PassosRisco.h"
+#include "integrations/monitoring_console/PassosRotas.h"
 #include "integrations/monitoring_console/PassosRoteirizador.h"
 #include "integrations/monitoring_console/ViagemRisco.h"
 
@@ -199,6 +200,8 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
         else if (actionButton == u"Cancela") OperacaoCancela();
         else if (actionButton == u"Envia Carga") OperacaoEnviaCarga();
         else if (actionButton == u"Envia Pedido") OperacaoEnviaPedido();
+        else if (actionButton == u"Processa Retorno") OperacaoRoteirizadorRetorno();
+        else if (actionButton == u"Cancela Rota") OperacaoRoteirizadorCancelaRotas();
     } catch (const platform::Abort& a) {
         registra(QString::fromUtf8(a.what()));
     } catch (const std::exception& e) {
@@ -273,6 +276,20 @@ void OperacoesConsole::OperacaoEnviaPedido()
     int status = 0;
     if (!Inicia(status)) return;
     EnviaPedidoRavex(c_, parametros_.layoutIntegracao, janela.sequencialPedido, janela.descricaoTipoCliente);
+}
+
+void OperacoesConsole::OperacaoRoteirizadorRetorno()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    ImportaRotas(c_, janela.fretePadrao);
+}
+
+void OperacoesConsole::OperacaoRoteirizadorCancelaRotas()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    CancelaRotas(c_, janela.idRetornoRoteirizador, janela.codigoVeiculo);
 }
 
 } // namespace tulva::integrations::monitoring_console

@@ -58,12 +58,16 @@ EntradaValidacao LeValidacao(platform::Connection& banco, const ParametrosMonito
                              const ConsoleMonitoramento& console);
 
 // What the routing window gave its hidden operations; no window of the system makes it, so the
-// caller fills it before pressing "Envia Carga" or "Envia Pedido": the vehicle's equipment code,
-// the order and its client type's description.
+// caller fills it before pressing a hidden button: the vehicle's equipment code ("Envia Carga",
+// and the key of "Cancela Rota"'s log rows), the order and its client type's description ("Envia
+// Pedido"), the company's default freight modality ("Processa Retorno") and the return id of the
+// route to cancel ("Cancela Rota").
 struct JanelaRoteirizacao {
     double codigoVeiculo = 0;
     double sequencialPedido = 0;
     QString descricaoTipoCliente;
+    QString fretePadrao;
+    double idRetornoRoteirizador = 0;
 };
 
 // The operations of the buttons, and the handler they share.
@@ -85,6 +89,10 @@ public:
     // the delivery-monitoring service's master data (CadastrosEntregas), against the layout's API.
     void OperacaoEnviaCarga();
     void OperacaoEnviaPedido();
+    // The hidden "Processa Retorno" and "Cancela Rota": the routes imported as romaneios and a
+    // route's cancellation (PassosRotas), for every layout.
+    void OperacaoRoteirizadorRetorno();
+    void OperacaoRoteirizadorCancelaRotas();
     JanelaRoteirizacao janela;
 
     const ParametrosMonitoramento& parametros() const { return parametros_; }

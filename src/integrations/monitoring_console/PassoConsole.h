@@ -56,6 +56,9 @@ struct Passo {
     std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> marcadores;
     // A key appended to the address after it, percent-encoded once; null: none.
     std::function<QString(const ConsoleMonitoramento&)> chaveAnexada;
+    // A query appended to the address after the key, "name=value" joined by "&", each value
+    // percent-encoded once; the resource's path ends where a query can follow.
+    std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> consultaAnexada;
     // The JSON body; null: "{}" (the lookups send an empty object).
     std::function<registry::Json(const ConsoleMonitoramento&)> corpo;
     // A body sent as the text it is, in place of corpo (a fixed status text), and the request
@@ -75,6 +78,8 @@ struct Passo {
     QString descricaoLog;
     int tipoLog = 0;
     std::function<QString(const ConsoleMonitoramento&)> chaveLog; // null: the romaneio's number
+    // A success writes no log row of its own: armazena writes the rows its outcome calls for.
+    bool semLogSucesso = false;
     // A success's log description and key read from its answer (the id the service gave), in
     // place of descricaoLog and chaveLog; null: those.
     std::function<QString(const registry::Json& resposta)> descricaoDaResposta, chaveDaResposta;
