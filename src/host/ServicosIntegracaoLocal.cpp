@@ -25,6 +25,11 @@ struct ServicosIntegracaoLocal::Estado {
     bool parando = false;
     QList<Chamada> chamadas;
     std::map<QString, Resposta> respostas;
+    struct NaChamada {
+        int n = 0, vistas = 0;
+        Resposta resposta;
+    };
+    std::map<QString, NaChamada> naChamada;
     QString usuario, senha;
     std::optional<Roteirizador> roteirizador;
     bool ravex = false;
@@ -92,7 +97,9 @@ struct ServicosIntegracaoLocal::Estado {
         Resposta resposta{200, RespostaAceita()};
         {
             std::unique_lock trava(mutex);
-            if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
+            const auto n = naChamada.find(c.caminho);
+            if (n != naChamada.end() && ++n->second.vistas == n->second.n) resposta = n->second.resposta;
+            else if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
             else if (const auto rota = rotaRoteirizador(c.caminho)) resposta = *rota;
             else if (ravex) resposta = rotaRavex(c);
             if (resposta.atrasoMs > 0)
@@ -179,6 +186,13 @@ void ServicosIntegracaoLocal::restaura(const QString& caminho)
 {
     std::lock_guard trava(estado_->mutex);
     estado_->respostas.erase(caminho);
+    estado_->naChamada.erase(caminho);
+}
+
+void ServicosIntegracaoLocal::respondeNaChamada(const QString& caminho, int n, const Resposta& resposta)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->naChamada[caminho] = {n, 0, resposta};
 }
 
 ServicosIntegracaoLocal::Roteirizador ServicosIntegracaoLocal::roteirizadorPadrao() const

@@ -54,6 +54,9 @@ public:
     // The path's answer until restaura; the call is still kept.
     void responde(const QString& caminho, const Resposta& resposta);
     void restaura(const QString& caminho);
+    // Only the n-th call of the path from now on (1 the next one) answers resposta, the others as
+    // they would (one item of several refused, say); restaura ends it too.
+    void respondeNaChamada(const QString& caminho, int n, const Resposta& resposta);
 
     // The default answer: {"status":"OK","message":"Documento recebido"}.
     static QByteArray RespostaAceita();

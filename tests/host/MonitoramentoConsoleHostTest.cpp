@@ -3,7 +3,9 @@
 // NF-e is authorised, is marked and "Monitoramento" opens the console, whose "Envia" asks the
 // token, confirms the loading and asks the trip's release of the routing service's stand-in. With
 // company 1 on the risk-management service (layout "T"), romaneio 9795's "Envia" finds its master
-// data, inserts the trip and starts it at that service's stand-in.
+// data, inserts the trip and starts it at that service's stand-in. With company 1 on the
+// delivery-monitoring service (layout "X"), romaneio 9785's "Envia" sends its invoiced trip and
+// "Cancela" (in the place of the hidden "Resolve") cancels it, clearing every id.
 #include "HostRun.h"
 #include "NFeHost.h"
 #include "TitulosHost.h"
@@ -174,4 +176,70 @@ TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaTakesTheTripToStartedAtTheR
                                    QStringLiteral("BuscarTransportador Romaneio: 9795 CONSULTA Integração Concluida"),
                                    QStringLiteral("InserirViagem Romaneio: 9795 INCLUSÃO Integração Concluida"),
                                    QStringLiteral("Efetivando viagem INCLUSÃO Integração Concluida")}));
+}
+
+TEST(MonitoramentoConsoleHost, MonitoramentoThenEnviaAndCancelaSendAndCancelTheInvoicedTrip)
+{
+    auto banco = test::BancoComRomaneioNFe();
+    test::SemeiaSeFaltar(*banco, "integracoes", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 91"));
+    test::SemeiaSeFaltar(*banco, "monitoramento_entregas_host", QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9785"));
+    host::ServicosIntegracaoLocal entregas;
+    entregas.ligaRavex();
+    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url, token = NULL WHERE id_integracao_api = 978"),
+                   {{QStringLiteral("url"), entregas.url()}});
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = 'X', id_api_ravex = 978, id_empresa_ravex = 785, "
+                                  "id_embarcador_ravex = 786 WHERE codigo_empresa = 1"));
+    const auto desliga = qScopeGuard([&banco] {
+        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = NULL, id_api_ravex = NULL, id_empresa_ravex = NULL, "
+                                      "id_embarcador_ravex = NULL WHERE codigo_empresa = 1"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = 'http://127.0.0.1:9' WHERE id_integracao_api = 978"));
+    });
+    QTemporaryDir pasta;
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    {
+        QFile r(roteiro);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("wait F_Faturamento\n"
+                "mark DBGrid1 Romaneio=9785\n"
+                "click b_Monitoramento\n"
+                "wait F_IntegracaoMonitoramentoViagens\n"
+                "click btn_Envia\n"
+                "click btnCancela\n"
+                "answer Yes Atenção! Confirma o cancelamento?!\n"
+                "close F_IntegracaoMonitoramentoViagens\n"
+                "click F_Faturamento/B_Sair\n");
+    }
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafat"),
+                                                    QStringLiteral("executa_faturamento")},
+                                                   120000);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_FALSE((run.out + run.err).contains(QStringLiteral("senha-ravex-host")));
+
+    QStringList caminhos;
+    for (const auto& c : entregas.chamadas()) caminhos << c.metodo + u' ' + c.caminho;
+    const QString v = QStringLiteral("/ravex/viagens-faturadas");
+    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("POST /oauth/token"), QStringLiteral("GET ") + v + QStringLiteral("/identificador/9785"),
+                                     QStringLiteral("POST ") + v, QStringLiteral("GET ") + v + QStringLiteral("/RVX-1/entregas/P-785"),
+                                     QStringLiteral("POST ") + v + QStringLiteral("/RVX-1/entregas"),
+                                     QStringLiteral("POST ") + v + QStringLiteral("/RVX-1/entregas/RVX-2/notas-fiscais"),
+                                     QStringLiteral("POST ") + v + QStringLiteral("/RVX-1/entregas/RVX-2/notas-fiscais/RVX-3/itens"),
+                                     QStringLiteral("PUT ") + v + QStringLiteral("/RVX-1/cancelar")}))
+        << run.out.toStdString();
+    const auto chamadas = entregas.chamadas();
+    if (chamadas.size() >= 3) {
+        const auto viagem = nlohmann::json::parse(chamadas[2].corpo.toStdString(), nullptr, false);
+        ASSERT_FALSE(viagem.is_discarded());
+        EXPECT_EQ(viagem["identificador"], "9785");
+        EXPECT_EQ(viagem["valor"], "978.5");
+        EXPECT_EQ(viagem["veiculoId"], "V-785");
+        EXPECT_EQ(viagem["transportadoraId"], "T-785");
+    }
+    // The cancellation cleared the four levels.
+    EXPECT_EQ(banco->scalar(QStringLiteral(
+                  "SELECT (SELECT count(id_viagem_monitoramento) FROM tulva_ven.romaneio WHERE sequencial_romaneio = 9785) "
+                  "     + (SELECT count(id_entrega_monitoramento) FROM tulva_ven.pedido WHERE sequencial_pedido = 9785) "
+                  "     + (SELECT count(id_integracao_monitoramento) FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 9785) "
+                  "     + (SELECT count(id_integracao_monitoramento) FROM tulva_nfe.item_nota WHERE id_nota_fiscal = 9785)")).toInt(),
+              0);
 }

@@ -1,8 +1,10 @@
 // The monitoring console's parameter check, operations and button handler.
 #include "integrations/monitoring_console/OperacoesConsole.h"
 
+#include "integrations/monitoring_console/CadastrosEntregas.h"
 #include "integrations/monitoring_console/PassosEntregas.h"
 #include "integrations/monitoring_console/PassosRisco.h"
+#include "integrations/monitoring_console/PassosRotas.h"
 #include "integrations/monitoring_console/PassosRoteirizador.h"
 #include "integrations/monitoring_console/ViagemRisco.h"
 
@@ -196,6 +198,10 @@ void OperacoesConsole::Botao(const QString& actionButton, const std::function<bo
         if (actionButton == u"Envia") OperacaoEnvia();
         else if (actionButton == u"Resolve") OperacaoResolve();
         else if (actionButton == u"Cancela") OperacaoCancela();
+        else if (actionButton == u"Envia Carga") OperacaoEnviaCarga();
+        else if (actionButton == u"Envia Pedido") OperacaoEnviaPedido();
+        else if (actionButton == u"Processa Retorno") OperacaoRoteirizadorRetorno();
+        else if (actionButton == u"Cancela Rota") OperacaoRoteirizadorCancelaRotas();
     } catch (const platform::Abort& a) {
         registra(QString::fromUtf8(a.what()));
     } catch (const std::exception& e) {
@@ -256,6 +262,34 @@ void OperacoesConsole::OperacaoCancela()
         c_.ExecutaPasso(CancelarViagem(c_, aplicacaoRisco), QStringLiteral("cancelarViagem"), c_.vIdApi);
     else if (parametros_.layoutIntegracao == u"X")
         CancelaViagemFaturada(c_);
+}
+
+void OperacoesConsole::OperacaoEnviaCarga()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    EnviaCargaRavex(c_, parametros_.layoutIntegracao, janela.codigoVeiculo);
+}
+
+void OperacoesConsole::OperacaoEnviaPedido()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    EnviaPedidoRavex(c_, parametros_.layoutIntegracao, janela.sequencialPedido, janela.descricaoTipoCliente);
+}
+
+void OperacoesConsole::OperacaoRoteirizadorRetorno()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    ImportaRotas(c_, janela.fretePadrao);
+}
+
+void OperacoesConsole::OperacaoRoteirizadorCancelaRotas()
+{
+    int status = 0;
+    if (!Inicia(status)) return;
+    CancelaRotas(c_, janela.idRetornoRoteirizador, janela.codigoVeiculo);
 }
 
 } // namespace tulva::integrations::monitoring_console

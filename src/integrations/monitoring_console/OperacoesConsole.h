@@ -5,7 +5,7 @@
 // handler with "Envia", "Resolve" and "Cancela" for each layout. The routing service's ("P")
 // operations and the risk-management ("T") master data, trip insertion and start run their steps
 // here; the delivery-monitoring ("X") invoiced trip is sent and cancelled by PassosEntregas
-// ("Resolve" does nothing for it).
+// ("Resolve" does nothing for it), its master data and orders by CadastrosEntregas.
 
 #include "integrations/monitoring_console/PassoConsole.h"
 
@@ -57,6 +57,19 @@ QStringList ValidaParametrizacao(const EntradaValidacao& entrada);
 EntradaValidacao LeValidacao(platform::Connection& banco, const ParametrosMonitoramento& parametros,
                              const ConsoleMonitoramento& console);
 
+// What the routing window gave its hidden operations; no window of the system makes it, so the
+// caller fills it before pressing a hidden button: the vehicle's equipment code ("Envia Carga",
+// and the key of "Cancela Rota"'s log rows), the order and its client type's description ("Envia
+// Pedido"), the company's default freight modality ("Processa Retorno") and the return id of the
+// route to cancel ("Cancela Rota").
+struct JanelaRoteirizacao {
+    double codigoVeiculo = 0;
+    double sequencialPedido = 0;
+    QString descricaoTipoCliente;
+    QString fretePadrao;
+    double idRetornoRoteirizador = 0;
+};
+
 // The operations of the buttons, and the handler they share.
 class OperacoesConsole {
 public:
@@ -72,6 +85,15 @@ public:
     void OperacaoEnvia();
     void OperacaoResolve();
     void OperacaoCancela();
+    // The hidden "Envia Carga" and "Envia Pedido" (actionButton), for janela's vehicle and order:
+    // the delivery-monitoring service's master data (CadastrosEntregas), against the layout's API.
+    void OperacaoEnviaCarga();
+    void OperacaoEnviaPedido();
+    // The hidden "Processa Retorno" and "Cancela Rota": the routes imported as romaneios and a
+    // route's cancellation (PassosRotas), for every layout.
+    void OperacaoRoteirizadorRetorno();
+    void OperacaoRoteirizadorCancelaRotas();
+    JanelaRoteirizacao janela;
 
     const ParametrosMonitoramento& parametros() const { return parametros_; }
     // Q_BuscaAjudanteRomaneio as FormShow opened it for layout "T" (none otherwise); its

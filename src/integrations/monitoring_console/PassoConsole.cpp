@@ -125,6 +125,12 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
     req.metodo = passo.metodo;
     req.endereco = EnderecoPasso(recurso.recurso, passo.marcadores ? passo.marcadores(*this) : QList<QPair<QString, QString>>{},
                                  passo.chaveAnexada ? passo.chaveAnexada(*this) : QString());
+    if (passo.consultaAnexada) {
+        QStringList partes;
+        for (const auto& [nome, valor] : passo.consultaAnexada(*this))
+            partes << nome + QLatin1Char('=') + QString::fromLatin1(platform::UrlEncode(valor));
+        req.endereco += partes.join(u'&');
+    }
     req.tempoLimiteMs = tempoLimiteMs;
     req.seguirRedirecionamentos = true;
     req.cabecalhos.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
@@ -170,8 +176,11 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
             vStatusCode = status;
             if (passo.armazena) passo.armazena(*this, *json);
             if (!passo.linhaSucesso.isEmpty()) exibirLog(passo.linhaSucesso, passo.corSucesso);
-            if (!passo.logSempre)
-                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio, chave, status, idApi);
+            if (!passo.logSempre && !passo.semLogSucesso)
+                log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog,
+                                         passo.descricaoDaResposta ? passo.descricaoDaResposta(*json) : passo.descricaoLog,
+                                         textoResposta, envio, passo.chaveDaResposta ? passo.chaveDaResposta(*json) : chave,
+                                         status, idApi);
             return resultado;
         }
         switch (passo.resposta) {

@@ -56,6 +56,9 @@ struct Passo {
     std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> marcadores;
     // A key appended to the address after it, percent-encoded once; null: none.
     std::function<QString(const ConsoleMonitoramento&)> chaveAnexada;
+    // A query appended to the address after the key, "name=value" joined by "&", each value
+    // percent-encoded once; the resource's path ends where a query can follow.
+    std::function<QList<QPair<QString, QString>>(const ConsoleMonitoramento&)> consultaAnexada;
     // The JSON body; null: "{}" (the lookups send an empty object).
     std::function<registry::Json(const ConsoleMonitoramento&)> corpo;
     // A body sent as the text it is, in place of corpo (a fixed status text), and the request
@@ -75,6 +78,11 @@ struct Passo {
     QString descricaoLog;
     int tipoLog = 0;
     std::function<QString(const ConsoleMonitoramento&)> chaveLog; // null: the romaneio's number
+    // A success writes no log row of its own: armazena writes the rows its outcome calls for.
+    bool semLogSucesso = false;
+    // A success's log description and key read from its answer (the id the service gave), in
+    // place of descricaoLog and chaveLog; null: those.
+    std::function<QString(const registry::Json& resposta)> descricaoDaResposta, chaveDaResposta;
     // The log row written after every answer read as JSON, before it is judged (a success then
     // writes no second one).
     bool logSempre = false;
@@ -125,6 +133,11 @@ public:
     QString vRecurso, vIdentificador, vJsonEnvio, vJsonRetorno;
     bool vErro = false;
     bool vViagemFaturada = false;
+    // The keys of the delivery-monitoring master data being sent inside its loops, and whether
+    // the carrier lookup found the carrier.
+    double vSequencialPedido = 0, vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialProduto = 0,
+           vSequencialItemPedido = 0;
+    bool vExisteTransportadora = false;
     QString ultimoRecurso; // the resource name last looked up (the button handler's log row)
     // The limit of each call of the run, the token request's too: kTempoLimitePassoMs; a test
     // shortens it to meet a peer that never answers without waiting half a minute.

@@ -23,36 +23,39 @@ platform::Params Chave(double empresa, double romaneio)
     return {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencial_romaneio"), romaneio}};
 }
 
-// The service's answer judged the same way by every step: 200 and "success" true anywhere in it.
-bool Aceito(int status, const Json& resposta)
+// The numbers' display text: no thousands separator, a decimal point, no trailing zeros.
+const char* const kNumero = "trim_scale(%1::numeric)::text";
+QString N(const char* expressao) { return QString::fromLatin1(kNumero).arg(QString::fromLatin1(expressao)); }
+
+} // namespace
+
+bool AceitoRavex(int status, const Json& resposta)
 {
     return status == 200
            && registry::getCamposJsonString(QString::fromStdString(resposta.dump()), QStringLiteral("success")) == u"true";
 }
 
-// The service's id of the record: the answer's top-level "data" as text.
-QString Dado(const Json& resposta)
+QString DadoRavex(const Json& resposta)
 {
     const auto it = resposta.find("data");
     if (it == resposta.end() || it->is_null()) return {};
     return it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString::fromStdString(it->dump());
 }
 
-// Every step of the service: its success rule, the log row keyed by the romaneio unless told.
-Passo PassoEntregas(const QString& inicio)
+Passo PassoRavex(const QString& inicio)
 {
     Passo p;
     p.linhaInicio = inicio;
-    p.sucesso = Aceito;
+    p.sucesso = AceitoRavex;
     p.fechamento = kFechamento;
     return p;
 }
 
-// The numbers' display text: no thousands separator, a decimal point, no trailing zeros.
-const char* const kNumero = "trim_scale(%1::numeric)::text";
-QString N(const char* expressao) { return QString::fromLatin1(kNumero).arg(QString::fromLatin1(expressao)); }
-
-} // namespace
+void GravaIdRavex(ConsoleMonitoramento& c, const char* sql, const QString& id, double chave)
+{
+    if (id.isEmpty()) throw platform::Error(QStringLiteral("Resposta sem data"));
+    c.sessao().exec(QString::fromLatin1(sql), {{QStringLiteral("id"), id}, {QStringLiteral("chave"), chave}});
+}
 
 ViagemFaturada Q_ViagemFaturada(platform::Connection& banco, double empresa, double romaneio, bool* achou)
 {
@@ -357,16 +360,9 @@ Json CorpoItemNotaFiscal(const ItemNotaMonitoramento& i)
 
 namespace {
 
-// An accepted answer without its id is a failure: a record stored without one would be sent again.
-void Grava(ConsoleMonitoramento& c, const char* sql, const QString& id, double chave)
-{
-    if (id.isEmpty()) throw platform::Error(QStringLiteral("Resposta sem data"));
-    c.sessao().exec(QString::fromLatin1(sql), {{QStringLiteral("id"), id}, {QStringLiteral("chave"), chave}});
-}
-
 Passo LocalizarViagem(const ViagemFaturada& v)
 {
-    Passo p = PassoEntregas(QStringLiteral("Localizando Viagem Faturada"));
+    Passo p = PassoRavex(QStringLiteral("Localizando Viagem Faturada"));
     p.metodo = "GET";
     p.chaveAnexada = [id = v.identificador](const ConsoleMonitoramento&) { return id; };
     p.verificacao = Passo::Verificacao::Marca;
@@ -384,10 +380,10 @@ Passo LocalizarViagem(const ViagemFaturada& v)
 
 Passo EnviarViagem(const ViagemFaturada& v, const QString& inicio, const QString& fim)
 {
-    Passo p = PassoEntregas(QStringLiteral("Enviando Viagem Faturada"));
+    Passo p = PassoRavex(QStringLiteral("Enviando Viagem Faturada"));
     p.corpo = [v, inicio, fim](const ConsoleMonitoramento&) { return CorpoViagemFaturada(v, inicio, fim); };
     p.armazena = [](ConsoleMonitoramento& c, const Json& r) {
-        Grava(c, "UPDATE tulva_ven.romaneio SET id_viagem_monitoramento = :id WHERE sequencial_romaneio = :chave", Dado(r),
+        GravaIdRavex(c, "UPDATE tulva_ven.romaneio SET id_viagem_monitoramento = :id WHERE sequencial_romaneio = :chave", DadoRavex(r),
               c.vSequencialRomaneio);
     };
     p.verificacao = Passo::Verificacao::Marca;
@@ -403,7 +399,7 @@ Passo EnviarViagem(const ViagemFaturada& v, const QString& inicio, const QString
 
 Passo LocalizarEntrega(const QString& idViagem, const EntregaMonitoramento& e)
 {
-    Passo p = PassoEntregas(QString());
+    Passo p = PassoRavex(QString());
     p.metodo = "GET";
     p.marcadores = [idViagem, ponto = e.pontoReferenciaId](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem_monitoramento"), idViagem},
@@ -420,13 +416,13 @@ Passo LocalizarEntrega(const QString& idViagem, const EntregaMonitoramento& e)
 
 Passo EnviarEntrega(const QString& idViagem, const EntregaMonitoramento& e)
 {
-    Passo p = PassoEntregas(QString());
+    Passo p = PassoRavex(QString());
     p.marcadores = [idViagem](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem_monitoramento"), idViagem}};
     };
     p.corpo = [e](const ConsoleMonitoramento&) { return CorpoEntrega(e); };
     p.armazena = [pedido = e.sequencialPedido](ConsoleMonitoramento& c, const Json& r) {
-        Grava(c, "UPDATE tulva_ven.pedido SET id_entrega_monitoramento = :id WHERE sequencial_pedido = :chave", Dado(r), pedido);
+        GravaIdRavex(c, "UPDATE tulva_ven.pedido SET id_entrega_monitoramento = :id WHERE sequencial_pedido = :chave", DadoRavex(r), pedido);
     };
     p.verificacao = Passo::Verificacao::Marca;
     p.resposta = Passo::Resposta::Erro;
@@ -441,14 +437,14 @@ Passo EnviarEntrega(const QString& idViagem, const EntregaMonitoramento& e)
 
 Passo EnviarNota(const NotaMonitoramento& n)
 {
-    Passo p = PassoEntregas(QString());
+    Passo p = PassoRavex(QString());
     p.marcadores = [n](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem_monitoramento"), n.idViagemMonitoramento},
                                               {QStringLiteral(":id_entrega_monitoramento"), n.numeroPedido}};
     };
     p.corpo = [n](const ConsoleMonitoramento&) { return CorpoNotaFiscal(n); };
     p.armazena = [id = n.idNotaFiscal](ConsoleMonitoramento& c, const Json& r) {
-        Grava(c, "UPDATE tulva_nfe.nota_fiscal SET id_integracao_monitoramento = :id WHERE id_nota_fiscal = :chave", Dado(r), id);
+        GravaIdRavex(c, "UPDATE tulva_nfe.nota_fiscal SET id_integracao_monitoramento = :id WHERE id_nota_fiscal = :chave", DadoRavex(r), id);
     };
     p.resposta = Passo::Resposta::Aborta;
     p.linhaSucesso = QStringLiteral("Nota Fiscal enviada com sucesso");
@@ -461,7 +457,7 @@ Passo EnviarNota(const NotaMonitoramento& n)
 
 Passo EnviarItem(const QString& idViagem, const NotaMonitoramento& n, const QString& idNota, const ItemNotaMonitoramento& i)
 {
-    Passo p = PassoEntregas(QString());
+    Passo p = PassoRavex(QString());
     p.marcadores = [idViagem, entrega = n.numeroPedido, idNota](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem_monitoramento"), idViagem},
                                               {QStringLiteral(":id_entrega_monitoramento"), entrega},
@@ -469,7 +465,7 @@ Passo EnviarItem(const QString& idViagem, const NotaMonitoramento& n, const QStr
     };
     p.corpo = [i](const ConsoleMonitoramento&) { return CorpoItemNotaFiscal(i); };
     p.armazena = [id = i.idItemNota](ConsoleMonitoramento& c, const Json& r) {
-        Grava(c, "UPDATE tulva_nfe.item_nota SET id_integracao_monitoramento = :id WHERE id_item_nota = :chave", Dado(r), id);
+        GravaIdRavex(c, "UPDATE tulva_nfe.item_nota SET id_integracao_monitoramento = :id WHERE id_item_nota = :chave", DadoRavex(r), id);
     };
     // A refused item is shown in red and the next one follows.
     p.resposta = Passo::Resposta::Erro;
@@ -565,7 +561,7 @@ void EnviaViagemFaturada(ConsoleMonitoramento& c)
 void CancelaViagemFaturada(ConsoleMonitoramento& c)
 {
     const ViagemFaturada v = Q_ViagemFaturada(c.sessao(), c.vCodigoEmpresa, c.vSequencialRomaneio);
-    Passo p = PassoEntregas(QStringLiteral("Cancelando Viagem Faturada"));
+    Passo p = PassoRavex(QStringLiteral("Cancelando Viagem Faturada"));
     p.metodo = "PUT";
     p.marcadores = [id = v.idMonitoramento](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_viagem_monitoramento"), id}};

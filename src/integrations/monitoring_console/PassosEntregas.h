@@ -49,6 +49,16 @@ struct DadosEntregas {
     QList<NotaMonitoramento> notas;
 };
 
+// The service's rules every one of its steps shares: an answer is accepted with 200 and "success"
+// true anywhere in it; the record's id is the answer's top-level "data" as text; a step's row
+// starts with its line, that rule and the closing ", verique no console de integração"; an
+// accepted answer without its id is a failure (a record stored without one would be sent again),
+// else the id is stored by sql (":id", ":chave") on the session.
+bool AceitoRavex(int status, const registry::Json& resposta);
+QString DadoRavex(const registry::Json& resposta);
+Passo PassoRavex(const QString& inicio);
+void GravaIdRavex(ConsoleMonitoramento& c, const char* sql, const QString& id, double chave);
+
 // Company 0 means any company.
 ViagemFaturada Q_ViagemFaturada(platform::Connection& banco, double empresa, double romaneio, bool* achou = nullptr);
 QList<EntregaMonitoramento> Q_Entregas(platform::Connection& banco, double empresa, double romaneio);
