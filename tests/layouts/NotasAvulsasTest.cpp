@@ -1,7 +1,8 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
 // sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
-// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), both Valdrusa
+// forms' (note 129 of seed notas_avulsas_valdrusa, its long ICMS group text on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
 // against values worked out from the seed; their paging, body and numbering cases as tables;
 // the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
@@ -16,6 +17,8 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
@@ -72,6 +75,8 @@ protected:
         auto banco = test::SessaoPreparada(1);
         test::SemeiaSeFaltar(*banco, {"empresa", "notas_avulsas_leiaute"},
                              QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101"));
+        test::SemeiaSeFaltar(*banco, "notas_avulsas_valdrusa",
+                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11107"));
     }
     void SetUp() override { banco().execute("BEGIN"); }
     void TearDown() override
@@ -1024,6 +1029,236 @@ TEST_F(NotasAvulsas, QuiravelReprintWritesNothing)
     EXPECT_EQ(titulo(111021), "124-1");
     EXPECT_EQ(sequencia(1), antes);
     EXPECT_EQ(numero(11102), 124);
+}
+
+// ---- Valdrusa
+
+using layouts::manual_notes::ImpressaoNotaAvulsaValdrusa;
+using layouts::manual_notes::ImpressaoNotaAvulsaValdrusaNovo;
+
+// The fiscal post the tests deploy for the Valdrusa forms.
+const char* const kPostoFiscal = "0417";
+
+// Note 129 on both Valdrusa forms under controla_formulario 0, with no dialog: serial 7001 drawn
+// and the note marked (UF too); the first item's description on three rows, so ten items take
+// rows 19-30 and the short ICMS group text, after its blank row, 32; the long one does not fit
+// and starts the second sheet under "DE TRANSPORTE" on 18, its two rows on 20 and 21. Each form's
+// golden picture read back at the form's positions.
+TEST_F(NotasAvulsas, ValdrusaFormsPrintNote129OnTwoSheetsAtTheirPlaces)
+{
+    const test::ConfiguracaoDaVez posto{{{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), QString::fromUtf8(kPostoFiscal)}}};
+    struct Forma {
+        const char* nome;
+        layouts::manual_notes::RotinaLeiaute rotina;
+        const char* golden;
+        std::vector<Posicao> item1, item10;
+        std::vector<Posicao> colocados; // fields another one runs over, as placed on the first sheet
+    };
+    const Forma formas[] = {
+        {"older", &ImpressaoNotaAvulsaValdrusa, "valdrusa_avulsa_129.txt",
+         {{19, 24, "   1111"}, {19, 89, "000"}, {19, 93, "KG"}, {19, 95, "     10,50"}, {19, 105, "       12,50"},
+          {19, 120, "     131,25"}, {19, 133, "  12%"}},
+         {{30, 24, "   1113"}, {30, 33, "CORTE BOVINO 10"}, {30, 95, "    100,50"}, {30, 120, "   1.256,25"}}},
+        {"newer", &ImpressaoNotaAvulsaValdrusaNovo, "valdrusanovo_avulsa_129.txt",
+         {{19, 24, "   1111"}, {19, 80, "000"}, {19, 96, "       12,50"}, {19, 111, "     131,25"},
+          {19, 123, "12%"}, {19, 129, "     6,56"}},
+         {{30, 24, "   1113"}, {30, 33, "CORTE BOVINO 10"}, {30, 111, "   1.256,25"}, {30, 129, "     0,00"}},
+         // The unit and the quantity share 88, the quantity runs into the unit price (96) and the
+         // IPI rate's last character under the IPI value (129).
+         {{19, 88, "KG"}, {19, 127, " 5%"}, {30, 127, "  %"}}},
+    };
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const QString curta = QStringLiteral("Produto inspecionado pelo servico oficial.");
+    const QString longa = QStringLiteral("Reducao da base de calculo do ICMS conforme o regulamento estadual, anexo I, art 5");
+    const QString observacao = QStringLiteral("Mercadoria acondicionada em caixas de papelao lacradas, manter refrigerada entre 0 e 4 graus durante o transporte.");
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        banco().execute("SAVEPOINT forma");
+        const auto doc = imprime(f.rotina, {11107});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(impressoras.dialogs, 0) << "no dialog, no Setup";
+        test::expectGolden(QString::fromUtf8(f.golden), doc->picture());
+        const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/") + QString::fromUtf8(f.golden)));
+        ASSERT_EQ(doc->pages.size(), 2u);
+        EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 68 lines x 80 columns")));
+
+        const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+        const std::vector<Posicao> cabecalho = {
+            {3, 104, "X"}, {3, 130, "7001"}, {8, 24, natureza.left(25)}, {8, 50, "5101"},
+            {11, 24, "1114- Mercado Boi Gordo Ltda"}, {11, 101, "33444555000166"}, {11, 126, "21/03/2026"},
+            {13, 24, "Avenida Weimar Torres 455"}, {13, 81, "Jardim Central"}, {13, 126, "21/03/2026"},
+            {15, 24, "Dourados"}, {15, 75, "(67) 3422-1000"}, {15, 92, "MS"}, {15, 102, "283111222"}, {15, 126, " 08:15:00"},
+        };
+        LeNaFigura(figura, 1, cabecalho);
+        LeNaFigura(figura, 2, cabecalho);
+        LeNaFigura(figura, 1, {{13, 109, "79800-000"}});
+        LeNaFigura(figura, 2, {{13, 109, "79800--00"}}); // a continued sheet cuts the CEP as stored
+        const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11107").toDouble();
+        LeNaFigura(figura, 1, f.item1);
+        LeNaFigura(figura, 1, f.item10);
+        LeNaFigura(figura, 1, {
+            {16, 45, "Titulo : 7001-1  VENC : 20/04/2026 Valor : 3492,03"},
+            {19, 33, descricao.left(40)}, {20, 33, descricao.mid(40, 40)}, {21, 33, descricao.mid(80)},
+            {22, 33, "CORTE BOVINO 2"}, {31, 24, QString(20, u' ')}, {32, 24, curta},
+            {34, 32, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), total)},
+            {35, 33, QString(20, u' ')},
+            {41, 24, "******"}, {41, 115, "******"}, {43, 94, "******"}, {46, 24, "****************"}, {46, 95, "***"},
+            {48, 114, "*********"}, {50, 64, "DIVERSAS"}, {50, 119, "*******"},
+            {53, 78, "CODIGO DO POSTO FISCAL: 0417"}, {64, 124, "7001"},
+        });
+        LeNaFigura(figura, 2, {
+            {16, 45, QString(20, u' ')},
+            {18, 32, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), total)},
+            {19, 24, QString(20, u' ')}, {20, 24, longa.left(55)}, {21, 24, longa.mid(55)},
+            {35, 33, observacao.left(80)}, {36, 33, observacao.mid(80)},
+            {41, 24, "       6.937,50"}, {41, 41, "         832,50"}, {41, 105, "             6.937,50"},
+            {43, 24, "          40,00"}, {43, 52, "0,00"}, {43, 105, "             6.984,06"},
+            {46, 24, "Transportes Pantanal Ltda"}, {46, 91, "1"}, {46, 95, "MSB2222"}, {46, 109, "MS"}, {46, 114, "55666777000188"},
+            {48, 24, "Rua das Cargas 90"}, {48, 81, "Campo Grande do Sul Mato Grosso"}, {48, 114, "280000111"},
+            {50, 30, "10"}, {50, 46, "CAIXA"}, {50, 64, "DIVERSAS"}, {50, 102, "  850,750"}, {50, 119, "  800,500"},
+            {53, 78, "CODIGO DO POSTO FISCAL: 0417"}, {64, 124, "7001"},
+        });
+        for (const Posicao& p : f.colocados) EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        // The note's IPI (94, 12 wide) runs into the total (105): placed whole, its last digit under the total.
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 43, 94), QStringLiteral("        6,56"));
+        for (const platform::MatrixText& t : doc->pages.at(1).texts)
+            if (t.line == 20 || t.line == 21) EXPECT_EQ(t.fonts, layouts::comp17) << t.line;
+        EXPECT_EQ(situacao(11107), "I");
+        EXPECT_EQ(numero(11107), 7001);
+        EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
+        EXPECT_EQ(sequencia(1), 7001);
+        EXPECT_EQ(titulo(111071), "7001-1");
+        EXPECT_EQ(titulo(111072), "7001-2");
+        banco().execute("ROLLBACK TO SAVEPOINT forma");
+    }
+}
+
+// The numbering: a serial of 1000000 skipped to 1000001, printed by its last six digits and
+// whole in the title's line; a short one without leading zeros; controla_formulario 1 and a
+// reprint print the stored number and write nothing.
+TEST_F(NotasAvulsas, ValdrusaNumbersAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString impresso;      // at (3, 130) and (64, 124)
+        QString titulo;        // at (16, 45), up to "  VENC"
+        double gravado;        // NOTA_SAIDA afterwards
+        double sequencia;      // company 1's afterwards
+        const char* situacao;
+        const char* numeroTitulo;
+    };
+    const Caso casos[] = {
+        {"1000000 drawn", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999 WHERE codigo_empresa = 1",
+         "000001", "Titulo : 1000001-1", 1000001, 1000001, "I", "1000001-1"},
+        {"1234 drawn", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1233 WHERE codigo_empresa = 1",
+         "1234", "Titulo : 1234-1", 1234, 1234, "I", "1234-1"},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", "129", "Titulo : 129-1", 129, 7000,
+         "G", "129-1"},
+        {"a reprint", "UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 11107", "129",
+         "Titulo : 129-1", 129, 7000, "I", "129-1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 130), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 3, 130), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 64, 124), c.impresso);
+        EXPECT_TRUE(TextoEm(doc->pages.at(0), 16, 45).startsWith(c.titulo + QStringLiteral("  VENC"))) << TextoEm(doc->pages.at(0), 16, 45).toStdString();
+        EXPECT_EQ(numero(11107), c.gravado);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(situacao(11107), c.situacao);
+        EXPECT_EQ(titulo(111071), c.numeroTitulo);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The items area: fourteen item rows fill rows 19-32 of one sheet; a fifteenth goes on a second
+// under "DE TRANSPORTE" on 18, "A TRANSPORTAR" on 34; ICMS group texts of 30 and 80 characters,
+// each after a blank row, on one row and on two; texts that do not fit start a new sheet and
+// nothing runs over the body observations from 35.
+TEST_F(NotasAvulsas, ValdrusaItemRows)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const char* grupos = "UPDATE tulva_ven.item_grupo_icms SET observacao = CASE sequencial_grupo_icms WHEN 111 THEN repeat('A', 30)"
+                         " ELSE repeat('B', 55) || repeat('C', 25) END WHERE sequencial_grupo_icms IN (111, 113)";
+    const char* produtos = "UPDATE tulva_mat.item_nota_servico SET codigo_produto = CASE sequencial_item_nota_servico WHEN 1119001"
+                           " THEN '1111' ELSE '1113' END WHERE sequencial_item_nota_servico IN (1119001, 1119002)";
+    const Caso casos[] = {
+        {"14 item rows", 14, {}, 1,
+         {{1, {19, 33, "ITEM 1"}}, {1, {32, 33, "ITEM 14"}}, {1, {34, 32, ""}}, {1, {41, 105, "               140,00"}}}},
+        {"15 item rows", 15, {}, 2,
+         {{1, {32, 33, "ITEM 14"}}, {1, {34, 32, "A TRANSPORTAR....    140,00"}}, {1, {41, 24, "******"}},
+          {2, {18, 32, "DE TRANSPORTE .....  140,00"}}, {2, {19, 33, "ITEM 15"}}, {2, {41, 105, "               150,00"}}}},
+        {"observations of 30 and 80", 2, {grupos, produtos}, 1,
+         {{1, {19, 33, "ITEM 1"}}, {1, {20, 33, "ITEM 2"}}, {1, {21, 24, ""}}, {1, {22, 24, QString(30, u'A')}}, {1, {23, 24, ""}},
+          {1, {24, 24, QString(55, u'B')}}, {1, {25, 24, QString(25, u'C')}}}},
+        {"observations after 11 rows", 11, {grupos, produtos}, 2,
+         {{1, {29, 33, "ITEM 11"}}, {1, {30, 24, ""}}, {1, {31, 24, QString(30, u'A')}}, {1, {33, 32, "A TRANSPORTAR....    110,00"}},
+          {2, {18, 32, "DE TRANSPORTE .....  110,00"}}, {2, {20, 24, QString(55, u'B')}}, {2, {21, 24, QString(25, u'C')}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11107");
+        banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total,"
+                                       " aliquota_icms_nfe, situacao_icms)"
+                                       " SELECT 1119000 + g, 11107, '1112', 'ITEM ' || g, 'KG', 1, 10, 10, 12, '000'"
+                                       " FROM generate_series(1, %1) g").arg(c.itens));
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11107) WHERE sequencial_nota_saida = 11107");
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna), p.texto)
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        for (const platform::MatrixPage& pagina : doc->pages)
+            for (const platform::MatrixText& t : pagina.texts)
+                if (t.line > 34 && t.line < 41) EXPECT_EQ(t.column, 33) << "only the body observations from 35: " << t.line;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The rural property the manual-note list chose: its address (an apostrophe in it), district
+// (".": it has none), producer's registration, city, CEP, UF and CNPJ in the header, as values;
+// a property not found leaves the customer's.
+TEST_F(NotasAvulsas, ValdrusaPrintsTheListsRuralProperty)
+{
+    banco().execute("UPDATE tulva_coop.propriedade_rural SET endereco = 'Estrada do Capao D''Agua km 4' WHERE id_propriedade_rural = 1114");
+    manual_notes::TF_Nota_Avulsa lista;
+    ASSERT_EQ(manual_notes::F_Nota_Avulsa.data(), &lista);
+    struct Caso {
+        double id;
+        std::vector<Posicao> textos;
+    };
+    const Caso casos[] = {
+        {1114, {{11, 101, "44555666000177"}, {13, 24, "Estrada do Capao D'Agua km 4"}, {13, 81, "."}, {13, 109, "79890000"},
+                {15, 24, "Itapora"}, {15, 92, "MS"}, {15, 102, "280999888"}}},
+        {9999, {{11, 101, "33444555000166"}, {13, 24, "Avenida Weimar Torres 455"}, {13, 81, "Jardim Central"},
+                {13, 109, "79800-000"}, {15, 24, "Dourados"}, {15, 102, "283111222"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        banco().execute("SAVEPOINT caso");
+        lista.id_propriedade = c.id;
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusaNovo, {11107});
+        ASSERT_TRUE(doc.has_value());
+        for (const Posicao& p : c.textos) EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // ---- Duvesca and its plants

@@ -18,6 +18,8 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
@@ -73,6 +75,18 @@ void ex_impressao_nota_avulsa_quiravel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaQuiravel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_valdrusa(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaValdrusa, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaValdrusaNovo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaValdrusaNovo, dono, impressora);
 }
 
 void ex_impressao_nota_avulsa_duvesca(void* dono, void* impressora)
