@@ -2,7 +2,8 @@
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
 // sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
 // fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), both Valdrusa
-// forms' (note 129 of seed notas_avulsas_valdrusa, its long ICMS group text on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// forms' (note 129 of seed notas_avulsas_valdrusa, its long ICMS group text on the second sheet), Morvelo's (note 123 on
+// fourteen rows from 28), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
 // against values worked out from the seed; their paging, body and numbering cases as tables;
 // the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
@@ -13,6 +14,7 @@
 #include "layouts/base/NumeroFormulario.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
@@ -1259,6 +1261,224 @@ TEST_F(NotasAvulsas, ValdrusaPrintsTheListsRuralProperty)
         EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// ---- Morvelo
+
+using layouts::manual_notes::ImpressaoNotaAvulsaMorvelo;
+
+// Company 1's sales parameters for the Morvelo form, inside the test's transaction.
+void ParametrosMorvelo(platform::Connection& banco, int tipoNota, int ipi, double percentualBase, int freteNota)
+{
+    banco.execute("INSERT INTO tulva_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base,"
+                  " imprime_frete_nota) VALUES (1, :t, :i, :p, :f) ON CONFLICT (codigo_empresa) DO UPDATE SET"
+                  " imprime_tipo_nota = excluded.imprime_tipo_nota, imprime_ipi_nota = excluded.imprime_ipi_nota,"
+                  " percentual_base = excluded.percentual_base, imprime_frete_nota = excluded.imprime_frete_nota",
+                  {{"t", tipoNota}, {"i", ipi}, {"p", percentualBase}, {"f", freteNota}});
+}
+
+// Note 123 on Morvelo's form under controla_formulario 0, printed from the preview after the
+// list's dialog: form 7001, the exit mark of IMPRIME_TIPO_NOTA 1; the first item's description on
+// two rows, so items 1-13 fill the first sheet's fourteen rows (28-41) and items 14-15 go on the
+// second under "DE TRANSPORTE" on 27; the ICMS summary from 57, the additional observation on 61.
+TEST_F(NotasAvulsas, MorveloPrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog, no Setup";
+    ASSERT_EQ(impressoras.previewCanPrint.size(), 1u);
+    EXPECT_TRUE(impressoras.previewCanPrint.front());
+    test::expectGolden(QStringLiteral("morvelo_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/morvelo_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 72 lines x 170 columns")));
+    // The first sheet as the preview draws it (docs/layouts/morvelo-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("morvelo-avulsa.png"));
+
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {8, 105, "XX"}, {14, 5, natureza.left(40)}, {14, 48, "5101"},
+        {17, 5, "1111 - Casa de Carnes Pantanal"}, {17, 115, "12.345.678/0001-95"}, {17, 150, "16/03/2026"},
+        {19, 5, "Rua Marcelino Pires 1200"}, {19, 85, "Centro"}, {19, 128, "79805-111"}, {19, 150, "17/03/2026"},
+        {21, 5, "Dourados"}, {21, 70, "(67) 3421-5500"}, {21, 98, "MS"}, {21, 120, "283456789"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    for (int folha : {0, 1}) {
+        EXPECT_EQ(TextoEm(doc->pages.at(folha), 7, 148), QStringLiteral("007001"));
+        EXPECT_EQ(TextoEm(doc->pages.at(folha), 68, 107), QStringLiteral("007001"));
+    }
+    const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101").toDouble();
+    const double primeira = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101"
+                                           " AND sequencial_item_nota_servico <= 1110113").toDouble();
+    LeNaFigura(figura, 1, {
+        {28, 5, "    1111"}, {28, 15, descricao.left(53)}, {28, 77, "      10,000"}, {28, 92, "000"}, {28, 97, "KG"},
+        {28, 105, "    001"}, {28, 121, "     10,00"}, {28, 147, "    100,00"}, {28, 159, "12,00"},
+        {29, 15, descricao.mid(53)}, {30, 15, "CORTE BOVINO 2"}, {41, 15, "CORTE BOVINO 13"},
+        {42, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), primeira)},
+        {45, 26, "******"}, {45, 148, "******"}, {47, 90, "******"}, {50, 9, "****************"}, {50, 138, "********"},
+        {52, 122, "***"}, {54, 152, "*******"},
+    });
+    LeNaFigura(figura, 2, {
+        {27, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), primeira)},
+        {28, 15, "CORTE BOVINO 14"}, {29, 15, "CORTE BOVINO 15"}, {29, 147, "  1.500,00"},
+        {41, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {45, 26, "12.000,00"}, {45, 60, "1.440,00"}, {45, 85, "0,00"}, {45, 120, "0,00"}, {45, 148, "12.000,00"},
+        {47, 26, "50,00"}, {47, 60, "0,00"}, {47, 85, "0,00"}, {47, 120, "0,00"}, {47, 148, "12.050,00"},
+        {50, 9, "Transportes Pantanal Ltda"}, {50, 94, "1"}, {50, 138, "55666777000188"},
+        {52, 9, "Rua das Cargas 90"}, {52, 79, "Campo Grande do Sul Mato Grosso"}, {52, 122, "MS"}, {52, 138, "280000111"},
+        {54, 20, "15"}, {54, 34, "CAIXA"}, {54, 130, "1250,500"}, {54, 152, "1200,000"},
+        {57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"},
+        {58, 10, "   5101"}, {58, 19, "   12.000,00"}, {58, 32, "Venda de producao pr  "}, {58, 57, "    1.440,00"}, {58, 74, "12,00"},
+        {61, 1, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
+    });
+    EXPECT_EQ(TextoEm(doc->pages.at(1), 50, 103), QStringLiteral("MSA1111"));
+    EXPECT_EQ(total, 12000);
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(sequencia(1), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+}
+
+// The form's cases: fourteen item rows on one sheet (the body observation then one line down),
+// fifteen on two; the IPI columns; no exit mark for IMPRIME_TIPO_NOTA 2; the transport-service
+// lines of a freight base percentage (the additional observations below them); the ICMS base and
+// value "0,00" under a substitution base; company 6's base line; company 60's order.
+TEST_F(NotasAvulsas, MorveloCases)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        int tipoNota, ipi;
+        double percentual;
+        int freteNota;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const char* adicionais = "UPDATE tulva_mat.nota_saida SET observacoes_adicionais = 'Obs adicional' WHERE sequencial_nota_saida = 11101";
+    const char* substituicao = "INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                               " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                               " VALUES (11101, 8, 1, 5101, 500, 12, 60)";
+    const Caso casos[] = {
+        {"14 items", 14, 1, 0, 0, 0, {}, 1,
+         {{1, {41, 15, "ITEM 14"}}, {1, {41, 9, ""}}, {1, {42, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"}},
+          {1, {42, 28, ""}}, {1, {45, 148, "140,00"}}}},
+        {"15 items", 15, 1, 0, 0, 0, {}, 2,
+         {{1, {41, 15, "ITEM 14"}}, {1, {42, 28, "A TRANSPORTAR....    140,00"}}, {1, {45, 148, "******"}},
+          {2, {27, 10, "DE TRANSPORTE .....  140,00"}}, {2, {28, 15, "ITEM 15"}}, {2, {41, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"}},
+          {2, {45, 148, "150,00"}}}},
+        {"IMPRIME_IPI_NOTA 0", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 0.5 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 77, "      10,000"}}, {1, {28, 147, "     10,00"}}, {1, {28, 159, "12,00"}}, {1, {28, 148, ""}}, {1, {28, 154, ""}},
+          {1, {45, 120, "0,00"}}, {1, {45, 116, ""}}}},
+        {"IMPRIME_IPI_NOTA 1", 1, 1, 1, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 0.5 WHERE sequencial_nota_saida = 11101",
+          "UPDATE tulva_mat.nota_saida SET valor_ipi = 0.5 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 70, "      10,000"}}, {1, {28, 86, "000"}}, {1, {28, 92, "KG"}}, {1, {28, 95, "    001"}},
+          {1, {28, 103, "     10,00"}}, {1, {28, 127, "     10,00"}}, {1, {28, 142, "12,00"}}, {1, {28, 148, "5,00"}},
+          {1, {28, 154, "    0,50"}}, {1, {28, 77, ""}}, {1, {45, 116, "0,00"}}, {1, {47, 116, "0,50"}}, {1, {47, 120, ""}}}},
+        {"IMPRIME_TIPO_NOTA 2", 15, 2, 0, 0, 0, {}, 2, {{1, {8, 105, ""}}, {2, {8, 105, ""}}}},
+        {"IMPRIME_TIPO_NOTA 3", 15, 3, 0, 0, 0, {}, 2, {{1, {8, 105, "XX"}}, {2, {8, 105, "XX"}}}},
+        {"the transport clause", 1, 1, 0, 20, 1,
+         {"UPDATE tulva_mat.nota_saida SET frete = 1000, aliquota_frete = 12 WHERE sequencial_nota_saida = 11101", adicionais}, 1,
+         {{1, {57, 10, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"}},
+          {1, {58, 10, "VALOR DA PRESTACAO R$            1.000,00"}}, {1, {59, 10, "BASE DE CALCULO    R$              200,00"}},
+          {1, {60, 10, "ICMS A SER RETIDO  R$               24,00"}},
+          {1, {61, 10, "RESPONSAVEL PELO ICMS - NUVARI EXPORT. DE ALIM. E LOGISTICA LTDA."}},
+          {1, {61, 1, ""}}, {1, {62, 1, "Obs adicional"}},
+          {1, {63, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}}},
+        {"a freight base without imprime_frete_nota", 1, 1, 0, 20, 0, {adicionais}, 1,
+         {{1, {57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"}}, {1, {58, 10, "   5101"}},
+          {1, {61, 1, "Obs adicional"}}}},
+        {"the ICMS summary reaching 61", 1, 1, 0, 0, 0,
+         {"INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+          " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
+          " SELECT 11101, 1, 1, 5101 + g, 100 * g, 12, 12 * g, 'Linha ' || g FROM generate_series(1, 3) g", adicionais}, 1,
+         {{1, {58, 10, "   5101"}}, {1, {61, 10, "   5104"}}, {1, {61, 57, "       36,00"}}, {1, {62, 1, "Obs adicional"}}}},
+        {"a substitution base", 1, 1, 0, 0, 0, {substituicao}, 1,
+         {{1, {45, 26, "0,00"}}, {1, {45, 60, "0,00"}}, {1, {45, 85, "500,00"}}, {1, {45, 120, "60,00"}}}},
+        {"a substitution base of a SOAP company", 1, 1, 0, 0, 0,
+         {substituicao, "UPDATE tulva_fis.empresa SET ramo_atividade = 'SOAP' WHERE codigo_empresa = 1"}, 1,
+         {{1, {45, 26, "12.000,00"}}, {1, {45, 60, "1.440,00"}}, {1, {45, 85, "500,00"}}}},
+        {"company 6", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11101",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600)"}, 1,
+         {{1, {62, 10, "BASE ICMS(R$ 12.000,00)"}}, {1, {63, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}},
+          {1, {7, 148, "000601"}}}},
+        {"company 6 without ICMS", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11101",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600)",
+          "UPDATE tulva_fis.tributacao_saida SET imposto_debitado = 0 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}}},
+        {"company 60", 1, 1, 0, 0, 0,
+         {"INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa) VALUES (60, 'Sessenta', '60', 'J')",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 6000)",
+          "UPDATE tulva_mat.nota_saida SET codigo_empresa = 60, sequencial_pedido = 4471 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {69, 115, "Pedido No. - 4471"}}}},
+    };
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.item_nota_servico SET aliquota_icms_nfe = 12, situacao_icms = '000', peso = 10"
+                        " WHERE sequencial_nota_saida = 11101");
+        ParametrosMorvelo(banco(), c.tipoNota, c.ipi, c.percentual, c.freteNota);
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = NULL WHERE sequencial_nota_saida = 11101");
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A reprint ("I") prints its stored number and locks nothing: another session takes company 1's
+// sequence row at once, as it cannot while a first print holds the serial it drew; a preview
+// closed unprinted keeps nothing.
+TEST_F(NotasAvulsas, MorveloReprintLocksNothing)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    auto outra = test::SessaoPreparada(1);
+    const auto tomaSequencia = [&] {
+        try {
+            platform::Transaction unidade(*outra);
+            outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1 FOR UPDATE NOWAIT");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto reimpressa = imprime(&ImpressaoNotaAvulsaMorvelo, {11102});
+    ASSERT_TRUE(reimpressa.has_value());
+    EXPECT_EQ(TextoEm(reimpressa->pages.at(0), 7, 148), QStringLiteral("000124"));
+    EXPECT_EQ(TextoEm(reimpressa->pages.at(0), 68, 107), QStringLiteral("000124"));
+    EXPECT_TRUE(tomaSequencia()) << "a reprint locks nothing";
+    EXPECT_EQ(sequencia(1), 7000);
+    EXPECT_EQ(titulo(111021), "124-1");
+
+    banco().execute("SAVEPOINT primeira");
+    ASSERT_TRUE(imprime(&ImpressaoNotaAvulsaMorvelo, {11106}).has_value());
+    EXPECT_EQ(numero(11106), 7001);
+    EXPECT_FALSE(tomaSequencia()) << "a first print holds the serial it drew until its transaction ends";
+    banco().execute("ROLLBACK TO SAVEPOINT primeira");
+
+    impressoras.previewAnswer.reset();
+    imprime(&ImpressaoNotaAvulsaMorvelo, {11106});
+    EXPECT_EQ(situacao(11106), "G") << "a preview closed unprinted marks nothing";
+    EXPECT_EQ(sequencia(1), 7000);
 }
 
 // ---- Duvesca and its plants

@@ -14,6 +14,7 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
@@ -87,6 +88,12 @@ void ex_ImpressaoNotaAvulsaValdrusaNovo(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaValdrusaNovo, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_morvelo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaMorvelo, dono, impressora);
 }
 
 void ex_impressao_nota_avulsa_duvesca(void* dono, void* impressora)
