@@ -1416,6 +1416,14 @@ TEST_F(NotasAvulsas, MorveloCases)
           "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600)",
           "UPDATE tulva_fis.tributacao_saida SET imposto_debitado = 0 WHERE sequencial_nota_saida = 11101"}, 1,
          {{1, {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}}},
+        {"a description of 54 characters", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET descricao = repeat('D', 53) || 'E' WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 15, QString(53, u'D')}}, {1, {29, 15, "E"}}}},
+        {"a description of 250 characters", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET descricao = repeat('A', 53) || repeat('B', 53) || repeat('C', 53)"
+          " || repeat('D', 53) || repeat('E', 38) WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 15, QString(53, u'A')}}, {1, {29, 15, QString(53, u'B')}}, {1, {30, 15, QString(53, u'C')}},
+          {1, {31, 15, QString(53, u'D')}}, {1, {32, 15, ""}}}},
         {"company 60", 1, 1, 0, 0, 0,
          {"INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa) VALUES (60, 'Sessenta', '60', 'J')",
           "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 6000)",
@@ -1442,6 +1450,28 @@ TEST_F(NotasAvulsas, MorveloCases)
                 << "sheet " << folha << " " << p.linha << "," << p.coluna;
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// Two notes in one job: each on sheets of its own with its own counts and total; the one-item
+// note's sheet begins with its item on 28, no "DE TRANSPORTE", its own total and the next serial.
+TEST_F(NotasAvulsas, MorveloTwoNotesStartAfresh)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101, 11106});
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 3u);
+    int sozinha = -1;
+    for (int k = 0; k < 3; ++k)
+        if (TextoEm(doc->pages.at(k), 28, 15) == QStringLiteral("PICANHA BOVINA")) sozinha = k;
+    ASSERT_NE(sozinha, -1);
+    const platform::MatrixPage& folha = doc->pages.at(sozinha);
+    EXPECT_EQ(TextoEm(folha, 27, 10), QString());
+    EXPECT_EQ(TextoEm(folha, 42, 28), QString());
+    EXPECT_EQ(TextoEm(folha, 45, 148), QStringLiteral("300,00"));
+    EXPECT_EQ(TextoEm(folha, 7, 148), platform::formatFloat(QStringLiteral("000000"), numero(11106)));
+    EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
+    EXPECT_EQ(sequencia(1), 7002);
 }
 
 // A reprint ("I") prints its stored number and locks nothing: another session takes company 1's
