@@ -1233,6 +1233,26 @@ TEST_F(NotasAvulsas, ValdrusaItemRows)
     }
 }
 
+// A note without carrier prints no carrier name (nor "O PROPRIO"); an empty selection opens and
+// closes the job without a sheet and writes nothing.
+TEST_F(NotasAvulsas, ValdrusaWithoutCarrierAndEmptySelection)
+{
+    banco().execute("UPDATE tulva_mat.nota_saida SET sequencial_transportadora = NULL WHERE sequencial_nota_saida = 11107");
+    const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+    ASSERT_TRUE(doc.has_value());
+    const platform::MatrixPage& ultima = doc->pages.back();
+    EXPECT_EQ(TextoEm(ultima, 46, 24), QString());
+    EXPECT_EQ(TextoEm(ultima, 48, 24), QString());
+    EXPECT_FALSE(doc->picture().contains(QStringLiteral("O PROPRIO")));
+    EXPECT_EQ(TextoEm(ultima, 46, 91), QStringLiteral("1"));
+
+    banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7100 WHERE codigo_empresa = 1");
+    const auto vazio = imprime(&ImpressaoNotaAvulsaValdrusaNovo, {});
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+    EXPECT_EQ(sequencia(1), 7100);
+}
+
 // The rural property the manual-note list chose: its address (an apostrophe in it), district
 // (".": it has none), producer's registration, city, CEP, UF and CNPJ in the header, as values;
 // a property not found leaves the customer's.
