@@ -1624,7 +1624,8 @@ TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
 }
 
 // Every statement of the Itajai form opens with its program tag, the marking's too (the note, its
-// titles, the company's sequence), as the server receives them; the Ibiuna form marks untagged.
+// titles, the company's sequence), as the server receives them, and so do Morvelo's with its own
+// ("/*PRG# 4453*/", printed from the preview); the Ibiuna form marks untagged.
 TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
 {
     // The statements as the server runs them, kept by triggers the superuser puts on the three
@@ -1662,7 +1663,9 @@ TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
     } casos[] = {
         {"Itajai", &ImpressaoNotaAvulsaDuvescaItajai, 11105, "/*PRG#7919*/"},
         {"Ibiuna", &ImpressaoNotaAvulsaDuvescaIbiuna, 11104, nullptr},
+        {"Morvelo", &layouts::manual_notes::ImpressaoNotaAvulsaMorvelo, 11106, "/*PRG# 4453*/"},
     };
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute("DELETE FROM public.marcacoes_teste");

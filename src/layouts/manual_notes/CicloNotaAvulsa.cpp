@@ -175,7 +175,8 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
             const bool reimpressa = notas.field(u"SITUACAO"_s).asString() == u"I";
             double numero = notas.field(u"NOTA_SAIDA"_s).asFloat();
             const bool sorteada = serie && !reimpressa;
-            if (sorteada) numero = ReservaNumeroFormulario(banco, notas.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+            if (sorteada) numero = ReservaNumeroFormulario(banco, notas.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao,
+                                                       d.etiquetaReserva);
             const auto marca = [&] {
                 marcacao.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(),
                                numero, d.marcacao.uf ? notas.field(u"UF_CLIENTE"_s).value() : QVariant());

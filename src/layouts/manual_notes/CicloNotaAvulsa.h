@@ -116,6 +116,7 @@ struct DescricaoLeiauteAvulsa {
     bool previaImprime = false;
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros
+    std::optional<EtiquetaPrograma> etiquetaReserva; // the serial's statement opens with the layout's tag
     std::vector<Repasse> repasses;
     // The header query: one row per note, selecting from the selection (key 0) and ORIGEM 'M'.
     QString textoNotas;

@@ -203,10 +203,9 @@ const DescricaoContinuacao kContinuacao = {
     .todaPagina = &kRodape,
 };
 
-QString TextoNotasMorvelo()
-{
-    return TextoCabecalho({.empresa = false, .nomeComCodigo = true});
-}
+// The statements the form's own: the notes, the parameters, the items, the serial and the marking
+// open with its program tag.
+const QString kEtiqueta = Etiqueta(EtiquetaPrograma::Prg4453);
 
 const DescricaoLeiauteAvulsa kLeiaute = {
     .geometria = {72, 170, platform::LinesPerInch::Seis, platform::Pitch::S20cpp, std::nullopt, true},
@@ -215,9 +214,10 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .previaImprime = true,
     .numeracao = Numeracao::Formulario,
     .pulaMilhao = false,
+    .etiquetaReserva = EtiquetaPrograma::Prg4453,
     .repasses = {},
-    .textoNotas = TextoNotasMorvelo(),
-    .marcacao = {.gravaNumero = true},
+    .textoNotas = kEtiqueta + TextoCabecalho({.empresa = false, .nomeComCodigo = true}),
+    .marcacao = {.gravaNumero = true, .etiqueta = EtiquetaPrograma::Prg4453},
 };
 
 constexpr int kLarguraDescricao = 53;
@@ -235,8 +235,8 @@ struct Consultas {
           resumo(frame::DataModule_Library->Data_Base), base6(frame::DataModule_Library->Data_Base),
           responsavel(platform::setting(u"nota_saida_morvelo/responsavel_icms_frete"_s))
     {
-        itens.setSql(QString::fromUtf8(Q_Itens_Morvelo));
-        parametros.setSql(QString::fromUtf8(Q_Parametros));
+        itens.setSql(kEtiqueta + QString::fromUtf8(Q_Itens_Morvelo));
+        parametros.setSql(kEtiqueta + QString::fromUtf8(Q_Parametros));
         resumo.setSql(QString::fromUtf8(Q_Tributacao));
         base6.setSql(QString::fromUtf8(Q_BaseEmpresa6));
     }
