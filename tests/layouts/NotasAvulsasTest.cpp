@@ -1,7 +1,9 @@
 // The manual-note layouts on their frame, headless on real PostgreSQL over the seed
 // notas_avulsas_leiaute: the golden pictures of the Quendal form (note 123: 15 items, two
 // sheets), its northern plant's (note 123 on eleven rows a sheet) and Sorvane's (note 123 on
-// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
+// fourteen from 20) and Quiravel's (note 123 on seventeen body rows, its observation's lines on the second sheet), both Valdrusa
+// forms' (note 129 of seed notas_avulsas_valdrusa, its long ICMS group text on the second sheet), Morvelo's (note 123 on
+// fourteen rows from 28), the Duvesca form (note 123) and the Ibiuna (126) and Itajai (127) plants' forms, read back at the forms' positions
 // against values worked out from the seed; their paging, body and numbering cases as tables;
 // the marking kept only when the job left (a refused job, a preview, a
 // failing or refused note keep nothing, the caller's transaction stays open); two sessions
@@ -12,10 +14,13 @@
 #include "layouts/base/NumeroFormulario.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 
 #include "frame/ClausulaIn.h"
@@ -72,6 +77,8 @@ protected:
         auto banco = test::SessaoPreparada(1);
         test::SemeiaSeFaltar(*banco, {"empresa", "notas_avulsas_leiaute"},
                              QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11101"));
+        test::SemeiaSeFaltar(*banco, "notas_avulsas_valdrusa",
+                             QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 11107"));
     }
     void SetUp() override { banco().execute("BEGIN"); }
     void TearDown() override
@@ -1026,6 +1033,504 @@ TEST_F(NotasAvulsas, QuiravelReprintWritesNothing)
     EXPECT_EQ(numero(11102), 124);
 }
 
+// ---- Valdrusa
+
+using layouts::manual_notes::ImpressaoNotaAvulsaValdrusa;
+using layouts::manual_notes::ImpressaoNotaAvulsaValdrusaNovo;
+
+// The fiscal post the tests deploy for the Valdrusa forms.
+const char* const kPostoFiscal = "0417";
+
+// Note 129 on both Valdrusa forms under controla_formulario 0, with no dialog: serial 7001 drawn
+// and the note marked (UF too); the first item's description on three rows, so ten items take
+// rows 19-30 and the short ICMS group text, after its blank row, 32; the long one does not fit
+// and starts the second sheet under "DE TRANSPORTE" on 18, its two rows on 20 and 21. Each form's
+// golden picture read back at the form's positions.
+TEST_F(NotasAvulsas, ValdrusaFormsPrintNote129OnTwoSheetsAtTheirPlaces)
+{
+    const test::ConfiguracaoDaVez posto{{{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), QString::fromUtf8(kPostoFiscal)}}};
+    struct Forma {
+        const char* nome;
+        layouts::manual_notes::RotinaLeiaute rotina;
+        const char* golden;
+        std::vector<Posicao> item1, item10;
+        std::vector<Posicao> colocados; // fields another one runs over, as placed on the first sheet
+    };
+    const Forma formas[] = {
+        {"older", &ImpressaoNotaAvulsaValdrusa, "valdrusa_avulsa_129.txt",
+         {{19, 24, "   1111"}, {19, 89, "000"}, {19, 93, "KG"}, {19, 95, "     10,50"}, {19, 105, "       12,50"},
+          {19, 120, "     131,25"}, {19, 133, "  12%"}},
+         {{30, 24, "   1113"}, {30, 33, "CORTE BOVINO 10"}, {30, 95, "    100,50"}, {30, 120, "   1.256,25"}}},
+        {"newer", &ImpressaoNotaAvulsaValdrusaNovo, "valdrusanovo_avulsa_129.txt",
+         {{19, 24, "   1111"}, {19, 80, "000"}, {19, 96, "       12,50"}, {19, 111, "     131,25"},
+          {19, 123, "12%"}, {19, 129, "     6,56"}},
+         {{30, 24, "   1113"}, {30, 33, "CORTE BOVINO 10"}, {30, 111, "   1.256,25"}, {30, 129, "     0,00"}},
+         // The unit and the quantity share 88, the quantity runs into the unit price (96) and the
+         // IPI rate's last character under the IPI value (129).
+         {{19, 88, "KG"}, {19, 127, " 5%"}, {30, 127, "  %"}}},
+    };
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const QString curta = QStringLiteral("Produto inspecionado pelo servico oficial.");
+    const QString longa = QStringLiteral("Reducao da base de calculo do ICMS conforme o regulamento estadual, anexo I, art 5");
+    const QString observacao = QStringLiteral("Mercadoria acondicionada em caixas de papelao lacradas, manter refrigerada entre 0 e 4 graus durante o transporte.");
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        banco().execute("SAVEPOINT forma");
+        const auto doc = imprime(f.rotina, {11107});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(impressoras.dialogs, 0) << "no dialog, no Setup";
+        test::expectGolden(QString::fromUtf8(f.golden), doc->picture());
+        const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/") + QString::fromUtf8(f.golden)));
+        ASSERT_EQ(doc->pages.size(), 2u);
+        EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 68 lines x 80 columns")));
+
+        const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+        const std::vector<Posicao> cabecalho = {
+            {3, 104, "X"}, {3, 130, "7001"}, {8, 24, natureza.left(25)}, {8, 50, "5101"},
+            {11, 24, "1114- Mercado Boi Gordo Ltda"}, {11, 101, "33444555000166"}, {11, 126, "21/03/2026"},
+            {13, 24, "Avenida Weimar Torres 455"}, {13, 81, "Jardim Central"}, {13, 126, "21/03/2026"},
+            {15, 24, "Dourados"}, {15, 75, "(67) 3422-1000"}, {15, 92, "MS"}, {15, 102, "283111222"}, {15, 126, " 08:15:00"},
+        };
+        LeNaFigura(figura, 1, cabecalho);
+        LeNaFigura(figura, 2, cabecalho);
+        LeNaFigura(figura, 1, {{13, 109, "79800-000"}});
+        LeNaFigura(figura, 2, {{13, 109, "79800--00"}}); // a continued sheet cuts the CEP as stored
+        const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11107").toDouble();
+        LeNaFigura(figura, 1, f.item1);
+        LeNaFigura(figura, 1, f.item10);
+        LeNaFigura(figura, 1, {
+            {16, 45, "Titulo : 7001-1  VENC : 20/04/2026 Valor : 3492,03"},
+            {19, 33, descricao.left(40)}, {20, 33, descricao.mid(40, 40)}, {21, 33, descricao.mid(80)},
+            {22, 33, "CORTE BOVINO 2"}, {31, 24, QString(20, u' ')}, {32, 24, curta},
+            {34, 32, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), total)},
+            {35, 33, QString(20, u' ')},
+            {41, 24, "******"}, {41, 115, "******"}, {43, 94, "******"}, {46, 24, "****************"}, {46, 95, "***"},
+            {48, 114, "*********"}, {50, 64, "DIVERSAS"}, {50, 119, "*******"},
+            {53, 78, "CODIGO DO POSTO FISCAL: 0417"}, {64, 124, "7001"},
+        });
+        LeNaFigura(figura, 2, {
+            {16, 45, QString(20, u' ')},
+            {18, 32, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), total)},
+            {19, 24, QString(20, u' ')}, {20, 24, longa.left(55)}, {21, 24, longa.mid(55)},
+            {35, 33, observacao.left(80)}, {36, 33, observacao.mid(80)},
+            {41, 24, "       6.937,50"}, {41, 41, "         832,50"}, {41, 105, "             6.937,50"},
+            {43, 24, "          40,00"}, {43, 52, "0,00"}, {43, 105, "             6.984,06"},
+            {46, 24, "Transportes Pantanal Ltda"}, {46, 91, "1"}, {46, 95, "MSB2222"}, {46, 109, "MS"}, {46, 114, "55666777000188"},
+            {48, 24, "Rua das Cargas 90"}, {48, 81, "Campo Grande do Sul Mato Grosso"}, {48, 114, "280000111"},
+            {50, 30, "10"}, {50, 46, "CAIXA"}, {50, 64, "DIVERSAS"}, {50, 102, "  850,750"}, {50, 119, "  800,500"},
+            {53, 78, "CODIGO DO POSTO FISCAL: 0417"}, {64, 124, "7001"},
+        });
+        for (const Posicao& p : f.colocados) EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        // The note's IPI (94, 12 wide) runs into the total (105): placed whole, its last digit under the total.
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 43, 94), QStringLiteral("        6,56"));
+        for (const platform::MatrixText& t : doc->pages.at(1).texts)
+            if (t.line == 20 || t.line == 21) EXPECT_EQ(t.fonts, layouts::comp17) << t.line;
+        EXPECT_EQ(situacao(11107), "I");
+        EXPECT_EQ(numero(11107), 7001);
+        EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
+        EXPECT_EQ(sequencia(1), 7001);
+        EXPECT_EQ(titulo(111071), "7001-1");
+        EXPECT_EQ(titulo(111072), "7001-2");
+        banco().execute("ROLLBACK TO SAVEPOINT forma");
+    }
+}
+
+// The numbering: a serial of 1000000 skipped to 1000001, printed by its last six digits and
+// whole in the title's line; a short one without leading zeros; controla_formulario 1 and a
+// reprint print the stored number and write nothing.
+TEST_F(NotasAvulsas, ValdrusaNumbersAndMarks)
+{
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        QString impresso;      // at (3, 130) and (64, 124)
+        QString titulo;        // at (16, 45), up to "  VENC"
+        double gravado;        // NOTA_SAIDA afterwards
+        double sequencia;      // company 1's afterwards
+        const char* situacao;
+        const char* numeroTitulo;
+    };
+    const Caso casos[] = {
+        {"1000000 drawn", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 999999 WHERE codigo_empresa = 1",
+         "000001", "Titulo : 1000001-1", 1000001, 1000001, "I", "1000001-1"},
+        {"1234 drawn", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1233 WHERE codigo_empresa = 1",
+         "1234", "Titulo : 1234-1", 1234, 1234, "I", "1234-1"},
+        {"controla_formulario 1", "UPDATE tulva.config_tulva SET controla_formulario = 1", "129", "Titulo : 129-1", 129, 7000,
+         "G", "129-1"},
+        {"a reprint", "UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 11107", "129",
+         "Titulo : 129-1", 129, 7000, "I", "129-1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute(c.sql);
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(TextoEm(doc->pages.at(0), 3, 130), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 3, 130), c.impresso);
+        EXPECT_EQ(TextoEm(doc->pages.at(1), 64, 124), c.impresso);
+        EXPECT_TRUE(TextoEm(doc->pages.at(0), 16, 45).startsWith(c.titulo + QStringLiteral("  VENC"))) << TextoEm(doc->pages.at(0), 16, 45).toStdString();
+        EXPECT_EQ(numero(11107), c.gravado);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(situacao(11107), c.situacao);
+        EXPECT_EQ(titulo(111071), c.numeroTitulo);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The items area: fourteen item rows fill rows 19-32 of one sheet; a fifteenth goes on a second
+// under "DE TRANSPORTE" on 18, "A TRANSPORTAR" on 34; ICMS group texts of 30 and 80 characters,
+// each after a blank row, on one row and on two; texts that do not fit start a new sheet and
+// nothing runs over the body observations from 35.
+TEST_F(NotasAvulsas, ValdrusaItemRows)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const char* grupos = "UPDATE tulva_ven.item_grupo_icms SET observacao = CASE sequencial_grupo_icms WHEN 111 THEN repeat('A', 30)"
+                         " ELSE repeat('B', 55) || repeat('C', 25) END WHERE sequencial_grupo_icms IN (111, 113)";
+    const char* produtos = "UPDATE tulva_mat.item_nota_servico SET codigo_produto = CASE sequencial_item_nota_servico WHEN 1119001"
+                           " THEN '1111' ELSE '1113' END WHERE sequencial_item_nota_servico IN (1119001, 1119002)";
+    const Caso casos[] = {
+        {"14 item rows", 14, {}, 1,
+         {{1, {19, 33, "ITEM 1"}}, {1, {32, 33, "ITEM 14"}}, {1, {34, 32, ""}}, {1, {41, 105, "               140,00"}}}},
+        {"15 item rows", 15, {}, 2,
+         {{1, {32, 33, "ITEM 14"}}, {1, {34, 32, "A TRANSPORTAR....    140,00"}}, {1, {41, 24, "******"}},
+          {2, {18, 32, "DE TRANSPORTE .....  140,00"}}, {2, {19, 33, "ITEM 15"}}, {2, {41, 105, "               150,00"}}}},
+        {"observations of 30 and 80", 2, {grupos, produtos}, 1,
+         {{1, {19, 33, "ITEM 1"}}, {1, {20, 33, "ITEM 2"}}, {1, {21, 24, ""}}, {1, {22, 24, QString(30, u'A')}}, {1, {23, 24, ""}},
+          {1, {24, 24, QString(55, u'B')}}, {1, {25, 24, QString(25, u'C')}}}},
+        {"observations after 11 rows", 11, {grupos, produtos}, 2,
+         {{1, {29, 33, "ITEM 11"}}, {1, {30, 24, ""}}, {1, {31, 24, QString(30, u'A')}}, {1, {33, 32, "A TRANSPORTAR....    110,00"}},
+          {2, {18, 32, "DE TRANSPORTE .....  110,00"}}, {2, {20, 24, QString(55, u'B')}}, {2, {21, 24, QString(25, u'C')}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11107");
+        banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                       " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total,"
+                                       " aliquota_icms_nfe, situacao_icms)"
+                                       " SELECT 1119000 + g, 11107, '1112', 'ITEM ' || g, 'KG', 1, 10, 10, 12, '000'"
+                                       " FROM generate_series(1, %1) g").arg(c.itens));
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11107) WHERE sequencial_nota_saida = 11107");
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna), p.texto)
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        for (const platform::MatrixPage& pagina : doc->pages)
+            for (const platform::MatrixText& t : pagina.texts)
+                if (t.line > 34 && t.line < 41) EXPECT_EQ(t.column, 33) << "only the body observations from 35: " << t.line;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A note without carrier prints no carrier name (nor "O PROPRIO"); an empty selection opens and
+// closes the job without a sheet and writes nothing.
+TEST_F(NotasAvulsas, ValdrusaWithoutCarrierAndEmptySelection)
+{
+    banco().execute("UPDATE tulva_mat.nota_saida SET sequencial_transportadora = NULL WHERE sequencial_nota_saida = 11107");
+    const auto doc = imprime(&ImpressaoNotaAvulsaValdrusa, {11107});
+    ASSERT_TRUE(doc.has_value());
+    const platform::MatrixPage& ultima = doc->pages.back();
+    EXPECT_EQ(TextoEm(ultima, 46, 24), QString());
+    EXPECT_EQ(TextoEm(ultima, 48, 24), QString());
+    EXPECT_FALSE(doc->picture().contains(QStringLiteral("O PROPRIO")));
+    EXPECT_EQ(TextoEm(ultima, 46, 91), QStringLiteral("1"));
+
+    banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7100 WHERE codigo_empresa = 1");
+    const auto vazio = imprime(&ImpressaoNotaAvulsaValdrusaNovo, {});
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+    EXPECT_EQ(sequencia(1), 7100);
+}
+
+// The rural property the manual-note list chose: its address (an apostrophe in it), district
+// (".": it has none), producer's registration, city, CEP, UF and CNPJ in the header, as values;
+// a property not found leaves the customer's.
+TEST_F(NotasAvulsas, ValdrusaPrintsTheListsRuralProperty)
+{
+    banco().execute("UPDATE tulva_coop.propriedade_rural SET endereco = 'Estrada do Capao D''Agua km 4' WHERE id_propriedade_rural = 1114");
+    manual_notes::TF_Nota_Avulsa lista;
+    ASSERT_EQ(manual_notes::F_Nota_Avulsa.data(), &lista);
+    struct Caso {
+        double id;
+        std::vector<Posicao> textos;
+    };
+    const Caso casos[] = {
+        {1114, {{11, 101, "44555666000177"}, {13, 24, "Estrada do Capao D'Agua km 4"}, {13, 81, "."}, {13, 109, "79890000"},
+                {15, 24, "Itapora"}, {15, 92, "MS"}, {15, 102, "280999888"}}},
+        {9999, {{11, 101, "33444555000166"}, {13, 24, "Avenida Weimar Torres 455"}, {13, 81, "Jardim Central"},
+                {13, 109, "79800-000"}, {15, 24, "Dourados"}, {15, 102, "283111222"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        banco().execute("SAVEPOINT caso");
+        lista.id_propriedade = c.id;
+        const auto doc = imprime(&ImpressaoNotaAvulsaValdrusaNovo, {11107});
+        ASSERT_TRUE(doc.has_value());
+        for (const Posicao& p : c.textos) EXPECT_EQ(TextoEm(doc->pages.at(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// ---- Morvelo
+
+using layouts::manual_notes::ImpressaoNotaAvulsaMorvelo;
+
+// Company 1's sales parameters for the Morvelo form, inside the test's transaction.
+void ParametrosMorvelo(platform::Connection& banco, int tipoNota, int ipi, double percentualBase, int freteNota)
+{
+    banco.execute("INSERT INTO tulva_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base,"
+                  " imprime_frete_nota) VALUES (1, :t, :i, :p, :f) ON CONFLICT (codigo_empresa) DO UPDATE SET"
+                  " imprime_tipo_nota = excluded.imprime_tipo_nota, imprime_ipi_nota = excluded.imprime_ipi_nota,"
+                  " percentual_base = excluded.percentual_base, imprime_frete_nota = excluded.imprime_frete_nota",
+                  {{"t", tipoNota}, {"i", ipi}, {"p", percentualBase}, {"f", freteNota}});
+}
+
+// Note 123 on Morvelo's form under controla_formulario 0, printed from the preview after the
+// list's dialog: form 7001, the exit mark of IMPRIME_TIPO_NOTA 1; the first item's description on
+// two rows, so items 1-13 fill the first sheet's fourteen rows (28-41) and items 14-15 go on the
+// second under "DE TRANSPORTE" on 27; the ICMS summary from 57, the additional observation on 61.
+TEST_F(NotasAvulsas, MorveloPrintsNote123OnTwoSheetsAtItsPlaces)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(impressoras.dialogs, 1) << "the printer dialog, no Setup";
+    ASSERT_EQ(impressoras.previewCanPrint.size(), 1u);
+    EXPECT_TRUE(impressoras.previewCanPrint.front());
+    test::expectGolden(QStringLiteral("morvelo_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/morvelo_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 2u);
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 2: 72 lines x 170 columns")));
+    // The first sheet as the preview draws it (docs/layouts/morvelo-avulsa.png).
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("morvelo-avulsa.png"));
+
+    const QString natureza = banco().scalar("SELECT descricao FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = 5101").toString();
+    const QString descricao = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS PARA FATIAMENTO NO PONTO DE VENDA ATE 30");
+    const std::vector<Posicao> cabecalho = {
+        {8, 105, "XX"}, {14, 5, natureza.left(40)}, {14, 48, "5101"},
+        {17, 5, "1111 - Casa de Carnes Pantanal"}, {17, 115, "12.345.678/0001-95"}, {17, 150, "16/03/2026"},
+        {19, 5, "Rua Marcelino Pires 1200"}, {19, 85, "Centro"}, {19, 128, "79805-111"}, {19, 150, "17/03/2026"},
+        {21, 5, "Dourados"}, {21, 70, "(67) 3421-5500"}, {21, 98, "MS"}, {21, 120, "283456789"},
+    };
+    LeNaFigura(figura, 1, cabecalho);
+    LeNaFigura(figura, 2, cabecalho);
+    for (int folha : {0, 1}) {
+        EXPECT_EQ(TextoEm(doc->pages.at(folha), 7, 148), QStringLiteral("007001"));
+        EXPECT_EQ(TextoEm(doc->pages.at(folha), 68, 107), QStringLiteral("007001"));
+    }
+    const double total = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101").toDouble();
+    const double primeira = banco().scalar("SELECT sum(valor_total) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101"
+                                           " AND sequencial_item_nota_servico <= 1110113").toDouble();
+    LeNaFigura(figura, 1, {
+        {28, 5, "    1111"}, {28, 15, descricao.left(53)}, {28, 77, "      10,000"}, {28, 92, "000"}, {28, 97, "KG"},
+        {28, 105, "    001"}, {28, 121, "     10,00"}, {28, 147, "    100,00"}, {28, 159, "12,00"},
+        {29, 15, descricao.mid(53)}, {30, 15, "CORTE BOVINO 2"}, {41, 15, "CORTE BOVINO 13"},
+        {42, 28, "A TRANSPORTAR....    " + platform::formatFloat(QStringLiteral("##,###,##0.00"), primeira)},
+        {45, 26, "******"}, {45, 148, "******"}, {47, 90, "******"}, {50, 9, "****************"}, {50, 138, "********"},
+        {52, 122, "***"}, {54, 152, "*******"},
+    });
+    LeNaFigura(figura, 2, {
+        {27, 10, "DE TRANSPORTE .....  " + platform::formatFloat(QStringLiteral("###,###,##0.00"), primeira)},
+        {28, 15, "CORTE BOVINO 14"}, {29, 15, "CORTE BOVINO 15"}, {29, 147, "  1.500,00"},
+        {41, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {45, 26, "12.000,00"}, {45, 60, "1.440,00"}, {45, 85, "0,00"}, {45, 120, "0,00"}, {45, 148, "12.000,00"},
+        {47, 26, "50,00"}, {47, 60, "0,00"}, {47, 85, "0,00"}, {47, 120, "0,00"}, {47, 148, "12.050,00"},
+        {50, 9, "Transportes Pantanal Ltda"}, {50, 94, "1"}, {50, 138, "55666777000188"},
+        {52, 9, "Rua das Cargas 90"}, {52, 79, "Campo Grande do Sul Mato Grosso"}, {52, 122, "MS"}, {52, 138, "280000111"},
+        {54, 20, "15"}, {54, 34, "CAIXA"}, {54, 130, "1250,500"}, {54, 152, "1200,000"},
+        {57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"},
+        {58, 10, "   5101"}, {58, 19, "   12.000,00"}, {58, 32, "Venda de producao pr  "}, {58, 57, "    1.440,00"}, {58, 74, "12,00"},
+        {61, 1, "Pedido de compra 4471 do cliente, entrega programada 1"},
+        {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."},
+    });
+    EXPECT_EQ(TextoEm(doc->pages.at(1), 50, 103), QStringLiteral("MSA1111"));
+    EXPECT_EQ(total, 12000);
+    EXPECT_EQ(situacao(11101), "I");
+    EXPECT_EQ(numero(11101), 7001);
+    EXPECT_EQ(sequencia(1), 7001);
+    EXPECT_EQ(titulo(111011), "7001-1");
+}
+
+// The form's cases: fourteen item rows on one sheet (the body observation then one line down),
+// fifteen on two; the IPI columns; no exit mark for IMPRIME_TIPO_NOTA 2; the transport-service
+// lines of a freight base percentage (the additional observations below them); the ICMS base and
+// value "0,00" under a substitution base; company 6's base line; company 60's order.
+TEST_F(NotasAvulsas, MorveloCases)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        int tipoNota, ipi;
+        double percentual;
+        int freteNota;
+        std::vector<const char*> sql;
+        int folhas;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const char* adicionais = "UPDATE tulva_mat.nota_saida SET observacoes_adicionais = 'Obs adicional' WHERE sequencial_nota_saida = 11101";
+    const char* substituicao = "INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                               " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                               " VALUES (11101, 8, 1, 5101, 500, 12, 60)";
+    const Caso casos[] = {
+        {"14 items", 14, 1, 0, 0, 0, {}, 1,
+         {{1, {41, 15, "ITEM 14"}}, {1, {41, 9, ""}}, {1, {42, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"}},
+          {1, {42, 28, ""}}, {1, {45, 148, "140,00"}}}},
+        {"15 items", 15, 1, 0, 0, 0, {}, 2,
+         {{1, {41, 15, "ITEM 14"}}, {1, {42, 28, "A TRANSPORTAR....    140,00"}}, {1, {45, 148, "******"}},
+          {2, {27, 10, "DE TRANSPORTE .....  140,00"}}, {2, {28, 15, "ITEM 15"}}, {2, {41, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"}},
+          {2, {45, 148, "150,00"}}}},
+        {"IMPRIME_IPI_NOTA 0", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 0.5 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 77, "      10,000"}}, {1, {28, 147, "     10,00"}}, {1, {28, 159, "12,00"}}, {1, {28, 148, ""}}, {1, {28, 154, ""}},
+          {1, {45, 120, "0,00"}}, {1, {45, 116, ""}}}},
+        {"IMPRIME_IPI_NOTA 1", 1, 1, 1, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 0.5 WHERE sequencial_nota_saida = 11101",
+          "UPDATE tulva_mat.nota_saida SET valor_ipi = 0.5 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 70, "      10,000"}}, {1, {28, 86, "000"}}, {1, {28, 92, "KG"}}, {1, {28, 95, "    001"}},
+          {1, {28, 103, "     10,00"}}, {1, {28, 127, "     10,00"}}, {1, {28, 142, "12,00"}}, {1, {28, 148, "5,00"}},
+          {1, {28, 154, "    0,50"}}, {1, {28, 77, ""}}, {1, {45, 116, "0,00"}}, {1, {47, 116, "0,50"}}, {1, {47, 120, ""}}}},
+        {"IMPRIME_TIPO_NOTA 2", 15, 2, 0, 0, 0, {}, 2, {{1, {8, 105, ""}}, {2, {8, 105, ""}}}},
+        {"IMPRIME_TIPO_NOTA 3", 15, 3, 0, 0, 0, {}, 2, {{1, {8, 105, "XX"}}, {2, {8, 105, "XX"}}}},
+        {"the transport clause", 1, 1, 0, 20, 1,
+         {"UPDATE tulva_mat.nota_saida SET frete = 1000, aliquota_frete = 12 WHERE sequencial_nota_saida = 11101", adicionais}, 1,
+         {{1, {57, 10, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"}},
+          {1, {58, 10, "VALOR DA PRESTACAO R$            1.000,00"}}, {1, {59, 10, "BASE DE CALCULO    R$              200,00"}},
+          {1, {60, 10, "ICMS A SER RETIDO  R$               24,00"}},
+          {1, {61, 10, "RESPONSAVEL PELO ICMS - NUVARI EXPORT. DE ALIM. E LOGISTICA LTDA."}},
+          {1, {61, 1, ""}}, {1, {62, 1, "Obs adicional"}},
+          {1, {63, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}}},
+        {"a freight base without imprime_frete_nota", 1, 1, 0, 20, 0, {adicionais}, 1,
+         {{1, {57, 10, "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota"}}, {1, {58, 10, "   5101"}},
+          {1, {61, 1, "Obs adicional"}}}},
+        {"the ICMS summary reaching 61", 1, 1, 0, 0, 0,
+         {"INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+          " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
+          " SELECT 11101, 1, 1, 5101 + g, 100 * g, 12, 12 * g, 'Linha ' || g FROM generate_series(1, 3) g", adicionais}, 1,
+         {{1, {58, 10, "   5101"}}, {1, {61, 10, "   5104"}}, {1, {61, 57, "       36,00"}}, {1, {62, 1, "Obs adicional"}}}},
+        {"a substitution base", 1, 1, 0, 0, 0, {substituicao}, 1,
+         {{1, {45, 26, "0,00"}}, {1, {45, 60, "0,00"}}, {1, {45, 85, "500,00"}}, {1, {45, 120, "60,00"}}}},
+        {"a substitution base of a SOAP company", 1, 1, 0, 0, 0,
+         {substituicao, "UPDATE tulva_fis.empresa SET ramo_atividade = 'SOAP' WHERE codigo_empresa = 1"}, 1,
+         {{1, {45, 26, "12.000,00"}}, {1, {45, 60, "1.440,00"}}, {1, {45, 85, "500,00"}}}},
+        {"company 6", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11101",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600)"}, 1,
+         {{1, {62, 10, "BASE ICMS(R$ 12.000,00)"}}, {1, {63, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}},
+          {1, {7, 148, "000601"}}}},
+        {"company 6 without ICMS", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 11101",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600)",
+          "UPDATE tulva_fis.tributacao_saida SET imposto_debitado = 0 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}}},
+        {"a description of 54 characters", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET descricao = repeat('D', 53) || 'E' WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 15, QString(53, u'D')}}, {1, {29, 15, "E"}}}},
+        {"a description of 250 characters", 1, 1, 0, 0, 0,
+         {"UPDATE tulva_mat.item_nota_servico SET descricao = repeat('A', 53) || repeat('B', 53) || repeat('C', 53)"
+          " || repeat('D', 53) || repeat('E', 38) WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {28, 15, QString(53, u'A')}}, {1, {29, 15, QString(53, u'B')}}, {1, {30, 15, QString(53, u'C')}},
+          {1, {31, 15, QString(53, u'D')}}, {1, {32, 15, ""}}}},
+        {"company 60", 1, 1, 0, 0, 0,
+         {"INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa) VALUES (60, 'Sessenta', '60', 'J')",
+          "INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 6000)",
+          "UPDATE tulva_mat.nota_saida SET codigo_empresa = 60, sequencial_pedido = 4471 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {69, 115, "Pedido No. - 4471"}}}},
+    };
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itensDe123(c.itens);
+        banco().execute("UPDATE tulva_mat.item_nota_servico SET aliquota_icms_nfe = 12, situacao_icms = '000', peso = 10"
+                        " WHERE sequencial_nota_saida = 11101");
+        ParametrosMorvelo(banco(), c.tipoNota, c.ipi, c.percentual, c.freteNota);
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = NULL WHERE sequencial_nota_saida = 11101");
+        for (const char* sql : c.sql) banco().execute(sql);
+        banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                        " WHERE sequencial_nota_saida = 11101) WHERE sequencial_nota_saida = 11101");
+        const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101});
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(int(doc->pages.size()), c.folhas);
+        for (const auto& [folha, p] : c.textos)
+            EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
+                << "sheet " << folha << " " << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Two notes in one job: each on sheets of its own with its own counts and total; the one-item
+// note's sheet begins with its item on 28, no "DE TRANSPORTE", its own total and the next serial.
+TEST_F(NotasAvulsas, MorveloTwoNotesStartAfresh)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    const auto doc = imprime(&ImpressaoNotaAvulsaMorvelo, {11101, 11106});
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 3u);
+    int sozinha = -1;
+    for (int k = 0; k < 3; ++k)
+        if (TextoEm(doc->pages.at(k), 28, 15) == QStringLiteral("PICANHA BOVINA")) sozinha = k;
+    ASSERT_NE(sozinha, -1);
+    const platform::MatrixPage& folha = doc->pages.at(sozinha);
+    EXPECT_EQ(TextoEm(folha, 27, 10), QString());
+    EXPECT_EQ(TextoEm(folha, 42, 28), QString());
+    EXPECT_EQ(TextoEm(folha, 45, 148), QStringLiteral("300,00"));
+    EXPECT_EQ(TextoEm(folha, 7, 148), platform::formatFloat(QStringLiteral("000000"), numero(11106)));
+    EXPECT_EQ(numero(11101) + numero(11106), 7001 + 7002);
+    EXPECT_EQ(sequencia(1), 7002);
+}
+
+// A reprint ("I") prints its stored number and locks nothing: another session takes company 1's
+// sequence row at once, as it cannot while a first print holds the serial it drew; a preview
+// closed unprinted keeps nothing.
+TEST_F(NotasAvulsas, MorveloReprintLocksNothing)
+{
+    ParametrosMorvelo(banco(), 1, 0, 0, 0);
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
+    auto outra = test::SessaoPreparada(1);
+    const auto tomaSequencia = [&] {
+        try {
+            platform::Transaction unidade(*outra);
+            outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1 FOR UPDATE NOWAIT");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto reimpressa = imprime(&ImpressaoNotaAvulsaMorvelo, {11102});
+    ASSERT_TRUE(reimpressa.has_value());
+    EXPECT_EQ(TextoEm(reimpressa->pages.at(0), 7, 148), QStringLiteral("000124"));
+    EXPECT_EQ(TextoEm(reimpressa->pages.at(0), 68, 107), QStringLiteral("000124"));
+    EXPECT_TRUE(tomaSequencia()) << "a reprint locks nothing";
+    EXPECT_EQ(sequencia(1), 7000);
+    EXPECT_EQ(titulo(111021), "124-1");
+
+    banco().execute("SAVEPOINT primeira");
+    ASSERT_TRUE(imprime(&ImpressaoNotaAvulsaMorvelo, {11106}).has_value());
+    EXPECT_EQ(numero(11106), 7001);
+    EXPECT_FALSE(tomaSequencia()) << "a first print holds the serial it drew until its transaction ends";
+    banco().execute("ROLLBACK TO SAVEPOINT primeira");
+
+    impressoras.previewAnswer.reset();
+    imprime(&ImpressaoNotaAvulsaMorvelo, {11106});
+    EXPECT_EQ(situacao(11106), "G") << "a preview closed unprinted marks nothing";
+    EXPECT_EQ(sequencia(1), 7000);
+}
+
 // ---- Duvesca and its plants
 
 using layouts::manual_notes::ImpressaoNotaAvulsaDuvesca;
@@ -1119,7 +1624,8 @@ TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
 }
 
 // Every statement of the Itajai form opens with its program tag, the marking's too (the note, its
-// titles, the company's sequence), as the server receives them; the Ibiuna form marks untagged.
+// titles, the company's sequence), as the server receives them, and so do Morvelo's with its own
+// ("/*PRG# 4453*/", printed from the preview); the Ibiuna form marks untagged.
 TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
 {
     // The statements as the server runs them, kept by triggers the superuser puts on the three
@@ -1157,7 +1663,9 @@ TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
     } casos[] = {
         {"Itajai", &ImpressaoNotaAvulsaDuvescaItajai, 11105, "/*PRG#7919*/"},
         {"Ibiuna", &ImpressaoNotaAvulsaDuvescaIbiuna, 11104, nullptr},
+        {"Morvelo", &layouts::manual_notes::ImpressaoNotaAvulsaMorvelo, 11106, "/*PRG# 4453*/"},
     };
+    impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute("DELETE FROM public.marcacoes_teste");

@@ -85,6 +85,15 @@ Conteudo cfop(const char* coluna, Ajuste ajuste)
     return [c = nome(coluna), ajuste](const Contexto& x) { return ajustado(Cfop(x.linha.field(c).asString()), ajuste); };
 }
 
+Conteudo aliquotaInteira(const char* coluna, const char* mascaraNula, Ajuste ajuste)
+{
+    return [c = nome(coluna), m = nome(mascaraNula), ajuste](const Contexto& x) {
+        const platform::Field& f = x.linha.field(c);
+        return ajustado(f.isNull() ? platform::formatFloat(m, 0) : platform::formatFloat(QStringLiteral("0%"), f.asFloat()),
+                        ajuste);
+    };
+}
+
 Conteudo numeroFormulario(const char* mascara)
 {
     return [m = nome(mascara)](const Contexto& x) { return platform::formatFloat(m, x.numeroFormulario); };

@@ -64,6 +64,9 @@ Conteudo documento(const char* nome, const char* estrangeiro);
 Conteudo documento(const char* nome);
 // The column as a CFOP (Cfop): its first digit, a point and the rest.
 Conteudo cfop(const char* nome, Ajuste ajuste = {});
+// A tax rate in whole percent: the mask `mascaraNula` over 0 when the column is null ("###%"
+// prints "%"), else the rate rounded to a whole number and a percent sign ("0%": 12 prints 12%).
+Conteudo aliquotaInteira(const char* nome, const char* mascaraNula, Ajuste ajuste = {});
 // The form number through a picture mask.
 Conteudo numeroFormulario(const char* mascara);
 // A text the layout worked out for this note (EstadoNota::textos), for a value no row holds.

@@ -157,11 +157,12 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                           : d.setup               ? Dialogo::SetupSemResposta
                                                   : Dialogo::Nenhum;
     TrabalhoImpressao trabalho(impressora, banco);
-    if (!trabalho.Abre(dialogo, printDialog)) return; // not confirmed: nothing printed or written
+    if (!trabalho.Abre(dialogo, printDialog, d.previaImprime)) return; // not confirmed: nothing printed or written
 
     // 4. The notes, one a sheet.
     platform::Query notas(frame::DataModule_Library->Data_Base);
     notas.setSql(d.textoNotas);
+    if (d.parametrosNotas) d.parametrosNotas(notas);
     MarcacaoNota marcacao(banco, d.marcacao);
     const QString hora = HoraImpressa(banco).toString(u"hh:mm:ss"_s);
     QSet<double> impressas;
@@ -173,14 +174,18 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
             primeira = false;
             const bool reimpressa = notas.field(u"SITUACAO"_s).asString() == u"I";
             double numero = notas.field(u"NOTA_SAIDA"_s).asFloat();
-            if (serie && !reimpressa)
-                numero = ReservaNumeroFormulario(banco, notas.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao);
+            const bool sorteada = serie && !reimpressa;
+            if (sorteada) numero = ReservaNumeroFormulario(banco, notas.field(u"CODIGO_EMPRESA"_s).value(), d.pulaMilhao,
+                                                       d.etiquetaReserva);
+            const auto marca = [&] {
+                marcacao.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(),
+                               numero, d.marcacao.uf ? notas.field(u"UF_CLIENTE"_s).value() : QVariant());
+            };
+            if (sorteada && d.momentoMarcacao == MomentoMarcacao::ComASerie) marca();
             NotaAvulsa n(impressora, notas, numero);
             n.estado.textos.insert(u"HORA_SAIDA"_s, hora);
             corpo(n);
-            if (!reimpressa)
-                marcacao.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(),
-                               numero);
+            if (!reimpressa && d.momentoMarcacao == MomentoMarcacao::DepoisDoCorpo) marca();
             impressas.insert(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
         }
         notas.close();

@@ -81,13 +81,20 @@ QString NumeroImpresso(double numero);
 // renumbered to the number followed by the old number's part from its first "-" (a title without
 // "-" becomes the number alone); the company's SEQUENCIA_NOTA moved up to the number, never
 // lowered (`sequencia`). `curta`: the mark alone. `etiqueta`: the statements open with the
-// layout's program tag, as its other statements do.
+// layout's program tag, as its other statements do. `uf`: the frame passes the note's
+// UF_CLIENTE to the marking.
 struct OpcoesMarcacao {
     bool gravaNumero = false;
     bool sequencia = true;
     bool curta = false;
+    bool uf = false;
     std::optional<EtiquetaPrograma> etiqueta;
 };
+
+// When a note is marked: after its body (every note not printed already), or as soon as its
+// form serial is drawn, before its sheet (only a note whose serial was drawn: under the note's own
+// number nothing is written). Either way in the job's unit.
+enum class MomentoMarcacao { DepoisDoCorpo, ComASerie };
 class MarcacaoNota {
 public:
     MarcacaoNota(platform::Connection& banco, OpcoesMarcacao opcoes);
@@ -104,12 +111,19 @@ struct DescricaoLeiauteAvulsa {
     Geometria geometria;
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
     bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
+    // A preview the user may print from (Geometria::previa on): the job's unit kept only when it
+    // is printed from the preview, so a preview closed unprinted numbers and marks nothing.
+    bool previaImprime = false;
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros
+    std::optional<EtiquetaPrograma> etiquetaReserva; // the serial's statement opens with the layout's tag
     std::vector<Repasse> repasses;
     // The header query: one row per note, selecting from the selection (key 0) and ORIGEM 'M'.
     QString textoNotas;
+    // The values the header query binds, given before it opens (none when not set).
+    std::function<void(platform::Query&)> parametrosNotas;
     OpcoesMarcacao marcacao;
+    MomentoMarcacao momentoMarcacao = MomentoMarcacao::DepoisDoCorpo;
 };
 
 // One note as the body prints it.

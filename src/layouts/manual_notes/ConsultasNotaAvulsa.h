@@ -18,7 +18,7 @@ namespace tulva::layouts::manual_notes {
 //            property's when it has one, else the entity's (otherwise: the property's address and
 //            no district for a note with a property, the entity's without).
 // The columns: the note's (number, dates, values, weights, volumes, observations, SITUACAO,
-// CODIGO_EMPRESA), TIPO_FRETE "1" for CIF and "2" otherwise, the customer's (from the entity, or
+// CODIGO_EMPRESA, the freight's ICMS rate ALIQUOTA_FRETE, ID_PROPRIEDADE_RURAL), TIPO_FRETE "1" for CIF and "2" otherwise, the customer's (from the entity, or
 // the rural property's address, city, UF, CEP and producer registration; "EX" empties the tax
 // number, registration, phone, UF and CEP), the carrier's ("O PROPRIO" without one; its entity's
 // type as TIPO_PESSOA_TRANSP), the category,

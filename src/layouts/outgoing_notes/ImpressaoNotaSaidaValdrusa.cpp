@@ -108,16 +108,6 @@ Ajuste trecho(int de, int n)
     return [de, n](const QString& t) { return t.mid(de - 1, n); };
 }
 
-// A tax rate as the form prints it: the mask over 0 when it is null (a null reads 0), the rate
-// in whole percent ("0%", 12 prints 12%) otherwise.
-Conteudo aliquota(const char* coluna, const char* mascaraNula, Ajuste ajuste)
-{
-    return [c = QString::fromUtf8(coluna), m = QString::fromUtf8(mascaraNula), ajuste](const Contexto& x) {
-        const platform::Field& f = x.linha.field(c);
-        return ajuste(f.isNull() ? platform::formatFloat(m, 0) : platform::formatFloat(u"0%"_s, f.asFloat()));
-    };
-}
-
 // A text's lines joined into one (JuntaLinhas).
 Conteudo juntaLinhas(const char* coluna)
 {
@@ -170,7 +160,7 @@ const Bloco kProduto = {
     {item, 95,  padrao, mascara("PESO_LIQUIDO", "##0.000#", alinhaDireita(10))},
     {item, 107, padrao, mascara("VALOR_UNITARIO", kValor, alinhaDireita(10))},
     {item, 122, padrao, mascara("VALOR_TOTAL_PRODUTO", kValor, alinhaDireita(11))},
-    {item, 133, padrao, aliquota("ALIQUOTA_ICMS", "###%", alinhaDireita(5))},
+    {item, 133, padrao, aliquotaInteira("ALIQUOTA_ICMS", "###%", alinhaDireita(5))},
 };
 
 const Bloco kDesconto = {
@@ -289,8 +279,8 @@ const Bloco kProdutoNovo = kProduto.trocando({
     {item, 89,  padrao, mascara("PESO_LIQUIDO", "##0.000#", alinhaDireita(10))},
     {item, 96,  padrao, mascara("VALOR_UNITARIO", kValor, alinhaDireita(10))},
     {item, 111, padrao, mascara("VALOR_TOTAL_PRODUTO", kValor, alinhaDireita(11))},
-    {item, 123, padrao, aliquota("ALIQUOTA_ICMS", "##%", alinhaDireita(3))},
-    {item, 127, padrao, aliquota("ALIQUOTA_IPI", "##%", alinhaDireita(3))},
+    {item, 123, padrao, aliquotaInteira("ALIQUOTA_ICMS", "##%", alinhaDireita(3))},
+    {item, 127, padrao, aliquotaInteira("ALIQUOTA_IPI", "##%", alinhaDireita(3))},
     {item, 129, padrao, mascara("VALOR_IPI", "###,##0.00", alinhaDireita(9))},
 });
 

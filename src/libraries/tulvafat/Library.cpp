@@ -14,10 +14,13 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
@@ -73,6 +76,24 @@ void ex_impressao_nota_avulsa_quiravel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaQuiravel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_valdrusa(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaValdrusa, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaValdrusaNovo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaValdrusaNovo, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_morvelo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaMorvelo, dono, impressora);
 }
 
 void ex_impressao_nota_avulsa_duvesca(void* dono, void* impressora)
