@@ -21,6 +21,8 @@ namespace {
 
 const char* const kAutorizacao = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 const QString kFila = QStringLiteral("matricial_tramesk");
+// The seed's text of the ICMS group of PICANHA (651) for the order's category in MS.
+const char* const kTextoGrupo = "Mercadoria de producao propria do estabelecimento abatedor, inspecionada pelo servico oficial.";
 
 QString Reais(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 QString Direita(const QString& t, int n) { return t.rightJustified(n, u' '); }
@@ -50,6 +52,18 @@ protected:
                         "   desconto, situacao_icms, aliquota_icms_nfe)"
                         " SELECT 650400 + g, 6504, 6512, 5102, 'CX', 'U', 1, 1, g, 0, '000', 12 FROM generate_series(1, :n) g",
                         {{"n", n}});
+    }
+    // The browser on these notes, note 6504 moved to company 6 once chosen (the browser lists the
+    // session company's notes), company 6's series "6".
+    std::unique_ptr<invoicing::TF_Nota_Faturada> naEmpresa6(std::initializer_list<int> notas)
+    {
+        banco().execute("INSERT INTO tulva_ven.parametros (codigo_empresa, serie) VALUES (6, '6')"
+                        " ON CONFLICT (codigo_empresa) DO UPDATE SET serie = '6'");
+        banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 1 WHERE sequencial_nota_saida = 6504");
+        auto b = navegador(notas);
+        banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 6 WHERE sequencial_nota_saida = 6504");
+        banco().execute("UPDATE tulva_fin.titulo_receber SET codigo_empresa = 6 WHERE sequencial_titulo_receber IN (65041, 65042)");
+        return b;
     }
     const platform::MatrixDocument& documento(const invoicing::TF_Nota_Faturada& b)
     {
@@ -314,6 +328,184 @@ TEST_F(Tramesk, AMissingSeriesKeepsTheNotesPrintedBeforeIt)
     EXPECT_EQ(nota(6504, "situacao").toString(), "G");
     EXPECT_EQ(nota(6504, "serie").toString(), "U");
     EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+}
+
+// Note 6504 of company 6 on its own form: the printer dialog once and the print system (not the
+// billing type's port); every block at the form's places, the product rows with the IPI instead
+// of the weight, no seal line and the seal row of a "." seal left out; the due dates of three
+// titles on two dates, the first date's last title the second row: the label, " / " and both
+// dates; recorded with company 6's series.
+TEST_F(Tramesk, CompanySixPrintsOnItsOwnFormAtItsPlaces)
+{
+    banco().execute("UPDATE tulva_ven.romaneio SET numero_lacre = '.' WHERE sequencial_romaneio = 651");
+    banco().execute("UPDATE tulva_ven.parametros SET utiliza_selo_fiscal = 1 WHERE codigo_empresa = 1");
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 40 WHERE id_item_saida_produto = 65041");
+    banco().execute("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente,"
+                    "   codigo_representante, data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca,"
+                    "   titulo_adiantamento)"
+                    " VALUES (65043, 6, '9004-3', 6514, 651, '2026-03-16', '2026-04-15', '2026-04-15', 0.01, 653, 0)");
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+                    " sequencial_pedido) VALUES (65043, 6504, 6504)");
+    auto b = naEmpresa6({6504});
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
+    EXPECT_EQ(impressoras.dialogs, 1);
+    EXPECT_NE(b->RDprint.PortaComunicacao, kFila);
+    ASSERT_EQ(trabalhos().size(), 1);
+    const QString figura = golden(b->RDprint, QStringLiteral("tramesk6_9004.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 66 lines x 166 columns, S20cpp")));
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const std::vector<Posicao> posicoes = {
+        {4, 108, "XX"}, {4, 106, ""}, {4, 144, "009004"},
+        {9, 50, "5.101"}, {12, 5, "6514 - Casa de Carnes Pantanal Ltda"}, {12, 105, "12.345.678/0001-95"}, {12, 148, "16/03/2026"},
+        {16, 96, "MS"}, {17, 10, ""},
+        {20, 6, "   6511"}, {20, 22, "PICANHA BOVINA"}, {20, 58, ""}, {20, 97, "     40,00"}, {20, 112, "    800,00"},
+        {20, 135, "12"}, {20, 142, "5"}, {20, 150, "40,00"},
+        {21, 6, "   6512"}, {21, 75, "CX"}, {21, 82, "    010"}, {21, 112, "    700,00"}, {21, 135, "7"}, {21, 142, "0"},
+        {39, 12, "1.500,00"}, {41, 138, "1.600,00"}, {44, 4, "Transportes Rápidos Ltda"}, {48, 22, "CAIXA"}, {48, 52, "FRIGO"},
+        {50, 30, "Pedido No. - 65040"}, {49, 30, ""},
+        {51, 3, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+        {56, 5, "Data Vencimento:  / 15/04/2026 / 15/05/2026"}, {56, 45, ""},
+        {61, 31, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {61, 96, "Valor Total: 1.600,00"}, {62, 142, "009004"},
+    };
+    LeNaPagina(doc.pages[0], posicoes);
+    for (const platform::MatrixText& t : doc.pages[0].texts) {
+        EXPECT_FALSE(t.text.contains(QStringLiteral("LACRE"))) << t.line;
+        EXPECT_FALSE(t.text.contains(QStringLiteral("SELO FISCAL"))) << t.line;
+    }
+    // The text rows under the products at column 3, the NCM line below them, the group's text from 36.
+    EXPECT_EQ(TextoEm(doc.pages[0], 24, 2), "NCM: 0201.30.00 / 0201.20.20");
+    EXPECT_TRUE(TextoEm(doc.pages[0], 22, 3).startsWith(QStringLiteral("Carga conferida")));
+    EXPECT_EQ(TextoEm(doc.pages[0], 36, 3), kTextoGrupo);
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6504, "serie").toString(), "6");
+}
+
+// Company 6's due dates by the first date's number: one title a date (the first date's number
+// 1): that date alone after the label.
+TEST_F(Tramesk, CompanySixsDueDatesByTheFirstRowsNumber)
+{
+    auto b = naEmpresa6({6504});
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
+    EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 56, 5), "Data Vencimento: 15/04/2026");
+}
+
+// The hand-over by each note's company, wherever the browser stands: company 6's note on its
+// form (the dialog, the print system), the other on the billing type's port; a selection of
+// company 6 alone ends with the silent abort after its notes; a dialog cancelled ends the call
+// before anything prints or is recorded.
+TEST_F(Tramesk, EachNoteGoesToItsCompanysForm)
+{
+    for (const bool ultimaEmpresa6 : {true, false}) {
+        SCOPED_TRACE(ultimaEmpresa6);
+        banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', codigo_empresa = 1 WHERE sequencial_nota_saida IN (6503, 6504)");
+        const int antes = impressoras.dialogs;
+        const qsizetype jobs = trabalhos().size();
+        auto b = ultimaEmpresa6 ? naEmpresa6({6503, 6504}) : naEmpresa6({6504, 6503});
+        b->b_imprime_notaClick();
+        EXPECT_EQ(impressoras.dialogs, antes + 1);
+        EXPECT_EQ(trabalhos().size(), jobs + 2);
+        // The other company's note printed last, on Tramesk's form and its port.
+        EXPECT_EQ(b->RDprint.PortaComunicacao, kFila);
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 4, 106), "XX");
+        EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 4, 144), "009002");
+        EXPECT_EQ(nota(6503, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6503, "serie").toString(), "3");
+        EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6504, "serie").toString(), "6");
+    }
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 1 WHERE sequencial_nota_saida = 6504");
+    auto b = naEmpresa6({6504});
+    const qsizetype jobs = trabalhos().size();
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    EXPECT_EQ(trabalhos().size(), jobs + 1);
+    EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 4, 108), "XX");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', codigo_empresa = 1 WHERE sequencial_nota_saida IN (6503, 6504)");
+    impressoras.acceptDialog = false;
+    b = naEmpresa6({6503, 6504});
+    EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+    EXPECT_EQ(trabalhos().size(), jobs + 1) << "nothing more printed";
+    EXPECT_EQ(nota(6503, "situacao").toString(), "G");
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+}
+
+// Company 6's pages of 15 rows, read back row by row: 15 on one page (a "." seal row beside them
+// left out of the rows and their count); 16 on two, the first ending with the carry line, the
+// stars at the form's places and "Folha 01 / 02 - Continua..." at (56, 3), no authorisation text
+// on either, the last page's line "Folha 02 / 02" at (56, 45).
+TEST_F(Tramesk, CompanySixsPagesHoldFifteenRows)
+{
+    const struct { int linhas; size_t paginas; const char* golden; } casos[] = {{15, 1, nullptr}, {16, 2, "tramesk6_duas_folhas.txt"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        itens(c.linhas);
+        banco().execute("UPDATE tulva_ven.romaneio SET numero_lacre = '.' WHERE sequencial_romaneio = 651");
+        auto b = naEmpresa6({6504});
+        EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
+        const platform::MatrixDocument& doc = documento(*b);
+        ASSERT_EQ(doc.pages.size(), c.paginas);
+        if (c.golden) golden(b->RDprint, QString::fromUtf8(c.golden));
+        int k = 1;
+        double soma = 0;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const platform::MatrixPage& pagina = doc.pages[p];
+            const int primeira = p == 0 ? 20 : 21;
+            const double trazido = soma;
+            int naPagina = 0;
+            for (const auto& [linha, texto] : Linhas(pagina, 112, 20, 36)) {
+                EXPECT_EQ(linha, primeira + naPagina++) << "row " << k;
+                EXPECT_EQ(texto, Reais(k));
+                soma += k++;
+            }
+            EXPECT_LE(naPagina, p == 0 ? 15 : 14);
+            EXPECT_EQ(TextoEm(pagina, 4, 108), "XX");
+            EXPECT_EQ(TextoEm(pagina, 62, 142), "009004");
+            for (const platform::MatrixText& t : pagina.texts) EXPECT_FALSE(t.text.contains(QStringLiteral("EMISSAO AUTORIZADA")));
+            if (p > 0) EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p + 1 < doc.pages.size()) {
+                EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
+                EXPECT_EQ(TextoEm(pagina, 56, 3), "Folha 01 / 02 - Continua...");
+                for (const Posicao& a : std::vector<Posicao>{{39, 12, "******"}, {44, 4, "****************"}, {44, 100, "**"},
+                                                             {44, 104, "********"}, {46, 84, "****************"},
+                                                             {46, 122, "***"}, {48, 22, "*****"}, {48, 144, "*******"}})
+                    EXPECT_EQ(TextoEm(pagina, a.linha, a.coluna), a.texto) << a.linha << "," << a.coluna;
+            } else {
+                EXPECT_EQ(TextoEm(pagina, 56, 45), c.paginas > 1 ? "Folha 02 / 02" : "");
+                EXPECT_EQ(TextoEm(pagina, 39, 138), "1.500,00");
+            }
+        }
+        EXPECT_EQ(k, c.linhas + 1) << "every row printed once";
+    }
+}
+
+// Company 6's ICMS groups' texts by the Decree 49.113 regime, whatever the base (here the products
+// total is the base), cut to 150 from 36 at column 3: a text outside the regime always; a text of
+// the regime only for a customer under it.
+TEST_F(Tramesk, CompanySixsGroupTextsByTheRegime)
+{
+    QString texto;
+    for (int i = 0; i < 300; ++i) texto += QChar(u'A' + i / 143);
+    banco().execute("INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf, observacao,"
+                    "   regime_ricms_decreto_49113)"
+                    " SELECT 165, 652, e.codigo_regiao_uf, :t, :r FROM tulva_mat.estado e WHERE e.uf = 'MS'",
+                    {{"t", texto}, {"r", 1}});
+    const struct { int regimeGrupo, regimeCliente; bool imprime; } casos[] = {{1, 0, false}, {1, 1, true}, {0, 0, true}, {0, 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.regimeGrupo) + "/" + std::to_string(c.regimeCliente));
+        banco().execute("UPDATE tulva_ven.item_grupo_icms SET regime_ricms_decreto_49113 = :r WHERE sequencial_grupo_icms = 652",
+                        {{"r", c.regimeGrupo}});
+        banco().execute("UPDATE tulva_fin.cliente SET regime_ricms_decreto_49113 = :r WHERE codigo_cliente = 6514", {{"r", c.regimeCliente}});
+        auto b = naEmpresa6({6504});
+        EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
+        // The text sorts before the seed's group text, which follows it (or takes its line).
+        const platform::MatrixPage& p = documento(*b).pages.at(0);
+        EXPECT_EQ(TextoEm(p, 36, 3), c.imprime ? texto.left(150) : QString::fromUtf8(kTextoGrupo));
+        EXPECT_EQ(TextoEm(p, 37, 3), c.imprime ? QString::fromUtf8(kTextoGrupo) : QString());
+        EXPECT_EQ(TextoEm(p, 38, 3), "") << "nothing past the first 150 characters";
+    }
 }
 
 } // namespace

@@ -19,8 +19,19 @@ namespace tulva::layouts::outgoing_notes {
 // and the computed pauta, without one the contract and the order's note text; the pages the note
 // takes, eight NCM entries and the stub. Every printed note is recorded "I" with its company's
 // series as the parameters hold it; a company without one stops the run with its message, that
-// note neither printed nor recorded.
+// note neither printed nor recorded. The notes of company 6 in the selection print first, on
+// ImpressaoNotaSaidaTrameskEmpresa6; a selection of company 6 only then ends with the silent abort.
 void ImpressaoNotaSaidaTramesk(invoicing::TF_Nota_Faturada& notas);
+
+// Company 6's form (not exported; the Tramesk form hands it the selection's company-6 notes): the
+// printer dialog once (cancelled: the call ends with the silent abort, nothing printed or
+// recorded), then a job per note through the print system; Tramesk's steps on pages of 15 rows
+// (14 under "DE TRANSPORTE"), without the seal line, the authorisation text or the seal rows of a
+// "." seal; the product rows with the IPI rate and value instead of the weight; the ICMS groups'
+// texts of its own statement (cut to 150, those of the Decree 49.113 regime only for a customer
+// under it) whatever the base; for a recipient with a state the due dates on 56; the page line at
+// (56, 45).
+void ImpressaoNotaSaidaTrameskEmpresa6(invoicing::TF_Nota_Faturada& notas);
 
 // The body of the export ex_impressao_nota_saida_tramesk (src/libraries/tulvafat/Exports.inc).
 void impressao_nota_saida_tramesk(invoicing::TF_Nota_Faturada& notas);
