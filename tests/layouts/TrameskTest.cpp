@@ -509,3 +509,166 @@ TEST_F(Tramesk, CompanySixsGroupTextsByTheRegime)
 }
 
 } // namespace
+
+namespace {
+
+// TrameskCP's form over the same seed: the billing type's port, then Setup on each note's job.
+class TrameskCP : public Tramesk {
+protected:
+    void SetUp() override
+    {
+        Tramesk::SetUp();
+        usaLeiaute("ex_impressao_nota_saida_trameskcp");
+    }
+};
+
+// Note 6504 on TrameskCP's form: every block at its place, the ICMS groups' text printed though
+// the products total is the base, the NCM list on 60, "Total: " on the stub; the port of the
+// billing type, then Setup; recorded with the series. Setup not confirmed: nothing printed or
+// recorded.
+TEST_F(TrameskCP, TheNotePrintsEveryBlockAtItsPlace)
+{
+    auto b = imprime({6504});
+    EXPECT_EQ(impressoras.dialogs, 1);
+    EXPECT_EQ(impressoras.dialogOfferedPrinters, std::vector<QString>{kFila}) << "Setup starts from the billing type's queue";
+    ASSERT_EQ(trabalhos().size(), 1);
+    const QString figura = golden(b->RDprint, QStringLiteral("trameskcp_9004.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 66 lines x 166 columns, S20cpp")));
+    const platform::MatrixDocument& doc = documento(*b);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const std::vector<Posicao> posicoes = {
+        {4, 144, "009004"}, {8, 102, "XX"}, {4, 106, ""},
+        {14, 49, "5.101"}, {17, 2, "6514 - Casa de Carnes Pantanal Ltda"}, {17, 104, "12.345.678/0001-95"}, {17, 148, "16/03/2026"},
+        {19, 79, "Centro"}, {19, 124, "79805-651"}, {21, 95, "MS"},
+        {25, 2, "   6511"}, {25, 12, "PICANHA BOVINA"}, {25, 72, "  20,00"}, {25, 119, "     40,00"}, {25, 145, "    800,00"},
+        {25, 156, "12,0"}, {26, 94, "CX"}, {26, 99, "    010"}, {26, 145, "    700,00"}, {26, 156, "7,0"},
+        {37, 3, kTextoGrupo}, {38, 40, "Cliente retira na doca 2"},
+        {42, 12, "1.500,00"}, {42, 138, "1.500,00"}, {44, 138, "1.600,00"}, {47, 2, "Transportes Rápidos Ltda"}, {51, 20, "CAIXA"},
+        {52, 30, "Pedido No. - 65040"}, {53, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+        {60, 2, "651-0201.30.00"}, {63, 63, "Cliente: 6514 - Casa de Carnes Pantanal Ltda"}, {63, 115, "Total: 1.600,00"},
+        {63, 144, "009004"}, {52, 2, ""},
+    };
+    LeNaPagina(doc.pages[0], posicoes);
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6504, "serie").toString(), "3");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U' WHERE sequencial_nota_saida = 6504");
+    impressoras.acceptDialog = false;
+    b = imprime({6504});
+    EXPECT_EQ(impressoras.dialogs, 2);
+    EXPECT_EQ(trabalhos().size(), 1) << "nothing more printed";
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_EQ(nota(6504, "serie").toString(), "U");
+}
+
+// TrameskCP's pages of 13 rows from 25: 13 on one page; 14 on two, the first with the carry line
+// on 38, the authorisation text on 39, the stars three lines lower, "Folha 01 / 02 - Continua..."
+// on 52 and "Valor Total: " on its stub; the second with "DE TRANSPORTE" on 25, row 14 on 26,
+// "Folha 02 / 02" on 52 and "Total: " on its stub.
+TEST_F(TrameskCP, PagesHoldThirteenRows)
+{
+    const struct { int linhas; size_t paginas; const char* golden; } casos[] = {{13, 1, nullptr}, {14, 2, "trameskcp_duas_folhas.txt"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        itens(c.linhas);
+        auto b = imprime({6504});
+        const platform::MatrixDocument& doc = documento(*b);
+        ASSERT_EQ(doc.pages.size(), c.paginas);
+        if (c.golden) golden(b->RDprint, QString::fromUtf8(c.golden));
+        int k = 1;
+        double soma = 0;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const platform::MatrixPage& pagina = doc.pages[p];
+            const int primeira = p == 0 ? 25 : 26;
+            const double trazido = soma;
+            int naPagina = 0;
+            for (const auto& [linha, texto] : Linhas(pagina, 145, 25, 38)) {
+                EXPECT_EQ(linha, primeira + naPagina++) << "row " << k;
+                EXPECT_EQ(texto, Reais(k));
+                soma += k++;
+            }
+            EXPECT_LE(naPagina, p == 0 ? 13 : 12);
+            EXPECT_EQ(TextoEm(pagina, 8, 102), "XX");
+            EXPECT_EQ(TextoEm(pagina, 63, 144), "009004");
+            if (p > 0) EXPECT_EQ(TextoEm(pagina, 25, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p + 1 < doc.pages.size()) {
+                EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
+                EXPECT_EQ(TextoEm(pagina, 39, 12), kAutorizacao);
+                EXPECT_EQ(TextoEm(pagina, 52, 2), "Folha 01 / 02 - Continua...");
+                EXPECT_EQ(TextoEm(pagina, 63, 115), "Valor Total: 1.600,00");
+                for (const Posicao& a : std::vector<Posicao>{{42, 12, "******"}, {44, 138, "******"}, {47, 98, "**"},
+                                                             {49, 82, "****************"}, {51, 142, "*******"}})
+                    EXPECT_EQ(TextoEm(pagina, a.linha, a.coluna), a.texto) << a.linha << "," << a.coluna;
+            } else {
+                EXPECT_EQ(TextoEm(pagina, 52, 2), c.paginas > 1 ? "Folha 02 / 02" : "");
+                EXPECT_EQ(TextoEm(pagina, 39, 88), c.paginas > 1 ? kAutorizacao : "");
+                EXPECT_EQ(TextoEm(pagina, 63, 115), "Total: 1.600,00");
+                EXPECT_EQ(TextoEm(pagina, 42, 138), "1.500,00");
+            }
+        }
+        EXPECT_EQ(k, c.linhas + 1) << "every row printed once";
+    }
+}
+
+// Species "NS" of category 99: the ICMS summary, then the firm's three lines of the settings (an
+// empty one leaves its line blank), no pauta; category 98: the pauta under the summary, its
+// heading on 56 (the summary ended on 55), PICANHA's reduced base and ICMS on 57.
+TEST_F(TrameskCP, TheFirmsLinesOrThePauta)
+{
+    const test::ConfiguracaoDaVez firma{{{QStringLiteral("nota_saida_trameskcp/inscricao_estadual"), QStringLiteral("NOVA I.E.: 28.999.111-0")},
+                                         {QStringLiteral("nota_saida_trameskcp/endereco"), QString()},
+                                         {QStringLiteral("nota_saida_trameskcp/bairro_cidade_uf_cep"),
+                                          QStringLiteral("DISTRITO INDUSTRIAL - DOURADOS - MS - 79800-000")}}};
+    banco().execute("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora) VALUES (4, 'SERVICO', 'fila_4')");
+    banco().execute("INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (99, 'Servico'),"
+                    " (98, 'Outra') ON CONFLICT DO NOTHING");
+    banco().execute("UPDATE tulva.config_tulva SET tabela_pauta = 6590");
+    banco().execute("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela)"
+                    " VALUES (6590, 6511, 50), (6590, 6512, 70)");
+    banco().execute("UPDATE tulva_ven.item_grupo_icms SET reducao = 20, aliquota = 12"
+                    " WHERE sequencial_categoria_pedido = 165 AND sequencial_grupo_icms = 651");
+    for (const int categoria : {99, 98}) {
+        SCOPED_TRACE(categoria);
+        banco().execute("UPDATE tulva_mat.nota_saida SET especie = 'NS', sequencial_categoria_pedido = :c WHERE sequencial_nota_saida = 6504",
+                        {{"c", categoria}});
+        auto b = imprime({6504});
+        const platform::MatrixPage& p = documento(*b).pages.at(0);
+        EXPECT_FALSE(TextoEm(p, 55, 2).isEmpty()) << "the summary's second row";
+        if (categoria == 99) {
+            EXPECT_EQ(impressoras.dialogOfferedPrinters.back(), "fila_4");
+            EXPECT_EQ(TextoEm(p, 56, 2), "NOVA I.E.: 28.999.111-0");
+            EXPECT_EQ(TextoEm(p, 57, 2), "");
+            EXPECT_EQ(TextoEm(p, 58, 2), "DISTRITO INDUSTRIAL - DOURADOS - MS - 79800-000");
+            for (const platform::MatrixText& t : p.texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Pauta"))) << t.line;
+        } else {
+            EXPECT_EQ(TextoEm(p, 56, 2), "Pauta Fiscal:   Produto   Base Calculo   ICMS");
+            EXPECT_EQ(TextoEm(p, 57, 16), "   6511");
+            EXPECT_EQ(TextoEm(p, 57, 28), Direita("160,00", 12));
+            EXPECT_EQ(TextoEm(p, 57, 42), "19,20");
+            EXPECT_EQ(TextoEm(p, 58, 16), "");
+        }
+        EXPECT_EQ(TextoEm(p, 60, 2), "651-0201.30.00");
+    }
+}
+
+// A recipient without a state: the order's note text in pieces of 73 from 53, seven of them for
+// 511 characters (the seventh 439-511 on 59), two for 74; the contract's place (52, 60).
+TEST_F(TrameskCP, WithoutAStateTheOrdersNoteTextInUpToSevenPieces)
+{
+    banco().execute("UPDATE tulva_fin.cliente SET uf = NULL WHERE codigo_cliente = 6514");
+    for (const int tamanho : {511, 74}) {
+        SCOPED_TRACE(tamanho);
+        QString texto;
+        for (int i = 0; i < tamanho; ++i) texto += QChar(u'A' + i / 73);
+        banco().execute("UPDATE tulva_ven.pedido SET observacao_nota = :t WHERE sequencial_pedido = 6504", {{"t", texto}});
+        auto b = imprime({6504});
+        const platform::MatrixPage& p = documento(*b).pages.at(0);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(TextoEm(p, 53 + k, 2), 73 * k < tamanho ? texto.mid(73 * k, 73) : QString()) << "piece " << k + 1;
+        EXPECT_EQ(TextoEm(p, 60, 2), "651-0201.30.00") << "the NCM list under the pieces";
+        for (const platform::MatrixText& t : p.texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Nat. Op."))) << t.line;
+    }
+}
+
+} // namespace

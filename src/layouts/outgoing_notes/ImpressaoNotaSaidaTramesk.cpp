@@ -18,6 +18,7 @@
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Settings.h"
 #include "platform/printing/MatrixPrinter.h"
 
 #include <algorithm>
@@ -294,6 +295,50 @@ const DescricaoLeiaute kLeiaute6 = [] {
     return l;
 }();
 
+// TrameskCP's form: Tramesk's tables lower on the page (the header 5 lines, the totals, carrier
+// and volumes 3), the district at 79, the item columns out to 156, the stub on 63 and 64 ("Total:"
+// on the last page, "Valor Total:" on those that go on).
+const Bloco kNumeroCP = kNumero.movendo({{4, 106, 8, 102}});
+const Bloco kCabecalhoCP = kCabecalho.deslocando(5).movendo({{19, 90, 19, 79}});
+const Bloco kCabecalhoContinuacaoCP = kCabecalhoContinuacao.deslocando(5).movendo({{19, 90, 19, 79}});
+
+const Bloco kProdutoCP = kProduto.movendo({
+    {item, 58, item, 72}, {item, 70, item, 83}, {item, 75, item, 88}, {item, 81, item, 94}, {item, 87, item, 99},
+    {item, 100, item, 119}, {item, 120, item, 145}, {item, 136, item, 156},
+});
+
+const Bloco kTotaisCP = kTotais.deslocando(3);
+const Bloco kTransportadorCP = kTransportador.deslocando(3);
+const Bloco kVolumesCP = kVolumes.deslocando(3).movendo({{41, 40, 38, 40}});
+
+const Bloco kCanhotoContinuacaoCP = kCanhoto.movendo({{61, 30, 63, 63}, {61, 95, 63, 115}, {62, 30, 64, 30}, {62, 144, 63, 144}});
+const Bloco kCanhotoCP = kCanhotoContinuacaoCP.trocando({
+    {63, 115, padrao, literal("Total: ") + mascara("VALOR_TOTAL", kValor)},
+});
+
+const Bloco kContinuacaoPaginaCP = kContinuacaoPagina.deslocando(3).movendo({{59, 2, 52, 2}});
+
+// Pages of 13 rows from line 24 (the first row on 25), 12 under "DE TRANSPORTE".
+const DescricaoContinuacao kContinuacaoCP = [] {
+    DescricaoContinuacao d = kContinuacao;
+    d.capacidade = 13;
+    d.linhaInicial = 24;
+    d.preenchimento = &kContinuacaoPaginaCP;
+    d.todaPagina = &kCanhotoContinuacaoCP;
+    return d;
+}();
+
+// The billing type's port, then Setup on each note's job: what is chosen there stands (a dialog
+// not confirmed: the note neither printed nor recorded, the next asks again).
+const DescricaoLeiaute kLeiauteCP = [] {
+    DescricaoLeiaute l = kLeiaute;
+    l.geometria.gerenciador = true;
+    l.dialogo = Dialogo::Setup;
+    l.cancelamento = Cancelamento::PulaNota;
+    l.etiquetaSerie = EtiquetaPrograma::Prg6721;
+    return l;
+}();
+
 struct Posicao {
     int linha = 0;
     int coluna = 0;
@@ -310,19 +355,24 @@ struct Forma {
     const Bloco& produto;
     const Bloco& transportador;
     const Bloco& volumes;
-    const Bloco& canhoto;
+    const Bloco& canhoto;      // the last page's stub
+    const Bloco& totais;
+    int corteCliente;          // "Cliente: " and the name cut to
     bool tiraLacreVazio;       // the seal line of a "." seal left out of the rows
     int colunaTexto;           // text rows' body texts, observations
     int larguraObservacao;
     int linhaObservacoes;      // the ICMS groups' texts from here (or below the NCM line)
-    bool observacoesRegime;    // the form's own texts, printed whatever the base; else the browser's
+    bool observacoesRegime;    // the form's own texts (printed whatever the base); else the browser's
+    bool observacoesSempre;    // the browser's texts whatever the base
     int corteCorpoPedido;
     int linhaCorpoPedido;
     std::optional<Posicao> autorizacao;
     Posicao cabecalhoResumo;
+    int linhaPauta;            // the pauta's heading line (the next when the summary ended on it)
     int ultimaLinhaPauta;      // a note of one page (one less on more)
     int ultimaLinhaPautaVarias;
     bool vencimentos;
+    bool linhasFirma;          // "NS" of category 99: the firm's lines of the settings, no pauta
     int linhaSemEstado;
     Posicao contrato;
     int pedacosObservacaoPedido;
@@ -332,29 +382,44 @@ struct Forma {
     int linhaFimSemEstado;
     std::optional<Posicao> folha; // none: the current line, column 2
     int colunaNcm;
+    bool ncmNaLinhaSeguinte;   // the NCM list from the line after the current one, else on it
 };
 
 const Forma kTramesk = {
     .etiqueta = EtiquetaPrograma::Prg6197, .leiaute = kLeiaute, .continuacao = kContinuacao,
     .numero = kNumero, .cabecalho = kCabecalho, .cabecalhoContinuacao = kCabecalhoContinuacao, .produto = kProduto,
-    .transportador = kTransportador, .volumes = kVolumes, .canhoto = kCanhoto,
+    .transportador = kTransportador, .volumes = kVolumes, .canhoto = kCanhoto, .totais = kTotais, .corteCliente = 60,
     .tiraLacreVazio = false, .colunaTexto = 2, .larguraObservacao = 143, .linhaObservacoes = 34, .observacoesRegime = false,
-    .corteCorpoPedido = 85, .linhaCorpoPedido = 36, .autorizacao = Posicao{36, 88}, .cabecalhoResumo = {50, 2},
-    .ultimaLinhaPauta = 56, .ultimaLinhaPautaVarias = 55, .vencimentos = false,
-    .linhaSemEstado = 50, .contrato = {49, 60}, .pedacosObservacaoPedido = 3, .linhaObservacaoPedido = 50, .cotacao = {53, 2},
-    .linhaFimComEstado = 56, .linhaFimSemEstado = 58, .folha = std::nullopt, .colunaNcm = 2,
+    .observacoesSempre = false, .corteCorpoPedido = 85, .linhaCorpoPedido = 36, .autorizacao = Posicao{36, 88},
+    .cabecalhoResumo = {50, 2}, .linhaPauta = 52, .ultimaLinhaPauta = 56, .ultimaLinhaPautaVarias = 55, .vencimentos = false,
+    .linhasFirma = false, .linhaSemEstado = 50, .contrato = {49, 60}, .pedacosObservacaoPedido = 3, .linhaObservacaoPedido = 50,
+    .cotacao = {53, 2}, .linhaFimComEstado = 56, .linhaFimSemEstado = 58, .folha = std::nullopt, .colunaNcm = 2,
+    .ncmNaLinhaSeguinte = true,
 };
 
 // The due dates go on line 56 whatever the pages, so the pauta ends on 55 on one page too.
 const Forma kEmpresa6 = {
     .etiqueta = EtiquetaPrograma::Prg6811, .leiaute = kLeiaute6, .continuacao = kContinuacao6,
     .numero = kNumero6, .cabecalho = kCabecalho6, .cabecalhoContinuacao = kCabecalho6, .produto = kProduto6,
-    .transportador = kTransportador6, .volumes = kVolumes6, .canhoto = kCanhoto6,
+    .transportador = kTransportador6, .volumes = kVolumes6, .canhoto = kCanhoto6, .totais = kTotais, .corteCliente = 60,
     .tiraLacreVazio = true, .colunaTexto = 3, .larguraObservacao = 150, .linhaObservacoes = 36, .observacoesRegime = true,
-    .corteCorpoPedido = 140, .linhaCorpoPedido = 37, .autorizacao = std::nullopt, .cabecalhoResumo = {51, 3},
-    .ultimaLinhaPauta = 55, .ultimaLinhaPautaVarias = 55, .vencimentos = true,
-    .linhaSemEstado = 51, .contrato = {50, 60}, .pedacosObservacaoPedido = 2, .linhaObservacaoPedido = 51, .cotacao = {53, 2},
-    .linhaFimComEstado = 56, .linhaFimSemEstado = 56, .folha = Posicao{56, 45}, .colunaNcm = 3,
+    .observacoesSempre = true, .corteCorpoPedido = 140, .linhaCorpoPedido = 37, .autorizacao = std::nullopt,
+    .cabecalhoResumo = {51, 3}, .linhaPauta = 52, .ultimaLinhaPauta = 55, .ultimaLinhaPautaVarias = 55, .vencimentos = true,
+    .linhasFirma = false, .linhaSemEstado = 51, .contrato = {50, 60}, .pedacosObservacaoPedido = 2, .linhaObservacaoPedido = 51,
+    .cotacao = {53, 2}, .linhaFimComEstado = 56, .linhaFimSemEstado = 56, .folha = Posicao{56, 45}, .colunaNcm = 3,
+    .ncmNaLinhaSeguinte = true,
+};
+
+const Forma kTrameskCP = {
+    .etiqueta = EtiquetaPrograma::Prg6721, .leiaute = kLeiauteCP, .continuacao = kContinuacaoCP,
+    .numero = kNumeroCP, .cabecalho = kCabecalhoCP, .cabecalhoContinuacao = kCabecalhoContinuacaoCP, .produto = kProdutoCP,
+    .transportador = kTransportadorCP, .volumes = kVolumesCP, .canhoto = kCanhotoCP, .totais = kTotaisCP, .corteCliente = 50,
+    .tiraLacreVazio = false, .colunaTexto = 3, .larguraObservacao = 143, .linhaObservacoes = 37, .observacoesRegime = false,
+    .observacoesSempre = true, .corteCorpoPedido = 85, .linhaCorpoPedido = 39, .autorizacao = Posicao{39, 88},
+    .cabecalhoResumo = {53, 2}, .linhaPauta = 55, .ultimaLinhaPauta = 60, .ultimaLinhaPautaVarias = 59, .vencimentos = false,
+    .linhasFirma = true, .linhaSemEstado = 53, .contrato = {52, 60}, .pedacosObservacaoPedido = 7, .linhaObservacaoPedido = 53,
+    .cotacao = {55, 2}, .linhaFimComEstado = 60, .linhaFimSemEstado = 60, .folha = Posicao{52, 2}, .colunaNcm = 2,
+    .ncmNaLinhaSeguinte = false,
 };
 
 // The statements of one call, prepared once for all its notes, under the form's tag.
@@ -435,8 +500,18 @@ void ImprimeResumoEPauta(NotaImpressa& n, Chamada& chamada, platform::Query& ite
         n.estado.linha = f.cabecalhoResumo.linha;
         ImprimeResumoIcms(n.impressora, n.estado, n.AbreResumo(), kResumo);
     }
+    if (f.linhasFirma && Campo(n.nota, "ESPECIE") == u"NS" && n.nota.field(u"CATEGORIA_PEDIDO_NOTA"_s).asFloat() == 99) {
+        // The firm's new registration and address in place of the pauta.
+        for (const QString& chave : {u"inscricao_estadual"_s, u"endereco"_s, u"bairro_cidade_uf_cep"_s}) {
+            ++n.estado.linha;
+            const QString linha = platform::setting(u"nota_saida_trameskcp/"_s + chave);
+            if (!linha.isEmpty()) n.impressora.Imp(n.estado.linha, 2, linha);
+        }
+        n.estado.linha = f.linhaFimComEstado;
+        return;
+    }
     GradePautaCalculada grade;
-    grade.linhaCabecalho = n.estado.linha == 52 ? 53 : 52;
+    grade.linhaCabecalho = n.estado.linha == f.linhaPauta ? f.linhaPauta + 1 : f.linhaPauta;
     grade.ultimaLinha = paginas <= 1 ? f.ultimaLinhaPauta : f.ultimaLinhaPautaVarias;
     if (chamada.tabelaPauta) {
         const QHash<double, double> precos = PrecosPauta(chamada.banco, f.etiqueta, notaSaida, *chamada.tabelaPauta);
@@ -470,7 +545,7 @@ void Corpo(NotaImpressa& n, Chamada& chamada)
     const Forma& f = chamada.forma;
     const platform::Query& nota = n.nota;
     n.estado.textos.insert(u"SELO"_s, LinhaSeloFiscal(n.notas, nota));
-    n.estado.textos.insert(u"CLIENTE"_s, (u"Cliente: "_s + Campo(nota, "NOME_CLIENTE")).left(60));
+    n.estado.textos.insert(u"CLIENTE"_s, (u"Cliente: "_s + Campo(nota, "NOME_CLIENTE")).left(f.corteCliente));
     if (!nota.field(u"FILIAL_LOCAL_ENTREGA"_s).isNull())
         n.estado.textos.insert(u"LOCAL_ENTREGA"_s,
                                frame::RemoveAcentos((u"Local de Entrega: "_s + Campo(nota, "FILIAL_LOCAL_ENTREGA")).left(70)));
@@ -496,7 +571,7 @@ void Corpo(NotaImpressa& n, Chamada& chamada)
             ImprimeObservacao(n.impressora, n.estado, Campo(observacoes, "OBSERVACAO"), f.larguraObservacao, f.colunaTexto);
     } else {
         platform::Query& observacoes = n.AbreObservacoes();
-        if (nota.field(u"TOTAL_PRODUTOS"_s).asFloat() != nota.field(u"BASE_ICMS"_s).asFloat())
+        if (f.observacoesSempre || nota.field(u"TOTAL_PRODUTOS"_s).asFloat() != nota.field(u"BASE_ICMS"_s).asFloat())
             for (observacoes.first(); !observacoes.eof(); observacoes.next())
                 ImprimeObservacao(n.impressora, n.estado, Campo(observacoes, "OBSERVACAO"), f.larguraObservacao, f.colunaTexto);
     }
@@ -518,7 +593,7 @@ void Corpo(NotaImpressa& n, Chamada& chamada)
                            FreteImpresso(parametros.field(u"IMPRIME_FRETE_NOTA"_s).asFloat() != 0,
                                          frete.isEmpty() ? 0 : frete.field(u"TIPO_FRETE"_s).asInteger(),
                                          nota.field(u"FRETE"_s).asFloat(), QString::fromUtf8(kValor)));
-    n.Imprime(kTotais);
+    n.Imprime(f.totais);
     n.Imprime(f.transportador);
     n.Imprime(f.volumes);
 
@@ -528,7 +603,7 @@ void Corpo(NotaImpressa& n, Chamada& chamada)
         const Posicao folha = f.folha.value_or(Posicao{n.estado.linha, 2});
         n.impressora.Imp(folha.linha, folha.coluna, u"Folha "_s + DoisDigitos(paginas) + u" / "_s + DoisDigitos(paginas));
     }
-    ++n.estado.linha;
+    if (f.ncmNaLinhaSeguinte) ++n.estado.linha;
     ImprimeClassificacoes(n.impressora, classificacoes, GradeNcm{{n.estado.linha, n.estado.linha + 1}, {f.colunaNcm, 18, 34, 50}});
     n.Imprime(f.canhoto);
 }
@@ -559,6 +634,9 @@ void ImpressaoNotaSaidaTramesk(invoicing::TF_Nota_Faturada& notas)
     Imprime(notas, kTramesk, FiltroEmpresas{FiltroEmpresas::Modo::Exceto, {6}});
 }
 
+void ImpressaoNotaSaidaTrameskCP(invoicing::TF_Nota_Faturada& notas) { Imprime(notas, kTrameskCP, std::nullopt); }
+
 void impressao_nota_saida_tramesk(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaTramesk(notas); }
+void impressao_nota_saida_trameskcp(invoicing::TF_Nota_Faturada& notas) { ImpressaoNotaSaidaTrameskCP(notas); }
 
 } // namespace tulva::layouts::outgoing_notes

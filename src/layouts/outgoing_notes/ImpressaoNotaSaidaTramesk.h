@@ -33,7 +33,20 @@ void ImpressaoNotaSaidaTramesk(invoicing::TF_Nota_Faturada& notas);
 // (56, 45).
 void ImpressaoNotaSaidaTrameskEmpresa6(invoicing::TF_Nota_Faturada& notas);
 
-// The body of the export ex_impressao_nota_saida_tramesk (src/libraries/tulvafat/Exports.inc).
+// TrameskCP's form (exported as ex_impressao_nota_saida_trameskcp): Tramesk's steps, every note
+// of the selection (no hand-over), each job on its billing type's port and then Setup, whose
+// choice stands (not confirmed: the note neither printed nor recorded, the next asks again),
+// through the print system; the header 5 lines lower, the totals, carrier and volumes 3, pages of
+// 13 rows from 25 (12 under "DE TRANSPORTE"), the item columns out to 156, the ICMS groups' texts
+// whatever the base; with a state the summary from 53, then for species "NS" of category 99 the
+// firm's three lines of [nota_saida_trameskcp] (an empty one prints nothing), else the pauta from
+// 55; without one the order's note text in up to seven pieces of 73 from 53; the page line at
+// (52, 2), the NCM list on 60 and 61, "Total: " on the last page's stub.
+void ImpressaoNotaSaidaTrameskCP(invoicing::TF_Nota_Faturada& notas);
+
+// The bodies of the exports ex_impressao_nota_saida_tramesk and ex_impressao_nota_saida_trameskcp
+// (src/libraries/tulvafat/Exports.inc).
 void impressao_nota_saida_tramesk(invoicing::TF_Nota_Faturada& notas);
+void impressao_nota_saida_trameskcp(invoicing::TF_Nota_Faturada& notas);
 
 } // namespace tulva::layouts::outgoing_notes
