@@ -672,3 +672,76 @@ TEST_F(TrameskCP, WithoutAStateTheOrdersNoteTextInUpToSevenPieces)
 }
 
 } // namespace
+
+namespace {
+
+// A recipient without a state on each Tramesk form: the contract number at the form's place and,
+// after the order's note text, the exchange rate of the order's container (the currency of the
+// sales order its invoice covers, the container's rate in "###,###,##0.000"; an order of two
+// container products prints its rate once).
+TEST_F(Tramesk, WithoutAStateTheContractAndTheExchangeRate)
+{
+    banco().execute("UPDATE tulva_fin.cliente SET uf = NULL WHERE codigo_cliente = 6514");
+    banco().execute("UPDATE tulva_ven.pedido SET observacao_nota = 'EMBARQUE PORTO DE SANTOS' WHERE sequencial_pedido = 6504");
+    banco().execute("INSERT INTO tulva_pcp.contrato (id_contrato, codigo_empresa, numero_contrato, codigo_cliente)"
+                    " VALUES (651, 1, 'CT-2026/051', 6514)");
+    banco().execute("INSERT INTO tulva_pcp.contrato_pedido (sequencial_pedido, id_contrato) VALUES (6504, 651)");
+    banco().execute("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (6599, 'DOLAR')");
+    banco().execute("INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, tipo, codigo_moeda) VALUES (651, 'FE', 6599)");
+    banco().execute("INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (651, 'INV-651', 651)");
+    banco().execute("INSERT INTO tulva_ven.container (id_container, sequencial_pedido, id_invoice, valor_taxa_cambio)"
+                    " VALUES (651, 6504, 651, 5.1234)");
+    banco().execute("INSERT INTO tulva_ven.container_produto (id_container_produto, id_container, sequencial_produto)"
+                    " VALUES (6511, 651, 6511), (6512, 651, 6512)");
+    const struct { const char* forma; Posicao contrato, texto, cotacao; } casos[] = {
+        {"tramesk", {49, 60, "CT-2026/051"}, {50, 2, "EMBARQUE PORTO DE SANTOS"}, {53, 2, "COTACAO DOLAR R$5,123"}},
+        {"empresa 6", {50, 60, "CT-2026/051"}, {51, 2, "EMBARQUE PORTO DE SANTOS"}, {53, 2, "COTACAO DOLAR R$5,123"}},
+        {"trameskcp", {52, 60, "CT-2026/051"}, {53, 2, "EMBARQUE PORTO DE SANTOS"}, {55, 2, "COTACAO DOLAR R$5,123"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.forma);
+        std::unique_ptr<invoicing::TF_Nota_Faturada> b;
+        if (std::string(c.forma) == "empresa 6") {
+            b = naEmpresa6({6504});
+            EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort);
+        } else {
+            banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 1 WHERE sequencial_nota_saida = 6504");
+            if (std::string(c.forma) == "trameskcp") usaLeiaute("ex_impressao_nota_saida_trameskcp");
+            b = imprime({6504});
+        }
+        const platform::MatrixPage& p = documento(*b).pages.at(0);
+        LeNaPagina(p, {c.contrato, c.texto, c.cotacao});
+        int cotacoes = 0;
+        for (const platform::MatrixText& t : p.texts) cotacoes += t.text.startsWith(QStringLiteral("COTACAO")) ? 1 : 0;
+        EXPECT_EQ(cotacoes, 1);
+    }
+}
+
+// Two notes of fifteen rows in one call, each on two pages of its own job: each note's pages
+// counted from 01 ("Folha 01 / 02 - Continua..." on its first, "Folha 02 / 02" on its last),
+// whatever the note before it took.
+TEST_F(Tramesk, TwoNotesOfTwoPagesEachNumberTheirPagesFrom01)
+{
+    itens(15);
+    banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 6503");
+    banco().execute("DELETE FROM tulva_ven.item_saida_produto WHERE sequencial_nota_saida = 6503");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    "   codigo_natureza_operacao, codigo_unidade_medida, tipo_unidade_medida, quantidade, peso, valor_unitario,"
+                    "   desconto, situacao_icms, aliquota_icms_nfe)"
+                    " SELECT 650300 + g, 6503, 6512, 5101, 'CX', 'U', 1, 1, g, 0, '000', 12 FROM generate_series(1, 15) g");
+    auto b = imprime({6503, 6504});
+    const QStringList jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 2);
+    for (const QString& job : jobs) {
+        EXPECT_EQ(job.count(QStringLiteral("Folha 01 / 02 - Continua...")), 1);
+        EXPECT_EQ(job.count(QStringLiteral("Folha 02 / 02")), 1);
+        EXPECT_FALSE(job.contains(QStringLiteral("Folha 03")));
+        EXPECT_FALSE(job.contains(QStringLiteral("Folha 02 / 02 - Continua")));
+    }
+    EXPECT_TRUE(jobs[0].contains(QStringLiteral("009002")));
+    EXPECT_TRUE(jobs[1].contains(QStringLiteral("009004")));
+    EXPECT_EQ(nota(6503, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+}
+
+} // namespace

@@ -43,6 +43,18 @@ const char* const kSqlContrato = R"(%1
 const char* const kSqlObservacaoPedido = R"(%1
     SELECT replace(observacao_nota, chr(13), '') AS observacao FROM tulva_ven.pedido WHERE sequencial_pedido = :sequencial)";
 
+// The exchange rate of the order's containers: the currency of the sales order their invoice
+// covers and the container's rate (the first container's, for an order in several).
+const char* const kSqlCotacao = R"(%1
+    SELECT 'COTACAO ' || m.descricao || ' R$' AS desc_cotacao, c.valor_taxa_cambio AS valor_cotacao
+      FROM tulva_ven.container_produto cp
+      JOIN tulva_ven.container c ON c.id_container = cp.id_container
+      JOIN tulva_ven.invoice i ON i.id_invoice = c.id_invoice
+      JOIN tulva_ven.ordem_venda o ON o.id_ordem_venda = i.id_ordem_venda
+      JOIN tulva_fin.indice m ON m.codigo_indice = o.codigo_moeda
+     WHERE c.sequencial_pedido = :sequencial_pedido
+     ORDER BY c.id_container, cp.id_container_produto)";
+
 // The company-6 form's ICMS groups' texts: those of the browser's two statements (%2: the order's
 // customer, for a romaneio with marchant or distributed orders; else the note's), cut to 150, a
 // text of the Decree 49.113 regime only for a customer under it.
@@ -432,6 +444,7 @@ struct Chamada {
         banco.prepare(QString::fromUtf8(kSqlCorpoPedido).arg(etiqueta).arg(forma.corteCorpoPedido));
     std::unique_ptr<platform::Statement> contrato = banco.prepare(QString::fromUtf8(kSqlContrato).arg(etiqueta));
     std::unique_ptr<platform::Statement> observacaoPedido = banco.prepare(QString::fromUtf8(kSqlObservacaoPedido).arg(etiqueta));
+    std::unique_ptr<platform::Statement> cotacao = banco.prepare(QString::fromUtf8(kSqlCotacao).arg(etiqueta));
     std::unique_ptr<platform::Statement> vencimentos =
         forma.vencimentos ? banco.prepare(QString::fromUtf8(kSqlVencimentos)) : nullptr;
     std::optional<double> tabelaPauta = TabelaPauta(banco, forma.etiqueta);
@@ -522,7 +535,8 @@ void ImprimeResumoEPauta(NotaImpressa& n, Chamada& chamada, platform::Query& ite
     n.estado.linha = f.linhaFimComEstado;
 }
 
-// For a recipient without a state: the contract and the order's note text in pieces of 73.
+// For a recipient without a state: the contract, the order's note text in pieces of 73 and the
+// exchange rate.
 void ImprimeSemEstado(NotaImpressa& n, Chamada& chamada)
 {
     const Forma& f = chamada.forma;
@@ -537,6 +551,12 @@ void ImprimeSemEstado(NotaImpressa& n, Chamada& chamada)
         for (int k = 0; k < f.pedacosObservacaoPedido; ++k)
             if (k == 0 || t.size() > 73 * k) n.impressora.Imp(f.linhaObservacaoPedido + k, 2, t.mid(73 * k, 73));
     }
+    // The exchange rate goes after the pieces: on a line a piece took, the rate's text stands.
+    const platform::Result cotacao = chamada.cotacao->exec({{u"sequencial_pedido"_s, n.nota.field(u"SEQUENCIAL_PEDIDO"_s).value()}});
+    if (cotacao.rowCount() > 0)
+        n.impressora.Imp(f.cotacao.linha, f.cotacao.coluna,
+                         cotacao.value(0, 0).toString()
+                             + platform::formatFloat(u"###,###,##0.000"_s, cotacao.value(0, 1).toDouble()));
     n.estado.linha = f.linhaFimSemEstado;
 }
 
