@@ -111,6 +111,8 @@ TEST_F(Tramesk, TheNotePrintsEveryBlockAtItsPlaceAndIsRecorded)
     };
     LeNaPagina(doc.pages[0], posicoes);
     for (const platform::MatrixText& t : doc.pages[0].texts) EXPECT_FALSE(t.text.contains(u'*')) << t.line << "," << t.column;
+    // The products total is the ICMS base: the groups' texts are left out.
+    for (const platform::MatrixText& t : doc.pages[0].texts) EXPECT_NE(t.text.trimmed(), kTextoGrupo) << t.line;
 
     EXPECT_EQ(nota(6504, "situacao").toString(), "I");
     EXPECT_EQ(nota(6504, "serie").toString(), "3");
