@@ -384,12 +384,13 @@ TEST_F(Tramesk, CompanySixPrintsOnItsOwnFormAtItsPlaces)
 }
 
 // Company 6's due dates by the first date's number: one title a date (the first date's number
-// 1): that date alone after the label.
+// 1): that date alone after the label. The seed's seal of another number prints as a text row.
 TEST_F(Tramesk, CompanySixsDueDatesByTheFirstRowsNumber)
 {
     auto b = naEmpresa6({6504});
     EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
     EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 56, 5), "Data Vencimento: 15/04/2026");
+    EXPECT_EQ(TextoEm(documento(*b).pages.at(0), 22, 12), "NUMERO DO LACRE..........:  L-6510");
 }
 
 // The hand-over by each note's company, wherever the browser stands: company 6's note on its
@@ -744,6 +745,19 @@ TEST_F(Tramesk, TwoNotesOfTwoPagesEachNumberTheirPagesFrom01)
     EXPECT_TRUE(jobs[1].contains(QStringLiteral("009004")));
     EXPECT_EQ(nota(6503, "situacao").toString(), "I");
     EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+}
+
+// A discount of the order on TrameskCP's form: its text row's amount at column 120, the
+// products' totals at 145.
+TEST_F(TrameskCP, ADiscountRowsAmountStandsAt120)
+{
+    banco().execute("UPDATE tulva_ven.pedido SET desconto_concedido = 5 WHERE sequencial_pedido = 6504");
+    auto b = imprime({6504});
+    const platform::MatrixPage& p = documento(*b).pages.at(0);
+    EXPECT_EQ(TextoEm(p, 25, 145), "    800,00");
+    EXPECT_EQ(TextoEm(p, 27, 12), "DESCONTO CONCEDIDO.......:  5.00%");
+    EXPECT_EQ(TextoEm(p, 27, 120), "     75,00");
+    EXPECT_EQ(TextoEm(p, 27, 145), "");
 }
 
 } // namespace
