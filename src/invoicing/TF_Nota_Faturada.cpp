@@ -157,7 +157,8 @@ const char* const kTextosLacreLocalEntrega = R"(
 
 // The items of one note for the layouts, ordered by product code, then kind: a row per product
 // (its total after the item's discount, to the cent; its classification's own code and NCM; the item's
-// billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight), then the
+// billing unit in CODIGO_UNIDADE_MEDIDA_FATURAM, null for an item billed by weight; its IPI rate
+// and value), then the
 // text rows, CODIGO_PRODUTO null:
 // the order's discounts (DESCRICAO and the discount's value in TOTAL_ITEM), the romaneio's seal,
 // and in OBSERVACAO_CORPO the body observation in pieces of 130, the delivery place (the
@@ -211,7 +212,7 @@ const char* const kSqlItemNotaFrig = R"(
            round(q.faturada * tulva_ven.valor_unitario_liquido(i.valor_unitario, i.desconto), 2) AS total_item,
            i.aliquota_icms_nfe AS aliquota_icms, cf.codigo_classificacao, cf.codigo_ncm,
            i.codigo_unidade_medida AS codigo_unidade_medida_faturam, nota.tipo_frete, CAST(NULL AS varchar) AS observacao_corpo, CAST(0 AS numeric) AS desconto_suframa,
-           1 AS tipo, i.id_item_saida_produto AS ordem
+           i.aliquota_ipi_nfe AS aliquota_ipi, i.valor_ipi_nfe AS valor_ipi, 1 AS tipo, i.id_item_saida_produto AS ordem
       FROM nota
       JOIN tulva_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida
       JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
@@ -220,7 +221,7 @@ const char* const kSqlItemNotaFrig = R"(
                                                                     i.peso) AS faturada) q
     UNION ALL
     SELECT NULL, NULL, descricao, NULL, NULL, NULL, NULL, NULL, total_item, NULL, NULL, NULL, NULL, NULL, observacao_corpo,
-           desconto_suframa, tipo, 0
+           desconto_suframa, NULL, NULL, tipo, 0
       FROM texto
      ORDER BY codigo_produto NULLS LAST, tipo, ordem)";
 

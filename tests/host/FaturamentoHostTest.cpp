@@ -9,7 +9,8 @@
 // 4 through the Duvesca form on the Ibiuna form, recorded from company 4's sequence; a note of
 // two pages on the Quiravel form, recorded with the series of company 1's parameters; a note on
 // the Linferro form sent to the print queue of its billing type, printed from the preview; two notes
-// in one job on the Morvelo form after its printer dialog, recorded with consecutive numbers;
+// in one job on the Morvelo form after its printer dialog, recorded with consecutive numbers; a
+// note on the Tramesk form sent straight to its billing type's queue, recorded with the series;
 // "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -767,6 +768,73 @@ TEST(FaturamentoHost, TheLinferroFormPrintsToItsBillingTypesQueueFromThePreview)
     ASSERT_EQ(nota.rowCount(), 1);
     EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
     EXPECT_EQ(nota.value(0, 1).toString(), QStringLiteral("L"));
+    EXPECT_EQ(nota.value(0, 2).toInt(), 9004);
+    EXPECT_TRUE(nota.value(0, 3).toBool());
+}
+
+// "&Nota Fiscal" with imprime_nota_saida = ex_impressao_nota_saida_tramesk on note 6504, whose
+// billing type (3: species "NF") prints on a queue of this run: no dialog and no preview, the job
+// straight to that queue. The host's print system (the tests' IPP server, CUPS_SERVER in its
+// environment) received it for that queue, and the note is "I" with the series of company 1's
+// parameters as they stand, under its stored number.
+TEST(FaturamentoHost, TheTrameskFormPrintsStraightToItsBillingTypesQueue)
+{
+    auto banco = test::BancoComTitulos();
+    host::LeiauteDaEmpresa leiaute(*banco);
+    test::SemeiaSeFaltar(*banco, "notas_layout", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 6501"));
+    const platform::Result parametros = banco->exec(QStringLiteral("SELECT serie FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
+    const QString fila = QStringLiteral("tramesk_%1").arg(QCoreApplication::applicationPid());
+    // Note 6504, the billing types and company 1's series as they were, whatever this road did.
+    const auto comoEstava = [&] {
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.tipo_faturamento WHERE id_tipo_faturamento = 3"));
+        banco->execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U', nota_saida = 9004"
+                                      " WHERE sequencial_nota_saida = 6504"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET serie = :s WHERE codigo_empresa = 1"),
+                       {{QStringLiteral("s"), parametros.value(0, 0)}});
+    };
+    comoEstava();
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.tipo_faturamento (id_tipo_faturamento, descricao, porta_impressora)"
+                                  " VALUES (3, 'NORMAL', :f)"),
+                   {{QStringLiteral("f"), fila}});
+    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET serie = 'T' WHERE codigo_empresa = 1"));
+    leiaute.ajusta({.leiaute = QStringLiteral("ex_impressao_nota_saida_tramesk"), .ramo = QStringLiteral("FRIG")});
+
+    test::ImpressoraIpp impressora;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("CUPS_SERVER"), impressora.servidor());
+    QTemporaryDir pasta;
+    const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+    {
+        QFile r(roteiro);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write("wait F_Faturamento\n"
+                "pick DBGrid1 Romaneio=651\n"
+                "click b_nota_fiscal\n"
+                "wait F_Nota_Faturada\n"
+                "pick DBGrid1 Nota=9004\n"
+                "click b_imprime_nota\n"
+                "click F_Nota_Faturada/B_Sair\n"
+                "click F_Faturamento/B_Sair\n");
+    }
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--roteiro"), roteiro, QStringLiteral("tulvafat"),
+                                                    QStringLiteral("executa_faturamento")},
+                                                   120000, ambiente);
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.serie, n.nota_saida, p.data_impressao_nota IS NOT NULL FROM tulva_mat.nota_saida n"
+        "  JOIN tulva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = 6504"));
+    comoEstava();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+
+    const std::vector<test::ImpressoraIpp::Trabalho> trabalhos = impressora.trabalhos();
+    ASSERT_EQ(trabalhos.size(), 1u) << run.out.toStdString();
+    EXPECT_EQ(trabalhos[0].fila, fila);
+    const QString job = platform::fromAnsi(trabalhos[0].documento);
+    EXPECT_EQ(job.count(QStringLiteral("009004")), 2) << "the number and the stub's";
+    EXPECT_TRUE(job.contains(QStringLiteral("Cliente: 6514 - Casa de Carnes Pantanal Ltda")));
+    ASSERT_EQ(nota.rowCount(), 1);
+    EXPECT_EQ(nota.value(0, 0).toString(), QStringLiteral("I"));
+    EXPECT_EQ(nota.value(0, 1).toString(), QStringLiteral("T"));
     EXPECT_EQ(nota.value(0, 2).toInt(), 9004);
     EXPECT_TRUE(nota.value(0, 3).toBool());
 }

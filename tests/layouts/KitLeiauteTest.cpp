@@ -246,6 +246,18 @@ TEST(BlocoLeiaute, ABlockPlacesItsLinesAndASisterBlockChangesThem)
     EXPECT_EQ(TextoEm(outra, 51, 23), QString());
     EXPECT_EQ(TextoEm(outra, 53, 1), QStringLiteral("Obrigado"));
     EXPECT_EQ(irma.campos().size(), bloco.campos().size());
+
+    // Fields moved by the places they stand on here: a field goes where another moved from (the
+    // date to 96, the document from 96 to 100), one changes line, the rest stay.
+    const Bloco movido = bloco.movendo({{12, 96, 12, 100}, {12, 138, 12, 96}, {51, 23, 52, 30}});
+    const platform::MatrixPage terceira = Pagina([&](platform::MatrixPrinter& p) { ImprimeBloco(p, movido, contexto); });
+    EXPECT_EQ(TextoEm(terceira, 12, 96), QStringLiteral("16/03/2026"));
+    EXPECT_EQ(TextoEm(terceira, 12, 100), TextoEm(estrangeira, 12, 96));
+    EXPECT_EQ(TextoEm(terceira, 12, 138), QString());
+    EXPECT_EQ(TextoEm(terceira, 51, 23), QString());
+    EXPECT_EQ(TextoEm(terceira, 52, 30), QStringLiteral("Pedido No. - 65010"));
+    EXPECT_EQ(TextoEm(terceira, 4, 128), QStringLiteral("007001"));
+    EXPECT_EQ(movido.campos().size(), bloco.campos().size());
 }
 
 class NumeroFormulario : public ::testing::Test {

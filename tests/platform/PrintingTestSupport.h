@@ -46,6 +46,7 @@ public:
 
     int dialogs = 0;
     std::vector<bool> dialogOfferedPages;   // per printer dialog: whether it asked the pages
+    std::vector<QString> dialogOfferedPrinters; // per printer dialog: the queue it started from
     std::vector<bool> previewCanPrint;
     std::vector<int> previewPages;
     QString previewCaption;
@@ -57,6 +58,7 @@ public:
     {
         ++dialogs;
         dialogOfferedPages.push_back(offerPages);
+        dialogOfferedPrinters.push_back(choice.printer);
         if (acceptDialog) {
             // As the real dialog: pages are answered only where they were asked.
             choice = dialogAnswer;

@@ -149,6 +149,19 @@ Bloco Bloco::trocando(std::initializer_list<CampoBloco> novos) const
     return Bloco(std::move(campos));
 }
 
+Bloco Bloco::movendo(std::initializer_list<Movimento> movimentos) const
+{
+    std::vector<CampoBloco> campos = campos_;
+    for (size_t i = 0; i < campos_.size(); ++i)
+        for (const Movimento& m : movimentos)
+            if (campos_[i].linha.numero == m.linha.numero && campos_[i].coluna == m.coluna) {
+                campos[i].linha = m.paraLinha;
+                campos[i].coluna = m.paraColuna;
+                break;
+            }
+    return Bloco(std::move(campos));
+}
+
 Bloco Bloco::deslocando(int linhas) const
 {
     std::vector<CampoBloco> campos = campos_;

@@ -117,6 +117,16 @@ public:
     // (line, column), and lines at new places are added; a line given without content removes
     // the one it stands on.
     Bloco trocando(std::initializer_list<CampoBloco> novos) const;
+    // A sister form whose fields stand elsewhere: each field found at (linha, coluna) of this
+    // block goes to (paraLinha, paraColuna), its font and content kept (the moves read this
+    // block's places, so a field may move to where another moved from).
+    struct Movimento {
+        Linha linha;
+        int coluna;
+        Linha paraLinha;
+        int paraColuna;
+    };
+    Bloco movendo(std::initializer_list<Movimento> movimentos) const;
     // A sister form whose absolute lines stand `linhas` lower (negative: higher); item lines stay.
     Bloco deslocando(int linhas) const;
     // A sister form that prints every line in one font.

@@ -10,6 +10,8 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     switch (etiqueta) {
     case EtiquetaPrograma::Prg4453: return u"/*PRG# 4453*/"_s;
     case EtiquetaPrograma::Prg6197: return u"/*PRG#6197*/"_s;
+    case EtiquetaPrograma::Prg6721: return u"/*PRG#6721*/"_s;
+    case EtiquetaPrograma::Prg6811: return u"/*PRG#6811*/"_s;
     case EtiquetaPrograma::Prg7592: return u"/*PRG#7592*/"_s;
     case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
     case EtiquetaPrograma::Prg7593: return u"/*PRG#7593*/"_s;

@@ -9,6 +9,7 @@
 #include "layouts/base/SerieNota.h"
 #include "layouts/base/SelecaoClausulaIn.h"
 #include "platform/Abort.h"
+#include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
@@ -117,6 +118,18 @@ QString TextoCursorNotas(const QString& sqlImpressao, Selecao selecao, std::opti
          + u'\n' + linha(kOrdem);
 }
 
+QList<int> EmpresasDaSelecao(platform::Connection& banco)
+{
+    const platform::Result r = banco.exec(TextoCursorNotas(
+        u"/*PRG#6197*/ SELECT NOTA_SAIDA.CODIGO_EMPRESA FROM TULVA_MAT.NOTA_SAIDA NOTA_SAIDA WHERE 1 = 1"_s, Selecao::ChaveZero));
+    QList<int> empresas;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const int e = r.value(i, 0).toInt();
+        if (!empresas.contains(e)) empresas << e;
+    }
+    return empresas;
+}
+
 QString LinhaSeloFiscal(const invoicing::TF_Nota_Faturada& notas, const platform::Query& nota)
 {
     const platform::Query& parametros = *notas.Q_Parametros;
@@ -179,12 +192,22 @@ platform::Query& NotaImpressa::AbreItens(const platform::Query* texto)
 
 platform::Query& NotaImpressa::AbreObservacoes(const platform::Query* texto)
 {
-    const bool marchant = !texto && (notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
-                                     || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0);
-    if (!texto) texto = marchant ? notas.Q_ObservacaoMarchant : notas.Q_Observacao_MetodoC;
+    if (texto) return AbreObservacoesTexto(texto->sql());
+    return AbreObservacoes(notas.Q_Observacao_MetodoC->sql(), notas.Q_ObservacaoMarchant->sql());
+}
+
+platform::Query& NotaImpressa::AbreObservacoes(const QString& textoMetodoC, const QString& textoMarchant)
+{
+    const bool marchant = notas.Q_VerificaMarchant->field(u"QUANTIDADE"_s).asFloat() > 0
+                          || notas.Q_VerificaDistribuicao->field(u"QUANTIDADE"_s).asFloat() > 0;
+    return AbreObservacoesTexto(marchant ? textoMarchant : textoMetodoC);
+}
+
+platform::Query& NotaImpressa::AbreObservacoesTexto(const QString& texto)
+{
     platform::Query& q = *notas.Q_Observacao;
     q.close();
-    q.setSql(texto->sql());
+    q.setSql(texto);
     q.bind(u"sequencial_nota_saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
     q.open();
     return q;

@@ -155,6 +155,9 @@ public:
     // note (AbreObservacoes; given `texto`, that query's text always); ImprimeObservacoes then
     // prints each row's OBSERVACAO through ImprimeObservacao from the current line on.
     platform::Query& AbreObservacoes(const platform::Query* texto = nullptr);
+    // The same rule choosing between the layout's own two texts (each bound on
+    // sequencial_nota_saida) in place of the browser's.
+    platform::Query& AbreObservacoes(const QString& textoMetodoC, const QString& textoMarchant);
     void ImprimeObservacoes(int largura, int coluna);
     // Q_Parametros re-opened for the session's company.
     platform::Query& AbreParametros();
@@ -165,6 +168,7 @@ public:
     platform::Query& AbreResumo();
 
 private:
+    platform::Query& AbreObservacoesTexto(const QString& texto);
     const DescricaoLeiaute& leiaute_;
 };
 
@@ -178,6 +182,10 @@ struct FiltroEmpresas {
     Modo modo = Modo::Apenas;
     QList<int> empresas;
 };
+
+// The companies of the call's selection (key 0), each once, in note order: what a layout that
+// hands some companies' notes over to another form looks at.
+QList<int> EmpresasDaSelecao(platform::Connection& banco);
 
 // Runs the cycle over the browser's selection, restricted by the filter when one is given.
 void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& leiaute, const CorpoLeiaute& corpo,

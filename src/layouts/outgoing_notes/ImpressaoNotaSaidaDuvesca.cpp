@@ -224,19 +224,6 @@ void ImprimeItensCanhoto(NotaImpressa& n, platform::Query& itens, const FormaDuv
     }
 }
 
-// The companies of the call's selection (key 0), in note order.
-QList<int> EmpresasDaSelecao(platform::Connection& banco)
-{
-    const platform::Result r = banco.exec(TextoCursorNotas(
-        u"/*PRG#6197*/ SELECT NOTA_SAIDA.CODIGO_EMPRESA FROM TULVA_MAT.NOTA_SAIDA NOTA_SAIDA WHERE 1 = 1"_s, Selecao::ChaveZero));
-    QList<int> empresas;
-    for (int i = 0; i < r.rowCount(); ++i) {
-        const int e = r.value(i, 0).toInt();
-        if (!empresas.contains(e)) empresas << e;
-    }
-    return empresas;
-}
-
 } // namespace
 
 void ImprimeTitulos(NotaImpressa& n, platform::Query& fatura, int primeiraLinha, const std::vector<PosicaoTitulo>& posicoes)
