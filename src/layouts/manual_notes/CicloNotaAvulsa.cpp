@@ -157,7 +157,8 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                           : d.setup               ? Dialogo::SetupSemResposta
                                                   : Dialogo::Nenhum;
     TrabalhoImpressao trabalho(impressora, banco);
-    if (!trabalho.Abre(dialogo, printDialog)) return; // not confirmed: nothing printed or written
+    if (d.previaImprime) impressora.OpcoesPreview.BotaoImprimir = platform::EstadoBotao::Ativo;
+    if (!trabalho.Abre(dialogo, printDialog, d.previaImprime)) return; // not confirmed: nothing printed or written
 
     // 4. The notes, one a sheet.
     platform::Query notas(frame::DataModule_Library->Data_Base);

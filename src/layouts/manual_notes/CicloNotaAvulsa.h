@@ -104,6 +104,9 @@ struct DescricaoLeiauteAvulsa {
     Geometria geometria;
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
     bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
+    // The preview's print button active: a note printed from the preview is a printed job,
+    // marked when it left; a preview closed unprinted writes nothing.
+    bool previaImprime = false;
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros
     std::vector<Repasse> repasses;

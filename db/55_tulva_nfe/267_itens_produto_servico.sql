@@ -1,0 +1,4 @@
+-- The kind of a manual note's line, for the forms that print goods and services in areas of
+-- their own: "P" a product, "S" a service.
+ALTER TABLE tulva_mat.item_nota_servico ADD COLUMN IF NOT EXISTS tipo varchar(1);
+
