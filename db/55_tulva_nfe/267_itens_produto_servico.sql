@@ -2,3 +2,6 @@
 -- their own: "P" a product, "S" a service.
 ALTER TABLE tulva_mat.item_nota_servico ADD COLUMN IF NOT EXISTS tipo varchar(1);
 
+-- A note's discount as a percentage of its value, beside its amount (VALOR).
+ALTER TABLE tulva_mat.nota_saida_desconto ADD COLUMN IF NOT EXISTS percentual numeric(7,2);
+

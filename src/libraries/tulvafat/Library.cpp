@@ -14,6 +14,7 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaPomtera.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
@@ -98,6 +99,12 @@ void ex_impressao_nota_avulsa_pomtera(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaPomtera, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_linferro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaLinferro, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
