@@ -29,6 +29,28 @@ const char* const Q_Servicos =
     TULVA_ITENS(",\n       CAST('0' AS varchar) AS codigo_classificacao, CAST('' AS varchar) AS classificacao_fiscal", "", "S", "")
     "\n ORDER BY ns.sequencial_item_nota_servico";
 
+// The items by their key, the observation rows after them in the observations' order.
+const char* const Q_Produtos_Urtanel =
+    "SELECT v.* FROM (\n"
+    TULVA_ITENS(TULVA_CLASSIFICACAO, TULVA_JUNCAO, "P",
+                ",\n       CAST(NULL AS varchar) AS observacoes_corpo, 0 AS parte, ns.sequencial_item_nota_servico AS ordem")
+    "\nUNION ALL\n"
+    "SELECT NULL, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL,\n"
+    "       o.observacao, 1, 0\n"
+    "  FROM (SELECT DISTINCT ig.observacao\n"
+    "          FROM tulva_mat.item_nota_servico ns\n"
+    "          JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = ns.sequencial_nota_saida\n"
+    "          JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente\n"
+    "          JOIN tulva_mat.estado es ON es.uf = cl.uf\n"
+    "          JOIN tulva_ven.produto p ON CAST(p.codigo_produto AS varchar) = ns.codigo_produto\n"
+    "          JOIN tulva_ven.item_grupo_icms ig ON ig.sequencial_grupo_icms = p.sequencial_grupo_icms\n"
+    "                                           AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido\n"
+    "                                           AND ig.codigo_regiao_uf = es.codigo_regiao_uf\n"
+    "                                           AND ig.codigo_situacao_tributaria = ns.situacao_icms\n"
+    "         WHERE ns.sequencial_nota_saida = :SEQ_NOTA\n"
+    "           AND nullif(rtrim(ig.observacao), '') IS NOT NULL) o) v\n"
+    " ORDER BY v.parte, v.ordem, v.observacoes_corpo";
+
 #undef TULVA_JUNCAO
 #undef TULVA_CLASSIFICACAO
 #undef TULVA_ITENS

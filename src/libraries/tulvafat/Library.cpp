@@ -20,6 +20,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
@@ -105,6 +106,12 @@ void ex_impressao_nota_avulsa_linferro(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaLinferro, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_urtanel(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaUrtanel, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
