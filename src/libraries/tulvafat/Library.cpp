@@ -14,6 +14,7 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaPomtera.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
@@ -112,6 +113,12 @@ void ex_impressao_nota_avulsa_urtanel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaUrtanel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_gastorel(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaGastorel, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
