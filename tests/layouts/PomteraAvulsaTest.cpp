@@ -371,4 +371,32 @@ TEST_F(NotasAvulsasServicos, PomteraThroughItsExport)
     EXPECT_EQ(situacao(11302), "G");
 }
 
+// The hand-over: a layout whose selection's highest company is 3 hands its run to Pomtera with its
+// own two arguments; Pomtera asks its dialog, prints and marks every selected note, and the
+// caller ends with the silent abort, its own body never run.
+TEST_F(NotasAvulsasServicos, PomteraIsTheHandOverTarget)
+{
+    banco().execute("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa)"
+                    " VALUES (3, 'Frigorifico Tres Ltda', '33.333.333/0001-33', 'J') ON CONFLICT (codigo_empresa) DO NOTHING");
+    banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 3 WHERE sequencial_nota_saida = 11302");
+    frame::LimpaClausulaIn(banco(), 0);
+    frame::GravaClausulaInNumeros(banco(), 0, {11301, 11302});
+    layouts::manual_notes::DescricaoLeiauteAvulsa chamador;
+    chamador.repasses = {{3, &ImpressaoNotaAvulsaPomtera}};
+    chamador.textoNotas = QStringLiteral("SELECT 1 WHERE false");
+    bool corpo = false;
+    platform::MatrixPrinter impressora;
+    impressora.outputFile = pasta.filePath(QStringLiteral("trabalho.prn"));
+    EXPECT_THROW(layouts::manual_notes::ImprimeNotasAvulsas(layouts::manual_notes::Chamada{nullptr, impressora}, chamador,
+                                                            [&](layouts::manual_notes::NotaAvulsa&) { corpo = true; }),
+                 platform::Abort);
+    EXPECT_FALSE(corpo);
+    ASSERT_TRUE(impressora.lastDocument().has_value());
+    EXPECT_EQ(impressora.lastDocument()->setup.lines, 100);
+    EXPECT_EQ(impressora.lastDocument()->pages.size(), 3u);
+    EXPECT_EQ(impressoras.dialogs, 1) << "Pomtera's dialog only";
+    EXPECT_EQ(situacao(11301), "I");
+    EXPECT_EQ(situacao(11302), "I");
+}
+
 } // namespace

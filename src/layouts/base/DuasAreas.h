@@ -94,7 +94,8 @@ struct SaidaDuasAreas {
     // A row of the service query that is no service (a discount row): true when it is one, the
     // form printing it from `linha`; the pass then moves on to the next row.
     std::function<bool(const platform::Dataset& servico, int linha)> semServico;
-    // The withheld-tax line of a service with IRRF above 0, the running total already grown.
+    // The withheld-tax line of a service with IRRF above 0, the running total already grown; a
+    // form without one (none given) takes no line for it.
     std::function<void(const platform::Dataset& servico, int linha, double totalRetido)> retido;
     // A sheet the note goes on from: its boxes crossed out and its foot, before Novapagina.
     std::function<void()> preenchimento;
