@@ -8,8 +8,6 @@
 
 namespace tulva::layouts {
 
-namespace {
-
 void ImprimeTransporte(platform::MatrixPrinter& impressora, int linha, const LinhaTransporte& l, double total)
 {
     const QString valor = platform::formatFloat(QString::fromUtf8(l.mascara), total);
@@ -20,6 +18,8 @@ void ImprimeTransporte(platform::MatrixPrinter& impressora, int linha, const Lin
     impressora.ImpF(linha, l.coluna, QString::fromUtf8(l.texto), l.fonte);
     impressora.ImpF(linha, l.colunaValor, PreencheBrancos(valor, l.larguraValor), l.fonte);
 }
+
+namespace {
 
 bool Permite(TotalTransporte quando, double total)
 {

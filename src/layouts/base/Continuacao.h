@@ -39,6 +39,9 @@ struct LinhaTransporte {
     platform::FonteSet fonte{};
 };
 
+// A carry line printed at `linha` with the total.
+void ImprimeTransporte(platform::MatrixPrinter& impressora, int linha, const LinhaTransporte& l, double total);
+
 struct DescricaoContinuacao {
     // The break rule: a page is full when the rows it counted reach `capacidade`, one less once
     // the note printed a carry-in line (the carry-line flag: a page begun with "DE TRANSPORTE"

@@ -157,6 +157,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                           : d.setup               ? Dialogo::SetupSemResposta
                                                   : Dialogo::Nenhum;
     TrabalhoImpressao trabalho(impressora, banco);
+    if (d.previaImprime) impressora.OpcoesPreview.BotaoImprimir = platform::EstadoBotao::Ativo;
     if (!trabalho.Abre(dialogo, printDialog, d.previaImprime)) return; // not confirmed: nothing printed or written
 
     // 4. The notes, one a sheet.

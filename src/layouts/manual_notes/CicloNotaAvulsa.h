@@ -111,8 +111,9 @@ struct DescricaoLeiauteAvulsa {
     Geometria geometria;
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
     bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
-    // A preview the user may print from (Geometria::previa on): the job's unit kept only when it
-    // is printed from the preview, so a preview closed unprinted numbers and marks nothing.
+    // A preview the user may print from (Geometria::previa on, its print button active): the job's
+    // unit kept only when it is printed from the preview, so a preview closed unprinted numbers and
+    // marks nothing.
     bool previaImprime = false;
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros

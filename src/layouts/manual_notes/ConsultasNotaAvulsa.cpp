@@ -41,6 +41,7 @@ const char* const kCabecalho = R"(
            t.cidade AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora,
            t.inscricao_estadual AS inscricao_estadual_transp, etr.tipo_entidade AS tipo_pessoa_transp,
            n.placa_veiculo, n.observacoes_corpo AS observacao_nota, cp.descricao AS descricao_categoria,
+           cp.venda_orgao_publico,
            tulva_ven.codigo_natureza(n.sequencial_nota_saida) AS codigo_natureza_operacao,
            tulva_ven.descricao_natureza(n.sequencial_nota_saida) AS descricao_natureza_operacao,
            tulva_fis.aliquota_icms(n.sequencial_nota_saida) AS aliquota_icms,

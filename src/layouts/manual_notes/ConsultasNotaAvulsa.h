@@ -21,7 +21,7 @@ namespace tulva::layouts::manual_notes {
 // CODIGO_EMPRESA, the freight's ICMS rate ALIQUOTA_FRETE, ID_PROPRIEDADE_RURAL), TIPO_FRETE "1" for CIF and "2" otherwise, the customer's (from the entity, or
 // the rural property's address, city, UF, CEP and producer registration; "EX" empties the tax
 // number, registration, phone, UF and CEP), the carrier's ("O PROPRIO" without one; its entity's
-// type as TIPO_PESSOA_TRANSP), the category,
+// type as TIPO_PESSOA_TRANSP), the category (and its VENDA_ORGAO_PUBLICO),
 // the nature of operation and the tax functions of the note (CODIGO_NATUREZA_OPERACAO,
 // DESCRICAO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, BASE_ICMS, IMPOSTO_ICMS, BASE_ICMS_SUBSTITUICAO,
 // VALOR_ICMS_SUBSTITUICAO and IMPOSTO_ICMS_SUBSTITUICAO, VALOR_TOTAL_IPI: the function's, or the

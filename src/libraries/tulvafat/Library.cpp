@@ -14,11 +14,15 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaPomtera.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
@@ -112,6 +116,30 @@ void ex_impressao_nota_avulsa_duvesca_itajai(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaDuvescaItajai, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_pomtera(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaPomtera, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_linferro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaLinferro, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_urtanel(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaUrtanel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_gastorel(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaGastorel, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
