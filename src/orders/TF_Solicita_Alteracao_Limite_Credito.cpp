@@ -244,7 +244,13 @@ void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen()
 void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert()
 {
     platform::Dataset& m = *MainTable;
-    m.field(u"ID_LIMITE_SOLICITACAO"_s).setValue(frame::ProximoSequencial(banco(), u"TULVA_FIN.SQ_LIMITE_SOLICITACAO"_s));
+    try {
+        m.field(u"ID_LIMITE_SOLICITACAO"_s).setValue(frame::ProximoSequencial(banco(), u"TULVA_FIN.SQ_LIMITE_SOLICITACAO"_s));
+    } catch (...) {
+        // Without its key there is no request: the row goes and the error reaches the user.
+        m.cancel();
+        throw;
+    }
     m.field(u"DATA"_s).setValue(frame::DataServidor(banco()));
     m.field(u"USUARIO"_s).setValue(frame::UsuarioBanco(banco()));
     m.field(u"SITUACAO"_s).setValue(u"P"_s);
