@@ -9,6 +9,7 @@
 #include "orders/TF_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "frame/Rotinas.h"
 #include "platform/DBControls.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "support/Retrato.h"
 
 #include <QBuffer>
@@ -396,6 +397,50 @@ TEST_F(SolicitacaoCredito, ANewRequestInTheListIsManualAndTakesTheTypedCustomer)
     EXPECT_EQ(valor("SELECT origem || '/' || situacao || '/' || codigo_cliente FROM tulva_fin.limite_solicitacao").toString().toStdString(),
               "MA/P/8612");
     EXPECT_EQ(l.MainTable->recordCount(), 1) << "searched again";
+    l.close();
+}
+
+// The customer lookup of both windows lists every customer by name; F3 in the list's filter opens
+// it, the choice filters the list; in a manual request the choice is the request's customer.
+TEST_F(SolicitacaoCredito, TheCustomerLookupListsEveryCustomerByNameAndTheChoiceIsTaken)
+{
+    permite(1, 1);
+    solicitacao(-1, 8611, "P", 8000);
+    solicitacao(-2, 8612, "P", 3000);
+    QStringList listados;
+    const auto escolhe = [&](int cliente) {
+        return [&, cliente](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            listados.clear();
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field("Razão Social").asString();
+            pesquisa.Query->locate("Código", cliente);
+            return int(QDialog::Accepted);
+        };
+    };
+    TF_Solicita_Alteracao_Limite_Credito l;
+    l.show();
+    ASSERT_EQ(l.MainTable->recordCount(), 2);
+    ui.onModal(escolhe(8612));
+    QTest::keyClick(l.edtCliente, Qt::Key_F3);
+    EXPECT_EQ(listados, QStringList({"JOAO DA SILVA", "MERCADO CENTRAL 86 LTDA", "MERCADO CENTRAL FILIAL 86"}));
+    EXPECT_EQ(l.edtCliente->text().toStdString(), "8612");
+    EXPECT_EQ(l.lblCliente->text().toStdString(), "JOAO DA SILVA");
+    l.B_LocalizaClick();
+    ASSERT_EQ(l.MainTable->recordCount(), 1);
+    EXPECT_EQ(l.MainTable->field("CODIGO_CLIENTE").asInteger(), 8612);
+
+    ui.onModal([&](QDialog& d) {
+        auto& s = dynamic_cast<TF_Solicita_Alteracao_Limite_Credito_Detalhe&>(d);
+        ui.onModal(escolhe(8613));
+        s.B_ProcuraCliente->click();
+        EXPECT_EQ(s.MainTable->field("CODIGO_CLIENTE").asInteger(), 8613);
+        EXPECT_EQ(s.DBT_RazaoSocial->text().toStdString(), "MERCADO CENTRAL FILIAL 86");
+        EXPECT_EQ(s.DBT_CNPJ->text().toStdString(), "11.222.333/0002-62");
+        return int(QDialog::Rejected);
+    });
+    l.B_NovoClick();
+    EXPECT_EQ(ui.modalRuns(), 3);
     l.close();
 }
 
