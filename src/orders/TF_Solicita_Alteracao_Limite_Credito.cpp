@@ -130,6 +130,7 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidg
         {u"INFO_SITUACAO"_s, u"Situação"_s},
     });
     Grid->setBands({{u"Solicitação"_s, 8}, {u"Aprovação"_s, 4}});
+    Grid->setFitColumnsToWidth(true);
     // Pending requests in red; the current row white on dark blue.
     Grid->setCellStyle([](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
         if (linha.current()) {
@@ -154,7 +155,7 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidg
 
     // The detail is the list's own: it goes when the list goes.
     detalhe_ = std::make_unique<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(*this);
-    resize(980, 520);
+    resize(1280, 520);
 }
 
 TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito()

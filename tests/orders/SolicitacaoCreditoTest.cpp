@@ -286,6 +286,7 @@ TEST_F(SolicitacaoCredito, TheListClosesItselfWithoutTheControlOrThePermission)
     EXPECT_TRUE(l.isVisible());
     ASSERT_EQ(l.MainTable->recordCount(), 2);
     EXPECT_EQ(l.lblCliente->text().toStdString(), "< Todos >");
+    test::SalvaRetrato(l, "solicitacoes-limite-credito.png");
     ASSERT_TRUE(l.MainTable->locate("ID_LIMITE_SOLICITACAO", -2));
     EXPECT_EQ(l.MainTable->field("ORIGEM_SOLICITACAO").asString().toStdString(), "Pedido Desktop");
     EXPECT_EQ(l.MainTable->field("INFO_SITUACAO").asString().toStdString(), "Aprovada");
