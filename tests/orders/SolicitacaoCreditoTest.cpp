@@ -391,12 +391,17 @@ TEST_F(SolicitacaoCredito, ANewRequestInTheListIsManualAndTakesTheTypedCustomer)
         s.MainTable->field("CODIGO_CLIENTE").setValue(8612);
         s.DBE_CodigoExit();
         s.MainTable->field("VALOR_SOLICITADO").setValue(1500);
+        // The reason takes its 128 characters, no more.
+        s.DBM_Motivo->setFocus();
+        s.DBM_Motivo->setPlainText(QString(200, u'M'));
+        EXPECT_EQ(s.DBM_Motivo->toPlainText().size(), 128);
         s.B_Grava->click();
         return int(QDialog::Accepted);
     });
     l.B_NovoClick();
-    EXPECT_EQ(valor("SELECT origem || '/' || situacao || '/' || codigo_cliente FROM tulva_fin.limite_solicitacao").toString().toStdString(),
-              "MA/P/8612");
+    EXPECT_EQ(valor("SELECT origem || '/' || situacao || '/' || codigo_cliente || '/' || length(motivo)"
+                    " FROM tulva_fin.limite_solicitacao").toString().toStdString(),
+              "MA/P/8612/128");
     EXPECT_EQ(l.MainTable->recordCount(), 1) << "searched again";
     l.close();
 }
