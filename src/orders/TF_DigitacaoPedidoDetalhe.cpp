@@ -5,6 +5,9 @@
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
 #include "orders/TF_MotivoSintegra.h"
+#include "orders/RegrasSolicitacaoCredito.h"
+#include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
+#include "orders/TF_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
@@ -36,10 +39,12 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -76,32 +81,6 @@ SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * co
   FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO)";
 
-// The customer's credit situation (Q_CreditoCliente, live): its limit, the category's tolerance
-// over it, its debt, its pending orders and what is left; the head office's per-order limit.
-const char* const kSqlCreditoCliente = R"(/*PRG# 0263*/
-SELECT upper(trim(translate(c.inscricao_estadual, '.-/', ''))) AS inscricao_estadual, c.uf, c.tipo_pessoa, c.codigo_cliente,
-       c.forma_analise_credito, s.descricao AS descricao_situacao, c.bloqueio_limite AS bloqueio_limite_cliente,
-       coalesce(c.limite_pedido, 0) AS valor_limite_pedido,
-       coalesce((SELECT m.limite_pedido FROM tulva_fin.cliente m WHERE m.cgc = c.cgc_matriz ORDER BY m.codigo_cliente LIMIT 1), 0)
-         AS valor_limite_pedido_rede,
-       f.credito AS valor_credito_total, coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) AS valor_tolerancia_ctg,
-       f.debito AS valor_debito_financeiro, f.pendentes AS valor_debito_pedidos_pendentes, f.pendentes AS valor_debito_ped_exibicao,
-       coalesce(f.debito, 0) + coalesce(f.pendentes, 0) AS valor_debito_total,
-       coalesce(f.credito, 0) + coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) - coalesce(f.debito, 0)
-         - coalesce(f.pendentes, 0) AS valor_disponivel,
-       coalesce(f.credito, 0) + coalesce(f.credito, 0) * coalesce(cat.tolerancia / 100, 0) - coalesce(f.debito, 0)
-         - coalesce(f.pendentes, 0) AS valor_disponivel_exibicao,
-       substr(tulva_ven_pkg_pedido.vencimento_titulos(CAST(:data_entrega AS timestamp), :sequencial_condicao_pagamento,
-                                                      :codigo_empresa), 1, 100) AS vencimentos,
-       CAST(' ' AS varchar) AS observacao_atualizacao, 1 AS situacao_atualizacao
-  FROM tulva_fin.cliente c
-  LEFT JOIN tulva_fin.situacao_cliente s ON s.sequencial_situacao_cliente = c.sequencial_situacao_cliente
-  LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = :sequencial_categoria_pedido
- CROSS JOIN LATERAL (SELECT tulva_fin_pkg_cliente.limite_credito(c.codigo_cliente) AS credito,
-                            tulva_fin_pkg_cliente.valor_debito(c.codigo_cliente) AS debito,
-                            tulva_fin_pkg_cliente.pedidos_pendentes(c.codigo_cliente, 0, 0) AS pendentes) f
- WHERE c.codigo_cliente = :codigo_cliente)";
-
 // The same from the customer's newest replicated history row (Q_CreditoClienteRPL); the debt
 // leaves this order's own items out.
 const char* const kSqlCreditoClienteRPL = R"(/*PRG# 0263*/
@@ -136,9 +115,26 @@ SELECT upper(trim(translate(c.inscricao_estadual, '.-/', ''))) AS inscricao_esta
                       ORDER BY x.data_atualizacao DESC NULLS LAST, x.id_historico_limite_credito DESC LIMIT 1) h ON true
  WHERE c.codigo_cliente = :codigo_cliente)";
 
+// Q_LogoAnaliseCredito: the logo of the bureau that analyses the customer's credit.
+const char* const kSqlLogoAnaliseCredito = R"(/*PRG# 0263*/
+SELECT t.supplier_logotipo
+  FROM tulva_fin.cliente c
+  JOIN tulva_fin.tipo_analise_credito t ON t.id_tipo_analise_credito = c.id_tipo_analise_credito
+ WHERE c.codigo_cliente = :CODIGO_CLIENTE)";
+
+// Q_ValidaBotaoSolicitaCredito: the company's control of credit analysis and the user's right to
+// ask for credit.
+const char* const kSqlValidaBotaoSolicitaCredito = R"(/*PRG# 0263*/
+SELECT p.ativar_controle_anali_credito,
+       (SELECT a.solicitar_credito FROM tulva_ven.permissao_analise_credito a
+         WHERE a.codigo_empresa = p.codigo_empresa AND a.usuario = :USER) AS solicitar_credito
+  FROM tulva_ven.parametros p
+ WHERE p.codigo_empresa = :CODIGO_EMPRESA)";
+
 const char* const kSqlCliente = R"(
 SELECT c.codigo_cliente, c.codigo_entidade, c.id_entidade, c.razao_social, c.nome_fantasia, c.uf, c.tipo_pessoa, c.cpf_cnpj,
-       c.cgc_matriz, c.tipo_limite_pedido, coalesce(c.exige_inf_pedido_compra_xml, 0) AS exige_inf_pedido_compra_xml,
+       c.cgc_matriz, coalesce(c.ignorar_limite_credito_matriz, 0) AS ignorar_limite_credito_matriz, c.tipo_limite_pedido,
+       coalesce(c.exige_inf_pedido_compra_xml, 0) AS exige_inf_pedido_compra_xml,
        left(n.nome, 60) AS nome,
        (SELECT count(*) FROM tulva_ven.secao_comercial_cliente s WHERE s.codigo_cliente = c.codigo_cliente) AS tem_secao
   FROM tulva_fin.cliente c
@@ -413,7 +409,11 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista_,
     // The price-release list is created here, owned by the window, once that window is built.
 }
 
-TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() { OnCommit = nullptr; }
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
+{
+    OnCommit = nullptr;
+    Q_Credito_Cliente->afterOpen = nullptr;
+}
 
 platform::Connection& TF_DigitacaoPedidoDetalhe::banco() const { return frame::DataModule_Library->Data_Base.connection(); }
 
@@ -451,7 +451,11 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_BuscaSituacao = ui.query(u"Q_BuscaSituacao"_s, QString::fromUtf8(kSqlBuscaSituacao));
     Q_ModalidadeFrete = ui.query(u"Q_ModalidadeFrete"_s, QString::fromUtf8(kSqlModalidadeFrete));
     Q_Categoria = ui.query(u"Q_Categoria"_s, QString::fromUtf8(kSqlCategoria));
-    Q_Credito_Cliente = ui.query(u"Q_Credito_Cliente"_s, QString::fromUtf8(kSqlCreditoCliente));
+    Q_Credito_Cliente = ui.query(u"Q_Credito_Cliente"_s, SqlCreditoCliente());
+    DsQ_Credito_Cliente = ui.source(u"DsQ_Credito_Cliente"_s, Q_Credito_Cliente);
+    Q_Credito_Cliente->afterOpen = [this](platform::Dataset&) { Q_Credito_ClienteAfterOpen(); };
+    Q_LogoAnaliseCredito = ui.query(u"Q_LogoAnaliseCredito"_s, QString::fromUtf8(kSqlLogoAnaliseCredito));
+    Q_ValidaBotaoSolicitaCredito = ui.query(u"Q_ValidaBotaoSolicitaCredito"_s, QString::fromUtf8(kSqlValidaBotaoSolicitaCredito));
     Q_ModalidadePadrao = new platform::MemDataset(this);
     Q_ModalidadePadrao->setObjectName(u"Q_ModalidadePadrao"_s);
     Q_ModalidadePadrao->addField(u"CODIGO_MODALIDADE_FRETE"_s, platform::FieldType::Integer);
@@ -568,18 +572,34 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area credito = lado.group(u"gbSituacaoCliente"_s, u"Situação do Cliente "_s, Arrange::Column);
         gbSituacaoCliente = credito.as<QGroupBox>();
-        platform::Area situacao = credito.panel(u"pnlSituacao"_s, Arrange::Form);
+        platform::Area situacao = credito.panel(u"pnlSituacao"_s, Arrange::Grid);
         pnlSituacao = situacao.widget();
-        situacao.display(u"lblLimiteCredito"_s, u"Limite Crédito"_s);
-        situacao.display(u"lblDebito"_s, u"Débito"_s);
-        lblLimitePedido = situacao.label(u"lblLimitePedido"_s, u"Limite p/ Pedido"_s);
-        situacao.display(u"lblSaldo"_s, u"Saldo"_s);
+        painelCredito = MontaPainelCredito(situacao, DsQ_Credito_Cliente);
+        lblLimitePedido = painelCredito.lblLimitePedido;
+        painelCredito.mostraRede(false);
+        platform::Area textos = credito.panel(u"pnlTextosCredito"_s, Arrange::Form);
+        dbSituacaoCliente = TextoCredito(textos, u"dbSituacaoCliente"_s, DsQ_Credito_Cliente, "DESCRICAO_SITUACAO", u"Situação Cliente"_s);
+        dbVencimentos = TextoCredito(textos, u"dbVencimentos"_s, DsQ_Credito_Cliente, "VENCIMENTOS", u"Vencimentos"_s);
+        dbMinimoParcela = TextoCredito(textos, u"dbMinimoParcela"_s, pedido, "DESCR_VALOR_MIN_PARCELA", u"Mínimo Parcela"_s);
+        dbObsAtualizacaoLimiteCredito =
+            credito.memo(u"dbObsAtualizacaoLimiteCredito"_s, {DsQ_Credito_Cliente, u"OBSERVACAO_ATUALIZACAO"_s});
+        dbObsAtualizacaoLimiteCredito->setReadOnly(true);
+        dbObsAtualizacaoLimiteCredito->setFocusPolicy(Qt::NoFocus);
+        dbObsAtualizacaoLimiteCredito->setFixedHeight(38);
+        dbObsAtualizacaoLimiteCredito->setVisible(false);
+        // The outside bureau's logo, for a customer whose credit it analyses.
+        platform::Area logo = credito.panel(u"pnlLogoAnaliseCredito"_s, Arrange::Column);
+        pnlLogoAnaliseCredito = logo.widget();
+        imgFoto = logo.label(u"imgFoto"_s, {});
+        imgFoto->setAlignment(Qt::AlignCenter);
+        imgFoto->setFixedHeight(60);
+        pnlLogoAnaliseCredito->setVisible(false);
         platform::Area vencimentos = credito.panel(u"pnlVencimentos"_s, Arrange::Row);
         pnlVencimentos = vencimentos.widget();
         btnAtualizaLimiteCredito = vencimentos.button(u"btnAtualizaLimiteCredito"_s, u"Atualizar"_s, {}, u"Atualizar Situação do Cliente"_s);
         btnAtualizaLimiteCredito->setVisible(false);
-        btnSolicitaCredito = vencimentos.button(u"btnSolicitaCredito"_s, u"Solicitar Limite"_s);
-        btnSolicitaCredito->setVisible(false);
+        B_SolicitaCredito = vencimentos.button(u"B_SolicitaCredito"_s, u"Solicitar &Crédito"_s);
+        B_SolicitaCredito->setVisible(false);
         vencimentos.stretch();
         platform::Area cartao = credito.panel(u"pnlCartao"_s, Arrange::Row);
         pnlCartao = cartao.widget();
@@ -758,6 +778,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
+    ui.on(B_SolicitaCredito, [this] { B_SolicitaCreditoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
     ui.on(B_EquipeVenda, [this] { b_EquipeVendaClick(); });
     ui.on(b_porto, [this] { b_portoClick(); });
@@ -904,7 +925,7 @@ void TF_DigitacaoPedidoDetalhe::PreparaCreditoCliente()
     // The credit figures start from the live statement; the replicated history is refreshed once
     // per customer of this opening.
     Q_Credito_Cliente->close();
-    Q_Credito_Cliente->setSql(QString::fromUtf8(kSqlCreditoCliente));
+    Q_Credito_Cliente->setSql(SqlCreditoCliente());
     vExecutouAtualizacaoLimiteCredCliente = false;
 }
 
@@ -1170,7 +1191,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
     const QVariant cliente = valor("CODIGO_CLIENTE");
     if (platform::isNull(cliente) || cliente.toDouble() == 0) return;
     const bool replicado = vUtilizaLimiteCreditoRpl.toInt() == 1;
-    Q_Credito_Cliente->setSql(QString::fromUtf8(replicado ? kSqlCreditoClienteRPL : kSqlCreditoCliente));
+    Q_Credito_Cliente->setSql(replicado ? QString::fromUtf8(kSqlCreditoClienteRPL) : SqlCreditoCliente());
     if (replicado && !vExecutouAtualizacaoLimiteCredCliente && preenchido(valor("CODIGO_ENTIDADE_CLIENTE"))) {
         // Up to three attempts, each in a unit of its own (never the caller's work); a failure is
         // swallowed and paused for; the figures then show the history as it was.
@@ -1198,8 +1219,6 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
         .bind(u"sequencial_categoria_pedido"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO"));
     if (replicado) Q_Credito_Cliente->bind(u"sequencial_pedido"_s, valor("SEQUENCIAL_PEDIDO").toDouble());
     Q_Credito_Cliente->open();
-    // Replicated figures may be refreshed by hand, except for a customer an outside bureau analyses.
-    if (replicado) btnAtualizaLimiteCredito->setVisible(Q_Credito_Cliente->field(u"FORMA_ANALISE_CREDITO"_s).asInteger() != 2);
 }
 
 void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick()
@@ -1336,7 +1355,83 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraSituacaoRede()
 {
-    // The customer's network panel and its limit, once the credit checks are built.
+    const bool cliente = Q_Cliente->active() && !Q_Cliente->isEmpty();
+    const bool rede = cliente && !platform::isNull(Q_Cliente->field(u"CGC_MATRIZ"_s).value())
+                      && Q_Cliente->field(u"IGNORAR_LIMITE_CREDITO_MATRIZ"_s).asInteger() != 1;
+    painelCredito.mostraRede(rede);
+    // The debt's customer text stays as it is.
+    for (platform::DBText* e : {painelCredito.dbLimiteCreditoC, painelCredito.dbTolLimiteCreditoC, painelCredito.dbSaldoC,
+                                painelCredito.dbLimitePedidoC, painelCredito.dbPedPendenteC})
+        e->setVisible(!rede);
+    if (rede) {
+        chkDistribuicaoRede->setEnabled(platform::valueOrZero(valor("SEQUENCIAL_PEDIDO_ORIGEM")) == 0);
+    } else {
+        if (platform::Field* d = campo("DISTRIBUICAO_REDE"); d && d->asInteger() == 1 && MainTable->state() != platform::DatasetState::Browse)
+            d->setValue(0);
+        chkDistribuicaoRede->setEnabled(false);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen()
+{
+    platform::Query& c = *Q_Credito_Cliente;
+    for (const char* nome : {"VALOR_LIMITE_PEDIDO_REDE", "VALOR_LIMITE_PEDIDO", "VALOR_DEBITO_TOTAL", "VALOR_CREDITO_TOTAL",
+                             "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG",
+                             "VALOR_DEBITO_PEDIDOS_PENDENTES", "VALOR_DEBITO_PED_EXIBICAO"})
+        if (platform::Field* f = c.findField(QLatin1String(nome))) f->displayFormat = QString::fromLatin1(kFormatoFigurasCredito);
+    painelCredito.recarrega();
+    if (c.isEmpty()) return;
+    QPalette p = dbObsAtualizacaoLimiteCredito->palette();
+    p.setColor(QPalette::Text, c.field(u"SITUACAO_ATUALIZACAO"_s).asInteger() != 0 ? QColor(Qt::black) : QColor(Qt::red));
+    dbObsAtualizacaoLimiteCredito->setPalette(p);
+    painelCredito.pintaSaldo(platform::valueOrZero(c.field(u"VALOR_DISPONIVEL"_s).value()) > 0);
+    if (c.field(u"FORMA_ANALISE_CREDITO"_s).asInteger() == 2) {
+        // Analysed by an outside bureau: its logo, nothing to refresh nor to ask for here.
+        pnlLogoAnaliseCredito->setVisible(true);
+        dbObsAtualizacaoLimiteCredito->setVisible(false);
+        btnAtualizaLimiteCredito->setVisible(false);
+        B_SolicitaCredito->setVisible(false);
+        Q_LogoAnaliseCredito->close();
+        Q_LogoAnaliseCredito->bind(u"CODIGO_CLIENTE"_s, c.field(u"CODIGO_CLIENTE"_s).value()).open();
+        QImage logo;
+        if (!Q_LogoAnaliseCredito->isEmpty()) logo.loadFromData(Q_LogoAnaliseCredito->field(u"SUPPLIER_LOGOTIPO"_s).asBytes());
+        imgFoto->setPixmap(logo.isNull() ? QPixmap()
+                                         : QPixmap::fromImage(logo.scaled(220, imgFoto->height(), Qt::KeepAspectRatio,
+                                                                          Qt::SmoothTransformation)));
+        return;
+    }
+    pnlLogoAnaliseCredito->setVisible(false);
+    Q_LogoAnaliseCredito->close();
+    imgFoto->setPixmap(QPixmap());
+    if (vUtilizaLimiteCreditoRpl.toInt() == 1) {
+        dbObsAtualizacaoLimiteCredito->setVisible(true);
+        btnAtualizaLimiteCredito->setVisible(true);
+    }
+    Q_ValidaBotaoSolicitaCredito->close();
+    Q_ValidaBotaoSolicitaCredito->bind(u"CODIGO_EMPRESA"_s, frame::EmpresaAtual(banco()))
+        .bind(u"USER"_s, frame::UsuarioBanco(banco()))
+        .open();
+    const bool linha = !Q_ValidaBotaoSolicitaCredito->isEmpty();
+    const BotaoSolicitaCredito b = EstadoBotaoSolicitaCredito(
+        linha ? Q_ValidaBotaoSolicitaCredito->field(u"ATIVAR_CONTROLE_ANALI_CREDITO"_s).value() : QVariant(),
+        linha ? Q_ValidaBotaoSolicitaCredito->field(u"SOLICITAR_CREDITO"_s).value() : QVariant());
+    B_SolicitaCredito->setVisible(b.visivel);
+    B_SolicitaCredito->setEnabled(b.habilitado);
+    B_SolicitaCredito->setToolTip(b.dica);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick()
+{
+    if (!preenchido(valor("CODIGO_ENTIDADE_CLIENTE"))) {
+        platform::Messages::padrao(u"É Necessário Selecionar um Cliente Para Solicitar Crédito"_s, QMessageBox::Information,
+                                   QMessageBox::Ok);
+        if (DBEdit2->isVisible() && DBEdit2->isEnabled()) DBEdit2->setFocus();
+        return;
+    }
+    // The list only holds the request's query; it goes (with its detail) when the request ends,
+    // whatever the end.
+    TF_Solicita_Alteracao_Limite_Credito solicitacoes;
+    solicitacoes.detalhe().DadosCliente(u"PD"_s, valor("CODIGO_CLIENTE").toDouble());
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItens()
@@ -1950,8 +2045,8 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado(const QList<PassoControle>& passos)
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacao()
 {
-    const int vencimentos = btnSolicitaCredito->isVisible() ? 35 : 35 - btnSolicitaCredito->sizeHint().height();
-    pnlVencimentos->setFixedHeight(qMax(0, qMax(vencimentos, btnSolicitaCredito->isVisible() ? pnlVencimentos->sizeHint().height() : 0)));
+    const int vencimentos = B_SolicitaCredito->isVisible() ? 35 : 35 - B_SolicitaCredito->sizeHint().height();
+    pnlVencimentos->setFixedHeight(qMax(0, qMax(vencimentos, B_SolicitaCredito->isVisible() ? pnlVencimentos->sizeHint().height() : 0)));
     pnlSituacao->setMinimumHeight(qMin(116, pnlSituacao->sizeHint().height()));
     const int altura = (pnlCartao->isVisibleTo(gbSituacaoCliente) ? pnlCartao->sizeHint().height() : 0)
                        + (pnlVencimentos->isVisibleTo(gbSituacaoCliente) ? pnlVencimentos->height() : 0) + 168;

@@ -3,6 +3,7 @@
 #include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
+#include "orders/PainelCredito.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
 
@@ -26,6 +27,7 @@ namespace tulva::platform {
 class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
+class DBText;
 class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
@@ -77,6 +79,11 @@ public:
     // The customer's credit situation: the live statement or, with UTILIZA_LIMITE_CREDITO_RPL 1,
     // the replicated history's (AtualizaSituacaoCredito picks the text).
     platform::Query* Q_Credito_Cliente = nullptr;
+    platform::DataSource* DsQ_Credito_Cliente = nullptr;
+    // The outside bureau's logo of a customer analysed by it (FORMA_ANALISE_CREDITO 2).
+    platform::Query* Q_LogoAnaliseCredito = nullptr;
+    // Whether the company controls credit analysis and whether the user may ask for credit.
+    platform::Query* Q_ValidaBotaoSolicitaCredito = nullptr;
     platform::Query* Q_Categoria = nullptr; // the order's category: its flags, tabs and credit block // the stored order's situation by the detail's own rules
 
     // --- controls (the names of the screen)
@@ -116,9 +123,16 @@ public:
     platform::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
     QGroupBox* gbSituacaoCliente = nullptr; // "Situação do Cliente "
     QWidget* pnlSituacao = nullptr;
-    QLabel* lblLimitePedido = nullptr;
+    PainelCredito painelCredito; // the figures' customer and network columns
+    QLabel* lblLimitePedido = nullptr; // painelCredito's limit caption
+    platform::DBText* dbSituacaoCliente = nullptr;
+    platform::DBText* dbVencimentos = nullptr;
+    platform::DBText* dbMinimoParcela = nullptr;
+    platform::DBMemo* dbObsAtualizacaoLimiteCredito = nullptr;
+    QWidget* pnlLogoAnaliseCredito = nullptr;
+    QLabel* imgFoto = nullptr;
     QWidget* pnlVencimentos = nullptr;
-    QPushButton* btnSolicitaCredito = nullptr;
+    QPushButton* B_SolicitaCredito = nullptr; // "Solicitar &Crédito"
     QPushButton* btnAtualizaLimiteCredito = nullptr; // "Atualizar Situação do Cliente"
     QWidget* pnlCartao = nullptr;
     QPushButton* btnHistoricoPagamento = nullptr;
@@ -260,6 +274,13 @@ public:
     // when this customer's history was already refreshed (Yes runs the procedure again), then the
     // figures reloaded.
     void btnAtualizaLimiteCreditoClick();
+    // After the figures open: their formats and colours, then the bureau's logo for a customer it
+    // analyses (memo, refresh and request buttons hidden), or the request button by the company's
+    // control and the user's permission.
+    void Q_Credito_ClienteAfterOpen();
+    // "Solicitar &Crédito": a new credit-limit request of the order's customer ('PD'); refused
+    // without a customer. The request list holding its query is released afterwards.
+    void B_SolicitaCreditoClick();
     void TravaCreditoCliente();
     void AplicaValidacao(const Validacao& v);
     bool alterarPedido() const;
@@ -306,9 +327,13 @@ public:
     // The user's only sales team with the agent as a member (agent 0: any member); empty when
     // there is none or more than one.
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);
-    // Call points of the windows still to come, run where the header runs them: the discounts
-    // tab of the item prices and the network situation of the credit checks.
+    // Call point of the window still to come, run where the header runs it: the discounts tab of
+    // the item prices.
     void Visualiza_Descontos();
+    // The figures' network column for a customer with a head office whose figures it takes (not
+    // IGNORAR_LIMITE_CREDITO_MATRIZ): the customer's texts but the debt hidden, "Distribuição
+    // Rede" open for an order not distributed from another; else the customer's column and the
+    // distribution unticked and closed.
     void ConfiguraSituacaoRede();
     // The order's stored items as the items grid holds them.
     int QuantidadeItensPedido() const;

@@ -513,4 +513,11 @@ void TNumEdit::focusOutEvent(QFocusEvent* e)
     left(e->reason());
 }
 
+// ---------------------------------------------------------------------------------------------
+// DBText
+
+DBText::DBText(QWidget* parent) : QLabel(parent), DataAware(this) {}
+
+void DBText::loadValue(Field* f) { setText(f ? f->displayText() : QString()); }
+
 } // namespace tulva::platform

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -240,6 +241,18 @@ protected:
     void storeValue(Field& field) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Data-aware text ("DBText1"): the field's display text (its displayFormat, "1.234,50"), never
+// typed into; enabling or locking a window's boxes leaves it as it is.
+class DBText : public QLabel, public DataAware {
+    Q_OBJECT
+public:
+    explicit DBText(QWidget* parent = nullptr);
+
+protected:
+    void loadValue(Field* field) override;
+    void storeValue(Field&) override {}
 };
 
 } // namespace tulva::platform

@@ -132,6 +132,26 @@ TEST_F(DBControlsTest, ControlsShowTheCurrentRowAndFollowIt)
     EXPECT_EQ(mostrado(), QStringList({"", "", "", "", "", "-", "-1", ""}));
 }
 
+// A data-aware text shows the field's display text, follows the row, and stays what it is when a
+// window's boxes are opened for typing.
+TEST_F(DBControlsTest, ADataAwareTextShowsTheDisplayTextAndIsNeverOpenedForTyping)
+{
+    auto* layout = static_cast<QVBoxLayout*>(janela.layout());
+    auto* texto = add<DBText>(layout, "VALOR");
+    tabela["VALOR"].displayFormat = "#,###,##0.00";
+    texto->reload();
+    EXPECT_EQ(texto->text(), "79,90");
+    tabela.edit();
+    tabela["VALOR"].setValue(1234.5);
+    EXPECT_EQ(texto->text(), "1.234,50");
+    tabela.cancel();
+    tulva::frame::HabilitaControles(&janela, true);
+    EXPECT_EQ(texto->textInteractionFlags() & Qt::TextEditable, 0);
+    EXPECT_EQ(texto->text(), "79,90");
+    tabela.next();
+    EXPECT_EQ(texto->text(), "") << "Null shows nothing";
+}
+
 TEST_F(DBControlsTest, TypedValuesReachTheFieldWhenTheRowIsPostedAndChoicesAtOnce)
 {
     QTest::keyClicks(edtNome, "X");
