@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+#include <stdexcept>
+
 using namespace tulva;
 using tulva::test::Pedidos;
 
@@ -166,6 +168,28 @@ TEST_F(ConsultaSaldo, AReportOfManyRowsRunsOverPagesEachWithItsFooter)
     EXPECT_EQ(linhas, 120);
     // The printed balances add up to the rows' own: sum of g - 1 over 1..120.
     EXPECT_DOUBLE_EQ(saldo, valor("SELECT sum(quantidade_inicial - vendido) FROM tulva_ven.disponibilidade_regiao WHERE id_disponibilidade_regiao > 1000").toDouble());
+    // The logo is read once for the report's renderings and placed in its header; a read that
+    // fails leaves the header without it and the report whole.
+    int leituras = 0;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    orders::RelatorioSaldoEstoque comLogo(*w.DS_ConsultaEstoque->dataset(), orders::RelatorioSaldoEstoque::Modo::Regiao, [&] {
+        ++leituras;
+        return logo;
+    });
+    const auto logotipo = [](const platform::RenderedReport& paginas) {
+        for (const auto& e : paginas.pages.at(0))
+            if (e.element.name == "Logotipo") return e.element.image;
+        return QImage();
+    };
+    EXPECT_EQ(logotipo(comLogo.render()).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(logotipo(comLogo.render()).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(leituras, 1);
+    orders::RelatorioSaldoEstoque semLogo(*w.DS_ConsultaEstoque->dataset(), orders::RelatorioSaldoEstoque::Modo::Regiao,
+                                          []() -> QImage { throw std::runtime_error("logotipo ilegível"); });
+    const platform::RenderedReport semImagem = semLogo.render();
+    EXPECT_TRUE(logotipo(semImagem).isNull());
+    EXPECT_EQ(semImagem.pageCount(), r.pageCount());
     // A second rendering starts tinted again.
     const platform::RenderedReport again = relatorio->render();
     for (const auto& e : again.pages.at(0))
