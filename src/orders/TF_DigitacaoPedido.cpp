@@ -4,6 +4,8 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoCancelamento.h"
+#include "orders/TF_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/TF_DigitacaoPedidoMover.h"
 #include "platform/Dialogs.h"
 #include "frame/CategoriaPedido.h"
@@ -22,6 +24,8 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/Database.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -520,9 +524,9 @@ void TF_DigitacaoPedido::criaControles()
 
     // The tool bar: the base's buttons, and those of the windows still to come, disabled.
     const QString aindaNao = u"Disponível quando a janela de destino existir"_s;
-    B_Estoque = AdicionaBotao(u"B_Estoque"_s, u"Est&oque"_s, aindaNao, B_Sair);
+    B_Estoque = AdicionaBotao(u"B_Estoque"_s, u"Est&oque"_s, u"Consulta Saldo Estoque"_s, B_Sair);
     B_Print->setToolTip(aindaNao);
-    for (QPushButton* b : {B_Print, B_Estoque}) b->setEnabled(false);
+    B_Print->setEnabled(false);
     Imprime1->setEnabled(false);
     EscondeBotao(B_Exclui);
     Exclui1->setVisible(false);
@@ -685,13 +689,13 @@ void TF_DigitacaoPedido::criaControles()
     btnRetrair = rodape.button(u"btnRetrair"_s, u"Retrair Ítens"_s);
     rodape.stretch();
     B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s, {}, aindaNao);
-    B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s, {}, aindaNao);
+    B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s);
     B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, u"Mover o pedido para outra Empresa"_s);
     for (QPushButton* b : {B_Carregamento, B_Cancela}) b->setEnabled(false);
 
     // The pop-up menu: "Localiza" and "Estoque" besides the base's.
     ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(Qt::Key_F5), B_Localiza);
-    ui.item(PopupMenu1, u"Estoque1"_s, u"Estoque"_s, {}, B_Estoque)->setEnabled(false);
+    ui.item(PopupMenu1, u"Estoque1"_s, u"Estoque"_s, {}, B_Estoque);
 
     ui.on(ComboCampo, &QComboBox::activated, [this] { ComboCampoChange(); });
     ui.on(ComboPeriodo, &QComboBox::activated, [this] { ComboPeriodoChange(); });
@@ -718,6 +722,8 @@ void TF_DigitacaoPedido::criaControles()
     ui.on(btnInverterSelecao, [this] { InverteSelecao(); });
     ui.on(btnExportarExcel, [this] { btnExportarExcelClick(); });
     ui.on(B_Mover, [this] { B_MoverClick(); });
+    ui.on(B_Cancela, [this] { B_CancelaClick(); });
+    ui.on(B_Estoque, [this] { B_EstoqueClick(); });
     ui.on(btnExpandir, [this] { Grid->expandAll(); });
     ui.on(btnRetrair, [this] { Grid->collapseAll(); });
     ui.on(Grid, &QAbstractItemView::doubleClicked, [this] {
@@ -851,6 +857,7 @@ void TF_DigitacaoPedido::Pesquisa()
     MainTable->bind(u"CODIGO_EMPRESA"_s, EmpresaSelecionada());
     MainTable->open();
     MainTable->first();
+    AtualizaBotaoCancela();
 }
 
 void TF_DigitacaoPedido::MainTableAfterOpen()
@@ -901,6 +908,123 @@ void TF_DigitacaoPedido::MainTableAfterScroll()
     Q_VerificaPermissao->bind(u"USUARIO"_s, frame::UsuarioBanco(banco())).open();
     B_Altera->setEnabled(MainTable->isEmpty() || MainTable->field(u"ID_CONTRATO"_s).isNull());
     Altera1->setEnabled(B_Altera->isEnabled());
+    AtualizaBotaoCancela();
+}
+
+void TF_DigitacaoPedido::AtualizaBotaoCancela()
+{
+    bool habilita = MainTable->active() && !MainTable->isEmpty() && Q_VerificaPermissao->active()
+                    && Q_VerificaPermissao->field(u"CANCELAR_PEDIDO"_s).asInteger() == 1;
+    if (habilita)
+        habilita = !(MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
+                     || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
+    B_Cancela->setEnabled(habilita);
+}
+
+void TF_DigitacaoPedido::B_CancelaClick()
+{
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    if (!platform::Messages::confirmacao(u"Deseja cancelar o pedido selecionado ?"_s)) return;
+    const double pedido = MainTable->field(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+    const QVariant boletim = banco().scalar(uR"(/*PRG# 0263*/
+        SELECT b.id_boletim_ocorrencia_dev FROM tulva_ven.boletim_pedido_refaturado b
+         WHERE b.sequencial_pedido = :SEQUENCIAL_PEDIDO ORDER BY b.id_boletim_pedido_refaturado LIMIT 1)"_s,
+                                            {{u"SEQUENCIAL_PEDIDO"_s, pedido}});
+    if (!boletim.isNull()) {
+        avisa(u"Não é possivel Cancelar o Pedido "_s + platform::textOf(pedido) + u", ele esta vinculado ao Boletim de Ocorrencia "_s
+              + platform::textOf(boletim));
+        throw platform::Abort();
+    }
+    if (MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"FATURADO") {
+        // An open note (no situation yet) is not a cancelled one either.
+        const bool notasAtivas = banco().scalar(uR"(/*PRG# 0263*/
+            SELECT EXISTS (SELECT 1 FROM tulva_mat.nota_saida n
+                            WHERE n.sequencial_pedido = :SEQUENCIAL_PEDIDO AND n.situacao IS DISTINCT FROM 'C'))"_s,
+                                                {{u"SEQUENCIAL_PEDIDO"_s, pedido}})
+                                     .toBool();
+        if (notasAtivas) {
+            avisa(u"É necessário cancelar a(s) nota(s) referente(s) a este pedido! "_s);
+            return;
+        }
+        if (!platform::Messages::confirmacao(u"Confirma o cancelamento do pedido?"_s)) return;
+    }
+    Cancela_Pedido(pedido);
+    ReabrePedidos();
+}
+
+void TF_DigitacaoPedido::B_EstoqueClick()
+{
+    TF_DigitacaoPedidoConsultaSaldo saldo(*this, this);
+    platform::Dialogs::exec(saldo);
+}
+
+void TF_DigitacaoPedido::Cancela_Pedido(double sequencialPedido)
+{
+    const TRetornoPedido roteiro =
+        verificaPedidoTemRoteirizador(MainTable->field(u"CODIGO_EMPRESA"_s).asInteger(), int(sequencialPedido));
+    if (roteiro.idRoteirizador > 0
+        && !platform::Messages::confirmacao(u"O pedido que está tentando cancelar está vinculado ao roteirizador "_s
+                                            + QString::number(roteiro.idRoteirizador) + u", deseja realmente cancelar o pedido?"_s))
+        throw platform::Abort();
+    TF_DigitacaoPedidoCancelamento cancelamento(this);
+    cancelamento.sequencial_pedido = sequencialPedido;
+    platform::Dialogs::exec(cancelamento);
+}
+
+void TF_DigitacaoPedido::ReabrePedidos()
+{
+    const QVariant chave = MainTable->active() && !MainTable->isEmpty() ? MainTable->field(u"SEQUENCIAL_PEDIDO"_s).value() : QVariant();
+    MainTable->close();
+    MainTable->open();
+    if (!chave.isNull()) MainTable->locate(u"SEQUENCIAL_PEDIDO"_s, chave);
+    AtualizaBotaoCancela();
+}
+
+TF_DigitacaoPedido::TRetornoPedido TF_DigitacaoPedido::verificaPedidoTemRoteirizador(int codigoEmpresa, int sequencialPedido)
+{
+    TRetornoPedido r;
+    const platform::Result linha = banco().exec(uR"(/*PRG# 0263*/
+        SELECT r.id_retorno_roteirizador, r.id_retorno_roteirizador_pedido FROM tulva_ven.retorno_roteirizador_pedido r
+         WHERE r.sequencial_pedido = :SEQUENCIAL_PEDIDO AND r.codigo_empresa = :CODIGO_EMPRESA
+         ORDER BY r.id_retorno_roteirizador_pedido LIMIT 1)"_s,
+                                                {{u"SEQUENCIAL_PEDIDO"_s, sequencialPedido}, {u"CODIGO_EMPRESA"_s, codigoEmpresa}});
+    if (linha.rowCount() > 0) {
+        r.idRoteirizador = linha.value(0, 0).toInt();
+        r.idRoteirizadorPedido = linha.value(0, 1).toInt();
+    }
+    return r;
+}
+
+void TF_DigitacaoPedido::excluiPedidoRoteirizador(int codigoEmpresa, int idRetornoRoteirizadorPedido)
+{
+    platform::Transaction unidade(banco());
+    banco().execute(uR"(/*PRG# 0263*/
+        DELETE FROM tulva_ven.retorno_roteirizador_pedido
+         WHERE id_retorno_roteirizador_pedido = :ID AND codigo_empresa = :CODIGO_EMPRESA)"_s,
+                    {{u"ID"_s, idRetornoRoteirizadorPedido}, {u"CODIGO_EMPRESA"_s, codigoEmpresa}});
+    unidade.commit();
+}
+
+void TF_DigitacaoPedido::excluiIntegracao(int /*codigoEmpresa*/, int sequencialPedido)
+{
+    platform::Transaction unidade(banco());
+    banco().execute(u"DELETE /*PRG# 0263*/ FROM tulva_ven.pedido_integracao WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"_s,
+                    {{u"SEQUENCIAL_PEDIDO"_s, sequencialPedido}});
+    unidade.commit();
+}
+
+void TF_DigitacaoPedido::excluiPedido(int codigoEmpresa, int sequencialPedido)
+{
+    // One unit: a failure half-way leaves the order whole, never an order without its items.
+    platform::Transaction unidade(banco());
+    const platform::Params p{{u"SEQUENCIAL_PEDIDO"_s, sequencialPedido}, {u"CODIGO_EMPRESA"_s, codigoEmpresa}};
+    banco().execute(u"DELETE /*PRG# 0263*/ FROM tulva_ven.item_pedido WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"_s,
+                    {{u"SEQUENCIAL_PEDIDO"_s, sequencialPedido}});
+    banco().execute(u"DELETE /*PRG# 0263*/ FROM tulva_ven.pedido_integracao WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"_s,
+                    {{u"SEQUENCIAL_PEDIDO"_s, sequencialPedido}});
+    banco().execute(uR"(DELETE /*PRG# 0263*/ FROM tulva_ven.pedido
+                         WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO AND codigo_empresa = :CODIGO_EMPRESA)"_s, p);
+    unidade.commit();
 }
 
 void TF_DigitacaoPedido::B_MoverClick()

@@ -40,8 +40,9 @@ class TF_DigitacaoPedidoDetalhe;
 // creation runs; the opener replaces the markers with its own program texts (frame::SubstituiSQL),
 // binds the parameters and opens MainTable, then hands it to the detail.
 //
-// Printing, "&Gerar Romaneio", "&Cancela" and "Est&oque" stay disabled with a hint until their
-// windows are built; "&Mover" opens "Mover Pedido".
+// Printing and "&Gerar Romaneio" stay disabled with a hint until their windows are built;
+// "&Cancela" cancels the order with a reason, "&Mover" opens "Mover Pedido", "Est&oque" the
+// sales availability of the list's region or team.
 class TF_DigitacaoPedido : public frame::TF_EntryGrid5 {
     Q_OBJECT
 public:
@@ -175,6 +176,31 @@ public:
     void btnSalvarPreferenciasClick();
     void btnExportarExcelClick();
 
+    // "&Cancela": asks; an order of a re-invoicing bulletin is refused; an invoiced order with
+    // notes not cancelled is refused, else asked a second time; then Cancela_Pedido and the list
+    // read again (ReabrePedidos). Enabled for a listed order not cancelled when the user may
+    // cancel (CANCELAR_PEDIDO 1).
+    void B_CancelaClick();
+    // "Est&oque" (also the menu's "Estoque"): "Consulta Saldo Estoque" modally.
+    void B_EstoqueClick();
+    // The routing question (an order tied to a route asks, No aborts; its routing rows stay),
+    // then "Motivo Cancelamento Pedido" modally over the order.
+    void Cancela_Pedido(double sequencialPedido);
+    // The list closed and opened again, back on the order it showed when that order is still listed.
+    void ReabrePedidos();
+    struct TRetornoPedido {
+        int idRoteirizador = 0;        // 0 when none
+        int idRoteirizadorPedido = 0;  // 0 when none
+    };
+    // The first routing return of the order in the company (both 0 without one).
+    TRetornoPedido verificaPedidoTemRoteirizador(int codigoEmpresa, int sequencialPedido);
+    // The removals, each one unit that commits: a routing return row; the order's integration
+    // rows; the order with its items and integration rows (all or nothing, so no order is left
+    // without its items).
+    void excluiPedidoRoteirizador(int codigoEmpresa, int idRetornoRoteirizadorPedido);
+    void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+    void excluiPedido(int codigoEmpresa, int sequencialPedido);
+
     // "&Mover": an order in a romaneio, cancelled or open is refused with its warning; else
     // "Mover Pedido" opens modally over the current order.
     void B_MoverClick();
@@ -201,6 +227,7 @@ private:
     void MainTableBeforeDelete();
     void MainTableAfterCancel();
     void MainTableAfterScroll();
+    void AtualizaBotaoCancela();
     void AbreDetalhe(bool inserir);
     double EmpresaSelecionada() const;
     platform::Connection& banco() const;

@@ -11,7 +11,8 @@
 // the Linferro form sent to the print queue of its billing type, printed from the preview; two notes
 // in one job on the Morvelo form after its printer dialog, recorded with consecutive numbers; a
 // note on the Tramesk form sent straight to its billing type's queue, recorded with the series;
-// "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation.
+// "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation,
+// and refuses a category whose ICMS groups leave an item out, then saves one that covers it.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "host/LeiauteDaEmpresa.h"
@@ -266,6 +267,68 @@ TEST(FaturamentoHost, EditarPedidoWithFreightModalityFobWritesNoFreightCharge)
     EXPECT_EQ(pedido.value(0, 0).toInt(), 1) << run.out.toStdString();
     EXPECT_EQ(pedido.value(0, 1).toInt(), 0);
     EXPECT_EQ(pedido.value(0, 2).toDouble(), 0);
+}
+
+// The order's checks through the host: on the order of romaneio 861 (products 8601 in ICMS group
+// 86 and 8603 in 87, its customer in MS, region 50) category 863 covers group 86 only, so the save
+// is refused with the groups' warning the roteiro answers; category 864 covers both and is saved.
+TEST(FaturamentoHost, EditarPedidoRefusesACategoryWithoutTheItemsIcmsGroupThenSavesAValidOne)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    const platform::Result antes = banco->exec(QStringLiteral(
+        "SELECT (SELECT codigo_regiao_uf FROM tulva_mat.estado WHERE uf = 'MS'),"
+        "       (SELECT sequencial_grupo_icms FROM tulva_ven.produto WHERE sequencial_produto = 8601),"
+        "       (SELECT sequencial_grupo_icms FROM tulva_ven.produto WHERE sequencial_produto = 8603)"));
+    // What this road adds goes again, and what it changes goes back, whatever it did.
+    const auto comoEstava = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 861 WHERE sequencial_pedido = 8614"));
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_grupo_icms WHERE sequencial_categoria_pedido IN (863, 864)"));
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido IN (863, 864)"));
+        banco->execute(QStringLiteral("DELETE FROM tulva_ven.categoria_pedido WHERE sequencial_categoria_pedido IN (863, 864)"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.produto SET sequencial_grupo_icms = :a WHERE sequencial_produto = 8601"),
+                       {{QStringLiteral("a"), antes.value(0, 1)}});
+        banco->execute(QStringLiteral("UPDATE tulva_ven.produto SET sequencial_grupo_icms = :b WHERE sequencial_produto = 8603"),
+                       {{QStringLiteral("b"), antes.value(0, 2)}});
+        banco->execute(QStringLiteral("UPDATE tulva_mat.estado SET codigo_regiao_uf = :r WHERE uf = 'MS'"), {{QStringLiteral("r"), antes.value(0, 0)}});
+    };
+    comoEstava();
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'MATO GROSSO DO SUL', 50)"
+                                  " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 50"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.produto SET sequencial_grupo_icms = 86 WHERE sequencial_produto = 8601"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.produto SET sequencial_grupo_icms = 87 WHERE sequencial_produto = 8603"));
+    // Categories 863 and 864: category 861's copies, the agent's.
+    banco->execute(QStringLiteral(
+        "INSERT INTO tulva_ven.categoria_pedido SELECT (jsonb_populate_record(NULL::tulva_ven.categoria_pedido,"
+        "   to_jsonb(c) || jsonb_build_object('sequencial_categoria_pedido', n.k, 'descricao', 'CATEGORIA ' || n.k))).*"
+        "  FROM tulva_ven.categoria_pedido c CROSS JOIN (VALUES (863), (864)) n(k) WHERE c.sequencial_categoria_pedido = 861"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante)"
+                                  " VALUES (863, 861), (864, 861)"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.item_grupo_icms (sequencial_categoria_pedido, sequencial_grupo_icms, codigo_regiao_uf)"
+                                  " VALUES (863, 86, 50), (864, 86, 50), (864, 87, 50)"));
+
+    const test::HostRun run = test::RodaNoHost(
+        QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+        QStringLiteral("wait F_Faturamento\n"
+                       "pick DBGrid1 Romaneio=861\n"
+                       "click btnEditarPedido\n"
+                       "wait F_DigitacaoPedidoDetalhe\n"
+                       "type DBEdit3 863\n"
+                       "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                       "answer Ok Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 863 e destino 50"
+                       "\\rGrupo ICMS: 87\\rProdutos: \\r8603 LINGUICA PCT\n"
+                       "wait F_DigitacaoPedidoDetalhe\n"
+                       "type DBEdit3 864\n"
+                       "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                       "gone F_DigitacaoPedidoDetalhe\n"
+                       "click F_Faturamento/B_Sair\n"));
+    const QVariant categoria = banco->scalar(QStringLiteral("SELECT sequencial_categoria_pedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    comoEstava();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Grupo ICMS: 87"))) << run.out.toStdString();
+    EXPECT_EQ(categoria.toInt(), 864) << run.out.toStdString();
 }
 
 // "&Nota Fiscal" for a company of line of business "OUTR" with imprime_nota_saida =

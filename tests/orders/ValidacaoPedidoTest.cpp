@@ -65,6 +65,7 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
         QMessageBox::Icon icone;
         const char* foco;
         int pedido = 8601;
+        bool outraSessao = false; // the case changes the stored order itself, as another session would
     };
     const Caso casos[] = {
         {"1 inactive category", "UPDATE tulva_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 862",
@@ -73,6 +74,17 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
         {"3 ICMS groups of a changed category", grupos, [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); },
          "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 862 e destino 50\\r"
          "Grupo ICMS: 87\\rProdutos: \\r8602 CARNE MOIDA",
+         QMessageBox::Warning, ""},
+        // Step 4 reads the entity whose code is the customer's: entity 8661 given the code 8611.
+        {"4 entity without a postal code", "UPDATE tulva_ven.entidade SET codigo_entidade = 8611, cep = NULL WHERE id_entidade = 8661", {},
+         "Verifique o cadastro de entidade!\\rCEP da entidade do cliente não informado!", QMessageBox::Warning, ""},
+        {"4 entity's postal code without a city", "UPDATE tulva_ven.entidade SET codigo_entidade = 8611, cep = '79999-999' WHERE id_entidade = 8661",
+         {}, "Verifique o cadastro de CEP!\\rCidade não informada para o CEP da entidade do cliente!\\rCEP: 79999-999",
+         QMessageBox::Warning, ""},
+        {"4 entity's city without its IBGE code",
+         "UPDATE tulva_ven.entidade SET codigo_entidade = 8611, cep = '79002-010' WHERE id_entidade = 8661;"
+         "UPDATE tulva_fin.cidade SET codigo_municipio_ibge = NULL WHERE codigo_cidade = 8602",
+         {}, "Verifique o cadastro de cidade!\\rCódigo do município no IBGE não informado!\\rCidade: 8602 - Campo Grande",
          QMessageBox::Warning, ""},
         {"5 customer's postal code", "UPDATE tulva_fin.cliente SET cep = NULL WHERE codigo_cliente = 8611", {},
          "Verifique o detalhe do cliente no cadastro de entidade!\\rCEP do cliente não informado!", QMessageBox::Warning, ""},
@@ -165,6 +177,12 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
          "INSERT INTO tulva_ven.item_distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (-1, 8602)",
          [](auto& w) { poe(w, "PEDIDO_PLATAFORMA", 1); },
          "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", QMessageBox::Critical, ""},
+        // Invoiced by another session while the detail edits it, its note without an electronic one.
+        {"32 an order invoiced meanwhile, its note transmitted", "", [this](auto& w) {
+             executa("UPDATE tulva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 8601");
+             poe(w, "SITUACAO", "E");
+         },
+         "Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!", QMessageBox::Critical, "", 8601, true},
         {"33 indirect export to an unknown port",
          "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 861",
          [](auto& w) {
@@ -208,8 +226,9 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
             if (*c.foco) EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string(), c.foco);
             if (QString(c.foco) == u"AdrockDBDateTimeEdit1") EXPECT_TRUE(w.CheckBox1->isChecked());
         });
-        EXPECT_EQ(valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString(), antes)
-            << "nothing written";
+        if (!c.outraSessao)
+            EXPECT_EQ(valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString(), antes)
+                << "nothing written";
         lista().vFiltro_digitacao_pedido = filtro;
         executa("ROLLBACK TO SAVEPOINT caso");
     }
@@ -342,6 +361,98 @@ TEST_F(Pedidos, TheSefazSituationIsConsultedAndItsRowsStayWhenALaterStepRefuses)
     });
     EXPECT_TRUE(servidor.chamadas().isEmpty());
     limpa();
+}
+
+} // namespace
+
+namespace {
+
+// Three steps a save through the detail never reaches with their refusal, run on their own over
+// the list's row: 18 (a condition without instalments), as step 17 only accepts a condition that
+// has them; 24 (an order in shipping moved to a category of another entry consistency), as the
+// detail edits only open orders and those are never in shipping; and 35 (in team mode a
+// re-invoicing order, origin "BO" marking it "R", names its team), as step 9 refuses an order
+// without a team in that mode first.
+TEST_F(Pedidos, TheInstalmentsAndReinvoicingOriginStepsRefuseOnTheirOwn)
+{
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8601));
+    platform::Query& q = linhas();
+    q.edit();
+    orders::ParametrosValidacao parametros;
+    parametros.empresa = 1;
+    parametros.filtroDigitacao = "E";
+    const orders::ContextoValidacao contexto;
+    orders::Validacao v{banco(), q, parametros, contexto};
+    lista().origem = "BO";
+    v.marcaOrigemRefaturamento = [this](platform::Dataset& d) { lista().MarcaOrigemRefaturamento(d); };
+    const orders::EtapaValidacao& parcelas = orders::PassosValidacao()[17];
+    ASSERT_STREQ(parcelas.nome, "ParcelasCondicao");
+    EXPECT_FALSE(parcelas.passo(v)) << "condition 861 has its instalment";
+    executa("DELETE FROM tulva_ven.parcela_condicao WHERE codigo_condicao_pagamento = 86");
+    const auto semParcelas = parcelas.passo(v);
+    ASSERT_TRUE(semParcelas);
+    EXPECT_EQ(semParcelas->texto.toStdString(), "Esta Condição de Pagamento não possui parcelas cadastradas !");
+    EXPECT_EQ(semParcelas->tipo, QMessageBox::Critical);
+
+    q.cancel();
+
+    // 24 on order 8604, "Em Expedição" in the list.
+    executa("UPDATE tulva_ven.categoria_pedido SET gera_consistencia_entrada = 1 WHERE sequencial_categoria_pedido = 862");
+    ASSERT_TRUE(naLinha(8604));
+    ASSERT_EQ(q.field("SITUACAO_PED").asString(), "Em Expedição");
+    const orders::EtapaValidacao& expedicao = orders::PassosValidacao()[23];
+    ASSERT_STREQ(expedicao.nome, "CategoriaEmExpedicao");
+    q.edit();
+    EXPECT_FALSE(expedicao.passo(v)) << "the category unchanged";
+    q.field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(862);
+    const auto divergente = expedicao.passo(v);
+    ASSERT_TRUE(divergente);
+    EXPECT_EQ(divergente->texto.toStdString(),
+              "Não é permitido alterar a Categoria Pedido 861 para categoria 862, pois divergem no parâmetro Gera Consistência Entrada.\\r"
+              "Informe uma categoria com o parâmetro Gera Consistência Entrada, parametrizado conforme a categoria anterior, ou caso \\r"
+              "seja necessário gere um novo pedido com a categoria desejada, e transfira as caixas expedidas pelo programa de "
+              "\"Exportação Produtos Expedidos\".");
+    EXPECT_EQ(divergente->tipo, QMessageBox::Information);
+    executa("UPDATE tulva_ven.categoria_pedido SET gera_consistencia_entrada = 0 WHERE sequencial_categoria_pedido = 862");
+    EXPECT_FALSE(expedicao.passo(v)) << "the same consistency";
+    q.cancel();
+
+    ASSERT_TRUE(naLinha(8601));
+    q.edit();
+    const orders::EtapaValidacao& etapa = orders::PassosValidacao()[34];
+    ASSERT_STREQ(etapa.nome, "Origem");
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+        const char* origem;
+        QVariant equipe;
+        const char* recusa; // nullptr: passes
+    };
+    const Caso casos[] = {
+        {"team mode, re-invoicing, no team", "E", "BO", QVariant(), "Atenção! Informe a Equipe de Venda!"},
+        {"team mode, re-invoicing, a team", "E", "BO", 86, nullptr},
+        {"team mode, an entry order", "E", "CA", QVariant(), nullptr},
+        {"region mode, re-invoicing, no team", "R", "BO", QVariant(), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametros.filtroDigitacao = c.filtro;
+        lista().origem = c.origem;
+        q.field("ORIGEM").setValue(QVariant());
+        q.field("CODIGO_EQUIPE_VENDA").setValue(c.equipe);
+        const auto r = etapa.passo(v);
+        if (c.recusa) {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->texto.toStdString(), c.recusa);
+            EXPECT_EQ(r->tipo, QMessageBox::Warning);
+        } else {
+            EXPECT_FALSE(r);
+        }
+        EXPECT_EQ(q.field("ORIGEM").asString(), QString(c.origem) == "BO" ? "R" : "");
+    }
+    q.cancel();
+    lista().origem = "CA";
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 # close, reserved note numbers (two sessions), the delivery limit and the audit row; the checks
 # before a save, step by step, with the SEFAZ situation against the emission server's stand-in;
 # the credit figures, the save's credit refusals and two sessions spending one credit; "&Mover";
+# "&Cancela" with its reason dialog and card step; the stock dialog and its report;
 # the credit box's columns, logo and request button, and the credit-limit requests.
 tulva_test(pedidos_test
-           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp MoverPedidoTest.cpp SolicitacaoCreditoTest.cpp
+           SOURCES PedidosSupport.h DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp MoverPedidoTest.cpp SolicitacaoCreditoTest.cpp CancelaPedidoTest.cpp ConsultaSaldoTest.cpp
            LIBS tulva_orders tulva_host)
