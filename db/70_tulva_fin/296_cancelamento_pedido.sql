@@ -1,5 +1,6 @@
--- The order list's cancel: the reasons, the order's card-payment link, the routing service's
--- returns and integration rows an order may have, and the stand-in of TULVA_VEN.PKG_PEDIDO.CANCELAR.
+-- The order list's cancel: the reasons, the order's card-payment link and the stand-in of
+-- TULVA_VEN.PKG_PEDIDO.CANCELAR. The routing service's returns and an order's integration rows the
+-- cancel removes are the monitoring console's (430_retorno_roteirizador.sql, 420_monitoramento_cadastros.sql).
 
 CREATE TABLE IF NOT EXISTS tulva_ven.motivo_cancelamento (
   sequencial_motivo_cancelamento numeric PRIMARY KEY,
@@ -12,25 +13,6 @@ ALTER TABLE tulva_ven.pedido
   ADD COLUMN IF NOT EXISTS id_link                        varchar(100),
   ADD COLUMN IF NOT EXISTS order_number_link              varchar(100),
   ADD COLUMN IF NOT EXISTS sequencial_motivo_cancelamento numeric;
-
--- What the routing service returned for an order (a route and the order's place in it).
-CREATE TABLE IF NOT EXISTS tulva_ven.retorno_roteirizador_pedido (
-  id_retorno_roteirizador_pedido numeric PRIMARY KEY,
-  id_retorno_roteirizador        numeric NOT NULL,
-  sequencial_pedido              numeric NOT NULL,
-  codigo_empresa                 numeric NOT NULL
-);
-CREATE INDEX IF NOT EXISTS retorno_roteirizador_pedido_pedido
-  ON tulva_ven.retorno_roteirizador_pedido (sequencial_pedido, codigo_empresa);
-
--- An order's rows at the outside order platforms.
-CREATE TABLE IF NOT EXISTS tulva_ven.pedido_integracao (
-  id_pedido_integracao numeric PRIMARY KEY,
-  sequencial_pedido    numeric NOT NULL,
-  id_integracao        numeric,
-  data_integracao      timestamp(0)
-);
-CREATE INDEX IF NOT EXISTS pedido_integracao_pedido ON tulva_ven.pedido_integracao (sequencial_pedido);
 
 -- TULVA_VEN.PKG_PEDIDO.CANCELAR, stand-in: the order cancelled (SITUACAO 'C') at the given date
 -- for the given reason, by the session's user. An unknown order or reason is refused, so a

@@ -19,6 +19,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.retorno_roteirizador_pedido (
   sequencial_pedido              numeric NOT NULL
 );
 CREATE INDEX IF NOT EXISTS retorno_roteirizador_pedido_retorno ON tulva_ven.retorno_roteirizador_pedido (id_retorno_roteirizador);
+CREATE INDEX IF NOT EXISTS retorno_roteirizador_pedido_pedido
+  ON tulva_ven.retorno_roteirizador_pedido (sequencial_pedido, codigo_empresa);
 CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_retorno_roteirizador_pedido;
 
 ALTER TABLE tulva_ven.romaneio

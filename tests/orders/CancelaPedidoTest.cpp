@@ -157,6 +157,7 @@ TEST_F(CancelaPedido, AnInvoicedOrderWithItsNotesCancelledIsAskedAgainThenCancel
 
 TEST_F(CancelaPedido, AnOrderOnARouteAsksAndKeepsItsRoutingRows)
 {
+    executa("INSERT INTO tulva_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa, situacao) VALUES (771, 1, 'I'), (772, 2, 'I')");
     executa("INSERT INTO tulva_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedido, id_retorno_roteirizador, sequencial_pedido, codigo_empresa) "
             "VALUES (9001, 771, 8603, 1), (9002, 772, 8603, 2)");
     pesquisaJaneiro();
@@ -238,6 +239,7 @@ TEST_F(CancelaPedido, TheCardStepDecidesWhetherTheOrderIsCancelled)
 
 TEST_F(CancelaPedido, TheRemovalsDeleteWhatTheyNameAndAnOrderWithItsRows)
 {
+    executa("INSERT INTO tulva_ven.retorno_roteirizador (id_retorno_roteirizador, codigo_empresa, situacao) VALUES (771, 1, 'I')");
     executa("INSERT INTO tulva_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedido, id_retorno_roteirizador, sequencial_pedido, codigo_empresa) "
             "VALUES (9001, 771, 8603, 1), (9003, 771, 8601, 1)");
     executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido) VALUES (1, 8603), (2, 8603), (3, 8601)");
