@@ -7,6 +7,7 @@
 #include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/CalculoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
@@ -380,7 +381,11 @@ UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percent
     pnlEmbarque->setVisible(false);
     transporte.stretch();
 
-    TS_Itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column).widget();
+    platform::Area itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column);
+    TS_Itens = itens.widget();
+    platform::Area botoesItens = itens.panel(u"pnlBotoesItens"_s, Arrange::Row);
+    B_ExcluiItem = botoesItens.button(u"B_ExcluiItem"_s, u"&Exclui"_s, {}, u"Exclui Item"_s);
+    botoesItens.stretch();
     platform::Area titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column);
     TS_Titulos = titulos.widget();
     platform::Area botoesTitulos = titulos.panel(u"pnlBotoesTitulos"_s, Arrange::Row);
@@ -582,6 +587,54 @@ SELECT d.id_nota_saida_documentos, NULL, 'Terceiro', NULL, 'NFe', NULL, NULL, NU
     grdDocumentos->setReadOnly(true);
     ui.on(B_AdicionaDocumento, [this] { B_AdicionaDocumentoClick(); });
     ui.on(B_ExcluiDocumento, [this] { B_ExcluiDocumentoClick(); });
+    // The note's items, numbered in the note, with their descriptions (the situation columns under
+    // the item window's names: db/55_tulva_nfe/266_itens_nota_avulsa.sql).
+    Q_Item_Servico = ui.query(u"Q_Item_Servico"_s, uR"(
+SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS contador,
+       substr(i.descricao, 1, 200) AS descricao_item, um.descricao AS unidade_medida,
+       i.situacao_icms AS codigo_situacao_tributaria, i.situacao_ipi AS situacao_tributaria_ipi,
+       i.situacao_pis AS situacao_tributaria_pis, i.situacao_cofins AS situacao_tributaria_cofins,
+       i.aliquota_inss AS inss, i.aliquota_irrf AS irrf, i.aliquota_issqn_nfe AS iss, i.valor_issqn_nfe AS valor_iss,
+       st.descricao AS descricao_situacao_tributaria, n.nome AS descricao_natureza_operacao,
+       a.descricao AS descricao_almoxarifado, COALESCE(i.possui_resolucao_icms_sefaz, 0) AS resolucao_icms_sefaz
+  FROM tulva_mat.item_nota_servico i
+  LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
+  LEFT JOIN tulva_fis.situacao_tributaria st ON st.codigo = i.situacao_icms
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao AND n.operacao = 'S'
+  LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
+ WHERE i.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY i.sequencial_item_nota_servico)"_s);
+    Q_Item_Servico->setCachedUpdates(true);
+    Upd_Item_Servico = new platform::UpdateSql(this);
+    Upd_Item_Servico->setObjectName(u"Upd_Item_Servico"_s);
+    Upd_Item_Servico->deleteSql =
+        u"DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO"_s;
+    Q_Item_Servico->setUpdateObject(Upd_Item_Servico);
+    Q_Item_Servico->afterOpen = [this](platform::Dataset&) { FormataItens(); };
+    DS_Item_Servico = ui.source(u"DS_Item_Servico"_s, Q_Item_Servico);
+    grdItens = itens.grid(u"grdItens"_s, DS_Item_Servico,
+                          {{u"CONTADOR"_s, u"Item"_s, 40},
+                           {u"DESCRICAO_ITEM"_s, u"Descrição"_s, 260},
+                           {u"QUANTIDADE"_s, u"Quantidade"_s, 80},
+                           {u"PESO"_s, u"Peso"_s, 80},
+                           {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 110},
+                           {u"VALOR_UNITARIO_PAUTA"_s, u"Valor Unit. Pauta"_s, 100},
+                           {u"DESPESAS_ACESSORIAS"_s, u"Despesas Acessórias"_s, 100},
+                           {u"DESCONTO_VALOR"_s, u"Descontos"_s, 80},
+                           {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                           {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 60},
+                           {u"INSS"_s, u"INSS"_s, 50},
+                           {u"IRRF"_s, u"IRRF"_s, 50},
+                           {u"ISS"_s, u"ISS"_s, 50},
+                           {u"IPI"_s, u"IPI"_s, 50},
+                           {u"ICMS"_s, u"ICMS"_s, 50},
+                           {u"REDUCAO_BASE_ICMS"_s, u"Redução"_s, 60}},
+                          grow());
+    grdItens->setReadOnly(true);
+    ui.on(B_ExcluiItem, [this] { B_ExcluiItemClick(); });
+    PopupItens = frame::MenuDaLista(grdItens, u"PopupItens"_s,
+                                    {{u"ExcluiItem1"_s, u"&Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiItem}});
+    edtDespesas->onExit = [this](QWidget&) { edtDespesasExit(); };
     Q_Container = ui.query(u"Q_Container"_s, uR"(
 SELECT o.*, t.descricao AS descricao_tipo_container
   FROM tulva_mat.nota_saida_ordem_servico o
@@ -754,6 +807,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     b_conferir_nota->setToolTip(l.dica);
     Fechar1->setText(l.menu);
     frame::HabilitaControles(pnlTopo, status);
+    TravaCategoriaComItens();
     frame::HabilitaControles(PageControl1, status);
     PageControl1->setEnabled(true); // its pages stay reachable
     for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, true);
@@ -769,6 +823,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_AdicionaTributacao->setEnabled(livre);
     B_ModificaTributacao->setEnabled(linha && livre);
     B_ExcluiTributacao->setEnabled(linha && livre);
+    B_ExcluiItem->setEnabled(livre && Q_Item_Servico && Q_Item_Servico->active() && !Q_Item_Servico->isEmpty());
     const bool containers = Q_Container && Q_Container->active() && !Q_Container->isEmpty();
     B_AdicionaContainer->setEnabled(livre);
     B_ModificaContainer->setEnabled(containers && livre);
@@ -878,6 +933,7 @@ SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON
     valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
     frame::HabilitaCampo(edtDescontoValor, false);
     AbreDescontos();
+    AbreItens();
 }
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
@@ -1748,6 +1804,158 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
         t.commit();
     }
     AbreDocumentos();
+}
+
+namespace {
+
+// An item row of the list as the totals read it.
+ItemNotaAvulsa ItemDaLinha(const platform::Dataset& d, int linha)
+{
+    const auto numero = [&](const char* coluna) { return d.valueAt(linha, d.field(QString::fromLatin1(coluna))).toDouble(); };
+    ItemNotaAvulsa i;
+    i.codigoUnidadeMedida = d.valueAt(linha, d.field(u"CODIGO_UNIDADE_MEDIDA"_s)).toString();
+    i.quantidade = numero("QUANTIDADE");
+    i.peso = numero("PESO");
+    i.valorUnitario = numero("VALOR_UNITARIO");
+    i.valorTotal = numero("VALOR_TOTAL");
+    i.descontoValor = numero("DESCONTO_VALOR");
+    i.descontoPercentual = numero("DESCONTO_PERCENTUAL");
+    i.inss = numero("INSS");
+    i.irrf = numero("IRRF");
+    i.iss = numero("ISS");
+    i.ipi = numero("IPI");
+    i.ipiValor = numero("IPI_VALOR");
+    i.valorIcmsSt = numero("VALOR_ICMS_ST");
+    return i;
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::AbreItens()
+{
+    Q_Item_Servico->close();
+    Q_Item_Servico->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Item_Servico->open();
+}
+
+void TF_Nota_Avulsa_Detalhe::FormataItens()
+{
+    platform::Query& q = *Q_Item_Servico;
+    const struct {
+        const char* mascara;
+        std::initializer_list<const char*> colunas;
+    } formatos[] = {
+        {"##,###,##0.00", {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"}},
+        {"##,###,##0.00000000", {"VALOR_UNITARIO"}},
+        {"##,###,##0.0000", {"PESO"}},
+        {"##0.00", {"INSS", "IRRF", "IPI", "ICMS"}},
+        {"##0.0000", {"REDUCAO_BASE_ICMS"}},
+        {",0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST"}},
+        {",0.00", {"ISS", "DESCONTO_VALOR", "IPI_VALOR", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+                   "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
+                   "VALOR_COFINS_NFE", "BASE_CALCULO_ISS", "VALOR_ISS", "BASE_CALCULO_ICMS_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO",
+                   "VALOR_ICMS_INTER_UF_REM", "VALOR_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", "VALOR_ICMS_ST_RETIDO",
+                   "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_DESONERACAO", "ICMS_DIFERIDO"}},
+    };
+    for (const auto& f : formatos)
+        for (const char* c : f.colunas)
+            if (platform::Field* campo = q.findField(QString::fromLatin1(c))) campo->displayFormat = QString::fromLatin1(f.mascara);
+    TravaCategoriaComItens();
+    B_ExcluiItem->setEnabled(ativa_ && !SomenteLeitura() && !q.isEmpty());
+}
+
+void TF_Nota_Avulsa_Detalhe::TravaCategoriaComItens()
+{
+    // The category changes only while the note has no items.
+    if (!Q_Item_Servico || !Q_Item_Servico->active() || Q_Item_Servico->isEmpty()) return;
+    frame::HabilitaCampo(edtCategoria, false);
+    b_categoria->setEnabled(false);
+}
+
+void TF_Nota_Avulsa_Detalhe::RateiaDesconto()
+{
+    banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_desconto(:nota)"_s,
+                    {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+}
+
+void TF_Nota_Avulsa_Detalhe::Calcula_Valores()
+{
+    platform::Query& nota = *lista_->Q_Nota_Saida;
+    const QVariant chave = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    EntradaTotaisNota e;
+    e.descontosNota = banco().scalar(u"SELECT COALESCE(sum(valor), 0) FROM tulva_mat.nota_saida_desconto WHERE sequencial_nota_saida = :nota"_s,
+                                     {{u"nota"_s, chave}})
+                          .toDouble();
+    // The category's way of entering items, as the item window takes it.
+    auto c = banco().exec(uR"(
+SELECT CASE WHEN COALESCE(c.lancar_item_valor_total, 0) <> 0 THEN 1 ELSE 0 END, COALESCE(c.nota_complemento, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    e.v_lancar_item_valor_total = c.rowCount() > 0 ? c.value(0, 0).toInt() : 0;
+    e.v_nota_complementar = c.rowCount() > 0 ? c.value(0, 1).toInt() : 0;
+    e.incideIss = int(lista_->Incide_ISS);
+    e.totalProdutos = nota.field(u"TOTAL_PRODUTOS"_s).asFloat();
+    e.valorIpi = nota.field(u"VALOR_IPI"_s).asFloat();
+    e.despesasAcessorias = nota.field(u"DESPESAS_ACESSORIAS"_s).asFloat();
+    if (!Q_Item_Servico->active()) AbreItens();
+    std::vector<ItemNotaAvulsa> itens;
+    itens.reserve(size_t(Q_Item_Servico->recordCount()));
+    for (int r = 0; r < Q_Item_Servico->recordCount(); ++r) itens.push_back(ItemDaLinha(*Q_Item_Servico, r));
+    const TotaisNota t = manual_notes::Calcula_Valores(itens, e);
+    const bool editavel = nota.state() == platform::DatasetState::Edit || nota.state() == platform::DatasetState::Insert;
+    if (!editavel) nota.edit();
+    nota.field(u"TOTAL_PRODUTOS"_s).setValue(t.totalProdutos);
+    nota.field(u"VALOR_IPI"_s).setValue(t.valorIpi);
+    nota.field(u"VALOR_TOTAL"_s).setValue(t.valorTotal);
+    if (t.descontoValor) nota.field(u"DESCONTO_VALOR"_s).setValue(*t.descontoValor);
+    nota.field(u"PESO_BRUTO"_s).setValue(t.pesoBruto);
+    nota.field(u"PESO_LIQUIDO"_s).setValue(t.pesoLiquido);
+    nota.field(u"QUANTIDADE_VOLUMES"_s).setValue(t.quantidadeVolumes);
+    nota.field(u"VALOR_ICMS_ST"_s).setValue(t.valorIcmsSt);
+}
+
+void TF_Nota_Avulsa_Detalhe::ComitaItem()
+{
+    RateiaDesconto();
+    AbreItens();
+    Calcula_Valores();
+    GerarTributacaoNota(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiItemClick()
+{
+    if (!B_ExcluiItem->isEnabled() || !Q_Item_Servico->active() || Q_Item_Servico->isEmpty()) return;
+    GravaEEdita();
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    // The item, its export references, the discounts shared again and the note's totals are one
+    // unit; the note's row keeps the new totals for its next save.
+    platform::Transaction t(banco());
+    try {
+        banco().execute(u"DELETE FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = :item"_s,
+                        {{u"item"_s, Q_Item_Servico->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value()}});
+        Q_Item_Servico->remove();
+        Q_Item_Servico->applyUpdates();
+        RateiaDesconto();
+        AbreItens();
+        Calcula_Valores();
+        t.commit();
+    } catch (...) {
+        t.rollback();
+        Q_Item_Servico->cancelUpdates();
+        AbreItens();
+        throw;
+    }
+    GerarTributacaoNota(false);
+}
+
+void TF_Nota_Avulsa_Detalhe::edtDespesasExit()
+{
+    if (!editando()) return;
+    RateiaDesconto();
+    GerarTributacaoNota(true);
+    Calcula_Valores();
 }
 
 void TF_Nota_Avulsa_Detalhe::AbreContainer()

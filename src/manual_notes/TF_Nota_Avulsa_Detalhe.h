@@ -108,6 +108,32 @@ public:
     platform::DBGrid* grdDocumentos = nullptr;
     QPushButton* B_AdicionaDocumento = nullptr;
     QPushButton* B_ExcluiDocumento = nullptr;
+    // The note's items (TULVA_MAT.ITEM_NOTA_SERVICO), numbered in the note (CONTADOR), on the page
+    // "Itens"; cached updates through Upd_Item_Servico.
+    platform::Query* Q_Item_Servico = nullptr;
+    platform::UpdateSql* Upd_Item_Servico = nullptr;
+    platform::DataSource* DS_Item_Servico = nullptr;
+    platform::DBGrid* grdItens = nullptr;
+    QPushButton* B_ExcluiItem = nullptr; // "&Exclui", hint "Exclui Item"
+    // The items' pop-up: "&Exclui" (Ctrl+Del) pressing its button when enabled.
+    QMenu* PopupItens = nullptr;
+    // The note's items read again: their display formats, the category locked while there are
+    // items, the buttons by the note's situation (AtivaDesativaTela).
+    void AbreItens();
+    // "&Exclui" of the items: the note saved and kept in edit; after "Deseja excluir registro?",
+    // the item, its export references, the discounts shared again and the note's totals in one
+    // unit; the tax lines generated again after it.
+    void B_ExcluiItemClick();
+    // The header's commit of a stored item: the discounts shared over the items again, the items
+    // read again, the note's totals, the tax lines generated again (reprocessing).
+    void ComitaItem();
+    // TULVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO for the note.
+    void RateiaDesconto();
+    // The note's totals from its items (CalculoItemNotaAvulsa's Calcula_Valores) written to the
+    // note's row, which keeps them for its next save.
+    void Calcula_Valores();
+    // The note's accessory expenses left: the discounts shared again, the tax lines and totals.
+    void edtDespesasExit();
     platform::Query* Q_Container = nullptr;
     platform::UpdateSql* UPD_Container = nullptr;
     platform::DataSource* DS_Container = nullptr;
@@ -320,6 +346,8 @@ protected:
 private:
     platform::Connection& banco() const;
     void criaControles();
+    void FormataItens();
+    void TravaCategoriaComItens();
     void LeFlagsCategoria();
     int ContaDivergencias();
     bool editando() const;
