@@ -56,7 +56,7 @@ ALTER TABLE tulva_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms       numeric,
   ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado    varchar(20),
   ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz   numeric DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS operacao_st_dief              numeric,
+  ADD COLUMN IF NOT EXISTS operacao_st_dief              varchar(2),
   ADD COLUMN IF NOT EXISTS aliquota_credito_presumido    numeric(7,4),
   ADD COLUMN IF NOT EXISTS aliquota_credito_presumido_mt numeric(7,4),
   ADD COLUMN IF NOT EXISTS aliquota_retencao             numeric(7,4),
@@ -114,3 +114,82 @@ CREATE TABLE IF NOT EXISTS tulva_fis.situacao_tributaria_pis_cofins (
   tributado_aliquota_zero    numeric DEFAULT 0,
   PRIMARY KEY (codigo_situacao_pis_cofins, operacao)
 );
+
+-- A nature's DIEF substitution operation, with and without the tax; fuel natures (CFOP_COMBUSTIVEL 1).
+ALTER TABLE tulva_mat.natureza_operacao
+  ADD COLUMN IF NOT EXISTS operacao_st_dief     varchar(2),
+  ADD COLUMN IF NOT EXISTS operacao_st_dief_sem varchar(2),
+  ADD COLUMN IF NOT EXISTS cfop_combustivel     numeric DEFAULT 0;
+
+-- The ICMS groups a product's item takes its taxes from: the group, its items by destination
+-- region (CODIGO_REGIAO_UF) and category with the rules by customer kind (Simples Nacional with
+-- its exception, final consumer), DIFAL, ST, deferral and the PIS/COFINS base deductions, and the
+-- items' fiscal benefits ('CP' presumed credit for a company, 'ID' ICMS relief).
+CREATE TABLE IF NOT EXISTS tulva_ven.grupo_icms (
+  sequencial_grupo_icms numeric PRIMARY KEY,
+  codigo_grupo_icms     numeric,
+  descricao             varchar(60)
+);
+CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_item_grupo_icms;
+ALTER TABLE tulva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS sequencial_item_grupo_icms     numeric DEFAULT nextval('tulva_ven.sq_item_grupo_icms'),
+  ADD COLUMN IF NOT EXISTS aliquota                       numeric(7,2),
+  ADD COLUMN IF NOT EXISTS reducao                        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS possui_excec_simples_nacional  numeric DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cst_simples_nacional           varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_simples_nacional      numeric(7,2),
+  ADD COLUMN IF NOT EXISTS reducao_simples_nacional       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS cst_consumidor_final           varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_consumidor_final      numeric(7,2),
+  ADD COLUMN IF NOT EXISTS reducao_consumidor_final       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_diferido                  numeric(7,2),
+  ADD COLUMN IF NOT EXISTS icms_diferido_simples_nacional numeric(7,2),
+  ADD COLUMN IF NOT EXISTS icms_diferido_consumidor_final numeric(7,2),
+  ADD COLUMN IF NOT EXISTS iva_inciso                     varchar(10),
+  ADD COLUMN IF NOT EXISTS aliquota_interna_dest_difal    numeric(7,2),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal    numeric(7,2),
+  ADD COLUMN IF NOT EXISTS tipo_fundo_pobreza_difal       varchar(1),
+  ADD COLUMN IF NOT EXISTS aliquota_fundo_pobreza_difal   numeric(7,2),
+  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric,
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis            numeric,
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins         numeric,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis            numeric,
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins         numeric,
+  ADD COLUMN IF NOT EXISTS forma_difal_consumidor_final   varchar(1),
+  ADD COLUMN IF NOT EXISTS reducao_substituicao           numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_interno                   numeric(7,2);
+CREATE TABLE IF NOT EXISTS tulva_ven.grupo_icms_beneficio_fiscal (
+  id_grupo_icms_beneficio_fiscal numeric PRIMARY KEY,
+  sequencial_item_grupo_icms     numeric NOT NULL,
+  beneficio_fiscal               varchar(2) NOT NULL,
+  codigo_empresa                 numeric,
+  uf                             varchar(2),
+  decreto                        varchar(60),
+  aliquota_credito_presumido     numeric(7,4),
+  aliquota_retencao              numeric(7,4),
+  codigo_ajuste                  varchar(20),
+  codigo_ajuste_apuracao         varchar(20),
+  id_historico_icms              numeric,
+  observacao                     varchar(500),
+  gerar_titulo_pagar_retencao    numeric,
+  empresa_local_retencao         numeric,
+  especie_retencao               varchar(5),
+  fornecedor_retencao            numeric,
+  conta_contabil_retencao        varchar(30),
+  objeto_custo_retencao          numeric,
+  aliquota_custo_icms            numeric(7,4),
+  possui_resolucao_sefaz_33      numeric,
+  aliquota_beneficio_fiscal      numeric(7,2),
+  reducao_beneficio_fiscal       numeric(7,4)
+);
+-- The poverty fund's rate by state and fiscal classification.
+CREATE TABLE IF NOT EXISTS tulva_ven.aliquota_fundo_pobreza (
+  uf                              varchar(2) NOT NULL,
+  sequencial_classificacao_fiscal numeric NOT NULL,
+  percentual_fundo_pobreza        numeric(7,2),
+  PRIMARY KEY (uf, sequencial_classificacao_fiscal)
+);
+ALTER TABLE tulva_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_situacao_ipi varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi        numeric(7,2);
+ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS quantidade_caixa numeric;

@@ -1,0 +1,170 @@
+// The ICMS group item of a manual-note item per customer kind, the group's nature and the guide
+// price, on real rows inside a transaction rolled back after each test.
+#include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
+
+#include "frame/FrameTestSupport.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+namespace tulva::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace manual_notes;
+
+class GrupoIcmsItem : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(u"BEGIN"_s);
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais"});
+        // Product 5002 (a box of ten) shares material 900 with 5001, the box of one, whose group 108
+        // has an item for region 4 (MS) under category 1081: CST 000 at 12 %, the Simples exception
+        // (101 at 7 %, 10 % reduction, deferral 5) and no consumer columns; and one for region 3
+        // (SP) without the exception and with the consumer's (020 at 18 %, 33.33 %, deferral 40).
+        for (const char* sql : {
+                 "INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 4), ('SP', 'São Paulo', 3) "
+                 "ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = excluded.codigo_regiao_uf",
+                 "INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm, codigo_situacao_ipi, aliquota_ipi) "
+                 "VALUES (1081, '02013000', '53', 0)",
+                 "INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (1081, 108, 'CARNES')",
+                 "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, quantidade_caixa, "
+                 "sequencial_grupo_icms, sequencial_classificacao_fiscal, codigo_unidade_medida) VALUES "
+                 "(1081, 5001, 'Costela bovina', 900, 1, 1081, 1081, 'KG'), (1082, 5002, 'Costela bovina cx 10', 900, 10, NULL, 1081, 'CX')",
+                 "INSERT INTO tulva_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, "
+                 "codigo_regiao_uf, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, reducao, possui_excec_simples_nacional, "
+                 "cst_simples_nacional, aliquota_simples_nacional, reducao_simples_nacional, icms_diferido, icms_diferido_simples_nacional, "
+                 "tipo_fundo_pobreza_difal, aliquota_fundo_pobreza_difal, forma_difal_consumidor_final, deduz_icms_base_pis) VALUES "
+                 "(10811, 1081, 1081, 4, 5101, '000', 12, 0, 1, '101', 7, 10, 5, 2, 'G', 2, 'D', 1)",
+                 "INSERT INTO tulva_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, "
+                 "codigo_regiao_uf, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, reducao, possui_excec_simples_nacional, "
+                 "cst_consumidor_final, aliquota_consumidor_final, reducao_consumidor_final, icms_diferido, "
+                 "icms_diferido_consumidor_final, aliquota_interna_dest_difal, tipo_fundo_pobreza_difal) VALUES "
+                 "(10812, 1081, 1081, 3, 6101, '000', 12, 0, 0, '020', 18, 33.33, 0, 40, 18, 'E')",
+                 "INSERT INTO tulva_ven.aliquota_fundo_pobreza (uf, sequencial_classificacao_fiscal, percentual_fundo_pobreza) "
+                 "VALUES ('SP', 1081, 1.5)",
+                 "INSERT INTO tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+                 "beneficio_fiscal, codigo_empresa, possui_resolucao_sefaz_33, aliquota_beneficio_fiscal, reducao_beneficio_fiscal, "
+                 "codigo_ajuste) VALUES (10811, 10811, 'ID', NULL, 1, 12, 41.67, 'MS020001')",
+             })
+            banco().execute(QString::fromUtf8(sql));
+    }
+    void TearDown() override { banco().execute(u"ROLLBACK"_s); }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    ChaveGrupoIcms chave(const char* produto, int regiao, int simples, int consumidor)
+    {
+        return {QString::fromLatin1(produto), 1081, regiao, regiao == 3 ? u"SP"_s : u"MS"_s, 1, simples, consumidor};
+    }
+
+    BibliotecaConectada biblioteca;
+};
+
+TEST_F(GrupoIcmsItem, PorTipoDeCliente)
+{
+    const struct {
+        const char* nome;
+        int regiao, simples, consumidor;
+        const char* cst;
+        double aliquota, reducao;
+        QVariant diferido;
+    } casos[] = {
+        {"contribuinte", 4, 0, 0, "000", 12, 0, 5.0},
+        {"Simples com a excecao", 4, 1, 0, "101", 7, 10, 2.0},
+        {"Simples consumidor com a excecao", 4, 1, 1, "101", 7, 10, 2.0},
+        {"consumidor final com colunas nulas: as gerais", 4, 0, 1, "000", 12, 0, 5.0},
+        {"Simples sem a excecao: as gerais", 3, 1, 0, "000", 12, 0, 0.0},
+        {"consumidor final com as suas colunas", 3, 0, 1, "020", 18, 33.33, 40.0},
+        {"Simples consumidor sem a excecao: as do consumidor", 3, 1, 1, "020", 18, 33.33, 40.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The box of ten takes the group of the material's box of one.
+        const auto i = LeItemGrupoIcms(banco(), chave("5002", c.regiao, c.simples, c.consumidor));
+        ASSERT_TRUE(i);
+        EXPECT_EQ(i->codigoSituacaoTributaria, QString::fromLatin1(c.cst));
+        EXPECT_DOUBLE_EQ(i->aliquota, c.aliquota);
+        EXPECT_DOUBLE_EQ(i->reducao, c.reducao);
+        EXPECT_DOUBLE_EQ(i->icmsDiferido.toDouble(), c.diferido.toDouble());
+        EXPECT_EQ(i->codigoSituacaoIpi, u"53"_s);
+    }
+    // The poverty fund by the group ('G') or by state and classification; the relief benefit.
+    auto ms = LeItemGrupoIcms(banco(), chave("5001", 4, 0, 0));
+    EXPECT_EQ(ms->aliquotaFundoPobrezaDifal.toDouble(), 2);
+    EXPECT_EQ(ms->formaDifalConsumidorFinal, u"D"_s);
+    EXPECT_EQ(ms->deduzIcmsBasePis, 1);
+    EXPECT_EQ(ms->possuiResolucaoSefaz33, 1);
+    EXPECT_DOUBLE_EQ(ms->aliquotaDesoneracaoBeneficio, 12);
+    EXPECT_DOUBLE_EQ(ms->reducaoBeneficioFiscal, 41.67);
+    EXPECT_EQ(ms->codigoAjusteIcmsDesonerado, u"MS020001"_s);
+    EXPECT_FALSE(RecusaCreditoPresumido(*ms)); // no presumed credit
+    auto sp = LeItemGrupoIcms(banco(), chave("5001", 3, 0, 0));
+    EXPECT_EQ(sp->aliquotaFundoPobrezaDifal.toDouble(), 1.5);
+    EXPECT_EQ(sp->formaDifalConsumidorFinal, u"N"_s); // a Null form computes none
+    EXPECT_EQ(sp->aliquotaInternaDestDifal.toDouble(), 18);
+    EXPECT_TRUE(sp->codigoAjusteIcmsDesonerado.isEmpty());
+
+    // No item for the region, or a product unknown: none, and the warning names the group.
+    EXPECT_FALSE(LeItemGrupoIcms(banco(), chave("5001", 9, 0, 0)));
+    EXPECT_FALSE(LeItemGrupoIcms(banco(), chave("5999", 4, 0, 0)));
+    EXPECT_FALSE(LeItemGrupoIcms(banco(), chave("5001'; DROP TABLE x; --", 4, 0, 0)));
+    EXPECT_EQ(AvisoItemGrupoIcmsAusente(108, 9, 1081), u"Verifique o Grupo de ICMS: 108. Não localizado Item para o Destino: 9 e Categoria: 1081"_s);
+}
+
+TEST_F(GrupoIcmsItem, CreditoPresumidoIncompleto)
+{
+    banco().execute(u"INSERT INTO tulva_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+                    u"beneficio_fiscal, codigo_empresa, uf, aliquota_credito_presumido, codigo_ajuste, codigo_ajuste_apuracao, "
+                    u"id_historico_icms, observacao, aliquota_custo_icms) VALUES (10812, 10811, 'CP', 1, 'MS', 3, 'MS10000', NULL, 7, "
+                    u"'Crédito outorgado', 1.2)"_s);
+    auto i = LeItemGrupoIcms(banco(), chave("5001", 4, 0, 0));
+    ASSERT_TRUE(i);
+    EXPECT_DOUBLE_EQ(i->aliquotaCreditoPresumido, 3);
+    EXPECT_DOUBLE_EQ(i->aliquotaCustoIcms, 1.2);
+    const char* prefixo = "ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de MS";
+    const char* fim = "Por favor, corrija a parametrização ou contacte o Suporte!";
+    EXPECT_EQ(RecusaCreditoPresumido(*i), QString::fromUtf8(prefixo) + u", porém não foi informado o Código Ajuste Apuração ICMS da Apuração e EFD "_s
+                                                + QString::fromUtf8(fim));
+    // The parts in their order: the first missing is told.
+    i->codigoAjuste.clear();
+    EXPECT_TRUE(RecusaCreditoPresumido(*i)->contains(u"Código Ajuste Doc. Fiscal"_s));
+    i->codigoAjuste = u"A"_s;
+    i->codigoAjusteApuracao = u"B"_s;
+    i->idHistoricoIcms = QVariant();
+    EXPECT_TRUE(RecusaCreditoPresumido(*i)->contains(u"o Histórico da Apuração"_s));
+    i->idHistoricoIcms = 7;
+    i->observacao = u"  "_s;
+    EXPECT_TRUE(RecusaCreditoPresumido(*i)->contains(u"a Observação da Apuração"_s));
+    i->observacao = u"ok"_s;
+    EXPECT_FALSE(RecusaCreditoPresumido(*i));
+    // Another company's presumed credit is not this note's.
+    ChaveGrupoIcms outra = chave("5001", 4, 0, 0);
+    outra.empresa = 2;
+    EXPECT_TRUE(LeItemGrupoIcms(banco(), outra)->beneficioFiscal.isEmpty());
+}
+
+TEST_F(GrupoIcmsItem, NaturezaDoGrupoEPrecoDePauta)
+{
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET uf = 'SP' WHERE sequencial_nota_saida = 10802"_s);
+    EXPECT_EQ(NaturezaGrupoIcms(banco(), true, u"5001"_s, 10801), 5101);
+    EXPECT_EQ(NaturezaGrupoIcms(banco(), false, QString(), 10802), 6101);
+    EXPECT_EQ(NaturezaGrupoIcms(banco(), true, u"5002"_s, 10801), 0); // the box of ten has no group of its own
+    EXPECT_EQ(NaturezaGrupoIcms(banco(), false, QString(), 10803), 0); // its state has no region
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10803"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET sequencial_categoria_pedido = 1082 WHERE sequencial_nota_saida = 10803"_s);
+    EXPECT_EQ(NaturezaGrupoIcms(banco(), false, QString(), 10803), 0); // nor its category
+
+    banco().execute(u"INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao) VALUES (1081, 1, 'PAUTA'), "
+                    u"(1082, 2, 'VAREJO')"_s);
+    banco().execute(u"INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_tabela) VALUES "
+                    u"(1081, 1081, 21.5), (1081, 1082, 0), (1082, 1082, 30)"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET tabela_pauta = 1081"_s);
+    EXPECT_EQ(PrecoPauta(banco(), u"5001"_s), 21.5);
+    EXPECT_FALSE(PrecoPauta(banco(), u"5002"_s)); // 0 in the guide table, another table's price not taken
+    banco().execute(u"UPDATE tulva.config_tulva SET tabela_pauta = NULL"_s);
+    EXPECT_FALSE(PrecoPauta(banco(), u"5001"_s));
+}
+
+} // namespace
+} // namespace tulva::test
