@@ -193,3 +193,49 @@ ALTER TABLE tulva_fis.classificacao_fiscal
   ADD COLUMN IF NOT EXISTS codigo_situacao_ipi varchar(3),
   ADD COLUMN IF NOT EXISTS aliquota_ipi        numeric(7,2);
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS quantidade_caixa numeric;
+
+-- PIS/COFINS by fiscal classification (the setting METODO_PIS_COFINS 'METODO_B'): for a customer,
+-- by nature for final consumers and natural persons (PC_FISICA) and for the others (PC), and the
+-- classification's own situations of both kinds.
+ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS metodo_pis_cofins varchar(20);
+ALTER TABLE tulva_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_situacao_pis_cofins     varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_pis                   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_cofins                numeric(7,4),
+  ADD COLUMN IF NOT EXISTS id_natureza_receita_pis_cofins numeric,
+  ADD COLUMN IF NOT EXISTS id_observacao_pis_cofins       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_situacao_pc_fisica      varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_pis_fisica            numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_cofins_fisica         numeric(7,4),
+  ADD COLUMN IF NOT EXISTS id_natureza_receita_pc_fisica  numeric,
+  ADD COLUMN IF NOT EXISTS id_observacao_pc_fisica        numeric;
+CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal_cliente (
+  sequencial_classificacao_fiscal numeric NOT NULL,
+  codigo_cliente                  numeric NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric,
+  id_observacao_pis_cofins        numeric,
+  PRIMARY KEY (sequencial_classificacao_fiscal, codigo_cliente)
+);
+CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal_pc (
+  sequencial_classificacao_fiscal numeric NOT NULL,
+  codigo_natureza_operacao        numeric(6,1) NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric,
+  id_observacao_pis_cofins        numeric,
+  PRIMARY KEY (sequencial_classificacao_fiscal, codigo_natureza_operacao)
+);
+CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal_pc_fisica (
+  sequencial_classificacao_fiscal numeric NOT NULL,
+  codigo_natureza_operacao        numeric(6,1) NOT NULL,
+  codigo_situacao_pis_cofins      varchar(3),
+  aliquota_pis                    numeric(7,4),
+  aliquota_cofins                 numeric(7,4),
+  id_natureza_receita_pis_cofins  numeric,
+  id_observacao_pis_cofins        numeric,
+  PRIMARY KEY (sequencial_classificacao_fiscal, codigo_natureza_operacao)
+);

@@ -1,6 +1,7 @@
 // The ICMS group item of a manual-note item per customer kind, the group's nature and the guide
 // price, on real rows inside a transaction rolled back after each test.
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
+#include "manual_notes/PisCofinsItemNotaAvulsa.h"
 
 #include "frame/FrameTestSupport.h"
 #include "support/Seeds.h"
@@ -164,6 +165,101 @@ TEST_F(GrupoIcmsItem, NaturezaDoGrupoEPrecoDePauta)
     EXPECT_FALSE(PrecoPauta(banco(), u"5002"_s)); // 0 in the guide table, another table's price not taken
     banco().execute(u"UPDATE tulva.config_tulva SET tabela_pauta = NULL"_s);
     EXPECT_FALSE(PrecoPauta(banco(), u"5001"_s));
+}
+
+
+// METODO_B: the first of the four rules by number, for a company customer (1081) and a final
+// consumer (1082), and what the item does with each.
+TEST_F(GrupoIcmsItem, PisCofinsPelasQuatroRegras)
+{
+    for (const char* sql : {
+             "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_B'",
+             "UPDATE tulva_fin.cliente SET consumidor_final = 1 WHERE codigo_cliente = 1082",
+             "UPDATE tulva_fis.empresa SET deduz_icms_pis = 1 WHERE codigo_empresa = 1",
+             "UPDATE tulva_fis.classificacao_fiscal SET codigo_situacao_pis_cofins = '01', aliquota_pis = 1.65, aliquota_cofins = 7.6, "
+             "id_natureza_receita_pis_cofins = 101, codigo_situacao_pc_fisica = '07', aliquota_pis_fisica = NULL, "
+             "aliquota_cofins_fisica = NULL, id_natureza_receita_pc_fisica = 107 WHERE sequencial_classificacao_fiscal = 1081",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1), ('07', 'S', 'Isenta', 2)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto le = [&](int cliente) { return LeParametrosPisCofins(banco(), 1, 5101, cliente, 1081); };
+    auto p = le(1081);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->regra, 4);
+    EXPECT_EQ(p->situacao, u"01"_s);
+    EXPECT_DOUBLE_EQ(p->aliquotaCofins, 7.6);
+    EXPECT_EQ(p->idNaturezaReceita.toInt(), 101);
+    EXPECT_EQ(p->codigoTipoTributacao.toInt(), 1);
+    EXPECT_EQ(p->deduzIcmsPis, 1);
+    p = le(1082);
+    EXPECT_EQ(p->regra, 4);
+    EXPECT_EQ(p->situacao, u"07"_s);
+    EXPECT_EQ(p->consumidor, 1);
+    EXPECT_EQ(p->aliquotaPis, 0); // a Null rate reads 0
+
+    // Rule 3 for the company customer's nature, rule 2 for the consumer's, rule 1 for its own row.
+    banco().execute(u"INSERT INTO tulva_fis.classificacao_fiscal_pc (sequencial_classificacao_fiscal, codigo_natureza_operacao, "
+                    u"codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (1081, 5101, '02', 2, 9.6)"_s);
+    banco().execute(u"INSERT INTO tulva_fis.classificacao_fiscal_pc_fisica (sequencial_classificacao_fiscal, codigo_natureza_operacao, "
+                    u"codigo_situacao_pis_cofins) VALUES (1081, 5101, NULL)"_s);
+    p = le(1081);
+    EXPECT_EQ(p->regra, 3);
+    EXPECT_EQ(p->situacao, u"02"_s);
+    EXPECT_FALSE(LeParametrosPisCofins(banco(), 1, 6101, 1081, 1081)->regra == 3); // another nature: rule 4
+    p = le(1082);
+    EXPECT_EQ(p->regra, 2);
+    EXPECT_TRUE(p->situacao.isEmpty());
+    // The consumer's nature without a situation stops with rule 2's message.
+    DecisaoPisCofins d = DecideParametrosPisCofins(p, true, u"P"_s, u"1081"_s, u"1082"_s, u"5101"_s);
+    EXPECT_EQ(d.acao, DecisaoPisCofins::Acao::Recusa);
+    EXPECT_TRUE(d.reabreNatureza);
+    EXPECT_EQ(d.tipo, QMessageBox::Information);
+    EXPECT_EQ(d.mensagem, u"O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: 1081na "
+                          u"Aba (PIS/COFINS - Consumidor Final/Pessoa Física) para variação por cfop: 5101"_s);
+    banco().execute(u"INSERT INTO tulva_fis.classificacao_fiscal_cliente (sequencial_classificacao_fiscal, codigo_cliente, "
+                    u"codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) VALUES (1081, 1082, '04', 0, 0)"_s);
+    p = le(1082);
+    EXPECT_EQ(p->regra, 1);
+    EXPECT_EQ(p->situacao, u"04"_s);
+    EXPECT_EQ(DecideParametrosPisCofins(p, true, u"P"_s, u"1081"_s, u"1082"_s, u"5101"_s).acao, DecisaoPisCofins::Acao::Aplica);
+
+    // Each rule's message for a row without a situation; the product without classification.
+    ParametrosPisCofins vazio;
+    const struct {
+        int regra, consumidor;
+        QMessageBox::Icon tipo;
+        QString mensagem;
+    } casos[] = {
+        {1, 0, QMessageBox::Information,
+         u"O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: 1081na Aba \"Clientes\" "
+         u"para o cliente: 1082"_s},
+        {3, 0, QMessageBox::Warning,
+         u"O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: 1081 para variação por "
+         u"cfop: 5101"_s},
+        {4, 1, QMessageBox::Warning,
+         u"O Código da situação tributária para (PIS/COFINS - Consumidor Final/Pessoa Física) deve ser preenchido no cadastro de "
+         u"classificação fiscal: 1081"_s},
+        {4, 0, QMessageBox::Warning,
+         u"O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: 1081"_s},
+    };
+    for (const auto& c : casos) {
+        vazio.regra = c.regra;
+        vazio.consumidor = c.consumidor;
+        d = DecideParametrosPisCofins(vazio, true, u"P"_s, u"1081"_s, u"1082"_s, u"5101"_s);
+        EXPECT_EQ(d.mensagem, c.mensagem) << c.regra;
+        EXPECT_EQ(d.tipo, c.tipo) << c.regra;
+    }
+    d = DecideParametrosPisCofins(std::nullopt, false, u"P"_s, QString(), u"1082"_s, u"5101"_s);
+    EXPECT_EQ(d.acao, DecisaoPisCofins::Acao::Recusa);
+    EXPECT_FALSE(d.reabreNatureza);
+    EXPECT_TRUE(d.mensagem.startsWith(u"Classificação Fiscal não informada para o produto selecionado"_s));
+    EXPECT_EQ(DecideParametrosPisCofins(std::nullopt, true, u"P"_s, u"1081"_s, u"1082"_s, u"5101"_s).acao, DecisaoPisCofins::Acao::Nada);
+    EXPECT_EQ(DecideParametrosPisCofins(std::nullopt, false, u"S"_s, QString(), u"1082"_s, u"5101"_s).acao, DecisaoPisCofins::Acao::Nada);
+
+    // Another setting: no rule is read.
+    banco().execute(u"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'"_s);
+    EXPECT_FALSE(le(1081));
 }
 
 } // namespace
