@@ -239,3 +239,11 @@ CREATE TABLE IF NOT EXISTS tulva_fis.classificacao_fiscal_pc_fisica (
   id_observacao_pis_cofins        numeric,
   PRIMARY KEY (sequencial_classificacao_fiscal, codigo_natureza_operacao)
 );
+
+-- A company that requires a fiscal benefit for the ICMS relief, and the CSTs it has one for.
+ALTER TABLE tulva_fis.empresa ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric DEFAULT 0;
+CREATE TABLE IF NOT EXISTS tulva_fis.empresa_beneficio_icms (
+  codigo_beneficio           numeric PRIMARY KEY,
+  codigo_empresa             numeric NOT NULL,
+  codigo_situacao_tributaria varchar(3) NOT NULL
+);

@@ -150,6 +150,30 @@ SELECT COALESCE(max(i.codigo_natureza_operacao), 0)::float8
         .toDouble();
 }
 
+QString FormaDifalGrupoIcms(platform::Connection& banco, const QVariant& cliente, const QString& codigoProduto, const QVariant& categoria)
+{
+    const QVariant forma = banco.scalar(uR"(
+SELECT COALESCE(i.forma_difal_consumidor_final, 'N')
+  FROM tulva_fin.cliente c
+  JOIN tulva_mat.estado e ON e.uf = c.uf
+  JOIN tulva_ven.produto p ON p.codigo_produto::text = :produto
+  JOIN tulva_ven.item_grupo_icms i ON i.sequencial_grupo_icms = p.sequencial_grupo_icms AND i.codigo_regiao_uf = e.codigo_regiao_uf
+                                  AND i.sequencial_categoria_pedido = :categoria
+ WHERE c.codigo_cliente = :cliente
+ ORDER BY i.sequencial_item_grupo_icms
+ LIMIT 1)"_s,
+                                        {{u"produto"_s, codigoProduto.trimmed()}, {u"categoria"_s, categoria}, {u"cliente"_s, cliente}});
+    return forma.isNull() ? u"N"_s : forma.toString();
+}
+
+bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa)
+{
+    return banco
+        .scalar(u"SELECT EXISTS (SELECT 1 FROM tulva_fis.empresa_beneficio_icms WHERE codigo_empresa = :empresa AND codigo_situacao_tributaria = :cst)"_s,
+                {{u"empresa"_s, empresa}, {u"cst"_s, cst}})
+        .toBool();
+}
+
 std::optional<double> PrecoPauta(platform::Connection& banco, const QString& codigoProduto)
 {
     auto r = banco.exec(uR"(

@@ -62,6 +62,13 @@ std::optional<QString> RecusaCreditoPresumido(const ItemGrupoIcms& item);
 // the product's group when comProduto; 0 without one.
 double NaturezaGrupoIcms(platform::Connection& banco, bool comProduto, const QString& codigoProduto, double nota);
 
+// The ICMS group's DIFAL form for a contributor final consumer ("U", "D" or "N"): the item of the
+// product's group for the region of the customer's state and the category; "N" without one.
+QString FormaDifalGrupoIcms(platform::Connection& banco, const QVariant& cliente, const QString& codigoProduto, const QVariant& categoria);
+
+// Whether the company has a fiscal benefit for the CST (TULVA_FIS.EMPRESA_BENEFICIO_ICMS).
+bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa);
+
 // The guide price: the first price above 0 of the product in the price table named by TABELA_PAUTA;
 // none without a row.
 std::optional<double> PrecoPauta(platform::Connection& banco, const QString& codigoProduto);

@@ -1,5 +1,6 @@
 // The ICMS group item of a manual-note item per customer kind, the group's nature and the guide
 // price, on real rows inside a transaction rolled back after each test.
+#include "manual_notes/ComplementoItemNotaAvulsa.h"
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
 #include "manual_notes/PisCofinsItemNotaAvulsa.h"
 
@@ -260,6 +261,48 @@ TEST_F(GrupoIcmsItem, PisCofinsPelasQuatroRegras)
     // Another setting: no rule is read.
     banco().execute(u"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'"_s);
     EXPECT_FALSE(le(1081));
+}
+
+
+TEST_F(GrupoIcmsItem, FormaDifalEBeneficioDaEmpresa)
+{
+    // Customer 1081 is of MS (region 4), 1082 of MT (no region).
+    EXPECT_EQ(FormaDifalGrupoIcms(banco(), 1081, u"5001"_s, 1081), u"D"_s);
+    EXPECT_EQ(FormaDifalGrupoIcms(banco(), 1082, u"5001"_s, 1081), u"N"_s);
+    EXPECT_EQ(FormaDifalGrupoIcms(banco(), 1081, u"5001"_s, 1082), u"N"_s);
+    banco().execute(u"INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) "
+                    u"VALUES (1, 1, '040')"_s);
+    EXPECT_TRUE(EmpresaPossuiBeneficioIcms(banco(), u"040"_s, 1));
+    EXPECT_FALSE(EmpresaPossuiBeneficioIcms(banco(), u"000"_s, 1));
+    EXPECT_FALSE(EmpresaPossuiBeneficioIcms(banco(), u"040"_s, 2));
+}
+
+// A complementary note's new item copies the referenced NF-e item of its product, else the first.
+TEST_F(GrupoIcmsItem, ImpostosDaNotaReferenciada)
+{
+    banco().execute(u"INSERT INTO tulva_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, aliquota_icms, "
+                    u"modalidade_icms, aliquota_reducao, cst_ipi, aliquota_ipi, cst_pis, cst_cofins, aliquota_pis, aliquota_cofins, "
+                    u"aliq_icms_interna_uf_destino, percentual_combate_pobreza, icms_diferido) VALUES "
+                    u"(10831, 10803, 5002, 5101, 0, 12, 3, 0, 53, 0, 1, 1, 1.65, 7.6, NULL, NULL, NULL), "
+                    u"(10832, 10803, 5001, 6101, 20, 18, 3, 33.33, 50, 5, 6, 6, 0, 0, 18, 2, 40)"_s);
+    const auto itens = LeImpostosNotaComplemento(banco(), 10803);
+    ASSERT_EQ(itens.size(), 2u);
+    const ImpostosNotaComplemento* i = ImpostosDoProduto(itens, u"5001"_s);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->cfop.toInt(), 6101);
+    EXPECT_EQ(i->cstIcms, u"020"_s);
+    EXPECT_EQ(i->cstIpi, u"050"_s);
+    EXPECT_EQ(i->cstPis, u"06"_s);
+    EXPECT_EQ(i->aliquotaReducao.toDouble(), 33.33);
+    EXPECT_EQ(i->icmsDiferido.toDouble(), 40);
+    EXPECT_EQ(i->aliqIcmsInternaUfDestino.toDouble(), 18);
+    // A product absent from the NF-e takes its first item.
+    i = ImpostosDoProduto(itens, u"7777"_s);
+    EXPECT_EQ(i->cstIcms, u"000"_s);
+    EXPECT_EQ(i->cstCofins, u"01"_s);
+    EXPECT_TRUE(i->icmsDiferido.isNull());
+    EXPECT_TRUE(LeImpostosNotaComplemento(banco(), QVariant()).empty());
+    EXPECT_EQ(ImpostosDoProduto(LeImpostosNotaComplemento(banco(), 10804), u"5001"_s), nullptr);
 }
 
 } // namespace
