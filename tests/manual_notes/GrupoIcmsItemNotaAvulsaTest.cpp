@@ -2,6 +2,7 @@
 // price, on real rows inside a transaction rolled back after each test.
 #include "manual_notes/ComplementoItemNotaAvulsa.h"
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
+#include "manual_notes/LeiturasItemNotaAvulsa.h"
 #include "manual_notes/PisCofinsItemNotaAvulsa.h"
 
 #include "frame/FrameTestSupport.h"
@@ -303,6 +304,62 @@ TEST_F(GrupoIcmsItem, ImpostosDaNotaReferenciada)
     EXPECT_TRUE(i->icmsDiferido.isNull());
     EXPECT_TRUE(LeImpostosNotaComplemento(banco(), QVariant()).empty());
     EXPECT_EQ(ImpostosDoProduto(LeImpostosNotaComplemento(banco(), 10804), u"5001"_s), nullptr);
+}
+
+
+TEST_F(GrupoIcmsItem, LeiturasDaJanelaDoItem)
+{
+    // The ICMS indicator of the customer, else of the supplier.
+    const auto indicador = [&](const QVariant& cliente, const QVariant& fornecedor) {
+        const EntidadeIcms e = LeEntidadeIcms(banco(), cliente, fornecedor);
+        return QString::number(e.indicador) + u'/' + QString::number(e.naoContribuinteIcms) + u'/' + QString::number(e.consumidorFinal);
+    };
+    EXPECT_EQ(indicador(1081, QVariant()), u"9/0/0"_s); // neither firm nor person
+    banco().execute(u"UPDATE tulva_ven.entidade SET tipo_entidade = 'J', rg_inscricao = '283456789' WHERE id_entidade = 1081"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET consumidor_final = 1 WHERE codigo_cliente = 1081"_s);
+    EXPECT_EQ(indicador(1081, QVariant()), u"1/0/1"_s);
+    banco().execute(u"UPDATE tulva_ven.entidade SET rg_inscricao = ' ISENTO ' WHERE id_entidade = 1081"_s);
+    EXPECT_EQ(indicador(1081, 0), u"2/0/1"_s);
+    banco().execute(u"UPDATE tulva_ven.entidade SET nao_contribuinte_icms = 1 WHERE id_entidade = 1081"_s);
+    EXPECT_EQ(indicador(1081, QVariant()), u"9/1/1"_s);
+    banco().execute(u"UPDATE tulva_mat.fornecedor SET id_entidade = 1082 WHERE codigo_fornecedor = 1081"_s);
+    banco().execute(u"UPDATE tulva_ven.entidade SET tipo_entidade = 'F', rg_inscricao = NULL WHERE id_entidade = 1082"_s);
+    EXPECT_EQ(indicador(0, 1081), u"2/0/0"_s); // the supplier's, never a consumer
+    EXPECT_EQ(indicador(QVariant(), QVariant()), u"9/0/0"_s);
+
+    // The deduction flags: the company's and the group item's of the material's group.
+    banco().execute(u"UPDATE tulva_fis.empresa SET deduz_icms_pis = 1, deduz_fecp_base_cofins = 1, exige_beneficio_fiscal_icms = 1 "
+                    u"WHERE codigo_empresa = 1"_s);
+    EstadoItemNotaAvulsa e;
+    e.v_grupo_icms_deduz_icms_base_cofins = 1; // loaded afresh
+    CarregaDeducoesPisCofins(banco(), 1, 1081, u"5001"_s, 1081, e);
+    EXPECT_EQ(e.v_empresa_deduz_icms_pis, 1);
+    EXPECT_EQ(e.v_empresa_deduz_icms_cofins, 0);
+    EXPECT_EQ(e.v_empresa_deduz_fecp_base_cofins, 1);
+    EXPECT_EQ(e.v_grupo_icms_deduz_icms_base_pis, 1);
+    EXPECT_EQ(e.v_grupo_icms_deduz_icms_base_cofins, 0);
+    CarregaDeducoesPisCofins(banco(), 2, 1082, u"5001"_s, 1081, e); // MT has no group item
+    EXPECT_EQ(e.v_grupo_icms_deduz_icms_base_pis + e.v_empresa_deduz_icms_pis, 0);
+    EXPECT_EQ(ExigeBeneficioFiscalIcms(banco(), 1), 1);
+    EXPECT_EQ(ExigeBeneficioFiscalIcms(banco(), 2), 0);
+
+    // The relief's reads: the note's category, point of sale and coupon; the customer's SUFRAMA.
+    const auto nota = [&](double n) {
+        const NotaDesoneracao d = LeNotaDesoneracao(banco(), n);
+        return QString::number(d.encontrada) + QString::number(d.complementar) + QString::number(d.pontoVenda) + QString::number(d.cupom);
+    };
+    EXPECT_EQ(nota(10801), u"1000"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET sequencial_categoria_pedido = 1083, sequencial_ponto_venda = 3, id_cupom = 9 "
+                    u"WHERE sequencial_nota_saida = 10801"_s);
+    EXPECT_EQ(nota(10801), u"1111"_s);
+    EXPECT_EQ(nota(99999), u"0000"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET suframa = '200123456', data_validade_suframa = '2026-06-30 00:00:00' "
+                    u"WHERE codigo_cliente = 1081"_s);
+    const ClienteDesoneracao c = LeClienteDesoneracao(banco(), 1081);
+    EXPECT_EQ(c.suframa, u"200123456"_s);
+    EXPECT_EQ(c.validadeSuframa, QDate(2026, 6, 30));
+    EXPECT_EQ(LeClienteDesoneracao(banco(), 1082).orgaoPublico, 1);
+    EXPECT_EQ(EscolheDesoneracao(c, QDate(2026, 1, 10), u"V"_s, 1), RegraDesoneracao::Direta);
 }
 
 } // namespace
