@@ -247,3 +247,20 @@ CREATE TABLE IF NOT EXISTS tulva_fis.empresa_beneficio_icms (
   codigo_empresa             numeric NOT NULL,
   codigo_situacao_tributaria varchar(3) NOT NULL
 );
+
+-- A category whose notes carry fixed assets, and how ("B" write-off, "T" transfer); a service
+-- material (TIPO_MATERIAL 'S') and a product's unit of sale.
+ALTER TABLE tulva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1);
+ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS tipo_material varchar(1);
+ALTER TABLE tulva_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp    numeric,
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100);
+-- A material's stock by warehouse.
+CREATE TABLE IF NOT EXISTS tulva_mat.estoque (
+  codigo_almoxarifado numeric NOT NULL,
+  codigo_material     numeric NOT NULL,
+  quantidade          numeric(15,4) DEFAULT 0,
+  PRIMARY KEY (codigo_almoxarifado, codigo_material)
+);

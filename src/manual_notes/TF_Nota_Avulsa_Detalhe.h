@@ -33,6 +33,7 @@ class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe_Container;
 class TF_Nota_Avulsa_Detalhe_Desconto;
 class TF_Nota_Avulsa_Detalhe_Tributacao;
+class TF_Nota_Avulsa_Detalhe_Item;
 struct NotaParaGravar;
 struct SaidaCampo;
 
@@ -114,8 +115,24 @@ public:
     platform::UpdateSql* Upd_Item_Servico = nullptr;
     platform::DataSource* DS_Item_Servico = nullptr;
     platform::DBGrid* grdItens = nullptr;
+    QPushButton* B_AdicionaItem = nullptr; // "&Adiciona", hint "Adiciona Item"
+    QPushButton* B_ModificaItem = nullptr; // "&Modifica", hint "Modifica Item"
     QPushButton* B_ExcluiItem = nullptr; // "&Exclui", hint "Exclui Item"
-    // The items' pop-up: "&Exclui" (Ctrl+Del) pressing its button when enabled.
+    // Set when an item was posted in the item window, cleared when the window opens.
+    bool gravou = false;
+    // The item window, made with the header.
+    QPointer<TF_Nota_Avulsa_Detalhe_Item> Item;
+    // "&Adiciona" and "&Modifica" (and the grid's double click): the note saved and kept in edit,
+    // the products total handed to the item window, its commit hook set for this one add or change.
+    void ItensClick(QPushButton* botao);
+    // The checks before an item is stored (ChecaItem over what one statement reads), refused with
+    // the item window's page and control.
+    void AntesDeGravarItem(platform::Dataset& item);
+    void PadroesNovoItem(platform::Dataset& item);
+    static const QStringList& ColunasItem();
+    static const QStringList& ParametrosItem();
+    // The items' pop-up: "&Adiciona" (Insert), "&Modifica" (Alt+Enter), "&Exclui" (Ctrl+Del),
+    // each pressing its button when enabled.
     QMenu* PopupItens = nullptr;
     // The note's items read again: their display formats, the category locked while there are
     // items, the buttons by the note's situation (AtivaDesativaTela).
@@ -229,6 +246,7 @@ public:
     platform::DBEdit* edtPorto = nullptr;
     platform::DBGrid* grdDivergencias = nullptr;
 
+    TF_Nota_Avulsa* lista() const { return lista_; }
     // True when the category of the list's current note is transmitted outside the system.
     bool NFeTrasmitidaForaSistema() const;
     // The carrier, volumes and weights and plate editable, the carrier button enabled (a transfer

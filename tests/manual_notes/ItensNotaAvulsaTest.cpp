@@ -4,6 +4,7 @@
 #include "manual_notes/CalculoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/DBControls.h"
@@ -228,6 +229,113 @@ TEST_F(ItensNotaAvulsa, NotaFechadaNaoExcluiItens)
         EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
         d.B_ExcluiItemClick();
         EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toInt(), 1);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+
+// A product item added through the header's "&Adiciona": the product's exit takes its taxes and
+// nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
+// keeps the window, the save stores the item with the note's totals and tax lines; "&Modifica"
+// changes it and keeps its taxes.
+TEST_F(ItensNotaAvulsa, ItemAdicionadoEAlteradoPelaJanela)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {"UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('53', 'S', 'Saída não tributada', 2)",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "UPDATE tulva_fis.situacao_tributaria SET codigo_tipo_tributacao = 1 WHERE codigo = '000'"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto itens = [&] {
+        return valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt();
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        EXPECT_TRUE(d.B_AdicionaItem->isEnabled());
+        EXPECT_TRUE(d.B_ModificaItem->isEnabled());
+        bool recusado = false;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), u"P"_s);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 3);
+            EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.tsImpostos)));
+            EXPECT_FALSE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheetComplemento)));
+            w.edtProduto->onEnter(*w.edtProduto);
+            q.field(u"CODIGO_PRODUTO"_s).setValue(u"5001"_s);
+            w.edtProduto->onExit(*w.edtProduto);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Costela bovina"_s);
+            EXPECT_EQ(q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"000"_s);
+            EXPECT_EQ(q.field(u"ICMS"_s).asFloat(), 12);
+            EXPECT_EQ(q.field(u"ICMS_DIFERIDO"_s).asFloat(), 5);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString(), u"53"_s);
+            EXPECT_EQ(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).asInteger(), 5101);
+            EXPECT_FALSE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).setValue(u"01"_s);
+            w.edtPeso->onEnter(*w.edtPeso);
+            q.field(u"PESO"_s).setValue(2.5);
+            w.edtPeso->onExit(*w.edtPeso);
+            q.field(u"QUANTIDADE"_s).setValue(1);
+            q.field(u"VALOR_UNITARIO"_s).setValue(3.333);
+            w.edtValorUnitario->onExit(*w.edtValorUnitario);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 8.33); // KG: Truncar of 8.3325
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 8.33);
+            // A deferral above 100 is refused: nothing stored, the window stays.
+            q.field(u"ICMS_DIFERIDO"_s).setValue(150);
+            w.B_Grava->click();
+            recusado = ui.texts().contains(u"Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"_s);
+            EXPECT_TRUE(recusado);
+            EXPECT_EQ(itens(), 3);
+            q.field(u"ICMS_DIFERIDO"_s).setValue(0);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaItem->click();
+        EXPECT_EQ(itens(), 4);
+        EXPECT_TRUE(d.gravou);
+        auto r = banco().exec(u"SELECT situacao_icms, icms::float8, valor_total::float8, base_calculo_icms::float8, valor_icms_nfe::float8, "
+                              u"aliquota_icms_nfe::float8, codigo_natureza_operacao, tipo, situacao_cofins FROM tulva_mat.item_nota_servico "
+                              u"WHERE sequencial_nota_saida = 10801 AND codigo_produto = '5001'"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toString(), u"000"_s);
+        EXPECT_EQ(r.value(0, 2).toDouble(), 8.33);
+        EXPECT_EQ(r.value(0, 4).toDouble(), 1.0); // 12 % of 8.33
+        EXPECT_EQ(r.value(0, 5).toDouble(), 12);
+        EXPECT_EQ(r.value(0, 6).toInt(), 5101);
+        EXPECT_EQ(r.value(0, 8).toString(), u"01"_s); // the regular page's one situation for both
+        // The header's item commit: the items read again and the note's totals from them.
+        EXPECT_EQ(q.recordCount(), 4);
+        const Somas s = somas(10801);
+        EXPECT_DOUBLE_EQ(nota().field(u"TOTAL_PRODUTOS"_s).asFloat(), s.produtos);
+        EXPECT_DOUBLE_EQ(nota().field(u"VALOR_TOTAL"_s).asFloat(), s.ipi + s.produtos - s.descontos + s.icmsSt);
+        EXPECT_EQ(valor(u"SELECT sum(imposto_debitado)::text FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_tipo_imposto = 1"_s),
+                  QVariant(u"5.79"_s));
+
+        // "&Modifica": the quantity changed, the taxes kept.
+        ASSERT_TRUE(q.locate(u"CODIGO_PRODUTO"_s, u"5001"_s));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Edit);
+            w.edtPeso->onEnter(*w.edtPeso);
+            q.field(u"PESO"_s).setValue(5);
+            w.edtPeso->onExit(*w.edtPeso);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 16.67); // Truncar of 16.665: thousandths digit 5
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT valor_total::text FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_produto = '5001'"_s),
+                  QVariant(u"16.67"_s));
+        EXPECT_EQ(valor(u"SELECT situacao_icms FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_produto = '5001'"_s),
+                  QVariant(u"000"_s));
         ui.answer(QMessageBox::No);
         d.close();
     });
