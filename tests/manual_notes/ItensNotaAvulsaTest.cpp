@@ -11,6 +11,7 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -285,6 +286,17 @@ TEST_F(ItensNotaAvulsa, ItemAdicionadoEAlteradoPelaJanela)
             w.edtValorUnitario->onExit(*w.edtValorUnitario);
             EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 8.33); // KG: Truncar of 8.3325
             EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 8.33);
+            w.PageControl->setCurrentWidget(w.tsImpostos);
+            w.PageControlImpostos->setCurrentIndex(0);
+            SalvaRetrato(w, u"item-nota-manual-impostos.png"_s);
+            // An interstate nature shows the DIFAL tab (the picture's; the item keeps its own).
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(6101);
+            w.HabilitaAbaDifal();
+            EXPECT_TRUE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            w.PageControlImpostos->setCurrentWidget(w.tsDIFAL);
+            SalvaRetrato(w, u"item-nota-manual-difal.png"_s);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
+            w.HabilitaAbaDifal();
             // A deferral above 100 is refused: nothing stored, the window stays.
             q.field(u"ICMS_DIFERIDO"_s).setValue(150);
             w.B_Grava->click();
@@ -339,6 +351,54 @@ TEST_F(ItensNotaAvulsa, ItemAdicionadoEAlteradoPelaJanela)
         ui.answer(QMessageBox::No);
         d.close();
     });
+}
+
+
+// The item window's pages by the note's category and the company's country: the service's ISS page
+// with "Tipo" fixed, the complement page, the IVA layout of 5860.
+TEST_F(ItensNotaAvulsa, PaginasDaJanelaPorCategoriaEPais)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool impostos, complemento, nfse, iva, tipoFixo;
+        const char* retrato;
+    } casos[] = {
+        {"servico eletronico", "UPDATE tulva_ven.categoria_pedido SET nota_servico_eletronica = 1 WHERE sequencial_categoria_pedido = 1081",
+         false, false, true, false, true, nullptr},
+        {"complementar", "UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081", false,
+         true, false, false, false, "item-nota-manual-complemento.png"},
+        {"5860", "UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860", false, true, false, true, false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            // The category as the item window reads it when it opens.
+            banco().execute(QString::fromLatin1(c.sql));
+            ui.onModal([&](QDialog& janela) {
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                const auto visivel = [&](QWidget* p) { return w.PageControl->isTabVisible(w.PageControl->indexOf(p)); };
+                EXPECT_EQ(visivel(w.tsImpostos), c.impostos);
+                EXPECT_EQ(visivel(w.TabSheetComplemento), c.complemento);
+                EXPECT_EQ(visivel(w.TabSheetNFSE), c.nfse);
+                EXPECT_FALSE(visivel(w.tsPatrimonio));
+                EXPECT_EQ(w.pcImpostosComplemento->isTabVisible(w.pcImpostosComplemento->indexOf(w.tsIVA)), c.iva);
+                EXPECT_EQ(!w.rgTipo->isEnabled(), c.tipoFixo);
+                if (c.tipoFixo) EXPECT_EQ(d.Q_Item_Servico->field(u"TIPO"_s).asString(), u"S"_s);
+                if (c.retrato) SalvaRetrato(w, QString::fromLatin1(c.retrato));
+                w.Cancela();
+                return 0;
+            });
+            d.B_AdicionaItem->click();
+            EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt(), 3);
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
 }
 
 } // namespace
