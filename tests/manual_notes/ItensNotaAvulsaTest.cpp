@@ -401,5 +401,44 @@ TEST_F(ItensNotaAvulsa, PaginasDaJanelaPorCategoriaEPais)
     }
 }
 
+
+// "Calcular" of the DIFAL page asks first when the page holds values: No keeps them, Yes computes
+// (a contributor final consumer whose group computes none: the information and zeros).
+TEST_F(ItensNotaAvulsa, CalcularDifalComSuaPergunta)
+{
+    banco().execute(u"UPDATE tulva_mat.item_nota_servico SET aliq_icms_interna_uf_destino = 18, percentual_icms_inter_part = 100, "
+                    u"valor_icms_inter_uf_destino = 5, codigo_natureza_operacao = 6101 WHERE sequencial_item_nota_servico = 10811"_s);
+    banco().execute(u"INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                    u"VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"_s);
+    banco().execute(u"UPDATE tulva_ven.entidade SET tipo_entidade = 'J', rg_inscricao = '283456789' WHERE id_entidade = 1081"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET consumidor_final = 1 WHERE codigo_cliente = 1081"_s);
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            ui.answer(QMessageBox::No);
+            w.btnCalcularDifal->click();
+            EXPECT_EQ(ui.texts().last(), u"Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados."_s);
+            EXPECT_EQ(q.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat(), 5);
+            ui.answer(QMessageBox::Yes);
+            w.btnCalcularDifal->click();
+            EXPECT_EQ(ui.texts().last(), u"Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não calcular "
+                                         u"DIFAL para cliente Consumidor Final Contribuinte de ICMS!"_s);
+            EXPECT_EQ(q.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat(), 0);
+            EXPECT_EQ(q.field(u"FORMA_CALCULO_DIFAL"_s).asString(), u"N"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT valor_icms_inter_uf_destino::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
+                  QVariant(u"5.00"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 } // namespace
 } // namespace tulva::test
