@@ -188,6 +188,25 @@ QString RamoAtividadeEmpresa(platform::Connection& banco, double empresa)
 
 QString RamoAtividadeEmpresa(double empresa) { return RamoAtividadeEmpresa(Data_Base(), empresa); }
 
+QVariant RegiaoCliente(platform::Connection& banco, double cliente)
+{
+    return banco.scalar(QStringLiteral(R"(
+SELECT e.codigo_regiao_uf FROM tulva_fin.cliente c JOIN tulva_mat.estado e ON e.uf = c.uf WHERE c.codigo_cliente = :cliente)"),
+                        {{QStringLiteral("cliente"), cliente}});
+}
+
+QVariant OperacaoStDief(platform::Connection& banco, const QStringList& tiposNatureza, double valorImposto,
+                        const QVariant& codigoNatureza)
+{
+    return banco.scalar(QStringLiteral(R"(
+SELECT CASE WHEN :valor = 0 THEN n.operacao_st_dief_sem ELSE n.operacao_st_dief END
+  FROM tulva_mat.natureza_operacao n
+ WHERE n.codigo_natureza_operacao = :natureza AND n.tipo_natureza = ANY (string_to_array(:tipos, ',')))"),
+                        {{QStringLiteral("valor"), valorImposto},
+                         {QStringLiteral("natureza"), codigoNatureza},
+                         {QStringLiteral("tipos"), tiposNatureza.join(u',')}});
+}
+
 int EntidadeAtiva(platform::Connection& banco, double idEntidade)
 {
     return banco.scalar(QStringLiteral("SELECT coalesce(max(ativa), 0) FROM tulva_ven.entidade WHERE id_entidade = :id"),

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace tulva::frame {
@@ -70,6 +71,14 @@ QString MensagemErro(const QString& texto);
 // RAMO_ATIVIDADE of the company ("FRIG", "SOAP" ...); empty when the company does not exist.
 QString RamoAtividadeEmpresa(platform::Connection& banco, double empresa);
 QString RamoAtividadeEmpresa(double empresa);
+// The region of the customer's state: CODIGO_REGIAO_UF of TULVA_MAT.ESTADO for the customer's UF
+// (TULVA_FIN.CLIENTE); Null when the customer has no UF or its state no row.
+QVariant RegiaoCliente(platform::Connection& banco, double cliente);
+// The DIEF substitution operation of a nature among the given nature types (TIPO_NATUREZA, "DE",
+// "FE" ...): OPERACAO_ST_DIEF of TULVA_MAT.NATUREZA_OPERACAO, or OPERACAO_ST_DIEF_SEM when the
+// tax value is 0; Null when the nature is not of those types.
+QVariant OperacaoStDief(platform::Connection& banco, const QStringList& tiposNatureza, double valorImposto,
+                        const QVariant& codigoNatureza);
 // ATIVA of the entity; 0 (inactive) also when the entity does not exist.
 int EntidadeAtiva(platform::Connection& banco, double idEntidade);
 int EntidadeAtiva(double idEntidade);

@@ -7,6 +7,9 @@
 #include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SaidasCabecalhoNota.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/CalculoItemNotaAvulsa.h"
+#include "manual_notes/ChecagemItemNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Container.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Desconto.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
@@ -380,7 +383,13 @@ UPDATE tulva_mat.nota_saida_desconto SET tipo_desconto = :TIPO_DESCONTO, percent
     pnlEmbarque->setVisible(false);
     transporte.stretch();
 
-    TS_Itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column).widget();
+    platform::Area itens = corpo.page(PageControl1, u"TS_Itens"_s, u"Itens"_s, Arrange::Column);
+    TS_Itens = itens.widget();
+    platform::Area botoesItens = itens.panel(u"pnlBotoesItens"_s, Arrange::Row);
+    B_AdicionaItem = botoesItens.button(u"B_AdicionaItem"_s, u"&Adiciona"_s, {}, u"Adiciona Item"_s);
+    B_ModificaItem = botoesItens.button(u"B_ModificaItem"_s, u"&Modifica"_s, {}, u"Modifica Item"_s);
+    B_ExcluiItem = botoesItens.button(u"B_ExcluiItem"_s, u"&Exclui"_s, {}, u"Exclui Item"_s);
+    botoesItens.stretch();
     platform::Area titulos = corpo.page(PageControl1, u"TS_Titulos"_s, u"Títulos"_s, Arrange::Column);
     TS_Titulos = titulos.widget();
     platform::Area botoesTitulos = titulos.panel(u"pnlBotoesTitulos"_s, Arrange::Row);
@@ -582,6 +591,69 @@ SELECT d.id_nota_saida_documentos, NULL, 'Terceiro', NULL, 'NFe', NULL, NULL, NU
     grdDocumentos->setReadOnly(true);
     ui.on(B_AdicionaDocumento, [this] { B_AdicionaDocumentoClick(); });
     ui.on(B_ExcluiDocumento, [this] { B_ExcluiDocumentoClick(); });
+    // The note's items, numbered in the note, with their descriptions (the situation columns under
+    // the item window's names: db/55_tulva_nfe/266_itens_nota_avulsa.sql).
+    Q_Item_Servico = ui.query(u"Q_Item_Servico"_s, uR"(
+SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS contador,
+       substr(i.descricao, 1, 200) AS descricao_item, um.descricao AS unidade_medida,
+       i.situacao_icms AS codigo_situacao_tributaria, i.situacao_ipi AS situacao_tributaria_ipi,
+       i.situacao_pis AS situacao_tributaria_pis, i.situacao_cofins AS situacao_tributaria_cofins,
+       i.aliquota_inss AS inss, i.aliquota_irrf AS irrf, i.aliquota_issqn_nfe AS iss, i.valor_issqn_nfe AS valor_iss,
+       st.descricao AS descricao_situacao_tributaria, n.nome AS descricao_natureza_operacao,
+       a.descricao AS descricao_almoxarifado, COALESCE(i.possui_resolucao_icms_sefaz, 0) AS resolucao_icms_sefaz
+  FROM tulva_mat.item_nota_servico i
+  LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
+  LEFT JOIN tulva_fis.situacao_tributaria st ON st.codigo = i.situacao_icms
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao AND n.operacao = 'S'
+  LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
+ WHERE i.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+ ORDER BY i.sequencial_item_nota_servico)"_s);
+    Q_Item_Servico->setCachedUpdates(true);
+    Upd_Item_Servico = new platform::UpdateSql(this);
+    Upd_Item_Servico->setObjectName(u"Upd_Item_Servico"_s);
+    Upd_Item_Servico->insertSql = u"INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "_s
+                                  + ColunasItem().join(u", "_s) + u") VALUES (:SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_SAIDA, "_s
+                                  + ParametrosItem().join(u", "_s) + u")"_s;
+    QStringList atribuicoes;
+    for (int i = 0; i < ColunasItem().size(); ++i) atribuicoes << ColunasItem()[i] + u" = "_s + ParametrosItem()[i];
+    Upd_Item_Servico->modifySql = u"UPDATE tulva_mat.item_nota_servico SET "_s + atribuicoes.join(u", "_s)
+                                  + u", operacao_st_dief = :OPERACAO_ST_DIEF WHERE sequencial_item_nota_servico = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO"_s;
+    Upd_Item_Servico->deleteSql =
+        u"DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO"_s;
+    Q_Item_Servico->afterInsert = [this](platform::Dataset& d) { PadroesNovoItem(d); };
+    Q_Item_Servico->beforePost = [this](platform::Dataset& d) { AntesDeGravarItem(d); };
+    Q_Item_Servico->setUpdateObject(Upd_Item_Servico);
+    Q_Item_Servico->afterOpen = [this](platform::Dataset&) { FormataItens(); };
+    DS_Item_Servico = ui.source(u"DS_Item_Servico"_s, Q_Item_Servico);
+    grdItens = itens.grid(u"grdItens"_s, DS_Item_Servico,
+                          {{u"CONTADOR"_s, u"Item"_s, 40},
+                           {u"DESCRICAO_ITEM"_s, u"Descrição"_s, 260},
+                           {u"QUANTIDADE"_s, u"Quantidade"_s, 80},
+                           {u"PESO"_s, u"Peso"_s, 80},
+                           {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 110},
+                           {u"VALOR_UNITARIO_PAUTA"_s, u"Valor Unit. Pauta"_s, 100},
+                           {u"DESPESAS_ACESSORIAS"_s, u"Despesas Acessórias"_s, 100},
+                           {u"DESCONTO_VALOR"_s, u"Descontos"_s, 80},
+                           {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                           {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 60},
+                           {u"INSS"_s, u"INSS"_s, 50},
+                           {u"IRRF"_s, u"IRRF"_s, 50},
+                           {u"ISS"_s, u"ISS"_s, 50},
+                           {u"IPI"_s, u"IPI"_s, 50},
+                           {u"ICMS"_s, u"ICMS"_s, 50},
+                           {u"REDUCAO_BASE_ICMS"_s, u"Redução"_s, 60}},
+                          grow());
+    grdItens->setReadOnly(true);
+    ui.on(B_AdicionaItem, [this] { ItensClick(B_AdicionaItem); });
+    ui.on(B_ModificaItem, [this] { ItensClick(B_ModificaItem); });
+    ui.on(B_ExcluiItem, [this] { B_ExcluiItemClick(); });
+    ui.on(grdItens, &QAbstractItemView::doubleClicked, [this] { ItensClick(B_ModificaItem); });
+    PopupItens = frame::MenuDaLista(grdItens, u"PopupItens"_s,
+                                    {{u"AdicionaItem1"_s, u"&Adiciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaItem},
+                                     {u"ModificaItem1"_s, u"&Modifica"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_ModificaItem},
+                                     {u"ExcluiItem1"_s, u"&Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiItem}});
+    F_Nota_Avulsa_Detalhe_Item = Item = new TF_Nota_Avulsa_Detalhe_Item(this);
+    edtDespesas->onExit = [this](QWidget&) { edtDespesasExit(); };
     Q_Container = ui.query(u"Q_Container"_s, uR"(
 SELECT o.*, t.descricao AS descricao_tipo_container
   FROM tulva_mat.nota_saida_ordem_servico o
@@ -754,6 +826,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     b_conferir_nota->setToolTip(l.dica);
     Fechar1->setText(l.menu);
     frame::HabilitaControles(pnlTopo, status);
+    TravaCategoriaComItens();
     frame::HabilitaControles(PageControl1, status);
     PageControl1->setEnabled(true); // its pages stay reachable
     for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabEnabled(i, true);
@@ -769,6 +842,10 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool status)
     B_AdicionaTributacao->setEnabled(livre);
     B_ModificaTributacao->setEnabled(linha && livre);
     B_ExcluiTributacao->setEnabled(linha && livre);
+    const bool temItens = Q_Item_Servico && Q_Item_Servico->active() && !Q_Item_Servico->isEmpty();
+    B_AdicionaItem->setEnabled(livre);
+    B_ModificaItem->setEnabled(livre && temItens);
+    B_ExcluiItem->setEnabled(livre && temItens);
     const bool containers = Q_Container && Q_Container->active() && !Q_Container->isEmpty();
     B_AdicionaContainer->setEnabled(livre);
     B_ModificaContainer->setEnabled(containers && livre);
@@ -878,6 +955,7 @@ SELECT nf.situacao FROM tulva_nfe.nota_fiscal nf JOIN tulva_mat.nota_saida ns ON
     valida_cfop = q.field(u"VALIDA_CFOP"_s).asInteger();
     frame::HabilitaCampo(edtDescontoValor, false);
     AbreDescontos();
+    AbreItens();
 }
 
 void TF_Nota_Avulsa_Detalhe::AplicaCategoria()
@@ -1748,6 +1826,342 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiDocumentoClick()
         t.commit();
     }
     AbreDocumentos();
+}
+
+namespace {
+
+// An item row of the list as the totals read it.
+ItemNotaAvulsa ItemDaLinha(const platform::Dataset& d, int linha)
+{
+    const auto numero = [&](const char* coluna) { return d.valueAt(linha, d.field(QString::fromLatin1(coluna))).toDouble(); };
+    ItemNotaAvulsa i;
+    i.codigoUnidadeMedida = d.valueAt(linha, d.field(u"CODIGO_UNIDADE_MEDIDA"_s)).toString();
+    i.quantidade = numero("QUANTIDADE");
+    i.peso = numero("PESO");
+    i.valorUnitario = numero("VALOR_UNITARIO");
+    i.valorTotal = numero("VALOR_TOTAL");
+    i.descontoValor = numero("DESCONTO_VALOR");
+    i.descontoPercentual = numero("DESCONTO_PERCENTUAL");
+    i.inss = numero("INSS");
+    i.irrf = numero("IRRF");
+    i.iss = numero("ISS");
+    i.ipi = numero("IPI");
+    i.ipiValor = numero("IPI_VALOR");
+    i.valorIcmsSt = numero("VALOR_ICMS_ST");
+    return i;
+}
+
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe::AbreItens()
+{
+    Q_Item_Servico->close();
+    Q_Item_Servico->bind(u"SEQUENCIAL_NOTA_SAIDA"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    Q_Item_Servico->open();
+}
+
+void TF_Nota_Avulsa_Detalhe::FormataItens()
+{
+    platform::Query& q = *Q_Item_Servico;
+    const struct {
+        const char* mascara;
+        std::initializer_list<const char*> colunas;
+    } formatos[] = {
+        {"##,###,##0.00", {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"}},
+        {"##,###,##0.00000000", {"VALOR_UNITARIO"}},
+        {"##,###,##0.0000", {"PESO"}},
+        {"##0.00", {"INSS", "IRRF", "IPI", "ICMS"}},
+        {"##0.0000", {"REDUCAO_BASE_ICMS"}},
+        {",0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "REDUCAO_BASE_ICMS_ST"}},
+        {",0.00", {"ISS", "DESCONTO_VALOR", "IPI_VALOR", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+                   "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
+                   "VALOR_COFINS_NFE", "BASE_CALCULO_ISS", "VALOR_ISS", "BASE_CALCULO_ICMS_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO",
+                   "VALOR_ICMS_INTER_UF_REM", "VALOR_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", "VALOR_ICMS_ST_RETIDO",
+                   "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_DESONERACAO", "ICMS_DIFERIDO"}},
+    };
+    for (const auto& f : formatos)
+        for (const char* c : f.colunas)
+            if (platform::Field* campo = q.findField(QString::fromLatin1(c))) campo->displayFormat = QString::fromLatin1(f.mascara);
+    TravaCategoriaComItens();
+    B_AdicionaItem->setEnabled(ativa_ && !SomenteLeitura());
+    B_ModificaItem->setEnabled(ativa_ && !SomenteLeitura() && !q.isEmpty());
+    B_ExcluiItem->setEnabled(ativa_ && !SomenteLeitura() && !q.isEmpty());
+}
+
+const QStringList& TF_Nota_Avulsa_Detalhe::ColunasItem()
+{
+    // The stored columns and the item window's fields they come from (the situations and
+    // withholdings under the window's names).
+    static const QStringList colunas = {
+        u"descricao"_s, u"quantidade"_s, u"valor_unitario"_s, u"valor_total"_s, u"aliquota_inss"_s, u"aliquota_irrf"_s, u"ipi"_s,
+        u"icms"_s, u"codigo_unidade_medida"_s, u"situacao_icms"_s, u"peso"_s, u"reducao_base_icms"_s, u"desconto_valor"_s,
+        u"ipi_valor"_s, u"codigo_produto"_s, u"sequencial_produto"_s, u"aliquota_issqn_nfe"_s, u"tipo"_s, u"codigo_natureza_operacao"_s,
+        u"valor_unitario_pauta"_s, u"codigo_material"_s, u"situacao_ipi"_s, u"base_calculo_icms"_s, u"aliquota_icms_nfe"_s,
+        u"valor_icms_nfe"_s, u"base_calculo_ipi"_s, u"aliquota_ipi_nfe"_s, u"valor_ipi_nfe"_s, u"base_calculo_icms_st"_s,
+        u"valor_icms_st"_s, u"base_calculo_pis"_s, u"aliquota_percentual_pis"_s, u"valor_pis_nfe"_s, u"base_calculo_cofins"_s,
+        u"aliquota_percentual_cofins"_s, u"valor_cofins_nfe"_s, u"situacao_pis"_s, u"situacao_cofins"_s, u"modalidade_icms_st"_s,
+        u"modalidade_icms"_s, u"aliquota_icms_st"_s, u"reducao_base_icms_st"_s, u"codigo_almoxarifado"_s, u"codigo_produto_anp"_s,
+        u"uf_consumo"_s, u"despesas_acessorias"_s, u"base_calculo_iss"_s, u"valor_issqn_nfe"_s, u"iva_inciso"_s, u"codigo_ncm"_s,
+        u"desconto_percentual"_s, u"base_calculo_icms_uf_destino"_s, u"aliquota_icms_inter"_s, u"aliq_icms_interna_uf_destino"_s,
+        u"percentual_combate_pobreza"_s, u"percentual_icms_inter_part"_s, u"valor_combate_pobreza"_s, u"valor_icms_inter_uf_destino"_s,
+        u"valor_icms_inter_uf_rem"_s, u"aliq_int_reducao_dest_difal"_s, u"descricao_produto_anp"_s, u"aliquota_desoneracao"_s,
+        u"valor_desoneracao"_s, u"icms_diferido"_s, u"forma_calculo_difal"_s, u"aliquota_credito_presumido"_s,
+        u"aliquota_credito_presumido_mt"_s, u"aliquota_retencao"_s, u"cod_ajuste_credito_presumido"_s, u"id_historico_cred_presumido"_s,
+        u"cod_ajuste_presumido_apuracao"_s, u"motivo_desoneracao_icms"_s, u"cod_ajuste_icms_desonerado"_s,
+        u"possui_resolucao_icms_sefaz"_s};
+    return colunas;
+}
+
+const QStringList& TF_Nota_Avulsa_Detalhe::ParametrosItem()
+{
+    static const QStringList parametros = [] {
+        QStringList p;
+        for (const QString& c : ColunasItem()) {
+            const QString campo = c == u"aliquota_inss"      ? u"INSS"_s
+                                  : c == u"aliquota_irrf"    ? u"IRRF"_s
+                                  : c == u"aliquota_issqn_nfe" ? u"ISS"_s
+                                  : c == u"valor_issqn_nfe"  ? u"VALOR_ISS"_s
+                                  : c == u"situacao_icms"    ? u"CODIGO_SITUACAO_TRIBUTARIA"_s
+                                  : c == u"situacao_ipi"     ? u"SITUACAO_TRIBUTARIA_IPI"_s
+                                  : c == u"situacao_pis"     ? u"SITUACAO_TRIBUTARIA_PIS"_s
+                                  : c == u"situacao_cofins"  ? u"SITUACAO_TRIBUTARIA_COFINS"_s
+                                                             : c.toUpper();
+            p << (c == u"possui_resolucao_icms_sefaz" ? u"COALESCE(:"_s + campo + u", 0)"_s : u":"_s + campo);
+        }
+        return p;
+    }();
+    return parametros;
+}
+
+void TF_Nota_Avulsa_Detalhe::PadroesNovoItem(platform::Dataset& d)
+{
+    d.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    d.field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_item_nota_servico')"_s));
+    for (const char* c : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "INSS", "IRRF", "ISS", "IPI", "ICMS", "REDUCAO_BASE_ICMS",
+                          "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "DESPESAS_ACESSORIAS", "ICMS_DIFERIDO"})
+        d.field(QString::fromLatin1(c)).setValue(0.0);
+    d.field(u"TIPO"_s).setValue(u"P"_s);
+    d.field(u"CONTADOR"_s).setValue(d.recordCount());
+    d.field(u"MODALIDADE_ICMS"_s).setValue(3);
+}
+
+void TF_Nota_Avulsa_Detalhe::ItensClick(QPushButton* botao)
+{
+    if (!B_AdicionaItem->isEnabled() && !B_ModificaItem->isEnabled() && !B_ExcluiItem->isEnabled()) return;
+    if (!botao->isEnabled()) return;
+    GravaEEdita();
+    gravou = false;
+    Item->estado.valorTotalProdutosNota = lista_->Q_Nota_Saida->field(u"TOTAL_PRODUTOS"_s).asFloat();
+    if (!Q_Item_Servico->active()) AbreItens();
+    Item->OnCommit = [this](int) { ComitaItem(); };
+    try {
+        if (botao == B_AdicionaItem) Item->NovoRegistro(*Q_Item_Servico);
+        else if (!Q_Item_Servico->isEmpty()) Item->AlteraRegistro(*Q_Item_Servico);
+    } catch (...) {
+        Item->OnCommit = nullptr;
+        throw;
+    }
+    Item->OnCommit = nullptr;
+    AbreItens();
+}
+
+void TF_Nota_Avulsa_Detalhe::AntesDeGravarItem(platform::Dataset& d)
+{
+    ItemParaGravar i;
+    i.janelaVisivel = Item && Item->isVisible();
+    if (i.janelaVisivel) {
+        if (Item->v_lancar_item_valor_total == 1) Item->Valor_Unitario();
+        else Item->Valor_Total();
+    }
+    const QVariant empresa = lista_->Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value();
+    // What the checks read, in one statement.
+    auto r = banco().exec(uR"(
+SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst),
+       (SELECT descricao FROM tulva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = :ipi AND operacao = 'S'),
+       n.codigo_natureza_operacao IS NOT NULL, n.tipo_natureza, n.nome, COALESCE(n.cfop_combustivel, 0),
+       (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa),
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota),
+       (SELECT ip.preco_tabela::float8 FROM tulva_ven.item_preco ip JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+         WHERE p.codigo_produto::text = :produto AND ip.preco_tabela > 0
+           AND ip.sequencial_tabela_preco = (SELECT max(c.tabela_pauta) FROM tulva.config_tulva c) LIMIT 1),
+       (SELECT descricao FROM tulva_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = :pis AND operacao = 'S'),
+       EXISTS (SELECT 1 FROM tulva_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = :pis AND operacao = 'S'),
+       (SELECT m.codigo_produto_anp FROM tulva_ven.produto p JOIN tulva_mat.material m ON m.codigo_material = p.codigo_material
+         WHERE p.codigo_produto::text = :produto LIMIT 1),
+       (SELECT m.descricao_produto_anp FROM tulva_ven.produto p JOIN tulva_mat.material m ON m.codigo_material = p.codigo_material
+         WHERE p.codigo_produto::text = :produto LIMIT 1),
+       EXISTS (SELECT 1 FROM tulva_mat.estoque s WHERE s.codigo_almoxarifado = :almoxarifado AND s.codigo_material = :material)
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                          {{u"cst"_s, d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString()},
+                           {u"ipi"_s, d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString()},
+                           {u"empresa"_s, empresa},
+                           {u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                           {u"produto"_s, d.field(u"CODIGO_PRODUTO"_s).asString().trimmed()},
+                           {u"pis"_s, d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString()},
+                           {u"almoxarifado"_s, d.field(u"CODIGO_ALMOXARIFADO"_s).asFloat()},
+                           {u"material"_s, d.field(u"CODIGO_MATERIAL"_s).value()},
+                           {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
+    const auto tab = [](QTabWidget* t, QWidget* p) { return t->isTabVisible(t->indexOf(p)); };
+    if (Item) {
+        i.notaServicoEletronica = NOTA_SERVICO_ELETRONICA == 1;
+        i.tsImpostosVisivel = tab(Item->PageControl, Item->tsImpostos);
+        i.tsIvaVisivel = tab(Item->PageControl, Item->TabSheetComplemento) && tab(Item->pcImpostosComplemento, Item->tsIVA);
+        i.metodoPisCofins = Item->metodo_pis_cofins;
+        i.controlePatrimonial = Item->v_controle_patrimonial;
+        i.operacaoControlePatrimonial = Item->operacao_controle_patrimonial;
+        i.bens = Item->QuantidadeBens();
+        i.produtoValido = !i.janelaVisivel || Item->ValidaProdutoServico();
+    }
+    i.tipo = d.field(u"TIPO"_s).asString();
+    i.icmsDiferido = d.field(u"ICMS_DIFERIDO"_s).asFloat();
+    i.quantidade = d.field(u"QUANTIDADE"_s).asFloat();
+    i.icms = d.field(u"ICMS"_s).asFloat();
+    i.valorUnitarioPauta = d.field(u"VALOR_UNITARIO_PAUTA"_s).value();
+    i.codigoProduto = d.field(u"CODIGO_PRODUTO"_s).asString();
+    i.codigoNaturezaOperacao = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
+    i.codigoNaturezaOperacaoAnterior = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).oldValue();
+    i.operacaoStDief = d.field(u"OPERACAO_ST_DIEF"_s).value();
+    i.operacaoStDiefAnterior = d.field(u"OPERACAO_ST_DIEF"_s).oldValue();
+    i.situacaoPis = d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString();
+    i.situacaoCofins = d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString();
+    i.codigoAlmoxarifado = d.field(u"CODIGO_ALMOXARIFADO"_s).asFloat();
+    i.valorIcmsInterUfRem = d.field(u"VALOR_ICMS_INTER_UF_REM"_s).asFloat();
+    i.valorIcmsInterUfDestino = d.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat();
+    i.valorCombatePobreza = d.field(u"VALOR_COMBATE_POBREZA"_s).asFloat();
+    i.descricaoSituacaoIcms = r.value(0, 0).toString();
+    i.descricaoSituacaoIpi = r.value(0, 1).toString();
+    i.naturezaEncontrada = r.value(0, 2).toBool();
+    i.tipoNatureza = r.value(0, 3).toString();
+    i.nomeNatureza = r.value(0, 4).toString();
+    i.cfopCombustivel = r.value(0, 5).toInt();
+    i.ufEmpresa = r.value(0, 6).toString();
+    i.ufNota = r.value(0, 7).toString();
+    if (!r.value(0, 8).isNull()) i.precoPauta = r.value(0, 8).toDouble();
+    i.descricaoSituacaoPis = r.value(0, 9).toString();
+    i.situacaoPisEncontrada = r.value(0, 10).toBool();
+    i.codigoProdutoAnp = r.value(0, 11);
+    i.descricaoProdutoAnp = r.value(0, 12).toString();
+    i.estoqueDoMaterial = r.value(0, 13).toBool();
+    const ChecagemItem c = ChecaItem(i);
+    if (c.recusa) {
+        if (c.recusa->texto.isEmpty()) platform::abortSilently();
+        frame::LevantaRecusa(*c.recusa);
+    }
+    const auto poe = [&d](const char* coluna, const auto& valor) {
+        if (valor) d.field(QString::fromLatin1(coluna)).setValue(*valor);
+    };
+    poe("TIPO", c.tipo);
+    poe("DESCRICAO_SITUACAO_TRIBUTARIA", c.descricaoSituacaoTributaria);
+    poe("DESCRICAO_NATUREZA_OPERACAO", c.descricaoNatureza);
+    poe("SITUACAO_TRIBUTARIA_COFINS", c.situacaoCofins);
+    poe("DESCRICAO_PRODUTO_ANP", c.descricaoProdutoAnp);
+    poe("UF_CONSUMO", c.ufConsumo);
+    poe("VALOR_UNITARIO_PAUTA", c.valorUnitarioPauta);
+    poe("CODIGO_PRODUTO_ANP", c.codigoProdutoAnp);
+    poe("VALOR_ICMS_INTER_UF_REM", c.valorIcmsInterUfRem);
+    poe("VALOR_ICMS_INTER_UF_DESTINO", c.valorIcmsInterUfDestino);
+    poe("VALOR_COMBATE_POBREZA", c.valorCombatePobreza);
+    poe("ALIQUOTA_ICMS_NFE", c.aliquotaIcmsNfe);
+    if (c.recalculaOperacaoStDief)
+        d.field(u"OPERACAO_ST_DIEF"_s).setValue(frame::OperacaoStDief(
+            banco(), {u"DE"_s}, d.field(u"VALOR_ICMS_ST"_s).asFloat() + d.field(u"VALOR_ICMS_ST_RETIDO"_s).asFloat(),
+            d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()));
+    gravou = true;
+}
+
+void TF_Nota_Avulsa_Detalhe::TravaCategoriaComItens()
+{
+    // The category changes only while the note has no items.
+    if (!Q_Item_Servico || !Q_Item_Servico->active() || Q_Item_Servico->isEmpty()) return;
+    frame::HabilitaCampo(edtCategoria, false);
+    b_categoria->setEnabled(false);
+}
+
+void TF_Nota_Avulsa_Detalhe::RateiaDesconto()
+{
+    banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_desconto(:nota)"_s,
+                    {{u"nota"_s, lista_->Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+}
+
+void TF_Nota_Avulsa_Detalhe::Calcula_Valores()
+{
+    platform::Query& nota = *lista_->Q_Nota_Saida;
+    const QVariant chave = nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    EntradaTotaisNota e;
+    e.descontosNota = banco().scalar(u"SELECT COALESCE(sum(valor), 0) FROM tulva_mat.nota_saida_desconto WHERE sequencial_nota_saida = :nota"_s,
+                                     {{u"nota"_s, chave}})
+                          .toDouble();
+    // The category's way of entering items, as the item window takes it.
+    auto c = banco().exec(uR"(
+SELECT CASE WHEN COALESCE(c.lancar_item_valor_total, 0) <> 0 THEN 1 ELSE 0 END, COALESCE(c.nota_complemento, 0)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    e.v_lancar_item_valor_total = c.rowCount() > 0 ? c.value(0, 0).toInt() : 0;
+    e.v_nota_complementar = c.rowCount() > 0 ? c.value(0, 1).toInt() : 0;
+    e.incideIss = int(lista_->Incide_ISS);
+    e.totalProdutos = nota.field(u"TOTAL_PRODUTOS"_s).asFloat();
+    e.valorIpi = nota.field(u"VALOR_IPI"_s).asFloat();
+    e.despesasAcessorias = nota.field(u"DESPESAS_ACESSORIAS"_s).asFloat();
+    if (!Q_Item_Servico->active()) AbreItens();
+    std::vector<ItemNotaAvulsa> itens;
+    itens.reserve(size_t(Q_Item_Servico->recordCount()));
+    for (int r = 0; r < Q_Item_Servico->recordCount(); ++r) itens.push_back(ItemDaLinha(*Q_Item_Servico, r));
+    const TotaisNota t = manual_notes::Calcula_Valores(itens, e);
+    const bool editavel = nota.state() == platform::DatasetState::Edit || nota.state() == platform::DatasetState::Insert;
+    if (!editavel) nota.edit();
+    nota.field(u"TOTAL_PRODUTOS"_s).setValue(t.totalProdutos);
+    nota.field(u"VALOR_IPI"_s).setValue(t.valorIpi);
+    nota.field(u"VALOR_TOTAL"_s).setValue(t.valorTotal);
+    if (t.descontoValor) nota.field(u"DESCONTO_VALOR"_s).setValue(*t.descontoValor);
+    nota.field(u"PESO_BRUTO"_s).setValue(t.pesoBruto);
+    nota.field(u"PESO_LIQUIDO"_s).setValue(t.pesoLiquido);
+    nota.field(u"QUANTIDADE_VOLUMES"_s).setValue(t.quantidadeVolumes);
+    nota.field(u"VALOR_ICMS_ST"_s).setValue(t.valorIcmsSt);
+}
+
+void TF_Nota_Avulsa_Detalhe::ComitaItem()
+{
+    RateiaDesconto();
+    AbreItens();
+    Calcula_Valores();
+    GerarTributacaoNota(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_ExcluiItemClick()
+{
+    if (!B_ExcluiItem->isEnabled() || !Q_Item_Servico->active() || Q_Item_Servico->isEmpty()) return;
+    GravaEEdita();
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    // The item, its export references, the discounts shared again and the note's totals are one
+    // unit; the note's row keeps the new totals for its next save.
+    platform::Transaction t(banco());
+    try {
+        banco().execute(u"DELETE FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = :item"_s,
+                        {{u"item"_s, Q_Item_Servico->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value()}});
+        Q_Item_Servico->remove();
+        Q_Item_Servico->applyUpdates();
+        RateiaDesconto();
+        AbreItens();
+        Calcula_Valores();
+        t.commit();
+    } catch (...) {
+        t.rollback();
+        Q_Item_Servico->cancelUpdates();
+        AbreItens();
+        throw;
+    }
+    GerarTributacaoNota(false);
+}
+
+void TF_Nota_Avulsa_Detalhe::edtDespesasExit()
+{
+    if (!editando()) return;
+    RateiaDesconto();
+    GerarTributacaoNota(true);
+    Calcula_Valores();
 }
 
 void TF_Nota_Avulsa_Detalhe::AbreContainer()

@@ -33,6 +33,7 @@ class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe_Container;
 class TF_Nota_Avulsa_Detalhe_Desconto;
 class TF_Nota_Avulsa_Detalhe_Tributacao;
+class TF_Nota_Avulsa_Detalhe_Item;
 struct NotaParaGravar;
 struct SaidaCampo;
 
@@ -108,6 +109,48 @@ public:
     platform::DBGrid* grdDocumentos = nullptr;
     QPushButton* B_AdicionaDocumento = nullptr;
     QPushButton* B_ExcluiDocumento = nullptr;
+    // The note's items (TULVA_MAT.ITEM_NOTA_SERVICO), numbered in the note (CONTADOR), on the page
+    // "Itens"; cached updates through Upd_Item_Servico.
+    platform::Query* Q_Item_Servico = nullptr;
+    platform::UpdateSql* Upd_Item_Servico = nullptr;
+    platform::DataSource* DS_Item_Servico = nullptr;
+    platform::DBGrid* grdItens = nullptr;
+    QPushButton* B_AdicionaItem = nullptr; // "&Adiciona", hint "Adiciona Item"
+    QPushButton* B_ModificaItem = nullptr; // "&Modifica", hint "Modifica Item"
+    QPushButton* B_ExcluiItem = nullptr; // "&Exclui", hint "Exclui Item"
+    // Set when an item was posted in the item window, cleared when the window opens.
+    bool gravou = false;
+    // The item window, made with the header.
+    QPointer<TF_Nota_Avulsa_Detalhe_Item> Item;
+    // "&Adiciona" and "&Modifica" (and the grid's double click): the note saved and kept in edit,
+    // the products total handed to the item window, its commit hook set for this one add or change.
+    void ItensClick(QPushButton* botao);
+    // The checks before an item is stored (ChecaItem over what one statement reads), refused with
+    // the item window's page and control.
+    void AntesDeGravarItem(platform::Dataset& item);
+    void PadroesNovoItem(platform::Dataset& item);
+    static const QStringList& ColunasItem();
+    static const QStringList& ParametrosItem();
+    // The items' pop-up: "&Adiciona" (Insert), "&Modifica" (Alt+Enter), "&Exclui" (Ctrl+Del),
+    // each pressing its button when enabled.
+    QMenu* PopupItens = nullptr;
+    // The note's items read again: their display formats, the category locked while there are
+    // items, the buttons by the note's situation (AtivaDesativaTela).
+    void AbreItens();
+    // "&Exclui" of the items: the note saved and kept in edit; after "Deseja excluir registro?",
+    // the item, its export references, the discounts shared again and the note's totals in one
+    // unit; the tax lines generated again after it.
+    void B_ExcluiItemClick();
+    // The header's commit of a stored item: the discounts shared over the items again, the items
+    // read again, the note's totals, the tax lines generated again (reprocessing).
+    void ComitaItem();
+    // TULVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO for the note.
+    void RateiaDesconto();
+    // The note's totals from its items (CalculoItemNotaAvulsa's Calcula_Valores) written to the
+    // note's row, which keeps them for its next save.
+    void Calcula_Valores();
+    // The note's accessory expenses left: the discounts shared again, the tax lines and totals.
+    void edtDespesasExit();
     platform::Query* Q_Container = nullptr;
     platform::UpdateSql* UPD_Container = nullptr;
     platform::DataSource* DS_Container = nullptr;
@@ -203,6 +246,7 @@ public:
     platform::DBEdit* edtPorto = nullptr;
     platform::DBGrid* grdDivergencias = nullptr;
 
+    TF_Nota_Avulsa* lista() const { return lista_; }
     // True when the category of the list's current note is transmitted outside the system.
     bool NFeTrasmitidaForaSistema() const;
     // The carrier, volumes and weights and plate editable, the carrier button enabled (a transfer
@@ -320,6 +364,8 @@ protected:
 private:
     platform::Connection& banco() const;
     void criaControles();
+    void FormataItens();
+    void TravaCategoriaComItens();
     void LeFlagsCategoria();
     int ContaDivergencias();
     bool editando() const;

@@ -404,3 +404,25 @@ TEST(DatabaseFormatting, TaxNumbersGetTheirPunctuation)
 }
 
 } // namespace
+
+TEST_F(SessaoRotinas, RegiaoDoClienteEOperacaoStDiefDaNatureza)
+{
+    banco->begin();
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.estado (uf, codigo_regiao_uf) VALUES ('MS', 4), ('SP', 3) ON CONFLICT (uf) DO UPDATE "
+                                  "SET codigo_regiao_uf = excluded.codigo_regiao_uf"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, uf) VALUES (71, 'Cliente MS', 'MS'), "
+                                  "(72, 'Sem estado', NULL)"));
+    EXPECT_EQ(RegiaoCliente(*banco, 71).toInt(), 4);
+    EXPECT_TRUE(RegiaoCliente(*banco, 72).isNull());
+    EXPECT_TRUE(RegiaoCliente(*banco, 73).isNull());
+
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao, tipo_natureza, "
+                                  "operacao_st_dief, operacao_st_dief_sem) VALUES (5405, 'VENDA ST', 'S', 'DE', '02', '05'), "
+                                  "(6405, 'VENDA ST FE', 'S', 'FE', '12', '15')"));
+    const QStringList dentro{QStringLiteral("DE")};
+    EXPECT_EQ(OperacaoStDief(*banco, dentro, 10.5, 5405).toString(), QStringLiteral("02"));
+    EXPECT_EQ(OperacaoStDief(*banco, dentro, 0, 5405).toString(), QStringLiteral("05"));
+    EXPECT_TRUE(OperacaoStDief(*banco, dentro, 10.5, 6405).isNull()); // not among the types
+    EXPECT_EQ(OperacaoStDief(*banco, {QStringLiteral("DE"), QStringLiteral("FE")}, 1, 6405).toString(), QStringLiteral("12"));
+    banco->rollback();
+}

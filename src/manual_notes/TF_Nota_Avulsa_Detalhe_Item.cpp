@@ -1,0 +1,606 @@
+// "Detalhes Serviços": the item window of a manual note's header.
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
+
+#include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
+#include "manual_notes/LeiturasItemNotaAvulsa.h"
+#include "manual_notes/RegrasItemNotaAvulsa.h"
+#include "manual_notes/SituacaoItemNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+
+#include "frame/Biblioteca.h"
+#include "frame/Controles.h"
+#include "frame/Recusa.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DataSource.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::manual_notes {
+
+QPointer<TF_Nota_Avulsa_Detalhe_Item> F_Nota_Avulsa_Detalhe_Item;
+
+namespace {
+
+// The item's numeric columns the computations read and write, by their members.
+const struct {
+    const char* coluna;
+    double ItemNotaAvulsa::*membro;
+} kNumeros[] = {
+    {"QUANTIDADE", &ItemNotaAvulsa::quantidade},
+    {"PESO", &ItemNotaAvulsa::peso},
+    {"VALOR_UNITARIO", &ItemNotaAvulsa::valorUnitario},
+    {"VALOR_TOTAL", &ItemNotaAvulsa::valorTotal},
+    {"DESCONTO_PERCENTUAL", &ItemNotaAvulsa::descontoPercentual},
+    {"DESCONTO_VALOR", &ItemNotaAvulsa::descontoValor},
+    {"DESPESAS_ACESSORIAS", &ItemNotaAvulsa::despesasAcessorias},
+    {"INSS", &ItemNotaAvulsa::inss},
+    {"IRRF", &ItemNotaAvulsa::irrf},
+    {"ISS", &ItemNotaAvulsa::iss},
+    {"BASE_CALCULO_ISS", &ItemNotaAvulsa::baseCalculoIss},
+    {"VALOR_ISS", &ItemNotaAvulsa::valorIss},
+    {"IPI", &ItemNotaAvulsa::ipi},
+    {"IPI_VALOR", &ItemNotaAvulsa::ipiValor},
+    {"BASE_CALCULO_IPI", &ItemNotaAvulsa::baseCalculoIpi},
+    {"VALOR_IPI_NFE", &ItemNotaAvulsa::valorIpiNfe},
+    {"ALIQUOTA_IPI_NFE", &ItemNotaAvulsa::aliquotaIpiNfe},
+    {"ICMS", &ItemNotaAvulsa::icms},
+    {"REDUCAO_BASE_ICMS", &ItemNotaAvulsa::reducaoBaseIcms},
+    {"BASE_CALCULO_ICMS", &ItemNotaAvulsa::baseCalculoIcms},
+    {"VALOR_ICMS_NFE", &ItemNotaAvulsa::valorIcmsNfe},
+    {"ALIQUOTA_ICMS_NFE", &ItemNotaAvulsa::aliquotaIcmsNfe},
+    {"ICMS_DIFERIDO", &ItemNotaAvulsa::icmsDiferido},
+    {"ALIQUOTA_PERCENTUAL_PIS", &ItemNotaAvulsa::aliquotaPercentualPis},
+    {"BASE_CALCULO_PIS", &ItemNotaAvulsa::baseCalculoPis},
+    {"VALOR_PIS_NFE", &ItemNotaAvulsa::valorPisNfe},
+    {"ALIQUOTA_PERCENTUAL_COFINS", &ItemNotaAvulsa::aliquotaPercentualCofins},
+    {"BASE_CALCULO_COFINS", &ItemNotaAvulsa::baseCalculoCofins},
+    {"VALOR_COFINS_NFE", &ItemNotaAvulsa::valorCofinsNfe},
+    {"BASE_CALCULO_ICMS_ST", &ItemNotaAvulsa::baseCalculoIcmsSt},
+    {"ALIQUOTA_ICMS_ST", &ItemNotaAvulsa::aliquotaIcmsSt},
+    {"REDUCAO_BASE_ICMS_ST", &ItemNotaAvulsa::reducaoBaseIcmsSt},
+    {"VALOR_ICMS_ST", &ItemNotaAvulsa::valorIcmsSt},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", &ItemNotaAvulsa::baseCalculoIcmsStRetido},
+    {"ALIQUOTA_ICMS_ST_RETIDO", &ItemNotaAvulsa::aliquotaIcmsStRetido},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", &ItemNotaAvulsa::aliquotaRedIcmsStRetido},
+    {"VALOR_ICMS_ST_RETIDO", &ItemNotaAvulsa::valorIcmsStRetido},
+    {"ALIQUOTA_ICMS_INTER", &ItemNotaAvulsa::aliquotaIcmsInter},
+    {"VALOR_ICMS_INTER_UF_DESTINO", &ItemNotaAvulsa::valorIcmsInterUfDestino},
+    {"VALOR_ICMS_INTER_UF_REM", &ItemNotaAvulsa::valorIcmsInterUfRem},
+    {"VALOR_COMBATE_POBREZA", &ItemNotaAvulsa::valorCombatePobreza},
+    {"ALIQUOTA_DESONERACAO", &ItemNotaAvulsa::aliquotaDesoneracao},
+    {"VALOR_DESONERACAO", &ItemNotaAvulsa::valorDesoneracao},
+};
+// The DIFAL's columns a Null tells apart from 0.
+const struct {
+    const char* coluna;
+    std::optional<double> ItemNotaAvulsa::*membro;
+} kOpcionais[] = {
+    {"BASE_CALCULO_ICMS_UF_DESTINO", &ItemNotaAvulsa::baseCalculoIcmsUfDestino},
+    {"ALIQ_ICMS_INTERNA_UF_DESTINO", &ItemNotaAvulsa::aliqIcmsInternaUfDestino},
+    {"PERCENTUAL_COMBATE_POBREZA", &ItemNotaAvulsa::percentualCombatePobreza},
+    {"PERCENTUAL_ICMS_INTER_PART", &ItemNotaAvulsa::percentualIcmsInterPart},
+    {"ALIQ_INT_REDUCAO_DEST_DIFAL", &ItemNotaAvulsa::aliqIntReducaoDestDifal},
+};
+
+} // namespace
+
+TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe* cabecalho) : TF_DetailGrid2(cabecalho), cabecalho_(cabecalho)
+{
+    using platform::Arrange, platform::at;
+    setObjectName(u"F_Nota_Avulsa_Detalhe_Item"_s);
+    setWindowTitle(u"Detalhes Serviços"_s);
+    platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
+    platform::DataSource* fonte = cabecalho->DS_Item_Servico;
+    const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
+    rgTipo = topo.radioGroup(u"rgTipo"_s, campo("TIPO"), u"Tipo"_s, {}, at(1, 0));
+    rgTipo->setItems({u"Produto"_s, u"Serviço"_s}, {u"P"_s, u"S"_s});
+    edtProduto = topo.edit(u"edtProduto"_s, campo("CODIGO_PRODUTO"), u"Produto"_s, at(1, 1));
+    memoDescricao = topo.memo(u"memoDescricao"_s, campo("DESCRICAO"), u"Descrição"_s, at(1, 2));
+    memoDescricao->setToolTip(u"Para mudar de linha pressione as teclas <Ctrl> + <Enter>"_s);
+    platform::DBEdit* unidade = topo.edit(u"edtUnidade"_s, campo("CODIGO_UNIDADE_MEDIDA"), u"Unidade Medida"_s, at(1, 3));
+    unidade->setEnabled(false);
+    topo.edit(u"edtDescricaoUnidade"_s, campo("UNIDADE_MEDIDA"), {}, at(1, 4))->setEnabled(false);
+    edtQuantidade = topo.edit(u"edtQuantidade"_s, campo("QUANTIDADE"), u"Quantidade"_s, at(3, 0));
+    edtPeso = topo.edit(u"edtPeso"_s, campo("PESO"), u"Peso"_s, at(3, 1));
+    edtValorUnitario = topo.edit(u"edtValorUnitario"_s, campo("VALOR_UNITARIO"), u"Valor Unitário"_s, at(3, 2));
+    edtValorTotal = topo.edit(u"edtValorTotal"_s, campo("VALOR_TOTAL"), u"Valor Total"_s, at(3, 3));
+    edtDescontoPercentual = topo.edit(u"edtDescontoPercentual"_s, campo("DESCONTO_PERCENTUAL"), u"Desconto %"_s, at(5, 0));
+    edtDescontoValor = topo.edit(u"edtDescontoValor"_s, campo("DESCONTO_VALOR"), u"Desconto"_s, at(5, 1));
+    topo.edit(u"edtPauta"_s, campo("VALOR_UNITARIO_PAUTA"), u"Valor Unit. Pauta"_s, at(5, 2))->setEnabled(false);
+    topo.edit(u"edtDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(5, 3))->setEnabled(false);
+    topo.edit(u"edtAlmoxarifado"_s, campo("CODIGO_ALMOXARIFADO"), u"Almoxarifado"_s, at(5, 4));
+
+    PageControl = corpo.tabs(u"PageControl"_s);
+    platform::Area impostos = corpo.page(PageControl, u"tsImpostos"_s, u"Impostos"_s, Arrange::Column);
+    tsImpostos = impostos.widget();
+    platform::Area cfop = impostos.panel(u"pnlCfop"_s, Arrange::GridCaptionsAbove);
+    edtCfop = cfop.edit(u"edtCfop"_s, campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s, at(1, 0));
+    cfop.edit(u"edtDescricaoCfop"_s, campo("DESCRICAO_NATUREZA_OPERACAO"), {}, at(1, 1))->setEnabled(false);
+    cfop.edit(u"edtNcm"_s, campo("CODIGO_NCM"), u"NCM"_s, at(1, 2))->setEnabled(false);
+    PageControlImpostos = impostos.tabs(u"PageControlImpostos"_s);
+    platform::Area icms = impostos.page(PageControlImpostos, u"tsICMSRegular"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
+    edtSituacaoTributaria = icms.edit(u"edtSituacaoTributaria"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária ICMS"_s, at(1, 0));
+    icms.edit(u"edtDescricaoSituacao"_s, campo("DESCRICAO_SITUACAO_TRIBUTARIA"), {}, at(1, 1))->setEnabled(false);
+    edtAliquotaIcms = icms.edit(u"edtAliquotaIcms"_s, campo("ICMS"), u"Alíquota"_s, at(3, 0));
+    edtReducaoIcms = icms.edit(u"edtReducaoIcms"_s, campo("REDUCAO_BASE_ICMS"), u"Redução"_s, at(3, 1));
+    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 2));
+    icms.edit(u"edtBaseIcms"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0))->setEnabled(false);
+    icms.edit(u"edtValorIcms"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 1))->setEnabled(false);
+    platform::Area ipi = impostos.page(PageControlImpostos, u"tsIPI"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
+    edtSituacaoIpi = ipi.edit(u"edtSituacaoIpi"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, at(1, 0));
+    edtAliquotaIpi = ipi.edit(u"edtAliquotaIpi"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
+    ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
+    platform::Area pis = impostos.page(PageControlImpostos, u"tsPISCOFINS"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
+    edtSituacaoPisCofins = pis.edit(u"edtSituacaoPisCofins"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(1, 0));
+    pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
+    pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
+    platform::Area outros = impostos.page(PageControlImpostos, u"tsOutros"_s, u"Outros Impostos"_s, Arrange::GridCaptionsAbove);
+    outros.edit(u"edtInss"_s, campo("INSS"), u"INSS"_s, at(1, 0));
+    outros.edit(u"edtIrrf"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
+    outros.edit(u"edtIssOutros"_s, campo("ISS"), u"ISS"_s, at(1, 2));
+    platform::Area difal = impostos.page(PageControlImpostos, u"tsDIFAL"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
+    tsDIFAL = difal.widget();
+    difal.edit(u"edtBaseDifal"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
+    difal.edit(u"edtAliquotaDestino"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
+    difal.edit(u"edtValorInicio"_s, campo("VALOR_ICMS_INTER_UF_REM"), u"Valor ICMS Início"_s, at(1, 2));
+    difal.edit(u"edtReducaoDestino"_s, campo("ALIQ_INT_REDUCAO_DEST_DIFAL"), u"Alíquota Redução UF Término"_s, at(3, 0));
+    difal.edit(u"edtPartilha"_s, campo("PERCENTUAL_ICMS_INTER_PART"), u"Percentual Partilha"_s, at(3, 1));
+    difal.edit(u"edtValorTermino"_s, campo("VALOR_ICMS_INTER_UF_DESTINO"), u"Valor ICMS Término"_s, at(3, 2));
+    difal.edit(u"edtFcp"_s, campo("PERCENTUAL_COMBATE_POBREZA"), u"Percentual Combate Pobreza"_s, at(5, 0));
+    difal.edit(u"edtValorFcp"_s, campo("VALOR_COMBATE_POBREZA"), u"Valor Combate Pobreza"_s, at(5, 1));
+    btnCalcularDifal = difal.button(u"btnCalcularDifal"_s, u"Calcular"_s, at(5, 2));
+
+    // Export references and fixed assets: their pages are filled by their own windows' work.
+    TabSheetExport = corpo.page(PageControl, u"TabSheetExport"_s, u"Exportação"_s, Arrange::Column).widget();
+    tsPatrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column).widget();
+    platform::Area complemento = corpo.page(PageControl, u"TabSheetComplemento"_s, u"Impostos"_s, Arrange::Column);
+    TabSheetComplemento = complemento.widget();
+    pcImpostosComplemento = complemento.tabs(u"pcImpostosComplemento"_s);
+    platform::Area icmsC = complemento.page(pcImpostosComplemento, u"tsICMS"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
+    icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
+    icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
+    icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
+    icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    platform::Area iva = complemento.page(pcImpostosComplemento, u"tsIVA"_s, u"IVA"_s, Arrange::GridCaptionsAbove);
+    tsIVA = iva.widget();
+    iva.edit(u"edtInciso"_s, campo("IVA_INCISO"), u"Inciso"_s, at(1, 0));
+    iva.edit(u"edtBaseIva"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
+    iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
+    iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    platform::Area nfse = corpo.page(PageControl, u"TabSheetNFSE"_s, u"Impostos"_s, Arrange::GridCaptionsAbove);
+    TabSheetNFSE = nfse.widget();
+    nfse.edit(u"edtBaseIss"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s, at(1, 0))->setEnabled(false);
+    edtIss = nfse.edit(u"edtIss"_s, campo("ISS"), u"Alíquota ISS"_s, at(1, 1));
+    nfse.edit(u"edtValorIss"_s, campo("VALOR_ISS"), u"Valor ISS"_s, at(1, 2))->setEnabled(false);
+
+    // Value triggers: the entry and exit values of quantity, weight and unit value.
+    edtQuantidade->onEnter = [this](QWidget&) { estado.old_quantidade = item().field(u"QUANTIDADE"_s).asFloat(); };
+    edtQuantidade->onExit = [this](QWidget&) {
+        estado.new_quantidade = item().field(u"QUANTIDADE"_s).asFloat();
+        Recalcula();
+        CalculaIss();
+    };
+    edtPeso->onEnter = [this](QWidget&) { estado.old_peso = item().field(u"PESO"_s).asFloat(); };
+    edtPeso->onExit = [this](QWidget&) {
+        estado.new_peso = item().field(u"PESO"_s).asFloat();
+        Recalcula();
+    };
+    edtValorUnitario->onEnter = [this](QWidget&) { estado.old_unitario = item().field(u"VALOR_UNITARIO"_s).asFloat(); };
+    edtValorUnitario->onExit = [this](QWidget&) {
+        estado.new_unitario = item().field(u"VALOR_UNITARIO"_s).asFloat();
+        if (!editando()) return;
+        Valor_Total();
+        CalculaIss();
+    };
+    edtValorTotal->onExit = [this](QWidget&) {
+        if (!editando()) return;
+        Valor_Unitario();
+        CalculaIss();
+    };
+    edtDescontoPercentual->onExit = [this](QWidget&) {
+        ItemNotaAvulsa i = LeItem();
+        if (!editando() || !SaidaDescontoPercentual(i, estado, i.descontoPercentual)) return;
+        GravaItem(i);
+        Recalcula();
+    };
+    edtDescontoValor->onExit = [this](QWidget&) {
+        ItemNotaAvulsa i = LeItem();
+        if (!editando() || !SaidaDescontoValor(i, estado, i.descontoValor)) return;
+        GravaItem(i);
+        Recalcula();
+    };
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtReducaoIcms, edtIcmsDiferido, edtAliquotaIpi})
+        e->onExit = [this](QWidget&) {
+            if (v_nota_complementar == 0 && editando()) Recalcula();
+        };
+    edtIss->onExit = [this](QWidget&) { CalculaIss(); };
+    edtProduto->onEnter = [this](QWidget&) { old_produto = item().field(u"CODIGO_PRODUTO"_s).asString(); };
+    edtProduto->onExit = [this](QWidget&) {
+        if (!ValidaProdutoServico()) platform::abortSilently();
+        edtProdutoExit();
+    };
+    edtCfop->onEnter = [this](QWidget&) { old_cfop = item().field(u"CODIGO_NATUREZA_OPERACAO"_s).asString(); };
+    edtCfop->onExit = [this](QWidget&) { edtCfopExit(); };
+    edtSituacaoTributaria->onEnter = [this](QWidget&) {
+        situacaoTributariaICMSAnterior = item().field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    };
+    edtSituacaoTributaria->onExit = [this](QWidget&) { edtSituacaoTributariaExit(); };
+    for (platform::DBEdit* e : {edtSituacaoIpi, edtSituacaoPisCofins}) e->onExit = [this](QWidget&) { verifica_situacao(); };
+    ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
+    FirstTabField = edtProduto;
+    resize(860, 560);
+}
+
+platform::Connection& TF_Nota_Avulsa_Detalhe_Item::banco() const { return frame::Data_Base(); }
+
+platform::Dataset& TF_Nota_Avulsa_Detalhe_Item::item() const { return *cabecalho_->Q_Item_Servico; }
+
+bool TF_Nota_Avulsa_Detalhe_Item::editando() const
+{
+    const auto s = item().state();
+    return s == platform::DatasetState::Insert || s == platform::DatasetState::Edit;
+}
+
+ItemNotaAvulsa TF_Nota_Avulsa_Detalhe_Item::LeItem() const
+{
+    const platform::Dataset& d = item();
+    ItemNotaAvulsa i;
+    for (const auto& n : kNumeros)
+        if (const platform::Field* f = d.findField(QString::fromLatin1(n.coluna))) i.*n.membro = f->asFloat();
+    for (const auto& o : kOpcionais)
+        if (const platform::Field* f = d.findField(QString::fromLatin1(o.coluna)); f && !f->isNull()) i.*o.membro = f->asFloat();
+    i.tipo = d.field(u"TIPO"_s).asString();
+    i.codigoUnidadeMedida = d.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString();
+    i.codigoSituacaoTributaria = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    i.codigoNaturezaOperacao = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString();
+    i.formaCalculoDifal = d.field(u"FORMA_CALCULO_DIFAL"_s).asString();
+    return i;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const ItemNotaAvulsa& i)
+{
+    platform::Dataset& d = item();
+    for (const auto& n : kNumeros)
+        if (platform::Field* f = d.findField(QString::fromLatin1(n.coluna)); f && f->asFloat() != i.*n.membro) f->setValue(i.*n.membro);
+    for (const auto& o : kOpcionais)
+        if (platform::Field* f = d.findField(QString::fromLatin1(o.coluna)); f && (i.*o.membro).has_value()) f->setValue(*(i.*o.membro));
+    if (!i.formaCalculoDifal.isEmpty()) d.field(u"FORMA_CALCULO_DIFAL"_s).setValue(i.formaCalculoDifal);
+    d.field(u"MOTIVO_DESONERACAO_ICMS"_s).setValue(i.motivoDesoneracaoIcms ? QVariant(*i.motivoDesoneracaoIcms) : QVariant());
+}
+
+NotaDoItem TF_Nota_Avulsa_Detalhe_Item::Nota() const
+{
+    const platform::Query& n = *cabecalho_->lista()->Q_Nota_Saida;
+    NotaDoItem nota;
+    nota.ramoAtividade = ramo_;
+    nota.totalProdutos = estado.valorTotalProdutosNota;
+    nota.despesasAcessorias = n.field(u"DESPESAS_ACESSORIAS"_s).asFloat();
+    nota.notaPdv = n.findField(u"NOTA_PDV"_s) ? n.field(u"NOTA_PDV"_s).value() : QVariant();
+    nota.ivaVisivel = PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))
+                      && pcImpostosComplemento->isTabVisible(pcImpostosComplemento->indexOf(tsIVA));
+    nota.casasMoeda = casasMoeda_;
+    nota.transferenciaIcms = cabecalho_->NFE_transferencia_icms == 1;
+    nota.entidade = LeEntidadeIcms(banco(), n.field(u"CODIGO_CLIENTE"_s).value(), n.field(u"CODIGO_FORNECEDOR"_s).value());
+    nota.formaDifalGrupo = FormaDifalGrupoIcms(banco(), n.field(u"CODIGO_CLIENTE"_s).value(), item().field(u"CODIGO_PRODUTO"_s).asString(),
+                                               n.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value());
+    return nota;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Recalcula()
+{
+    if (v_lancar_item_valor_total == 1) Valor_Unitario();
+    else Valor_Total();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Valor_Total()
+{
+    ItemNotaAvulsa i = LeItem();
+    NotaDoItem n = Nota();
+    n.totalProdutos = cabecalho_->lista()->Q_Nota_Saida->field(u"TOTAL_PRODUTOS"_s).asFloat();
+    manual_notes::Valor_Total(i, estado, n);
+    GravaItem(i);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario()
+{
+    ItemNotaAvulsa i = LeItem();
+    const auto aviso = manual_notes::Valor_Unitario(i, estado, Nota());
+    GravaItem(i);
+    if (aviso) platform::Messages::padrao(*aviso, QMessageBox::Information);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaIss()
+{
+    estado.nota_servico_eletronica = nota_servico_eletronica;
+    ItemNotaAvulsa i = LeItem();
+    manual_notes::CalculaIss(i, estado);
+    GravaItem(i);
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico()
+{
+    platform::Dataset& d = item();
+    const QString produto = d.field(u"CODIGO_PRODUTO"_s).asString().trimmed();
+    const QString material = d.field(u"CODIGO_MATERIAL"_s).asString().trimmed();
+    if (produto.isEmpty() && material.isEmpty()) return false;
+    auto r = banco().exec(uR"(
+SELECT p.sequencial_produto FROM tulva_ven.produto p WHERE p.codigo_produto::text = :produto
+UNION ALL
+SELECT 1 FROM tulva_mat.material m WHERE m.codigo_material::text = :material AND m.tipo_material = 'S')"_s,
+                          {{u"produto"_s, produto}, {u"material"_s, material}});
+    const bool servico = d.field(u"TIPO"_s).asString() == u"S";
+    if (r.rowCount() == 0) {
+        frame::AvisaRecusa(this, {servico ? u"Código de serviço inexistente. Por favor informe um serviço válido!"_s
+                                          : u"Código de produto inexistente. Por favor informe um produto válido!"_s,
+                                  {}, edtProduto->objectName(), QMessageBox::Critical, {}});
+        frame::FocaControle(this, edtProduto->objectName());
+        return false;
+    }
+    d.field(u"SEQUENCIAL_PRODUTO"_s).setValue(servico ? QVariant() : r.value(0, 0));
+    return true;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtProdutoExit()
+{
+    platform::Dataset& d = item();
+    if (d.field(u"TIPO"_s).asString() != u"P" || d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const QString codigo = d.field(u"CODIGO_PRODUTO"_s).asString().trimmed();
+    auto p = banco().exec(uR"(
+SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, cf.codigo_ncm, p.codigo_material,
+       c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0)
+  FROM tulva_ven.produto p
+  LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
+  LEFT JOIN tulva_ven.grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms
+  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = :cliente
+  LEFT JOIN tulva_mat.estado e ON e.uf = c.uf
+  LEFT JOIN tulva_ven.entidade en ON en.id_entidade = c.id_entidade
+ WHERE p.codigo_produto::text = :produto)"_s,
+                          {{u"produto"_s, codigo}, {u"cliente"_s, nota.field(u"CODIGO_CLIENTE"_s).value()}});
+    if (p.rowCount() == 0) return;
+    d.field(u"DESCRICAO"_s).setValue(p.value(0, 0));
+    if (p.value(0, 2).isNull()) {
+        frame::MostraRecusa(this, {u"ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no "
+                                   u"cadastro de produtos!"_s,
+                                   {}, {}, QMessageBox::Warning, {}});
+    }
+    d.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(p.value(0, 1));
+    d.field(u"UNIDADE_MEDIDA"_s).setValue(p.value(0, 2));
+    d.field(u"CODIGO_NCM"_s).setValue(p.value(0, 4));
+    d.field(u"CODIGO_MATERIAL"_s).setValue(p.value(0, 5));
+    ChaveGrupoIcms chave{codigo, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value(), p.value(0, 7), p.value(0, 6).toString(),
+                         nota.field(u"CODIGO_EMPRESA"_s).asFloat(), p.value(0, 8).toInt(), p.value(0, 9).toInt()};
+    const auto g = LeItemGrupoIcms(banco(), chave);
+    if (!g)
+        frame::MostraRecusa(this, {AvisoItemGrupoIcmsAusente(p.value(0, 3), chave.regiao, chave.categoria), {}, {}, QMessageBox::Warning, {}});
+    if (d.state() == platform::DatasetState::Insert) {
+        // A new item takes its taxes from the group; a changed one keeps its own.
+        d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(g->codigoSituacaoTributaria);
+        d.field(u"ICMS"_s).setValue(g->aliquota);
+        d.field(u"REDUCAO_BASE_ICMS"_s).setValue(g->reducao);
+        d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).setValue(g->codigoSituacaoIpi);
+        d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(
+            banco().scalar(u"SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst"_s, {{u"cst"_s, g->codigoSituacaoTributaria}}));
+        d.field(u"IVA_INCISO"_s).setValue(g->ivaInciso);
+        d.field(u"ALIQUOTA_DESONERACAO"_s).setValue(g->aliquotaDesoneracaoBeneficio);
+        d.field(u"ICMS_DIFERIDO"_s).setValue(g->icmsDiferido.isNull() ? QVariant(0.0) : g->icmsDiferido);
+        d.field(u"ALIQ_ICMS_INTERNA_UF_DESTINO"_s).setValue(g->aliquotaInternaDestDifal);
+        d.field(u"ALIQ_INT_REDUCAO_DEST_DIFAL"_s).setValue(g->aliqIntReducaoDestDifal);
+        d.field(u"PERCENTUAL_COMBATE_POBREZA"_s).setValue(g->aliquotaFundoPobrezaDifal);
+        d.field(u"REDUCAO_BASE_ICMS_ST"_s).setValue(g->reducaoSubstituicao);
+        d.field(u"ALIQUOTA_ICMS_ST"_s).setValue(g->icmsInterno);
+        d.field(u"ALIQUOTA_CREDITO_PRESUMIDO"_s).setValue(g->aliquotaCreditoPresumido);
+        d.field(u"ALIQUOTA_CREDITO_PRESUMIDO_MT"_s).setValue(g->aliquotaCustoIcms);
+        if (g->gerarTituloPagarRetencao == 1) d.field(u"ALIQUOTA_RETENCAO"_s).setValue(g->aliquotaRetencao);
+        d.field(u"COD_AJUSTE_CREDITO_PRESUMIDO"_s).setValue(g->codigoAjuste);
+        d.field(u"ID_HISTORICO_CRED_PRESUMIDO"_s).setValue(g->idHistoricoIcms);
+        d.field(u"COD_AJUSTE_PRESUMIDO_APURACAO"_s).setValue(g->codigoAjusteApuracao);
+        d.field(u"POSSUI_RESOLUCAO_ICMS_SEFAZ"_s).setValue(g->possuiResolucaoSefaz33);
+        if (const auto recusa = RecusaCreditoPresumido(*g)) frame::MostraRecusa(this, {*recusa, {}, {}, QMessageBox::Warning, {}});
+        if (!g->aliquotaInternaDestDifal.isNull() && g->aliquotaInternaDestDifal.toDouble() > 0)
+            d.field(u"PERCENTUAL_ICMS_INTER_PART"_s).setValue(100);
+        vicmsDiferidoGrupoICMS = g->icmsDiferido.toDouble();
+        V_aliquota_ICMS = g->aliquota;
+        estado.v_grupo_icms_possui_excecao_base_pis_cofins = g->possuiExcecaoBasePisCofins;
+        estado.v_grupo_icms_deduz_icms_base_pis = g->deduzIcmsBasePis;
+        estado.v_grupo_icms_deduz_icms_base_cofins = g->deduzIcmsBaseCofins;
+        estado.v_grupo_icms_deduz_fecp_base_pis = g->deduzFecpBasePis;
+        estado.v_grupo_icms_deduz_fecp_base_cofins = g->deduzFecpBaseCofins;
+        estado.V_PossuiResolucaoSefaz_33 = g->possuiResolucaoSefaz33;
+        estado.V_AliquotaBeneficioFiscal = g->aliquotaBeneficioFiscal;
+        estado.V_ReducaoBeneficioFiscal = g->reducaoBeneficioFiscal;
+        estado.V_CodigoAjusteIcmsDesonerado = g->codigoAjusteIcmsDesonerado;
+        verifica_situacao();
+        const double natureza = NaturezaGrupoIcms(banco(), true, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
+        if (natureza != 0) d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(natureza);
+        else if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asFloat() == 0)
+            d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(
+                NaturezaGrupoIcms(banco(), false, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat()));
+        d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(
+            banco().scalar(u"SELECT upper(nome) FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = :n AND operacao = 'S'"_s,
+                           {{u"n"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}}));
+        HabilitaAbaDifal();
+    }
+    const auto pauta = PrecoPauta(banco(), codigo);
+    d.field(u"VALOR_UNITARIO_PAUTA"_s).setValue(pauta ? *pauta : 0.0);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtCfopExit()
+{
+    platform::Dataset& d = item();
+    if (!editando() || d.field(u"CODIGO_NATUREZA_OPERACAO"_s).isNull()) return;
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    auto r = banco().exec(uR"(
+SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa),
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota)
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
+                          {{u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                           {u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()},
+                           {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
+    const QString tipo = r.value(0, 0).toString(), ufEmpresa = r.value(0, 2).toString(), ufNota = r.value(0, 3).toString();
+    const auto recusa = [this](const QString& texto) {
+        frame::MostraRecusa(this, {texto, {}, edtCfop->objectName(), QMessageBox::Critical, {}});
+    };
+    if (r.value(0, 0).isNull()) recusa(u"Natureza de Operação inexistente !"_s);
+    if (cabecalho_->valida_cfop == 1) {
+        if (ufEmpresa == ufNota && tipo != u"DE") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"_s);
+        if (ufNota == u"EX" && tipo != u"EI") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"_s);
+        if (ufEmpresa != ufNota && tipo != u"FE" && ufNota != u"EX")
+            recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"_s);
+    }
+    d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
+    HabilitaAbaDifal();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
+{
+    platform::Dataset& d = item();
+    auto r = banco().exec(u"SELECT descricao, COALESCE(diferimento, 0) FROM tulva_fis.situacao_tributaria WHERE codigo = :cst"_s,
+                          {{u"cst"_s, d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString()}});
+    d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(r.rowCount() ? r.value(0, 0) : QVariant());
+    estado.V_Diferimento = r.rowCount() ? r.value(0, 1).toInt() : 0;
+    ItemNotaAvulsa i = LeItem();
+    frame::HabilitaCampo(edtIcmsDiferido, DiferimentoDaSituacao(i, estado.V_Diferimento, vicmsDiferidoGrupoICMS, V_aliquota_ICMS));
+    if (cabecalho_->NFE_transferencia_icms == 1) i.icms = i.valorIcmsNfe = 0;
+    GravaItem(i);
+    verifica_situacao();
+    situacaoTributariaICMSAnterior = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
+{
+    platform::Dataset& d = item();
+    auto r = banco().exec(uR"(
+SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 0), COALESCE(st.substituicao_tributaria, 0),
+       COALESCE(ipi.codigo_tipo_tributacao, 0), COALESCE(ipi.tributado_aliquota_zero, 0),
+       COALESCE(pis.codigo_tipo_tributacao, 0), COALESCE(pis.tributado_aliquota_zero, 0),
+       COALESCE(cof.codigo_tipo_tributacao, 0), COALESCE(cof.tributado_aliquota_zero, 0)
+  FROM (SELECT 1) um
+  LEFT JOIN tulva_fis.situacao_tributaria st ON st.codigo = :icms
+  LEFT JOIN tulva_fis.situacao_tributaria_ipi ipi ON ipi.codigo_situacao_ipi = :ipi AND ipi.operacao = 'S'
+  LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins pis ON pis.codigo_situacao_pis_cofins = :pis AND pis.operacao = 'S'
+  LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins cof ON cof.codigo_situacao_pis_cofins = :cofins AND cof.operacao = 'S')"_s,
+                          {{u"icms"_s, d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString()},
+                           {u"ipi"_s, d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString()},
+                           {u"pis"_s, d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString()},
+                           {u"cofins"_s, d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString()}});
+    TiposSituacao t;
+    int k = 0;
+    for (int* v : {&t.tipoIcms, &t.tipoReducao, &t.substituicao, &t.tipoIpi, &t.zeroIpi, &t.tipoPis, &t.zeroPis, &t.tipoCofins, &t.zeroCofins})
+        *v = r.value(0, k++).toInt();
+    ItemNotaAvulsa i = LeItem();
+    const EstadoSituacao e = manual_notes::verifica_situacao(
+        t, {metodo_pis_cofins, v_nota_complementar == 1, cabecalho_->NFE_transferencia_icms == 1}, i, estado);
+    GravaItem(i);
+    using C = CampoImposto;
+    const std::pair<C, QWidget*> controles[] = {{C::AliquotaIcms, edtAliquotaIcms}, {C::ReducaoIcms, edtReducaoIcms},
+                                                {C::AliquotaIpi, edtAliquotaIpi}, {C::SituacaoPisCofins, edtSituacaoPisCofins}};
+    for (const auto& [campo, controle] : controles)
+        if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
+    if (e.recalculaIpi && v_nota_complementar == 0 && editando()) Recalcula();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::btnCalcularDifalClick()
+{
+    ItemNotaAvulsa i = LeItem();
+    if ((i.valorIcmsInterUfRem > 0 || i.valorIcmsInterUfDestino > 0 || i.valorCombatePobreza > 0)
+        && platform::Messages::padrao(u"Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados."_s, QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    const auto aviso = CalculaDifalItem(i, Nota());
+    GravaItem(i);
+    if (aviso) platform::Messages::padrao(*aviso, QMessageBox::Information);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaAbaDifal()
+{
+    const bool aba = manual_notes::HabilitaAbaDifal(item().field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    PageControlImpostos->setTabVisible(PageControlImpostos->indexOf(tsDIFAL), aba);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormShow()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    metodo_pis_cofins = frame::LeConfig(banco(), u"metodo_pis_cofins"_s).toString();
+    estado.v_base_cheia = 0;
+    vicmsDiferidoGrupoICMS = V_aliquota_ICMS = 0;
+    estado.V_PossuiResolucaoSefaz_33 = estado.V_CodigoTipoTributacao = estado.V_Diferimento = estado.V_CodigoTipoReducao = 0;
+    estado.V_AliquotaBeneficioFiscal = estado.V_ReducaoBeneficioFiscal = 0;
+    estado.V_CodigoSituacaoTributaria.clear();
+    estado.V_CodigoAjusteIcmsDesonerado.clear();
+    const double empresa = nota.field(u"CODIGO_EMPRESA"_s).asFloat();
+    ramo_ = frame::RamoAtividadeEmpresa(banco(), empresa);
+    CarregaDeducoesPisCofins(banco(), empresa, nota.field(u"CODIGO_CLIENTE"_s).value(), item().field(u"CODIGO_PRODUTO"_s).asString(),
+                             nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value(), estado);
+    auto c = banco().exec(uR"(
+SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), COALESCE(c.lancar_item_valor_total, 0),
+       COALESCE(c.controle_patrimonial, 0), c.operacao_controle_patrimonial, c.operacao,
+       (SELECT max(t.codigo_pais_empresa) FROM tulva.config_tulva t), (SELECT max(t.moeda_nacional) FROM tulva.config_tulva t)
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                          {{u"categoria"_s, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    CategoriaDoItem categoria;
+    categoria.existe = c.rowCount() > 0;
+    if (categoria.existe) {
+        categoria.notaComplemento = c.value(0, 0).toInt();
+        categoria.notaServicoEletronica = c.value(0, 1).toDouble();
+        categoria.lancarItemValorTotal = c.value(0, 2).toDouble();
+        categoria.controlePatrimonial = c.value(0, 3).toInt();
+        categoria.operacaoControlePatrimonial = c.value(0, 4).toString();
+        v_operacao = c.value(0, 5).toString();
+        categoria.codigoPaisEmpresa = c.value(0, 6).isNull() ? 55 : c.value(0, 6).toDouble();
+        casasMoeda_ = categoria.codigoPaisEmpresa == 5860 && nota.field(u"CODIGO_INDICE"_s).value() == c.value(0, 7) ? 0 : 2;
+    }
+    const PaginasItem p = ConfiguraPaginasItem(categoria);
+    v_lancar_item_valor_total = p.v_lancar_item_valor_total;
+    v_nota_complementar = estado.v_nota_complementar = p.v_nota_complementar;
+    v_controle_patrimonial = p.v_controle_patrimonial;
+    nota_servico_eletronica = estado.nota_servico_eletronica = categoria.notaServicoEletronica;
+    operacao_controle_patrimonial = categoria.operacaoControlePatrimonial;
+    frame::HabilitaCampo(edtValorUnitario, p.unitarioEditavel);
+    frame::HabilitaCampo(edtValorTotal, p.totalEditavel);
+    for (const auto& [pagina, visivel] : {std::pair{tsImpostos, p.tsImpostos}, {TabSheetComplemento, p.tabSheetComplemento},
+                                          {TabSheetNFSE, p.tabSheetNFSE}, {tsPatrimonio, p.tsPatrimonio}})
+        PageControl->setTabVisible(PageControl->indexOf(pagina), visivel);
+    for (int i = 0; i < pcImpostosComplemento->count(); ++i)
+        pcImpostosComplemento->setTabVisible(i, p.paginaIva ? pcImpostosComplemento->widget(i) == tsIVA
+                                                            : pcImpostosComplemento->widget(i) != tsIVA);
+    PageControl->setCurrentWidget(p.paginaAtual == u"TabSheetComplemento" ? TabSheetComplemento
+                                  : p.paginaAtual == u"TabSheetNFSE"     ? TabSheetNFSE
+                                                                         : tsImpostos);
+    if (p.paginaIva) pcImpostosComplemento->setCurrentWidget(tsIVA);
+    estado.V_exige_beneficio_fiscal_icms = ExigeBeneficioFiscalIcms(banco(), empresa);
+    verifica_situacao();
+    rgTipo->setEnabled(!p.tipoFixoServico);
+    if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);
+    PageControlImpostos->setCurrentIndex(0);
+    HabilitaAbaDifal();
+    estado.old_aliquota_desoneracao = item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat();
+    estado.old_reducao_base_icms = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick()
+{
+    if (!ValidaQuantidadeExportada()) return;
+    TF_DetailGrid2::B_GravaClick();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::FechaRegistro() { return ValidaQuantidadeExportada(); }
+
+} // namespace tulva::manual_notes

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "frame/TF_DetailGrid2.h"
+#include "manual_notes/CalculoItemNotaAvulsa.h"
+
+#include <QPointer>
+
+class QTabWidget;
+
+namespace tulva::platform {
+class DBEdit;
+class DBMemo;
+class DBRadioGroup;
+class Dataset;
+}
+
+namespace tulva::manual_notes {
+
+class TF_Nota_Avulsa_Detalhe;
+
+// "Detalhes Serviços": one item line of a manual note, entered or changed over the header's
+// Q_Item_Servico (every control bound to DS_Item_Servico; the window owns no copy of the item).
+// The header makes it once and opens it through NovoRegistro / AlteraRegistro; the save is the
+// base's unit, the header's checks inside the post and its item commit (OnCommit) before the commit.
+//
+// The computations are CalculoItemNotaAvulsa's over the row and the window's state below: each
+// exit reads the row into an ItemNotaAvulsa, runs the rule and writes the row back.
+class TF_Nota_Avulsa_Detalhe_Item : public frame::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe* cabecalho);
+
+    // The window's state the header reads while it checks an item.
+    EstadoItemNotaAvulsa estado;
+    int v_lancar_item_valor_total = 0, v_nota_complementar = 0, v_controle_patrimonial = 0;
+    double nota_servico_eletronica = 0;
+    QString operacao_controle_patrimonial, metodo_pis_cofins, v_operacao;
+    QString old_produto, old_cfop, situacaoTributariaICMSAnterior;
+    double vicmsDiferidoGrupoICMS = 0, V_aliquota_ICMS = 0;
+
+    platform::DBRadioGroup* rgTipo = nullptr;
+    platform::DBEdit* edtProduto = nullptr;
+    platform::DBMemo* memoDescricao = nullptr;
+    platform::DBEdit* edtQuantidade = nullptr;
+    platform::DBEdit* edtPeso = nullptr;
+    platform::DBEdit* edtValorUnitario = nullptr;
+    platform::DBEdit* edtValorTotal = nullptr;
+    platform::DBEdit* edtDescontoPercentual = nullptr;
+    platform::DBEdit* edtDescontoValor = nullptr;
+    platform::DBEdit* edtCfop = nullptr;
+    platform::DBEdit* edtSituacaoTributaria = nullptr;
+    platform::DBEdit* edtAliquotaIcms = nullptr;
+    platform::DBEdit* edtReducaoIcms = nullptr;
+    platform::DBEdit* edtIcmsDiferido = nullptr;
+    platform::DBEdit* edtSituacaoIpi = nullptr;
+    platform::DBEdit* edtAliquotaIpi = nullptr;
+    platform::DBEdit* edtSituacaoPisCofins = nullptr;
+    platform::DBEdit* edtIss = nullptr;
+    QPushButton* btnCalcularDifal = nullptr;
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* tsImpostos = nullptr;
+    QWidget* TabSheetExport = nullptr;
+    QWidget* tsPatrimonio = nullptr;
+    QWidget* TabSheetComplemento = nullptr;
+    QWidget* TabSheetNFSE = nullptr;
+    QTabWidget* PageControlImpostos = nullptr;
+    QWidget* tsDIFAL = nullptr;
+    QTabWidget* pcImpostosComplemento = nullptr;
+    QWidget* tsIVA = nullptr;
+
+    // Recalculates the row: Valor_Unitario for a category entering totals, else Valor_Total.
+    void Recalcula();
+    void Valor_Total();
+    void Valor_Unitario();
+    void CalculaIss();
+    // ValidaProdutoServico: the typed product (or service) exists; its message otherwise.
+    bool ValidaProdutoServico();
+    // The product's exit: description, unit and, for a new item, the ICMS group's taxes.
+    void edtProdutoExit();
+    // The nature's exit (both tax pages): the nature of operation 'S' and the note's states.
+    void edtCfopExit();
+    // The ICMS situation's exit: description, deferral, the tax situations.
+    void edtSituacaoTributariaExit();
+    // The four tax situations read and applied (verifica_situacao).
+    void verifica_situacao();
+    // "Calcular" of the DIFAL page: asked again when it holds values.
+    void btnCalcularDifalClick();
+    // The DIFAL tab for the item's nature.
+    void HabilitaAbaDifal();
+    // The export references and the fixed assets are filled by their own windows' work: the
+    // exported quantity check and the asset count hold nothing yet.
+    bool ValidaQuantidadeExportada() { return true; }
+    int QuantidadeBens() const { return 0; }
+
+    ItemNotaAvulsa LeItem() const;
+    void GravaItem(const ItemNotaAvulsa& item);
+    NotaDoItem Nota() const;
+
+protected:
+    void FormShow() override;
+    bool FechaRegistro() override;
+    void B_GravaClick() override;
+
+private:
+    platform::Connection& banco() const;
+    platform::Dataset& item() const;
+    bool editando() const;
+    TF_Nota_Avulsa_Detalhe* cabecalho_;
+    QString ramo_;
+    int casasMoeda_ = 2;
+};
+
+extern QPointer<TF_Nota_Avulsa_Detalhe_Item> F_Nota_Avulsa_Detalhe_Item;
+
+} // namespace tulva::manual_notes

@@ -1,0 +1,444 @@
+// A manual note's items on real rows (seeds `notas_manuais`, `notas_manuais_itens`): the rounding
+// against the server's, the discounts' apportionment, and the header's item list, its totals and
+// its deletion, inside a transaction rolled back after each test.
+#include "manual_notes/CalculoItemNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace tulva::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using manual_notes::F_Nota_Avulsa_Detalhe;
+using manual_notes::TF_Nota_Avulsa;
+
+class ItensNotaAvulsa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco().execute(u"BEGIN"_s);
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais", "notas_manuais_itens"});
+    }
+    void TearDown() override
+    {
+        lista_.reset();
+        banco().execute(u"ROLLBACK"_s);
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+    TF_Nota_Avulsa& lista()
+    {
+        if (!lista_) {
+            lista_ = std::make_unique<TF_Nota_Avulsa>();
+            lista_->show();
+            for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(true);
+            lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+            lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+            lista_->B_LocalizaClick();
+        }
+        return *lista_;
+    }
+    platform::Query& nota() { return *lista().Q_Nota_Saida; }
+    void alteraNota(int chave, const std::function<void()>& passos)
+    {
+        ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_SAIDA"_s, chave));
+        ui.onModal([&](QDialog&) {
+            passos();
+            return 0;
+        });
+        lista().B_AlteraClick();
+    }
+    // The items' sums as the rule takes them, from the stored rows: each line's products by its
+    // unit (weight truncated to cents for KG, quantity rounded to cents otherwise) and the rest.
+    struct Somas {
+        double produtos, descontos, ipi, icmsSt, peso, quantidade;
+    };
+    Somas somas(int nota)
+    {
+        auto r = banco().exec(uR"(
+SELECT codigo_unidade_medida, quantidade, peso, valor_unitario, desconto_valor, desconto_percentual, ipi, ipi_valor, valor_icms_st
+  FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = :nota ORDER BY sequencial_item_nota_servico)"_s,
+                              {{u"nota"_s, nota}});
+        Somas s{0, 0, 0, 0, 0, 0};
+        s.descontos = valor(u"SELECT COALESCE(sum(valor), 0) FROM tulva_mat.nota_saida_desconto WHERE sequencial_nota_saida = "_s
+                            + QString::number(nota))
+                          .toDouble();
+        for (int i = 0; i < r.rowCount(); ++i) {
+            const bool kg = r.value(i, 0).toString().toUpper() == u"KG";
+            const double q = r.value(i, 1).toDouble(), p = r.value(i, 2).toDouble(), u = r.value(i, 3).toDouble();
+            s.produtos += kg ? manual_notes::Truncar(p * u) : std::nearbyint(q * u * 100) / 100;
+            s.descontos += r.value(i, 4).toDouble() > 0 ? r.value(i, 4).toDouble()
+                                                        : r.value(i, 5).toDouble() * manual_notes::Truncar(p * u) / 100;
+            s.ipi += r.value(i, 6).toDouble() <= 0 ? r.value(i, 7).toDouble() : r.value(i, 6).toDouble() / 100 * (kg ? p : q) * u;
+            s.icmsSt += r.value(i, 8).toDouble();
+            s.peso += p;
+            s.quantidade += q;
+        }
+        return s;
+    }
+
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    std::unique_ptr<TF_Nota_Avulsa> lista_;
+};
+
+// The rounding the item window computes is the server's ROUND on the same bound value, halves
+// away from zero, also where the binary value lies just below the half.
+TEST_F(ItensNotaAvulsa, ArredondaMoedaComoORoundDoBanco)
+{
+    const double valores[] = {0.125, 2.675, 2.665, 1.005, 1.115, 0.285, 10.045, -0.125, -2.675, 9.995, 1234.5, -1234.5,
+                              77.99, 21.9978, 1e-05, 123456789.125};
+    for (double v : valores)
+        for (int casas : {0, 2}) {
+            const double servidor =
+                this->banco().scalar(u"SELECT round(:valor, CAST(:casas AS integer))::float8"_s, {{u"valor"_s, v}, {u"casas"_s, casas}}).toDouble();
+            EXPECT_EQ(manual_notes::ArredondaMoeda(v, casas), servidor) << v << " " << casas;
+        }
+}
+
+TEST_F(ItensNotaAvulsa, RateioDoDescontoPeloValorComOResto)
+{
+    // 1.01 of discounts over 30.01, 8.33 and 2.13: the shares in cents, the remainder on the last.
+    banco().execute(u"UPDATE tulva_mat.nota_saida_desconto SET valor = 1.00 WHERE sequencial_nota_saida = 10801"_s);
+    banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_desconto(10801)"_s);
+    auto r = banco().exec(
+        u"SELECT valor_desconto_nota, valor_total FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801 ORDER BY 1"_s);
+    ASSERT_EQ(r.rowCount(), 3);
+    const double total = 30.01 + 8.33 + 2.13;
+    EXPECT_DOUBLE_EQ(valor(u"SELECT sum(valor_desconto_nota)::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s)
+                         .toDouble(),
+                     2.00);
+    EXPECT_EQ(valor(u"SELECT valor_desconto_nota::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
+              QVariant(QString::number(std::nearbyint(2.00 * 30.01 / total * 100) / 100, 'f', 2)));
+    EXPECT_EQ(valor(u"SELECT valor_desconto_nota::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10812"_s),
+              QVariant(QString::number(std::nearbyint(2.00 * 8.33 / total * 100) / 100, 'f', 2)));
+    // The item's own discount stays as typed.
+    EXPECT_EQ(valor(u"SELECT desconto_valor::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10812"_s),
+              QVariant(u"0.33"_s));
+    // No discounts: every share 0; items without value share evenly.
+    banco().execute(u"DELETE FROM tulva_mat.nota_saida_desconto WHERE sequencial_nota_saida = 10801"_s);
+    banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_desconto(10801)"_s);
+    EXPECT_EQ(valor(u"SELECT sum(valor_desconto_nota)::text FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s),
+              QVariant(u"0.00"_s));
+    banco().execute(u"UPDATE tulva_mat.item_nota_servico SET valor_total = 0 WHERE sequencial_nota_saida = 10801"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, valor) VALUES (10801, 1.00)"_s);
+    banco().execute(u"CALL tulva_mat_pkg_item_nota_servico.rateio_valor_desconto(10801)"_s);
+    EXPECT_EQ(valor(u"SELECT string_agg(valor_desconto_nota::text, ' ' ORDER BY sequencial_item_nota_servico) "
+                    u"FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s),
+              QVariant(u"0.33 0.33 0.34"_s));
+}
+
+TEST_F(ItensNotaAvulsa, ListaDeItensTotaisEExclusao)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& itens = *d.Q_Item_Servico;
+        ASSERT_TRUE(itens.active());
+        ASSERT_EQ(itens.recordCount(), 3);
+        EXPECT_EQ(itens.field(u"CONTADOR"_s).asInteger(), 1);
+        EXPECT_EQ(itens.field(u"UNIDADE_MEDIDA"_s).asString(), u"UNIDADE"_s);
+        EXPECT_EQ(itens.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).asString(), u"Tributada integralmente"_s);
+        EXPECT_EQ(itens.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(), u"Venda de produção"_s);
+        EXPECT_EQ(itens.field(u"VALOR_UNITARIO"_s).displayText(), u"10,00400000"_s);
+        // While the note has items its category is locked; the delete button follows the note.
+        EXPECT_TRUE(d.edtCategoria->isReadOnly() || !d.edtCategoria->isEnabled());
+        EXPECT_FALSE(d.b_categoria->isEnabled());
+        EXPECT_TRUE(d.B_ExcluiItem->isEnabled());
+
+        // The totals from the items, checked against the stored rows' sums.
+        d.Calcula_Valores();
+        Somas s = somas(10801);
+        platform::Query& n = nota();
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), s.produtos);
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 30.01 + 8.33 + 2.13);
+        EXPECT_DOUBLE_EQ(n.field(u"VALOR_IPI"_s).asFloat(), s.ipi);
+        EXPECT_DOUBLE_EQ(n.field(u"DESCONTO_VALOR"_s).asFloat(), s.descontos);
+        EXPECT_DOUBLE_EQ(n.field(u"VALOR_ICMS_ST"_s).asFloat(), s.icmsSt);
+        EXPECT_DOUBLE_EQ(n.field(u"PESO_BRUTO"_s).asFloat(), s.peso);
+        EXPECT_DOUBLE_EQ(n.field(u"QUANTIDADE_VOLUMES"_s).asFloat(), s.quantidade);
+        EXPECT_DOUBLE_EQ(n.field(u"VALOR_TOTAL"_s).asFloat(), s.ipi + s.produtos - s.descontos + s.icmsSt);
+
+        // Deleting the second item: asked, the item and its export reference gone, the discounts
+        // shared again over what is left, the totals from the items that stay.
+        ASSERT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10812));
+        ui.answer(QMessageBox::No);
+        d.B_ExcluiItem->click();
+        EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt(), 3);
+        ui.answer(QMessageBox::Yes);
+        d.B_ExcluiItem->click();
+        EXPECT_EQ(ui.texts().last(), u"Deseja excluir registro?"_s);
+        EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt(), 2);
+        EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = 10812"_s).toInt(), 0);
+        EXPECT_EQ(itens.recordCount(), 2);
+        EXPECT_EQ(valor(u"SELECT sum(valor_desconto_nota)::text FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s),
+                  QVariant(u"1.01"_s));
+        s = somas(10801);
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), s.produtos);
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 30.01 + 2.13);
+        EXPECT_DOUBLE_EQ(n.field(u"VALOR_TOTAL"_s).asFloat(), s.ipi + s.produtos - s.descontos + s.icmsSt);
+        // The tax lines made again from the items left (an NF-e company generates at once).
+        EXPECT_EQ(valor(u"SELECT sum(imposto_debitado)::text FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_tipo_imposto = 1"_s),
+                  QVariant(u"3.83"_s));
+
+        // Ctrl+Del in the list deletes too; with the last item gone the category is free again.
+        for (int i = 0; i < 2; ++i) {
+            ui.answer(QMessageBox::Yes);
+            d.grdItens->setFocus();
+            QTest::keyClick(d.grdItens, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        EXPECT_EQ(itens.recordCount(), 0);
+        EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
+        d.AtivaDesativaTela(true);
+        EXPECT_TRUE(d.b_categoria->isEnabled());
+        // No items: the header's products total stays what it was (the last item's 2.13).
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 2.13);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+TEST_F(ItensNotaAvulsa, NotaFechadaNaoExcluiItens)
+{
+    banco().execute(u"UPDATE tulva_mat.item_nota_servico SET sequencial_nota_saida = 10803 WHERE sequencial_item_nota_servico = 10811"_s);
+    alteraNota(10803, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        EXPECT_EQ(d.Q_Item_Servico->recordCount(), 1);
+        EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
+        d.B_ExcluiItemClick();
+        EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toInt(), 1);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+
+// A product item added through the header's "&Adiciona": the product's exit takes its taxes and
+// nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
+// keeps the window, the save stores the item with the note's totals and tax lines; "&Modifica"
+// changes it and keeps its taxes.
+TEST_F(ItensNotaAvulsa, ItemAdicionadoEAlteradoPelaJanela)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {"UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('53', 'S', 'Saída não tributada', 2)",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "UPDATE tulva_fis.situacao_tributaria SET codigo_tipo_tributacao = 1 WHERE codigo = '000'"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto itens = [&] {
+        return valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt();
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        EXPECT_TRUE(d.B_AdicionaItem->isEnabled());
+        EXPECT_TRUE(d.B_ModificaItem->isEnabled());
+        bool recusado = false;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), u"P"_s);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 3);
+            EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.tsImpostos)));
+            EXPECT_FALSE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheetComplemento)));
+            w.edtProduto->onEnter(*w.edtProduto);
+            q.field(u"CODIGO_PRODUTO"_s).setValue(u"5001"_s);
+            w.edtProduto->onExit(*w.edtProduto);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Costela bovina"_s);
+            EXPECT_EQ(q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"000"_s);
+            EXPECT_EQ(q.field(u"ICMS"_s).asFloat(), 12);
+            EXPECT_EQ(q.field(u"ICMS_DIFERIDO"_s).asFloat(), 5);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString(), u"53"_s);
+            EXPECT_EQ(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).asInteger(), 5101);
+            EXPECT_FALSE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).setValue(u"01"_s);
+            w.edtPeso->onEnter(*w.edtPeso);
+            q.field(u"PESO"_s).setValue(2.5);
+            w.edtPeso->onExit(*w.edtPeso);
+            q.field(u"QUANTIDADE"_s).setValue(1);
+            q.field(u"VALOR_UNITARIO"_s).setValue(3.333);
+            w.edtValorUnitario->onExit(*w.edtValorUnitario);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 8.33); // KG: Truncar of 8.3325
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 8.33);
+            w.PageControl->setCurrentWidget(w.tsImpostos);
+            w.PageControlImpostos->setCurrentIndex(0);
+            SalvaRetrato(w, u"item-nota-manual-impostos.png"_s);
+            // An interstate nature shows the DIFAL tab (the picture's; the item keeps its own).
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(6101);
+            w.HabilitaAbaDifal();
+            EXPECT_TRUE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            w.PageControlImpostos->setCurrentWidget(w.tsDIFAL);
+            SalvaRetrato(w, u"item-nota-manual-difal.png"_s);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
+            w.HabilitaAbaDifal();
+            // A deferral above 100 is refused: nothing stored, the window stays.
+            q.field(u"ICMS_DIFERIDO"_s).setValue(150);
+            w.B_Grava->click();
+            recusado = ui.texts().contains(u"Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"_s);
+            EXPECT_TRUE(recusado);
+            EXPECT_EQ(itens(), 3);
+            q.field(u"ICMS_DIFERIDO"_s).setValue(0);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_AdicionaItem->click();
+        EXPECT_EQ(itens(), 4);
+        EXPECT_TRUE(d.gravou);
+        auto r = banco().exec(u"SELECT situacao_icms, icms::float8, valor_total::float8, base_calculo_icms::float8, valor_icms_nfe::float8, "
+                              u"aliquota_icms_nfe::float8, codigo_natureza_operacao, tipo, situacao_cofins FROM tulva_mat.item_nota_servico "
+                              u"WHERE sequencial_nota_saida = 10801 AND codigo_produto = '5001'"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toString(), u"000"_s);
+        EXPECT_EQ(r.value(0, 2).toDouble(), 8.33);
+        EXPECT_EQ(r.value(0, 4).toDouble(), 1.0); // 12 % of 8.33
+        EXPECT_EQ(r.value(0, 5).toDouble(), 12);
+        EXPECT_EQ(r.value(0, 6).toInt(), 5101);
+        EXPECT_EQ(r.value(0, 8).toString(), u"01"_s); // the regular page's one situation for both
+        // The header's item commit: the items read again and the note's totals from them.
+        EXPECT_EQ(q.recordCount(), 4);
+        const Somas s = somas(10801);
+        EXPECT_DOUBLE_EQ(nota().field(u"TOTAL_PRODUTOS"_s).asFloat(), s.produtos);
+        EXPECT_DOUBLE_EQ(nota().field(u"VALOR_TOTAL"_s).asFloat(), s.ipi + s.produtos - s.descontos + s.icmsSt);
+        EXPECT_EQ(valor(u"SELECT sum(imposto_debitado)::text FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_tipo_imposto = 1"_s),
+                  QVariant(u"5.79"_s));
+
+        // "&Modifica": the quantity changed, the taxes kept.
+        ASSERT_TRUE(q.locate(u"CODIGO_PRODUTO"_s, u"5001"_s));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Edit);
+            w.edtPeso->onEnter(*w.edtPeso);
+            q.field(u"PESO"_s).setValue(5);
+            w.edtPeso->onExit(*w.edtPeso);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 16.67); // Truncar of 16.665: thousandths digit 5
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT valor_total::text FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_produto = '5001'"_s),
+                  QVariant(u"16.67"_s));
+        EXPECT_EQ(valor(u"SELECT situacao_icms FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801 "
+                        u"AND codigo_produto = '5001'"_s),
+                  QVariant(u"000"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+
+// The item window's pages by the note's category and the company's country: the service's ISS page
+// with "Tipo" fixed, the complement page, the IVA layout of 5860.
+TEST_F(ItensNotaAvulsa, PaginasDaJanelaPorCategoriaEPais)
+{
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool impostos, complemento, nfse, iva, tipoFixo;
+        const char* retrato;
+    } casos[] = {
+        {"servico eletronico", "UPDATE tulva_ven.categoria_pedido SET nota_servico_eletronica = 1 WHERE sequencial_categoria_pedido = 1081",
+         false, false, true, false, true, nullptr},
+        {"complementar", "UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081", false,
+         true, false, false, false, "item-nota-manual-complemento.png"},
+        {"5860", "UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860", false, true, false, true, false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            // The category as the item window reads it when it opens.
+            banco().execute(QString::fromLatin1(c.sql));
+            ui.onModal([&](QDialog& janela) {
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                const auto visivel = [&](QWidget* p) { return w.PageControl->isTabVisible(w.PageControl->indexOf(p)); };
+                EXPECT_EQ(visivel(w.tsImpostos), c.impostos);
+                EXPECT_EQ(visivel(w.TabSheetComplemento), c.complemento);
+                EXPECT_EQ(visivel(w.TabSheetNFSE), c.nfse);
+                EXPECT_FALSE(visivel(w.tsPatrimonio));
+                EXPECT_EQ(w.pcImpostosComplemento->isTabVisible(w.pcImpostosComplemento->indexOf(w.tsIVA)), c.iva);
+                EXPECT_EQ(!w.rgTipo->isEnabled(), c.tipoFixo);
+                if (c.tipoFixo) EXPECT_EQ(d.Q_Item_Servico->field(u"TIPO"_s).asString(), u"S"_s);
+                if (c.retrato) SalvaRetrato(w, QString::fromLatin1(c.retrato));
+                w.Cancela();
+                return 0;
+            });
+            d.B_AdicionaItem->click();
+            EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s).toInt(), 3);
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+
+// "Calcular" of the DIFAL page asks first when the page holds values: No keeps them, Yes computes
+// (a contributor final consumer whose group computes none: the information and zeros).
+TEST_F(ItensNotaAvulsa, CalcularDifalComSuaPergunta)
+{
+    banco().execute(u"UPDATE tulva_mat.item_nota_servico SET aliq_icms_interna_uf_destino = 18, percentual_icms_inter_part = 100, "
+                    u"valor_icms_inter_uf_destino = 5, codigo_natureza_operacao = 6101 WHERE sequencial_item_nota_servico = 10811"_s);
+    banco().execute(u"INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                    u"VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"_s);
+    banco().execute(u"UPDATE tulva_ven.entidade SET tipo_entidade = 'J', rg_inscricao = '283456789' WHERE id_entidade = 1081"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET consumidor_final = 1 WHERE codigo_cliente = 1081"_s);
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)));
+            ui.answer(QMessageBox::No);
+            w.btnCalcularDifal->click();
+            EXPECT_EQ(ui.texts().last(), u"Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados."_s);
+            EXPECT_EQ(q.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat(), 5);
+            ui.answer(QMessageBox::Yes);
+            w.btnCalcularDifal->click();
+            EXPECT_EQ(ui.texts().last(), u"Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não calcular "
+                                         u"DIFAL para cliente Consumidor Final Contribuinte de ICMS!"_s);
+            EXPECT_EQ(q.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat(), 0);
+            EXPECT_EQ(q.field(u"FORMA_CALCULO_DIFAL"_s).asString(), u"N"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT valor_icms_inter_uf_destino::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
+                  QVariant(u"5.00"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+} // namespace
+} // namespace tulva::test
