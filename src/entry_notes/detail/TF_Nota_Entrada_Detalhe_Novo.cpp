@@ -1605,36 +1605,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     vSelecao = false;
     Q_Frete_Nota->close();
     Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
-    const QVariant pais = valor("CODIGO_PAIS");
-    const int frete = Inteiro(valor("EH_FRETE"));
-    Q_Grid_Tributacao->close();
-    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
     for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
         q->close();
         q->open();
     }
-    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
-    if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
-    // The CFOP box shows the current tax line's.
-    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
-    Q_Outra_Tributacao->close();
-    Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
-    Q_DistribuicaoCusto->close();
-    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
-    q_DocumentosRelacionados->close();
-    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
-    Q_BO->close();
-    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
-    Q_OrdemAbastecimento->close();
-    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
-    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
-    Q_TipoDocRelacionados->close();
-    Q_TipoDocRelacionados->open();
-    for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
-        q->close();
-        q->bind(u"sequencial_nota_entrada"_s, chave).open();
-    }
+    Q_HistoricoEquip->close();
+    Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
     platform::Query& parametros = lista_.Q_NotaEntradaParametro();
     const int console = parametros.active() && !parametros.isEmpty()
@@ -1671,6 +1647,38 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     Q_UF->close();
     Q_UF->open();
     (void)n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
+{
+    const QVariant pais = valor("CODIGO_PAIS");
+    const int frete = Inteiro(valor("EH_FRETE"));
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
+    if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
+    // The CFOP box shows the current tax line's.
+    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    Q_Outra_Tributacao->close();
+    Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
+    Q_DistribuicaoCusto->close();
+    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    q_DocumentosRelacionados->close();
+    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_TipoDocRelacionados->close();
+    Q_TipoDocRelacionados->open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)
+{
+    Q_BO->close();
+    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_OrdemAbastecimento->close();
+    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
+    qryOrdCompAnimais->close();
+    qryOrdCompAnimais->bind(u"sequencial_nota_entrada"_s, chave).open();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria()
@@ -1718,11 +1726,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_fornecedor_old = valor("CODIGO_FORNECEDOR").toDouble();
     GERAR_ITEM_ENTRADA = Inteiro(frame::LeConfig(banco, u"GERAR_ITEM_ENTRADA"_s));
 
-    AbreDatasets(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+    const double chave = valor("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+    AbreDatasets(chave);
 
     // Step 4: the energy tab only for the electricity and communication models.
     const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
     ConfiguraAbaEnergia(modelo);
+
+    // Steps 5 and 6: the tax lines, the other taxes by the company's country, the distribution
+    // and the related documents.
+    AbreTributacao(chave);
 
     // Step 7: the related-documents tab by the note's documents, kind, manual split and situation.
     AplicaDocumentosRelacionados();
@@ -1730,6 +1743,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
                               || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
+    for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice}) {
+        q->close();
+        q->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
 
     // Step 9: an edited note's CFOP is left as the user would leave it (its description); with
     // none, or a box that cannot take the focus, the description is emptied.
@@ -1740,32 +1757,37 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     PageControl1->setCurrentWidget(TabSheetItens);
     PageControlConferencia->setCurrentIndex(0);
 
-    // Steps 13 and 19: the category's exit and its flags.
+    // Steps 11 and 12: the header's places, the accounting tab, what the note's origin allows.
+    AplicaLugaresEOrigem();
+    // Step 13: the category's exit (its rules, the ICMS-asset credit among them).
     DBEdit28Exit();
-    LeFlagsCategoria();
-    const platform::Result categoria = banco.exec(
-        u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
-        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
-    v_credito_icms_ativo_permanente = categoria.rowCount() ? categoria.value(0, 0).toInt() : 0;
-
     // Step 14: category and currency by the mode.
     TravaCategoriaPeloModo();
     // Step 15: the close command on every note but a cancelled or denied one (the enable rule
     // sets the other divergence and protocol commands, never this one).
     b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
+    // Step 16.
     if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
-
-    AplicaLayout();
-    // Step 18: with the unified chart an edited note's commitment is a ledger account, which fixes
-    // what its cost object may be.
+    // Steps 17 and 18: the financial distribution by the cost date and the unified chart; with
+    // the unified chart an edited note's commitment is a ledger account, which fixes what its
+    // cost object may be.
+    AplicaDistribuicaoFinanceira();
     if (!inserindo && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    // Step 19: the category's flags; steps 20 to 23: the panels they shape.
+    LeFlagsCategoria();
+    AplicaPaineisCategoria();
+    // Step 24: the note's bulletins, fuelling orders and cattle orders.
+    AbrePedidosDaNota(chave);
+    valida_ordem_compra_animais = true;
 
     // Step 25: the header values the item recalculation compares.
     new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
     new_total_produtos = old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
     new_descontos = old_descontos = valor("DESCONTOS").toDouble();
     configurarCampoDesconto(u"N"_s, 0, 0);
-    valida_ordem_compra_animais = true;
+    // Steps 26 and 27: the company's country and a foreign issuer's number.
+    AplicaPaisEEmissor();
+    TravaComandosSemSubJanela();
 
     // Step 28: how the distribution picks its accounts, then the freight letter.
     Q_VerificaNotasReferenciadas->close();
@@ -1823,6 +1845,18 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         edtParcelaExit();
     }
     TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
+{
+    // Of the category's rules the opening needs its ICMS-asset credit, which locks the
+    // instalments; the category's other rules come with the category's own work.
+    const platform::DatasetState estado = nota().state();
+    if (estado != platform::DatasetState::Edit && estado != platform::DatasetState::Insert) return;
+    const platform::Result r = nota().database()->connection().exec(
+        u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
+        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    if (r.rowCount() > 0) v_credito_icms_ativo_permanente = r.value(0, 0).toInt();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
@@ -2039,7 +2073,7 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()
     b_moeda->setEnabled(inserindo);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
+EntradaLayout TF_Nota_Entrada_Detalhe_Novo::EntradaDoLayout()
 {
     platform::Query& n = nota();
     platform::Connection& banco = n.database()->connection();
@@ -2049,15 +2083,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     e.utilizaObjetoCustoEntrada = Inteiro(frame::LeConfig(banco, u"UTILIZA_OBJETO_CUSTO_ENTRADA"_s));
     const QVariant dataCusto = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
     if (!platform::isNull(dataCusto)) e.dataSistemaCustoNE = dataCusto.toDate();
-    plano_contas_unificado = Inteiro(frame::LeConfig(banco, u"PLANO_CONTAS_UNIFICADO"_s));
-    e.planoContasUnificado = plano_contas_unificado;
+    e.planoContasUnificado = Inteiro(frame::LeConfig(banco, u"PLANO_CONTAS_UNIFICADO"_s));
     platform::Query& config = lista_.Q_ConfigTulva();
     e.codigoPaisEmpresa = config.active() && !config.isEmpty() ? config.field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() : 0;
     e.inserindo = n.state() == platform::DatasetState::Insert;
     if (!platform::isNull(valor("DATA_ENTRADA"))) e.dataEntrada = valor("DATA_ENTRADA").toDate();
     e.origem = valor("ORIGEM").toString();
     e.creditoIcmsAtivoPermanente = v_credito_icms_ativo_permanente;
-    e.abaItensVisivel = true;
+    e.abaItensVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens));
     e.abaTransporteVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
     e.utilizaPlaca = Inteiro(valor("UTILIZA_PLACA"));
     e.tipoEntidade = valor("TIPO_ENTIDADE").toString();
@@ -2067,11 +2100,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     e.validaComissao = valida_comissao;
     e.validaComissaoCompra = valida_comissao_compra;
     e.validaFechamentoFreteCompra = valida_fechamento_frete_compra;
-    utiliza_workflow = Inteiro(banco.scalar(
-        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
     e.utilizaWorkflow = utiliza_workflow;
-    const LayoutDetalhe l = LayoutAoAbrir(e);
+    return e;
+}
 
+void TF_Nota_Entrada_Detalhe_Novo::AplicaLugaresEOrigem()
+{
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     DBEdit30->setVisible(l.complemento.visivel);
     DBEdit25->setVisible(l.documento.visivel);
     if (lblDocumento) lblDocumento->setVisible(l.documento.visivel);
@@ -2079,13 +2114,30 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     ColocaDocumentoComplemento(l);
     PageControl2->setTabVisible(PageControl2->indexOf(tbsContabil), l.abaContabil);
 
+    // A reception's note takes its instalments, purchase orders and items from the reception.
     for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(l.parcelas);
+    parcelasLayout_ = l.parcelas;
+    incluirExcluirItemLayout_ = l.incluirExcluirItem;
     view_Titulos->setEnabled(l.gradeTitulos);
     GroupBox1->setEnabled(l.grupoOrdemCompra);
     b_add_item->setEnabled(l.incluirExcluirItem);
     b_exclui_item->setEnabled(l.incluirExcluirItem);
+    TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaDistribuicaoFinanceira()
+{
+    const EntradaLayout e = EntradaDoLayout();
+    const LayoutDetalhe l = LayoutAoAbrir(e);
     GrCusto->setVisible(l.grupoCusto);
-    pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
+    // A new note under the financial distribution takes its titles from it, never from instalments.
+    if (e.inserindo && l.grupoCusto) {
+        for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(false);
+        parcelasLayout_ = false;
+        view_Titulos->setEnabled(true);
+    }
+    plano_contas_unificado = e.planoContasUnificado;
+    pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo);
     lblEmpenho->setText(l.rotuloEmpenho);
     // The unified chart names the commitment column after the ledger account and hides the two
     // account columns; otherwise the commitment and both columns show.
@@ -2095,6 +2147,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
         if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") c.visible = l.colunasContaContabil;
     }
     view_DistribuicaoCusto->setColumns(colunas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaPaineisCategoria()
+{
+    utiliza_workflow = Inteiro(nota().database()->connection().scalar(
+        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     boletimHabilitado_ = l.boletimOcorrencia;
     SpeedButton8->setEnabled(l.boletimOcorrencia);
     SpeedButton9->setEnabled(l.boletimOcorrencia);
@@ -2103,15 +2162,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     PnlContaCorrente->setVisible(l.painelContaAgente);
     Pnl_FechamentoComissaEntidade->setVisible(l.painelFechamento);
     if (l.painelFechamento) Pnl_FechamentoComissaEntidade->setTitle(l.legendaFechamento);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaPaisEEmissor()
+{
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     GrIcmsIpi->setTitle(l.legendaImpostos);
     if (l.legendaTotalItem)
         if (platform::Field* f = Q_Item_Entrada->findField(u"VALOR_TOTAL"_s)) f->displayLabel = *l.legendaTotalItem;
     if (!l.mascaraNumeroNota)
-        if (platform::Field* f = n.findField(u"NOTA_ENTRADA"_s)) {
+        if (platform::Field* f = nota().findField(u"NOTA_ENTRADA"_s)) {
             f->displayFormat.clear();
             DBEdit4->setInputMask({});
         }
-    TravaComandosSemSubJanela();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ColocaDocumentoComplemento(const LayoutDetalhe& l)
@@ -2151,6 +2214,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     e.grupoOrdemGadoHabilitado = groupOrdemCompraAnimais->isEnabled();
     e.comandosOrdemCompraAtivos = comandosOrdemCompraAtivos_;
     e.comandosOrdemGadoAtivos = comandosOrdemGadoAtivos_;
+    e.parcelasPermitidas = parcelasLayout_;
+    e.incluirExcluirItemPermitido = incluirExcluirItemLayout_;
     const HabilitacaoDetalhe h = RegraAtivaDesativaTela(e);
 
     b_conferir_nota->setText(h.legendaFechar);
@@ -2179,6 +2244,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_modifica_item->setEnabled(h.modificarItem);
     b_ModificaCusto->setEnabled(h.modificarDistribuicao);
     b_add_item->setEnabled(h.incluirItem);
+    b_exclui_item->setEnabled(h.excluirItem);
     if (h.abaDocumentosRelacionados) {
         frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
         TravaTipoDocumentos();
@@ -2327,6 +2393,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool status)
 
 bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
 {
+    if (perguntasFechamentoFeitas_) return true;
     EntradaFechamento e;
     e.abaInvoicesVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabInvoice));
     double soma = 0;
@@ -2351,7 +2418,16 @@ bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
 
 void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
 {
+    // The invoices and divergences questions come before the base's question of pending changes:
+    // a user who stays to mend the invoices or divergences is not asked to save first.
+    bool fecha = false;
+    if (!platform::Guarded([&] { fecha = FechaRegistro(); }) || !fecha) {
+        evento->ignore();
+        return;
+    }
+    perguntasFechamentoFeitas_ = true;
     TF_DetailGrid2::closeEvent(evento);
+    perguntasFechamentoFeitas_ = false;
     if (!evento->isAccepted()) return;
     // The window really closes: its item and divergence datasets go, the SEFAZ timer stops, and
     // the console's row is read again, so that the list shows what the database holds.

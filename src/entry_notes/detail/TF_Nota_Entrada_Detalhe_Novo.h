@@ -440,15 +440,24 @@ public:
 
 protected:
     void FormShow() override;
+    // The closing questions (the invoices' sum, the open divergences); false keeps the window
+    // open. The window asks them before the base's pending-changes question.
     bool FechaRegistro() override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void FormCreate();
     void FormDestroy();
-    void AbreDatasets(double nota);
+    void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
+    void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
+    void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
-    void AplicaLayout();
+    // The opening's layout in its steps, each from the settings and the state at that step.
+    EntradaLayout EntradaDoLayout();
+    void AplicaLugaresEOrigem();
+    void AplicaDistribuicaoFinanceira();
+    void AplicaPaineisCategoria();
+    void AplicaPaisEEmissor();
     void ColocaDocumentoComplemento(const LayoutDetalhe& l);
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
@@ -470,7 +479,7 @@ private:
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
-    void DBEdit28Exit() {}
+    void DBEdit28Exit(); // the category's exit: its ICMS-asset credit (its other rules: the category work)
     void Valor_Total() {} // the note's total from its values (the header fields' work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
@@ -481,6 +490,11 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    // The instalment commands and item add and delete as the opening's layout left them, which
+    // the enable rule never overrides.
+    bool parcelasLayout_ = true;
+    bool incluirExcluirItemLayout_ = true;
+    bool perguntasFechamentoFeitas_ = false; // this close already asked the closing questions
     // What the editing switch turned off, given back when it turns on again.
     QList<QPointer<QWidget>> travadosEdicaoNota_;
     DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
