@@ -666,6 +666,44 @@ TEST_F(DetalheEntrada, TheEnableRuleKeepsWhatTheOriginAndTheCostDateLocked)
     EXPECT_TRUE(titulos);
 }
 
+// The window opens maximised; the freight type shows its description; the typing starts at the
+// number of an edited note and at the category of a new one; the grids' pop-up items follow their
+// commands.
+TEST_F(DetalheEntrada, TheOpeningMaximisesShowsTheFreightTypeFocusesAndItsMenusFollowTheirCommands)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET tipo_frete = 'F' WHERE sequencial_nota_entrada = 8010"));
+    console->btnLocalizaClick();
+    Abre(8010, [&] {
+        EXPECT_TRUE(detalhe->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(detalhe->DBLookupComboBox2->currentText(), QStringLiteral("1 - Contratação do Frete por conta do Destinatário (FOB)"));
+        EXPECT_EQ(detalhe->focusWidget(), detalhe->DBEdit4);
+        for (const auto& [item, botao] : {std::pair{detalhe->Adiciona2, detalhe->b_add_vencimento},
+                                          std::pair{detalhe->Exclui2, detalhe->b_exclui_vencimento},
+                                          std::pair{detalhe->MenuItem5, detalhe->b_ExcluiCusto}}) {
+            SCOPED_TRACE(item->objectName().toStdString());
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_EQ(item->isEnabled(), botao->isEnabled());
+        }
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET tipo_frete = NULL WHERE sequencial_nota_entrada = 8010"));
+    // A closed note's instalments are not added to, from the menu either.
+    console->btnLocalizaClick();
+    Abre(8007, [&] {
+        EXPECT_FALSE(detalhe->b_add_vencimento->isEnabled());
+        EXPECT_FALSE(detalhe->Adiciona2->isEnabled());
+        EXPECT_EQ(detalhe->Modifica2->isEnabled(), detalhe->b_modifica_vencimento->isEnabled());
+    });
+    QWidget* foco = nullptr;
+    roteiro.onModal([&](QDialog&) {
+        foco = detalhe->focusWidget();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_EQ(foco, detalhe->DBEdit28);
+}
+
 // Company 81 consults typed NF-e keys at SEFAZ: only a new NF-e being typed shows the panel and
 // runs its 6-second timer, whose tick takes the last result away; an edited note (8003, typed)
 // or an imported one (8001) does not, nor a company that does not consult.

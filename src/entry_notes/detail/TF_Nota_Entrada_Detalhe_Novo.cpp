@@ -1234,6 +1234,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PageControl2 = inferior.tabs(u"PageControl2"_s);
     platform::Area transporte = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Row);
     tbsTransporte = transporte.widget();
+    platform::Area modalidadeFrete = transporte.panel(u"Pn_ModalidadeFrete"_s, Arrange::Row);
+    Pn_ModalidadeFrete = modalidadeFrete.widget();
+    DBLookupComboBox2 = modalidadeFrete.make<platform::DBLookupComboBox>(u"DBLookupComboBox2"_s, u"Modalidade Frete"_s);
+    DBLookupComboBox2->setDataSource(fonte);
+    DBLookupComboBox2->setDataField(u"TIPO_FRETE"_s);
+    DBLookupComboBox2->keyField = u"CODIGO"_s;
+    DBLookupComboBox2->setListSource(DS_ModalidadeFrete);
     transporte.edit(u"DBEdit17"_s, campo("CODIGO_MODALIDADE_TRANSPORTE"), u"Modalidade"_s);
     lupa(transporte, "b_modalidade");
     transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
@@ -1346,6 +1353,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_modifica_vencimento = botoesTitulo.button(u"b_modifica_vencimento"_s, u"Modifica"_s);
     b_exclui_vencimento = botoesTitulo.button(u"b_exclui_vencimento"_s, u"Exclui"_s);
     botoesTitulo.stretch();
+    // The grids' pop-up menus press the commands beside them, and are enabled as those are.
+    const auto popup = [&ui](platform::DBGrid* grade, const QString& nome) {
+        QMenu* m = ui.menu(nome);
+        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+        return m;
+    };
+    QMenu* menuCusto = popup(view_DistribuicaoCusto, u"PopupMenuCusto"_s);
+    MenuItem2 = ui.item(menuCusto, u"MenuItem2"_s, u"Adiciona"_s, {}, b_AdicionaCusto);
+    MenuItem4 = ui.item(menuCusto, u"MenuItem4"_s, u"Modifica"_s, {}, b_ModificaCusto);
+    MenuItem5 = ui.item(menuCusto, u"MenuItem5"_s, u"Exclui"_s, {}, b_ExcluiCusto);
+    QMenu* menuTitulos = popup(view_Titulos, u"PopupMenuTitulos"_s);
+    Adiciona2 = ui.item(menuTitulos, u"Adiciona2"_s, u"Adiciona"_s, {}, b_add_vencimento);
+    Modifica2 = ui.item(menuTitulos, u"Modifica2"_s, u"Modifica"_s, {}, b_modifica_vencimento);
+    Exclui2 = ui.item(menuTitulos, u"Exclui2"_s, u"Exclui"_s, {}, b_exclui_vencimento);
+    view_DistribuicaoCusto->addActions({MenuItem2, MenuItem4, MenuItem5});
+    view_Titulos->addActions({Adiciona2, Modifica2, Exclui2});
 
     platform::Area historico = corpo.page(PageControl1, u"TabSheetHistorico"_s, u"Histórico do Bem"_s, Arrange::Column);
     TabSheetHistorico = historico.widget();
@@ -1725,6 +1748,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_cliente_old = valor("CODIGO_CLIENTE").toDouble();
     v_codigo_fornecedor_old = valor("CODIGO_FORNECEDOR").toDouble();
     GERAR_ITEM_ENTRADA = Inteiro(frame::LeConfig(banco, u"GERAR_ITEM_ENTRADA"_s));
+    DBLookupComboBox2->listField = u"DESCRICAO"_s; // the freight type shows its description
 
     const double chave = valor("SEQUENCIAL_NOTA_ENTRADA").toDouble();
     AbreDatasets(chave);
@@ -1761,8 +1785,24 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     AplicaLugaresEOrigem();
     // Step 13: the category's exit (its rules, the ICMS-asset credit among them).
     DBEdit28Exit();
-    // Step 14: category and currency by the mode.
+    // Step 14: category and currency by the mode, and where the typing starts: a new note at its
+    // category (or the first identity field that takes the focus), an edited one at its number,
+    // else on the items tab.
     TravaCategoriaPeloModo();
+    const auto podeFocar = [this](QWidget* w) {
+        return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
+    };
+    if (inserindo) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30})
+            if (podeFocar(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    } else if (podeFocar(DBEdit4)) {
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+    } else {
+        PageControl1->setFocus(Qt::OtherFocusReason);
+    }
     // Step 15: the close command on every note but a cancelled or denied one (the enable rule
     // sets the other divergence and protocol commands, never this one).
     b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
@@ -1845,6 +1885,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         edtParcelaExit();
     }
     TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Maximiza()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
@@ -2300,6 +2345,11 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaComandosSemSubJanela()
     for (const ComandosSubJanela& c : ComandosSubJanelas())
         if (c.slot->isNull())
             for (QWidget* w : c.comandos) w->setEnabled(false);
+    // A menu item follows its command's own state (not the state its tab passes down).
+    const std::pair<QAction*, QPushButton*> itens[] = {
+        {MenuItem2, b_AdicionaCusto}, {MenuItem4, b_ModificaCusto},   {MenuItem5, b_ExcluiCusto},
+        {Adiciona2, b_add_vencimento}, {Modifica2, b_modifica_vencimento}, {Exclui2, b_exclui_vencimento}};
+    for (const auto& [item, botao] : itens) item->setEnabled(!botao->testAttribute(Qt::WA_ForceDisabled));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

@@ -274,6 +274,8 @@ public:
 
     // The lower header tabs.
     QWidget* pnlPageControl2 = nullptr;
+    QWidget* Pn_ModalidadeFrete = nullptr;
+    platform::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE over Q_ModalidadeFrete
     QTabWidget* PageControl2 = nullptr;
     QWidget* tbsTransporte = nullptr;
     QWidget* tbsContabil = nullptr;
@@ -359,6 +361,13 @@ public:
     QAction* BaixarDivergencias1 = nullptr;
     QAction* ReabrirDivergencias1 = nullptr;
     QAction* Protocolo1 = nullptr;
+    // The distribution grid's pop-up (add, change, delete) and the payables grid's (instalments).
+    QAction* MenuItem2 = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* MenuItem5 = nullptr;
+    QAction* Adiciona2 = nullptr;
+    QAction* Modifica2 = nullptr;
+    QAction* Exclui2 = nullptr;
 
     QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
 
@@ -423,7 +432,7 @@ public:
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
     void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
-    void Maximiza() {}              // the window maximised on each opening (the window sizing work)
+    void Maximiza(); // the window maximised on each opening
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
     // slot leaves every command that opens it disabled (ComandosSubJanelas).
