@@ -260,6 +260,13 @@ TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
                 EXPECT_EQ(e->isReadOnly(), c.travados) << e->objectName().toStdString();
             // The number only opens again while the category may change: never on an edited note.
             EXPECT_TRUE(detalhe->DBEdit4->isReadOnly());
+            // Run with the items and payables closed, it reads them first.
+            detalhe->Q_Item_Entrada->close();
+            detalhe->Q_Titulo_Pagar->close();
+            detalhe->habilitaDesabilitaCampos();
+            EXPECT_TRUE(detalhe->Q_Item_Entrada->active());
+            EXPECT_TRUE(detalhe->Q_Titulo_Pagar->active());
+            EXPECT_EQ(detalhe->DBEdit1->isReadOnly(), c.travados);
         });
     }
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002")).toInt(), 1);

@@ -1546,17 +1546,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
     // imported note being edited keeps their look and takes nothing.
     ui.on(b_add_ordem, [this] {
-        if (comandosOrdemCompraAtivos_) {} // the purchase-order links fill this
+        if (comandosOrdemCompraAtivos_) b_add_ordemClick();
     });
     ui.on(b_exclui_ordem, [this] {
-        if (comandosOrdemCompraAtivos_) {}
+        if (comandosOrdemCompraAtivos_) b_exclui_ordemClick();
     });
     ui.on(btnAdicionaOc, [this] {
-        if (comandosOrdemGadoAtivos_) {}
+        if (comandosOrdemGadoAtivos_) btnAdicionaOcClick();
     });
     ui.on(btnExcluiOc, [this] {
-        if (comandosOrdemGadoAtivos_) {}
+        if (comandosOrdemGadoAtivos_) btnExcluiOcClick();
     });
+    ui.on(b_categoria, [this] { b_categoriaClick(); });
+    if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
 
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
@@ -1865,6 +1868,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
+    VerificaPropriedadeParticipante();
+    AtualizaMarcadoresParticipante();
     // Step 34: a divergence found opens the conference.
     if (encontrouDivergencia) {
         PageControl1->setCurrentWidget(TabSheetConferencia);
@@ -1886,6 +1891,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     }
     TravaComandosSemSubJanela();
 }
+
+void TF_Nota_Entrada_Detalhe_Novo::Adiciona3Click() { b_add_item->click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Modifica3Click() { b_modifica_item->click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Exclui3Click() { b_exclui_item->click(); }
 
 void TF_Nota_Entrada_Detalhe_Novo::Maximiza()
 {
@@ -2354,6 +2363,11 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaComandosSemSubJanela()
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 {
+    // Called from the closing and saving steps too, when the note's items or payables may be
+    // closed: they are read before deciding.
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    if (!Q_Item_Entrada->active()) Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (!Q_Titulo_Pagar->active()) Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     const bool possui = (Q_Item_Entrada->active() && !Q_Item_Entrada->isEmpty())
                         || (Q_Titulo_Pagar->active() && !Q_Titulo_Pagar->isEmpty());
     const CamposIdentidade c = HabilitaDesabilitaCampos(possui, DBEdit28->isEnabled() && !DBEdit28->isReadOnly());

@@ -433,6 +433,48 @@ public:
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
     void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
     void Maximiza(); // the window maximised on each opening
+    // The item rows' steps (the entry-item posting work): the checks before an item is posted,
+    // the item's cost split checked, the unit average cost of an imported note's items brought
+    // up to date (a failure is a warning), and what follows an item's insert, edit, delete and
+    // the items' opening.
+    void BeforePostItemEntrada() {}
+    void Verifica_RateioItem() {}
+    void atualizaDadosCustoMedioUnitario() {}
+    void Q_Item_EntradaAfterInsert() {}
+    void Q_Item_EntradaAfterEdit() {}
+    void Q_Item_EntradaAfterDelete() {}
+    void Q_Item_EntradaAfterOpen() {}
+    // The fiscal observation a tax line takes from the company, tax treatment, tax type and CFOP
+    // (the other-taxes window's work); empty until then.
+    QString Observacao_Imposto(const QVariant& /*empresa*/, const QVariant& /*tratamento*/, const QVariant& /*tipoImposto*/,
+                               const QString& /*cfop*/)
+    {
+        return {};
+    }
+    // The items grid's pop-up presses the item commands (its menu comes with the items' work).
+    void Adiciona3Click();
+    void Modifica3Click();
+    void Exclui3Click();
+    // The tax summary's pop-up: add and delete a summary line (the tax-lines work).
+    void MenuItem1Click() {}
+    void MenuItem3Click() {}
+    void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
+    void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    void b_categoriaClick() {}         // the category's lookup (the category work)
+    void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
+    void b_exclui_ordemClick() {}
+    void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
+    void btnExcluiOcClick() {}
+    void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
+    void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
+    void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
+    void AtualizaMarcadoresParticipante() {}  // the participant's markers shown (the participant work)
+    // The XML-document web service's address for its port (the XML-document service work builds
+    // the port over it); empty until then.
+    QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
+    // The document server's address ("http://" host ":" port) the SEFAZ consultation posts to,
+    // set from the document manager's settings by the SEFAZ work.
+    QString ServerURL;
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
     // slot leaves every command that opens it disabled (ComandosSubJanelas).
