@@ -107,8 +107,10 @@ protected:
         ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
         roteiro.onModal([&](QDialog&) {
             passo();
+            // What the step changed is discarded; the closing questions, which come first, are
+            // answered Yes.
             if (detalhe->isVisible()) {
-                roteiro.answer(QMessageBox::No);
+                detalhe->Cancela();
                 detalhe->B_Sair->click();
             }
             return QDialog::Rejected;
@@ -258,6 +260,13 @@ TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
                 EXPECT_EQ(e->isReadOnly(), c.travados) << e->objectName().toStdString();
             // The number only opens again while the category may change: never on an edited note.
             EXPECT_TRUE(detalhe->DBEdit4->isReadOnly());
+            // Run with the items and payables closed, it reads them first.
+            detalhe->Q_Item_Entrada->close();
+            detalhe->Q_Titulo_Pagar->close();
+            detalhe->habilitaDesabilitaCampos();
+            EXPECT_TRUE(detalhe->Q_Item_Entrada->active());
+            EXPECT_TRUE(detalhe->Q_Titulo_Pagar->active());
+            EXPECT_EQ(detalhe->DBEdit1->isReadOnly(), c.travados);
         });
     }
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002")).toInt(), 1);
@@ -475,6 +484,40 @@ TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesAndTheOpenDivergences)
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 8001"));
 }
 
+// With a change pending, the invoices question comes first: staying asks nothing about saving;
+// leaving then asks about the change, and refusing to save leaves the note as it was.
+TEST_F(DetalheEntrada, ClosingAsksAboutTheInvoicesBeforeThePendingChanges)
+{
+    banco().execute(QStringLiteral(R"(
+        INSERT INTO tulva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
+        VALUES (80011, 8001, 1, 249.99))"));
+    const QString invoices = QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?");
+    const QString alteracao = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    QStringList ficando, saindo;
+    bool aberta = false, fechada = true;
+    Abre(8001, [&] {
+        console->Q_Nota_Entrada().field(QStringLiteral("ESPECIE")).setValue(QStringLiteral("NF"));
+        int antes = int(roteiro.messages().size());
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        aberta = detalhe->isVisible();
+        ficando = roteiro.texts().mid(antes);
+        antes = int(roteiro.messages().size());
+        roteiro.answer(QMessageBox::Yes);
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        fechada = !detalhe->isVisible();
+        saindo = roteiro.texts().mid(antes);
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(ficando, QStringList{invoices});
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(saindo, (QStringList{invoices, alteracao}));
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT especie FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001")).toString(),
+              QStringLiteral("NFE"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_invoice WHERE sequencial_nota_entrada = 8001"));
+}
+
 TEST_F(DetalheEntrada, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
 {
     Abre(8001, [&] {
@@ -570,6 +613,102 @@ TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
     EXPECT_TRUE(edicao);
     EXPECT_EQ(fechar, QStringLiteral("&Fechar Nota"));
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IS NULL")).toInt(), 0);
+}
+
+// What the opening locks by the note's origin and the cost date stays locked once the enable rule
+// opens the editing areas: a reception's note (origin "R") adds and deletes no items and has no
+// instalments; a new note under the financial distribution takes no instalments.
+TEST_F(DetalheEntrada, TheEnableRuleKeepsWhatTheOriginAndTheCostDateLocked)
+{
+    const auto parcelas = [this] {
+        return std::vector<bool>{detalhe->b_add_vencimento->isEnabled(), detalhe->b_modifica_vencimento->isEnabled(),
+                                 detalhe->b_exclui_vencimento->isEnabled()};
+    };
+    const std::vector<bool> desligadas{false, false, false};
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET origem = 'R' WHERE sequencial_nota_entrada = 8010"));
+    console->btnLocalizaClick();
+    Abre(8010, [&] {
+        EXPECT_TRUE(detalhe->view_ItensEntrada->isEnabled());
+        EXPECT_FALSE(detalhe->b_add_item->isEnabled());
+        EXPECT_FALSE(detalhe->b_exclui_item->isEnabled());
+        EXPECT_FALSE(detalhe->GroupBox1->isEnabled());
+        EXPECT_EQ(parcelas(), desligadas);
+        EXPECT_TRUE(detalhe->view_Titulos->isEnabled());
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET origem = 'M' WHERE sequencial_nota_entrada = 8010"));
+    console->btnLocalizaClick();
+    // The same note typed by hand adds, deletes and pays in instalments.
+    Abre(8010, [&] {
+        EXPECT_TRUE(detalhe->b_add_item->isEnabled());
+        EXPECT_TRUE(detalhe->b_exclui_item->isEnabled());
+        EXPECT_EQ(parcelas(), (std::vector<bool>{true, true, true}));
+    });
+
+    // A category crediting the asset's ICMS takes no instalments: the category's exit says so.
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET credito_icms_ativo_permanente = 1 WHERE numero = 8101"));
+    int credito = 0;
+    Abre(8010, [&] {
+        credito = detalhe->v_credito_icms_ativo_permanente;
+        EXPECT_EQ(parcelas(), desligadas);
+        EXPECT_TRUE(detalhe->b_add_item->isEnabled());
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET credito_icms_ativo_permanente = NULL WHERE numero = 8101"));
+    EXPECT_EQ(credito, 1);
+
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date - 30"));
+    std::vector<bool> novas{true, true, true};
+    bool grupo = false, titulos = false;
+    roteiro.onModal([&](QDialog&) {
+        novas = parcelas();
+        grupo = !detalhe->GrCusto->isHidden();
+        titulos = detalhe->view_Titulos->isEnabled();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET data_sistema_custo_ne = NULL"));
+    EXPECT_EQ(novas, desligadas);
+    EXPECT_TRUE(grupo);
+    EXPECT_TRUE(titulos);
+}
+
+// The window opens maximised; the freight type shows its description; the typing starts at the
+// number of an edited note and at the category of a new one; the grids' pop-up items follow their
+// commands.
+TEST_F(DetalheEntrada, TheOpeningMaximisesShowsTheFreightTypeFocusesAndItsMenusFollowTheirCommands)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET tipo_frete = 'F' WHERE sequencial_nota_entrada = 8010"));
+    console->btnLocalizaClick();
+    Abre(8010, [&] {
+        EXPECT_TRUE(detalhe->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(detalhe->DBLookupComboBox2->currentText(), QStringLiteral("1 - Contratação do Frete por conta do Destinatário (FOB)"));
+        EXPECT_EQ(detalhe->focusWidget(), detalhe->DBEdit4);
+        for (const auto& [item, botao] : {std::pair{detalhe->Adiciona2, detalhe->b_add_vencimento},
+                                          std::pair{detalhe->Exclui2, detalhe->b_exclui_vencimento},
+                                          std::pair{detalhe->MenuItem5, detalhe->b_ExcluiCusto}}) {
+            SCOPED_TRACE(item->objectName().toStdString());
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_EQ(item->isEnabled(), botao->isEnabled());
+        }
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET tipo_frete = NULL WHERE sequencial_nota_entrada = 8010"));
+    // A closed note's instalments are not added to, from the menu either.
+    console->btnLocalizaClick();
+    Abre(8007, [&] {
+        EXPECT_FALSE(detalhe->b_add_vencimento->isEnabled());
+        EXPECT_FALSE(detalhe->Adiciona2->isEnabled());
+        EXPECT_EQ(detalhe->Modifica2->isEnabled(), detalhe->b_modifica_vencimento->isEnabled());
+    });
+    QWidget* foco = nullptr;
+    roteiro.onModal([&](QDialog&) {
+        foco = detalhe->focusWidget();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_EQ(foco, detalhe->DBEdit28);
 }
 
 // Company 81 consults typed NF-e keys at SEFAZ: only a new NF-e being typed shows the panel and
@@ -792,6 +931,10 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
         Abre(8001, [&] {
             const QString rotulo = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
             EXPECT_EQ(detalhe->lblEmpenho->text(), rotulo);
+            // The distribution's top panel shows only under the unified chart while the items tab
+            // does not: with the items tab there, never.
+            EXPECT_TRUE(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheetItens)));
+            EXPECT_TRUE(detalhe->pnDistribuicaoFinanceiraTopo->isHidden());
             for (const platform::GridColumn& c : detalhe->view_DistribuicaoCusto->columns()) {
                 if (c.fieldName == u"DESCRICAO_EMPENHO") EXPECT_EQ(c.title, rotulo);
                 if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") EXPECT_EQ(c.visible, unificado == 0);

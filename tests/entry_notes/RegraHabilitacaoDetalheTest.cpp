@@ -187,4 +187,30 @@ TEST(RegraHabilitacaoDetalhe, TheGuardLiftsOnlyWhenItsGroupIsEnabledAgain)
     EXPECT_TRUE(h.incluirExcluirOrdemGado);
 }
 
+TEST(RegraHabilitacaoDetalhe, WhatTheOpeningsLayoutLockedStaysLockedWhenTheAreasOpen)
+{
+    // A reception's note has neither instalments nor item add and delete; a new note under the
+    // financial distribution has no instalments. Opening the editing areas gives neither back; a
+    // locked note still opens its instalment to be viewed.
+    const struct {
+        bool status, parcelas, itens;
+        bool incluirParcela, modificarParcela, incluirItem;
+    } casos[] = {
+        {true, true, true, true, true, true},       {true, false, true, false, false, true},
+        {true, false, false, false, false, false},  {true, true, false, true, true, false},
+        {false, false, false, false, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.status << c.parcelas << c.itens);
+        EntradaHabilitacao e = Nota("A", c.status);
+        e.parcelasPermitidas = c.parcelas;
+        e.incluirExcluirItemPermitido = c.itens;
+        const HabilitacaoDetalhe h = RegraAtivaDesativaTela(e);
+        EXPECT_EQ(h.incluirParcela, c.incluirParcela);
+        EXPECT_EQ(h.modificarParcela, c.modificarParcela);
+        EXPECT_EQ(h.incluirItem, c.incluirItem);
+        EXPECT_EQ(h.excluirItem, c.incluirItem);
+    }
+}
+
 } // namespace

@@ -28,11 +28,12 @@ HabilitacaoDetalhe RegraAtivaDesativaTela(const EntradaHabilitacao& e)
     h.legendaMenuFechar = fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota");
 
     h.areasEdicao = e.status;
-    h.incluirItem = e.status;
+    h.incluirItem = e.status && e.incluirExcluirItemPermitido;
+    h.excluirItem = h.incluirItem;
     h.modificarItem = e.status;
     h.modificarDistribuicao = e.status;
-    h.incluirParcela = e.status && semCredito;
-    h.modificarParcela = e.status && semCredito;
+    h.incluirParcela = e.status && semCredito && e.parcelasPermitidas;
+    h.modificarParcela = h.incluirParcela;
     // A locked note still opens its items, distribution and instalments to be viewed.
     if (!e.status) {
         h.modificarItem = true;

@@ -24,6 +24,11 @@ struct EntradaHabilitacao {
     bool grupoOrdemGadoHabilitado = true;   // the cattle-order group before the call
     bool comandosOrdemCompraAtivos = true;  // the purchase-order add/delete act on a click
     bool comandosOrdemGadoAtivos = true;    // the cattle-order add/delete act on a click
+    // What the opening's layout left of the instalment commands (off for a note of a cattle
+    // reception and for a new note under the financial distribution) and of item add and delete
+    // (off for a reception's note): enabling the editing areas never gives them back.
+    bool parcelasPermitidas = true;
+    bool incluirExcluirItemPermitido = true;
 };
 
 // The enabled state of each control the rule sets, and the close command's captions. A control
@@ -43,6 +48,7 @@ struct HabilitacaoDetalhe {
     bool modificarItem = false;
     bool modificarDistribuicao = false;
     bool incluirItem = false;
+    bool excluirItem = false;
 
     std::optional<bool> abaDocumentosRelacionados; // unchanged on a closed note
 

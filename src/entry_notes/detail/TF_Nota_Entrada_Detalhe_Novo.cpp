@@ -1234,6 +1234,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PageControl2 = inferior.tabs(u"PageControl2"_s);
     platform::Area transporte = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Row);
     tbsTransporte = transporte.widget();
+    platform::Area modalidadeFrete = transporte.panel(u"Pn_ModalidadeFrete"_s, Arrange::Row);
+    Pn_ModalidadeFrete = modalidadeFrete.widget();
+    DBLookupComboBox2 = modalidadeFrete.make<platform::DBLookupComboBox>(u"DBLookupComboBox2"_s, u"Modalidade Frete"_s);
+    DBLookupComboBox2->setDataSource(fonte);
+    DBLookupComboBox2->setDataField(u"TIPO_FRETE"_s);
+    DBLookupComboBox2->keyField = u"CODIGO"_s;
+    DBLookupComboBox2->setListSource(DS_ModalidadeFrete);
     transporte.edit(u"DBEdit17"_s, campo("CODIGO_MODALIDADE_TRANSPORTE"), u"Modalidade"_s);
     lupa(transporte, "b_modalidade");
     transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
@@ -1346,6 +1353,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_modifica_vencimento = botoesTitulo.button(u"b_modifica_vencimento"_s, u"Modifica"_s);
     b_exclui_vencimento = botoesTitulo.button(u"b_exclui_vencimento"_s, u"Exclui"_s);
     botoesTitulo.stretch();
+    // The grids' pop-up menus press the commands beside them, and are enabled as those are.
+    const auto popup = [&ui](platform::DBGrid* grade, const QString& nome) {
+        QMenu* m = ui.menu(nome);
+        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+        return m;
+    };
+    QMenu* menuCusto = popup(view_DistribuicaoCusto, u"PopupMenuCusto"_s);
+    MenuItem2 = ui.item(menuCusto, u"MenuItem2"_s, u"Adiciona"_s, {}, b_AdicionaCusto);
+    MenuItem4 = ui.item(menuCusto, u"MenuItem4"_s, u"Modifica"_s, {}, b_ModificaCusto);
+    MenuItem5 = ui.item(menuCusto, u"MenuItem5"_s, u"Exclui"_s, {}, b_ExcluiCusto);
+    QMenu* menuTitulos = popup(view_Titulos, u"PopupMenuTitulos"_s);
+    Adiciona2 = ui.item(menuTitulos, u"Adiciona2"_s, u"Adiciona"_s, {}, b_add_vencimento);
+    Modifica2 = ui.item(menuTitulos, u"Modifica2"_s, u"Modifica"_s, {}, b_modifica_vencimento);
+    Exclui2 = ui.item(menuTitulos, u"Exclui2"_s, u"Exclui"_s, {}, b_exclui_vencimento);
+    view_DistribuicaoCusto->addActions({MenuItem2, MenuItem4, MenuItem5});
+    view_Titulos->addActions({Adiciona2, Modifica2, Exclui2});
 
     platform::Area historico = corpo.page(PageControl1, u"TabSheetHistorico"_s, u"Histórico do Bem"_s, Arrange::Column);
     TabSheetHistorico = historico.widget();
@@ -1523,17 +1546,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
     // imported note being edited keeps their look and takes nothing.
     ui.on(b_add_ordem, [this] {
-        if (comandosOrdemCompraAtivos_) {} // the purchase-order links fill this
+        if (comandosOrdemCompraAtivos_) b_add_ordemClick();
     });
     ui.on(b_exclui_ordem, [this] {
-        if (comandosOrdemCompraAtivos_) {}
+        if (comandosOrdemCompraAtivos_) b_exclui_ordemClick();
     });
     ui.on(btnAdicionaOc, [this] {
-        if (comandosOrdemGadoAtivos_) {}
+        if (comandosOrdemGadoAtivos_) btnAdicionaOcClick();
     });
     ui.on(btnExcluiOc, [this] {
-        if (comandosOrdemGadoAtivos_) {}
+        if (comandosOrdemGadoAtivos_) btnExcluiOcClick();
     });
+    ui.on(b_categoria, [this] { b_categoriaClick(); });
+    if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
 
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
@@ -1605,36 +1631,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     vSelecao = false;
     Q_Frete_Nota->close();
     Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
-    const QVariant pais = valor("CODIGO_PAIS");
-    const int frete = Inteiro(valor("EH_FRETE"));
-    Q_Grid_Tributacao->close();
-    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
     for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
         q->close();
         q->open();
     }
-    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
-        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
-    if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
-    // The CFOP box shows the current tax line's.
-    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
-    Q_Outra_Tributacao->close();
-    Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
-    Q_DistribuicaoCusto->close();
-    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
-    q_DocumentosRelacionados->close();
-    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
-    Q_BO->close();
-    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
-    Q_OrdemAbastecimento->close();
-    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
-    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
-    Q_TipoDocRelacionados->close();
-    Q_TipoDocRelacionados->open();
-    for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice, Q_HistoricoEquip, qryOrdCompAnimais}) {
-        q->close();
-        q->bind(u"sequencial_nota_entrada"_s, chave).open();
-    }
+    Q_HistoricoEquip->close();
+    Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
     platform::Query& parametros = lista_.Q_NotaEntradaParametro();
     const int console = parametros.active() && !parametros.isEmpty()
@@ -1671,6 +1673,38 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     Q_UF->close();
     Q_UF->open();
     (void)n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
+{
+    const QVariant pais = valor("CODIGO_PAIS");
+    const int frete = Inteiro(valor("EH_FRETE"));
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
+    if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
+    // The CFOP box shows the current tax line's.
+    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    Q_Outra_Tributacao->close();
+    Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
+    Q_DistribuicaoCusto->close();
+    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    q_DocumentosRelacionados->close();
+    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_TipoDocRelacionados->close();
+    Q_TipoDocRelacionados->open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)
+{
+    Q_BO->close();
+    Q_BO->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_OrdemAbastecimento->close();
+    Q_OrdemAbastecimento->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (platform::Field* f = Q_OrdemAbastecimento->findField(u"CODIGO_ORDEM_ABASTECIMENTO"_s)) f->displayFormat = u"#00000"_s;
+    qryOrdCompAnimais->close();
+    qryOrdCompAnimais->bind(u"sequencial_nota_entrada"_s, chave).open();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria()
@@ -1717,12 +1751,18 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_codigo_cliente_old = valor("CODIGO_CLIENTE").toDouble();
     v_codigo_fornecedor_old = valor("CODIGO_FORNECEDOR").toDouble();
     GERAR_ITEM_ENTRADA = Inteiro(frame::LeConfig(banco, u"GERAR_ITEM_ENTRADA"_s));
+    DBLookupComboBox2->listField = u"DESCRICAO"_s; // the freight type shows its description
 
-    AbreDatasets(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+    const double chave = valor("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+    AbreDatasets(chave);
 
     // Step 4: the energy tab only for the electricity and communication models.
     const QString modelo = valor("CODIGO_MODELO_DOCUMENTO").toString();
     ConfiguraAbaEnergia(modelo);
+
+    // Steps 5 and 6: the tax lines, the other taxes by the company's country, the distribution
+    // and the related documents.
+    AbreTributacao(chave);
 
     // Step 7: the related-documents tab by the note's documents, kind, manual split and situation.
     AplicaDocumentosRelacionados();
@@ -1730,6 +1770,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // Step 8: the system's own distribution rows cannot be deleted.
     b_ExcluiCusto->setEnabled(Q_DistribuicaoCusto->isEmpty()
                               || Q_DistribuicaoCusto->field(u"ORIGEM"_s).asString() != u"A");
+    for (platform::Query* q : {Q_Total_Custo, Q_NotaEntradaInvoice}) {
+        q->close();
+        q->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
 
     // Step 9: an edited note's CFOP is left as the user would leave it (its description); with
     // none, or a box that cannot take the focus, the description is emptied.
@@ -1740,32 +1784,53 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     PageControl1->setCurrentWidget(TabSheetItens);
     PageControlConferencia->setCurrentIndex(0);
 
-    // Steps 13 and 19: the category's exit and its flags.
+    // Steps 11 and 12: the header's places, the accounting tab, what the note's origin allows.
+    AplicaLugaresEOrigem();
+    // Step 13: the category's exit (its rules, the ICMS-asset credit among them).
     DBEdit28Exit();
-    LeFlagsCategoria();
-    const platform::Result categoria = banco.exec(
-        u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
-        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
-    v_credito_icms_ativo_permanente = categoria.rowCount() ? categoria.value(0, 0).toInt() : 0;
-
-    // Step 14: category and currency by the mode.
+    // Step 14: category and currency by the mode, and where the typing starts: a new note at its
+    // category (or the first identity field that takes the focus), an edited one at its number,
+    // else on the items tab.
     TravaCategoriaPeloModo();
+    const auto podeFocar = [this](QWidget* w) {
+        return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
+    };
+    if (inserindo) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30})
+            if (podeFocar(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    } else if (podeFocar(DBEdit4)) {
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+    } else {
+        PageControl1->setFocus(Qt::OtherFocusReason);
+    }
     // Step 15: the close command on every note but a cancelled or denied one (the enable rule
     // sets the other divergence and protocol commands, never this one).
     b_conferir_nota->setEnabled(situacao() != u"C" && situacao() != u"R");
+    // Step 16.
     if (!inserindo) numero_antigo = valor("NOTA_ENTRADA").toDouble();
-
-    AplicaLayout();
-    // Step 18: with the unified chart an edited note's commitment is a ledger account, which fixes
-    // what its cost object may be.
+    // Steps 17 and 18: the financial distribution by the cost date and the unified chart; with
+    // the unified chart an edited note's commitment is a ledger account, which fixes what its
+    // cost object may be.
+    AplicaDistribuicaoFinanceira();
     if (!inserindo && plano_contas_unificado == 1) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    // Step 19: the category's flags; steps 20 to 23: the panels they shape.
+    LeFlagsCategoria();
+    AplicaPaineisCategoria();
+    // Step 24: the note's bulletins, fuelling orders and cattle orders.
+    AbrePedidosDaNota(chave);
+    valida_ordem_compra_animais = true;
 
     // Step 25: the header values the item recalculation compares.
     new_despesas_acessorias = old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
     new_total_produtos = old_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
     new_descontos = old_descontos = valor("DESCONTOS").toDouble();
     configurarCampoDesconto(u"N"_s, 0, 0);
-    valida_ordem_compra_animais = true;
+    // Steps 26 and 27: the company's country and a foreign issuer's number.
+    AplicaPaisEEmissor();
+    TravaComandosSemSubJanela();
 
     // Step 28: how the distribution picks its accounts, then the freight letter.
     Q_VerificaNotasReferenciadas->close();
@@ -1803,6 +1868,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
+    VerificaPropriedadeParticipante();
+    AtualizaMarcadoresParticipante();
     // Step 34: a divergence found opens the conference.
     if (encontrouDivergencia) {
         PageControl1->setCurrentWidget(TabSheetConferencia);
@@ -1823,6 +1890,27 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         edtParcelaExit();
     }
     TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Adiciona3Click() { b_add_item->click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Modifica3Click() { b_modifica_item->click(); }
+void TF_Nota_Entrada_Detalhe_Novo::Exclui3Click() { b_exclui_item->click(); }
+
+void TF_Nota_Entrada_Detalhe_Novo::Maximiza()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
+{
+    // Of the category's rules the opening needs its ICMS-asset credit, which locks the
+    // instalments; the category's other rules come with the category's own work.
+    const platform::DatasetState estado = nota().state();
+    if (estado != platform::DatasetState::Edit && estado != platform::DatasetState::Insert) return;
+    const platform::Result r = nota().database()->connection().exec(
+        u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
+        {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    if (r.rowCount() > 0) v_credito_icms_ativo_permanente = r.value(0, 0).toInt();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
@@ -2039,7 +2127,7 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()
     b_moeda->setEnabled(inserindo);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
+EntradaLayout TF_Nota_Entrada_Detalhe_Novo::EntradaDoLayout()
 {
     platform::Query& n = nota();
     platform::Connection& banco = n.database()->connection();
@@ -2049,15 +2137,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     e.utilizaObjetoCustoEntrada = Inteiro(frame::LeConfig(banco, u"UTILIZA_OBJETO_CUSTO_ENTRADA"_s));
     const QVariant dataCusto = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
     if (!platform::isNull(dataCusto)) e.dataSistemaCustoNE = dataCusto.toDate();
-    plano_contas_unificado = Inteiro(frame::LeConfig(banco, u"PLANO_CONTAS_UNIFICADO"_s));
-    e.planoContasUnificado = plano_contas_unificado;
+    e.planoContasUnificado = Inteiro(frame::LeConfig(banco, u"PLANO_CONTAS_UNIFICADO"_s));
     platform::Query& config = lista_.Q_ConfigTulva();
     e.codigoPaisEmpresa = config.active() && !config.isEmpty() ? config.field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() : 0;
     e.inserindo = n.state() == platform::DatasetState::Insert;
     if (!platform::isNull(valor("DATA_ENTRADA"))) e.dataEntrada = valor("DATA_ENTRADA").toDate();
     e.origem = valor("ORIGEM").toString();
     e.creditoIcmsAtivoPermanente = v_credito_icms_ativo_permanente;
-    e.abaItensVisivel = true;
+    e.abaItensVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens));
     e.abaTransporteVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
     e.utilizaPlaca = Inteiro(valor("UTILIZA_PLACA"));
     e.tipoEntidade = valor("TIPO_ENTIDADE").toString();
@@ -2067,11 +2154,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     e.validaComissao = valida_comissao;
     e.validaComissaoCompra = valida_comissao_compra;
     e.validaFechamentoFreteCompra = valida_fechamento_frete_compra;
-    utiliza_workflow = Inteiro(banco.scalar(
-        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
     e.utilizaWorkflow = utiliza_workflow;
-    const LayoutDetalhe l = LayoutAoAbrir(e);
+    return e;
+}
 
+void TF_Nota_Entrada_Detalhe_Novo::AplicaLugaresEOrigem()
+{
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     DBEdit30->setVisible(l.complemento.visivel);
     DBEdit25->setVisible(l.documento.visivel);
     if (lblDocumento) lblDocumento->setVisible(l.documento.visivel);
@@ -2079,13 +2168,30 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     ColocaDocumentoComplemento(l);
     PageControl2->setTabVisible(PageControl2->indexOf(tbsContabil), l.abaContabil);
 
+    // A reception's note takes its instalments, purchase orders and items from the reception.
     for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(l.parcelas);
+    parcelasLayout_ = l.parcelas;
+    incluirExcluirItemLayout_ = l.incluirExcluirItem;
     view_Titulos->setEnabled(l.gradeTitulos);
     GroupBox1->setEnabled(l.grupoOrdemCompra);
     b_add_item->setEnabled(l.incluirExcluirItem);
     b_exclui_item->setEnabled(l.incluirExcluirItem);
+    TravaComandosSemSubJanela();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaDistribuicaoFinanceira()
+{
+    const EntradaLayout e = EntradaDoLayout();
+    const LayoutDetalhe l = LayoutAoAbrir(e);
     GrCusto->setVisible(l.grupoCusto);
-    pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo || plano_contas_unificado != 1);
+    // A new note under the financial distribution takes its titles from it, never from instalments.
+    if (e.inserindo && l.grupoCusto) {
+        for (QPushButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->setEnabled(false);
+        parcelasLayout_ = false;
+        view_Titulos->setEnabled(true);
+    }
+    plano_contas_unificado = e.planoContasUnificado;
+    pnDistribuicaoFinanceiraTopo->setVisible(l.painelDistribuicaoTopo);
     lblEmpenho->setText(l.rotuloEmpenho);
     // The unified chart names the commitment column after the ledger account and hides the two
     // account columns; otherwise the commitment and both columns show.
@@ -2095,6 +2201,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
         if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") c.visible = l.colunasContaContabil;
     }
     view_DistribuicaoCusto->setColumns(colunas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaPaineisCategoria()
+{
+    utiliza_workflow = Inteiro(nota().database()->connection().scalar(
+        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     boletimHabilitado_ = l.boletimOcorrencia;
     SpeedButton8->setEnabled(l.boletimOcorrencia);
     SpeedButton9->setEnabled(l.boletimOcorrencia);
@@ -2103,15 +2216,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaLayout()
     PnlContaCorrente->setVisible(l.painelContaAgente);
     Pnl_FechamentoComissaEntidade->setVisible(l.painelFechamento);
     if (l.painelFechamento) Pnl_FechamentoComissaEntidade->setTitle(l.legendaFechamento);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaPaisEEmissor()
+{
+    const LayoutDetalhe l = LayoutAoAbrir(EntradaDoLayout());
     GrIcmsIpi->setTitle(l.legendaImpostos);
     if (l.legendaTotalItem)
         if (platform::Field* f = Q_Item_Entrada->findField(u"VALOR_TOTAL"_s)) f->displayLabel = *l.legendaTotalItem;
     if (!l.mascaraNumeroNota)
-        if (platform::Field* f = n.findField(u"NOTA_ENTRADA"_s)) {
+        if (platform::Field* f = nota().findField(u"NOTA_ENTRADA"_s)) {
             f->displayFormat.clear();
             DBEdit4->setInputMask({});
         }
-    TravaComandosSemSubJanela();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ColocaDocumentoComplemento(const LayoutDetalhe& l)
@@ -2151,6 +2268,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     e.grupoOrdemGadoHabilitado = groupOrdemCompraAnimais->isEnabled();
     e.comandosOrdemCompraAtivos = comandosOrdemCompraAtivos_;
     e.comandosOrdemGadoAtivos = comandosOrdemGadoAtivos_;
+    e.parcelasPermitidas = parcelasLayout_;
+    e.incluirExcluirItemPermitido = incluirExcluirItemLayout_;
     const HabilitacaoDetalhe h = RegraAtivaDesativaTela(e);
 
     b_conferir_nota->setText(h.legendaFechar);
@@ -2179,6 +2298,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_modifica_item->setEnabled(h.modificarItem);
     b_ModificaCusto->setEnabled(h.modificarDistribuicao);
     b_add_item->setEnabled(h.incluirItem);
+    b_exclui_item->setEnabled(h.excluirItem);
     if (h.abaDocumentosRelacionados) {
         frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
         TravaTipoDocumentos();
@@ -2234,10 +2354,20 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaComandosSemSubJanela()
     for (const ComandosSubJanela& c : ComandosSubJanelas())
         if (c.slot->isNull())
             for (QWidget* w : c.comandos) w->setEnabled(false);
+    // A menu item follows its command's own state (not the state its tab passes down).
+    const std::pair<QAction*, QPushButton*> itens[] = {
+        {MenuItem2, b_AdicionaCusto}, {MenuItem4, b_ModificaCusto},   {MenuItem5, b_ExcluiCusto},
+        {Adiciona2, b_add_vencimento}, {Modifica2, b_modifica_vencimento}, {Exclui2, b_exclui_vencimento}};
+    for (const auto& [item, botao] : itens) item->setEnabled(!botao->testAttribute(Qt::WA_ForceDisabled));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 {
+    // Called from the closing and saving steps too, when the note's items or payables may be
+    // closed: they are read before deciding.
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    if (!Q_Item_Entrada->active()) Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    if (!Q_Titulo_Pagar->active()) Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     const bool possui = (Q_Item_Entrada->active() && !Q_Item_Entrada->isEmpty())
                         || (Q_Titulo_Pagar->active() && !Q_Titulo_Pagar->isEmpty());
     const CamposIdentidade c = HabilitaDesabilitaCampos(possui, DBEdit28->isEnabled() && !DBEdit28->isReadOnly());
@@ -2327,6 +2457,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool status)
 
 bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
 {
+    if (perguntasFechamentoFeitas_) return true;
     EntradaFechamento e;
     e.abaInvoicesVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabInvoice));
     double soma = 0;
@@ -2351,7 +2482,16 @@ bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
 
 void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
 {
+    // The invoices and divergences questions come before the base's question of pending changes:
+    // a user who stays to mend the invoices or divergences is not asked to save first.
+    bool fecha = false;
+    if (!platform::Guarded([&] { fecha = FechaRegistro(); }) || !fecha) {
+        evento->ignore();
+        return;
+    }
+    perguntasFechamentoFeitas_ = true;
     TF_DetailGrid2::closeEvent(evento);
+    perguntasFechamentoFeitas_ = false;
     if (!evento->isAccepted()) return;
     // The window really closes: its item and divergence datasets go, the SEFAZ timer stops, and
     // the console's row is read again, so that the list shows what the database holds.

@@ -274,6 +274,8 @@ public:
 
     // The lower header tabs.
     QWidget* pnlPageControl2 = nullptr;
+    QWidget* Pn_ModalidadeFrete = nullptr;
+    platform::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE over Q_ModalidadeFrete
     QTabWidget* PageControl2 = nullptr;
     QWidget* tbsTransporte = nullptr;
     QWidget* tbsContabil = nullptr;
@@ -359,6 +361,13 @@ public:
     QAction* BaixarDivergencias1 = nullptr;
     QAction* ReabrirDivergencias1 = nullptr;
     QAction* Protocolo1 = nullptr;
+    // The distribution grid's pop-up (add, change, delete) and the payables grid's (instalments).
+    QAction* MenuItem2 = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* MenuItem5 = nullptr;
+    QAction* Adiciona2 = nullptr;
+    QAction* Modifica2 = nullptr;
+    QAction* Exclui2 = nullptr;
 
     QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
 
@@ -423,7 +432,49 @@ public:
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
     void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
-    void Maximiza() {}              // the window maximised on each opening (the window sizing work)
+    void Maximiza(); // the window maximised on each opening
+    // The item rows' steps (the entry-item posting work): the checks before an item is posted,
+    // the item's cost split checked, the unit average cost of an imported note's items brought
+    // up to date (a failure is a warning), and what follows an item's insert, edit, delete and
+    // the items' opening.
+    void BeforePostItemEntrada() {}
+    void Verifica_RateioItem() {}
+    void atualizaDadosCustoMedioUnitario() {}
+    void Q_Item_EntradaAfterInsert() {}
+    void Q_Item_EntradaAfterEdit() {}
+    void Q_Item_EntradaAfterDelete() {}
+    void Q_Item_EntradaAfterOpen() {}
+    // The fiscal observation a tax line takes from the company, tax treatment, tax type and CFOP
+    // (the other-taxes window's work); empty until then.
+    QString Observacao_Imposto(const QVariant& /*empresa*/, const QVariant& /*tratamento*/, const QVariant& /*tipoImposto*/,
+                               const QString& /*cfop*/)
+    {
+        return {};
+    }
+    // The items grid's pop-up presses the item commands (its menu comes with the items' work).
+    void Adiciona3Click();
+    void Modifica3Click();
+    void Exclui3Click();
+    // The tax summary's pop-up: add and delete a summary line (the tax-lines work).
+    void MenuItem1Click() {}
+    void MenuItem3Click() {}
+    void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
+    void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    void b_categoriaClick() {}         // the category's lookup (the category work)
+    void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
+    void b_exclui_ordemClick() {}
+    void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
+    void btnExcluiOcClick() {}
+    void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
+    void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
+    void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
+    void AtualizaMarcadoresParticipante() {}  // the participant's markers shown (the participant work)
+    // The XML-document web service's address for its port (the XML-document service work builds
+    // the port over it); empty until then.
+    QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
+    // The document server's address ("http://" host ":" port) the SEFAZ consultation posts to,
+    // set from the document manager's settings by the SEFAZ work.
+    QString ServerURL;
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
     // slot leaves every command that opens it disabled (ComandosSubJanelas).
@@ -440,15 +491,24 @@ public:
 
 protected:
     void FormShow() override;
+    // The closing questions (the invoices' sum, the open divergences); false keeps the window
+    // open. The window asks them before the base's pending-changes question.
     bool FechaRegistro() override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void FormCreate();
     void FormDestroy();
-    void AbreDatasets(double nota);
+    void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
+    void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
+    void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
-    void AplicaLayout();
+    // The opening's layout in its steps, each from the settings and the state at that step.
+    EntradaLayout EntradaDoLayout();
+    void AplicaLugaresEOrigem();
+    void AplicaDistribuicaoFinanceira();
+    void AplicaPaineisCategoria();
+    void AplicaPaisEEmissor();
     void ColocaDocumentoComplemento(const LayoutDetalhe& l);
     void TravaCategoriaPeloModo();
     void ConfiguraAbaEnergia(const QString& modelo);
@@ -470,7 +530,7 @@ private:
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
-    void DBEdit28Exit() {}
+    void DBEdit28Exit(); // the category's exit: its ICMS-asset credit (its other rules: the category work)
     void Valor_Total() {} // the note's total from its values (the header fields' work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
@@ -481,6 +541,11 @@ private:
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
     bool comandosOrdemGadoAtivos_ = true;
+    // The instalment commands and item add and delete as the opening's layout left them, which
+    // the enable rule never overrides.
+    bool parcelasLayout_ = true;
+    bool incluirExcluirItemLayout_ = true;
+    bool perguntasFechamentoFeitas_ = false; // this close already asked the closing questions
     // What the editing switch turned off, given back when it turns on again.
     QList<QPointer<QWidget>> travadosEdicaoNota_;
     DocumentosRelacionados documentosRelacionados_; // the related-documents tab's rule of this showing
