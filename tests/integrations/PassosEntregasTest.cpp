@@ -305,11 +305,22 @@ TEST_F(PassosEntregasTest, ACancelledRomaneioOrOneWithAReturnNoteYieldsNoTrip)
         EXPECT_EQ(Str(viagem, "identificador"), "");
         EXPECT_EQ(Str(viagem, "veiculoId"), "");
     }
-    // The romaneio cancelled in lower case sends no delivery, note or item.
+    // The romaneio cancelled in lower or upper case yields no trip and sends no delivery, note or item.
+    for (const char* situacao : {"c", "C"}) {
+        SCOPED_TRACE(situacao);
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = :s WHERE sequencial_romaneio = 9602"),
+                       {{QStringLiteral("s"), QString::fromLatin1(situacao)}});
+        bool achouCancelado = true;
+        Q_ViagemFaturada(*banco, 95, 9602, &achouCancelado);
+        EXPECT_FALSE(achouCancelado);
+        EXPECT_TRUE(Q_Entregas(*banco, 95, 9602).isEmpty());
+        EXPECT_TRUE(Q_NotasFiscais(*banco, 95, 9602).isEmpty());
+        EXPECT_TRUE(Q_ItensNotasFiscais(*banco, 95, 9602, 96021).isEmpty());
+        botao(QStringLiteral("Envia"), 9602);
+        EXPECT_TRUE(caminhos().filter(QStringLiteral("/entregas")).isEmpty());
+    }
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = 'c' WHERE sequencial_romaneio = 9602"));
     bool achou = false;
-    EXPECT_TRUE(Q_Entregas(*banco, 95, 9602).isEmpty());
-    EXPECT_TRUE(Q_NotasFiscais(*banco, 95, 9602).isEmpty());
-    EXPECT_TRUE(Q_ItensNotasFiscais(*banco, 95, 9602, 96021).isEmpty());
     Q_ViagemFaturada(*banco, 0, 9601, &achou); // company 0: any company
     EXPECT_TRUE(achou);
 }
