@@ -12,6 +12,7 @@
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,9 @@ TEST_F(PassosEntregasTest, TwoOrdersWithTwoNotesEachAreSentAsTripDeliveriesNotes
                                            "AND id_integracao_recurso BETWEEN 9502 AND 9507")).toInt(), 15);
     EXPECT_EQ(corDe(QStringLiteral("Viagem Faturada não encontrada")), CorAviso());
     EXPECT_EQ(linhas.count(QStringLiteral("Entrega não encontrada")), 2);
+    // Each item of a note just sent has its black line, as a pending item of a sent note has.
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^Item Nota Fiscal: \\d+$"))).size(), 8);
+    EXPECT_EQ(corDe(QStringLiteral("Item Nota Fiscal: 960111")), CorProgresso());
 }
 
 TEST_F(PassosEntregasTest, ARerunAfterARefusedNoteSendsOnlyWhatHasNoId)
@@ -336,6 +340,11 @@ TEST_F(PassosEntregasTest, ACancellationClearsEveryIdAndASendAfterItGetsNewOnes)
     EXPECT_EQ(corDe(QStringLiteral(R"({"success":false,"message":"Viagem em curso"})")), CorFalha());
     EXPECT_EQ(idViagem(), QStringLiteral("RVX-1"));
     EXPECT_FALSE(idsItens().contains(QStringLiteral("-")));
+    // Refused without "success" false: no red line of the answer, nothing cleared.
+    servico.responde(cancelar, {500, R"({"message":"erro interno"})"});
+    botao(QStringLiteral("Cancela"));
+    EXPECT_FALSE(linhas.contains(QStringLiteral(R"({"message":"erro interno"})")));
+    EXPECT_EQ(idViagem(), QStringLiteral("RVX-1"));
     servico.restaura(cancelar);
 
     botao(QStringLiteral("Cancela"));

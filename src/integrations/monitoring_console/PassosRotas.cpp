@@ -97,6 +97,7 @@ bool ObterItensRota(ConsoleMonitoramento& c, TransacaoRotas& t, const Rota& rota
     Passo p = PassoRota(QStringLiteral("Localizando Ítens Rotas..."), QStringLiteral("obterRotas"),
                         QStringLiteral("Atualização de Ítens Rotas Pendente"),
                         QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - "));
+    p.recursoVerificacao = QStringLiteral("obterItensRotas"); // the failure record's name of a failed check
     p.marcadores = [id = rota.id](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_rota"), id}};
     };
