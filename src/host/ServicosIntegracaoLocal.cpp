@@ -5,10 +5,14 @@
 
 #include <httplib.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QUuid>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -56,13 +60,124 @@ struct ServicosIntegracaoLocal::Estado {
         return std::nullopt;
     }
 
-    // The delivery-monitoring service's answer (under the mutex): a record accepted with a new id.
+    // The delivery-monitoring service's records, kept per romaneio: a trip by its identifier, its
+    // deliveries (with the reference point they were sent for), notes and items; the master data
+    // sent; the routing plans cancelled. Ids are "RVX-<n>", numbered from 1 in the order accepted.
+    struct EntregaRavex {
+        QString ponto;
+        std::map<QString, QStringList> notas; // note id -> its items' ids
+    };
+    struct ViagemRavex {
+        QString identificador;
+        bool cancelada = false;
+        std::map<QString, EntregaRavex> entregas;
+    };
+    std::map<QString, ViagemRavex> viagensRavex;          // by the trip's id
+    std::map<QString, QString> viagemPorIdentificador;    // the romaneio's number -> its last trip id
+    std::map<QString, QString> roteirosCancelados;         // plan number -> "rota" and/or "pedidos"
+
+    QByteArray novoIdRavex() { return QByteArray("RVX-") + QByteArray::number(proximoIdRavex++); }
+    static Resposta AceitoRavex(const QByteArray& dado)
+    {
+        return {200, QByteArray(R"({"success":true,"data":")") + dado + "\"}"};
+    }
+    static Resposta AchadoRavex(const QString& id)
+    {
+        return {200, QByteArray(R"({"success":true,"data":{"id":")") + id.toUtf8() + "\"}}"};
+    }
+    static Resposta RecusaRavex(int status, const char* mensagem)
+    {
+        return {status, QByteArray(R"({"success":false,"message":")") + mensagem + "\"}"};
+    }
+    static QString TextoJson(const QByteArray& corpo, const char* campo)
+    {
+        const QJsonValue v = QJsonDocument::fromJson(corpo).object().value(QLatin1String(campo));
+        return v.isDouble() ? QString::number(v.toDouble(), 'g', 15) : v.toString();
+    }
+    ViagemRavex* viagemAberta(const QString& id)
+    {
+        const auto v = viagensRavex.find(id);
+        return v == viagensRavex.end() || v->second.cancelada ? nullptr : &v->second;
+    }
+
+    // The delivery-monitoring service's answer (under the mutex), by its named routes.
     Resposta rotaRavex(const Chamada& c)
     {
         if (c.caminho == QLatin1String(kCaminhoTokenRavex)) return {200, QByteArray(R"({"access_token":")") + token.toUtf8() + "\"}"};
         if (!c.caminho.startsWith(QLatin1String(kPrefixoRavex))) return {200, RespostaAceita()};
-        if (c.metodo == u"GET") return {200, R"({"success":true,"data":{}})"};
-        return {200, QByteArray(R"({"success":true,"data":"RVX-)") + QByteArray::number(proximoIdRavex++) + "\"}"};
+        const QStringList s = c.caminho.mid(qsizetype(std::strlen(kPrefixoRavex))).split(u'/');
+        const auto e = [&s](qsizetype i, const char* texto) { return s.size() > i && s[i] == QLatin1String(texto); };
+        const bool get = c.metodo == u"GET", post = c.metodo == u"POST", put = c.metodo == u"PUT";
+        const qsizetype n = s.size();
+
+        if (e(0, "viagens-faturadas")) {
+            if (n == 1 && post) {
+                const QByteArray id = novoIdRavex();
+                const QString identificador = TextoJson(c.corpo, "identificador");
+                viagensRavex[QString::fromLatin1(id)] = {identificador, false, {}};
+                viagemPorIdentificador[identificador] = QString::fromLatin1(id);
+                return AceitoRavex(id);
+            }
+            if (n == 3 && get && e(1, "identificador")) {
+                const auto v = viagemPorIdentificador.find(s[2]);
+                if (v == viagemPorIdentificador.end() || !viagemAberta(v->second)) return RecusaRavex(404, "Viagem faturada não encontrada");
+                return AchadoRavex(v->second);
+            }
+            ViagemRavex* viagem = n >= 2 ? viagemAberta(s[1]) : nullptr;
+            if (n == 3 && put && e(2, "cancelar")) {
+                if (!viagem) return RecusaRavex(200, "Viagem faturada não encontrada ou já cancelada");
+                viagem->cancelada = true;
+                return AceitoRavex("Viagem cancelada");
+            }
+            if (!viagem) return RecusaRavex(404, "Viagem faturada não encontrada");
+            if (n == 3 && post && e(2, "entregas")) {
+                const QByteArray id = novoIdRavex();
+                viagem->entregas[QString::fromLatin1(id)] = {TextoJson(c.corpo, "pontoReferenciaId"), {}};
+                return AceitoRavex(id);
+            }
+            if (n == 4 && get && e(2, "entregas")) {
+                for (const auto& [id, entrega] : viagem->entregas)
+                    if (entrega.ponto == s[3]) return AchadoRavex(id);
+                return RecusaRavex(404, "Entrega não encontrada");
+            }
+            const auto entrega = n >= 5 && e(2, "entregas") && e(4, "notas-fiscais") ? viagem->entregas.find(s[3]) : viagem->entregas.end();
+            if (entrega == viagem->entregas.end()) return RecusaRavex(404, "Entrega não encontrada");
+            if (n == 5 && post) {
+                const QByteArray id = novoIdRavex();
+                entrega->second.notas[QString::fromLatin1(id)] = {};
+                return AceitoRavex(id);
+            }
+            const auto nota = n == 7 && post && e(6, "itens") ? entrega->second.notas.find(s[5]) : entrega->second.notas.end();
+            if (nota == entrega->second.notas.end()) return RecusaRavex(404, "Nota fiscal não encontrada");
+            const QByteArray id = novoIdRavex();
+            nota->second.append(QString::fromLatin1(id));
+            return AceitoRavex(id);
+        }
+        // Master data: each record sent is accepted with an id; an update keeps the record's id.
+        if (n == 1 && post && (e(0, "tipos-veiculo") || e(0, "veiculos") || e(0, "grupos-referencia") || e(0, "pontos-referencia") || e(0, "produtos")))
+            return AceitoRavex(novoIdRavex());
+        if (n == 1 && put && (e(0, "veiculos") || e(0, "pontos-referencia"))) {
+            const QString id = TextoJson(c.corpo, "id");
+            return AceitoRavex(id.isEmpty() ? novoIdRavex() : id.toUtf8());
+        }
+        // Carriers and the service's own geography are not held here: a carrier, state or city is
+        // found only when a test scripts its answer.
+        if (n == 3 && get && e(0, "transportadoras") && e(1, "cnpj")) return RecusaRavex(404, "Transportadora não encontrada");
+        if (n == 4 && get && e(0, "paises") && e(2, "estados")) return RecusaRavex(404, "Estado não encontrado");
+        if (n == 4 && get && e(0, "estados") && e(2, "cidades")) return RecusaRavex(404, "Cidade não encontrada");
+        // An order's items are taken for any order id: an order sent in an earlier run keeps its id.
+        if ((n == 1 && post && e(0, "pedidos")) || (n == 3 && post && e(0, "pedidos") && e(2, "itens"))) return AceitoRavex(novoIdRavex());
+        // Routing: no plan is held, so the routes and their items are empty arrays.
+        if (n == 1 && get && e(0, "rotas")) return {200, R"({"success":true,"data":[]})"};
+        if (n == 3 && get && e(0, "rotas") && e(2, "itens")) return {200, R"({"success":true,"data":[]})"};
+        if (put && e(0, "roteiros") && n >= 3 && ((n == 3 && e(2, "cancelar")) || (n == 4 && e(2, "pedidos") && e(3, "cancelar")))) {
+            QString& cancelado = roteirosCancelados[s[1]];
+            const QString parte = n == 3 ? QStringLiteral("rota;") : QStringLiteral("pedidos;");
+            if (cancelado.contains(parte)) return RecusaRavex(200, n == 3 ? "Rota já cancelada" : "Pedidos já cancelados");
+            cancelado += parte;
+            return AceitoRavex(n == 3 ? "Rota cancelada" : "Pedidos cancelados");
+        }
+        return RecusaRavex(404, "Recurso não encontrado");
     }
 
     Chamada registra(const httplib::Request& req)

@@ -86,10 +86,21 @@ public:
     QString tokenRoteirizador() const;
 
     // The delivery-monitoring service (layout "X") at the paths under kPrefixoRavex, once
-    // ligaRavex was called: the password grant at kCaminhoTokenRavex answers an access token;
-    // a GET (a lookup) {"success":true,"data":{}}; a POST or PUT accepts the record with a new
-    // id of its own, {"success":true,"data":"RVX-<n>"}, numbered from 1 in the order of the calls.
-    // A path scripted with responde answers that instead (one note refused, say).
+    // ligaRavex was called: the password grant at kCaminhoTokenRavex answers an access token; the
+    // named routes answer as the service does, {"success":true,"data":...} or {"success":false,...}:
+    // viagens-faturadas (POST a trip, new id), .../identificador/<romaneio> (GET: the romaneio's
+    // last trip not cancelled, {"data":{"id":...}}, else 404), <trip>/entregas (POST), .../entregas/
+    // <point> (GET: the trip's delivery sent for that reference point), .../<delivery>/notas-fiscais
+    // (POST), .../notas-fiscais/<note>/itens (POST), <trip>/cancelar (PUT: the trip cancelled, its
+    // lookups no longer find it and nothing more is taken under it; a second one refused with
+    // "success" false); tipos-veiculo, veiculos, grupos-referencia, pontos-referencia, produtos,
+    // pedidos and pedidos/<id>/itens (POST, a new id; PUT of veiculos or pontos-referencia keeps the
+    // body's "id"); transportadoras/cnpj/<n>, paises/<p>/estados/<s>, estados/<id>/cidades/<name>
+    // (GET: not found unless scripted); rotas and rotas/<id>/itens (GET: empty arrays, no plan is
+    // held); roteiros/<n>/cancelar and roteiros/<n>/pedidos/cancelar (PUT: accepted once per plan).
+    // Ids are {"data":"RVX-<n>"}, numbered from 1 in the order accepted; an unknown trip, delivery,
+    // note or path 404 with "success" false. A path scripted with responde or respondeNaChamada
+    // answers that instead (one note refused, the routes of a day), and is not recorded.
     static constexpr const char* kPrefixoRavex = "/ravex/";
     static constexpr const char* kCaminhoTokenRavex = "/oauth/token";
     void ligaRavex();

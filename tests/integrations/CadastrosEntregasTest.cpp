@@ -138,7 +138,8 @@ TEST_F(CadastrosEntregasTest, VehicleTypeCarrierFoundAndVehicleAreSentWithKilosA
                                        QStringLiteral("GET /ravex/transportadoras/cnpj/12345678000199"),
                                        QStringLiteral("POST /ravex/veiculos")}));
     const Json tipo = corpos(QStringLiteral("/ravex/tipos-veiculo")).value(0);
-    EXPECT_EQ(tipo.dump(), R"({"nome":"TRUCK BAU","peso":"14000","cubagem":"45,5","tara":"9000,25","descricao":"","ehCavalo":false})");
+    // The type's "nome" is its carrier's description (the owner's DESCRICAO), not the type's own.
+    EXPECT_EQ(tipo.dump(), R"({"nome":"FROTA SERRA","peso":"14000","cubagem":"45,5","tara":"9000,25","descricao":"","ehCavalo":false})");
     const Json veiculo = corpos(QStringLiteral("/ravex/veiculos")).value(0);
     // The type's and carrier's ids just stored travel with the vehicle.
     EXPECT_EQ(Str(veiculo, "transportadoraId"), "TR-5");

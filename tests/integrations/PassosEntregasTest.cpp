@@ -12,6 +12,7 @@
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -196,9 +197,15 @@ TEST_F(PassosEntregasTest, TwoOrdersWithTwoNotesEachAreSentAsTripDeliveriesNotes
     EXPECT_EQ(Str(itens[1], "pesoLiquido"), "25");
     EXPECT_EQ(Str(itens[1], "produtoId"), "PR-2");
 
-    // One concluded log row a record and the lookups: 2 + 2 × 2 + 4 + 8.
+    // One concluded log row a record sent: 1 + 2 + 4 + 8; the lookups, made before their record was
+    // sent, found nothing.
     EXPECT_EQ(banco->scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log WHERE situacao = 'Integração Concluida' "
-                                           "AND id_integracao_recurso BETWEEN 9502 AND 9507")).toInt(), 18);
+                                           "AND id_integracao_recurso BETWEEN 9502 AND 9507")).toInt(), 15);
+    EXPECT_EQ(corDe(QStringLiteral("Viagem Faturada não encontrada")), CorAviso());
+    EXPECT_EQ(linhas.count(QStringLiteral("Entrega não encontrada")), 2);
+    // Each item of a note just sent has its black line, as a pending item of a sent note has.
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^Item Nota Fiscal: \\d+$"))).size(), 8);
+    EXPECT_EQ(corDe(QStringLiteral("Item Nota Fiscal: 960111")), CorProgresso());
 }
 
 TEST_F(PassosEntregasTest, ARerunAfterARefusedNoteSendsOnlyWhatHasNoId)
@@ -236,12 +243,19 @@ TEST_F(PassosEntregasTest, ARerunAfterARefusedNoteSendsOnlyWhatHasNoId)
 
 TEST_F(PassosEntregasTest, AStoredTripIdSendsOnlyTheDeliveriesNotesAndItems)
 {
-    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET id_viagem_monitoramento = 'VG-9' WHERE sequencial_romaneio = 9601"));
+    // The trip sent, then the romaneio's deliveries, notes and items lost their ids: only the trip's stays.
     botao(QStringLiteral("Envia"));
+    ASSERT_EQ(idViagem(), QStringLiteral("RVX-1"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET id_entrega_monitoramento = NULL WHERE codigo_empresa = 95"));
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET id_integracao_monitoramento = NULL WHERE codigo_empresa = 95"));
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.item_nota SET id_integracao_monitoramento = NULL WHERE id_item_nota BETWEEN 960000 AND 969999"));
+    botao(QStringLiteral("Envia"));
+    EXPECT_EQ(corDe(QStringLiteral("Viagem Faturada encontrada")), CorSucesso()); // the lookup finds the trip sent
+    EXPECT_EQ(linhas.count(QStringLiteral("Entrega encontrada")), 2);              // and the deliveries under it
     EXPECT_EQ(corDe(QStringLiteral("Viagem já está integrado com Ravex")), CorAviso());
     EXPECT_FALSE(caminhos().contains(QStringLiteral("POST ") + kViagens));
-    EXPECT_EQ(idViagem(), QStringLiteral("VG-9"));
-    EXPECT_EQ(corpos(QStringLiteral("POST"), QStringLiteral("/VG-9/entregas")).size(), 2);
+    EXPECT_EQ(idViagem(), QStringLiteral("RVX-1"));
+    EXPECT_EQ(corpos(QStringLiteral("POST"), QStringLiteral("/RVX-1/entregas")).size(), 2);
     EXPECT_EQ(corpos(QStringLiteral("POST"), QStringLiteral("/notas-fiscais")).size(), 4);
     EXPECT_EQ(corpos(QStringLiteral("POST"), QStringLiteral("/itens")).size(), 8);
     EXPECT_FALSE(idsItens().contains(QStringLiteral("-")));
@@ -295,11 +309,22 @@ TEST_F(PassosEntregasTest, ACancelledRomaneioOrOneWithAReturnNoteYieldsNoTrip)
         EXPECT_EQ(Str(viagem, "identificador"), "");
         EXPECT_EQ(Str(viagem, "veiculoId"), "");
     }
-    // The romaneio cancelled in lower case sends no delivery, note or item.
+    // The romaneio cancelled in lower or upper case yields no trip and sends no delivery, note or item.
+    for (const char* situacao : {"c", "C"}) {
+        SCOPED_TRACE(situacao);
+        banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = :s WHERE sequencial_romaneio = 9602"),
+                       {{QStringLiteral("s"), QString::fromLatin1(situacao)}});
+        bool achouCancelado = true;
+        Q_ViagemFaturada(*banco, 95, 9602, &achouCancelado);
+        EXPECT_FALSE(achouCancelado);
+        EXPECT_TRUE(Q_Entregas(*banco, 95, 9602).isEmpty());
+        EXPECT_TRUE(Q_NotasFiscais(*banco, 95, 9602).isEmpty());
+        EXPECT_TRUE(Q_ItensNotasFiscais(*banco, 95, 9602, 96021).isEmpty());
+        botao(QStringLiteral("Envia"), 9602);
+        EXPECT_TRUE(caminhos().filter(QStringLiteral("/entregas")).isEmpty());
+    }
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET situacao = 'c' WHERE sequencial_romaneio = 9602"));
     bool achou = false;
-    EXPECT_TRUE(Q_Entregas(*banco, 95, 9602).isEmpty());
-    EXPECT_TRUE(Q_NotasFiscais(*banco, 95, 9602).isEmpty());
-    EXPECT_TRUE(Q_ItensNotasFiscais(*banco, 95, 9602, 96021).isEmpty());
     Q_ViagemFaturada(*banco, 0, 9601, &achou); // company 0: any company
     EXPECT_TRUE(achou);
 }
@@ -315,6 +340,11 @@ TEST_F(PassosEntregasTest, ACancellationClearsEveryIdAndASendAfterItGetsNewOnes)
     EXPECT_EQ(corDe(QStringLiteral(R"({"success":false,"message":"Viagem em curso"})")), CorFalha());
     EXPECT_EQ(idViagem(), QStringLiteral("RVX-1"));
     EXPECT_FALSE(idsItens().contains(QStringLiteral("-")));
+    // Refused without "success" false: no red line of the answer, nothing cleared.
+    servico.responde(cancelar, {500, R"({"message":"erro interno"})"});
+    botao(QStringLiteral("Cancela"));
+    EXPECT_FALSE(linhas.contains(QStringLiteral(R"({"message":"erro interno"})")));
+    EXPECT_EQ(idViagem(), QStringLiteral("RVX-1"));
     servico.restaura(cancelar);
 
     botao(QStringLiteral("Cancela"));
@@ -326,8 +356,15 @@ TEST_F(PassosEntregasTest, ACancellationClearsEveryIdAndASendAfterItGetsNewOnes)
     EXPECT_EQ(idsNotas(), QStringList(4, QStringLiteral("-")));
     EXPECT_EQ(idsItens(), QStringList(8, QStringLiteral("-")));
 
+    // The service's trip is cancelled: a second cancellation of it is refused and its lookup finds nothing.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET id_viagem_monitoramento = 'RVX-1' WHERE sequencial_romaneio = 9601"));
+    botao(QStringLiteral("Cancela"));
+    EXPECT_EQ(corDe(QStringLiteral(R"({"success":false,"message":"Viagem faturada não encontrada ou já cancelada"})")), CorFalha());
+    banco->execute(QStringLiteral("UPDATE tulva_ven.romaneio SET id_viagem_monitoramento = NULL WHERE sequencial_romaneio = 9601"));
+
     botao(QStringLiteral("Envia"));
-    EXPECT_EQ(idViagem(), QStringLiteral("RVX-17"));
+    EXPECT_EQ(corDe(QStringLiteral("Viagem Faturada não encontrada")), CorAviso());
+    EXPECT_EQ(idViagem(), QStringLiteral("RVX-16"));
     EXPECT_FALSE(idsItens().contains(QStringLiteral("-")));
     EXPECT_FALSE(idsNotas().contains(QStringLiteral("RVX-4")));
 }

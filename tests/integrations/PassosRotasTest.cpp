@@ -266,6 +266,25 @@ TEST_F(PassosRotasTest, CancellationOfARouteAndItsOrdersIsKeyedByTheVehicleGiven
     EXPECT_EQ(um("SELECT count(*) FROM tulva_mat.integracao_log WHERE chave = '9601'"), QStringLiteral("0"));
 }
 
+TEST_F(PassosRotasTest, TheStandInAnswersAnEmptyDayAndCancelsAPlanOnlyOnceWithoutAScript)
+{
+    importa();
+    EXPECT_EQ(servico.chamadas().last().caminho, kRotas);
+    EXPECT_EQ(corDe(QStringLiteral("Nenhuma Roteirização Disponível...")), CorAviso());
+    EXPECT_EQ(logs().value(logs().size() - 1), QStringLiteral("Rotas finalizada e Concluído INCLUSÃO"));
+    EXPECT_FALSE(banco->inTransaction());
+
+    JanelaRoteirizacao j;
+    j.idRetornoRoteirizador = 124;
+    j.codigoVeiculo = 9601;
+    botao(QStringLiteral("Cancela Rota"), j);
+    EXPECT_EQ(corDe(QStringLiteral("Roteirização Cancelada com sucesso...")), CorSucesso());
+    // The plan is cancelled at the service: cancelling it again is refused there.
+    botao(QStringLiteral("Cancela Rota"), j);
+    EXPECT_EQ(linhas.filter(QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - ")).size(), 1);
+    EXPECT_EQ(console->vRecurso, QStringLiteral("cancelarRota"));
+}
+
 TEST(JanelaRotasTest, PointerAndADayAfterItWithZAndNoConversion)
 {
     const QDateTime agora(QDate(2026, 12, 28), QTime(9, 15, 30, 250));

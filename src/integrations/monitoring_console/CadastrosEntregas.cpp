@@ -56,7 +56,7 @@ Passo PassoCadastro(const QString& inicio, const QString& pendente, const QStrin
 std::optional<TipoVeiculoRavex> Q_TipoVeiculo(platform::Connection& banco, double codigoEquipamento)
 {
     const platform::Result r = banco.exec(QStringLiteral(R"(
-        SELECT pr.cnpj_cpf, pr.id_integracao_ravex AS transportadorid, t.descricao AS nome,
+        SELECT pr.cnpj_cpf, pr.id_integracao_ravex AS transportadorid, pr.descricao AS nome,
                t.id_integracao_ravex AS tipoveiculoid, t.codigo_tipo, %1 AS peso, %2 AS cubagem,
                (SELECT %3 FROM tulva_fro.v_equipamento o WHERE o.codigo_tipo = t.codigo_tipo) AS tara,
                e.numero_patrimonio AS frota, e.numero_placa, pr.codigo_proprietario
@@ -206,7 +206,7 @@ QList<ItemPedidoRavex> Q_ItemPedido(platform::Connection& banco, double empresa,
           JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
          WHERE p.codigo_empresa = :codigo_empresa AND p.sequencial_pedido = :sequencial_pedido
          ORDER BY i.sequencial_item_pedido)")
-                                              .arg(Virgula("i.quantidade"), Ponto("i.valor_unitario"), Virgula("pr.peso_bruto"),
+                                              .arg(Ponto("i.quantidade"), Ponto("i.valor_unitario"), Virgula("pr.peso_bruto"),
                                                    Virgula("pr.peso_liquido"), Virgula("pr.preco_venda")),
                                           {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencial_pedido"), pedido}});
     QList<ItemPedidoRavex> l;
@@ -450,7 +450,8 @@ Passo ObterEstado(const PedidoRavex& pedido)
 
 Passo ObterCidade(const PedidoRavex& pedido, const QString& estadoId)
 {
-    Passo p = PassoRavex(QString());
+    Passo p = PassoRavex(QStringLiteral("Buscando Cidade..."));
+    p.inicioAposVerificacao = true;
     p.metodo = "GET";
     p.marcadores = [estadoId, cidade = pedido.cidade](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":estadoId"), estadoId}, {QStringLiteral(":nome"), cidade}};
@@ -596,7 +597,6 @@ void EnviaPedidoRavex(ConsoleMonitoramento& c, const QString& layout, double ped
             // The city is looked up under the state id as stored now, for the same row as the state.
             openQuerys(c, layout, kProcesso, d, pedido);
             const PedidoRavex p1 = d.pedido.value_or(PedidoRavex{});
-            c.exibirLog(QStringLiteral("Buscando Cidade..."), CorProgresso());
             if (!c.ExecutaPasso(ObterCidade(p1, p1.idUfRavex), QStringLiteral("obterCidade"), c.vIdApi)) return;
         }
         openQuerys(c, layout, kProcesso, d, pedido);

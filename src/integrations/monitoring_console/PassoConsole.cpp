@@ -101,13 +101,13 @@ void ConsoleMonitoramento::exibirLog(const QString& texto, const QColor& cor) co
 
 bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeRecurso, double idApi)
 {
-    if (!passo.linhaInicio.isEmpty()) exibirLog(passo.linhaInicio, CorProgresso());
+    if (!passo.linhaInicio.isEmpty() && !passo.inicioAposVerificacao) exibirLog(passo.linhaInicio, CorProgresso());
     const RecursoConsole recurso = Q_ParametrosIntegracao(sessao_, idApi, nomeRecurso);
     ultimoRecurso = nomeRecurso;
     bool resultado = true;
     const auto falhaVerificacao = [&](const QString& pendente, const QString& linha) {
         vStatusCode = registry::kStatusFalha;
-        vRecurso = nomeRecurso;
+        vRecurso = passo.recursoVerificacao.isEmpty() ? nomeRecurso : passo.recursoVerificacao;
         vJsonEnvio.clear();
         vIdentificador = pendente;
         exibirLog(linha, CorFalha());
@@ -120,6 +120,7 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
         falhaVerificacao(QStringLiteral("Recurso Pendente"),
                          QStringLiteral("Atenção, recurso %1 não parametrizado na API %2, verifique no console de Integração.")
                              .arg(nomeRecurso, QString::number(idApi, 'f', 0)));
+    if (!passo.linhaInicio.isEmpty() && passo.inicioAposVerificacao) exibirLog(passo.linhaInicio, CorProgresso());
 
     registry::RequisicaoRest req;
     req.metodo = passo.metodo;
@@ -187,7 +188,8 @@ bool ConsoleMonitoramento::ExecutaPasso(const Passo& passo, const QString& nomeR
         case Passo::Resposta::Aborta:
             platform::abortSilently();
         case Passo::Resposta::Erro:
-            exibirLog(passo.linhaErro ? passo.linhaErro(status, textoResposta) : textoResposta, CorFalha());
+            if (const std::optional<QString> linha = passo.linhaErro ? passo.linhaErro(status, textoResposta) : textoResposta)
+                exibirLog(*linha, CorFalha());
             if (passo.erroMarca) vErro = true;
             if (passo.chaveLogFalha)
                 log_.GravarLogIntegracao(nomeRecurso, passo.tipoLog, passo.descricaoLog, textoResposta, envio,

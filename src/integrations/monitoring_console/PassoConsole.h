@@ -48,6 +48,7 @@ struct Passo {
     enum class Resposta { Aborta, Erro, Aviso, Silencio, Segue };
 
     QString linhaInicio;  // written in black first; empty: none
+    bool inicioAposVerificacao = false; // linhaInicio written after the checks, not before
     QByteArray metodo = "POST";
     // Headers added to the request (the risk-management service's application code).
     QList<QPair<QByteArray, QByteArray>> cabecalhos;
@@ -98,13 +99,14 @@ struct Passo {
     Verificacao verificacao = Verificacao::Para;
     Resposta resposta = Resposta::Aborta;
     QString textoAviso;
-    // The error style's red line from the status and the answer; null: the answer.
-    std::function<QString(int status, const QString& resposta)> linhaErro;
+    // The error style's red line from the status and the answer; null: the answer; nullopt: no line.
+    std::function<std::optional<QString>(int status, const QString& resposta)> linhaErro;
     // The handler: a client error, an answer that is no JSON object or the abort of an
     // unsuccessful answer; vStatusCode the status read (0 none; a 2xx recorded as 999, so that the
     // button's row never reads as concluded). Without one, client errors reach the button handler.
     bool temTratador = true;
     QString recursoFalha;   // vRecurso of the failure record; empty: the name the step was called with
+    QString recursoVerificacao; // vRecurso of a failed check's record; empty: the name the step was called with
     std::optional<int> statusFalha;     // vStatusCode of the failure record whatever was read
     std::optional<QString> envioFalha;  // vJsonEnvio of the failure record in place of the request
     QString textoPendente;  // vIdentificador

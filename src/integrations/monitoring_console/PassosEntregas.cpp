@@ -478,8 +478,7 @@ Passo EnviarItem(const QString& idViagem, const NotaMonitoramento& n, const QStr
 }
 
 // The items of a note: those without an id sent, the others reported.
-bool EnviaItens(ConsoleMonitoramento& c, const QString& idViagem, const NotaMonitoramento& n, const QString& idNota,
-                bool paraNaFalha)
+bool EnviaItens(ConsoleMonitoramento& c, const QString& idViagem, const NotaMonitoramento& n, const QString& idNota)
 {
     for (const ItemNotaMonitoramento& i : Q_ItensNotasFiscais(c.sessao(), c.vCodigoEmpresa, c.vSequencialRomaneio, n.idNotaFiscal)) {
         if (!i.idIntegracaoMonitoramento.isEmpty()) {
@@ -487,7 +486,7 @@ bool EnviaItens(ConsoleMonitoramento& c, const QString& idViagem, const NotaMoni
                         CorAviso());
             continue;
         }
-        if (paraNaFalha) c.exibirLog(QStringLiteral("Item Nota Fiscal: ") + Numero(i.idItemNota), CorProgresso());
+        c.exibirLog(QStringLiteral("Item Nota Fiscal: ") + Numero(i.idItemNota), CorProgresso());
         if (!c.ExecutaPasso(EnviarItem(idViagem, n, idNota, i), QStringLiteral("enviarItensNotasFiscais"), c.vIdApi)) return false;
     }
     return true;
@@ -548,11 +547,11 @@ void EnviaViagemFaturada(ConsoleMonitoramento& c)
                                                {{QStringLiteral("id"), n.idNotaFiscal}})
                                        .toString();
             c.exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), CorProgresso());
-            EnviaItens(c, n.idViagemMonitoramento, n, idNota, false);
+            EnviaItens(c, n.idViagemMonitoramento, n, idNota);
         } else {
             c.exibirLog(documento + QStringLiteral(" já está integrado com Ravex"), CorAviso());
             c.exibirLog(QStringLiteral("Verificando Itens Pendentes de Nota Fiscal Integrada"), CorProgresso());
-            if (!EnviaItens(c, n.idViagemMonitoramento, n, n.idMonitoramentoNota, true)) return;
+            if (!EnviaItens(c, n.idViagemMonitoramento, n, n.idMonitoramentoNota)) return;
         }
     }
     c.exibirLog(QStringLiteral("Notas Fiscal Concluída"), CorSucesso());
@@ -597,6 +596,12 @@ void CancelaViagemFaturada(ConsoleMonitoramento& c)
     };
     p.resposta = Passo::Resposta::Erro;
     p.erroMarca = false;
+    // The answer shown in red only when the service said "success" false; any other refusal
+    // (a bare status) is left to the log row.
+    p.linhaErro = [](int, const QString& resposta) -> std::optional<QString> {
+        if (registry::getCamposJsonString(resposta, QStringLiteral("success")) == u"false") return resposta;
+        return std::nullopt;
+    };
     p.linhaSucesso = QStringLiteral("Viagem Faturada cancelada com sucesso");
     p.descricaoLog = QStringLiteral("Cancelamento Viagem Faturada Concluído");
     p.chaveLog = [](const ConsoleMonitoramento&) { return QString(); };

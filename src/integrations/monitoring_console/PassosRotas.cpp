@@ -97,6 +97,7 @@ bool ObterItensRota(ConsoleMonitoramento& c, TransacaoRotas& t, const Rota& rota
     Passo p = PassoRota(QStringLiteral("Localizando Ítens Rotas..."), QStringLiteral("obterRotas"),
                         QStringLiteral("Atualização de Ítens Rotas Pendente"),
                         QStringLiteral("Atenção! Falha na Atualização de Ítens Rotas - "));
+    p.recursoVerificacao = QStringLiteral("obterItensRotas"); // the failure record's name of a failed check
     p.marcadores = [id = rota.id](const ConsoleMonitoramento&) {
         return QList<QPair<QString, QString>>{{QStringLiteral(":id_rota"), id}};
     };
@@ -189,6 +190,9 @@ void ImportaRotas(ConsoleMonitoramento& c, const QString& fretePadrao)
                                                                 nome_arquivo, situacao)
                     VALUES (:id, :empresa, localtimestamp(0), 'Retorno Integração RAVEX', 'F'))"),
                                 {{QStringLiteral("id"), rota.idRetorno}, {QStringLiteral("empresa"), c.vCodigoEmpresa}});
+                // FRETE is not written: the landed column is numeric(15,2) (the invoicing console's
+                // freight value), so the freight type "E" the import would set cannot be stored in
+                // it; the column keeps its default.
                 c.sessao().exec(QStringLiteral(R"(
                     INSERT INTO tulva_ven.romaneio (id_integracao_ravex, id_retorno_roteirizador, sequencial_romaneio, codigo_empresa,
                            exportacao, expedido, valor_frete, possui_romaneio_transbordo, km_inicial, vale, sobra, em_expedicao,

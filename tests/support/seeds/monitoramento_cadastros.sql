@@ -24,9 +24,9 @@ VALUES (9511, 95, 'enviarTipoVeiculo', '/ravex/tipos-veiculo', NULL, 0),
        (9521, 95, 'alterarVeiculo', '/ravex/veiculos', NULL, 0),
        (9522, 95, 'AlterarPontoReferencia', '/ravex/pontos-referencia', NULL, 0);
 INSERT INTO tulva_fro.tipo_frota (codigo_tipo, descricao, capacidade_kg, capacidade_m3) VALUES (9701, 'TRUCK BAU', 14000, 45.5);
-INSERT INTO tulva_fro.proprietario (codigo_proprietario, nome, cnpj_cpf, id_integracao_ravex)
-VALUES (9701, 'TRANSPORTES SERRA LTDA', '12345678000199', NULL), (9702, 'JOSE DA SILVA', NULL, NULL),
-       (9703, 'RODOVIARIO NORTE LTDA', '98765432000155', 'T-99');
+INSERT INTO tulva_fro.proprietario (codigo_proprietario, nome, descricao, cnpj_cpf, id_integracao_ravex)
+VALUES (9701, 'TRANSPORTES SERRA LTDA', 'FROTA SERRA', '12345678000199', NULL), (9702, 'JOSE DA SILVA', 'AUTONOMO JOSE', NULL, NULL),
+       (9703, 'RODOVIARIO NORTE LTDA', 'FROTA NORTE', '98765432000155', 'T-99');
 INSERT INTO tulva_fro.equipamento (placa, uf, codigo_equipamento, numero_placa, tipo_rodado, ativo_inativo, tara_kg, codigo_tipo,
                                    codigo_proprietario, numero_patrimonio)
 VALUES ('JKL3456', 'SC', 9701, 'JKL 3456', '02', 'A', 8000.5, 9701, 9701, 'F-12'),
