@@ -662,6 +662,40 @@ TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndP
     });
 }
 
+TEST_F(DetalheEntrada, TheDistributionInvoicesAndCattleOrdersCarryTheirJoinedNames)
+{
+    ListaAntigas();
+    struct Caso {
+        platform::Query* TF_Nota_Entrada_Detalhe_Novo::*consulta;
+        const char* parametro;
+        const char* coluna;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCusto, "SEQUENCIAL_NOTA_ENTRADA", "DESCRICAO_CONTA_CONTABIL", u"ESTOQUE DE CARNES"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoice, "sequencial_nota_entrada", "NUMERO_INVOICE", u"INV-2025-0823"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoice, "sequencial_nota_entrada", "ORDEM_VENDA", 82301},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "NOME_PECUARISTA", u"José Bento Arruda"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "NOME_PROPRIEDADE", u"Fazenda Boa Vista"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "VALOR_TOTAL_ORDEM", 900.0},
+    };
+    Abre(8023, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.coluna);
+            platform::Query& q = *(detalhe->*c.consulta);
+            if (!q.active()) q.bind(QString::fromLatin1(c.parametro), 8023).open();
+            ASSERT_EQ(q.recordCount(), 1);
+            q.first();
+            platform::Field* f = q.findField(QString::fromLatin1(c.coluna));
+            ASSERT_NE(f, nullptr);
+            if (c.esperado.typeId() == QMetaType::QString)
+                EXPECT_EQ(f->value().toString(), c.esperado.toString());
+            else
+                EXPECT_DOUBLE_EQ(f->value().toDouble(), c.esperado.toDouble());
+        }
+    });
+}
+
 TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
 {
     bool categoria = false, moeda = false, edicao = false;

@@ -279,9 +279,10 @@ const char* const kSqlFreteNota = R"(
 
 const char* const kSqlDistribuicaoCusto = R"(
     SELECT /*PRG #1754*/ c.*, e.descricao AS descricao_empenho, o.descricao AS descricao_objeto_custo,
-           c.codigo_conta_contabil AS conta, NULL::varchar AS descricao_conta_contabil
+           c.codigo_conta_contabil AS conta, cc.descricao AS descricao_conta_contabil
       FROM tulva_mat.nota_entrada_custo c
       LEFT JOIN tulva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+      LEFT JOIN tulva_fis.conta_contabil cc ON cc.codigo_conta_contabil = c.codigo_conta_contabil
       LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
      WHERE c.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
      ORDER BY c.id_nota_entrada_custo)";
@@ -300,8 +301,11 @@ const char* const kSqlHistoricoEquip = R"(
      WHERE h.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY h.id_historico_nota_equipamento)";
 
+// The export invoices charged to the note with the invoice's number and its sales order.
 const char* const kSqlNotaEntradaInvoice = R"(
-    SELECT /*PRG #1754*/ i.* FROM tulva_mat.nota_entrada_invoice i
+    SELECT /*PRG #1754*/ i.*, iv.numero_invoice, iv.id_ordem_venda AS ordem_venda
+      FROM tulva_mat.nota_entrada_invoice i
+      LEFT JOIN tulva_ven.invoice iv ON iv.id_invoice = i.id_invoice
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
 
@@ -318,8 +322,14 @@ const char* const kSqlNotaEntradaAnexos = R"(
         OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
                                           WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA))";
 
+// The cattle purchase orders of the note with the rancher, the property and the order's total.
 const char* const kSqlOrdCompAnimais = R"(
-    SELECT /*PRG #1754*/ o.* FROM tulva_mat.nota_entrada_ordem_compra_gado o
+    SELECT /*PRG #1754*/ o.*, en.nome AS nome_pecuarista, pr.nome AS nome_propriedade, oc.valor_total AS valor_total_ordem
+      FROM tulva_mat.nota_entrada_ordem_compra_gado o
+      LEFT JOIN tulva_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = o.id_ordem_compra_gado
+      LEFT JOIN tulva_pec.pecuarista pe ON pe.id_pecuarista = oc.id_pecuarista
+      LEFT JOIN tulva_ven.entidade en ON en.id_entidade = pe.id_entidade
+      LEFT JOIN tulva_pec.propriedade_rural pr ON pr.sequencial_propriedade_rural = oc.sequencial_propriedade_rural
      WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY o.id_nota_entrada_ord_comp_gado)";
 

@@ -252,3 +252,22 @@ VALUES (82301, 8023, 82301, 8123, 100, 6.00, 600.00, '823', '823', '823', '823',
 INSERT INTO tulva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo, numero_processo, valor_processo)
 VALUES (82301, 82301, 'P', '0001823-01.2025', 10.00), (82302, 82301, 'P', '0001823-02.2025', 5.00),
        (82303, 82301, 'A', '0001823-03.2025', 2.50);
+-- 8023's export invoice INV-2025-0823 of sales order 82301 (its whole 900,00), its financial
+-- distribution to ledger account 82301, and the cattle purchase order 82301 of rancher José
+-- Bento Arruda on the property Fazenda Boa Vista (900,00) it pays.
+INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, tipo) VALUES (82301, 'EX');
+INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (82301, 'INV-2025-0823', 82301);
+INSERT INTO tulva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
+VALUES (82301, 8023, 82301, 900.00);
+INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+VALUES (82301, 81, '1.1.04.001', 'ESTOQUE DE CARNES');
+INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor, origem)
+VALUES (82301, 8023, 82301, 900.00, 'M');
+INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (82301, 'José Bento Arruda');
+INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (82301, 82301);
+INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome) VALUES (82301, 82301, 'Fazenda Boa Vista');
+INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade_rural, id_pecuarista, valor_total)
+VALUES (82301, 81, 82301, 82301, 900.00);
+INSERT INTO tulva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado,
+       valor_total)
+VALUES (82301, 8023, 82301, 900.00);
