@@ -179,7 +179,9 @@ ALTER TABLE tulva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS aliquota_estado_origem          numeric,
   ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms         varchar(2),
   ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado      varchar(10),
-  ADD COLUMN IF NOT EXISTS operacao_st_dief                varchar(2);
+  ADD COLUMN IF NOT EXISTS operacao_st_dief                varchar(2),
+  -- the item's ICMS rests on a resolution of the state's treasury (SEFAZ)
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz     numeric(1) DEFAULT 0;
 ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric;
 
 -- The item's shares of the note's surcharge and discount, written by the header's recalculation.

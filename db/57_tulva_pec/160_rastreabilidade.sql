@@ -111,7 +111,9 @@ CREATE TABLE IF NOT EXISTS tulva_pec.ordem_compra_gado (
 );
 ALTER TABLE tulva_pec.ordem_compra_gado
   ADD COLUMN IF NOT EXISTS codigo_empresa               numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_propriedade_rural numeric;
+  ADD COLUMN IF NOT EXISTS sequencial_propriedade_rural numeric,
+  ADD COLUMN IF NOT EXISTS id_pecuarista                numeric,
+  ADD COLUMN IF NOT EXISTS valor_total                  numeric(15,2);
 
 -- The rural property's land registers.
 ALTER TABLE tulva_pec.propriedade_rural

@@ -594,6 +594,108 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
 }
 
+TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndProcessesJoin)
+{
+    ListaAntigas();
+    // Item 82301 of note 8023 joins every description the seed gives it; 82302 joins none, so each
+    // of its descriptions is empty and its sums zero.
+    struct Coluna {
+        const char* nome;
+        QVariant completo, vazio; // an invalid QVariant: Null
+    };
+    const QVariant nulo;
+    const Coluna colunas[] = {
+        {"UNIDADE_ESTOQUE", u"KG"_s, u"KG"_s},
+        {"UTILIZA_LOTE_VALIDADE", 1, 0},
+        // under the note's return bulletin the product's name, else the material's
+        {"NOME_MATERIAL", u"TRASEIRO BOVINO RESFRIADO EXPORTACAO"_s, u"Dianteiro bovino"_s},
+        {"CODIGO_MATERIAL_FORNECEDOR", u"TRS-02"_s, nulo}, // the highest of the note's supplier
+        {"CODIGO_NCM", u"02013000"_s, nulo},
+        {"ID_CLASSIFICACAO_FISCAL", 8123, nulo},
+        {"DESCRICAO_SITUACAO_ICMS", u"Outras (importação)"_s, nulo},
+        {"DESCRICAO_SITUACAO_IPI", u"Outras entradas"_s, nulo},
+        {"DESCRICAO_SITUACAO_PIS_COFINS", u"Outras operações de entrada"_s, nulo},
+        {"DESCRICAO_NATUREZA_OPERACAO", u"COMPRA PARA INDUSTRIALIZAÇÃO"_s, nulo},
+        {"CODIGO_BEM", u"BEM-8231"_s, nulo},
+        {"MARCA_BEM", u"FRIGOMAQ"_s, nulo},
+        {"DESCRICAO_CATEGORIA_BEM", u"MÁQUINAS E EQUIPAMENTOS"_s, nulo},
+        {"CALCULAR_DEPRECIACAO", 1, 0},
+        {"DESCRICAO_OBJETO_CUSTO_BEM", u"DESOSSA"_s, nulo},
+        {"DESC_BOLETIM", u"Pedido: 9823 - Integral"_s, u"Pedido: 9823 - Integral"_s},
+        {"DESCRICAO_TIPO_CREDITO", u"Crédito vinculado à receita tributada"_s, nulo},
+        {"DESCRICAO_BASE_CREDITO", u"Aquisição de bens utilizados como insumo"_s, nulo},
+        {"CODIGO_FORNECEDOR_EXPORTADOR", 4084, nulo},
+        {"NOME_EXPORTADOR", u"Frigorífico del Plata S.A."_s, nulo},
+        {"CODIGO_TIPO_TRIBUTACAO", 8231, nulo},
+        {"PERMITIR_ALIQUOTAS_DIVERSAS", 1, 0},
+        {"PREV_VALOR_PROCESSO_PRINCIPAL", 15.0, 0.0},
+        {"PREV_VALOR_PROCESSO_ADICIONAL", 2.5, 0.0},
+        {"PREV_TOTAL_PRINCIPAL", 0.0, 0.0},
+        {"PREV_TOTAL_ADICIONAL", 0.0, 0.0},
+        {"PREV_TOTAL_GERAL", 0.0, 0.0},
+        {"NOTA_REMESSA", 7823, nulo},
+        // without an origin rate the internal one less the rate difference; a rate of its own stays
+        {"ALIQUOTAESTADOORIGEM", 12.0, 4.0},
+        {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0, 0},
+    };
+    const auto confere = [](const QVariant& lido, const QVariant& esperado) {
+        if (!esperado.isValid()) return lido.isNull() || !lido.isValid();
+        if (lido.isNull()) return false;
+        if (esperado.typeId() == QMetaType::QString) return lido.toString() == esperado.toString();
+        return qFuzzyCompare(1.0 + lido.toDouble(), 1.0 + esperado.toDouble());
+    };
+    Abre(8023, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        ASSERT_EQ(q.recordCount(), 2);
+        for (const auto& [item, completo] : {std::pair{82301, true}, std::pair{82302, false}}) {
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, item)) << item;
+            for (const Coluna& c : colunas) {
+                const QString nome = QString::fromLatin1(c.nome);
+                platform::Field* f = q.findField(nome);
+                ASSERT_NE(f, nullptr) << c.nome;
+                const QVariant esperado = completo ? c.completo : c.vazio;
+                EXPECT_TRUE(confere(f->value(), esperado))
+                    << item << ' ' << c.nome << ": " << f->value().toString().toStdString() << " against "
+                    << esperado.toString().toStdString();
+            }
+        }
+    });
+}
+
+TEST_F(DetalheEntrada, TheDistributionInvoicesAndCattleOrdersCarryTheirJoinedNames)
+{
+    ListaAntigas();
+    struct Caso {
+        platform::Query* TF_Nota_Entrada_Detalhe_Novo::*consulta;
+        const char* parametro;
+        const char* coluna;
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCusto, "SEQUENCIAL_NOTA_ENTRADA", "DESCRICAO_CONTA_CONTABIL", u"ESTOQUE DE CARNES"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoice, "sequencial_nota_entrada", "NUMERO_INVOICE", u"INV-2025-0823"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoice, "sequencial_nota_entrada", "ORDEM_VENDA", 82301},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "NOME_PECUARISTA", u"José Bento Arruda"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "NOME_PROPRIEDADE", u"Fazenda Boa Vista"_s},
+        {&TF_Nota_Entrada_Detalhe_Novo::qryOrdCompAnimais, "sequencial_nota_entrada", "VALOR_TOTAL_ORDEM", 900.0},
+    };
+    Abre(8023, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.coluna);
+            platform::Query& q = *(detalhe->*c.consulta);
+            if (!q.active()) q.bind(QString::fromLatin1(c.parametro), 8023).open();
+            ASSERT_EQ(q.recordCount(), 1);
+            q.first();
+            platform::Field* f = q.findField(QString::fromLatin1(c.coluna));
+            ASSERT_NE(f, nullptr);
+            if (c.esperado.typeId() == QMetaType::QString)
+                EXPECT_EQ(f->value().toString(), c.esperado.toString());
+            else
+                EXPECT_DOUBLE_EQ(f->value().toDouble(), c.esperado.toDouble());
+        }
+    });
+}
+
 TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
 {
     bool categoria = false, moeda = false, edicao = false;

@@ -134,8 +134,13 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
     upd.deleteSql = u"DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA"_s;
 }
 
-// The items of the note with what the grid shows of their material, store room, average cost and
-// the supplier's own code; only items with store room, material and note keys above zero.
+// The items of the note with what the grid and the item window show of their material (stock
+// unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
+// average cost, the supplier's own code, situations, CFOP, asset, bulletin, credit, exporter, tax
+// type, social-security processes (the totals start at zero: the item window sums them), the
+// remittance note and the origin state's rate; only items with store room, material and note
+// keys above zero. The origin rate, when the item has none but pays a rate difference, is the
+// internal rate less that difference.
 const char* const kSqlItemEntrada = R"(
     SELECT /*PRG #1754*/ i.*, 0 AS selecionado,
            COALESCE(i.liberado_valor_icms_nfe, 0) AS liberado_valor_icms_nfe1,
@@ -144,7 +149,28 @@ const char* const kSqlItemEntrada = R"(
            COALESCE(i.liberado_valor_cofins_nfe, 0) AS liberado_valor_cofins_nfe1,
            COALESCE(i.liberado_valor_iss, 0) AS liberado_valor_iss1,
            COALESCE(i.libera_valor_desoneracao, 0) AS libera_valor_desoneracao1,
-           i.aliquota_icms_nfe AS icms_nfe, m.nome AS nome_material,
+           i.aliquota_icms_nfe AS icms_nfe,
+           CASE WHEN bo.id_boletim_ocorrencia_dev IS NOT NULL THEN COALESCE(p.descricao, m.nome) ELSE m.nome END AS nome_material,
+           m.unidade_estoque, COALESCE(m.utiliza_lote_validade, 0) AS utiliza_lote_validade,
+           m.sequencial_classificacao_fiscal AS id_classificacao_fiscal, cf.codigo_ncm,
+           (SELECT max(mf.codigo_material_fornecedor) FROM tulva_mat.material_fornecedor mf
+             WHERE mf.codigo_material = i.codigo_material AND mf.codigo_fornecedor = n.codigo_fornecedor) AS codigo_material_fornecedor,
+           sti.descricao AS descricao_situacao_icms, stp.descricao AS descricao_situacao_ipi,
+           stpc.descricao AS descricao_situacao_pis_cofins, nat.descricao AS descricao_natureza_operacao,
+           b.codigo_bem, b.marca_bem, cb.descricao AS descricao_categoria_bem,
+           COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,
+           CASE WHEN bo.id_boletim_ocorrencia_dev IS NOT NULL
+                THEN 'Pedido: ' || COALESCE(CAST(bo.numero_pedido AS text), '') || ' - '
+                     || CASE WHEN bo.devolucao_integral = 1 THEN 'Integral' ELSE 'Parcial' END END AS desc_boletim,
+           tc.descricao AS descricao_tipo_credito, bc.descricao AS descricao_base_credito,
+           fe.codigo_fornecedor AS codigo_fornecedor_exportador, fe.razao_social AS nome_exportador,
+           sti.codigo_tipo_tributacao, COALESCE(tt.permitir_aliquotas_diversas, 0) AS permitir_aliquotas_diversas,
+           COALESCE(pr.principal, 0) AS prev_valor_processo_principal, COALESCE(pr.adicional, 0) AS prev_valor_processo_adicional,
+           0::numeric AS prev_total_principal, 0::numeric AS prev_total_adicional, 0::numeric AS prev_total_geral,
+           ns.nota_saida AS nota_remessa,
+           CASE WHEN COALESCE(i.diferencial_aliquota, 0) > 0 AND i.aliquota_estado_origem IS NULL
+                     AND COALESCE(i.aliquota_icms_interno, 0) > 0
+                THEN i.aliquota_icms_interno - i.diferencial_aliquota ELSE i.aliquota_estado_origem END AS aliquotaestadoorigem,
            substr(lpad(CAST(i.codigo_material AS text), 6, '0') || ' - ' || COALESCE(m.nome, ''), 1, 200) AS material,
            a.descricao AS nome_almoxarifado,
            substr(lpad(CAST(i.codigo_almoxarifado AS text), 4, '0') || ' - ' || COALESCE(a.descricao, ''), 1, 50) AS almoxarifado,
@@ -167,6 +193,33 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
       LEFT JOIN tulva_fis.v_nota_entrada_icms ic ON ic.sequencial_item_entrada = i.sequencial_item_entrada
       LEFT JOIN tulva_fis.v_nota_entrada_pis_cofins pc ON pc.sequencial_item_entrada = i.sequencial_item_entrada
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
+      LEFT JOIN tulva_fis.situacao_tributaria sti ON sti.codigo = i.codigo_situacao_tributaria
+      LEFT JOIN tulva_fis.situacao_tributaria_ipi stp ON stp.codigo_situacao_ipi = i.situacao_ipi AND stp.operacao = 'E'
+      LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins stpc
+             ON stpc.codigo_situacao_pis_cofins = i.situacao_pis AND stpc.operacao = 'E'
+      LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = i.codigo_natureza_operacao
+      LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = i.id_bem
+      LEFT JOIN tulva_fis.categoria_bem cb ON cb.id_categoria_bem = i.id_categoria_bem
+      LEFT JOIN tulva_ger.objeto_custo ob ON ob.codigo_objeto_custo = i.codigo_objeto_custo_bem
+      LEFT JOIN tulva_fis.tipo_credito tc ON tc.codigo_tipo_credito = i.codigo_tipo_credito
+      LEFT JOIN tulva_fis.base_credito bc ON bc.codigo_base_credito = i.codigo_base_credito
+      LEFT JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f
+                          WHERE f.id_entidade = i.id_entidade_exportador
+                          ORDER BY f.codigo_fornecedor LIMIT 1) fe ON true
+      LEFT JOIN tulva_fis.tipo_tributacao tt ON tt.codigo_tipo_tributacao = sti.codigo_tipo_tributacao
+      LEFT JOIN (SELECT x.sequencial_item_entrada, sum(x.valor_processo) FILTER (WHERE x.tipo = 'P') AS principal,
+                        sum(x.valor_processo) FILTER (WHERE x.tipo = 'A') AS adicional
+                   FROM tulva_mat.item_entrada_processo x GROUP BY x.sequencial_item_entrada) pr
+             ON pr.sequencial_item_entrada = i.sequencial_item_entrada
+      LEFT JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida
+      LEFT JOIN LATERAL (SELECT d.id_boletim_ocorrencia_dev, pe.numero_pedido, d.devolucao_integral
+                           FROM tulva_ven.boletim_ocorrencia_dev d
+                           LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = d.sequencial_pedido
+                          WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada AND COALESCE(d.operacao, ' ') <> 'R'
+                          ORDER BY d.id_boletim_ocorrencia_dev LIMIT 1) bo ON true
+      LEFT JOIN LATERAL (SELECT pd.descricao FROM tulva_ven.produto pd WHERE pd.codigo_material = i.codigo_material
+                          ORDER BY pd.sequencial_produto LIMIT 1) p ON true
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
        AND i.codigo_almoxarifado > 0 AND i.codigo_material > 0 AND i.sequencial_nota_entrada > 0
      ORDER BY i.sequencial_item_entrada)";
@@ -226,9 +279,10 @@ const char* const kSqlFreteNota = R"(
 
 const char* const kSqlDistribuicaoCusto = R"(
     SELECT /*PRG #1754*/ c.*, e.descricao AS descricao_empenho, o.descricao AS descricao_objeto_custo,
-           c.codigo_conta_contabil AS conta, NULL::varchar AS descricao_conta_contabil
+           c.codigo_conta_contabil AS conta, cc.descricao AS descricao_conta_contabil
       FROM tulva_mat.nota_entrada_custo c
       LEFT JOIN tulva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+      LEFT JOIN tulva_fis.conta_contabil cc ON cc.codigo_conta_contabil = c.codigo_conta_contabil
       LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
      WHERE c.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
      ORDER BY c.id_nota_entrada_custo)";
@@ -247,8 +301,11 @@ const char* const kSqlHistoricoEquip = R"(
      WHERE h.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY h.id_historico_nota_equipamento)";
 
+// The export invoices charged to the note with the invoice's number and its sales order.
 const char* const kSqlNotaEntradaInvoice = R"(
-    SELECT /*PRG #1754*/ i.* FROM tulva_mat.nota_entrada_invoice i
+    SELECT /*PRG #1754*/ i.*, iv.numero_invoice, iv.id_ordem_venda AS ordem_venda
+      FROM tulva_mat.nota_entrada_invoice i
+      LEFT JOIN tulva_ven.invoice iv ON iv.id_invoice = i.id_invoice
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
 
@@ -265,8 +322,14 @@ const char* const kSqlNotaEntradaAnexos = R"(
         OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
                                           WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA))";
 
+// The cattle purchase orders of the note with the rancher, the property and the order's total.
 const char* const kSqlOrdCompAnimais = R"(
-    SELECT /*PRG #1754*/ o.* FROM tulva_mat.nota_entrada_ordem_compra_gado o
+    SELECT /*PRG #1754*/ o.*, en.nome AS nome_pecuarista, pr.nome AS nome_propriedade, oc.valor_total AS valor_total_ordem
+      FROM tulva_mat.nota_entrada_ordem_compra_gado o
+      LEFT JOIN tulva_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = o.id_ordem_compra_gado
+      LEFT JOIN tulva_pec.pecuarista pe ON pe.id_pecuarista = oc.id_pecuarista
+      LEFT JOIN tulva_ven.entidade en ON en.id_entidade = pe.id_entidade
+      LEFT JOIN tulva_pec.propriedade_rural pr ON pr.sequencial_propriedade_rural = oc.sequencial_propriedade_rural
      WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY o.id_nota_entrada_ord_comp_gado)";
 

@@ -209,3 +209,65 @@ VALUES (9101, 9101, 91010, 1, 'PRT-9101', 7108, '1', '{{chave 35 2612 2282000200
 INSERT INTO tulva_ven.multicte_complementar (id_multicte_complementar, integrado, protocolo_integracao, cte_numero, cte_serie,
                                              cte_chave_acesso, cte_data_emissao, cte_situacao, cte_finalizado)
 VALUES (9201, 1, 'PRT-9201', 7110, '1', '{{chave 35 2612 22820002000160 57 1 7110 1 7110}}', '2026-12-10 10:30', 'T', 0);
+-- The items of 8023 (900,00 = 600,00 + 300,00), under the return bulletin 82301 of order 9823:
+-- 82301 of material 82301 (stock unit KG, kept by batch and expiry, NCM 02013000, the supplier's
+-- codes TRS-01 and TRS-02, its product's export name) with its situations, CFOP 3101, asset 8231,
+-- credit type 101 and base 01, the issuer as its exporter, processes 10,00 + 5,00 principal and
+-- 2,50 additional, remittance note 7823, internal rate 17 and rate difference 5 without an origin
+-- rate; 82302 of material 82302 with nothing joined but its origin rate 4.
+INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (8123, 'ALMOXARIFADO CENTRAL');
+INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (8123, '02013000');
+INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, unidade_estoque, utiliza_lote_validade)
+VALUES (82301, 'Traseiro bovino resfriado', 8123, 'KG', 1), (82302, 'Dianteiro bovino', NULL, 'KG', 0);
+INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material)
+VALUES (823010, 823010, 'TRASEIRO BOVINO RESFRIADO EXPORTACAO', 82301);
+INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
+VALUES (82301, 4084, 'TRS-01'), (82301, 4084, 'TRS-02'), (82301, 4081, 'ZZZ-99');
+INSERT INTO tulva_fis.tipo_tributacao (codigo_tipo_tributacao, descricao, permitir_aliquotas_diversas) VALUES (8231, 'DIVERSAS', 1);
+INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('823', 'Outras (importação)', 8231);
+INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao) VALUES ('823', 'E', 'Outras entradas'), ('823', 'S', 'Outras saídas');
+INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao)
+VALUES ('823', 'E', 'Outras operações de entrada'), ('823', 'S', 'Outras operações de saída');
+INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (3101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO')
+ON CONFLICT DO NOTHING;
+INSERT INTO tulva_fis.categoria_bem (id_categoria_bem, descricao, calcular_depreciacao) VALUES (8231, 'MÁQUINAS E EQUIPAMENTOS', 1);
+INSERT INTO tulva_fis.bem (sequencial_bem, marca_bem, codigo_bem, descricao) VALUES (8231, 'FRIGOMAQ', 'BEM-8231', 'Serra de carcaça');
+INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (8231, 'DESOSSA');
+INSERT INTO tulva_fis.tipo_credito (codigo_tipo_credito, descricao) VALUES ('823', 'Crédito vinculado à receita tributada');
+INSERT INTO tulva_fis.base_credito (codigo_base_credito, descricao) VALUES ('82', 'Aquisição de bens utilizados como insumo');
+INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido) VALUES (82301, 9823);
+INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie) VALUES (82301, 7823, '1');
+INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada, operacao,
+       opcao_devolucao, recepcao_fisica, devolucao_integral, data_boletim)
+VALUES (82301, 82301, 8023, 'D', 'P', 1, 1, timestamp '2025-11-20');
+INSERT INTO tulva_mat.item_entrada
+       (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, quantidade, valor_unitario,
+        valor_total, codigo_situacao_tributaria, situacao_ipi, situacao_pis, situacao_cofins, codigo_natureza_operacao, id_bem,
+        id_categoria_bem, codigo_objeto_custo_bem, codigo_tipo_credito, codigo_base_credito, id_entidade_exportador,
+        sequencial_nota_saida, aliquota_icms_interno, diferencial_aliquota, aliquota_estado_origem)
+VALUES (82301, 8023, 82301, 8123, 100, 6.00, 600.00, '823', '823', '823', '823', 3101.0, 8231, 8231, 8231, '823', '82', 8184,
+        82301, 17, 5, NULL),
+       (82302, 8023, 82302, 8123, 50, 6.00, 300.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+        NULL, 17, 5, 4);
+INSERT INTO tulva_mat.item_entrada_processo (id_item_entrada_processo, sequencial_item_entrada, tipo, numero_processo, valor_processo)
+VALUES (82301, 82301, 'P', '0001823-01.2025', 10.00), (82302, 82301, 'P', '0001823-02.2025', 5.00),
+       (82303, 82301, 'A', '0001823-03.2025', 2.50);
+-- 8023's export invoice INV-2025-0823 of sales order 82301 (its whole 900,00), its financial
+-- distribution to ledger account 82301, and the cattle purchase order 82301 of rancher José
+-- Bento Arruda on the property Fazenda Boa Vista (900,00) it pays.
+INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, tipo) VALUES (82301, 'EX');
+INSERT INTO tulva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (82301, 'INV-2025-0823', 82301);
+INSERT INTO tulva_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
+VALUES (82301, 8023, 82301, 900.00);
+INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+VALUES (82301, 81, '1.1.04.001', 'ESTOQUE DE CARNES');
+INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_conta_contabil, valor, origem)
+VALUES (82301, 8023, 82301, 900.00, 'M');
+INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (82301, 'José Bento Arruda');
+INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (82301, 82301);
+INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome) VALUES (82301, 82301, 'Fazenda Boa Vista');
+INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, sequencial_propriedade_rural, id_pecuarista, valor_total)
+VALUES (82301, 81, 82301, 82301, 900.00);
+INSERT INTO tulva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado,
+       valor_total)
+VALUES (82301, 8023, 82301, 900.00);
