@@ -1048,7 +1048,10 @@ const char* const kPostoFiscal = "0417";
 // golden picture read back at the form's positions.
 TEST_F(NotasAvulsas, ValdrusaFormsPrintNote129OnTwoSheetsAtTheirPlaces)
 {
-    const test::ConfiguracaoDaVez posto{{{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), QString::fromUtf8(kPostoFiscal)}}};
+    // The outgoing-note forms' line is a setting of its own: the manual form prints its code only.
+    const test::ConfiguracaoDaVez posto{{{QStringLiteral("nota_avulsa_valdrusa/posto_fiscal"), QString::fromUtf8(kPostoFiscal)},
+                                         {QStringLiteral("nota_saida_valdrusa/posto_fiscal"),
+                                          QStringLiteral("POSTO FISCAL DE SAIDA 0999")}}};
     struct Forma {
         const char* nome;
         layouts::manual_notes::RotinaLeiaute rotina;
@@ -1233,6 +1236,46 @@ TEST_F(NotasAvulsas, ValdrusaItemRows)
     }
 }
 
+// A note that goes on over and fills its last sheet, on both forms: 27 rows are 14 + 13 and a
+// third sheet holding "DE TRANSPORTE" and the totals only; 28 put the last row on that third sheet.
+TEST_F(NotasAvulsas, ValdrusaFullLastContinuedSheet)
+{
+    struct Caso {
+        int itens;
+        std::vector<std::pair<int, Posicao>> textos; // sheet and place; "" nothing there
+    };
+    const Caso casos[] = {
+        {27, {{1, {34, 32, "A TRANSPORTAR....    140,00"}}, {2, {18, 32, "DE TRANSPORTE .....  140,00"}},
+              {2, {31, 33, "ITEM 27"}}, {2, {33, 32, "A TRANSPORTAR....    270,00"}}, {2, {41, 24, "******"}},
+              {3, {18, 32, "DE TRANSPORTE .....  270,00"}}, {3, {19, 33, ""}}, {3, {41, 105, "               270,00"}}}},
+        {28, {{2, {31, 33, "ITEM 27"}}, {2, {33, 32, "A TRANSPORTAR....    270,00"}},
+              {3, {18, 32, "DE TRANSPORTE .....  270,00"}}, {3, {19, 33, "ITEM 28"}}, {3, {21, 32, ""}},
+              {3, {41, 105, "               280,00"}}}},
+    };
+    const std::pair<const char*, layouts::manual_notes::RotinaLeiaute> formas[] = {
+        {"older", &ImpressaoNotaAvulsaValdrusa}, {"newer", &ImpressaoNotaAvulsaValdrusaNovo}};
+    for (const auto& [forma, rotina] : formas)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(forma) + " " + std::to_string(c.itens) + " rows");
+            banco().execute("SAVEPOINT caso");
+            banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11107");
+            banco().execute(QStringLiteral("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida,"
+                                           " codigo_produto, descricao, codigo_unidade_medida, quantidade, valor_unitario, valor_total,"
+                                           " aliquota_icms_nfe, situacao_icms)"
+                                           " SELECT 1119000 + g, 11107, '1112', 'ITEM ' || g, 'KG', 1, 10, 10, 12, '000'"
+                                           " FROM generate_series(1, %1) g").arg(c.itens));
+            banco().execute("UPDATE tulva_mat.nota_saida SET total_produtos = (SELECT sum(valor_total) FROM tulva_mat.item_nota_servico"
+                            " WHERE sequencial_nota_saida = 11107) WHERE sequencial_nota_saida = 11107");
+            const auto doc = imprime(rotina, {11107});
+            ASSERT_TRUE(doc.has_value());
+            ASSERT_EQ(int(doc->pages.size()), 3);
+            for (const auto& [folha, p] : c.textos)
+                EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna), p.texto)
+                    << "sheet " << folha << " " << p.linha << "," << p.coluna;
+            banco().execute("ROLLBACK TO SAVEPOINT caso");
+        }
+}
+
 // A note without carrier prints no carrier name (nor "O PROPRIO"); an empty selection opens and
 // closes the job without a sheet and writes nothing.
 TEST_F(NotasAvulsas, ValdrusaWithoutCarrierAndEmptySelection)
@@ -1393,6 +1436,14 @@ TEST_F(NotasAvulsas, MorveloCases)
          {{1, {41, 15, "ITEM 14"}}, {1, {42, 28, "A TRANSPORTAR....    140,00"}}, {1, {45, 148, "******"}},
           {2, {27, 10, "DE TRANSPORTE .....  140,00"}}, {2, {28, 15, "ITEM 15"}}, {2, {41, 9, "Entregar na doca 3 Horario de recebimento 7h as 11h"}},
           {2, {45, 148, "150,00"}}}},
+        // A note that goes on over and fills its last sheet: 14 + 13 and a third sheet of the
+        // totals under "DE TRANSPORTE"; a 28th item goes on that sheet.
+        {"27 items", 27, 1, 0, 0, 0, {}, 3,
+         {{2, {40, 15, "ITEM 27"}}, {2, {41, 28, "A TRANSPORTAR....    270,00"}}, {2, {45, 148, "******"}},
+          {3, {27, 10, "DE TRANSPORTE .....  270,00"}}, {3, {28, 15, ""}}, {3, {45, 148, "270,00"}}}},
+        {"28 items", 28, 1, 0, 0, 0, {}, 3,
+         {{2, {41, 28, "A TRANSPORTAR....    270,00"}}, {3, {27, 10, "DE TRANSPORTE .....  270,00"}},
+          {3, {28, 15, "ITEM 28"}}, {3, {29, 28, ""}}, {3, {45, 148, "280,00"}}}},
         {"IMPRIME_IPI_NOTA 0", 1, 1, 0, 0, 0,
          {"UPDATE tulva_mat.item_nota_servico SET aliquota_ipi_nfe = 5, valor_ipi_nfe = 0.5 WHERE sequencial_nota_saida = 11101"}, 1,
          {{1, {28, 77, "      10,000"}}, {1, {28, 147, "     10,00"}}, {1, {28, 159, "12,00"}}, {1, {28, 148, ""}}, {1, {28, 154, ""}},
@@ -1421,6 +1472,26 @@ TEST_F(NotasAvulsas, MorveloCases)
           " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
           " SELECT 11101, 1, 1, 5101 + g, 100 * g, 12, 12 * g, 'Linha ' || g FROM generate_series(1, 3) g", adicionais}, 1,
          {{1, {58, 10, "   5101"}}, {1, {61, 10, "   5104"}}, {1, {61, 57, "       36,00"}}, {1, {62, 1, "Obs adicional"}}}},
+        // Without additional observations the foot stays on 62 whatever the block from 57 reached.
+        {"the transport clause without additional observations", 1, 1, 0, 20, 1,
+         {"UPDATE tulva_mat.nota_saida SET frete = 1000, aliquota_frete = 12 WHERE sequencial_nota_saida = 11101"}, 1,
+         {{1, {61, 10, "RESPONSAVEL PELO ICMS - NUVARI EXPORT. DE ALIM. E LOGISTICA LTDA."}},
+          {1, {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}}, {1, {63, 10, ""}}}},
+        {"the ICMS summary reaching 61 without additional observations", 1, 1, 0, 0, 0,
+         {"INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+          " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
+          " SELECT 11101, 1, 1, 5101 + g, 100 * g, 12, 12 * g, 'Linha ' || g FROM generate_series(1, 3) g"}, 1,
+         {{1, {61, 10, "   5104"}}, {1, {62, 10, "FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO."}},
+          {1, {63, 10, ""}}}},
+        // A decimal nature prints its whole part and merges with the whole one's equal line.
+        {"the ICMS breakdown by whole nature", 1, 1, 0, 0, 0,
+         {"DELETE FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 11101",
+          "INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+          " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)"
+          " VALUES (11101, 1, 1, 5353, 100, 12, 12, 'Venda'), (11101, 1, 1, 5353.1, 100, 12, 12, 'Venda'),"
+          " (11101, 1, 1, 5101.2, 50, 7, 3.5, 'Outra')"}, 1,
+         {{1, {58, 10, "   5101"}}, {1, {58, 19, "       50,00"}}, {1, {59, 10, "   5353"}}, {1, {59, 57, "       12,00"}},
+          {1, {60, 10, ""}}}},
         {"a substitution base", 1, 1, 0, 0, 0, {substituicao}, 1,
          {{1, {45, 26, "0,00"}}, {1, {45, 60, "0,00"}}, {1, {45, 85, "500,00"}}, {1, {45, 120, "60,00"}}}},
         {"a substitution base of a SOAP company", 1, 1, 0, 0, 0,

@@ -140,6 +140,15 @@ const char* const Q_Tributacao = R"(
        AND t.codigo_tipo_tributacao = 1
      ORDER BY t.codigo_natureza_operacao, t.base_calculo)";
 
+const char* const Q_TributacaoNaturezaInteira = R"(
+    SELECT DISTINCT trunc(t.codigo_natureza_operacao) AS codigo_natureza_operacao, t.base_calculo, t.aliquota,
+           t.imposto_debitado, substr(t.observacoes, 1, 20) AS observacao
+      FROM tulva_fis.tributacao_saida t
+     WHERE t.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
+       AND t.codigo_tipo_imposto = 1
+       AND t.codigo_tipo_tributacao = 1
+     ORDER BY 1, t.base_calculo)";
+
 const char* const Q_Classificacoes = R"(
     SELECT DISTINCT cf.codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal
       FROM tulva_mat.item_nota_servico ns

@@ -55,6 +55,10 @@ extern const char* const Q_ObservacoesGrupoIcms;
 // 20 characters as OBSERVACAO.
 extern const char* const Q_Tributacao;
 
+// The same lines with the nature of operation cut to its whole part (5353.1 prints and merges as
+// 5353): DISTINCT TRUNC(CODIGO_NATUREZA_OPERACAO) as CODIGO_NATUREZA_OPERACAO.
+extern const char* const Q_TributacaoNaturezaInteira;
+
 // The distinct classifications of the note's items (:SEQ_NOTA): CODIGO_CLASSIFICACAO and
 // CLASSIFICACAO_FISCAL (the NCM), an item without product an empty pair.
 extern const char* const Q_Classificacoes;

@@ -211,7 +211,8 @@ const Bloco kTransportador = {
 // Fourteen counted rows a sheet, the first on 19; a full sheet's "A TRANSPORTAR" two lines below
 // its last row (34 under a row on 32); a continued sheet's "DE TRANSPORTE" on 18 while the total
 // is not 0, its rows from 19, thirteen of them once it printed. Every break is a new sheet: a
-// description piece or an observation never runs over the body observations from 35.
+// description piece or an observation never runs over the body observations from 35. A note that
+// went on over and fills its last sheet ends it too: the totals on a sheet of their own.
 const DescricaoContinuacao kContinuacao = {
     .capacidade = 14,
     .linhaInicial = 18,
@@ -222,6 +223,7 @@ const DescricaoContinuacao kContinuacao = {
     .quandoDeTransporte = TotalTransporte::NaoZero,
     .preenchimento = &kPreenchimento,
     .todaPagina = &kRodape,
+    .quebraAposUltima = true,
 };
 
 constexpr int kLarguraDescricao = 40;
@@ -269,7 +271,7 @@ const DescricaoLeiauteAvulsa kLeiaute = {
 struct Consultas {
     Consultas()
         : itens(frame::DataModule_Library->Data_Base), parcela(frame::DataModule_Library->Data_Base),
-          postoFiscal(u"CODIGO DO POSTO FISCAL: "_s + platform::setting(u"nota_saida_valdrusa/posto_fiscal"_s))
+          postoFiscal(u"CODIGO DO POSTO FISCAL: "_s + platform::setting(u"nota_avulsa_valdrusa/posto_fiscal"_s))
     {
         itens.setSql(QString::fromUtf8(Q_Itens_Valdrusa).arg(QString::fromUtf8(Q_ObservacoesGrupoIcms)));
         parcela.setSql(QString::fromUtf8(Q_PrimeiraParcela));
@@ -347,6 +349,12 @@ void CorpoValdrusa(NotaAvulsa& n, Consultas& q, const Bloco& item)
         if (longa) p.ImpF(++estado.linha, 24, texto.mid(kObservacaoCurta, kSegundaObservacao), comp17);
     }
     itens.close();
+    // A note that went on over and filled its last sheet: "A TRANSPORTAR", and the totals on one
+    // more sheet under "DE TRANSPORTE".
+    if (paginas.pagina() > 1) {
+        paginas.Fim();
+        paginas.SemLinha(0);
+    }
 
     const QString corpo = frame::JuntaLinhas(nota.field(u"OBSERVACOES_CORPO"_s).asString());
     for (int k = 0; k < 4; ++k)

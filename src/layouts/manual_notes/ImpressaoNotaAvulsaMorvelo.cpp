@@ -191,6 +191,7 @@ const Bloco kServicoTransporte = {
 // Fourteen item rows from 28 ("A TRANSPORTAR" on the line under a full sheet's last); a continued
 // sheet's "DE TRANSPORTE" on 27 once the total is above 0, thirteen rows under it. Every break is
 // a new sheet: description pieces never run over the totals.
+// A note that went on over and fills its last sheet ends it too: the totals on a sheet of their own.
 const DescricaoContinuacao kContinuacao = {
     .capacidade = 14,
     .linhaInicial = 27,
@@ -201,6 +202,7 @@ const DescricaoContinuacao kContinuacao = {
     .quandoDeTransporte = TotalTransporte::MaiorQueZero,
     .preenchimento = &kPreenchimento,
     .todaPagina = &kRodape,
+    .quebraAposUltima = true,
 };
 
 // The statements the form's own: the notes, the parameters, the items, the serial and the marking
@@ -237,7 +239,7 @@ struct Consultas {
     {
         itens.setSql(kEtiqueta + QString::fromUtf8(Q_Itens_Morvelo));
         parametros.setSql(kEtiqueta + QString::fromUtf8(Q_Parametros));
-        resumo.setSql(QString::fromUtf8(Q_Tributacao));
+        resumo.setSql(QString::fromUtf8(Q_TributacaoNaturezaInteira));
         base6.setSql(QString::fromUtf8(Q_BaseEmpresa6));
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& valor)
@@ -288,6 +290,12 @@ void CorpoMorvelo(NotaAvulsa& n, Consultas& q)
         }
     }
     itens.close();
+    // A note that went on over and filled its last sheet: "A TRANSPORTAR", and the totals on one
+    // more sheet under "DE TRANSPORTE".
+    if (paginas.pagina() > 1) {
+        paginas.Fim();
+        paginas.SemLinha(0);
+    }
 
     // The body observation from 41, one line down when the last sheet's items reach 41.
     const int linhaObservacao = std::max(kLinhaObservacoes, estado.linha + 1);
@@ -321,8 +329,10 @@ void CorpoMorvelo(NotaAvulsa& n, Consultas& q)
         resumo.close();
         ultimaBloco = estado.linha;
     }
-    estado.linha = std::max(kLinhaAdicionais, ultimaBloco >= kLinhaAdicionais ? ultimaBloco + 1 : 0);
+    // Without additional observations the line is 61 whatever the block reached: the foot follows it.
     const QString adicionais = frame::JuntaLinhas(nota.field(u"OBSERVACOES_ADICIONAIS"_s).asString());
+    estado.linha = adicionais.isEmpty() ? kLinhaAdicionais
+                                        : std::max(kLinhaAdicionais, ultimaBloco >= kLinhaAdicionais ? ultimaBloco + 1 : 0);
     for (int k = 0; k * kLarguraAdicionais < adicionais.size() && k < 4; ++k) {
         if (k > 0) ++estado.linha;
         p.Imp(estado.linha, 1, adicionais.mid(k * kLarguraAdicionais, kLarguraAdicionais));
