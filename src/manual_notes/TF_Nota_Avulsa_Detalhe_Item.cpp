@@ -3,6 +3,7 @@
 
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
 #include "manual_notes/LeiturasItemNotaAvulsa.h"
+#include "manual_notes/PisCofinsItemNotaAvulsa.h"
 #include "manual_notes/RegrasItemNotaAvulsa.h"
 #include "manual_notes/SituacaoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
@@ -145,7 +146,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
     platform::Area pis = impostos.page(PageControlImpostos, u"tsPISCOFINS"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
     edtSituacaoPisCofins = pis.edit(u"edtSituacaoPisCofins"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(1, 0));
-    pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
+    edtAliquotaPis = pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
     pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
     platform::Area outros = impostos.page(PageControlImpostos, u"tsOutros"_s, u"Outros Impostos"_s, Arrange::GridCaptionsAbove);
     outros.edit(u"edtInss"_s, campo("INSS"), u"INSS"_s, at(1, 0));
@@ -170,7 +171,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     TabSheetComplemento = complemento.widget();
     pcImpostosComplemento = complemento.tabs(u"pcImpostosComplemento"_s);
     platform::Area icmsC = complemento.page(pcImpostosComplemento, u"tsICMS"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
-    icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
+    edtSituacaoTributariaComplemento = icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
     icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
     icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
     icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
@@ -180,7 +181,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     iva.edit(u"edtBaseIva"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
     iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
     iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
-    iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    edtRubro = iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
     platform::Area nfse = corpo.page(PageControl, u"TabSheetNFSE"_s, u"Impostos"_s, Arrange::GridCaptionsAbove);
     TabSheetNFSE = nfse.widget();
     nfse.edit(u"edtBaseIss"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s, at(1, 0))->setEnabled(false);
@@ -239,7 +240,11 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         situacaoTributariaICMSAnterior = item().field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
     };
     edtSituacaoTributaria->onExit = [this](QWidget&) { edtSituacaoTributariaExit(); };
-    for (platform::DBEdit* e : {edtSituacaoIpi, edtSituacaoPisCofins}) e->onExit = [this](QWidget&) { verifica_situacao(); };
+    edtSituacaoIpi->onExit = [this](QWidget&) { edtSituacaoIpiExit(); };
+    edtSituacaoPisCofins->onExit = [this](QWidget&) { edtSituacaoPisCofinsExit(); };
+    edtSituacaoTributariaComplemento->onEnter = edtSituacaoTributaria->onEnter;
+    edtSituacaoTributariaComplemento->onExit = edtSituacaoTributaria->onExit;
+    edtRubro->onExit = [this](QWidget&) { edtRubroExit(); };
     ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
     FirstTabField = edtProduto;
     resize(860, 560);
@@ -357,12 +362,22 @@ SELECT 1 FROM tulva_mat.material m WHERE m.codigo_material::text = :material AND
 void TF_Nota_Avulsa_Detalhe_Item::edtProdutoExit()
 {
     platform::Dataset& d = item();
-    if (d.field(u"TIPO"_s).asString() != u"P" || d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
+    if (d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
+    if (d.field(u"TIPO"_s).asString() == u"P") DefaultsDoProduto();
+    // Both kinds: the PIS/COFINS rule and, on a complementary note, the referenced NF-e's taxes.
+    parametros_pis_cofins_metodo_b();
+    CopiaImpostosNotaReferenciada(d.field(u"CODIGO_PRODUTO"_s).asString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DefaultsDoProduto()
+{
+    platform::Dataset& d = item();
     const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
     const QString codigo = d.field(u"CODIGO_PRODUTO"_s).asString().trimmed();
     auto p = banco().exec(uR"(
 SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, cf.codigo_ncm, p.codigo_material,
-       c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0)
+       c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0),
+       p.sequencial_classificacao_fiscal
   FROM tulva_ven.produto p
   LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
   LEFT JOIN tulva_ven.grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms
@@ -382,6 +397,7 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
     d.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(p.value(0, 1));
     d.field(u"UNIDADE_MEDIDA"_s).setValue(p.value(0, 2));
     d.field(u"CODIGO_NCM"_s).setValue(p.value(0, 4));
+    d.field(u"ID_CLASSIFICACAO_FISCAL"_s).setValue(p.value(0, 10));
     d.field(u"CODIGO_MATERIAL"_s).setValue(p.value(0, 5));
     ChaveGrupoIcms chave{codigo, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value(), p.value(0, 7), p.value(0, 6).toString(),
                          nota.field(u"CODIGO_EMPRESA"_s).asFloat(), p.value(0, 8).toInt(), p.value(0, 9).toInt()};
@@ -466,6 +482,160 @@ SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHE
     }
     d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
     HabilitaAbaDifal();
+    if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString() != old_cfop) parametros_pis_cofins_metodo_b();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoIpiExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_IPI"_s)
+        .setValue(banco().scalar(
+            u"SELECT descricao FROM tulva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = :ipi AND operacao = 'S'"_s,
+            {{u"ipi"_s, d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString()}}));
+    verifica_situacao();
+}
+
+namespace {
+QVariant DescricaoSituacaoPisCofins(platform::Connection& banco, const QString& situacao)
+{
+    return banco.scalar(
+        u"SELECT descricao FROM tulva_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = :s AND operacao = 'S'"_s,
+        {{u"s"_s, situacao}});
+}
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoPisCofinsExit()
+{
+    platform::Dataset& d = item();
+    const QString situacao = d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString();
+    if (!situacao.trimmed().isEmpty()) {
+        const QVariant descricao = DescricaoSituacaoPisCofins(banco(), situacao);
+        if (descricao.isNull())
+            frame::MostraRecusa(this, {u"Situação Tributária não cadastrada!"_s, {}, edtSituacaoPisCofins->objectName(), QMessageBox::Critical, {}});
+        d.field(u"DESCRICAO_SITUACAO_PIS"_s).setValue(descricao);
+        d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).setValue(situacao);
+    }
+    verifica_situacao();
+    if (edtAliquotaPis->isEnabled() && edtAliquotaPis->isVisible()) edtAliquotaPis->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoPisComplementoExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_PIS"_s).setValue(DescricaoSituacaoPisCofins(banco(), d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString()));
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoCofinsComplementoExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_COFINS"_s)
+        .setValue(DescricaoSituacaoPisCofins(banco(), d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString()));
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit()
+{
+    platform::Dataset& d = item();
+    const QString rubro = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    if (rubro.trimmed().isEmpty()) {
+        d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).clear();
+        return;
+    }
+    const QVariant descricao =
+        banco().scalar(u"SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst"_s, {{u"cst"_s, rubro}});
+    if (descricao.isNull()) {
+        d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).clear();
+        frame::MostraRecusa(this, {u"Rubro inválido ou não cadastrado!"_s, {}, edtRubro->objectName(), QMessageBox::Warning, {}});
+    }
+    d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(descricao);
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b(bool naGravacao)
+{
+    if (metodo_pis_cofins != u"METODO_B" || v_nota_complementar == 1) return;
+    platform::Dataset& d = item();
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const QVariant classificacao = d.field(u"ID_CLASSIFICACAO_FISCAL"_s).value();
+    const bool temClassificacao = !classificacao.isNull() && !classificacao.toString().trimmed().isEmpty();
+    const auto p = temClassificacao ? LeParametrosPisCofins(banco(), nota.field(u"CODIGO_EMPRESA"_s).asFloat(),
+                                                            d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value(),
+                                                            nota.field(u"CODIGO_CLIENTE"_s).value(), classificacao)
+                                    : std::nullopt;
+    const DecisaoPisCofins decisao =
+        DecideParametrosPisCofins(p, temClassificacao, d.field(u"TIPO"_s).asString(), classificacao.toString(),
+                                  nota.field(u"CODIGO_CLIENTE"_s).asString(), d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    switch (decisao.acao) {
+    case DecisaoPisCofins::Acao::Nada:
+        return;
+    case DecisaoPisCofins::Acao::Aplica:
+        d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).setValue(p->situacao);
+        d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).setValue(p->situacao);
+        d.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(p->aliquotaPis);
+        d.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).setValue(p->aliquotaCofins);
+        d.field(u"ID_NATUREZA_RECEITA_PIS_COFINS"_s).setValue(p->idNaturezaReceita);
+        d.field(u"ID_OBSERVACAO_PIS_COFINS"_s).setValue(p->idObservacao);
+        edtSituacaoPisComplementoExit();
+        edtSituacaoCofinsComplementoExit();
+        return;
+    case DecisaoPisCofins::Acao::Recusa:
+        for (const char* c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "DESCRICAO_SITUACAO_PIS",
+                              "ID_NATUREZA_RECEITA_PIS_COFINS", "SITUACAO_TRIBUTARIA_COFINS"})
+            d.field(QString::fromLatin1(c)).clear();
+        // "0" makes the next exit of the product (and nature) fields count as a change.
+        old_produto = u"0"_s;
+        if (decisao.reabreNatureza) old_cfop = u"0"_s;
+        const frame::Recusa recusa{decisao.mensagem, {}, {}, decisao.tipo, {}};
+        // Inside the header's save the unit rolls back before the message shows.
+        if (naGravacao) frame::LevantaRecusa(recusa);
+        frame::MostraRecusa(this, recusa);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString& codigoProduto)
+{
+    const ImpostosNotaComplemento* r = ImpostosDoProduto(Q_ImpostosNotaComplemento, codigoProduto);
+    platform::Dataset& d = item();
+    if (!r || d.state() != platform::DatasetState::Insert) return;
+    d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(r->cfop);
+    edtCfopExit();
+    const std::pair<const char*, QVariant> valores[] = {
+        {"CODIGO_SITUACAO_TRIBUTARIA", r->cstIcms},
+        {"ICMS", r->aliquotaIcms},
+        {"REDUCAO_BASE_ICMS", r->aliquotaReducao},
+        {"MODALIDADE_ICMS", r->modalidadeIcms},
+        {"ICMS_DIFERIDO", r->icmsDiferido},
+        {"MODALIDADE_ICMS_ST", r->modalidadeIcmsSt},
+        {"ALIQUOTA_ICMS_ST", r->aliquotaIcmsSt},
+        {"REDUCAO_BASE_ICMS_ST", r->aliquotaReducaoSt},
+        {"SITUACAO_TRIBUTARIA_IPI", r->cstIpi},
+        {"IPI", r->aliquotaIpi},
+        {"SITUACAO_TRIBUTARIA_PIS", r->cstPis},
+        {"SITUACAO_TRIBUTARIA_COFINS", r->cstCofins},
+        {"ALIQUOTA_PERCENTUAL_PIS", r->aliquotaPis},
+        {"ALIQUOTA_PERCENTUAL_COFINS", r->aliquotaCofins},
+        {"IVA_INCISO", r->ivaInciso},
+        {"ALIQ_ICMS_INTERNA_UF_DESTINO", r->aliqIcmsInternaUfDestino},
+        {"PERCENTUAL_ICMS_INTER_PART", r->percentualIcmsInterPart},
+        {"ALIQ_INT_REDUCAO_DEST_DIFAL", r->aliqIntReducaoDestDifal},
+        {"ALIQUOTA_ICMS_INTER", r->aliquotaIcmsInter},
+        {"PERCENTUAL_COMBATE_POBREZA", r->percentualCombatePobreza},
+    };
+    for (const auto& [coluna, valor] : valores) d.field(QString::fromLatin1(coluna)).setValue(valor);
+    const auto visivel = [](QTabWidget* t, QWidget* p) { return t->isTabVisible(t->indexOf(p)); };
+    if (visivel(PageControl, tsImpostos)) {
+        edtCfopExit();
+        edtSituacaoTributariaExit();
+        edtSituacaoIpiExit();
+        edtSituacaoPisCofinsExit();
+    } else if (visivel(PageControl, TabSheetComplemento)) {
+        edtSituacaoTributariaExit();
+        edtSituacaoIpiExit();
+        edtSituacaoPisComplementoExit();
+        edtSituacaoCofinsComplementoExit();
+        edtRubroExit();
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
@@ -476,7 +646,9 @@ void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
     d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(r.rowCount() ? r.value(0, 0) : QVariant());
     estado.V_Diferimento = r.rowCount() ? r.value(0, 1).toInt() : 0;
     ItemNotaAvulsa i = LeItem();
-    frame::HabilitaCampo(edtIcmsDiferido, DiferimentoDaSituacao(i, estado.V_Diferimento, vicmsDiferidoGrupoICMS, V_aliquota_ICMS));
+    // The deferral is the regular page's: the complement page keeps its typed (or copied) value.
+    if (PageControl->isTabVisible(PageControl->indexOf(tsImpostos)))
+        frame::HabilitaCampo(edtIcmsDiferido, DiferimentoDaSituacao(i, estado.V_Diferimento, vicmsDiferidoGrupoICMS, V_aliquota_ICMS));
     if (cabecalho_->NFE_transferencia_icms == 1) i.icms = i.valorIcmsNfe = 0;
     GravaItem(i);
     verifica_situacao();
@@ -585,6 +757,7 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
                                   : p.paginaAtual == u"TabSheetNFSE"     ? TabSheetNFSE
                                                                          : tsImpostos);
     if (p.paginaIva) pcImpostosComplemento->setCurrentWidget(tsIVA);
+    Q_ImpostosNotaComplemento = LeImpostosNotaComplemento(banco(), nota.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value());
     estado.V_exige_beneficio_fiscal_icms = ExigeBeneficioFiscalIcms(banco(), empresa);
     verifica_situacao();
     rgTipo->setEnabled(!p.tipoFixoServico);
