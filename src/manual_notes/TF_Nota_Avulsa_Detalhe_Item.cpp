@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -138,8 +139,27 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtAliquotaIcms = icms.edit(u"edtAliquotaIcms"_s, campo("ICMS"), u"Alíquota"_s, at(3, 0));
     edtReducaoIcms = icms.edit(u"edtReducaoIcms"_s, campo("REDUCAO_BASE_ICMS"), u"Redução"_s, at(3, 1));
     edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 2));
+    edtAliquotaDesoneracao = icms.edit(u"edtAliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíquota Desoneração %"_s, at(3, 3));
+    edtValorDesoneracao = icms.edit(u"edtValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(3, 4));
     icms.edit(u"edtBaseIcms"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0))->setEnabled(false);
     icms.edit(u"edtValorIcms"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 1))->setEnabled(false);
+    // ICMS ST: opened by a substitution situation (verifica_situacao), closed otherwise.
+    platform::Area st = impostos.page(PageControlImpostos, u"tsICMSST"_s, u"ICMS ST"_s, Arrange::Column);
+    tsICMSST = st.widget();
+    platform::Area comCredito = st.group(u"gbComCredito"_s, u"Aproveitamento de Crédito"_s, Arrange::GridCaptionsAbove);
+    rgModalidadeSt = comCredito.radioGroup(u"rgModalidadeSt"_s, campo("MODALIDADE_ICMS_ST"), u"Base ICMS calculada com Pauta"_s, {}, at(1, 0));
+    rgModalidadeSt->setItems({u"Sim"_s, u"Não"_s}, {u"1"_s, u"3"_s});
+    comCredito.edit(u"edtBaseSt"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
+    edtAliquotaSt = comCredito.edit(u"edtAliquotaSt"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
+    edtReducaoSt = comCredito.edit(u"edtReducaoSt"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 3));
+    comCredito.edit(u"edtValorSt"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 4));
+    platform::Area semCredito = st.group(u"gbSemCredito"_s, u"Sem Aproveitamento de Crédito"_s, Arrange::GridCaptionsAbove);
+    semCredito.edit(u"edtFormatoStRetido"_s, campo("FORMATO_ICMS_ST_RETIDO"), u"Formato"_s, at(1, 0));
+    semCredito.edit(u"edtBaseStRetido"_s, campo("BASE_CALCULO_ICMS_ST_RETIDO"), u"Base Cálculo"_s, at(1, 1));
+    semCredito.edit(u"edtAliquotaStRetido"_s, campo("ALIQUOTA_ICMS_ST_RETIDO"), u"Alíquota"_s, at(1, 2));
+    semCredito.edit(u"edtReducaoStRetido"_s, campo("ALIQUOTA_RED_ICMS_ST_RETIDO"), u"Aliq. Redução"_s, at(1, 3));
+    semCredito.edit(u"edtValorStRetido"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Valor Imposto"_s, at(1, 4));
+    frame::HabilitaEdicao(tsICMSST, false);
     platform::Area ipi = impostos.page(PageControlImpostos, u"tsIPI"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     edtSituacaoIpi = ipi.edit(u"edtSituacaoIpi"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, at(1, 0));
     edtAliquotaIpi = ipi.edit(u"edtAliquotaIpi"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
@@ -194,11 +214,13 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         estado.new_quantidade = item().field(u"QUANTIDADE"_s).asFloat();
         Recalcula();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtPeso->onEnter = [this](QWidget&) { estado.old_peso = item().field(u"PESO"_s).asFloat(); };
     edtPeso->onExit = [this](QWidget&) {
         estado.new_peso = item().field(u"PESO"_s).asFloat();
         Recalcula();
+        CalculaValorDesoneracao();
     };
     edtValorUnitario->onEnter = [this](QWidget&) { estado.old_unitario = item().field(u"VALOR_UNITARIO"_s).asFloat(); };
     edtValorUnitario->onExit = [this](QWidget&) {
@@ -206,29 +228,50 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         if (!editando()) return;
         Valor_Total();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtValorTotal->onExit = [this](QWidget&) {
         if (!editando()) return;
         Valor_Unitario();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtDescontoPercentual->onExit = [this](QWidget&) {
         ItemNotaAvulsa i = LeItem();
         if (!editando() || !SaidaDescontoPercentual(i, estado, i.descontoPercentual)) return;
         GravaItem(i);
         Recalcula();
+        CalculaValorDesoneracao();
     };
     edtDescontoValor->onExit = [this](QWidget&) {
         ItemNotaAvulsa i = LeItem();
         if (!editando() || !SaidaDescontoValor(i, estado, i.descontoValor)) return;
         GravaItem(i);
         Recalcula();
+        CalculaValorDesoneracao();
     };
-    for (platform::DBEdit* e : {edtAliquotaIcms, edtReducaoIcms, edtIcmsDiferido, edtAliquotaIpi})
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt})
         e->onExit = [this](QWidget&) {
             if (v_nota_complementar == 0 && editando()) Recalcula();
         };
     edtIss->onExit = [this](QWidget&) { CalculaIss(); };
+    // The ICMS reduction: a changed reduction recomputes the benefit's relief.
+    edtReducaoIcms->onEnter = [this](QWidget&) {
+        estado.old_reducao_base_icms = std::max(0.0, item().field(u"REDUCAO_BASE_ICMS"_s).asFloat());
+    };
+    edtReducaoIcms->onExit = [this](QWidget&) {
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+        const double reducao = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+        if (reducao != estado.old_reducao_base_icms) CalculaDesoneracaoBeneficio();
+        estado.old_reducao_base_icms = std::max(0.0, reducao);
+    };
+    edtAliquotaDesoneracao->onEnter = [this](QWidget&) {
+        estado.old_aliquota_desoneracao = std::max(0.0, item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat());
+    };
+    edtAliquotaDesoneracao->onExit = [this](QWidget&) {
+        if (editando()) CalculaValorDesoneracao();
+        estado.old_aliquota_desoneracao = std::max(0.0, item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat());
+    };
     edtProduto->onEnter = [this](QWidget&) { old_produto = item().field(u"CODIGO_PRODUTO"_s).asString(); };
     edtProduto->onExit = [this](QWidget&) {
         if (!ValidaProdutoServico()) platform::abortSilently();
@@ -452,6 +495,7 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
                            {{u"n"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}}));
         HabilitaAbaDifal();
     }
+    CalculaDesoneracaoBeneficio();
     const auto pauta = PrecoPauta(banco(), codigo);
     d.field(u"VALOR_UNITARIO_PAUTA"_s).setValue(pauta ? *pauta : 0.0);
 }
@@ -550,6 +594,31 @@ void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit()
     }
     d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(descricao);
     verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const ClienteDesoneracao cliente = LeClienteDesoneracao(banco(), nota.field(u"CODIGO_CLIENTE"_s).value());
+    if (EscolheDesoneracao(cliente, nota.field(u"DATA_SAIDA"_s).asDate(), v_operacao, estado.V_PossuiResolucaoSefaz_33)
+        == RegraDesoneracao::Beneficio) {
+        CalculaDesoneracaoBeneficio();
+        return;
+    }
+    ItemNotaAvulsa i = LeItem();
+    DesoneracaoDireta(i, !edtValorDesoneracao->isHidden() && edtValorDesoneracao->isEnabled(), false);
+    GravaItem(i);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoBeneficio()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    ItemNotaAvulsa i = LeItem();
+    const double base = ValorBaseDesoneracao(LeNotaDesoneracao(banco(), nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat()), i);
+    const bool beneficio =
+        EmpresaPossuiBeneficioIcms(banco(), estado.V_CodigoSituacaoTributaria, nota.field(u"CODIGO_EMPRESA"_s).asFloat());
+    manual_notes::CalculaDesoneracaoBeneficio(i, estado, base, beneficio);
+    GravaItem(i);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b(bool naGravacao)
@@ -652,7 +721,15 @@ void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
     if (cabecalho_->NFE_transferencia_icms == 1) i.icms = i.valorIcmsNfe = 0;
     GravaItem(i);
     verifica_situacao();
-    situacaoTributariaICMSAnterior = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    const QString cst = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    if (cst != situacaoTributariaICMSAnterior) {
+        // The benefit's reduction fills an empty reduction of a group with the SEFAZ resolution.
+        if (estado.V_PossuiResolucaoSefaz_33 == 1 && d.field(u"REDUCAO_BASE_ICMS"_s).asFloat() == 0
+            && estado.V_ReducaoBeneficioFiscal > 0 && edtReducaoIcms->isEnabled())
+            d.field(u"REDUCAO_BASE_ICMS"_s).setValue(estado.V_ReducaoBeneficioFiscal);
+        CalculaDesoneracaoBeneficio();
+    }
+    situacaoTributariaICMSAnterior = cst;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
@@ -685,6 +762,7 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
                                                 {C::AliquotaIpi, edtAliquotaIpi}, {C::SituacaoPisCofins, edtSituacaoPisCofins}};
     for (const auto& [campo, controle] : controles)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
+    if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
     if (e.recalculaIpi && v_nota_complementar == 0 && editando()) Recalcula();
 }
 
@@ -759,6 +837,12 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     if (p.paginaIva) pcImpostosComplemento->setCurrentWidget(tsIVA);
     Q_ImpostosNotaComplemento = LeImpostosNotaComplemento(banco(), nota.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value());
     estado.V_exige_beneficio_fiscal_icms = ExigeBeneficioFiscalIcms(banco(), empresa);
+    // ExibeCamposDesoneracao: the relief fields show only for a company that requires the benefit.
+    for (QWidget* w : {static_cast<QWidget*>(edtAliquotaDesoneracao), static_cast<QWidget*>(edtValorDesoneracao)}) {
+        w->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
+        for (QLabel* legenda : findChildren<QLabel*>())
+            if (legenda->buddy() == w) legenda->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
+    }
     verifica_situacao();
     rgTipo->setEnabled(!p.tipoFixoServico);
     if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);

@@ -57,6 +57,12 @@ public:
     platform::DBEdit* edtAliquotaIpi = nullptr;
     platform::DBEdit* edtSituacaoPisCofins = nullptr;
     platform::DBEdit* edtAliquotaPis = nullptr;
+    platform::DBEdit* edtAliquotaDesoneracao = nullptr;
+    platform::DBEdit* edtValorDesoneracao = nullptr;
+    platform::DBRadioGroup* rgModalidadeSt = nullptr;
+    platform::DBEdit* edtAliquotaSt = nullptr;
+    platform::DBEdit* edtReducaoSt = nullptr;
+    QWidget* tsICMSST = nullptr;
     platform::DBEdit* edtIss = nullptr;
     QPushButton* btnCalcularDifal = nullptr;
 
@@ -100,6 +106,10 @@ public:
     void edtSituacaoIpiExit();
     // "Rubro" of the IVA page: the ICMS situation, which must exist when typed.
     void edtRubroExit();
+    // The relief: the direct rule (SUFRAMA, a public body, a group without the SEFAZ resolution)
+    // or the ICMS group's benefit.
+    void CalculaValorDesoneracao();
+    void CalculaDesoneracaoBeneficio();
     // The regular page's PIS/COFINS situation: it must exist; COFINS takes the same code.
     void edtSituacaoPisCofinsExit();
     // The complement page's PIS and COFINS situations: their descriptions, then verifica_situacao.

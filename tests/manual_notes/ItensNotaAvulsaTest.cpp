@@ -467,6 +467,52 @@ TEST_F(ItensNotaAvulsa, PisCofinsDaClassificacaoENotaReferenciadaNaJanela)
     });
 }
 
+// The relief fields show for a company that requires the benefit; for a public body the typed
+// rate gives the relief over the total at once, and a changed quantity computes it again. The
+// ICMS ST page stays closed for a situation without substitution.
+TEST_F(ItensNotaAvulsa, DesoneracaoDigitadaEPaginaIcmsStFechada)
+{
+    banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET orgao_publico = 1 WHERE codigo_cliente = 1081"_s);
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_FALSE(w.edtAliquotaDesoneracao->isHidden());
+            EXPECT_FALSE(w.edtValorDesoneracao->isHidden());
+            EXPECT_TRUE(w.edtAliquotaSt->isReadOnly());
+            w.edtAliquotaDesoneracao->onEnter(*w.edtAliquotaDesoneracao);
+            q.field(u"ALIQUOTA_DESONERACAO"_s).setValue(7);
+            w.edtAliquotaDesoneracao->onExit(*w.edtAliquotaDesoneracao);
+            const double total = q.field(u"VALOR_TOTAL"_s).asFloat();
+            EXPECT_GT(total, 0);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(), manual_notes::RedondaValores(2, 7 * total / 100));
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(q.field(u"QUANTIDADE"_s).asFloat() * 2);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(),
+                             manual_notes::RedondaValores(2, 7 * q.field(u"VALOR_TOTAL"_s).asFloat() / 100));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        // Without the requirement the fields are hidden.
+        banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 0 WHERE codigo_empresa = 1"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.edtAliquotaDesoneracao->isHidden());
+            EXPECT_TRUE(w.edtValorDesoneracao->isHidden());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 // The item window's pages by the note's category and the company's country: the service's ISS page
 // with "Tipo" fixed, the complement page, the IVA layout of 5860.
 TEST_F(ItensNotaAvulsa, PaginasDaJanelaPorCategoriaEPais)
