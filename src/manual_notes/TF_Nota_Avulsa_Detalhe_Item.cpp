@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <tuple>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -195,6 +196,34 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
     icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
     icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    platform::Area stC = complemento.page(pcImpostosComplemento, u"tsICMSSTComplemento"_s, u"ICMS ST"_s, Arrange::GridCaptionsAbove);
+    platform::DBRadioGroup* modalidadeStC =
+        stC.radioGroup(u"rgModalidadeStComplemento"_s, campo("MODALIDADE_ICMS_ST"), u"Base ICMS calculada com Pauta"_s, {}, at(1, 0));
+    modalidadeStC->setItems({u"Sim"_s, u"Não"_s}, {u"1"_s, u"3"_s});
+    platform::DBEdit* baseStC = stC.edit(u"edtBaseStComplemento"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
+    platform::DBEdit* aliquotaStC = stC.edit(u"edtAliquotaStComplemento"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
+    platform::DBEdit* valorStC = stC.edit(u"edtValorStComplemento"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 3));
+    platform::DBEdit* reducaoStC = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
+    platform::Area ipiC = complemento.page(pcImpostosComplemento, u"tsIPIComplemento"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* baseIpiC = ipiC.edit(u"edtBaseIpiComplemento"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaIpiC = ipiC.edit(u"edtAliquotaIpiComplemento"_s, campo("IPI"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorIpiC = ipiC.edit(u"edtValorIpiComplemento"_s, campo("IPI_VALOR"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoIpiComplemento = ipiC.edit(u"edtSituacaoIpiComplemento"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"CST"_s, at(1, 3));
+    platform::Area pisC = complemento.page(pcImpostosComplemento, u"tsPISComplemento"_s, u"PIS"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* basePisC = pisC.edit(u"edtBasePisComplemento"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaPisC = pisC.edit(u"edtAliquotaPisComplemento"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorPisC = pisC.edit(u"edtValorPisComplemento"_s, campo("VALOR_PIS_NFE"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoPisComplemento = pisC.edit(u"edtSituacaoPisComplemento"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária PIS"_s, at(1, 3));
+    platform::Area cofC = complemento.page(pcImpostosComplemento, u"tsCOFINSComplemento"_s, u"COFINS"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* baseCofC = cofC.edit(u"edtBaseCofinsComplemento"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaCofC = cofC.edit(u"edtAliquotaCofinsComplemento"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorCofC = cofC.edit(u"edtValorCofinsComplemento"_s, campo("VALOR_COFINS_NFE"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoCofinsComplemento =
+        cofC.edit(u"edtSituacaoCofinsComplemento"_s, campo("SITUACAO_TRIBUTARIA_COFINS"), u"Situação Tributária COFINS"_s, at(1, 3));
+    platform::Area outrosC = complemento.page(pcImpostosComplemento, u"tsOutrosComplemento"_s, u"OUTROS"_s, Arrange::GridCaptionsAbove);
+    outrosC.edit(u"edtInssComplemento"_s, campo("INSS"), u"INSS"_s, at(1, 0));
+    outrosC.edit(u"edtIrrfComplemento"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
+    outrosC.edit(u"edtIssComplemento"_s, campo("ISS"), u"ISS"_s, at(1, 2));
     platform::Area iva = complemento.page(pcImpostosComplemento, u"tsIVA"_s, u"IVA"_s, Arrange::GridCaptionsAbove);
     tsIVA = iva.widget();
     iva.edit(u"edtInciso"_s, campo("IVA_INCISO"), u"Inciso"_s, at(1, 0));
@@ -202,6 +231,44 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
     iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
     edtRubro = iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    platform::Area difalC = complemento.page(pcImpostosComplemento, u"tsDIFALComplemento"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
+    difalC.edit(u"edtBaseDifalComplemento"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
+    difalC.edit(u"edtAliquotaDestinoComplemento"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
+    difalC.edit(u"edtValorInicioComplemento"_s, campo("VALOR_ICMS_INTER_UF_REM"), u"Valor ICMS Início"_s, at(1, 2));
+    difalC.edit(u"edtReducaoDestinoComplemento"_s, campo("ALIQ_INT_REDUCAO_DEST_DIFAL"), u"Alíquota Redução UF Término"_s, at(3, 0));
+    difalC.edit(u"edtPartilhaComplemento"_s, campo("PERCENTUAL_ICMS_INTER_PART"), u"Percentual Partilha"_s, at(3, 1));
+    difalC.edit(u"edtValorTerminoComplemento"_s, campo("VALOR_ICMS_INTER_UF_DESTINO"), u"Valor ICMS Término"_s, at(3, 2));
+    difalC.edit(u"edtFcpComplemento"_s, campo("PERCENTUAL_COMBATE_POBREZA"), u"Percentual Combate Pobreza"_s, at(5, 0));
+    difalC.edit(u"edtValorFcpComplemento"_s, campo("VALOR_COMBATE_POBREZA"), u"Valor Combate Pobreza"_s, at(5, 1));
+    QPushButton* calcularDifalC = difalC.button(u"btnCalcularDifalComplemento"_s, u"Calcular"_s, at(5, 2));
+    // The computed fields of the complement page and the fields verifica_situacao opens and closes.
+    for (QWidget* w : {static_cast<QWidget*>(baseIpiC), static_cast<QWidget*>(valorIpiC), static_cast<QWidget*>(basePisC),
+                       static_cast<QWidget*>(valorPisC), static_cast<QWidget*>(baseCofC), static_cast<QWidget*>(valorCofC)})
+        frame::HabilitaCampo(w, false);
+    using C = CampoImposto;
+    controlesComplemento_ = {{C::ModalidadeStComplemento, modalidadeStC}, {C::BaseStComplemento, baseStC},
+                             {C::AliquotaStComplemento, aliquotaStC},     {C::ReducaoStComplemento, reducaoStC},
+                             {C::ValorStComplemento, valorStC},           {C::AliquotaIpiComplemento, aliquotaIpiC},
+                             {C::BaseIpiComplemento, baseIpiC},           {C::ValorIpiComplemento, valorIpiC},
+                             {C::SituacaoPisComplemento, edtSituacaoPisComplemento}, {C::BasePisComplemento, basePisC},
+                             {C::AliquotaPisComplemento, aliquotaPisC},   {C::ValorPisComplemento, valorPisC},
+                             {C::SituacaoCofinsComplemento, edtSituacaoCofinsComplemento}, {C::BaseCofinsComplemento, baseCofC},
+                             {C::AliquotaCofinsComplemento, aliquotaCofC}, {C::ValorCofinsComplemento, valorCofC}};
+    // The complement PIS and COFINS values follow their base and rate.
+    for (auto [base, aliquota, valor] : {std::tuple{basePisC, aliquotaPisC, "VALOR_PIS_NFE"}, {baseCofC, aliquotaCofC, "VALOR_COFINS_NFE"}})
+        for (platform::DBEdit* e : {base, aliquota})
+            e->onExit = [this, e, valor](QWidget&) {
+                if (v_nota_complementar == 0 && editando()) Recalcula();
+                if (!editando()) return;
+                platform::Dataset& d = item();
+                const bool pis = QLatin1StringView(valor) == QLatin1StringView("VALOR_PIS_NFE");
+                platform::Field& b = d.field(pis ? u"BASE_CALCULO_PIS"_s : u"BASE_CALCULO_COFINS"_s);
+                platform::Field& a = d.field(pis ? u"ALIQUOTA_PERCENTUAL_PIS"_s : u"ALIQUOTA_PERCENTUAL_COFINS"_s);
+                if (b.isNull()) b.setValue(0);
+                if (a.isNull()) a.setValue(0);
+                d.field(QString::fromLatin1(valor)).setValue(b.asFloat() * a.asFloat() / 100);
+            };
+    ui.on(calcularDifalC, [this] { btnCalcularDifalClick(); });
     platform::Area nfse = corpo.page(PageControl, u"TabSheetNFSE"_s, u"Impostos"_s, Arrange::GridCaptionsAbove);
     TabSheetNFSE = nfse.widget();
     nfse.edit(u"edtBaseIss"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s, at(1, 0))->setEnabled(false);
@@ -288,6 +355,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtSituacaoTributariaComplemento->onEnter = edtSituacaoTributaria->onEnter;
     edtSituacaoTributariaComplemento->onExit = edtSituacaoTributaria->onExit;
     edtRubro->onExit = [this](QWidget&) { edtRubroExit(); };
+    edtSituacaoIpiComplemento->onExit = [this](QWidget&) { edtSituacaoIpiExit(); };
+    edtSituacaoPisComplemento->onExit = [this](QWidget&) { edtSituacaoPisComplementoExit(); };
+    edtSituacaoCofinsComplemento->onExit = [this](QWidget&) { edtSituacaoCofinsComplementoExit(); };
     ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
     FirstTabField = edtProduto;
     resize(860, 560);
@@ -763,6 +833,8 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
     for (const auto& [campo, controle] : controles)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
     if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
+    for (const auto& [campo, controle] : controlesComplemento_)
+        if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
     if (e.recalculaIpi && v_nota_complementar == 0 && editando()) Recalcula();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/TF_DetailGrid2.h"
 #include "manual_notes/CalculoItemNotaAvulsa.h"
 #include "manual_notes/ComplementoItemNotaAvulsa.h"
+#include "manual_notes/SituacaoItemNotaAvulsa.h"
 
 #include <QPointer>
 
@@ -148,6 +149,7 @@ private:
     platform::Dataset& item() const;
     bool editando() const;
     TF_Nota_Avulsa_Detalhe* cabecalho_;
+    std::vector<std::pair<CampoImposto, QWidget*>> controlesComplemento_;
     QString ramo_;
     int casasMoeda_ = 2;
 };

@@ -458,6 +458,20 @@ TEST_F(ItensNotaAvulsa, PisCofinsDaClassificacaoENotaReferenciadaNaJanela)
             EXPECT_DOUBLE_EQ(q.field(u"ICMS_DIFERIDO"_s).asFloat(), 40);
             // METODO_B does not apply to a complementary note: the copied situation stays.
             EXPECT_DOUBLE_EQ(q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).asFloat(), 0);
+            // The complement page's inner pages, IVA apart; its PIS value follows base and rate.
+            QStringList paginas;
+            for (int i = 0; i < w.pcImpostosComplemento->count(); ++i)
+                if (w.pcImpostosComplemento->isTabVisible(i)) paginas << w.pcImpostosComplemento->tabText(i);
+            EXPECT_EQ(paginas, (QStringList{u"ICMS"_s, u"ICMS ST"_s, u"IPI"_s, u"PIS"_s, u"COFINS"_s, u"OUTROS"_s, u"DIFAL"_s}));
+            auto* basePis = w.findChild<platform::DBEdit*>(u"edtBasePisComplemento"_s);
+            auto* aliquotaPis = w.findChild<platform::DBEdit*>(u"edtAliquotaPisComplemento"_s);
+            EXPECT_TRUE(basePis && aliquotaPis) << "complement PIS fields";
+            if (aliquotaPis) {
+                q.field(u"BASE_CALCULO_PIS"_s).setValue(200);
+                q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(1.65);
+                aliquotaPis->onExit(*aliquotaPis);
+                EXPECT_DOUBLE_EQ(q.field(u"VALOR_PIS_NFE"_s).asFloat(), 200 * 1.65 / 100);
+            }
             w.Cancela();
             return 0;
         });
