@@ -600,12 +600,19 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
        i.situacao_pis AS situacao_tributaria_pis, i.situacao_cofins AS situacao_tributaria_cofins,
        i.aliquota_inss AS inss, i.aliquota_irrf AS irrf, i.aliquota_issqn_nfe AS iss, i.valor_issqn_nfe AS valor_iss,
        st.descricao AS descricao_situacao_tributaria, n.nome AS descricao_natureza_operacao,
-       a.descricao AS descricao_almoxarifado, COALESCE(i.possui_resolucao_icms_sefaz, 0) AS resolucao_icms_sefaz
+       a.descricao AS descricao_almoxarifado, COALESCE(i.possui_resolucao_icms_sefaz, 0) AS resolucao_icms_sefaz,
+       sipi.descricao AS descricao_situacao_ipi, spis.descricao AS descricao_situacao_pis,
+       scof.descricao AS descricao_situacao_cofins,
+       (SELECT max(pr.sequencial_classificacao_fiscal) FROM tulva_ven.produto pr
+         WHERE pr.codigo_produto::text = i.codigo_produto) AS id_classificacao_fiscal
   FROM tulva_mat.item_nota_servico i
   LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
   LEFT JOIN tulva_fis.situacao_tributaria st ON st.codigo = i.situacao_icms
   LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao AND n.operacao = 'S'
   LEFT JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = i.codigo_almoxarifado
+  LEFT JOIN tulva_fis.situacao_tributaria_ipi sipi ON sipi.codigo_situacao_ipi = i.situacao_ipi AND sipi.operacao = 'S'
+  LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins spis ON spis.codigo_situacao_pis_cofins = i.situacao_pis AND spis.operacao = 'S'
+  LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins scof ON scof.codigo_situacao_pis_cofins = i.situacao_cofins AND scof.operacao = 'S'
  WHERE i.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
  ORDER BY i.sequencial_item_nota_servico)"_s);
     Q_Item_Servico->setCachedUpdates(true);
@@ -2044,6 +2051,8 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
     i.descricaoProdutoAnp = r.value(0, 12).toString();
     i.estoqueDoMaterial = r.value(0, 13).toBool();
     const ChecagemItem c = ChecaItem(i);
+    // The classification's PIS/COFINS rule fills (or tells what is missing) before the refusal.
+    if (c.parametrosMetodoB && Item) Item->parametros_pis_cofins_metodo_b(true);
     if (c.recusa) {
         if (c.recusa->texto.isEmpty()) platform::abortSilently();
         frame::LevantaRecusa(*c.recusa);

@@ -3,6 +3,7 @@
 
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
 #include "manual_notes/LeiturasItemNotaAvulsa.h"
+#include "manual_notes/PisCofinsItemNotaAvulsa.h"
 #include "manual_notes/RegrasItemNotaAvulsa.h"
 #include "manual_notes/SituacaoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
@@ -21,7 +22,9 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <tuple>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -137,15 +140,34 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtAliquotaIcms = icms.edit(u"edtAliquotaIcms"_s, campo("ICMS"), u"Alíquota"_s, at(3, 0));
     edtReducaoIcms = icms.edit(u"edtReducaoIcms"_s, campo("REDUCAO_BASE_ICMS"), u"Redução"_s, at(3, 1));
     edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 2));
+    edtAliquotaDesoneracao = icms.edit(u"edtAliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíquota Desoneração %"_s, at(3, 3));
+    edtValorDesoneracao = icms.edit(u"edtValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(3, 4));
     icms.edit(u"edtBaseIcms"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0))->setEnabled(false);
     icms.edit(u"edtValorIcms"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 1))->setEnabled(false);
+    // ICMS ST: opened by a substitution situation (verifica_situacao), closed otherwise.
+    platform::Area st = impostos.page(PageControlImpostos, u"tsICMSST"_s, u"ICMS ST"_s, Arrange::Column);
+    tsICMSST = st.widget();
+    platform::Area comCredito = st.group(u"gbComCredito"_s, u"Aproveitamento de Crédito"_s, Arrange::GridCaptionsAbove);
+    rgModalidadeSt = comCredito.radioGroup(u"rgModalidadeSt"_s, campo("MODALIDADE_ICMS_ST"), u"Base ICMS calculada com Pauta"_s, {}, at(1, 0));
+    rgModalidadeSt->setItems({u"Sim"_s, u"Não"_s}, {u"1"_s, u"3"_s});
+    comCredito.edit(u"edtBaseSt"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
+    edtAliquotaSt = comCredito.edit(u"edtAliquotaSt"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
+    edtReducaoSt = comCredito.edit(u"edtReducaoSt"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 3));
+    comCredito.edit(u"edtValorSt"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 4));
+    platform::Area semCredito = st.group(u"gbSemCredito"_s, u"Sem Aproveitamento de Crédito"_s, Arrange::GridCaptionsAbove);
+    semCredito.edit(u"edtFormatoStRetido"_s, campo("FORMATO_ICMS_ST_RETIDO"), u"Formato"_s, at(1, 0));
+    semCredito.edit(u"edtBaseStRetido"_s, campo("BASE_CALCULO_ICMS_ST_RETIDO"), u"Base Cálculo"_s, at(1, 1));
+    semCredito.edit(u"edtAliquotaStRetido"_s, campo("ALIQUOTA_ICMS_ST_RETIDO"), u"Alíquota"_s, at(1, 2));
+    semCredito.edit(u"edtReducaoStRetido"_s, campo("ALIQUOTA_RED_ICMS_ST_RETIDO"), u"Aliq. Redução"_s, at(1, 3));
+    semCredito.edit(u"edtValorStRetido"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Valor Imposto"_s, at(1, 4));
+    frame::HabilitaEdicao(tsICMSST, false);
     platform::Area ipi = impostos.page(PageControlImpostos, u"tsIPI"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     edtSituacaoIpi = ipi.edit(u"edtSituacaoIpi"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, at(1, 0));
     edtAliquotaIpi = ipi.edit(u"edtAliquotaIpi"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
     ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
     platform::Area pis = impostos.page(PageControlImpostos, u"tsPISCOFINS"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
     edtSituacaoPisCofins = pis.edit(u"edtSituacaoPisCofins"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(1, 0));
-    pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
+    edtAliquotaPis = pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
     pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
     platform::Area outros = impostos.page(PageControlImpostos, u"tsOutros"_s, u"Outros Impostos"_s, Arrange::GridCaptionsAbove);
     outros.edit(u"edtInss"_s, campo("INSS"), u"INSS"_s, at(1, 0));
@@ -170,17 +192,83 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     TabSheetComplemento = complemento.widget();
     pcImpostosComplemento = complemento.tabs(u"pcImpostosComplemento"_s);
     platform::Area icmsC = complemento.page(pcImpostosComplemento, u"tsICMS"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
-    icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
+    edtSituacaoTributariaComplemento = icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
     icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
     icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
     icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    platform::Area stC = complemento.page(pcImpostosComplemento, u"tsICMSSTComplemento"_s, u"ICMS ST"_s, Arrange::GridCaptionsAbove);
+    platform::DBRadioGroup* modalidadeStC =
+        stC.radioGroup(u"rgModalidadeStComplemento"_s, campo("MODALIDADE_ICMS_ST"), u"Base ICMS calculada com Pauta"_s, {}, at(1, 0));
+    modalidadeStC->setItems({u"Sim"_s, u"Não"_s}, {u"1"_s, u"3"_s});
+    platform::DBEdit* baseStC = stC.edit(u"edtBaseStComplemento"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
+    platform::DBEdit* aliquotaStC = stC.edit(u"edtAliquotaStComplemento"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
+    platform::DBEdit* valorStC = stC.edit(u"edtValorStComplemento"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 3));
+    platform::DBEdit* reducaoStC = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
+    platform::Area ipiC = complemento.page(pcImpostosComplemento, u"tsIPIComplemento"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* baseIpiC = ipiC.edit(u"edtBaseIpiComplemento"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaIpiC = ipiC.edit(u"edtAliquotaIpiComplemento"_s, campo("IPI"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorIpiC = ipiC.edit(u"edtValorIpiComplemento"_s, campo("IPI_VALOR"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoIpiComplemento = ipiC.edit(u"edtSituacaoIpiComplemento"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"CST"_s, at(1, 3));
+    platform::Area pisC = complemento.page(pcImpostosComplemento, u"tsPISComplemento"_s, u"PIS"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* basePisC = pisC.edit(u"edtBasePisComplemento"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaPisC = pisC.edit(u"edtAliquotaPisComplemento"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorPisC = pisC.edit(u"edtValorPisComplemento"_s, campo("VALOR_PIS_NFE"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoPisComplemento = pisC.edit(u"edtSituacaoPisComplemento"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária PIS"_s, at(1, 3));
+    platform::Area cofC = complemento.page(pcImpostosComplemento, u"tsCOFINSComplemento"_s, u"COFINS"_s, Arrange::GridCaptionsAbove);
+    platform::DBEdit* baseCofC = cofC.edit(u"edtBaseCofinsComplemento"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo"_s, at(1, 0));
+    platform::DBEdit* aliquotaCofC = cofC.edit(u"edtAliquotaCofinsComplemento"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Aliq."_s, at(1, 1));
+    platform::DBEdit* valorCofC = cofC.edit(u"edtValorCofinsComplemento"_s, campo("VALOR_COFINS_NFE"), u"Valor Imposto"_s, at(1, 2));
+    edtSituacaoCofinsComplemento =
+        cofC.edit(u"edtSituacaoCofinsComplemento"_s, campo("SITUACAO_TRIBUTARIA_COFINS"), u"Situação Tributária COFINS"_s, at(1, 3));
+    platform::Area outrosC = complemento.page(pcImpostosComplemento, u"tsOutrosComplemento"_s, u"OUTROS"_s, Arrange::GridCaptionsAbove);
+    outrosC.edit(u"edtInssComplemento"_s, campo("INSS"), u"INSS"_s, at(1, 0));
+    outrosC.edit(u"edtIrrfComplemento"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
+    outrosC.edit(u"edtIssComplemento"_s, campo("ISS"), u"ISS"_s, at(1, 2));
     platform::Area iva = complemento.page(pcImpostosComplemento, u"tsIVA"_s, u"IVA"_s, Arrange::GridCaptionsAbove);
     tsIVA = iva.widget();
     iva.edit(u"edtInciso"_s, campo("IVA_INCISO"), u"Inciso"_s, at(1, 0));
     iva.edit(u"edtBaseIva"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
     iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
     iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
-    iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    edtRubro = iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    platform::Area difalC = complemento.page(pcImpostosComplemento, u"tsDIFALComplemento"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
+    difalC.edit(u"edtBaseDifalComplemento"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
+    difalC.edit(u"edtAliquotaDestinoComplemento"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
+    difalC.edit(u"edtValorInicioComplemento"_s, campo("VALOR_ICMS_INTER_UF_REM"), u"Valor ICMS Início"_s, at(1, 2));
+    difalC.edit(u"edtReducaoDestinoComplemento"_s, campo("ALIQ_INT_REDUCAO_DEST_DIFAL"), u"Alíquota Redução UF Término"_s, at(3, 0));
+    difalC.edit(u"edtPartilhaComplemento"_s, campo("PERCENTUAL_ICMS_INTER_PART"), u"Percentual Partilha"_s, at(3, 1));
+    difalC.edit(u"edtValorTerminoComplemento"_s, campo("VALOR_ICMS_INTER_UF_DESTINO"), u"Valor ICMS Término"_s, at(3, 2));
+    difalC.edit(u"edtFcpComplemento"_s, campo("PERCENTUAL_COMBATE_POBREZA"), u"Percentual Combate Pobreza"_s, at(5, 0));
+    difalC.edit(u"edtValorFcpComplemento"_s, campo("VALOR_COMBATE_POBREZA"), u"Valor Combate Pobreza"_s, at(5, 1));
+    QPushButton* calcularDifalC = difalC.button(u"btnCalcularDifalComplemento"_s, u"Calcular"_s, at(5, 2));
+    // The computed fields of the complement page and the fields verifica_situacao opens and closes.
+    for (QWidget* w : {static_cast<QWidget*>(baseIpiC), static_cast<QWidget*>(valorIpiC), static_cast<QWidget*>(basePisC),
+                       static_cast<QWidget*>(valorPisC), static_cast<QWidget*>(baseCofC), static_cast<QWidget*>(valorCofC)})
+        frame::HabilitaCampo(w, false);
+    using C = CampoImposto;
+    controlesComplemento_ = {{C::ModalidadeStComplemento, modalidadeStC}, {C::BaseStComplemento, baseStC},
+                             {C::AliquotaStComplemento, aliquotaStC},     {C::ReducaoStComplemento, reducaoStC},
+                             {C::ValorStComplemento, valorStC},           {C::AliquotaIpiComplemento, aliquotaIpiC},
+                             {C::BaseIpiComplemento, baseIpiC},           {C::ValorIpiComplemento, valorIpiC},
+                             {C::SituacaoPisComplemento, edtSituacaoPisComplemento}, {C::BasePisComplemento, basePisC},
+                             {C::AliquotaPisComplemento, aliquotaPisC},   {C::ValorPisComplemento, valorPisC},
+                             {C::SituacaoCofinsComplemento, edtSituacaoCofinsComplemento}, {C::BaseCofinsComplemento, baseCofC},
+                             {C::AliquotaCofinsComplemento, aliquotaCofC}, {C::ValorCofinsComplemento, valorCofC}};
+    // The complement PIS and COFINS values follow their base and rate.
+    for (auto [base, aliquota, valor] : {std::tuple{basePisC, aliquotaPisC, "VALOR_PIS_NFE"}, {baseCofC, aliquotaCofC, "VALOR_COFINS_NFE"}})
+        for (platform::DBEdit* e : {base, aliquota})
+            e->onExit = [this, e, valor](QWidget&) {
+                if (v_nota_complementar == 0 && editando()) Recalcula();
+                if (!editando()) return;
+                platform::Dataset& d = item();
+                const bool pis = QLatin1StringView(valor) == QLatin1StringView("VALOR_PIS_NFE");
+                platform::Field& b = d.field(pis ? u"BASE_CALCULO_PIS"_s : u"BASE_CALCULO_COFINS"_s);
+                platform::Field& a = d.field(pis ? u"ALIQUOTA_PERCENTUAL_PIS"_s : u"ALIQUOTA_PERCENTUAL_COFINS"_s);
+                if (b.isNull()) b.setValue(0);
+                if (a.isNull()) a.setValue(0);
+                d.field(QString::fromLatin1(valor)).setValue(b.asFloat() * a.asFloat() / 100);
+            };
+    ui.on(calcularDifalC, [this] { btnCalcularDifalClick(); });
     platform::Area nfse = corpo.page(PageControl, u"TabSheetNFSE"_s, u"Impostos"_s, Arrange::GridCaptionsAbove);
     TabSheetNFSE = nfse.widget();
     nfse.edit(u"edtBaseIss"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s, at(1, 0))->setEnabled(false);
@@ -193,11 +281,13 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         estado.new_quantidade = item().field(u"QUANTIDADE"_s).asFloat();
         Recalcula();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtPeso->onEnter = [this](QWidget&) { estado.old_peso = item().field(u"PESO"_s).asFloat(); };
     edtPeso->onExit = [this](QWidget&) {
         estado.new_peso = item().field(u"PESO"_s).asFloat();
         Recalcula();
+        CalculaValorDesoneracao();
     };
     edtValorUnitario->onEnter = [this](QWidget&) { estado.old_unitario = item().field(u"VALOR_UNITARIO"_s).asFloat(); };
     edtValorUnitario->onExit = [this](QWidget&) {
@@ -205,29 +295,50 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         if (!editando()) return;
         Valor_Total();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtValorTotal->onExit = [this](QWidget&) {
         if (!editando()) return;
         Valor_Unitario();
         CalculaIss();
+        CalculaValorDesoneracao();
     };
     edtDescontoPercentual->onExit = [this](QWidget&) {
         ItemNotaAvulsa i = LeItem();
         if (!editando() || !SaidaDescontoPercentual(i, estado, i.descontoPercentual)) return;
         GravaItem(i);
         Recalcula();
+        CalculaValorDesoneracao();
     };
     edtDescontoValor->onExit = [this](QWidget&) {
         ItemNotaAvulsa i = LeItem();
         if (!editando() || !SaidaDescontoValor(i, estado, i.descontoValor)) return;
         GravaItem(i);
         Recalcula();
+        CalculaValorDesoneracao();
     };
-    for (platform::DBEdit* e : {edtAliquotaIcms, edtReducaoIcms, edtIcmsDiferido, edtAliquotaIpi})
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt})
         e->onExit = [this](QWidget&) {
             if (v_nota_complementar == 0 && editando()) Recalcula();
         };
     edtIss->onExit = [this](QWidget&) { CalculaIss(); };
+    // The ICMS reduction: a changed reduction recomputes the benefit's relief.
+    edtReducaoIcms->onEnter = [this](QWidget&) {
+        estado.old_reducao_base_icms = std::max(0.0, item().field(u"REDUCAO_BASE_ICMS"_s).asFloat());
+    };
+    edtReducaoIcms->onExit = [this](QWidget&) {
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+        const double reducao = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+        if (reducao != estado.old_reducao_base_icms) CalculaDesoneracaoBeneficio();
+        estado.old_reducao_base_icms = std::max(0.0, reducao);
+    };
+    edtAliquotaDesoneracao->onEnter = [this](QWidget&) {
+        estado.old_aliquota_desoneracao = std::max(0.0, item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat());
+    };
+    edtAliquotaDesoneracao->onExit = [this](QWidget&) {
+        if (editando()) CalculaValorDesoneracao();
+        estado.old_aliquota_desoneracao = std::max(0.0, item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat());
+    };
     edtProduto->onEnter = [this](QWidget&) { old_produto = item().field(u"CODIGO_PRODUTO"_s).asString(); };
     edtProduto->onExit = [this](QWidget&) {
         if (!ValidaProdutoServico()) platform::abortSilently();
@@ -239,7 +350,14 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
         situacaoTributariaICMSAnterior = item().field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
     };
     edtSituacaoTributaria->onExit = [this](QWidget&) { edtSituacaoTributariaExit(); };
-    for (platform::DBEdit* e : {edtSituacaoIpi, edtSituacaoPisCofins}) e->onExit = [this](QWidget&) { verifica_situacao(); };
+    edtSituacaoIpi->onExit = [this](QWidget&) { edtSituacaoIpiExit(); };
+    edtSituacaoPisCofins->onExit = [this](QWidget&) { edtSituacaoPisCofinsExit(); };
+    edtSituacaoTributariaComplemento->onEnter = edtSituacaoTributaria->onEnter;
+    edtSituacaoTributariaComplemento->onExit = edtSituacaoTributaria->onExit;
+    edtRubro->onExit = [this](QWidget&) { edtRubroExit(); };
+    edtSituacaoIpiComplemento->onExit = [this](QWidget&) { edtSituacaoIpiExit(); };
+    edtSituacaoPisComplemento->onExit = [this](QWidget&) { edtSituacaoPisComplementoExit(); };
+    edtSituacaoCofinsComplemento->onExit = [this](QWidget&) { edtSituacaoCofinsComplementoExit(); };
     ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
     FirstTabField = edtProduto;
     resize(860, 560);
@@ -357,12 +475,22 @@ SELECT 1 FROM tulva_mat.material m WHERE m.codigo_material::text = :material AND
 void TF_Nota_Avulsa_Detalhe_Item::edtProdutoExit()
 {
     platform::Dataset& d = item();
-    if (d.field(u"TIPO"_s).asString() != u"P" || d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
+    if (d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
+    if (d.field(u"TIPO"_s).asString() == u"P") DefaultsDoProduto();
+    // Both kinds: the PIS/COFINS rule and, on a complementary note, the referenced NF-e's taxes.
+    parametros_pis_cofins_metodo_b();
+    CopiaImpostosNotaReferenciada(d.field(u"CODIGO_PRODUTO"_s).asString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DefaultsDoProduto()
+{
+    platform::Dataset& d = item();
     const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
     const QString codigo = d.field(u"CODIGO_PRODUTO"_s).asString().trimmed();
     auto p = banco().exec(uR"(
 SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, cf.codigo_ncm, p.codigo_material,
-       c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0)
+       c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0),
+       p.sequencial_classificacao_fiscal
   FROM tulva_ven.produto p
   LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
   LEFT JOIN tulva_ven.grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms
@@ -382,6 +510,7 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
     d.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(p.value(0, 1));
     d.field(u"UNIDADE_MEDIDA"_s).setValue(p.value(0, 2));
     d.field(u"CODIGO_NCM"_s).setValue(p.value(0, 4));
+    d.field(u"ID_CLASSIFICACAO_FISCAL"_s).setValue(p.value(0, 10));
     d.field(u"CODIGO_MATERIAL"_s).setValue(p.value(0, 5));
     ChaveGrupoIcms chave{codigo, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value(), p.value(0, 7), p.value(0, 6).toString(),
                          nota.field(u"CODIGO_EMPRESA"_s).asFloat(), p.value(0, 8).toInt(), p.value(0, 9).toInt()};
@@ -436,6 +565,7 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
                            {{u"n"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}}));
         HabilitaAbaDifal();
     }
+    CalculaDesoneracaoBeneficio();
     const auto pauta = PrecoPauta(banco(), codigo);
     d.field(u"VALOR_UNITARIO_PAUTA"_s).setValue(pauta ? *pauta : 0.0);
 }
@@ -466,6 +596,185 @@ SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHE
     }
     d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
     HabilitaAbaDifal();
+    if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString() != old_cfop) parametros_pis_cofins_metodo_b();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoIpiExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_IPI"_s)
+        .setValue(banco().scalar(
+            u"SELECT descricao FROM tulva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = :ipi AND operacao = 'S'"_s,
+            {{u"ipi"_s, d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString()}}));
+    verifica_situacao();
+}
+
+namespace {
+QVariant DescricaoSituacaoPisCofins(platform::Connection& banco, const QString& situacao)
+{
+    return banco.scalar(
+        u"SELECT descricao FROM tulva_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = :s AND operacao = 'S'"_s,
+        {{u"s"_s, situacao}});
+}
+} // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoPisCofinsExit()
+{
+    platform::Dataset& d = item();
+    const QString situacao = d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString();
+    if (!situacao.trimmed().isEmpty()) {
+        const QVariant descricao = DescricaoSituacaoPisCofins(banco(), situacao);
+        if (descricao.isNull())
+            frame::MostraRecusa(this, {u"Situação Tributária não cadastrada!"_s, {}, edtSituacaoPisCofins->objectName(), QMessageBox::Critical, {}});
+        d.field(u"DESCRICAO_SITUACAO_PIS"_s).setValue(descricao);
+        d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).setValue(situacao);
+    }
+    verifica_situacao();
+    if (edtAliquotaPis->isEnabled() && edtAliquotaPis->isVisible()) edtAliquotaPis->setFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoPisComplementoExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_PIS"_s).setValue(DescricaoSituacaoPisCofins(banco(), d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString()));
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoCofinsComplementoExit()
+{
+    platform::Dataset& d = item();
+    d.field(u"DESCRICAO_SITUACAO_COFINS"_s)
+        .setValue(DescricaoSituacaoPisCofins(banco(), d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString()));
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit()
+{
+    platform::Dataset& d = item();
+    const QString rubro = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    if (rubro.trimmed().isEmpty()) {
+        d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).clear();
+        return;
+    }
+    const QVariant descricao =
+        banco().scalar(u"SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst"_s, {{u"cst"_s, rubro}});
+    if (descricao.isNull()) {
+        d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).clear();
+        frame::MostraRecusa(this, {u"Rubro inválido ou não cadastrado!"_s, {}, edtRubro->objectName(), QMessageBox::Warning, {}});
+    }
+    d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(descricao);
+    verifica_situacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const ClienteDesoneracao cliente = LeClienteDesoneracao(banco(), nota.field(u"CODIGO_CLIENTE"_s).value());
+    if (EscolheDesoneracao(cliente, nota.field(u"DATA_SAIDA"_s).asDate(), v_operacao, estado.V_PossuiResolucaoSefaz_33)
+        == RegraDesoneracao::Beneficio) {
+        CalculaDesoneracaoBeneficio();
+        return;
+    }
+    ItemNotaAvulsa i = LeItem();
+    DesoneracaoDireta(i, !edtValorDesoneracao->isHidden() && edtValorDesoneracao->isEnabled(), false);
+    GravaItem(i);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoBeneficio()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    ItemNotaAvulsa i = LeItem();
+    const double base = ValorBaseDesoneracao(LeNotaDesoneracao(banco(), nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat()), i);
+    const bool beneficio =
+        EmpresaPossuiBeneficioIcms(banco(), estado.V_CodigoSituacaoTributaria, nota.field(u"CODIGO_EMPRESA"_s).asFloat());
+    manual_notes::CalculaDesoneracaoBeneficio(i, estado, base, beneficio);
+    GravaItem(i);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b(bool naGravacao)
+{
+    if (metodo_pis_cofins != u"METODO_B" || v_nota_complementar == 1) return;
+    platform::Dataset& d = item();
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const QVariant classificacao = d.field(u"ID_CLASSIFICACAO_FISCAL"_s).value();
+    const bool temClassificacao = !classificacao.isNull() && !classificacao.toString().trimmed().isEmpty();
+    const auto p = temClassificacao ? LeParametrosPisCofins(banco(), nota.field(u"CODIGO_EMPRESA"_s).asFloat(),
+                                                            d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value(),
+                                                            nota.field(u"CODIGO_CLIENTE"_s).value(), classificacao)
+                                    : std::nullopt;
+    const DecisaoPisCofins decisao =
+        DecideParametrosPisCofins(p, temClassificacao, d.field(u"TIPO"_s).asString(), classificacao.toString(),
+                                  nota.field(u"CODIGO_CLIENTE"_s).asString(), d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    switch (decisao.acao) {
+    case DecisaoPisCofins::Acao::Nada:
+        return;
+    case DecisaoPisCofins::Acao::Aplica:
+        d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).setValue(p->situacao);
+        d.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).setValue(p->situacao);
+        d.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(p->aliquotaPis);
+        d.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).setValue(p->aliquotaCofins);
+        d.field(u"ID_NATUREZA_RECEITA_PIS_COFINS"_s).setValue(p->idNaturezaReceita);
+        d.field(u"ID_OBSERVACAO_PIS_COFINS"_s).setValue(p->idObservacao);
+        edtSituacaoPisComplementoExit();
+        edtSituacaoCofinsComplementoExit();
+        return;
+    case DecisaoPisCofins::Acao::Recusa:
+        for (const char* c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "DESCRICAO_SITUACAO_PIS",
+                              "ID_NATUREZA_RECEITA_PIS_COFINS", "SITUACAO_TRIBUTARIA_COFINS"})
+            d.field(QString::fromLatin1(c)).clear();
+        // "0" makes the next exit of the product (and nature) fields count as a change.
+        old_produto = u"0"_s;
+        if (decisao.reabreNatureza) old_cfop = u"0"_s;
+        const frame::Recusa recusa{decisao.mensagem, {}, {}, decisao.tipo, {}};
+        // Inside the header's save the unit rolls back before the message shows.
+        if (naGravacao) frame::LevantaRecusa(recusa);
+        frame::MostraRecusa(this, recusa);
+    }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString& codigoProduto)
+{
+    const ImpostosNotaComplemento* r = ImpostosDoProduto(Q_ImpostosNotaComplemento, codigoProduto);
+    platform::Dataset& d = item();
+    if (!r || d.state() != platform::DatasetState::Insert) return;
+    d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(r->cfop);
+    edtCfopExit();
+    const std::pair<const char*, QVariant> valores[] = {
+        {"CODIGO_SITUACAO_TRIBUTARIA", r->cstIcms},
+        {"ICMS", r->aliquotaIcms},
+        {"REDUCAO_BASE_ICMS", r->aliquotaReducao},
+        {"MODALIDADE_ICMS", r->modalidadeIcms},
+        {"ICMS_DIFERIDO", r->icmsDiferido},
+        {"MODALIDADE_ICMS_ST", r->modalidadeIcmsSt},
+        {"ALIQUOTA_ICMS_ST", r->aliquotaIcmsSt},
+        {"REDUCAO_BASE_ICMS_ST", r->aliquotaReducaoSt},
+        {"SITUACAO_TRIBUTARIA_IPI", r->cstIpi},
+        {"IPI", r->aliquotaIpi},
+        {"SITUACAO_TRIBUTARIA_PIS", r->cstPis},
+        {"SITUACAO_TRIBUTARIA_COFINS", r->cstCofins},
+        {"ALIQUOTA_PERCENTUAL_PIS", r->aliquotaPis},
+        {"ALIQUOTA_PERCENTUAL_COFINS", r->aliquotaCofins},
+        {"IVA_INCISO", r->ivaInciso},
+        {"ALIQ_ICMS_INTERNA_UF_DESTINO", r->aliqIcmsInternaUfDestino},
+        {"PERCENTUAL_ICMS_INTER_PART", r->percentualIcmsInterPart},
+        {"ALIQ_INT_REDUCAO_DEST_DIFAL", r->aliqIntReducaoDestDifal},
+        {"ALIQUOTA_ICMS_INTER", r->aliquotaIcmsInter},
+        {"PERCENTUAL_COMBATE_POBREZA", r->percentualCombatePobreza},
+    };
+    for (const auto& [coluna, valor] : valores) d.field(QString::fromLatin1(coluna)).setValue(valor);
+    const auto visivel = [](QTabWidget* t, QWidget* p) { return t->isTabVisible(t->indexOf(p)); };
+    if (visivel(PageControl, tsImpostos)) {
+        edtCfopExit();
+        edtSituacaoTributariaExit();
+        edtSituacaoIpiExit();
+        edtSituacaoPisCofinsExit();
+    } else if (visivel(PageControl, TabSheetComplemento)) {
+        edtSituacaoTributariaExit();
+        edtSituacaoIpiExit();
+        edtSituacaoPisComplementoExit();
+        edtSituacaoCofinsComplementoExit();
+        edtRubroExit();
+    }
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
@@ -476,11 +785,21 @@ void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoTributariaExit()
     d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(r.rowCount() ? r.value(0, 0) : QVariant());
     estado.V_Diferimento = r.rowCount() ? r.value(0, 1).toInt() : 0;
     ItemNotaAvulsa i = LeItem();
-    frame::HabilitaCampo(edtIcmsDiferido, DiferimentoDaSituacao(i, estado.V_Diferimento, vicmsDiferidoGrupoICMS, V_aliquota_ICMS));
+    // The deferral is the regular page's: the complement page keeps its typed (or copied) value.
+    if (PageControl->isTabVisible(PageControl->indexOf(tsImpostos)))
+        frame::HabilitaCampo(edtIcmsDiferido, DiferimentoDaSituacao(i, estado.V_Diferimento, vicmsDiferidoGrupoICMS, V_aliquota_ICMS));
     if (cabecalho_->NFE_transferencia_icms == 1) i.icms = i.valorIcmsNfe = 0;
     GravaItem(i);
     verifica_situacao();
-    situacaoTributariaICMSAnterior = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    const QString cst = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
+    if (cst != situacaoTributariaICMSAnterior) {
+        // The benefit's reduction fills an empty reduction of a group with the SEFAZ resolution.
+        if (estado.V_PossuiResolucaoSefaz_33 == 1 && d.field(u"REDUCAO_BASE_ICMS"_s).asFloat() == 0
+            && estado.V_ReducaoBeneficioFiscal > 0 && edtReducaoIcms->isEnabled())
+            d.field(u"REDUCAO_BASE_ICMS"_s).setValue(estado.V_ReducaoBeneficioFiscal);
+        CalculaDesoneracaoBeneficio();
+    }
+    situacaoTributariaICMSAnterior = cst;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao()
@@ -512,6 +831,9 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
     const std::pair<C, QWidget*> controles[] = {{C::AliquotaIcms, edtAliquotaIcms}, {C::ReducaoIcms, edtReducaoIcms},
                                                 {C::AliquotaIpi, edtAliquotaIpi}, {C::SituacaoPisCofins, edtSituacaoPisCofins}};
     for (const auto& [campo, controle] : controles)
+        if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
+    if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
+    for (const auto& [campo, controle] : controlesComplemento_)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
     if (e.recalculaIpi && v_nota_complementar == 0 && editando()) Recalcula();
 }
@@ -585,7 +907,14 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
                                   : p.paginaAtual == u"TabSheetNFSE"     ? TabSheetNFSE
                                                                          : tsImpostos);
     if (p.paginaIva) pcImpostosComplemento->setCurrentWidget(tsIVA);
+    Q_ImpostosNotaComplemento = LeImpostosNotaComplemento(banco(), nota.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value());
     estado.V_exige_beneficio_fiscal_icms = ExigeBeneficioFiscalIcms(banco(), empresa);
+    // ExibeCamposDesoneracao: the relief fields show only for a company that requires the benefit.
+    for (QWidget* w : {static_cast<QWidget*>(edtAliquotaDesoneracao), static_cast<QWidget*>(edtValorDesoneracao)}) {
+        w->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
+        for (QLabel* legenda : findChildren<QLabel*>())
+            if (legenda->buddy() == w) legenda->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
+    }
     verifica_situacao();
     rgTipo->setEnabled(!p.tipoFixoServico);
     if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);

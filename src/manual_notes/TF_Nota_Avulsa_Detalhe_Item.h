@@ -2,6 +2,8 @@
 
 #include "frame/TF_DetailGrid2.h"
 #include "manual_notes/CalculoItemNotaAvulsa.h"
+#include "manual_notes/ComplementoItemNotaAvulsa.h"
+#include "manual_notes/SituacaoItemNotaAvulsa.h"
 
 #include <QPointer>
 
@@ -55,8 +57,25 @@ public:
     platform::DBEdit* edtSituacaoIpi = nullptr;
     platform::DBEdit* edtAliquotaIpi = nullptr;
     platform::DBEdit* edtSituacaoPisCofins = nullptr;
+    platform::DBEdit* edtAliquotaPis = nullptr;
+    platform::DBEdit* edtAliquotaDesoneracao = nullptr;
+    platform::DBEdit* edtValorDesoneracao = nullptr;
+    platform::DBRadioGroup* rgModalidadeSt = nullptr;
+    platform::DBEdit* edtAliquotaSt = nullptr;
+    platform::DBEdit* edtReducaoSt = nullptr;
+    QWidget* tsICMSST = nullptr;
     platform::DBEdit* edtIss = nullptr;
     QPushButton* btnCalcularDifal = nullptr;
+
+    platform::DBEdit* edtCfopComplemento = nullptr;
+    platform::DBEdit* edtSituacaoTributariaComplemento = nullptr;
+    platform::DBEdit* edtSituacaoIpiComplemento = nullptr;
+    platform::DBEdit* edtSituacaoPisComplemento = nullptr;
+    platform::DBEdit* edtSituacaoCofinsComplemento = nullptr;
+    platform::DBEdit* edtRubro = nullptr;
+
+    // The items of the NF-e a complementary note references (read when the window opens).
+    std::vector<ImpostosNotaComplemento> Q_ImpostosNotaComplemento;
 
     QTabWidget* PageControl = nullptr;
     QWidget* tsImpostos = nullptr;
@@ -84,6 +103,27 @@ public:
     void edtSituacaoTributariaExit();
     // The four tax situations read and applied (verifica_situacao).
     void verifica_situacao();
+    // The IPI situation's exit (both pages): its description, then verifica_situacao.
+    void edtSituacaoIpiExit();
+    // "Rubro" of the IVA page: the ICMS situation, which must exist when typed.
+    void edtRubroExit();
+    // The relief: the direct rule (SUFRAMA, a public body, a group without the SEFAZ resolution)
+    // or the ICMS group's benefit.
+    void CalculaValorDesoneracao();
+    void CalculaDesoneracaoBeneficio();
+    // The regular page's PIS/COFINS situation: it must exist; COFINS takes the same code.
+    void edtSituacaoPisCofinsExit();
+    // The complement page's PIS and COFINS situations: their descriptions, then verifica_situacao.
+    void edtSituacaoPisComplementoExit();
+    void edtSituacaoCofinsComplementoExit();
+    // The PIS/COFINS rule of the item's classification for the customer and nature (the setting
+    // METODO_B, not on a complementary note): applied, or its message clears the PIS/COFINS
+    // fields and aborts. Also run by the header's checks before an item is stored (naGravacao:
+    // the refusal is raised for the save to show after its rollback).
+    void parametros_pis_cofins_metodo_b(bool naGravacao = false);
+    // A new item of a complementary note takes the taxes of the referenced NF-e's item of the
+    // product (else of its first item), then the exits of the visible tax page run.
+    void CopiaImpostosNotaReferenciada(const QString& codigoProduto);
     // "Calcular" of the DIFAL page: asked again when it holds values.
     void btnCalcularDifalClick();
     // The DIFAL tab for the item's nature.
@@ -103,10 +143,13 @@ protected:
     void B_GravaClick() override;
 
 private:
+    // The product's exit for a product item: its data and, for a new item, its group's taxes.
+    void DefaultsDoProduto();
     platform::Connection& banco() const;
     platform::Dataset& item() const;
     bool editando() const;
     TF_Nota_Avulsa_Detalhe* cabecalho_;
+    std::vector<std::pair<CampoImposto, QWidget*>> controlesComplemento_;
     QString ramo_;
     int casasMoeda_ = 2;
 };

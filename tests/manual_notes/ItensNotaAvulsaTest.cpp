@@ -7,6 +7,7 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
 #include "frame/FrameTestSupport.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -353,6 +354,178 @@ TEST_F(ItensNotaAvulsa, ItemAdicionadoEAlteradoPelaJanela)
     });
 }
 
+
+// The product's exit, closing step: with METODO_B the classification's PIS/COFINS rule fills the
+// item, and a nature whose rule has no situation clears it with that rule's message; a new item
+// of a complementary note takes the referenced NF-e's taxes of its product.
+TEST_F(ItensNotaAvulsa, PisCofinsDaClassificacaoENotaReferenciadaNaJanela)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 0",
+             "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_B'",
+             "UPDATE tulva_fis.classificacao_fiscal SET codigo_situacao_pis_cofins = '01', aliquota_pis = 1.65, aliquota_cofins = 7.6, "
+             "id_natureza_receita_pis_cofins = 101 WHERE sequencial_classificacao_fiscal = 1081",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1), ('06', 'S', 'Alíquota zero', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('050', 'S', 'Saída tributada', 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) "
+             "VALUES ('020', 'Com redução de base', 1, 1) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+             "VALUES (5102, 'REVENDA', 'Venda de mercadoria', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+             "INSERT INTO tulva_fis.classificacao_fiscal_pc (sequencial_classificacao_fiscal, codigo_natureza_operacao, "
+             "codigo_situacao_pis_cofins) VALUES (1081, 5102, NULL)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto produto = [](manual_notes::TF_Nota_Avulsa_Detalhe_Item& w, platform::Query& q) {
+        w.edtProduto->onEnter(*w.edtProduto);
+        q.field(u"CODIGO_PRODUTO"_s).setValue(u"5001"_s);
+        w.edtProduto->onExit(*w.edtProduto);
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            produto(w, q);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString(), u"01"_s);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString(), u"01"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).asFloat(), 1.65);
+            EXPECT_DOUBLE_EQ(q.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).asFloat(), 7.6);
+            EXPECT_EQ(q.field(u"ID_NATUREZA_RECEITA_PIS_COFINS"_s).asInteger(), 101);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_PIS"_s).asString(), u"Operação tributável"_s);
+            // A nature whose classification row has no situation: rule 3's warning, the fields cleared
+            // and the product's next exit counted as a change.
+            w.edtCfop->onEnter(*w.edtCfop);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5102);
+            EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+            EXPECT_EQ(ui.texts().last(), u"O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação "
+                                         u"fiscal: 1081 para variação por cfop: 5102"_s);
+            EXPECT_TRUE(q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).isNull());
+            EXPECT_TRUE(q.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).isNull());
+            EXPECT_TRUE(q.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).isNull());
+            EXPECT_EQ(w.old_produto, u"0"_s);
+            EXPECT_EQ(w.old_cfop, u"0"_s);
+            // The nature back: its exit counts as a change and the rule fills the item again.
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
+            w.edtCfop->onExit(*w.edtCfop);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString(), u"01"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+
+    // A complementary note referencing NF-e 10803: the product's item of it, not the first.
+    lista_.reset();
+    for (const char* sql : {
+             "UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081",
+             "UPDATE tulva_mat.nota_saida SET id_nota_fiscal_referencia = 10803 WHERE sequencial_nota_saida = 10801",
+             "INSERT INTO tulva_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_produto, cfop, cst_icms, aliquota_icms, "
+             "modalidade_icms, aliquota_reducao, cst_ipi, aliquota_ipi, cst_pis, cst_cofins, aliquota_pis, aliquota_cofins, "
+             "aliq_icms_interna_uf_destino, percentual_combate_pobreza, icms_diferido) VALUES "
+             "(10831, 10803, 5002, 5101, 0, 12, 3, 0, 53, 0, 1, 1, 1.65, 7.6, NULL, NULL, NULL), "
+             "(10832, 10803, 5001, 6101, 20, 18, 1, 33.33, 50, 5, 6, 6, 0, 0, 17, 2, 40)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheetComplemento)));
+            produto(w, q);
+            EXPECT_EQ(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).asInteger(), 6101);
+            EXPECT_EQ(q.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(), u"VENDA FORA DO ESTADO"_s);
+            EXPECT_EQ(q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"020"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).asString(), u"Com redução de base"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"ICMS"_s).asFloat(), 18);
+            EXPECT_DOUBLE_EQ(q.field(u"REDUCAO_BASE_ICMS"_s).asFloat(), 33.33);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 1);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_IPI"_s).asString(), u"050"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"IPI"_s).asFloat(), 5);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_IPI"_s).asString(), u"Saída tributada"_s);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString(), u"06"_s);
+            EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).asString(), u"06"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_COFINS"_s).asString(), u"Alíquota zero"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"ALIQ_ICMS_INTERNA_UF_DESTINO"_s).asFloat(), 17);
+            EXPECT_DOUBLE_EQ(q.field(u"PERCENTUAL_COMBATE_POBREZA"_s).asFloat(), 2);
+            EXPECT_DOUBLE_EQ(q.field(u"ICMS_DIFERIDO"_s).asFloat(), 40);
+            // METODO_B does not apply to a complementary note: the copied situation stays.
+            EXPECT_DOUBLE_EQ(q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).asFloat(), 0);
+            // The complement page's inner pages, IVA apart; its PIS value follows base and rate.
+            QStringList paginas;
+            for (int i = 0; i < w.pcImpostosComplemento->count(); ++i)
+                if (w.pcImpostosComplemento->isTabVisible(i)) paginas << w.pcImpostosComplemento->tabText(i);
+            EXPECT_EQ(paginas, (QStringList{u"ICMS"_s, u"ICMS ST"_s, u"IPI"_s, u"PIS"_s, u"COFINS"_s, u"OUTROS"_s, u"DIFAL"_s}));
+            auto* basePis = w.findChild<platform::DBEdit*>(u"edtBasePisComplemento"_s);
+            auto* aliquotaPis = w.findChild<platform::DBEdit*>(u"edtAliquotaPisComplemento"_s);
+            EXPECT_TRUE(basePis && aliquotaPis) << "complement PIS fields";
+            if (aliquotaPis) {
+                q.field(u"BASE_CALCULO_PIS"_s).setValue(200);
+                q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(1.65);
+                aliquotaPis->onExit(*aliquotaPis);
+                EXPECT_DOUBLE_EQ(q.field(u"VALOR_PIS_NFE"_s).asFloat(), 200 * 1.65 / 100);
+            }
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The relief fields show for a company that requires the benefit; for a public body the typed
+// rate gives the relief over the total at once, and a changed quantity computes it again. The
+// ICMS ST page stays closed for a situation without substitution.
+TEST_F(ItensNotaAvulsa, DesoneracaoDigitadaEPaginaIcmsStFechada)
+{
+    banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1"_s);
+    banco().execute(u"UPDATE tulva_fin.cliente SET orgao_publico = 1 WHERE codigo_cliente = 1081"_s);
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_FALSE(w.edtAliquotaDesoneracao->isHidden());
+            EXPECT_FALSE(w.edtValorDesoneracao->isHidden());
+            EXPECT_TRUE(w.edtAliquotaSt->isReadOnly());
+            w.edtAliquotaDesoneracao->onEnter(*w.edtAliquotaDesoneracao);
+            q.field(u"ALIQUOTA_DESONERACAO"_s).setValue(7);
+            w.edtAliquotaDesoneracao->onExit(*w.edtAliquotaDesoneracao);
+            const double total = q.field(u"VALOR_TOTAL"_s).asFloat();
+            EXPECT_GT(total, 0);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(), manual_notes::RedondaValores(2, 7 * total / 100));
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(q.field(u"QUANTIDADE"_s).asFloat() * 2);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(),
+                             manual_notes::RedondaValores(2, 7 * q.field(u"VALOR_TOTAL"_s).asFloat() / 100));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        // Without the requirement the fields are hidden.
+        banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 0 WHERE codigo_empresa = 1"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.edtAliquotaDesoneracao->isHidden());
+            EXPECT_TRUE(w.edtValorDesoneracao->isHidden());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
 
 // The item window's pages by the note's category and the company's country: the service's ISS page
 // with "Tipo" fixed, the complement page, the IVA layout of 5860.
