@@ -2,14 +2,6 @@
 -- their own: "P" a product, "S" a service.
 ALTER TABLE tulva_mat.item_nota_servico ADD COLUMN IF NOT EXISTS tipo varchar(1);
 
--- A note's discount as a percentage of its value, beside its amount (VALOR).
-ALTER TABLE tulva_mat.nota_saida_desconto ADD COLUMN IF NOT EXISTS percentual numeric(7,2);
-
--- The kind of a note's discount: "PR" promotional, "ES" special, "CO" granted, "TR" promotional
--- of a campaign; the payment condition a manual note was made with.
-ALTER TABLE tulva_mat.nota_saida_desconto ADD COLUMN IF NOT EXISTS tipo varchar(2);
-ALTER TABLE tulva_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric;
-
 -- The texts a note prints for its taxes: one for a nature of operation (its code) and tax type.
 CREATE TABLE IF NOT EXISTS tulva_mat.observacao_imposto (
   sequencial_observacao_imposto numeric PRIMARY KEY,

@@ -139,7 +139,7 @@ TEST_F(NotasAvulsasServicos, GastorelProductAreaOfTwelveLines)
 // carried amount of their area, and a discount of the products is no product line.
 TEST_F(NotasAvulsasServicos, GastorelDiscountsInEitherArea)
 {
-    banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, valor, percentual, tipo)"
+    banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, valor, percentual, tipo_desconto)"
                     " VALUES (11301, 30, 1.5, 'PR'), (11301, 20, 1, 'CO')");
     {
         itens(2, 2);
@@ -174,6 +174,33 @@ TEST_F(NotasAvulsasServicos, GastorelDiscountsInEitherArea)
     }
     EXPECT_TRUE(concedido);
     EXPECT_TRUE(promocional);
+}
+
+// The kind of a discount is the TIPO_DESCONTO the header's discount window writes (the note has no
+// other column for it): each kind typed there prints its description.
+TEST_F(NotasAvulsasServicos, GastorelDiscountKindFromTheWindowsColumn)
+{
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'tulva_mat'"
+                             " AND table_name = 'nota_saida_desconto' AND column_name = 'tipo'").toInt(), 0);
+    itens(2, 2);
+    const struct { const char* tipo; const char* texto; } casos[] = {
+        {"PR", "DESCONTO PROMOCIONAL"},
+        {"ES", "(#) DESCONTO ESPECIAL"},
+        {"CO", "DESCONTO CONCEDIDO"},
+        {"TR", "DESCONTO PROMOCIONAL **"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (sequencial_nota_saida, tipo_desconto, percentual, valor)"
+                        " VALUES (11301, :tipo, 2.5, 12.5)", {{"tipo", QString::fromUtf8(c.tipo)}});
+        const auto doc = imprime({11301}, &ImpressaoNotaAvulsaGastorel);
+        ASSERT_TRUE(doc.has_value());
+        const platform::MatrixPage& p = doc->pages.at(0);
+        EXPECT_EQ(TextoEm(p, 45, 8).trimmed(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(TextoEm(p, 45, 74), QStringLiteral("     12,50"));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // A note of services only: fifteen services, thirteen lines a step on the first page, two under

@@ -119,4 +119,86 @@ TEST_F(NotasAvulsasServicos, UrtanelGroupTextsTakeLinesOfTheProductArea)
     EXPECT_EQ(TextoEm(segunda, 34, 1), QStringLiteral("Produto inspecionado pelo servico oficial."));
 }
 
+// The ICMS groups' observations are read under the form's program tag, as the server receives the
+// statement; the product query, which reads the same observations, stays untagged.
+TEST_F(NotasAvulsasServicos, UrtanelGroupObservationsCarryTheProgramTag)
+{
+    // The superuser puts the groups' table behind a view that keeps the statement of every query
+    // reading it, and takes it away after the test (this session's unit rolled back first, as it
+    // holds the view).
+    struct Registro {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        explicit Registro(platform::Connection& p) : principal(p)
+        {
+            for (const char* sql : {
+                     "CREATE TABLE public.consultas_teste (consulta text)",
+                     "GRANT ALL ON public.consultas_teste TO PUBLIC",
+                     "CREATE FUNCTION public.registra_consulta_teste() RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER AS"
+                     " $$ BEGIN INSERT INTO public.consultas_teste VALUES (current_query()); RETURN true; END $$",
+                     "ALTER TABLE tulva_ven.item_grupo_icms RENAME TO item_grupo_icms_teste",
+                     "CREATE VIEW tulva_ven.item_grupo_icms AS SELECT * FROM tulva_ven.item_grupo_icms_teste"
+                     " WHERE public.registra_consulta_teste()",
+                     "GRANT SELECT ON tulva_ven.item_grupo_icms TO PUBLIC"})
+                admin->execute(QString::fromUtf8(sql));
+        }
+        ~Registro()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            for (const char* sql : {"DROP VIEW IF EXISTS tulva_ven.item_grupo_icms",
+                                    "ALTER TABLE IF EXISTS tulva_ven.item_grupo_icms_teste RENAME TO item_grupo_icms",
+                                    "DROP FUNCTION IF EXISTS public.registra_consulta_teste()",
+                                    "DROP TABLE IF EXISTS public.consultas_teste"})
+                admin->execute(QString::fromUtf8(sql));
+        }
+    } registro{banco()};
+    itens(2, 0);
+    banco().execute("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '1111' WHERE sequencial_item_nota_servico = 1139001");
+    const auto doc = imprime({11301}, &ImpressaoNotaAvulsaUrtanel);
+    ASSERT_TRUE(doc.has_value());
+    const platform::Result r = banco().exec("SELECT DISTINCT consulta FROM public.consultas_teste");
+    int grupos = 0, produtos = 0;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QString consulta = r.value(i, 0).toString();
+        if (consulta.contains(QStringLiteral("UNION ALL"))) {
+            ++produtos;
+            EXPECT_FALSE(consulta.contains(QStringLiteral("/*PRG#"))) << consulta.toStdString();
+        } else if (consulta.contains(QStringLiteral("SELECT v.observacao FROM"))) {
+            ++grupos;
+            EXPECT_TRUE(consulta.trimmed().startsWith(QStringLiteral("/*PRG#7962*/"))) << consulta.toStdString();
+        }
+    }
+    EXPECT_EQ(grupos, 1);
+    EXPECT_EQ(produtos, 1);
+}
+
+// The body observation runs below the products in pieces of 150 and stops above the next block the
+// note prints: on a note with services, above the service area (45); the services print at their
+// places.
+TEST_F(NotasAvulsasServicos, UrtanelObservationsStopAboveTheServiceArea)
+{
+    itens(2, 1);
+    banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_corpo = (SELECT string_agg(lpad(CAST(k AS text), 150, '.'), ''"
+                    " ORDER BY k) FROM generate_series(1, 13) k) WHERE sequencial_nota_saida = 11301");
+    const auto doc = imprime({11301}, &ImpressaoNotaAvulsaUrtanel);
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 1u);
+    const platform::MatrixPage& p = doc->pages.at(0);
+    int primeira = 0, ultima = 0, pedacos = 0;
+    for (const platform::MatrixText& t : p.texts) {
+        if (t.column != 1 || !t.text.startsWith(QStringLiteral("....."))) continue;
+        ++pedacos;
+        if (!primeira || t.line < primeira) primeira = t.line;
+        ultima = std::max(ultima, t.line);
+        EXPECT_EQ(t.text.size(), 150);
+    }
+    ASSERT_GT(pedacos, 0);
+    EXPECT_EQ(ultima, 44);
+    EXPECT_EQ(pedacos, ultima - primeira + 1);
+    EXPECT_LT(pedacos, 13) << "the pieces past 44 are dropped";
+    EXPECT_EQ(TextoEm(p, primeira, 1), QString(149, u'.') + u'1');
+    EXPECT_EQ(TextoEm(p, 45, 8).trimmed(), QStringLiteral("SERVICO 1"));
+}
+
 } // namespace

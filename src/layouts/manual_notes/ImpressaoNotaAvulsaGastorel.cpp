@@ -43,8 +43,8 @@ const char* const Q_Produtos_Gastorel = R"(
         UNION ALL
         SELECT x.*, CAST(NULL AS varchar), CAST(NULL AS varchar), CAST(NULL AS numeric) FROM (
             SELECT DISTINCT CAST(NULL AS varchar), 'D', CAST(NULL AS varchar),
-                   CASE d.tipo WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
-                               WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END,
+                   CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
+                                       WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END,
                    CAST(0 AS numeric), CAST(0 AS numeric), d.percentual, d.valor,
                    CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric)
               FROM tulva_mat.nota_saida_desconto d
@@ -67,8 +67,8 @@ const char* const Q_Servicos_Gastorel = R"(
         UNION ALL
         SELECT x.*, CAST(NULL AS numeric) FROM (
             SELECT DISTINCT CAST(NULL AS varchar), 'D', CAST(NULL AS varchar),
-                   CASE d.tipo WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
-                               WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END,
+                   CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'
+                                       WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END,
                    CAST(0 AS numeric), CAST(0 AS numeric), d.percentual, d.valor,
                    CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric)
               FROM tulva_mat.nota_saida_desconto d

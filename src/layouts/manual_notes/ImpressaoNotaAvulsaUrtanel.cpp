@@ -7,6 +7,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/Texto.h"
 #include "layouts/base/DuasAreas.h"
+#include "layouts/base/EtiquetaPrograma.h"
 #include "layouts/base/Formatos.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
@@ -162,7 +163,9 @@ struct Consultas {
         produtos.setSql(QString::fromUtf8(Q_Produtos_Urtanel));
         servicos.setSql(QString::fromUtf8(Q_Servicos));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        // The ICMS groups' observations run under the form's program tag; its other statements
+        // are untagged.
+        grupos.setSql(Etiqueta(EtiquetaPrograma::Prg7962) + QString::fromUtf8(Q_ObservacoesGrupoIcms));
         totais.setSql(QString::fromUtf8(Q_Totais_Produto_Servico));
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& nota)
