@@ -105,9 +105,9 @@ void RenumeraTitulos(platform::Connection& banco, const QVariant& nota, const QV
 }
 
 // The order's note printed at the server's time.
-void CarimbaPedido(platform::Connection& banco, const QVariant& pedido)
+void CarimbaPedido(platform::Connection& banco, const QVariant& pedido, const QString& etiqueta = QString())
 {
-    banco.exec(u"UPDATE tulva_ven.pedido SET data_impressao_nota = sysdate() WHERE sequencial_pedido = CAST(:pedido AS numeric)"_s,
+    banco.exec(etiqueta + u"UPDATE tulva_ven.pedido SET data_impressao_nota = sysdate() WHERE sequencial_pedido = CAST(:pedido AS numeric)"_s,
                {{u"pedido"_s, pedido}});
 }
 
@@ -159,13 +159,14 @@ void AtualizaNota(platform::Connection& banco, const QVariant& nota, const QVari
     unidade.commit();
 }
 
-void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido)
+void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido,
+                       const QString& etiqueta)
 {
     platform::Transaction unidade(banco);
-    banco.exec(u"UPDATE tulva_mat.nota_saida SET situacao = 'I', serie = CAST(:serie AS text)"
+    banco.exec(etiqueta + u"UPDATE tulva_mat.nota_saida SET situacao = 'I', serie = CAST(:serie AS text)"
                u" WHERE sequencial_nota_saida = CAST(:nota_saida AS numeric)"_s,
                {{u"serie"_s, serie}, {u"nota_saida"_s, notaSaida}});
-    CarimbaPedido(banco, pedido);
+    CarimbaPedido(banco, pedido, etiqueta);
     unidade.commit();
 }
 

@@ -74,7 +74,9 @@ void AtualizaNota(platform::Connection& banco, const QVariant& nota, const QVari
                   const QVariant& notaSaida);
 // AtualizaNotaSerie: the note printed (SITUACAO 'I') with the series given, the order's
 // DATA_IMPRESSAO_NOTA now; its number, titles and the company's sequence untouched (the forms
-// that print a note under its own stored number).
-void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido);
+// that print a note under its own stored number). Both statements open with `etiqueta` (a
+// layout's program tag; empty: untagged).
+void AtualizaNotaSerie(platform::Connection& banco, const QVariant& serie, const QVariant& notaSaida, const QVariant& pedido,
+                       const QString& etiqueta = QString());
 
 } // namespace tulva::invoicing

@@ -8,8 +8,11 @@
 
 #include "platform/Abort.h"
 #include "platform/printing/PageSource.h"
+#include "support/TestDatabase.h"
 
 #include <QLocale>
+
+#include <cstring>
 
 #include <map>
 
@@ -511,6 +514,117 @@ TEST_F(Tramesk, CompanySixsGroupTextsByTheRegime)
     }
 }
 
+// The order's body text statement refused by the server (its column renamed away by the
+// superuser for this test, and back after it, this session's unit rolled back first as it holds
+// the table): the text is left out and the note goes on to its stub and its recording, the note's
+// unit still usable after the refusal. On both forms that print it.
+TEST_F(Tramesk, ABodyTextTheServerRefusesIsLeftOutAndTheNoteGoesOn)
+{
+    struct Renomeia {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        ~Renomeia()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            admin->execute("ALTER TABLE tulva_ven.pedido RENAME COLUMN observacao_corpo_nota_fora TO observacao_corpo_nota");
+        }
+    } renomeia{banco()};
+    renomeia.admin->execute("ALTER TABLE tulva_ven.pedido RENAME COLUMN observacao_corpo_nota TO observacao_corpo_nota_fora");
+    for (const char* leiaute : {"ex_impressao_nota_saida_tramesk", "ex_impressao_nota_saida_trameskcp"}) {
+        SCOPED_TRACE(leiaute);
+        banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U' WHERE sequencial_nota_saida = 6504");
+        usaLeiaute(leiaute);
+        const qsizetype antes = trabalhos().size();
+        std::unique_ptr<invoicing::TF_Nota_Faturada> b;
+        ASSERT_NO_THROW(b = imprime({6504}));
+        ASSERT_EQ(trabalhos().size(), antes + 1);
+        const platform::MatrixPage& p = documento(*b).pages.at(0);
+        const bool cp = std::strcmp(leiaute, "ex_impressao_nota_saida_trameskcp") == 0;
+        EXPECT_EQ(TextoEm(p, cp ? 63 : 62, 144), "009004") << "the stub, after the body text";
+        EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+        EXPECT_EQ(nota(6504, "serie").toString(), "3");
+    }
+}
+
+// The port's statement and the recording's open with each form's program tag as the server
+// receives them; Linferro's form, which shares both, keeps them untagged. The statements are
+// kept by a row policy on the billing types (the port is a read) and by triggers on the note
+// and the order, which the superuser puts there for this test and takes away after it (this
+// session's unit rolled back first, as it holds the tables).
+TEST_F(Tramesk, ThePortAndTheRecordingCarryTheFormsProgramTag)
+{
+    // Taken away when the test ends, this session's unit rolled back first.
+    struct Registro {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        ~Registro()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            for (const char* t : {"tulva_mat.nota_saida", "tulva_ven.pedido"})
+                admin->execute(QStringLiteral("DROP TRIGGER IF EXISTS registra_gravacao_teste ON %1").arg(QString::fromLatin1(t)));
+            admin->execute("DROP POLICY IF EXISTS registra_consulta_teste ON tulva_ven.tipo_faturamento");
+            admin->execute("ALTER TABLE tulva_ven.tipo_faturamento NO FORCE ROW LEVEL SECURITY");
+            admin->execute("ALTER TABLE tulva_ven.tipo_faturamento DISABLE ROW LEVEL SECURITY");
+            admin->execute("DROP FUNCTION IF EXISTS public.registra_gravacao_teste()");
+            admin->execute("DROP FUNCTION IF EXISTS public.registra_consulta_teste(text)");
+            admin->execute("DROP TABLE IF EXISTS public.consultas_teste");
+        }
+    } registro{banco()};
+    banco().execute("ROLLBACK");
+    platform::Connection& admin = *registro.admin;
+    admin.execute("CREATE TABLE public.consultas_teste (tabela text, consulta text)");
+    admin.execute("GRANT ALL ON public.consultas_teste TO PUBLIC");
+    admin.execute("CREATE FUNCTION public.registra_consulta_teste(t text) RETURNS boolean LANGUAGE plpgsql"
+                  " VOLATILE SECURITY DEFINER AS $$ BEGIN INSERT INTO public.consultas_teste VALUES (t, current_query());"
+                  " RETURN true; END $$");
+    admin.execute("CREATE FUNCTION public.registra_gravacao_teste() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                  " BEGIN INSERT INTO public.consultas_teste VALUES (TG_TABLE_NAME, current_query()); RETURN NULL; END $$");
+    admin.execute("ALTER TABLE tulva_ven.tipo_faturamento ENABLE ROW LEVEL SECURITY");
+    admin.execute("ALTER TABLE tulva_ven.tipo_faturamento FORCE ROW LEVEL SECURITY");
+    admin.execute("CREATE POLICY registra_consulta_teste ON tulva_ven.tipo_faturamento"
+                  " USING (public.registra_consulta_teste('tipo_faturamento')) WITH CHECK (true)");
+    for (const char* t : {"tulva_mat.nota_saida", "tulva_ven.pedido"})
+        admin.execute(QStringLiteral("CREATE TRIGGER registra_gravacao_teste AFTER UPDATE ON %1 FOR EACH STATEMENT"
+                                     " EXECUTE FUNCTION public.registra_gravacao_teste()").arg(QString::fromLatin1(t)));
+    SetUp(); // the unit and the fixture's rows again, over the tables as they now are
+    const struct {
+        const char* leiaute;
+        bool empresa6;
+        const char* etiqueta; // nullptr: none
+    } casos[] = {
+        {"ex_impressao_nota_saida_tramesk", false, "/*PRG#6197*/"},
+        {"ex_impressao_nota_saida_trameskcp", false, "/*PRG#6721*/"},
+        {"ex_impressao_nota_saida_tramesk", true, "/*PRG#6811*/"},
+        {"ex_impressao_nota_saida_linferro", false, nullptr},
+    };
+    impressoras.previewAnswer = platform::PrinterChoice{kFila, 1, false};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.leiaute) + (c.empresa6 ? " (company 6)" : ""));
+        banco().execute("SAVEPOINT caso");
+        usaLeiaute(c.leiaute);
+        auto b = c.empresa6 ? naEmpresa6({6504}) : navegador({6504});
+        banco().execute("DELETE FROM public.consultas_teste");
+        if (c.empresa6) EXPECT_THROW(b->b_imprime_notaClick(), platform::Abort) << "company 6 alone: the hand-over's silent end";
+        else b->b_imprime_notaClick();
+        EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+        const platform::Result r = banco().exec("SELECT tabela, consulta FROM public.consultas_teste"
+                                                " WHERE consulta NOT LIKE '%consultas_teste%' ORDER BY tabela");
+        QStringList tabelas;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            if (!tabelas.contains(r.value(i, 0).toString())) tabelas << r.value(i, 0).toString();
+            const QString consulta = r.value(i, 1).toString().trimmed();
+            if (c.etiqueta) EXPECT_TRUE(consulta.startsWith(QString::fromUtf8(c.etiqueta))) << consulta.toStdString();
+            else EXPECT_FALSE(consulta.contains(QStringLiteral("/*PRG#"))) << consulta.toStdString();
+        }
+        // Company 6's form takes no port from the billing type.
+        EXPECT_EQ(tabelas, c.empresa6 ? QStringList({"nota_saida", "pedido"})
+                                      : QStringList({"nota_saida", "pedido", "tipo_faturamento"}));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 } // namespace
 
 namespace {
@@ -758,6 +872,53 @@ TEST_F(TrameskCP, ADiscountRowsAmountStandsAt120)
     EXPECT_EQ(TextoEm(p, 27, 12), "DESCONTO CONCEDIDO.......:  5.00%");
     EXPECT_EQ(TextoEm(p, 27, 120), "     75,00");
     EXPECT_EQ(TextoEm(p, 27, 145), "");
+}
+
+// A preview chosen in Setup keeps its print button: printed from it, the note is recorded; the
+// preview closed, nothing is. A company without its series ends the call before the preview
+// shows: nothing of the note printed or recorded.
+TEST_F(TrameskCP, APreviewChosenInSetupPrintsFromItsButton)
+{
+    impressoras.dialogAnswer = {kFila, 1, true};
+    impressoras.previewAnswer = platform::PrinterChoice{kFila, 1, false};
+    auto b = imprime({6504});
+    EXPECT_EQ(impressoras.previewCanPrint, std::vector<bool>{true});
+    EXPECT_TRUE(b->RDprint.OpcoesPreview.Preview) << "Setup's choice stands";
+    EXPECT_EQ(trabalhos().size(), 1);
+    EXPECT_EQ(nota(6504, "situacao").toString(), "I");
+    EXPECT_EQ(nota(6504, "serie").toString(), "3");
+
+    banco().execute("UPDATE tulva_mat.nota_saida SET situacao = 'G', serie = 'U' WHERE sequencial_nota_saida = 6504");
+    impressoras.previewAnswer.reset();
+    b = imprime({6504});
+    EXPECT_EQ(impressoras.previewCanPrint, (std::vector<bool>{true, true}));
+    EXPECT_EQ(trabalhos().size(), 1) << "the preview closed: nothing printed";
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+
+    banco().execute("UPDATE tulva_ven.parametros SET serie = NULL WHERE codigo_empresa = 1");
+    impressoras.previewAnswer = platform::PrinterChoice{kFila, 1, false};
+    const qsizetype mensagens = ui.messages().size();
+    EXPECT_THROW(imprime({6504}), platform::Abort);
+    EXPECT_EQ(ui.texts().mid(mensagens), QStringList{"É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba "
+                                                     "Faturamento, para a empresa 1."});
+    EXPECT_EQ(impressoras.previewCanPrint.size(), 2u) << "no preview shown";
+    EXPECT_EQ(trabalhos().size(), 1);
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+}
+
+// Setup cancelled on each of two notes: each note's job asks again (the cancel skips only its
+// note), nothing printed or recorded.
+TEST_F(TrameskCP, ACancelledSetupSkipsItsNoteAndTheNextAsksAgain)
+{
+    const QString antes6503 = nota(6503, "situacao").toString();
+    impressoras.acceptDialog = false;
+    auto b = imprime({6503, 6504});
+    EXPECT_EQ(impressoras.dialogs, 2);
+    EXPECT_TRUE(trabalhos().isEmpty());
+    EXPECT_EQ(nota(6503, "situacao").toString(), antes6503);
+    EXPECT_EQ(nota(6504, "situacao").toString(), "G");
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
 }
 
 } // namespace

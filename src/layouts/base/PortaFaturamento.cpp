@@ -18,9 +18,10 @@ int TipoFaturamento(const QString& especie, const QVariant& categoria)
     return 3;
 }
 
-void AplicaPortaFaturamento(platform::MatrixPrinter& impressora, platform::Connection& banco, int tipoFaturamento)
+void AplicaPortaFaturamento(platform::MatrixPrinter& impressora, platform::Connection& banco, int tipoFaturamento,
+                            const QString& etiqueta)
 {
-    const platform::Result r = banco.exec(uR"(
+    const platform::Result r = banco.exec(etiqueta + uR"(
         SELECT porta_impressora FROM tulva_ven.tipo_faturamento
          WHERE id_tipo_faturamento = :tipo_faturamento)"_s,
                                           {{u"tipo_faturamento"_s, tipoFaturamento}});

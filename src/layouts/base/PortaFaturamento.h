@@ -18,7 +18,9 @@ int TipoFaturamento(const QString& especie, const QVariant& categoria);
 // db/40_tulva_ven/320_tipo_faturamento.sql) becomes the printer's PortaComunicacao: a print queue
 // by platform::queueForPort, handed to the print system as one argument. A type without a row:
 // "Não há cadastro de porta para impressão para o tipo de faturamento." (warning icon, OK) and
-// the silent abort, the printer untouched; call it before the note's job opens.
-void AplicaPortaFaturamento(platform::MatrixPrinter& impressora, platform::Connection& banco, int tipoFaturamento);
+// the silent abort, the printer untouched; call it before the note's job opens. The statement
+// opens with `etiqueta` (a layout's program tag; empty: untagged).
+void AplicaPortaFaturamento(platform::MatrixPrinter& impressora, platform::Connection& banco, int tipoFaturamento,
+                            const QString& etiqueta = QString());
 
 } // namespace tulva::layouts

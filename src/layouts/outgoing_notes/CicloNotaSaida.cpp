@@ -42,6 +42,23 @@ const char* const kSituacao = "UPDATE TULVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WH
 const char* const kSituacaoSerie =
     "UPDATE TULVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = 'U' WHERE SEQUENCIAL_NOTA_SAIDA = :nota";
 
+// Gravacao::SerieInformada's series of the note's company; none: the series message and the
+// silent abort, the note not recorded.
+QString SerieExigida(platform::Connection& banco, const DescricaoLeiaute& d, const QVariant& empresa)
+{
+    const std::optional<QString> serie = SerieInformada(banco, empresa, d.etiquetaSerie);
+    if (!serie) {
+        platform::Messages::padrao(MensagemSemSerie(empresa), QMessageBox::Warning);
+        platform::abortSilently();
+    }
+    return *serie;
+}
+
+QString EtiquetaGravacao(const DescricaoLeiaute& d)
+{
+    return d.etiquetaPortaGravacao ? Etiqueta(*d.etiquetaPortaGravacao) : QString();
+}
+
 void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const platform::Query& nota, double numero,
                double controlaFormulario)
 {
@@ -53,16 +70,12 @@ void GravaNota(platform::Connection& banco, const DescricaoLeiaute& d, const pla
         return;
     }
     if (d.gravacao == Gravacao::SerieParametros) {
-        invoicing::AtualizaNotaSerie(banco, SerieParametros(banco, empresa, d.etiquetaSerie), notaSaida, pedido);
+        invoicing::AtualizaNotaSerie(banco, SerieParametros(banco, empresa, d.etiquetaSerie), notaSaida, pedido,
+                                     EtiquetaGravacao(d));
         return;
     }
     if (d.gravacao == Gravacao::SerieInformada) {
-        const std::optional<QString> serie = SerieInformada(banco, empresa, d.etiquetaSerie);
-        if (!serie) {
-            platform::Messages::padrao(MensagemSemSerie(empresa), QMessageBox::Warning);
-            platform::abortSilently();
-        }
-        invoicing::AtualizaNotaSerie(banco, *serie, notaSaida, pedido);
+        invoicing::AtualizaNotaSerie(banco, SerieExigida(banco, d, empresa), notaSaida, pedido, EtiquetaGravacao(d));
         return;
     }
     if (d.gravacao == Gravacao::AtualizaNota) {
@@ -310,7 +323,8 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
                 if (d.portaFaturamento)
                     AplicaPortaFaturamento(impressora, banco,
                                            TipoFaturamento(cursor.field(u"ESPECIE"_s).asString(),
-                                                           cursor.field(u"CATEGORIA_PEDIDO_NOTA"_s).value()));
+                                                           cursor.field(u"CATEGORIA_PEDIDO_NOTA"_s).value()),
+                                           EtiquetaGravacao(d));
                 trabalho.emplace(impressora, banco);
                 if (!trabalho->Abre(dialogoUnico ? Dialogo::Nenhum : d.dialogo, &notas.PrintDialog1, d.previaImprime)) {
                     trabalho.reset();
@@ -338,7 +352,10 @@ void ImprimeNotas(invoicing::TF_Nota_Faturada& notas, const DescricaoLeiaute& d,
             NotaImpressa n(notas, impressora, d, trabalho->previa(), calculo);
             corpo(n);
             if (d.previaImprime && !umTrabalho) {
-                // Recorded once the job left, the preview printed from included.
+                // Recorded once the job left, the preview printed from included. A company without
+                // its series ends the call before the job leaves: the note neither printed nor recorded.
+                if (d.gravacao == Gravacao::SerieInformada && Grava(d, cursor, false))
+                    SerieExigida(banco, d, cursor.field(u"CODIGO_EMPRESA"_s).value());
                 if (trabalho->Fecha() && Grava(d, cursor, false)) {
                     platform::Transaction gravacao(banco);
                     GravaNota(banco, d, cursor, notas.numero_nota_inicial, notas.controla_formulario);

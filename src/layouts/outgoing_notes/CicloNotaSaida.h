@@ -122,6 +122,9 @@ struct DescricaoLeiaute {
     // (layouts/base/PortaFaturamento.h: ESPECIE and CATEGORIA_PEDIDO_NOTA); a type without a port
     // ends the call with the silent abort, the notes before it printed and recorded.
     bool portaFaturamento = false;
+    // The port's statement and the recording's statements open with this program tag; none:
+    // untagged, as most forms run them.
+    std::optional<EtiquetaPrograma> etiquetaPortaGravacao = std::nullopt;
 };
 
 // One note as the body prints it.

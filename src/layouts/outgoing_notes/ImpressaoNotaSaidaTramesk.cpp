@@ -14,6 +14,8 @@
 #include "layouts/base/ResumoIcms.h"
 #include "layouts/outgoing_notes/CicloNotaSaida.h"
 #include "platform/Connection.h"
+#include "platform/Database.h"
+#include "platform/DatabaseError.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
@@ -252,6 +254,7 @@ const DescricaoLeiaute kLeiaute = {
     .gravaPrevia = true,
     .gravaImpressa = true,
     .portaFaturamento = true,
+    .etiquetaPortaGravacao = EtiquetaPrograma::Prg6197,
 };
 
 // The company-6 form: Tramesk's tables with these places moved, no seal line and no
@@ -303,6 +306,7 @@ const DescricaoLeiaute kLeiaute6 = [] {
     l.dialogo = Dialogo::PrintDialog;
     l.cancelamento = Cancelamento::Aborta;
     l.etiquetaSerie = EtiquetaPrograma::Prg6811;
+    l.etiquetaPortaGravacao = EtiquetaPrograma::Prg6811;
     l.portaFaturamento = false;
     return l;
 }();
@@ -341,13 +345,17 @@ const DescricaoContinuacao kContinuacaoCP = [] {
 }();
 
 // The billing type's port, then Setup on each note's job: what is chosen there stands (a dialog
-// not confirmed: the note neither printed nor recorded, the next asks again).
+// not confirmed: the note neither printed nor recorded, the next asks again). A preview chosen
+// there keeps its print button: the note is recorded once its job left, printed from the
+// preview included.
 const DescricaoLeiaute kLeiauteCP = [] {
     DescricaoLeiaute l = kLeiaute;
     l.geometria.gerenciador = true;
     l.dialogo = Dialogo::Setup;
     l.cancelamento = Cancelamento::PulaNota;
+    l.previaImprime = true;
     l.etiquetaSerie = EtiquetaPrograma::Prg6721;
+    l.etiquetaPortaGravacao = EtiquetaPrograma::Prg6721;
     return l;
 }();
 
@@ -595,14 +603,19 @@ void Corpo(NotaImpressa& n, Chamada& chamada)
             for (observacoes.first(); !observacoes.eof(); observacoes.next())
                 ImprimeObservacao(n.impressora, n.estado, Campo(observacoes, "OBSERVACAO"), f.larguraObservacao, f.colunaTexto);
     }
-    // An error of the order's body text leaves it out and the note goes on.
+    // An error of the order's body text leaves it out and the note goes on: the statement runs in
+    // a savepoint of its own, so a server error rolls back only that and the note's unit stays
+    // usable for the rest of the note and its recording.
     try {
+        platform::Transaction leitura(chamada.banco);
         const platform::Result corpo = chamada.corpoPedido->exec({{u"Sequencial_Nota_Saida"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+        leitura.commit();
         if (corpo.rowCount() > 0) {
             n.estado.linha = std::max(f.linhaCorpoPedido, n.estado.linha);
             for (int i = 0; i < corpo.rowCount(); ++i)
                 ImprimeObservacao(n.impressora, n.estado, corpo.value(i, 0).toString(), f.larguraObservacao, f.colunaTexto);
         }
+    } catch (const platform::DatabaseError&) {
     } catch (const platform::Error&) {
     }
     if (paginas > 1 && f.autorizacao) n.impressora.Imp(f.autorizacao->linha, f.autorizacao->coluna, QString::fromUtf8(kAutorizacao));
