@@ -13,6 +13,7 @@
 #include <QSet>
 
 using namespace tulva;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -130,13 +131,26 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
 // in every contract of the platform but the booking contracts, which keep the platform's own.
 TEST(CatalogoTms, ContractsKeepTheCodePointOrderOfTheirNames)
 {
-    const QSet<QString> ordemPropria; // the booking contracts, when their text comes
+    const QString carga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga");
+    const QSet<QString> ordemPropria = {u"Booking"_s,          u"BookingStatus"_s,         u"BookingStatusMaritme"_s,
+                                        u"BookingStatusAir"_s, u"BookingPortage"_s,        u"BookingPortageFreight"_s,
+                                        u"BookingPortageRoutingInformation"_s,             u"BookingPortageCargoDetails"_s,
+                                        u"BookingContainer"_s, u"BookingContainerDetails"_s};
+    int isentos = 0;
     for (const soap::Type* t : tms::Catalogo().types()) {
-        if (t->kind != soap::Kind::Contract || ordemPropria.contains(t->name)) continue;
+        if (t->kind != soap::Kind::Contract) continue;
+        if (t->ns == carga && ordemPropria.contains(t->name)) {
+            ++isentos;
+            // Theirs is the platform's order, and every element of theirs is required.
+            for (const soap::Element& e : t->elements)
+                EXPECT_TRUE(e.occurs == soap::Occurs::Required || e.occurs == soap::Occurs::RequiredNillable) << t->name.toStdString() << "." << e.name.toStdString();
+            continue;
+        }
         for (size_t i = 1; i < t->elements.size(); ++i)
             EXPECT_LT(QString::compare(t->elements[i - 1].name, t->elements[i].name, Qt::CaseSensitive), 0)
                 << t->name.toStdString() << ": " << t->elements[i - 1].name.toStdString() << " before " << t->elements[i].name.toStdString();
     }
+    EXPECT_EQ(isentos, 10) << "the ten booking contracts are declared, and only they are exempt";
 }
 
 // Every list element of every contract and every list parameter or result names its item

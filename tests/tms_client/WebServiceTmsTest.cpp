@@ -4,6 +4,7 @@
 // the loading blocks, the justification and the result centre): each one as tabled, round-tripped with every element set and passed by the schemas
 // generated from the catalogue; contracts sharing a wire name told apart by their holder.
 #include "soap/Reader.h"
+#include "platform/Error.h"
 #include "soap/Writer.h"
 #include "tms_client/Catalogo.h"
 #include "tms_client/TmsTeste.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 using namespace tulva;
@@ -64,6 +66,10 @@ port ITeste
         RetornoAlteracaoPedido             RetornoAlteracaoPedido (WebService.Pedido)
         DocumentoTransporte                DocumentoTransporte (WebService.Rest)
         Etapas                             list of AtualizacaoStatusEtapa (WebService.GestaoPatio) item AtualizacaoStatusEtapa
+        Postagens                          list of PostagemCorreios (WebService.Carga) item PostagemCorreios
+        Booking                            Booking (WebService.Carga)
+        BookingPortage                     BookingPortage (WebService.Carga)
+        BookingPortageFreight              BookingPortageFreight (WebService.Carga)
     op Pedidos -> string
         Pedido                             Pedido (WebService.Carga)
         Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
@@ -115,6 +121,17 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"DadosTransporte", 7, u"WSCargas.DadosTransporte2"},
         {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
         {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
+        {u"WebService.Carga", u"PostagemCorreios", 3, u"WSCargas.PostagemCorreios2"},
+        {u"WebService.Carga", u"Booking", 8, u"WSCargas.Booking2"},
+        {u"WebService.Carga", u"BookingStatus", 3, u"WSCargas.BookingStatus2"},
+        {u"WebService.Carga", u"BookingStatusMaritme", 5, u"WSCargas.BookingStatusMaritme2"},
+        {u"WebService.Carga", u"BookingStatusAir", 4, u"WSCargas.BookingStatusAir2"},
+        {u"WebService.Carga", u"BookingPortage", 3, u"WSCargas.BookingPortage2"},
+        {u"WebService.Carga", u"BookingPortageFreight", 18, u"WSCargas.BookingPortageFreight2"},
+        {u"WebService.Carga", u"BookingPortageRoutingInformation", 7, u"WSCargas.BookingPortageRoutingInformation2"},
+        {u"WebService.Carga", u"BookingPortageCargoDetails", 1, u"WSCargas.BookingPortageCargoDetails2"},
+        {u"WebService.Carga", u"BookingContainer", 1, u"WSCargas.BookingContainer2"},
+        {u"WebService.Carga", u"BookingContainerDetails", 6, u"WSCargas.BookingContainerDetails2"},
         {u"WebService.Carga", u"CargaAtualizacaoRolagem", 12, u"WSCargas.CargaAtualizacaoRolagem2"},
         {u"WebService.Carga", u"CargaDocumentos", 9, u"WSCargas.CargaDocumentos2"},
         {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
@@ -185,7 +202,8 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
             const QString nome = t->name + u'.' + e.name;
             const bool referencia = e.type->kind == Kind::String || e.type->kind == Kind::Contract || e.type->kind == Kind::List ||
                                     e.type->kind == Kind::Undeclared;
-            EXPECT_TRUE(soap::isOptional(e.occurs)) << nome.toStdString();
+            // The booking contracts' elements are all required; every other one is optional.
+            EXPECT_EQ(soap::isOptional(e.occurs), !t->name.startsWith(u"Booking")) << nome.toStdString();
             // The CargaCancelamento of WebService.Carga dates with a text, nillable as texts are.
             EXPECT_EQ(soap::isNillable(e.occurs), referencia || valoresNulaveis.contains(nome)) << nome.toStdString();
         }
@@ -369,6 +387,89 @@ TEST(WebServiceTms, DestroyingTransportDataAndAnOrderFreesEachOfTheirObjectsOnce
     ASSERT_EQ(envio->list(u"AverbacaoCTes")->size(), 2);
     ASSERT_NE(envio->contract(u"JustificativaCancelamento"), nullptr);
     envio.reset();
+}
+
+// A booking is written whole whatever was set: its eight elements in the platform's order, the
+// texts empty, the parts nil, the numbers 0; an unset carriage writes its three parts nil in their
+// order; a freight part whose dates were never set has no written form, and the writer refuses the
+// message naming the first such element.
+TEST(WebServiceTms, ABookingIsWrittenWholeAndAnUnsetDateIsRefused)
+{
+    const auto escreve = [](const char16_t* nome, const std::function<void(soap::Value&)>& enche) {
+        soap::Value a(*Eco().request);
+        enche(a.newContract(nome));
+        return soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+    };
+    // The parameter's element and those below it; the unset parameters are written nil beside it.
+    const auto bloco = [](const QByteArray& xml, const char16_t* nome) {
+        const QStringList todos = test::ElementosDe(xml, 3);
+        QStringList r;
+        for (const QString& l : todos) {
+            if (!r.isEmpty() && !l.startsWith(u' ')) break;
+            if (!r.isEmpty() || l == u"{urn:teste:tms}"_s + QStringView(nome).toString()) r << l;
+        }
+        return r;
+    };
+    const QString ns = kBase + u"WebService.Carga"_s;
+
+    const QByteArray booking = escreve(u"Booking", [](soap::Value&) {});
+    EXPECT_EQ(Esquemas().erros(booking).toStdString(), "") << "the booking's schema admits it";
+    const QStringList elementos = bloco(booking, u"Booking");
+    QStringList esperados = {u"{urn:teste:tms}Booking"_s};
+    for (const char* e : {"ProtocolReferenceIntegration", "ClientReference", "Reference", "ModeOfTransport", "TypeOfTransport", "Status", "Portage", "Container"})
+        esperados << u" {"_s + ns + u'}' + QString::fromLatin1(e);
+    EXPECT_EQ(elementos.join(u'\n').toStdString(), esperados.join(u'\n').toStdString());
+    for (const char* vazio : {"ProtocolReferenceIntegration", "ClientReference", "Reference"})
+        EXPECT_TRUE(booking.contains(QByteArray(":") + vazio + "/>")) << vazio << " empty in " << booking.toStdString();
+    for (const char* nulo : {"Status", "Portage", "Container"})
+        EXPECT_TRUE(booking.contains(QByteArray(":") + nulo + " i:nil=\"true\"/>")) << nulo << " nil in " << booking.toStdString();
+    EXPECT_TRUE(booking.contains(":ModeOfTransport>0</")) << booking.toStdString();
+    EXPECT_TRUE(booking.contains(":TypeOfTransport>0</")) << booking.toStdString();
+
+    const QStringList carreto = bloco(escreve(u"BookingPortage", [](soap::Value&) {}), u"BookingPortage");
+    EXPECT_EQ(carreto.join(u'\n').toStdString(),
+              QStringList({u"{urn:teste:tms}BookingPortage"_s, u" {"_s + ns + u"}Freight"_s, u" {"_s + ns + u"}RoutingInformation"_s,
+                           u" {"_s + ns + u"}CargoDetails"_s}).join(u'\n').toStdString());
+
+    // Without dates: refused, naming BookingDate, the first of them.
+    try {
+        escreve(u"BookingPortageFreight", [](soap::Value& f) { f.setInt(u"BookingNumber", 4471); });
+        ADD_FAILURE() << "a freight part without its dates was written";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(u"BookingDate")) << e.message().toStdString();
+    }
+    // With its dates but the last: refused naming DraftDeadline.
+    try {
+        escreve(u"BookingPortageFreight", [](soap::Value& f) {
+            for (const soap::Element& e : f.type().elements)
+                if (e.type->kind == Kind::DateTime && e.name != u"DraftDeadline") f.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone(0)));
+        });
+        ADD_FAILURE() << "a freight part without DraftDeadline was written";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(u"DraftDeadline")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(u"BookingDate")) << e.message().toStdString();
+    }
+    // Every date set: its eighteen elements, BookingDate first and DraftDeadline last.
+    const QStringList frete = bloco(escreve(u"BookingPortageFreight", [](soap::Value& f) {
+        for (const soap::Element& e : f.type().elements)
+            if (e.type->kind == Kind::DateTime) f.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone(0)));
+    }), u"BookingPortageFreight");
+    ASSERT_EQ(frete.size(), 19);
+    EXPECT_EQ(frete[1], u" {"_s + ns + u"}BookingDate"_s);
+    EXPECT_EQ(frete[18], u" {"_s + ns + u"}DraftDeadline"_s);
+}
+
+// A filled booking destroyed whole: its status with both details, its carriage with its three
+// parts, its container with its details. The sanitizer build sees a leak or a second free otherwise.
+TEST(WebServiceTms, DestroyingAFilledBookingFreesEachOfItsPartsOnce)
+{
+    auto booking = std::make_unique<soap::Value>(*CatalogoWs().typeIn(u"WebService.Carga", u"Booking"));
+    test::Preenche(*booking, 0);
+    ASSERT_NE(booking->contract(u"Status"), nullptr);
+    ASSERT_NE(booking->contract(u"Portage"), nullptr);
+    ASSERT_NE(booking->contract(u"Portage")->contract(u"Freight"), nullptr);
+    ASSERT_NE(booking->contract(u"Container"), nullptr);
+    booking.reset();
 }
 
 } // namespace

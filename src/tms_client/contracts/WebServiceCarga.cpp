@@ -2,11 +2,13 @@
 // load and one of its orders, the web-service order with its invoices, a load as a whole (the
 // load sent complete, the load a carrier reads, its transport data), the keys a load is looked up
 // by, its situation and the details of its cancellation, grouped loads, freight pre-calculation,
-// the route, toll vouchers, order date adjustments, the load after a container's roll-over, a load's freight documents; the
+// the route, toll vouchers, order date adjustments, the load after a container's roll-over, a load's freight documents,
+// an order's postal label, the booking of a sea or air shipment with its nine parts; the
 // grouping of loads with its routing (Agrupamento) and the load summary with its documents
 // (Resumo); and, beside them, the loading blocks of an order (Embarcador.Pedido,
 // Embarcador.Carga.MontagemCarga). Every element optional, in the code-point order of the names
-// (`protocoloIntegracaoCarga` after `Remetente`). Dates are texts but the invoice's DataEmissao, a
+// (`protocoloIntegracaoCarga` after `Remetente`), the booking contracts excepted: required, in
+// the platform's own order. Dates are texts but the invoice's DataEmissao, a
 // dateTime. The product of an order, the freight value and the shipper's invoice come with their
 // own texts (Pedido.cpp, Frete.cpp, NFe.cpp).
 #include "tms_client/contracts/Textos.h"
@@ -270,6 +272,94 @@ contract AjusteDatasPedido            WSCargas.AjusteDatasPedido2
     DataPrevisaoEntrega  string   optional nillable
     DataValidade         string   optional nillable
     ProtocoloPedido      int      optional
+
+# The postal label of an order (items "PostagemCorreios" of AtualizarPLPeObejtoPostalCorreios).
+contract PostagemCorreios             WSCargas.PostagemCorreios2
+    NumeroEtiqueta           string   optional nillable
+    NumeroPedidoEmbarcador   string   optional nillable
+    PLP                      string   optional nillable
+list ArrayOfPostagemCorreios          PostagemCorreios     WSCargas
+
+# The booking RecebimentoBooking hands over and its nine parts: every element required, always
+# written, in the platform's own order (not code-point order); texts and parts nil when they hold
+# nothing, numbers as they stand. A dateTime holds no nil form: the writer refuses a booking with
+# one unset, naming it.
+contract Booking                      WSCargas.Booking2
+    ProtocolReferenceIntegration   string                   required nillable
+    ClientReference                string                   required nillable
+    Reference                      string                   required nillable
+    ModeOfTransport                int                      required
+    TypeOfTransport                int                      required
+    Status                         BookingStatus            required nillable
+    Portage                        BookingPortage           required nillable
+    Container                      BookingContainer         required nillable
+
+contract BookingStatus                WSCargas.BookingStatus2
+    ShipmentStatus                 int                      required
+    StatusMaritme                  BookingStatusMaritme     required nillable
+    StatusAir                      BookingStatusAir         required nillable
+
+contract BookingStatusMaritme         WSCargas.BookingStatusMaritme2
+    StatusCode                     string                   required nillable
+    StatusDateTime                 dateTime                 required
+    UTCTimeDifference              string                   required nillable
+    StatusLocation                 string                   required nillable
+    StatusRemarks                  string                   required nillable
+
+contract BookingStatusAir             WSCargas.BookingStatusAir2
+    StatusCode                     string                   required nillable
+    StatusDateTime                 dateTime                 required
+    UTCTimeDifference              string                   required nillable
+    StatusLocation                 string                   required nillable
+
+contract BookingPortage               WSCargas.BookingPortage2
+    Freight                        BookingPortageFreight              required nillable
+    RoutingInformation             BookingPortageRoutingInformation   required nillable
+    CargoDetails                   BookingPortageCargoDetails         required nillable
+
+contract BookingPortageFreight        WSCargas.BookingPortageFreight2
+    BookingDate                    dateTime                 required
+    BookingNumber                  int                      required
+    Despachante                    string                   required nillable
+    PortOfLoading                  string                   required nillable
+    PortOfLoadingETS               dateTime                 required
+    PortOfDischargeETA             dateTime                 required
+    RevisionOfDeparture            dateTime                 required
+    Departure                      dateTime                 required
+    RevisionArrival                dateTime                 required
+    FinalArrival                   dateTime                 required
+    GateOutDestination             dateTime                 required
+    ShippingLineSCACCode           string                   required nillable
+    OceanBLNo                      string                   required nillable
+    VoyageNo                       string                   required nillable
+    VesselName                     string                   required nillable
+    ShipmentMovement               int                      required
+    CargoDeadline                  dateTime                 required
+    DraftDeadline                  dateTime                 required
+
+# PortOfoadingLocation and PortOfDischargLocation as the platform spells them.
+contract BookingPortageRoutingInformation   WSCargas.BookingPortageRoutingInformation2
+    RoutingCode                    int                      required
+    VoyageNo                       int                      required
+    VesselName                     string                   required nillable
+    PortOfoadingLocation           string                   required nillable
+    PortOfLoading                  dateTime                 required
+    PortOfDischargLocation         string                   required nillable
+    PortOfDischarge                dateTime                 required
+
+contract BookingPortageCargoDetails   WSCargas.BookingPortageCargoDetails2
+    TotalNumberOfPackages          int                      required
+
+contract BookingContainer             WSCargas.BookingContainer2
+    ContainerDetails               BookingContainerDetails  required nillable
+
+contract BookingContainerDetails      WSCargas.BookingContainerDetails2
+    EmptyGate                      dateTime                 required
+    TerminalName                   string                   required nillable
+    ContainerAtCY                  dateTime                 required
+    ContainerNumber                string                   required nillable
+    SealNumber                     string                   required nillable
+    EmptyGateInDestination         dateTime                 required
 
 in WebService.Carga.Agrupamento
 
