@@ -97,10 +97,6 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
         EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
         EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
     }
-    // The Cargas service's own contracts come with the share that brings them.
-    EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
-        return f.startsWith(u"EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)");
-    }));
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
                                   "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
                                   "Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
@@ -116,6 +112,11 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
                                   "DadosNotaFiscal (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe)",
                                   "RetornoAlteracaoPedido (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido)",
                                   "Carregamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "AgrupamentoCarga (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "RateioFreteProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido)",
+                                  "Documentacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
+                                  "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
                                   "DadosAverbacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",

@@ -70,6 +70,25 @@ port ITeste
         Booking                            Booking (WebService.Carga)
         BookingPortage                     BookingPortage (WebService.Carga)
         BookingPortageFreight              BookingPortageFreight (WebService.Carga)
+        RetornoBooking                     RetornoBooking (WebService.Carga)
+        DadosTransporteMaritimo            DadosTransporteMaritimo (WebService.Carga)
+        PortoViagem                        PortoViagem (WebService.Carga)
+        NavioViagem                        NavioViagem (WebService.Carga)
+        InLand                             InLand (WebService.Carga)
+        ViaTransporte                      ViaTransporte (WebService.Carga)
+        Especie                            Especie (WebService.Carga)
+        Despachante                        Despachante (WebService.Carga)
+        EmbarqueContainer                  EmbarqueContainer (WebService.Carga)
+        Encaixe                            Carregamento (WebService.Carregamento.EncaixeRetira)
+        Documentacao                       Documentacao (Embarcador.Documentos)
+        ProtocolosDocumentacao             Protocolos (Embarcador.Documentos)
+        AgrupamentoCarga                   AgrupamentoCarga (Embarcador.Carga)
+        CarregamentoPreCarga               CarregamentoPreCarga (Embarcador.Carga)
+        EDINotfis                          EDINotfis (Embarcador.Carga)
+        FreteNegociado                     FreteNegociado (Embarcador.Carga)
+        Funcionario                        Funcionario (Embarcador.Carga)
+        Deposito                           Deposito (Embarcador.Pedido)
+        RateioFreteProduto                 RateioFreteProduto (Embarcador.Pedido)
     op Pedidos -> string
         Pedido                             Pedido (WebService.Carga)
         Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
@@ -132,6 +151,21 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"BookingPortageCargoDetails", 1, u"WSCargas.BookingPortageCargoDetails2"},
         {u"WebService.Carga", u"BookingContainer", 1, u"WSCargas.BookingContainer2"},
         {u"WebService.Carga", u"BookingContainerDetails", 6, u"WSCargas.BookingContainerDetails2"},
+        {u"WebService.Carga", u"RetornoBooking", 4, u"WSCargas.RetornoBooking2"},
+        {u"WebService.Carga", u"DadosTransporteMaritimo", 32, u"WSCargas.DadosTransporteMaritimo2"},
+        {u"WebService.Carga", u"PortoViagem", 4, u"WSCargas.PortoViagem2"},
+        {u"WebService.Carga", u"NavioViagem", 4, u"WSCargas.NavioViagem2"},
+        {u"WebService.Carga", u"InLand", 2, u"WSCargas.InLand2"},
+        {u"WebService.Carga", u"ViaTransporte", 2, u"WSCargas.ViaTransporte2"},
+        {u"WebService.Carga", u"Especie", 2, u"WSCargas.Especie2"},
+        {u"WebService.Carga", u"Despachante", 2, u"WSCargas.Despachante2"},
+        {u"WebService.Carga", u"EmbarqueContainer", 3, u"WSCargas.EmbarqueContainer2"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Carregamento", 9, u"WSCargas.Carregamento4"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Pedido", 4, u"WSCargas.Pedido8"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Produto", 3, u"WSCargas.Produto4"},
+        {u"Embarcador.Documentos", u"Documentacao", 13, u"WSCargas.Documentacao2"},
+        {u"Embarcador.Documentos", u"Protocolos", 1, u"WSCargas.Protocolos3"},
+        {u"Embarcador.Usuarios", u"PerfilAcesso", 6, u"WSCargas.PerfilAcesso2"},
         {u"WebService.Carga", u"CargaAtualizacaoRolagem", 12, u"WSCargas.CargaAtualizacaoRolagem2"},
         {u"WebService.Carga", u"CargaDocumentos", 9, u"WSCargas.CargaDocumentos2"},
         {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
@@ -283,7 +317,8 @@ TEST(WebServiceTms, EachContractRoundTripsWithEveryElementSet)
     const QStringList espacos = {u"WebService.Carga"_s,  u"WebService.Carga.Agrupamento"_s, u"WebService.Carga.Resumo"_s,
                                  u"WebService.CargaCancelamento"_s, u"WebService"_s, u"WebService.Pedido"_s,
                                  u"WebService.Ocorrencia"_s, u"WebService.Rest"_s, u"WebService.Rest.Unilever"_s,
-                                 u"WebService.GestaoPatio"_s, u"Embarcador.Carga.MontagemCarga"_s};
+                                 u"WebService.GestaoPatio"_s, u"Embarcador.Carga.MontagemCarga"_s, u"WebService.Carregamento.EncaixeRetira"_s,
+                                 u"Embarcador.Documentos"_s, u"Embarcador.Usuarios"_s};
     for (const soap::Type* t : CatalogoWs().types())
         if (t->kind == Kind::Contract && std::any_of(espacos.begin(), espacos.end(), [&](const QString& n) { return t->ns == kBase + n; })) {
             EXPECT_TRUE(alcancados.contains(t)) << t->name.toStdString() << " of " << t->ns.toStdString() << " is not reached from Eco";
@@ -470,6 +505,90 @@ TEST(WebServiceTms, DestroyingAFilledBookingFreesEachOfItsPartsOnce)
     ASSERT_NE(booking->contract(u"Portage")->contract(u"Freight"), nullptr);
     ASSERT_NE(booking->contract(u"Container"), nullptr);
     booking.reset();
+}
+
+// The groups only the Cargas service carries: an empty grouping written without children; an
+// employee's access profile set to nothing written nil; a received apportionment with its
+// components and a grouping's protocols read in order; the pick-up order's integration code an
+// int, the product's a text; the documentation's protocol past 32 bits.
+TEST(WebServiceTms, TheCargasOnlyGroupsAreWrittenAndReadAsDeclared)
+{
+    const soap::Catalogue& c = CatalogoWs();
+    {
+        soap::Value a(*Eco().request);
+        a.newContract(u"AgrupamentoCarga");
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(QRegularExpression(u":AgrupamentoCarga\\s*/>"_s).match(QString::fromUtf8(texto)).hasMatch()) << texto.toStdString();
+    }
+    {
+        soap::Value a(*Eco().request);
+        soap::Value& f = a.newContract(u"Funcionario");
+        f.setText(u"Nome", u"Ana Souza"_s);
+        f.setContract(u"PerfilAcesso", nullptr);
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(texto.contains(":PerfilAcesso i:nil=\"true\"/>")) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(":CPF")) << "an unset element is left out";
+    }
+    // Read back from what a peer would send: the apportionment's components and the grouping's
+    // protocols in their order.
+    {
+        soap::Value a(*Eco().request);
+        soap::Value& r = a.newContract(u"RateioFreteProduto");
+        r.setText(u"ChaveNFe", u"42240512345678000195550010000044711000044710"_s);
+        r.setDecimal(u"ValorRateado", soap::Decimal::parse(u"1234.56"_s));
+        soap::List& l = r.newList(u"ListaRateioComponentes");
+        for (const char* codigo : {"PEDAGIO", "ADVALOREM", "DESCARGA"}) {
+            soap::Value& k = l.appendNew();
+            k.setText(u"CodigoIntegracaoComponente", QString::fromLatin1(codigo));
+            k.setDecimal(u"ValorRateadoComponete", soap::Decimal::parse(u"10.05"_s));
+        }
+        soap::List& g = a.newContract(u"AgrupamentoCarga").newList(u"ProtocoloCargasAgrupadas");
+        for (int p : {88130, 88121, 88125}) g.appendInt(p);
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(texto.contains(":ValorRateadoComponete>10.05</")) << texto.toStdString();
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Eco().request, texto, 1 << 26);
+        const soap::List& componentes = *lido->contract(u"RateioFreteProduto")->list(u"ListaRateioComponentes");
+        ASSERT_EQ(componentes.size(), 3);
+        EXPECT_EQ(componentes.contract(0)->text(u"CodigoIntegracaoComponente"), "PEDAGIO");
+        EXPECT_EQ(componentes.contract(2)->text(u"CodigoIntegracaoComponente"), "DESCARGA");
+        EXPECT_EQ(lido->contract(u"RateioFreteProduto")->decimal(u"ValorRateado")->text(), "1234.56");
+        const soap::List& protocolos = *lido->contract(u"AgrupamentoCarga")->list(u"ProtocoloCargasAgrupadas");
+        ASSERT_EQ(protocolos.size(), 3);
+        EXPECT_EQ(protocolos.toInt(0), 88130);
+        EXPECT_EQ(protocolos.toInt(1), 88121);
+        EXPECT_EQ(protocolos.toInt(2), 88125);
+    }
+    const auto tipo = [&](const char16_t* ns, const char16_t* contrato, const char16_t* nome) {
+        for (const soap::Element& e : c.typeIn(ns, contrato)->elements)
+            if (e.name == nome) return e.type->kind;
+        return Kind::Undeclared;
+    };
+    EXPECT_EQ(tipo(u"WebService.Carregamento.EncaixeRetira", u"Pedido", u"CodigoIntegracao"), Kind::Int);
+    EXPECT_EQ(tipo(u"WebService.Carregamento.EncaixeRetira", u"Produto", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Carga", u"Funcionario", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Pedido", u"Deposito", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Documentos", u"Protocolos", u"Protocolo"), Kind::Long);
+    // The pick-up order list is its own namespace's, not the web-service order's.
+    const soap::Type* pedidos = nullptr;
+    for (const soap::Element& e : c.typeIn(u"WebService.Carregamento.EncaixeRetira", u"Carregamento")->elements)
+        if (e.name == u"Pedidos") pedidos = e.type;
+    ASSERT_NE(pedidos, nullptr);
+    EXPECT_EQ(pedidos->item, c.typeIn(u"WebService.Carregamento.EncaixeRetira", u"Pedido"));
+    EXPECT_NE(pedidos, c.typeIn(u"WebService.Carga", u"ArrayOfPedido"));
+}
+
+// A received pick-up loading, every element set, destroyed whole (its orders with their products,
+// the carrier, the vehicle and the driver).
+TEST(WebServiceTms, DestroyingAPickUpLoadingFreesEachOfItsObjectsOnce)
+{
+    auto encaixe = std::make_unique<soap::Value>(*CatalogoWs().typeIn(u"WebService.Carregamento.EncaixeRetira", u"Carregamento"));
+    test::Preenche(*encaixe, 0);
+    ASSERT_EQ(encaixe->list(u"Pedidos")->size(), 2);
+    ASSERT_EQ(encaixe->list(u"Pedidos")->contract(0)->list(u"Produtos")->size(), 2);
+    encaixe.reset();
 }
 
 } // namespace

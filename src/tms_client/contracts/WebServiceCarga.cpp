@@ -3,7 +3,10 @@
 // load sent complete, the load a carrier reads, its transport data), the keys a load is looked up
 // by, its situation and the details of its cancellation, grouped loads, freight pre-calculation,
 // the route, toll vouchers, order date adjustments, the load after a container's roll-over, a load's freight documents,
-// an order's postal label, the booking of a sea or air shipment with its nine parts; the
+// an order's postal label, the booking of a sea or air shipment with its nine parts and the
+// answer to its integration, a load's sea leg, ports, vessel, inland and transport-mode codes,
+// species, customs broker and a container's loading on board; the pick-up loading
+// (Carregamento.EncaixeRetira); the
 // grouping of loads with its routing (Agrupamento) and the load summary with its documents
 // (Resumo); and, beside them, the loading blocks of an order (Embarcador.Pedido,
 // Embarcador.Carga.MontagemCarga). Every element optional, in the code-point order of the names
@@ -360,6 +363,111 @@ contract BookingContainerDetails      WSCargas.BookingContainerDetails2
     ContainerNumber                string                   required nillable
     SealNumber                     string                   required nillable
     EmptyGateInDestination         dateTime                 required
+
+# The answer to a booking integration (CallbackIntegracaoBooking).
+contract RetornoBooking               WSCargas.RetornoBooking2
+    CodigoMensagem           int      optional
+    Mensagem                 string   optional nillable
+    ProtocoloReferencia      string   optional nillable
+    Status                   boolean  optional
+
+# A load's sea leg as the load carries it: every date a text, DataDeadLCarga and
+# SegundaDataDeadLineDraf as the platform spells them.
+contract DadosTransporteMaritimo      WSCargas.DadosTransporteMaritimo2
+    CodigoContratoFOB                      string   optional nillable
+    CodigoIdentificacaoCarga               string   optional nillable
+    CodigoNCM                              string   optional nillable
+    CodigoPortoCarregamentoTransbordo      string   optional nillable
+    CodigoPortoDestinoTransbordo           string   optional nillable
+    CodigoRota                             string   optional nillable
+    CodigoViagem                           string   optional nillable
+    DataBooking                            string   optional nillable
+    DataDepositoContainer                  string   optional nillable
+    DataETADestino                         string   optional nillable
+    DataETADestinoFinal                    string   optional nillable
+    DataETASegundaOrigem                   string   optional nillable
+    DataETASegundoDestino                  string   optional nillable
+    DataETATransbordo                      string   optional nillable
+    DataETSTransbordo                      string   optional nillable
+    DataRetiradaContainerDestino           string   optional nillable
+    DescricaoIdentificacaoCarga            string   optional nillable
+    DescricaoPortoCarregamentoTransbordo   string   optional nillable
+    DescricaoPortoDestinoTransbordo        string   optional nillable
+    FretePrepaid                           FretePrepaid (Embarcador.Enumeradores)   optional
+    Halal                                  string   optional nillable
+    Incoterm                               string   optional nillable
+    MensagemTransbordo                     string   optional nillable
+    MetragemCarga                          string   optional nillable
+    NomeNavioTransbordo                    string   optional nillable
+    NumeroBL                               string   optional nillable
+    NumeroViagem                           string   optional nillable
+    NumeroViagemTransbordo                 string   optional nillable
+    SegundaDataDeadLineCarga               string   optional nillable
+    SegundaDataDeadLineDraf                string   optional nillable
+    TipoEnvio                              string   optional nillable
+    Transbordo                             string   optional nillable
+
+contract PortoViagem                  WSCargas.PortoViagem2
+    Codigo                   string   optional nillable
+    Descricao                string   optional nillable
+    Pais                     string   optional nillable
+    SiglaPais                string   optional nillable
+
+contract NavioViagem                  WSCargas.NavioViagem2
+    Codigo                   string   optional nillable
+    DataDeadLCarga           string   optional nillable
+    DataDeadLine             string   optional nillable
+    Nome                     string   optional nillable
+
+contract InLand                       WSCargas.InLand2
+    Codigo                   string   optional nillable
+    Descricao                string   optional nillable
+
+contract ViaTransporte                WSCargas.ViaTransporte2
+    Codigo                   string   optional nillable
+    Descricao                string   optional nillable
+
+contract Especie                      WSCargas.Especie2
+    Codigo                   string   optional nillable
+    Descricao                string   optional nillable
+
+contract Despachante                  WSCargas.Despachante2
+    Codigo                   string   optional nillable
+    Descricao                string   optional nillable
+
+# A container's loading on board (InformarEmbarqueContainer), dated by a text.
+contract EmbarqueContainer            WSCargas.EmbarqueContainer2
+    CodigoIntegracaoContainer  string   optional nillable
+    DataEmbarque               string   optional nillable
+    Descricao                  string   optional nillable
+
+in WebService.Carregamento.EncaixeRetira
+
+# The pick-up loading GerarEncaixeRetira sends: the slot dated by a text; the order's integration
+# code an int, the product's a text.
+contract Carregamento                 WSCargas.Carregamento4
+    DataHoraEncaixe     string                                                       optional nillable
+    Filial              Filial (Embarcador.Filial)                                   optional nillable
+    ModeloVeicular      ModeloVeicular (Embarcador.Carga)                            optional nillable
+    Motorista           Motorista (Embarcador.Carga)                                 optional nillable
+    Pedidos             list of Pedido item Pedido                                   optional nillable
+    TipoCarga           TipoCargaEmbarcador (Embarcador.Carga)                       optional nillable
+    TipoOperacao        TipoOperacao (Embarcador.Carga)                              optional nillable
+    Transportador       Empresa (Embarcador.Pessoas)                                 optional nillable
+    Veiculo             Veiculo (Embarcador.Frota)                                   optional nillable
+
+contract Pedido                       WSCargas.Pedido8
+    CodigoIntegracao    int                                                          optional
+    IdLote              int                                                          optional
+    IdProposta          int                                                          optional
+    Produtos            list of Produto item Produto                                 optional nillable
+list ArrayOfPedido                    Pedido               WSCargas
+
+contract Produto                      WSCargas.Produto4
+    CodigoIntegracao    string                                                       optional nillable
+    Peso                decimal                                                      optional
+    Quantidade          decimal                                                      optional
+list ArrayOfProduto                   Produto              WSCargas
 
 in WebService.Carga.Agrupamento
 
