@@ -83,20 +83,12 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
     EXPECT_EQ(paginaCTe.elements[0].item, "CTe");
 }
 
-// What the catalogue names without declaring it yet is the payload of an envelope, page or list
-// (the contracts and enumerations their own texts bring), each in a namespace of the platform.
-// The load's drivers, attachments and vehicle models, the result centre, the web-service layer's
-// meso-region, the load situation, the order's products and freight value, the shipper's notes
-// and the loads being built are declared.
-TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
+// The catalogue is complete: every type an element, a parameter, a result or an envelope names is
+// declared. The contracts once left to later texts are among them.
+TEST(CatalogoTms, EveryTypeNamedIsDeclared)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
-    EXPECT_FALSE(faltam.isEmpty());
-    for (const QString& f : faltam) {
-        SCOPED_TRACE(f.toStdString());
-        EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
-        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
-    }
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u'\n').toStdString();
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
                                   "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
                                   "Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
@@ -117,6 +109,7 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
                                   "RateioFreteProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido)",
                                   "Documentacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
                                   "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
+                                  "CargaIntegracao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
                                   "DadosAverbacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",

@@ -10,6 +10,7 @@
 #include "tms_client/TmsTeste.h"
 #include "tms_client/contracts/Textos.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -68,6 +69,7 @@ port ITeste
         Etapas                             list of AtualizacaoStatusEtapa (WebService.GestaoPatio) item AtualizacaoStatusEtapa
         Postagens                          list of PostagemCorreios (WebService.Carga) item PostagemCorreios
         Booking                            Booking (WebService.Carga)
+        CargaIntegracao                    CargaIntegracao (WebService.Carga)
         BookingPortage                     BookingPortage (WebService.Carga)
         BookingPortageFreight              BookingPortageFreight (WebService.Carga)
         RetornoBooking                     RetornoBooking (WebService.Carga)
@@ -141,6 +143,7 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
         {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
         {u"WebService.Carga", u"PostagemCorreios", 3, u"WSCargas.PostagemCorreios2"},
+        {u"WebService.Carga", u"CargaIntegracao", 269, u"WSCargas.CargaIntegracao2"},
         {u"WebService.Carga", u"Booking", 8, u"WSCargas.Booking2"},
         {u"WebService.Carga", u"BookingStatus", 3, u"WSCargas.BookingStatus2"},
         {u"WebService.Carga", u"BookingStatusMaritme", 5, u"WSCargas.BookingStatusMaritme2"},
@@ -215,22 +218,25 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         tabelados << t;
         espacos << t->ns;
     }
-    // In these namespaces only the contracts tabled and list types (the Cargas load, CargaIntegracao,
-    // comes with its own text; the products, the other Embarcador.Pedido contracts and the
-    // account plan are tabled by their own test).
-    const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s};
+    // In these namespaces only the contracts tabled and list types (the products, the other
+    // Embarcador.Pedido contracts and the account plan are tabled by their own test).
     for (const soap::Type* t : c.types()) {
         if (!espacos.contains(t->ns) || tabelados.contains(t) || t->kind == Kind::List) continue;
         if (t->ns == kBase + u"Embarcador.Pedido"_s || (t->ns == kBase + u"Embarcador.Financeiro"_s && t->name == u"PlanoDeConta")) continue;
-        EXPECT_TRUE(deOutrosTextos.contains(t->name) && t->kind == Kind::Undeclared) << t->name.toStdString() << " in " << t->ns.toStdString();
+        ADD_FAILURE() << t->name.toStdString() << " in " << t->ns.toStdString() << " is not tabled";
     }
 
-    const QSet<QString> valoresNulaveis = {
+    QSet<QString> valoresNulaveis = {
         u"Pedido.ExecaoCap"_s,           u"Pedido.TipoServicoCarga"_s,      u"CargaIntegracaoCompleta.FecharCargaAutomaticamente"_s,
         u"CargaRotaFrete.TipoUltimoPontoRoteirizacao"_s,                     u"EnvioCancelamentoCarga.DataCancelamento"_s,
         u"EnvioCancelamentoCTe.DataAnulacao"_s,                              u"EnvioCancelamentoCTe.DataCancelamento"_s,
         u"EnvioCancelamentoCTe.DataRetornoSefaz"_s,                          u"EnvioCancelamentoAverbacaoCTe.DataRetorno"_s,
-        u"CargaCancelamento.DataCancelamento"_s};
+        u"CargaCancelamento.DataCancelamento"_s,                             u"CargaIntegracao.ExecaoCab"_s};
+    // The load's enumerations are nillable but IndicativoColetaEntrega, SituacaoCarga, TipoPagamento,
+    // TipoRateioProdutos and TipoTomador.
+    for (const char* e : {"AcondicionamentoCarga", "FormaAverbacaoCTE", "PagamentoMaritimo", "StatusEXP", "StatusPedidoEmbarcador", "TipoCalculoCargaFracionada",
+                          "TipoDocumentoAverbacao", "TipoPedido", "TipoProbe", "TipoPropostaFeeder", "TipoServicoCarga"})
+        valoresNulaveis << u"CargaIntegracao."_s + QString::fromLatin1(e);
     for (const soap::Type* t : tabelados)
         for (const soap::Element& e : t->elements) {
             const QString nome = t->name + u'.' + e.name;
@@ -492,6 +498,39 @@ TEST(WebServiceTms, ABookingIsWrittenWholeAndAnUnsetDateIsRefused)
     ASSERT_EQ(frete.size(), 19);
     EXPECT_EQ(frete[1], u" {"_s + ns + u"}BookingDate"_s);
     EXPECT_EQ(frete[18], u" {"_s + ns + u"}DraftDeadline"_s);
+}
+
+// The load's 269 elements by kind, with their occurrences: all optional; texts, contracts and
+// lists nillable, ExecaoCab the one nillable boolean, five enumerations not nillable; the elements
+// the platform places out of case-blind order where code-point order puts them.
+TEST(WebServiceTms, TheLoadHasItsElementsByKind)
+{
+    const soap::Type& carga = *tms::Catalogo().typeIn(u"WebService.Carga", u"CargaIntegracao");
+    ASSERT_EQ(carga.elements.size(), 269u);
+    QMap<Kind, int> porTipo, nulaveis;
+    QStringList nomes;
+    for (const soap::Element& e : carga.elements) {
+        EXPECT_TRUE(soap::isOptional(e.occurs)) << e.name.toStdString();
+        ++porTipo[e.type->kind];
+        if (soap::isNillable(e.occurs)) ++nulaveis[e.type->kind];
+        nomes << e.name;
+    }
+    struct Caso {
+        Kind tipo;
+        int elementos, nulaveis;
+    };
+    for (const Caso& k : {Caso{Kind::String, 106, 106}, Caso{Kind::Boolean, 29, 1}, Caso{Kind::Int, 21, 0}, Caso{Kind::Long, 1, 0},
+                          Caso{Kind::Decimal, 24, 0}, Caso{Kind::Enumeration, 16, 11}, Caso{Kind::Contract, 61, 61}, Caso{Kind::List, 11, 11}}) {
+        SCOPED_TRACE(int(k.tipo));
+        EXPECT_EQ(porTipo.value(k.tipo), k.elementos);
+        EXPECT_EQ(nulaveis.value(k.tipo), k.nulaveis);
+    }
+    EXPECT_LT(nomes.indexOf(u"CTes"_s), nomes.indexOf(u"CanalEntrega"_s));
+    EXPECT_LT(nomes.indexOf(u"CFOP"_s), nomes.indexOf(u"CNPJsDestinatariosNaoAutorizados"_s));
+    EXPECT_LT(nomes.indexOf(u"IMOUnidade"_s), nomes.indexOf(u"IdAutorizacao"_s));
+    EXPECT_LT(nomes.indexOf(u"IDLoteTrizy"_s), nomes.indexOf(u"IMOUnidade"_s));
+    for (const soap::Element& e : carga.elements)
+        if (e.name == u"ExecaoCab") EXPECT_EQ(e.occurs, soap::Occurs::OptionalNillable);
 }
 
 // A filled booking destroyed whole: its status with both details, its carriage with its three

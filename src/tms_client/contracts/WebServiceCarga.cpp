@@ -276,6 +276,281 @@ contract AjusteDatasPedido            WSCargas.AjusteDatasPedido2
     DataValidade         string   optional nillable
     ProtocoloPedido      int      optional
 
+# The load as the load send describes it, one for each note of a romaneio: 269 elements, every
+# one optional, in code-point order (CFOP, CNPJsDestinatariosNaoAutorizados and CTes before
+# CanalEntrega). Its dates (the Data... elements, ETA, ETS, HoraPrevisaoEntrega,
+# PrevisaoEntregaTransportador) are texts passed as given; ExecaoCab its one nillable boolean.
+contract CargaIntegracao              WSCargas.CargaIntegracao2
+    AcondicionamentoCarga                        AcondicionamentoCarga                                        optional nillable
+    Adicional1                                   string                                                       optional nillable
+    Adicional2                                   string                                                       optional nillable
+    Adicional3                                   string                                                       optional nillable
+    Adicional4                                   string                                                       optional nillable
+    Adicional5                                   string                                                       optional nillable
+    Adicional6                                   string                                                       optional nillable
+    Adicional7                                   string                                                       optional nillable
+    AntecipacaoICMS                              boolean                                                      optional
+    Averbacao                                    Averbacao (Embarcador.Carga)                                 optional nillable
+    BlocosCarregamento                           list of BlocoCarregamento (Embarcador.Carga) item BlocoCarregamento optional nillable
+    CFOP                                         int                                                          optional
+    CNPJsDestinatariosNaoAutorizados             list of string item string                                   optional nillable
+    CTes                                         list of CTe (Embarcador.CTe) item CTe                        optional nillable
+    CanalEntrega                                 CanalEntrega (Embarcador.Pedido)                             optional nillable
+    CanalVenda                                   CanalVenda (Embarcador.Pedido)                               optional nillable
+    CargaDePreCarga                              boolean                                                      optional
+    CargaPaletizada                              boolean                                                      optional
+    CargaRefrigeradaPrecisaEnergia               boolean                                                      optional
+    CentroCusto                                  CentroCusto (Embarcador.Carga)                               optional nillable
+    ChavesCTes                                   list of string item string                                   optional nillable
+    ClienteAdicional                             Pessoa (Embarcador.Pessoas)                                  optional nillable
+    ClienteDonoContainer                         Pessoa (Embarcador.Pessoas)                                  optional nillable
+    ClientePropostaComercial                     Pessoa (Embarcador.Pessoas)                                  optional nillable
+    ClusterRota                                  string                                                       optional nillable
+    CodigoAgrupamento                            string                                                       optional nillable
+    CodigoAgrupamentoCarregamento                string                                                       optional nillable
+    CodigoBooking                                int                                                          optional
+    CodigoIntegracaoRota                         string                                                       optional nillable
+    CodigoOrdemServico                           int                                                          optional
+    CodigoPedidoCliente                          string                                                       optional nillable
+    Companhia                                    string                                                       optional nillable
+    CondicaoExpedicao                            string                                                       optional nillable
+    Container                                    Container (Embarcador.Carga)                                 optional nillable
+    ContainerADefinir                            boolean                                                      optional
+    ContemCargaPerigosa                          boolean                                                      optional
+    ContemCargaRefrigerada                       boolean                                                      optional
+    CubagemTotal                                 decimal                                                      optional
+    DadosTransporteMaritimo                      DadosTransporteMaritimo                                      optional nillable
+    DataAgendamento                              string                                                       optional nillable
+    DataAnulacaoCarga                            string                                                       optional nillable
+    DataCancelamentoCarga                        string                                                       optional nillable
+    DataColeta                                   string                                                       optional nillable
+    DataCriacaoCarga                             string                                                       optional nillable
+    DataCriacaoRemessa                           string                                                       optional nillable
+    DataCriacaoVenda                             string                                                       optional nillable
+    DataEstufagem                                string                                                       optional nillable
+    DataFinalAcerto                              string                                                       optional nillable
+    DataFinalCarregamento                        string                                                       optional nillable
+    DataInclusaoBooking                          string                                                       optional nillable
+    DataInclusaoPCP                              string                                                       optional nillable
+    DataInicialAcerto                            string                                                       optional nillable
+    DataInicioCarregamento                       string                                                       optional nillable
+    DataInicioViagem                             string                                                       optional nillable
+    DataPrevisaoChegadaDestinatario              string                                                       optional nillable
+    DataPrevisaoEntrega                          string                                                       optional nillable
+    DataPrevisaoInicioViagem                     string                                                       optional nillable
+    DataSeparacaoMercadoria                      string                                                       optional nillable
+    DataTerminoCarregamento                      string                                                       optional nillable
+    DataUltimaLiberacao                          string                                                       optional nillable
+    DataValidade                                 string                                                       optional nillable
+    DeliveryTerm                                 string                                                       optional nillable
+    Deposito                                     Deposito (Embarcador.Pedido)                                 optional nillable
+    DescricaoCarrierNavioViagem                  string                                                       optional nillable
+    DescricaoRota                                string                                                       optional nillable
+    DescricaoTipoPropostaFeeder                  string                                                       optional nillable
+    Despachante                                  Despachante                                                  optional nillable
+    Destinatario                                 Pessoa (Embarcador.Pessoas)                                  optional nillable
+    Destino                                      Endereco (Embarcador.Localidade)                             optional nillable
+    DetalheEntrega                               TipoDetalhe (Embarcador.Carga)                               optional nillable
+    DiasItinerario                               int                                                          optional
+    DiasRestricaoEntrega                         list of DiaSemana item DiaSemana                             optional nillable
+    DiasUteisPrazoTransportador                  int                                                          optional
+    Distancia                                    decimal                                                      optional
+    Distribuicoes                                list of Distribuicao (Embarcador.Carga) item Distribuicao    optional nillable
+    Doca                                         Doca (Embarcador.Carga)                                      optional nillable
+    ETA                                          string                                                       optional nillable
+    ETS                                          string                                                       optional nillable
+    Embarcador                                   Pessoa (Embarcador.Pessoas)                                  optional nillable
+    Embarque                                     string                                                       optional nillable
+    EmpresaResponsavel                           EmpresaResponsavel (Embarcador.Carga)                        optional nillable
+    EntregaAgendada                              boolean                                                      optional
+    Especie                                      Especie                                                      optional nillable
+    ExecaoCab                                    boolean                                                      optional nillable
+    Expedidor                                    Pessoa (Embarcador.Pessoas)                                  optional nillable
+    FaixaTemperatura                             FaixaTemperatura (Embarcador.Carga)                          optional nillable
+    FecharCargaAutomaticamente                   boolean                                                      optional
+    Filial                                       Filial (Embarcador.Filial)                                   optional nillable
+    FilialVenda                                  Filial (Embarcador.Filial)                                   optional nillable
+    FormaAverbacaoCTE                            FormaAverbacaoCTE                                            optional nillable
+    FreeDeten                                    int                                                          optional
+    FreteNegociado                               FreteNegociado (Embarcador.Carga)                            optional nillable
+    FreteRota                                    FreteRota (Embarcador.Frete)                                 optional nillable
+    Fronteira                                    Fronteira (Embarcador.Logistica)                             optional nillable
+    FuncionarioGerente                           Funcionario (Embarcador.Carga)                               optional nillable
+    FuncionarioSupervisor                        Funcionario (Embarcador.Carga)                               optional nillable
+    FuncionarioVendedor                          Funcionario (Embarcador.Carga)                               optional nillable
+    GrupoFreteMaterial                           string                                                       optional nillable
+    HoraPrevisaoEntrega                          string                                                       optional nillable
+    HorarioEntrega                               TipoDetalhe (Embarcador.Carga)                               optional nillable
+    IDLoteTrizy                                  int                                                          optional
+    IDPropostaTrizy                              int                                                          optional
+    IMOClasse                                    string                                                       optional nillable
+    IMOSequencia                                 string                                                       optional nillable
+    IMOUnidade                                   string                                                       optional nillable
+    IdAutorizacao                                string                                                       optional nillable
+    IdentificacaoAdicional                       string                                                       optional nillable
+    ImpressoraNumero                             string                                                       optional nillable
+    InLand                                       InLand                                                       optional nillable
+    IndicadorPOF                                 string                                                       optional nillable
+    IndicativoColetaEntrega                      IndicativoColetaEntrega                                      optional
+    KMAsfaltoAteDestino                          decimal                                                      optional
+    KMChaoAteDestino                             decimal                                                      optional
+    Lacres                                       list of string item string                                   optional nillable
+    MasterBL                                     string                                                       optional nillable
+    ModeloVeicular                               ModeloVeicular (Embarcador.Carga)                            optional nillable
+    Motoristas                                   list of Motorista (Embarcador.Carga) item Motorista          optional nillable
+    NaoAtualizarDadosDoPedido                    boolean                                                      optional
+    NaoGlobalizarPedido                          boolean                                                      optional
+    Navio                                        string                                                       optional nillable
+    NavioViagem                                  NavioViagem                                                  optional nillable
+    NecessarioAjudante                           boolean                                                      optional
+    NecessitaAverbacao                           boolean                                                      optional
+    NotasFiscais                                 list of NotaFiscal (Embarcador.NFe) item NotaFiscal          optional nillable
+    NumeroAcerto                                 int                                                          optional
+    NumeroAutorizacaoColetaEntrega               string                                                       optional nillable
+    NumeroBL                                     string                                                       optional nillable
+    NumeroBooking                                string                                                       optional nillable
+    NumeroCE                                     string                                                       optional nillable
+    NumeroCIOT                                   string                                                       optional nillable
+    NumeroCarga                                  string                                                       optional nillable
+    NumeroCombis                                 decimal                                                      optional
+    NumeroCombisPagas                            decimal                                                      optional
+    NumeroControlePedido                         string                                                       optional nillable
+    NumeroDIEmbarque                             string                                                       optional nillable
+    NumeroEXP                                    string                                                       optional nillable
+    NumeroEntregasFinais                         int                                                          optional
+    NumeroLacre1                                 string                                                       optional nillable
+    NumeroLacre2                                 string                                                       optional nillable
+    NumeroLacre3                                 string                                                       optional nillable
+    NumeroOSMae                                  string                                                       optional nillable
+    NumeroOrdem                                  string                                                       optional nillable
+    NumeroOrdemServico                           string                                                       optional nillable
+    NumeroPager                                  string                                                       optional nillable
+    NumeroPaletes                                int                                                          optional
+    NumeroPaletesFracionado                      decimal                                                      optional
+    NumeroPaletesPagos                           decimal                                                      optional
+    NumeroPedidoCliente                          string                                                       optional nillable
+    NumeroPedidoDevolucao                        string                                                       optional nillable
+    NumeroPedidoEmbarcador                       string                                                       optional nillable
+    NumeroPedidoICT                              string                                                       optional nillable
+    NumeroPedidoProvisorio                       string                                                       optional nillable
+    NumeroPedidoTrocaNota                        string                                                       optional nillable
+    NumeroPreCarga                               string                                                       optional nillable
+    NumeroRastreioCorreios                       string                                                       optional nillable
+    NumeroSemiPaletes                            decimal                                                      optional
+    NumeroSemiPaletesPagos                       decimal                                                      optional
+    Observacao                                   string                                                       optional nillable
+    ObservacaoCTe                                string                                                       optional nillable
+    ObservacaoInterna                            string                                                       optional nillable
+    ObservacaoLocalEntrega                       string                                                       optional nillable
+    ObservacaoProposta                           string                                                       optional nillable
+    ObservacaoTransportador                      string                                                       optional nillable
+    Onda                                         string                                                       optional nillable
+    OperadorCargaCPF                             string                                                       optional nillable
+    OperadorCargaEmail                           string                                                       optional nillable
+    OperadorCargaNome                            string                                                       optional nillable
+    Ordem                                        string                                                       optional nillable
+    OrdemColeta                                  int                                                          optional
+    OrdemColetaProgramada                        int                                                          optional
+    OrdemEntrega                                 int                                                          optional
+    Origem                                       Endereco (Embarcador.Localidade)                             optional nillable
+    PagamentoMaritimo                            PagamentoMaritimo                                            optional nillable
+    ParametroIdentificacaoCliente                string                                                       optional nillable
+    PedidoDeDevolucao                            boolean                                                      optional
+    PedidoDeSVMTerceiro                          boolean                                                      optional
+    PedidoPallet                                 boolean                                                      optional
+    PedidoTrocaNota                              boolean                                                      optional
+    PercentualADValorem                          decimal                                                      optional
+    PeriodoEntrega                               TipoDetalhe (Embarcador.Carga)                               optional nillable
+    PermiteQuebraPedidoMultiplosCarregamentos    boolean                                                      optional
+    PesoBruto                                    decimal                                                      optional
+    PesoLiquido                                  decimal                                                      optional
+    PesoTotalPaletes                             decimal                                                      optional
+    PontoPartida                                 Pessoa (Embarcador.Pessoas)                                  optional nillable
+    PortoChegada                                 string                                                       optional nillable
+    PortoDestino                                 Porto (Embarcador.Carga)                                     optional nillable
+    PortoOrigem                                  Porto (Embarcador.Carga)                                     optional nillable
+    PortoSaida                                   string                                                       optional nillable
+    PortoViagemDestino                           PortoViagem                                                  optional nillable
+    PortoViagemOrigem                            PortoViagem                                                  optional nillable
+    PossuiGenset                                 boolean                                                      optional
+    PossuiPendenciaRoteirizacao                  boolean                                                      optional
+    PrevisaoEntregaTransportador                 string                                                       optional nillable
+    ProcessamentoEspecial                        TipoDetalhe (Embarcador.Carga)                               optional nillable
+    ProdutoPredominante                          Produto (Embarcador.Pedido)                                  optional nillable
+    ProdutoVolumoso                              boolean                                                      optional
+    Produtos                                     list of Produto (Embarcador.Pedido) item Produto             optional nillable
+    PropostaComercial                            PropostaComercial (Embarcador.Carga)                         optional nillable
+    ProtocoloCarga                               int                                                          optional
+    ProtocoloCotacao                             long                                                         optional
+    ProtocoloPedido                              int                                                          optional
+    ProvedorOS                                   Pessoa (Embarcador.Pessoas)                                  optional nillable
+    QuantidadeConhecimentosTaxaDocumentacao      int                                                          optional
+    QuantidadeContainerBooking                   int                                                          optional
+    QuantidadeTipoContainerReserva               int                                                          optional
+    QuantidadeVolumes                            int                                                          optional
+    RealizarCobrancaTaxaDocumentacao             boolean                                                      optional
+    Recebedor                                    Pessoa (Embarcador.Pessoas)                                  optional nillable
+    RefEXPTransferencia                          string                                                       optional nillable
+    RegiaoDestino                                Regiao (Embarcador.Localidade)                               optional nillable
+    Remetente                                    Pessoa (Embarcador.Pessoas)                                  optional nillable
+    Reserva                                      string                                                       optional nillable
+    RestricaoEntrega                             string                                                       optional nillable
+    Resumo                                       string                                                       optional nillable
+    RotaEmbarcador                               string                                                       optional nillable
+    SenhaAgendamentoEntrega                      string                                                       optional nillable
+    SituacaoCarga                                SituacaoCarga                                                optional
+    StatusEXP                                    StatusEXP                                                    optional nillable
+    StatusPedidoEmbarcador                       StatusPedidoEmbarcador                                       optional nillable
+    TaraContainer                                int                                                          optional
+    Temperatura                                  string                                                       optional nillable
+    TemperaturaObservacao                        string                                                       optional nillable
+    TerminalPortoDestino                         TerminalPorto (Embarcador.Carga)                             optional nillable
+    TerminalPortoOrigem                          TerminalPorto (Embarcador.Carga)                             optional nillable
+    TipoCalculoCargaFracionada                   TipoCalculoCargaFracionada                                   optional nillable
+    TipoCargaEmbarcador                          TipoCargaEmbarcador (Embarcador.Carga)                       optional nillable
+    TipoContainerReserva                         TipoContainer (Embarcador.Carga)                             optional nillable
+    TipoDocumentoAverbacao                       TipoDocumentoAverbacao                                       optional nillable
+    TipoEmbarque                                 string                                                       optional nillable
+    TipoOperacao                                 TipoOperacao (Embarcador.Carga)                              optional nillable
+    TipoPagamento                                TipoPagamento                                                optional
+    TipoPedido                                   TipoPedido                                                   optional nillable
+    TipoProbe                                    TipoProbe                                                    optional nillable
+    TipoPropostaFeeder                           TipoPropostaFeeder                                           optional nillable
+    TipoRateioProdutos                           TipoRateioProdutos                                           optional
+    TipoSeguro                                   string                                                       optional nillable
+    TipoServico                                  string                                                       optional nillable
+    TipoServicoCarga                             TipoServicoCarga                                             optional nillable
+    TipoTomador                                  TipoTomador                                                  optional
+    Tomador                                      Pessoa (Embarcador.Pessoas)                                  optional nillable
+    Transbordo                                   list of Transbordo (Embarcador.Carga) item Transbordo        optional nillable
+    TransportadoraEmitente                       Empresa (Embarcador.Pessoas)                                 optional nillable
+    UsarOutroEnderecoDestino                     boolean                                                      optional
+    UsarOutroEnderecoOrigem                      boolean                                                      optional
+    UsuarioCriacaoRemessa                        string                                                       optional nillable
+    UtilizarTipoTomadorInformado                 boolean                                                      optional
+    ValidarNumeroContainer                       boolean                                                      optional
+    ValorCusteioSVM                              decimal                                                      optional
+    ValorCustoFrete                              decimal                                                      optional
+    ValorDescarga                                decimal                                                      optional
+    ValorFrete                                   FreteValor (Embarcador.Frete)                                optional nillable
+    ValorFreteCalculado                          boolean                                                      optional
+    ValorFreteCobradoCliente                     decimal                                                      optional
+    ValorFreteFilialEmissora                     FreteValor (Embarcador.Frete)                                optional nillable
+    ValorFreteInformativo                        decimal                                                      optional
+    ValorPedagio                                 decimal                                                      optional
+    ValorTaxaDocumento                           decimal                                                      optional
+    ValorTaxaFeeder                              decimal                                                      optional
+    ValorTotalPaletes                            decimal                                                      optional
+    ValorTotalPedido                             decimal                                                      optional
+    Veiculo                                      Veiculo (Embarcador.Frota)                                   optional nillable
+    VeiculoDaNota                                Veiculo (Embarcador.Frota)                                   optional nillable
+    Vendedor                                     string                                                       optional nillable
+    ViaTransporte                                ViaTransporte                                                optional nillable
+    Viagem                                       Viagem (Embarcador.Carga)                                    optional nillable
+    ViagemJaFoiFinalizada                        boolean                                                      optional
+    ViagemLongoCurso                             Viagem (Embarcador.Carga)                                    optional nillable
+    ZonaTransporte                               TipoDetalhe (Embarcador.Carga)                               optional nillable
+
 # The postal label of an order (items "PostagemCorreios" of AtualizarPLPeObejtoPostalCorreios).
 contract PostagemCorreios             WSCargas.PostagemCorreios2
     NumeroEtiqueta           string   optional nillable
