@@ -58,6 +58,12 @@ port ITeste
         Averbacao                        Averbacao (Embarcador.Carga)
         Produtos                         list of CargaPedidoProduto (Embarcador.Carga) item CargaPedidoProduto
         Anexos                           list of Anexo (Embarcador.Carga) item Anexo
+        AgrupamentoCarga                 AgrupamentoCarga (Embarcador.Carga)
+        CarregamentoPreCarga             CarregamentoPreCarga (Embarcador.Carga)
+        EDINotfis                        EDINotfis (Embarcador.Carga)
+        FreteNegociadoAprovador          FreteNegociadoAprovador (Embarcador.Carga)
+        FreteNegociado                   FreteNegociado (Embarcador.Carga)
+        Funcionario                      Funcionario (Embarcador.Carga)
         Navio                            Navio (Embarcador.Carga)
         Porto                            Porto (Embarcador.Carga)
         Terminais                        list of TerminalPorto (Embarcador.Carga) item TerminalPorto
@@ -149,6 +155,12 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"FaixaTemperatura", 2, u"WSCargas.FaixaTemperatura2"},
         {u"EmpresaResponsavel", 2, u"WSCargas.EmpresaResponsavel2"},
         {u"Doca", 1, u"WSCargas.Doca2"},
+        {u"AgrupamentoCarga", 2, u"WSCargas.AgrupamentoCarga2"},
+        {u"CarregamentoPreCarga", 4, u"WSCargas.CarregamentoPreCarga2"},
+        {u"EDINotfis", 3, u"WSCargas.EDINotfis2"},
+        {u"FreteNegociado", 3, u"WSCargas.FreteNegociado2"},
+        {u"FreteNegociadoAprovador", 2, u"WSCargas.FreteNegociadoAprovador2"},
+        {u"Funcionario", 10, u"WSCargas.Funcionario2"},
     };
     QSet<const soap::Type*> tabelados;
     for (const Caso& k : casos) {
@@ -161,7 +173,7 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         EXPECT_TRUE(t->notes.contains(QStringView(k.classe).toString())) << t->notes.join(u' ').toStdString();
         tabelados << t;
     }
-    EXPECT_EQ(tabelados.size(), 27);
+    EXPECT_EQ(tabelados.size(), 33);
     QStringList listas;
     for (const soap::Type* t : c.types()) {
         if (t->ns != kCarga || tabelados.contains(t)) continue;
@@ -174,7 +186,7 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
               "ArrayOfAnexo of Anexo, ArrayOfBlocoCarregamento of BlocoCarregamento, ArrayOfCargaPedidoProduto of CargaPedidoProduto, "
               "ArrayOfCarregamento of Carregamento, ArrayOfContainer of Container, ArrayOfDistribuicao of Distribuicao, "
               "ArrayOfDivisaoCapacidadeModeloVeicular of DivisaoCapacidadeModeloVeicular, "
-              "ArrayOfEDINotfis of EDINotfis, ArrayOfModeloVeicular of ModeloVeicular, ArrayOfMotorista of Motorista, "
+              "ArrayOfEDINotfis of EDINotfis, ArrayOfFreteNegociadoAprovador of FreteNegociadoAprovador, ArrayOfModeloVeicular of ModeloVeicular, ArrayOfMotorista of Motorista, "
               "ArrayOfMotoristaContato of MotoristaContato, ArrayOfSchedule of Schedule, ArrayOfTerminalPorto of TerminalPorto, "
               "ArrayOfTipoCargaEmbarcador of TipoCargaEmbarcador, ArrayOfTipoOperacao of TipoOperacao, ArrayOfTransbordo of Transbordo");
 
@@ -198,7 +210,7 @@ TEST(CargaTms, EachContractHasItsElementsAndOccurrencesAsTabled)
     codigosInt.sort();
     codigosTexto.sort();
     EXPECT_EQ(codigosInt.join(u' '), "Container Navio Porto PropostaComercial TerminalPorto TipoContainer Transbordo Viagem");
-    EXPECT_EQ(codigosTexto.join(u' '), "BlocoCarregamento CentroCusto Doca EmpresaResponsavel FaixaTemperatura ModeloVeicular Motorista "
+    EXPECT_EQ(codigosTexto.join(u' '), "BlocoCarregamento CentroCusto Doca EmpresaResponsavel FaixaTemperatura Funcionario ModeloVeicular Motorista "
                                        "TipoCargaEmbarcador TipoDetalhe TipoOperacao");
 
     const auto elemento = [&](const char16_t* contrato, const char16_t* nome) -> const soap::Element* {
@@ -256,7 +268,7 @@ TEST(CargaTms, EachContractRoundTripsWithEveryElementSet)
             ++contratos;
             EXPECT_TRUE(cobertos.contains(t->name)) << t->name.toStdString() << " is no parameter of Eco";
         }
-    EXPECT_EQ(contratos, 27);
+    EXPECT_EQ(contratos, 33);
 
     for (const soap::Element& p : Eco().request->elements) {
         SCOPED_TRACE(p.name.toStdString());

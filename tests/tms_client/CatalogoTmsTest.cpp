@@ -13,6 +13,7 @@
 #include <QSet>
 
 using namespace tulva;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,24 +83,12 @@ TEST(CatalogoTms, EveryEnvelopeAndPageIsDeclaredWithItsShape)
     EXPECT_EQ(paginaCTe.elements[0].item, "CTe");
 }
 
-// What the catalogue names without declaring it yet is the payload of an envelope, page or list
-// (the contracts and enumerations their own texts bring), each in a namespace of the platform.
-// The load's drivers, attachments and vehicle models, the result centre, the web-service layer's
-// meso-region, the load situation, the order's products and freight value, the shipper's notes
-// and the loads being built are declared.
-TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
+// The catalogue is complete: every type an element, a parameter, a result or an envelope names is
+// declared. The contracts once left to later texts are among them.
+TEST(CatalogoTms, EveryTypeNamedIsDeclared)
 {
     const QStringList faltam = tms::Catalogo().undeclared();
-    EXPECT_FALSE(faltam.isEmpty());
-    for (const QString& f : faltam) {
-        SCOPED_TRACE(f.toStdString());
-        EXPECT_TRUE(f.contains(u"(http://schemas.datacontract.org/2004/07/Dominio."));
-        EXPECT_TRUE(f.contains(u"named at Envelopes:") || f.contains(u"named at Serializacao:"));
-    }
-    // The Cargas service's own contracts come with the share that brings them.
-    EXPECT_TRUE(std::any_of(faltam.begin(), faltam.end(), [](const QString& f) {
-        return f.startsWith(u"EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)");
-    }));
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u'\n').toStdString();
     for (const char* declarado : {"MesoRegiao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService)",
                                   "CentroResultado (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro)",
                                   "Motorista (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
@@ -115,6 +104,12 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
                                   "DadosNotaFiscal (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.NFe)",
                                   "RetornoAlteracaoPedido (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Pedido)",
                                   "Carregamento (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "EDINotfis (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "AgrupamentoCarga (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga)",
+                                  "RateioFreteProduto (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido)",
+                                  "Documentacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
+                                  "Protocolos (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos)",
+                                  "CargaIntegracao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe)",
                                   "CTe (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
                                   "DadosAverbacao (http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe)",
@@ -130,13 +125,26 @@ TEST(CatalogoTms, WhatIsNotYetDeclaredIsThePayloadOfEnvelopesAndLists)
 // in every contract of the platform but the booking contracts, which keep the platform's own.
 TEST(CatalogoTms, ContractsKeepTheCodePointOrderOfTheirNames)
 {
-    const QSet<QString> ordemPropria; // the booking contracts, when their text comes
+    const QString carga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga");
+    const QSet<QString> ordemPropria = {u"Booking"_s,          u"BookingStatus"_s,         u"BookingStatusMaritme"_s,
+                                        u"BookingStatusAir"_s, u"BookingPortage"_s,        u"BookingPortageFreight"_s,
+                                        u"BookingPortageRoutingInformation"_s,             u"BookingPortageCargoDetails"_s,
+                                        u"BookingContainer"_s, u"BookingContainerDetails"_s};
+    int isentos = 0;
     for (const soap::Type* t : tms::Catalogo().types()) {
-        if (t->kind != soap::Kind::Contract || ordemPropria.contains(t->name)) continue;
+        if (t->kind != soap::Kind::Contract) continue;
+        if (t->ns == carga && ordemPropria.contains(t->name)) {
+            ++isentos;
+            // Theirs is the platform's order, and every element of theirs is required.
+            for (const soap::Element& e : t->elements)
+                EXPECT_TRUE(e.occurs == soap::Occurs::Required || e.occurs == soap::Occurs::RequiredNillable) << t->name.toStdString() << "." << e.name.toStdString();
+            continue;
+        }
         for (size_t i = 1; i < t->elements.size(); ++i)
             EXPECT_LT(QString::compare(t->elements[i - 1].name, t->elements[i].name, Qt::CaseSensitive), 0)
                 << t->name.toStdString() << ": " << t->elements[i - 1].name.toStdString() << " before " << t->elements[i].name.toStdString();
     }
+    EXPECT_EQ(isentos, 10) << "the ten booking contracts are declared, and only they are exempt";
 }
 
 // Every list element of every contract and every list parameter or result names its item

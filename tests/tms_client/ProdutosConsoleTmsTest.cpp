@@ -20,15 +20,10 @@ namespace {
 
 const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
 
-// Beside the stand-ins of the envelopes' list types, the load's contract as far as it holds the
-// products (its own text is still to come), and a port whose operations carry the load, the
+// Beside the stand-ins of the envelopes' list types, a port whose operations carry the load, the
 // notes to integrate and the transport document as the platform's operations name them.
 const char kConsole[] = R"(
 namespace Teste urn:teste:tms
-
-in WebService.Carga
-contract CargaIntegracao
-    Produtos    list of Produto (Embarcador.Pedido) item Produto   optional nillable
 
 port ITeste
     namespace   Teste

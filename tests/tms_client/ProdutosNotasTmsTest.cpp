@@ -41,6 +41,8 @@ port ITeste
         CanalEntrega               CanalEntrega (Embarcador.Pedido)
         CanalVenda                 CanalVenda (Embarcador.Pedido)
         BlocosPedidosCarregamento  BlocosPedidosCarregamento (Embarcador.Pedido)
+        Deposito                   Deposito (Embarcador.Pedido)
+        RateioFreteProduto         RateioFreteProduto (Embarcador.Pedido)
         FreteValor                 FreteValor (Embarcador.Frete)
         FreteRota                  FreteRota (Embarcador.Frete)
         CentroResultado            CentroResultado (Embarcador.Financeiro)
@@ -106,7 +108,7 @@ QString Escritos(const QByteArray& texto)
 }
 
 // The contracts of these namespaces with their number of elements and a class each carries;
-// beside them only list types (and the envelopes' payload RateioFreteProduto, still to come); the
+// beside them only list types; the
 // value elements that are nillable though their kind is not; the platform's spellings and the
 // types that tell look-alikes apart.
 TEST(ProdutosNotasTms, EachContractHasItsElementsAndOccurrencesAsTabled)
@@ -128,6 +130,9 @@ TEST(ProdutosNotasTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"Embarcador.Pedido", u"CanalEntrega", 3, u"WSCargas.CanalEntrega2"},
         {u"Embarcador.Pedido", u"CanalVenda", 3, u"WSCargas.CanalVenda2"},
         {u"Embarcador.Pedido", u"BlocosPedidosCarregamento", 2, u"WSCargas.BlocosPedidosCarregamento2"},
+        {u"Embarcador.Pedido", u"Deposito", 2, u"WSCargas.Deposito2"},
+        {u"Embarcador.Pedido", u"RateioFreteProduto", 10, u"WSCargas.RateioFreteProduto2"},
+        {u"Embarcador.Pedido", u"RateioFreteProdutoComponentes", 3, u"WSCargas.RateioFreteProdutoComponentes2"},
         {u"Embarcador.Produtos", u"EnderecoProduto", 4, u"WSCargas.EnderecoProduto2"},
         {u"Embarcador.Frete", u"FreteValor", 8, u"WSCTe.FreteValor2"},
         {u"Embarcador.Frete", u"ComponenteAdicional", 4, u"WSCargas.ComponenteAdicional2"},
@@ -171,14 +176,14 @@ TEST(ProdutosNotasTms, EachContractHasItsElementsAndOccurrencesAsTabled)
             listas << t->name + u" of "_s + t->item->name;
             continue;
         }
-        EXPECT_TRUE(t->name == u"RateioFreteProduto" && t->kind == Kind::Undeclared) << t->name.toStdString() << " in " << t->ns.toStdString();
+        ADD_FAILURE() << t->name.toStdString() << " in " << t->ns.toStdString() << " is not tabled";
     }
     listas.sort();
     EXPECT_EQ(listas.join(u", ").toStdString(),
               "ArrayOfBlocosPedidosCarregamento of BlocosPedidosCarregamento, ArrayOfCanhoto of Canhoto, ArrayOfCanhotoAvulso of CanhotoAvulso, "
               "ArrayOfComponenteAdicional of ComponenteAdicional, ArrayOfContaContabil of ContaContabil, ArrayOfDadosNotaFiscal of DadosNotaFiscal, "
               "ArrayOfLote of Lote, ArrayOfNotaFiscal of NotaFiscal, ArrayOfNotaFiscalChave of NotaFiscalChave, ArrayOfProduto of Produto, "
-              "ArrayOfProdutoDivisaoCapacidade of ProdutoDivisaoCapacidade, ArrayOfRateioFreteProduto of RateioFreteProduto, "
+              "ArrayOfProdutoDivisaoCapacidade of ProdutoDivisaoCapacidade, ArrayOfRateioFreteProduto of RateioFreteProduto, ArrayOfRateioFreteProdutoComponentes of RateioFreteProdutoComponentes, "
               "ArrayOfTokenNF of TokenNF, ArrayOfVolume of Volume");
 
     const QSet<QString> valoresNulaveis = {u"Produto.Imuno"_s, u"ProdutoDivisaoCapacidade.Coluna"_s, u"ProdutoDivisaoCapacidade.Piso"_s,

@@ -138,6 +138,9 @@ inline void Preenche(soap::Value& v, int nivel)
             } else if (t.item->kind == soap::Kind::Int) {
                 l.appendInt(88120 + nivel);
                 l.appendInt(88121 + nivel);
+            } else if (t.item->kind == soap::Kind::Enumeration) {
+                l.appendEnum(t.item->values.back());
+                l.appendEnum(t.item->values.front());
             } else {
                 FAIL() << "no filling for the items of " << e.name.toStdString();
             }

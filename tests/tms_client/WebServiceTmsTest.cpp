@@ -4,14 +4,17 @@
 // the loading blocks, the justification and the result centre): each one as tabled, round-tripped with every element set and passed by the schemas
 // generated from the catalogue; contracts sharing a wire name told apart by their holder.
 #include "soap/Reader.h"
+#include "platform/Error.h"
 #include "soap/Writer.h"
 #include "tms_client/Catalogo.h"
 #include "tms_client/TmsTeste.h"
 #include "tms_client/contracts/Textos.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 using namespace tulva;
@@ -64,6 +67,30 @@ port ITeste
         RetornoAlteracaoPedido             RetornoAlteracaoPedido (WebService.Pedido)
         DocumentoTransporte                DocumentoTransporte (WebService.Rest)
         Etapas                             list of AtualizacaoStatusEtapa (WebService.GestaoPatio) item AtualizacaoStatusEtapa
+        Postagens                          list of PostagemCorreios (WebService.Carga) item PostagemCorreios
+        Booking                            Booking (WebService.Carga)
+        CargaIntegracao                    CargaIntegracao (WebService.Carga)
+        BookingPortage                     BookingPortage (WebService.Carga)
+        BookingPortageFreight              BookingPortageFreight (WebService.Carga)
+        RetornoBooking                     RetornoBooking (WebService.Carga)
+        DadosTransporteMaritimo            DadosTransporteMaritimo (WebService.Carga)
+        PortoViagem                        PortoViagem (WebService.Carga)
+        NavioViagem                        NavioViagem (WebService.Carga)
+        InLand                             InLand (WebService.Carga)
+        ViaTransporte                      ViaTransporte (WebService.Carga)
+        Especie                            Especie (WebService.Carga)
+        Despachante                        Despachante (WebService.Carga)
+        EmbarqueContainer                  EmbarqueContainer (WebService.Carga)
+        Encaixe                            Carregamento (WebService.Carregamento.EncaixeRetira)
+        Documentacao                       Documentacao (Embarcador.Documentos)
+        ProtocolosDocumentacao             Protocolos (Embarcador.Documentos)
+        AgrupamentoCarga                   AgrupamentoCarga (Embarcador.Carga)
+        CarregamentoPreCarga               CarregamentoPreCarga (Embarcador.Carga)
+        EDINotfis                          EDINotfis (Embarcador.Carga)
+        FreteNegociado                     FreteNegociado (Embarcador.Carga)
+        Funcionario                        Funcionario (Embarcador.Carga)
+        Deposito                           Deposito (Embarcador.Pedido)
+        RateioFreteProduto                 RateioFreteProduto (Embarcador.Pedido)
     op Pedidos -> string
         Pedido                             Pedido (WebService.Carga)
         Ocorrencia                         Ocorrencia (WebService.Ocorrencia)
@@ -115,6 +142,33 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         {u"WebService.Carga", u"DadosTransporte", 7, u"WSCargas.DadosTransporte2"},
         {u"WebService.Carga", u"Carga", 13, u"WSCargas.Carga4"},
         {u"WebService.Carga", u"AjusteDatasPedido", 3, u"WSCargas.AjusteDatasPedido2"},
+        {u"WebService.Carga", u"PostagemCorreios", 3, u"WSCargas.PostagemCorreios2"},
+        {u"WebService.Carga", u"CargaIntegracao", 269, u"WSCargas.CargaIntegracao2"},
+        {u"WebService.Carga", u"Booking", 8, u"WSCargas.Booking2"},
+        {u"WebService.Carga", u"BookingStatus", 3, u"WSCargas.BookingStatus2"},
+        {u"WebService.Carga", u"BookingStatusMaritme", 5, u"WSCargas.BookingStatusMaritme2"},
+        {u"WebService.Carga", u"BookingStatusAir", 4, u"WSCargas.BookingStatusAir2"},
+        {u"WebService.Carga", u"BookingPortage", 3, u"WSCargas.BookingPortage2"},
+        {u"WebService.Carga", u"BookingPortageFreight", 18, u"WSCargas.BookingPortageFreight2"},
+        {u"WebService.Carga", u"BookingPortageRoutingInformation", 7, u"WSCargas.BookingPortageRoutingInformation2"},
+        {u"WebService.Carga", u"BookingPortageCargoDetails", 1, u"WSCargas.BookingPortageCargoDetails2"},
+        {u"WebService.Carga", u"BookingContainer", 1, u"WSCargas.BookingContainer2"},
+        {u"WebService.Carga", u"BookingContainerDetails", 6, u"WSCargas.BookingContainerDetails2"},
+        {u"WebService.Carga", u"RetornoBooking", 4, u"WSCargas.RetornoBooking2"},
+        {u"WebService.Carga", u"DadosTransporteMaritimo", 32, u"WSCargas.DadosTransporteMaritimo2"},
+        {u"WebService.Carga", u"PortoViagem", 4, u"WSCargas.PortoViagem2"},
+        {u"WebService.Carga", u"NavioViagem", 4, u"WSCargas.NavioViagem2"},
+        {u"WebService.Carga", u"InLand", 2, u"WSCargas.InLand2"},
+        {u"WebService.Carga", u"ViaTransporte", 2, u"WSCargas.ViaTransporte2"},
+        {u"WebService.Carga", u"Especie", 2, u"WSCargas.Especie2"},
+        {u"WebService.Carga", u"Despachante", 2, u"WSCargas.Despachante2"},
+        {u"WebService.Carga", u"EmbarqueContainer", 3, u"WSCargas.EmbarqueContainer2"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Carregamento", 9, u"WSCargas.Carregamento4"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Pedido", 4, u"WSCargas.Pedido8"},
+        {u"WebService.Carregamento.EncaixeRetira", u"Produto", 3, u"WSCargas.Produto4"},
+        {u"Embarcador.Documentos", u"Documentacao", 13, u"WSCargas.Documentacao2"},
+        {u"Embarcador.Documentos", u"Protocolos", 1, u"WSCargas.Protocolos3"},
+        {u"Embarcador.Usuarios", u"PerfilAcesso", 6, u"WSCargas.PerfilAcesso2"},
         {u"WebService.Carga", u"CargaAtualizacaoRolagem", 12, u"WSCargas.CargaAtualizacaoRolagem2"},
         {u"WebService.Carga", u"CargaDocumentos", 9, u"WSCargas.CargaDocumentos2"},
         {u"WebService.Carga.Agrupamento", u"Agrupador", 7, u"WSCargas.Agrupador2"},
@@ -164,28 +218,32 @@ TEST(WebServiceTms, EachContractHasItsElementsAndOccurrencesAsTabled)
         tabelados << t;
         espacos << t->ns;
     }
-    // In these namespaces only the contracts tabled and list types (the Cargas load, CargaIntegracao,
-    // comes with its own text; the products, the other Embarcador.Pedido contracts and the
-    // account plan are tabled by their own test).
-    const QSet<QString> deOutrosTextos = {u"CargaIntegracao"_s};
+    // In these namespaces only the contracts tabled and list types (the products, the other
+    // Embarcador.Pedido contracts and the account plan are tabled by their own test).
     for (const soap::Type* t : c.types()) {
         if (!espacos.contains(t->ns) || tabelados.contains(t) || t->kind == Kind::List) continue;
         if (t->ns == kBase + u"Embarcador.Pedido"_s || (t->ns == kBase + u"Embarcador.Financeiro"_s && t->name == u"PlanoDeConta")) continue;
-        EXPECT_TRUE(deOutrosTextos.contains(t->name) && t->kind == Kind::Undeclared) << t->name.toStdString() << " in " << t->ns.toStdString();
+        ADD_FAILURE() << t->name.toStdString() << " in " << t->ns.toStdString() << " is not tabled";
     }
 
-    const QSet<QString> valoresNulaveis = {
+    QSet<QString> valoresNulaveis = {
         u"Pedido.ExecaoCap"_s,           u"Pedido.TipoServicoCarga"_s,      u"CargaIntegracaoCompleta.FecharCargaAutomaticamente"_s,
         u"CargaRotaFrete.TipoUltimoPontoRoteirizacao"_s,                     u"EnvioCancelamentoCarga.DataCancelamento"_s,
         u"EnvioCancelamentoCTe.DataAnulacao"_s,                              u"EnvioCancelamentoCTe.DataCancelamento"_s,
         u"EnvioCancelamentoCTe.DataRetornoSefaz"_s,                          u"EnvioCancelamentoAverbacaoCTe.DataRetorno"_s,
-        u"CargaCancelamento.DataCancelamento"_s};
+        u"CargaCancelamento.DataCancelamento"_s,                             u"CargaIntegracao.ExecaoCab"_s};
+    // The load's enumerations are nillable but IndicativoColetaEntrega, SituacaoCarga, TipoPagamento,
+    // TipoRateioProdutos and TipoTomador.
+    for (const char* e : {"AcondicionamentoCarga", "FormaAverbacaoCTE", "PagamentoMaritimo", "StatusEXP", "StatusPedidoEmbarcador", "TipoCalculoCargaFracionada",
+                          "TipoDocumentoAverbacao", "TipoPedido", "TipoProbe", "TipoPropostaFeeder", "TipoServicoCarga"})
+        valoresNulaveis << u"CargaIntegracao."_s + QString::fromLatin1(e);
     for (const soap::Type* t : tabelados)
         for (const soap::Element& e : t->elements) {
             const QString nome = t->name + u'.' + e.name;
             const bool referencia = e.type->kind == Kind::String || e.type->kind == Kind::Contract || e.type->kind == Kind::List ||
                                     e.type->kind == Kind::Undeclared;
-            EXPECT_TRUE(soap::isOptional(e.occurs)) << nome.toStdString();
+            // The booking contracts' elements are all required; every other one is optional.
+            EXPECT_EQ(soap::isOptional(e.occurs), !t->name.startsWith(u"Booking")) << nome.toStdString();
             // The CargaCancelamento of WebService.Carga dates with a text, nillable as texts are.
             EXPECT_EQ(soap::isNillable(e.occurs), referencia || valoresNulaveis.contains(nome)) << nome.toStdString();
         }
@@ -265,7 +323,8 @@ TEST(WebServiceTms, EachContractRoundTripsWithEveryElementSet)
     const QStringList espacos = {u"WebService.Carga"_s,  u"WebService.Carga.Agrupamento"_s, u"WebService.Carga.Resumo"_s,
                                  u"WebService.CargaCancelamento"_s, u"WebService"_s, u"WebService.Pedido"_s,
                                  u"WebService.Ocorrencia"_s, u"WebService.Rest"_s, u"WebService.Rest.Unilever"_s,
-                                 u"WebService.GestaoPatio"_s, u"Embarcador.Carga.MontagemCarga"_s};
+                                 u"WebService.GestaoPatio"_s, u"Embarcador.Carga.MontagemCarga"_s, u"WebService.Carregamento.EncaixeRetira"_s,
+                                 u"Embarcador.Documentos"_s, u"Embarcador.Usuarios"_s};
     for (const soap::Type* t : CatalogoWs().types())
         if (t->kind == Kind::Contract && std::any_of(espacos.begin(), espacos.end(), [&](const QString& n) { return t->ns == kBase + n; })) {
             EXPECT_TRUE(alcancados.contains(t)) << t->name.toStdString() << " of " << t->ns.toStdString() << " is not reached from Eco";
@@ -369,6 +428,206 @@ TEST(WebServiceTms, DestroyingTransportDataAndAnOrderFreesEachOfTheirObjectsOnce
     ASSERT_EQ(envio->list(u"AverbacaoCTes")->size(), 2);
     ASSERT_NE(envio->contract(u"JustificativaCancelamento"), nullptr);
     envio.reset();
+}
+
+// A booking is written whole whatever was set: its eight elements in the platform's order, the
+// texts empty, the parts nil, the numbers 0; an unset carriage writes its three parts nil in their
+// order; a freight part whose dates were never set has no written form, and the writer refuses the
+// message naming the first such element.
+TEST(WebServiceTms, ABookingIsWrittenWholeAndAnUnsetDateIsRefused)
+{
+    const auto escreve = [](const char16_t* nome, const std::function<void(soap::Value&)>& enche) {
+        soap::Value a(*Eco().request);
+        enche(a.newContract(nome));
+        return soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+    };
+    // The parameter's element and those below it; the unset parameters are written nil beside it.
+    const auto bloco = [](const QByteArray& xml, const char16_t* nome) {
+        const QStringList todos = test::ElementosDe(xml, 3);
+        QStringList r;
+        for (const QString& l : todos) {
+            if (!r.isEmpty() && !l.startsWith(u' ')) break;
+            if (!r.isEmpty() || l == u"{urn:teste:tms}"_s + QStringView(nome).toString()) r << l;
+        }
+        return r;
+    };
+    const QString ns = kBase + u"WebService.Carga"_s;
+
+    const QByteArray booking = escreve(u"Booking", [](soap::Value&) {});
+    EXPECT_EQ(Esquemas().erros(booking).toStdString(), "") << "the booking's schema admits it";
+    const QStringList elementos = bloco(booking, u"Booking");
+    QStringList esperados = {u"{urn:teste:tms}Booking"_s};
+    for (const char* e : {"ProtocolReferenceIntegration", "ClientReference", "Reference", "ModeOfTransport", "TypeOfTransport", "Status", "Portage", "Container"})
+        esperados << u" {"_s + ns + u'}' + QString::fromLatin1(e);
+    EXPECT_EQ(elementos.join(u'\n').toStdString(), esperados.join(u'\n').toStdString());
+    for (const char* vazio : {"ProtocolReferenceIntegration", "ClientReference", "Reference"})
+        EXPECT_TRUE(booking.contains(QByteArray(":") + vazio + "/>")) << vazio << " empty in " << booking.toStdString();
+    for (const char* nulo : {"Status", "Portage", "Container"})
+        EXPECT_TRUE(booking.contains(QByteArray(":") + nulo + " i:nil=\"true\"/>")) << nulo << " nil in " << booking.toStdString();
+    EXPECT_TRUE(booking.contains(":ModeOfTransport>0</")) << booking.toStdString();
+    EXPECT_TRUE(booking.contains(":TypeOfTransport>0</")) << booking.toStdString();
+
+    const QStringList carreto = bloco(escreve(u"BookingPortage", [](soap::Value&) {}), u"BookingPortage");
+    EXPECT_EQ(carreto.join(u'\n').toStdString(),
+              QStringList({u"{urn:teste:tms}BookingPortage"_s, u" {"_s + ns + u"}Freight"_s, u" {"_s + ns + u"}RoutingInformation"_s,
+                           u" {"_s + ns + u"}CargoDetails"_s}).join(u'\n').toStdString());
+
+    // Without dates: refused, naming BookingDate, the first of them.
+    try {
+        escreve(u"BookingPortageFreight", [](soap::Value& f) { f.setInt(u"BookingNumber", 4471); });
+        ADD_FAILURE() << "a freight part without its dates was written";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(u"BookingDate")) << e.message().toStdString();
+    }
+    // With its dates but the last: refused naming DraftDeadline.
+    try {
+        escreve(u"BookingPortageFreight", [](soap::Value& f) {
+            for (const soap::Element& e : f.type().elements)
+                if (e.type->kind == Kind::DateTime && e.name != u"DraftDeadline") f.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone(0)));
+        });
+        ADD_FAILURE() << "a freight part without DraftDeadline was written";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(u"DraftDeadline")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(u"BookingDate")) << e.message().toStdString();
+    }
+    // Every date set: its eighteen elements, BookingDate first and DraftDeadline last.
+    const QStringList frete = bloco(escreve(u"BookingPortageFreight", [](soap::Value& f) {
+        for (const soap::Element& e : f.type().elements)
+            if (e.type->kind == Kind::DateTime) f.setDateTime(e.name, QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone(0)));
+    }), u"BookingPortageFreight");
+    ASSERT_EQ(frete.size(), 19);
+    EXPECT_EQ(frete[1], u" {"_s + ns + u"}BookingDate"_s);
+    EXPECT_EQ(frete[18], u" {"_s + ns + u"}DraftDeadline"_s);
+}
+
+// The load's 269 elements by kind, with their occurrences: all optional; texts, contracts and
+// lists nillable, ExecaoCab the one nillable boolean, five enumerations not nillable; the elements
+// the platform places out of case-blind order where code-point order puts them.
+TEST(WebServiceTms, TheLoadHasItsElementsByKind)
+{
+    const soap::Type& carga = *tms::Catalogo().typeIn(u"WebService.Carga", u"CargaIntegracao");
+    ASSERT_EQ(carga.elements.size(), 269u);
+    QMap<Kind, int> porTipo, nulaveis;
+    QStringList nomes;
+    for (const soap::Element& e : carga.elements) {
+        EXPECT_TRUE(soap::isOptional(e.occurs)) << e.name.toStdString();
+        ++porTipo[e.type->kind];
+        if (soap::isNillable(e.occurs)) ++nulaveis[e.type->kind];
+        nomes << e.name;
+    }
+    struct Caso {
+        Kind tipo;
+        int elementos, nulaveis;
+    };
+    for (const Caso& k : {Caso{Kind::String, 106, 106}, Caso{Kind::Boolean, 29, 1}, Caso{Kind::Int, 21, 0}, Caso{Kind::Long, 1, 0},
+                          Caso{Kind::Decimal, 24, 0}, Caso{Kind::Enumeration, 16, 11}, Caso{Kind::Contract, 61, 61}, Caso{Kind::List, 11, 11}}) {
+        SCOPED_TRACE(int(k.tipo));
+        EXPECT_EQ(porTipo.value(k.tipo), k.elementos);
+        EXPECT_EQ(nulaveis.value(k.tipo), k.nulaveis);
+    }
+    EXPECT_LT(nomes.indexOf(u"CTes"_s), nomes.indexOf(u"CanalEntrega"_s));
+    EXPECT_LT(nomes.indexOf(u"CFOP"_s), nomes.indexOf(u"CNPJsDestinatariosNaoAutorizados"_s));
+    EXPECT_LT(nomes.indexOf(u"IMOUnidade"_s), nomes.indexOf(u"IdAutorizacao"_s));
+    EXPECT_LT(nomes.indexOf(u"IDLoteTrizy"_s), nomes.indexOf(u"IMOUnidade"_s));
+    for (const soap::Element& e : carga.elements)
+        if (e.name == u"ExecaoCab") EXPECT_EQ(e.occurs, soap::Occurs::OptionalNillable);
+}
+
+// A filled booking destroyed whole: its status with both details, its carriage with its three
+// parts, its container with its details. The sanitizer build sees a leak or a second free otherwise.
+TEST(WebServiceTms, DestroyingAFilledBookingFreesEachOfItsPartsOnce)
+{
+    auto booking = std::make_unique<soap::Value>(*CatalogoWs().typeIn(u"WebService.Carga", u"Booking"));
+    test::Preenche(*booking, 0);
+    ASSERT_NE(booking->contract(u"Status"), nullptr);
+    ASSERT_NE(booking->contract(u"Portage"), nullptr);
+    ASSERT_NE(booking->contract(u"Portage")->contract(u"Freight"), nullptr);
+    ASSERT_NE(booking->contract(u"Container"), nullptr);
+    booking.reset();
+}
+
+// The groups only the Cargas service carries: an empty grouping written without children; an
+// employee's access profile set to nothing written nil; a received apportionment with its
+// components and a grouping's protocols read in order; the pick-up order's integration code an
+// int, the product's a text; the documentation's protocol past 32 bits.
+TEST(WebServiceTms, TheCargasOnlyGroupsAreWrittenAndReadAsDeclared)
+{
+    const soap::Catalogue& c = CatalogoWs();
+    {
+        soap::Value a(*Eco().request);
+        a.newContract(u"AgrupamentoCarga");
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(QRegularExpression(u":AgrupamentoCarga\\s*/>"_s).match(QString::fromUtf8(texto)).hasMatch()) << texto.toStdString();
+    }
+    {
+        soap::Value a(*Eco().request);
+        soap::Value& f = a.newContract(u"Funcionario");
+        f.setText(u"Nome", u"Ana Souza"_s);
+        f.setContract(u"PerfilAcesso", nullptr);
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(texto.contains(":PerfilAcesso i:nil=\"true\"/>")) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(":CPF")) << "an unset element is left out";
+    }
+    // Read back from what a peer would send: the apportionment's components and the grouping's
+    // protocols in their order.
+    {
+        soap::Value a(*Eco().request);
+        soap::Value& r = a.newContract(u"RateioFreteProduto");
+        r.setText(u"ChaveNFe", u"42240512345678000195550010000044711000044710"_s);
+        r.setDecimal(u"ValorRateado", soap::Decimal::parse(u"1234.56"_s));
+        soap::List& l = r.newList(u"ListaRateioComponentes");
+        for (const char* codigo : {"PEDAGIO", "ADVALOREM", "DESCARGA"}) {
+            soap::Value& k = l.appendNew();
+            k.setText(u"CodigoIntegracaoComponente", QString::fromLatin1(codigo));
+            k.setDecimal(u"ValorRateadoComponete", soap::Decimal::parse(u"10.05"_s));
+        }
+        soap::List& g = a.newContract(u"AgrupamentoCarga").newList(u"ProtocoloCargasAgrupadas");
+        for (int p : {88130, 88121, 88125}) g.appendInt(p);
+        const QByteArray texto = soap::WriteRequest(Porta(), Eco(), a, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(texto.contains(":ValorRateadoComponete>10.05</")) << texto.toStdString();
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Eco().request, texto, 1 << 26);
+        const soap::List& componentes = *lido->contract(u"RateioFreteProduto")->list(u"ListaRateioComponentes");
+        ASSERT_EQ(componentes.size(), 3);
+        EXPECT_EQ(componentes.contract(0)->text(u"CodigoIntegracaoComponente"), "PEDAGIO");
+        EXPECT_EQ(componentes.contract(2)->text(u"CodigoIntegracaoComponente"), "DESCARGA");
+        EXPECT_EQ(lido->contract(u"RateioFreteProduto")->decimal(u"ValorRateado")->text(), "1234.56");
+        const soap::List& protocolos = *lido->contract(u"AgrupamentoCarga")->list(u"ProtocoloCargasAgrupadas");
+        ASSERT_EQ(protocolos.size(), 3);
+        EXPECT_EQ(protocolos.toInt(0), 88130);
+        EXPECT_EQ(protocolos.toInt(1), 88121);
+        EXPECT_EQ(protocolos.toInt(2), 88125);
+    }
+    const auto tipo = [&](const char16_t* ns, const char16_t* contrato, const char16_t* nome) {
+        for (const soap::Element& e : c.typeIn(ns, contrato)->elements)
+            if (e.name == nome) return e.type->kind;
+        return Kind::Undeclared;
+    };
+    EXPECT_EQ(tipo(u"WebService.Carregamento.EncaixeRetira", u"Pedido", u"CodigoIntegracao"), Kind::Int);
+    EXPECT_EQ(tipo(u"WebService.Carregamento.EncaixeRetira", u"Produto", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Carga", u"Funcionario", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Pedido", u"Deposito", u"CodigoIntegracao"), Kind::String);
+    EXPECT_EQ(tipo(u"Embarcador.Documentos", u"Protocolos", u"Protocolo"), Kind::Long);
+    // The pick-up order list is its own namespace's, not the web-service order's.
+    const soap::Type* pedidos = nullptr;
+    for (const soap::Element& e : c.typeIn(u"WebService.Carregamento.EncaixeRetira", u"Carregamento")->elements)
+        if (e.name == u"Pedidos") pedidos = e.type;
+    ASSERT_NE(pedidos, nullptr);
+    EXPECT_EQ(pedidos->item, c.typeIn(u"WebService.Carregamento.EncaixeRetira", u"Pedido"));
+    EXPECT_NE(pedidos, c.typeIn(u"WebService.Carga", u"ArrayOfPedido"));
+}
+
+// A received pick-up loading, every element set, destroyed whole (its orders with their products,
+// the carrier, the vehicle and the driver).
+TEST(WebServiceTms, DestroyingAPickUpLoadingFreesEachOfItsObjectsOnce)
+{
+    auto encaixe = std::make_unique<soap::Value>(*CatalogoWs().typeIn(u"WebService.Carregamento.EncaixeRetira", u"Carregamento"));
+    test::Preenche(*encaixe, 0);
+    ASSERT_EQ(encaixe->list(u"Pedidos")->size(), 2);
+    ASSERT_EQ(encaixe->list(u"Pedidos")->contract(0)->list(u"Produtos")->size(), 2);
+    encaixe.reset();
 }
 
 } // namespace

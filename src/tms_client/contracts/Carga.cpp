@@ -304,6 +304,81 @@ contract EmpresaResponsavel           WSCargas.EmpresaResponsavel2
 
 contract Doca                         WSCargas.Doca2
     CodigoIntegracao  string   optional nillable
+
+in Embarcador.Carga
+
+# A grouping of loads, a pre-load's loading, a load's EDI NOTFIS file (dated by a text).
+contract AgrupamentoCarga             WSCargas.AgrupamentoCarga2
+    ProtocoloCargaAgrupadora   int                                          optional
+    ProtocoloCargasAgrupadas   list of int item int                         optional nillable
+
+contract CarregamentoPreCarga         WSCargas.CarregamentoPreCarga2
+    Motoristas       list of Motorista item Motorista                       optional nillable
+    NumeroPreCarga   string                                                 optional nillable
+    Transportador    Empresa (Embarcador.Pessoas)                           optional nillable
+    Veiculo          Veiculo (Embarcador.Frota)                             optional nillable
+
+contract EDINotfis                    WSCargas.EDINotfis2
+    DataCriacaoEDI   string                                                 optional nillable
+    EDI              string                                                 optional nillable
+    ProtocoloCarga   int                                                    optional
+
+# The load's negotiated freight with its approvers; an employee of the load (manager,
+# supervisor, salesperson) with its access profile.
+contract FreteNegociado               WSCargas.FreteNegociado2
+    Aprovadores      list of FreteNegociadoAprovador item FreteNegociadoAprovador   optional nillable
+    CPFOperador      string                                                 optional nillable
+    NomeOperador     string                                                 optional nillable
+
+contract FreteNegociadoAprovador      WSCargas.FreteNegociadoAprovador2
+    CPF              string                                                 optional nillable
+    Nome             string                                                 optional nillable
+list ArrayOfFreteNegociadoAprovador   FreteNegociadoAprovador   WSCargas
+
+contract Funcionario                  WSCargas.Funcionario2
+    CNPJ             string                                                 optional nillable
+    CPF              string                                                 optional nillable
+    CodigoIntegracao string                                                 optional nillable
+    Email            string                                                 optional nillable
+    Login            string                                                 optional nillable
+    Nome             string                                                 optional nillable
+    PerfilAcesso     PerfilAcesso (Embarcador.Usuarios)                     optional nillable
+    RG               string                                                 optional nillable
+    Telefone         string                                                 optional nillable
+    TipoComercial    TipoComercial (Embarcador.Enumeradores)                optional
+
+in Embarcador.Usuarios
+
+# The hours of access as texts.
+contract PerfilAcesso                 WSCargas.PerfilAcesso2
+    CodigoIntegracao     string                                             optional nillable
+    Descricao            string                                             optional nillable
+    HorarioFinalAcesso   string                                             optional nillable
+    HorarioInicioAcesso  string                                             optional nillable
+    Protocolo            int                                                optional
+    Situacao             string                                             optional nillable
+
+in Embarcador.Documentos
+
+# A shipment's documentation tracked by protocol (BuscarDocumentacao); its Protocolos, a 64-bit
+# protocol, is not the load's pair of WebService.Carga.
+contract Documentacao                 WSCargas.Documentacao2
+    CPFOperadorCarga                  string                                       optional nillable
+    CargaIMO                          boolean                                      optional
+    DataGeracao                       string                                       optional nillable
+    EmailOperadorCarga                string                                       optional nillable
+    EmailOperadorTrakingDocumentacao  string                                       optional nillable
+    NomeOperadorCarga                 string                                       optional nillable
+    PortoDestino                      Porto (Embarcador.Carga)                     optional nillable
+    PortoOrigem                       Porto (Embarcador.Carga)                     optional nillable
+    Protocolo                         long                                         optional
+    SituacaoTrackingDocumentacao      SituacaoTrackingDocumentacao (Embarcador.Enumeradores)   optional
+    TipoIMO                           TipoIMO (Embarcador.Enumeradores)            optional
+    TipoTrackingDocumentacao          TipoTrackingDocumentacao (Embarcador.Enumeradores)       optional
+    Viagem                            Viagem (Embarcador.Carga)                    optional nillable
+
+contract Protocolos                   WSCargas.Protocolos3
+    Protocolo                         long                                         optional
 )";
 
 } // namespace tulva::tms::contracts

@@ -28,6 +28,7 @@ namespace Embarcador.ConfiguracaoContabil  http://schemas.datacontract.org/2004/
 namespace Embarcador.Escrituracao       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Escrituracao
 namespace Embarcador.Financeiro          http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro
 namespace Embarcador.Frete               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frete
+namespace Embarcador.Usuarios             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Usuarios
 namespace Embarcador.Frota               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota
 namespace Embarcador.Filial             http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Filial
 namespace Embarcador.ICMS               http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS
@@ -41,6 +42,7 @@ namespace Embarcador.Pessoas            http://schemas.datacontract.org/2004/07/
 namespace Enumerador                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Enumerador
 namespace WebService                    http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService
 namespace WebService.Carga              http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga
+namespace WebService.Carregamento.EncaixeRetira  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira
 namespace WebService.Carga.Agrupamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Agrupamento
 namespace WebService.Carga.Resumo       http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga.Resumo
 namespace WebService.CargaCancelamento  http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CargaCancelamento

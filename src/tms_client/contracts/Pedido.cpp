@@ -121,6 +121,30 @@ contract CanalVenda                   WSCargas.CanalVenda2
     Descricao         string                     optional nillable
     Filial            Filial (Embarcador.Filial) optional nillable
 
+# A warehouse of the load; the part of a load's freight falling on one product of one note,
+# with its components (ValorRateadoComponete as the platform spells it).
+contract Deposito                     WSCargas.Deposito2
+    CodigoIntegracao   string                                               optional nillable
+    Descricao          string                                               optional nillable
+
+contract RateioFreteProduto           WSCargas.RateioFreteProduto2
+    ChaveNFe                   string                                       optional nillable
+    CodigoProduto              string                                       optional nillable
+    DescricaoProduto           string                                       optional nillable
+    ListaRateioComponentes     list of RateioFreteProdutoComponentes item RateioFreteProdutoComponentes   optional nillable
+    NumeroCarga                string                                       optional nillable
+    NumeroPedido               string                                       optional nillable
+    ValorRateado               decimal                                      optional
+    ValorRateadoFreteLiquido   decimal                                      optional
+    ValorRateadoICMS           decimal                                      optional
+    ValorRateadoValePedagio    decimal                                      optional
+
+contract RateioFreteProdutoComponentes   WSCargas.RateioFreteProdutoComponentes2
+    CodigoIntegracaoComponente   string                                     optional nillable
+    DescricaoComponente          string                                     optional nillable
+    ValorRateadoComponete        decimal                                    optional
+list ArrayOfRateioFreteProdutoComponentes   RateioFreteProdutoComponentes   WSCargas
+
 in Embarcador.Produtos
 
 contract EnderecoProduto              WSNFe.EnderecoProduto2 WSCargas.EnderecoProduto2
