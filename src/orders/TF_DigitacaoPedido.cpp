@@ -1309,9 +1309,10 @@ void TF_DigitacaoPedido::MainTableBeforePost()
     v.geraRegistroNumeroReservado = [this] { geraRegistroNumeroReservado(); };
     v.marcaOrigemRefaturamento = [this](platform::Dataset& d) { MarcaOrigemRefaturamento(d); };
     v.consultaSituacaoCadastral = [this](double cliente, double empresa) { return ConsultaSituacaoCadastralCliente(cliente, empresa); };
-    const std::optional<frame::Recusa> recusa = ValidaPedido(v);
+    std::optional<frame::Recusa> recusa = ValidaPedido(v);
     codigo_agente = v.codigoAgente;
     if (detalhe) detalhe->AplicaValidacao(v);
+    if (recusa && detalhe) detalhe->PreparaRecusa(*recusa);
     if (recusa) {
         // The inactive category's routine has told the user already: only the focus is left.
         if (recusa->texto.isEmpty()) {

@@ -1628,6 +1628,20 @@ void TF_DigitacaoPedidoDetalhe::AplicaValidacao(const Validacao& v)
     }
 }
 
+void TF_DigitacaoPedidoDetalhe::PreparaRecusa(frame::Recusa& recusa)
+{
+    campoRecusa_ = recusa.campo;
+    if (recusa.campo == u"DBEdit1" && DBEdit1 && (!DBEdit1->isVisibleTo(this) || !DBEdit1->isEnabled()))
+        recusa.campo = PageControl1->objectName();
+}
+
+void TF_DigitacaoPedidoDetalhe::Altera()
+{
+    frame::TF_DetailGrid5::Altera();
+    const QString campo = std::exchange(campoRecusa_, QString());
+    if (campo == u"DBEdit11") Caixa(DBEdit11, true);
+}
+
 bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)
 {
     if (categoriaPedido == 0) return true;

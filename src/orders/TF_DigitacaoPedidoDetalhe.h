@@ -231,6 +231,7 @@ public:
     double promocional_ate = 0;
     double especial_ate = 0;
     double financeiro_ate = 0;
+    QString campoRecusa_; // the control a refused save readies after its rollback
     bool modifica_item = false;
     bool inseriu = false;
     int qtd_item_expedido = 0; // the order's items shipped without quantity
@@ -283,6 +284,10 @@ public:
     void B_SolicitaCreditoClick();
     void TravaCreditoCliente();
     void AplicaValidacao(const Validacao& v);
+    // Readies the control a refusal of the save focuses, once the save's rollback put the row back
+    // in edit: the charge species box opened (enabled, white), the agent box's page control when
+    // the box cannot take the focus.
+    void PreparaRecusa(frame::Recusa& recusa);
     bool alterarPedido() const;
     void atualizaSituacao();
     void atualizaCorSituacaoPedido();
@@ -459,6 +464,7 @@ protected:
     void FormActivate() override;
     void closeEvent(QCloseEvent* event) override;
     bool FechaRegistro() override;
+    void Altera() override;
 
 private:
     void criaControles();

@@ -7,6 +7,7 @@
 #include "../fiscal_docs/EmissaoSupport.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "orders/ValidacaoPedido.h"
+#include "frame/Rotinas.h"
 #include "frame/Sessao.h"
 
 #include "platform/Abort.h"
@@ -30,6 +31,13 @@ namespace {
 using Muda = std::function<void(TF_DigitacaoPedidoDetalhe&)>;
 
 void poe(TF_DigitacaoPedidoDetalhe& w, const char* nome, const QVariant& valor) { w.MainTable->field(nome).setValue(valor); }
+
+// The user's order rights read again, as a new login of the list would.
+void reabrePermissao(orders::TF_DigitacaoPedido& lista, platform::Connection& banco)
+{
+    lista.Q_VerificaPermissao->close();
+    lista.Q_VerificaPermissao->bind(QStringLiteral("USUARIO"), frame::UsuarioBanco(banco)).open();
+}
 
 // The steps are one ordered table of named functions.
 TEST(ValidacaoPedido, TheStepsAreOneOrderedTableOfFortyThree)
@@ -122,6 +130,12 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
              poe(w, "CODIGO_EQUIPE_VENDA", 86);
          },
          "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, ""},
+        {"9 an agent outside the team, its box closed: the page control", "", [](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "E";
+             poe(w, "CODIGO_EQUIPE_VENDA", 86);
+             w.DBEdit1->setEnabled(false);
+         },
+         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, "PageControl1"},
         {"11 blocked customer, the higher key of the latest date",
          "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES"
          " (-2, '2026-01-05 10:00', 'L', 8611), (-1, '2026-01-05 10:00', 'B', 8611), (-3, '2026-01-01', 'L', 8611)",
@@ -142,7 +156,10 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
          [](auto& w) { w.especie_pagamento_cliente = 0; },
          "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", QMessageBox::Critical, ""},
         {"20 species not the customer's", "DELETE FROM tulva_fin.especie_cobranca_cliente WHERE id_especie_cobranca = 861",
-         [](auto& w) { w.especie_pagamento_cliente = 1; },
+         [](auto& w) {
+             w.especie_pagamento_cliente = 1;
+             w.DBEdit11->setEnabled(false);
+         },
          "Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de Pagamento!",
          QMessageBox::Critical, "DBEdit11"},
         {"21 species of the region", "INSERT INTO tulva_fin.regiao_especie_cobranca VALUES (861, 862)",
@@ -150,10 +167,24 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
          QMessageBox::Critical, ""},
         {"21 agent outside the region", "", [](auto& w) { w.lista.vFiltro_digitacao_pedido = "R"; },
          "Este agente não é permitido para a região do cliente!", QMessageBox::Information, ""},
+        {"21 the agent's region, not the user's, without every region",
+         "INSERT INTO tulva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (861, 861);"
+         "DELETE FROM tulva_fin.regiao_usuario",
+         [](auto& w) { w.lista.vFiltro_digitacao_pedido = "R"; },
+         "Região de Venda não permitida para o usuário!\\rUsuário sem permissão de visualizar todas as regiões de venda",
+         QMessageBox::Information, ""},
+        {"21 without every order, the agent outside the region", "", [this](auto& w) {
+             w.lista.vFiltro_digitacao_pedido = "R";
+             executa("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 0 WHERE codigo_funcionario = 8601");
+             reabrePermissao(w.lista, banco());
+         },
+         "Este não é um agente válido ou \\rRegião de Venda não permitida para o usuário! ", QMessageBox::Information, ""},
         {"22 category not the agent's", "DELETE FROM tulva_ven.categoria_pedido_representante", {},
          "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
         {"22 category mode outside 0 to 3", "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 7 WHERE codigo_empresa = 1", {},
          "Parâmetro FILTRO_CATEGORIA_PEDIDO inválido: 7", QMessageBox::Critical, ""},
+        {"23 a customer entity not the agent's", "", [](auto& w) { poe(w, "CODIGO_ENTIDADE_CLIENTE", 8651); },
+         "Este Cliente não pertence ao Agente informado! ", QMessageBox::Information, ""},
         {"23 third-party return without its store",
          "UPDATE tulva_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 861", {},
          "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 8661 - MERCADO CENTRAL 86 LTDA",
@@ -163,6 +194,16 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
              poe(w, "DESCONTO_PROMOCIONAL", 5.01);
          },
          "O desconto promocional informado é maior que o desconto promocional máximo permitido.", QMessageBox::Critical, ""},
+        {"27 special discount above its maximum", "", [](auto& w) {
+             w.especial_ate = 3;
+             poe(w, "DESCONTO_ESPECIAL", 3.5);
+         },
+         "O desconto especial informado é maior que o desconto especial máximo permitido.", QMessageBox::Critical, ""},
+        {"27 financial discount above its maximum", "", [](auto& w) {
+             w.financeiro_ate = 2;
+             poe(w, "DESCONTO_DUPLICATA", 2.01);
+         },
+         "O desconto financeiro informado é maior que o desconto financeiro máximo permitido.", QMessageBox::Critical, ""},
         {"29 a section not the customer's", "INSERT INTO tulva_ven.secao_comercial_cliente (id_secao_comercial, codigo_cliente) VALUES (1, 8611)",
          [](auto& w) { poe(w, "ID_SECAO_COMERCIAL", 2); }, "Seção inválida para o cliente informado !", QMessageBox::Critical, ""},
         {"30 expired SUFRAMA",
@@ -190,7 +231,7 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
              poe(w, "SEQUENCIAL_PORTO", 869);
          },
          "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor verifique.",
-         QMessageBox::Warning, ""},
+         QMessageBox::Warning, "DBEdit14"},
         {"37 return note missing", "", [](auto& w) { w.pnlNotaDevolucao->setVisible(true); },
          "Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!", QMessageBox::Critical,
          "DBNotaDevolucao"},
@@ -223,19 +264,32 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
             ASSERT_GT(ui.messages().size(), mensagens);
             EXPECT_EQ(ui.messages().last().text.toStdString(), c.mensagem.toStdString());
             EXPECT_EQ(ui.messages().last().icon, c.icone);
-            if (*c.foco) EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string(), c.foco);
+            if (QString(c.foco) == u"PageControl1") {
+                // A tab control hands its focus to its tab bar.
+                QWidget* f = w.focusWidget();
+                EXPECT_TRUE(f && (f == w.PageControl1 || w.PageControl1->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "");
+            } else if (*c.foco) {
+                EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string(), c.foco);
+            }
             if (QString(c.foco) == u"AdrockDBDateTimeEdit1") EXPECT_TRUE(w.CheckBox1->isChecked());
+            if (QString(c.foco) == u"DBEdit11") {
+                EXPECT_TRUE(w.DBEdit11->isEnabled()) << "the species box opened";
+                EXPECT_EQ(w.DBEdit11->palette().color(QPalette::Base), QColor(Qt::white));
+            }
+            if (QString(c.foco) == u"DBEdit14") EXPECT_EQ(w.PageControl1->currentWidget(), w.Tab_Exp) << "the export tab shown";
         });
         if (!c.outraSessao)
             EXPECT_EQ(valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString(), antes)
                 << "nothing written";
         lista().vFiltro_digitacao_pedido = filtro;
         executa("ROLLBACK TO SAVEPOINT caso");
+        reabrePermissao(lista(), banco());
     }
 }
 
-// A save that passes completes the order: the freight type, the customer's region, the table's
-// key, the agreement's discount (the generic row first) and the region's sector.
+// A save that passes completes the order: the freight type, the agent's code, the customer's
+// region, the table's and the condition's keys, the chosen delivery place, the agreement's discount
+// (the generic row first) and the region's sector.
 TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
 {
     executa("INSERT INTO tulva_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro, desconto_financeiro_acrescido,"
@@ -243,7 +297,12 @@ TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
     executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente, quantidade)"
             " VALUES (1, 860101, 8613, 4)");
     executa("UPDATE tulva_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8601");
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+    const QString filtro = lista().vFiltro_digitacao_pedido;
+    lista().codigo_agente = 0;
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        poe(w, "SEQUENCIAL_CONDICAO_PAGAMENTO", 0);
+        poe(w, "SEQUENCIAL_LOCAL_ENTREGA", 8611);
         poe(w, "CODIGO_MODALIDADE_FRETE", 2);
         poe(w, "SEQUENCIAL_REGIAO_VENDA", 0);
         poe(w, "SEQUENCIAL_TABELA_PRECO", 0);
@@ -254,12 +313,17 @@ TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
         w.B_Grava->click();
         EXPECT_FALSE(w.isVisible()) << ultima();
     }, true, QDialog::Accepted);
+    lista().vFiltro_digitacao_pedido = filtro;
     const platform::Result r = banco().exec(
-        "SELECT tipo_frete, sequencial_regiao_venda, sequencial_tabela_preco, condicao_desconto_valor, condicao_desconto_acrescer"
+        "SELECT tipo_frete, sequencial_regiao_venda, sequencial_tabela_preco, condicao_desconto_valor, condicao_desconto_acrescer,"
+        "       id_equipe_venda, sequencial_condicao_pagamento, sequencial_local_entrega, id_secao_comercial"
         "  FROM tulva_ven.pedido WHERE sequencial_pedido = 8601");
     EXPECT_EQ(r.value(0, 0).toString(), "F");
     EXPECT_EQ(r.value(0, 1).toInt(), 861) << "the customer's region";
     EXPECT_EQ(r.value(0, 2).toInt(), 861);
+    EXPECT_EQ(r.value(0, 6).toInt(), 861) << "condition 86's key";
+    EXPECT_EQ(r.value(0, 7).toInt(), 8611) << "the chosen delivery place";
+    EXPECT_EQ(lista().codigo_agente, 861);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede").toInt(), 0) << "unticked: its rows went with the save";
     ASSERT_TRUE(naLinha(8601));
     EXPECT_EQ(linhas().field("SEQUENCIAL_SETOR_VENDA").asInteger(), 861);
