@@ -133,6 +133,32 @@ const char* const kSqlImprimeNota = R"(
       LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = cfop.codigo
      WHERE 1 = 1)";
 
+// The note both item statements read (`nota`): its freight type as the layouts number it, the
+// customer's state, region and SUFRAMA code, the order's discounts and category, the romaneio's seal,
+// the delivery place with its city and the company's text for it, and whether the SUFRAMA relief
+// applies; each statement goes on from it with its own CTEs.
+const char* const kNotaItens = R"(
+    WITH nota AS (
+      SELECT n.sequencial_nota_saida, n.total_produtos, n.observacoes_corpo, n.data_emissao, n.codigo_representante,
+             CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
+             cl.uf, cl.suframa, pe.desconto_promocional, pe.desconto_concedido, pe.sequencial_categoria_pedido,
+             uf.codigo_regiao_uf, r.numero_lacre,
+             le.sequencial_local_entrega, le.nome AS nome_local, le.endereco AS endereco_local, le.numero AS numero_local,
+             le.bairro AS bairro_local, le.cep AS cep_local, lec.descricao AS cidade_local, lec.uf AS uf_local,
+             p.observacao_local_entrega,
+             coalesce(cat.valida_suframa, 0) = 1 AND nullif(trim(cl.suframa), '') IS NOT NULL
+               AND cl.data_validade_suframa >= date_trunc('day', n.data_emissao) AS suframa_valida
+        FROM tulva_mat.nota_saida n
+        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
+        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
+        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+        LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+        LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
+        LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
+        LEFT JOIN tulva_fin.cidade lec ON lec.codigo_cidade = le.codigo_cidade
+        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
+       WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA))";
+
 // The text rows both item statements give alike over their `nota`: the romaneio's seal (3), the
 // body observation in pieces of 130 (4-6) and the delivery place, the company's text, the place's
 // name and address, its district and city (7-9).
@@ -164,25 +190,7 @@ const char* const kTextosLacreLocalEntrega = R"(
 // and in OBSERVACAO_CORPO the body observation in pieces of 130, the delivery place (the
 // company's text, the place's name and address, its district and city) and, under a valid
 // SUFRAMA code, the ICMS relief with the note's "SF" discount in DESCONTO_SUFRAMA and the code.
-const char* const kSqlItemNotaFrig = R"(
-    WITH nota AS (
-      SELECT n.sequencial_nota_saida, n.total_produtos, n.observacoes_corpo, n.data_emissao,
-             CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
-             cl.uf, cl.suframa, pe.desconto_promocional, pe.desconto_concedido, r.numero_lacre,
-             le.sequencial_local_entrega, le.nome AS nome_local, le.endereco AS endereco_local, le.numero AS numero_local,
-             le.bairro AS bairro_local, le.cep AS cep_local, lec.descricao AS cidade_local, lec.uf AS uf_local,
-             p.observacao_local_entrega,
-             coalesce(cat.valida_suframa, 0) = 1 AND nullif(trim(cl.suframa), '') IS NOT NULL
-               AND cl.data_validade_suframa >= date_trunc('day', n.data_emissao) AS suframa_valida
-        FROM tulva_mat.nota_saida n
-        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
-        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
-        LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
-        LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
-        LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
-        LEFT JOIN tulva_fin.cidade lec ON lec.codigo_cidade = le.codigo_cidade
-        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
-       WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA),
+const char* const kSqlItemNotaFrig = R"(,
     -- The note's texts: kind, its text, and its amount.
     texto (tipo, descricao, total_item, observacao_corpo, desconto_suframa) AS (
       SELECT 2, 'DESCONTO PROMOCIONAL.....:  ' || to_char(desconto_promocional, 'FM990.00') || '%',
@@ -234,26 +242,7 @@ const char* const kSqlItemNotaFrig = R"(
 // the romaneio's seal, 4-6 the body observation in pieces of 130, 7-9 the delivery place, 10 and
 // 11 the SUFRAMA relief and code under a valid SUFRAMA code. Every row carries the statement's
 // row count and the sum of its totals.
-const char* const kSqlItemNotaLinferro = R"(
-    WITH nota AS (
-      SELECT n.sequencial_nota_saida, n.observacoes_corpo, n.codigo_representante,
-             CASE n.tipo_frete WHEN 'F' THEN 2 WHEN 'S' THEN 3 ELSE 1 END AS tipo_frete,
-             cl.uf, cl.suframa, pe.sequencial_categoria_pedido, uf.codigo_regiao_uf, r.numero_lacre,
-             le.sequencial_local_entrega, le.nome AS nome_local, le.endereco AS endereco_local, le.numero AS numero_local,
-             le.bairro AS bairro_local, le.cep AS cep_local, lec.descricao AS cidade_local, lec.uf AS uf_local,
-             p.observacao_local_entrega,
-             coalesce(cat.valida_suframa, 0) = 1 AND nullif(trim(cl.suframa), '') IS NOT NULL
-               AND cl.data_validade_suframa >= date_trunc('day', n.data_emissao) AS suframa_valida
-        FROM tulva_mat.nota_saida n
-        LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
-        LEFT JOIN tulva_mat.estado uf ON uf.uf = cl.uf
-        LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
-        LEFT JOIN tulva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
-        LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
-        LEFT JOIN tulva_fin.local_entrega le ON le.sequencial_local_entrega = pe.sequencial_local_entrega
-        LEFT JOIN tulva_fin.cidade lec ON lec.codigo_cidade = le.codigo_cidade
-        LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
-       WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA),
+const char* const kSqlItemNotaLinferro = R"(,
     item AS (
       SELECT i.*, pr.codigo_produto, pr.sequencial_grupo_icms, g.codigo_natureza_operacao AS cfop_grupo, g.observacao AS observacao_grupo,
              left(CASE WHEN nota.uf = 'EX' THEN pr.descricao_exportacao ELSE pr.descricao_faturamento END, 50) AS descricao,
@@ -631,11 +620,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     // Q_Observacao* texts are held for them to take, never opened themselves.
     Q_Imprime_Nota = ui.query("Q_Imprime_Nota", QString::fromUtf8(kSqlImprimeNota));
     Q_Item_Nota = ui.query("Q_Item_Nota", QString::fromUtf8(kSqlItemNota));
-    Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kSqlItemNotaFrig).arg(QString::fromUtf8(kTextosLacreLocalEntrega)));
+    Q_Item_Nota_Frig = ui.query("Q_Item_Nota_Frig", QString::fromUtf8(kNotaItens) + QString::fromUtf8(kSqlItemNotaFrig).arg(QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Item_Nota_MetodoC = ui.query("Q_Item_Nota_MetodoC", QString::fromUtf8(kSqlItemNotaMetodoC));
-    Q_Item_Nota_Linferro = ui.query("Q_Item_Nota_Linferro", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString(), QString::fromUtf8(kTextosLacreLocalEntrega)));
+    Q_Item_Nota_Linferro = ui.query("Q_Item_Nota_Linferro", QString::fromUtf8(kNotaItens) + QString::fromUtf8(kSqlItemNotaLinferro).arg(QString(), QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Item_Nota_Geral =
-        ui.query("Q_Item_Nota_Geral", QString::fromUtf8(kSqlItemNotaLinferro).arg(QString::fromUtf8(kTextosGrupoIcms), QString::fromUtf8(kTextosLacreLocalEntrega)));
+        ui.query("Q_Item_Nota_Geral", QString::fromUtf8(kNotaItens) + QString::fromUtf8(kSqlItemNotaLinferro).arg(QString::fromUtf8(kTextosGrupoIcms), QString::fromUtf8(kTextosLacreLocalEntrega)));
     Q_Fatura = ui.query("Q_Fatura", QString::fromUtf8(kSqlFatura));
     Q_Observacao = ui.query("Q_Observacao", QString::fromUtf8(kSqlObservacaoMetodoC));
     Q_Observacao_MetodoC = ui.query("Q_Observacao_MetodoC", QString::fromUtf8(kSqlObservacaoMetodoC));
