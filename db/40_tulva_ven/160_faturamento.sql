@@ -1,11 +1,12 @@
 -- What the outgoing invoicing console and its invoiced-notes browser read of a romaneio: its
--- company and date, freight, the marchant flag (the distribution flag is 095's), its type
+-- company and date, its freight type (FRETE: "E" when the freight is paid, which the freight
+-- generation proposes as "Pago"), the marchant flag (the distribution flag is 095's), its type
 -- ("I": no NF-e to wait for before monitoring), the master it is grouped under and the trip
 -- monitoring state; of an order, when its note was printed.
 ALTER TABLE tulva_ven.romaneio
   ADD COLUMN IF NOT EXISTS codigo_empresa        numeric,
   ADD COLUMN IF NOT EXISTS data_romaneio         timestamp(0),
-  ADD COLUMN IF NOT EXISTS frete                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete                 varchar(1),
   ADD COLUMN IF NOT EXISTS marchant              numeric,
   ADD COLUMN IF NOT EXISTS tipo_romaneio         varchar(1),
   ADD COLUMN IF NOT EXISTS placa_veiculo         varchar(10),

@@ -46,7 +46,7 @@ void CadastrosCTe(platform::Connection& banco, const QString& cnpj, const Segura
         R"(INSERT INTO tulva_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema)
            VALUES (9613, 'CTE PROPRIO', 0, 0) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9613, 1, current_date, 0, 'MSD4E13') ON CONFLICT DO NOTHING)",
+           VALUES (9613, 1, current_date, NULL, 'MSD4E13') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9613)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega)
            VALUES (9613, 96130, 1, 0) ON CONFLICT DO NOTHING)",

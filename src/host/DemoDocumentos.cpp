@@ -37,7 +37,7 @@ int CadastrosDocumentos(platform::Connection& banco, const QString& cnpj)
         R"(INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, codigo_carteira, tipo)
            VALUES (9606, 'BOLETO BANCO DO BRASIL, DOCUMENTOS (demonstração)', 9017, 'CO') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9604, 1, current_date, 0, 'MSD4E24') ON CONFLICT DO NOTHING)",
+           VALUES (9604, 1, current_date, NULL, 'MSD4E24') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9604)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega, codigo_cliente, id_especie_cobranca)
            VALUES (9604, 96040, 1, 0, 9001, 9604), (9605, 96050, 1, 0, 9001, 9606) ON CONFLICT DO NOTHING)",

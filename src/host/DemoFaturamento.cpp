@@ -37,7 +37,7 @@ void CadastrosFaturamento(platform::Connection& banco)
         R"(INSERT INTO tulva_fin.representante (codigo_representante, razao_social, id_entidade)
            VALUES (9601, 'AGENTE CENTRO-OESTE', 9601) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9601, 1, current_date, 180, 'MSD4E21') ON CONFLICT DO NOTHING)",
+           VALUES (9601, 1, current_date, 'E', 'MSD4E21') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                   data_emissao, situacao)
            VALUES (9601, 96010, 1, 9601, 9601, current_date, 'F') ON CONFLICT DO NOTHING)",
@@ -98,7 +98,7 @@ void CadastrosPedido(platform::Connection& banco)
             WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.equipe_venda_usuario
                                WHERE id_equipe_venda = 9607 AND upper(username) = tulva.usuario_banco()))",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9607, 1, current_date, 0, 'MSB7C31') ON CONFLICT DO NOTHING)",
+           VALUES (9607, 1, current_date, NULL, 'MSB7C31') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                   data_emissao, data_criacao, situacao, fechado, sequencial_categoria_pedido, sequencial_tabela_preco,
                   sequencial_condicao_pagamento, codigo_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda,

@@ -44,7 +44,7 @@ void CadastrosFretes(platform::Connection& banco)
            VALUES (6353, 'PRESTACAO DE SERVICO DE TRANSPORTE INTERESTADUAL', 'S', 'FRETE PARA OUTRO ESTADO')
            ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao = 'S', nome = coalesce(natureza_operacao.nome, excluded.nome))",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9651, 1, current_date, 0, 'HQT1A23') ON CONFLICT DO NOTHING)",
+           VALUES (9651, 1, current_date, NULL, 'HQT1A23') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao)
            VALUES (9651, 96510, 1, 96512, current_date, 'F') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)
@@ -83,7 +83,7 @@ void CadastrosFretes(platform::Connection& banco)
         R"(INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, cidade, uf)
            VALUES (9651, 96513, 'Transportes Demonstração Ltda', '07.633.000/0001-78', 'Campo Grande', 'MS') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo, sequencial_transportadora)
-           VALUES (9652, 1, current_date, 0, 'HQT1A23', 9651) ON CONFLICT DO NOTHING)",
+           VALUES (9652, 1, current_date, NULL, 'HQT1A23', 9651) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao)
            VALUES (9652, 96520, 1, 96512, current_date, 'F'), (9653, 96530, 1, 96512, current_date, 'F') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido)

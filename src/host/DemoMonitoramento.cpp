@@ -25,7 +25,7 @@ void CadastrosMonitoramento(platform::Connection& banco)
            VALUES ('MON6A81', 'MS', 9681, 'MON 6A81', 'A') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo, codigo_veiculo,
                   codigo_motorista)
-           VALUES (9681, 1, current_date, 0, 'MON6A81', 9681, 9681) ON CONFLICT DO NOTHING)",
+           VALUES (9681, 1, current_date, NULL, 'MON6A81', 9681, 9681) ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL, status_monitoramento = NULL WHERE sequencial_romaneio = 9681)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, situacao, sequencial_romaneio,
                   rota_monitoramento_id, rota_monitoramento_poi)

@@ -26,7 +26,7 @@ void CadastrosNFe(platform::Connection& banco, const QString& cnpj)
         R"(INSERT INTO tulva_ven.parametros (codigo_empresa, utiliza_nfe, nfe_tarja_cancelada, imprime_documento_pdf)
            VALUES (1, 1, 1, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_nfe = 1, imprime_documento_pdf = 1)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9602, 1, current_date, 0, 'MSD4E22') ON CONFLICT DO NOTHING)",
+           VALUES (9602, 1, current_date, NULL, 'MSD4E22') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9602)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega)
            VALUES (9602, 96020, 1, 0) ON CONFLICT DO NOTHING)",
@@ -143,7 +143,7 @@ void CadastrosMDFe(platform::Connection& banco, const QString& cnpj)
 {
     const char* const cadastros[] = {
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9603, 1, current_date, 0, 'MSD4E23') ON CONFLICT DO NOTHING)",
+           VALUES (9603, 1, current_date, NULL, 'MSD4E23') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9603)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega)
            VALUES (9603, 96030, 1, 0) ON CONFLICT DO NOTHING)",

@@ -39,7 +39,7 @@ void CadastrosRastreabilidade(platform::Connection& banco, const QString& cnpj)
            VALUES (966101, 966101, 1111, 14.35, localtimestamp(0), current_date - 2, 66, 9661, 9661),
                   (966102, 966102, 1111, 13.8, localtimestamp(0), current_date - 2, 66, 9661, 9661) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9661, 1, current_date, 0, 'MSR6T61') ON CONFLICT DO NOTHING)",
+           VALUES (9661, 1, current_date, NULL, 'MSR6T61') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9661)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao,
                   sequencial_romaneio, reentrega)

@@ -27,7 +27,7 @@ void CadastrosReclassificacao(platform::Connection& banco, const QString& cnpj)
         R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_almoxarifado)
            VALUES (9641, 96410, 'ACEM BOVINO', 9641, 2), (9642, 96420, 'ACEM BOVINO RESFRIADO', 9642, 2) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-           VALUES (9641, 1, current_date, 0, 'MSR4C21') ON CONFLICT DO NOTHING)",
+           VALUES (9641, 1, current_date, NULL, 'MSR4C21') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9641)",
         R"(INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, sequencial_romaneio, reentrega)
            VALUES (9641, 96410, 1, localtimestamp(0), 9641, 0) ON CONFLICT DO NOTHING)",

@@ -119,9 +119,6 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_MultiCTe->setEnabled(false);
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
-    Q_Romaneio->afterOpen = [](platform::Dataset& d) {
-        if (auto* f = d.findField(u"FRETE"_s)) f->displayFormat = u"#,0.00"_s;
-    };
     DS_Romaneio = ui.source("DS_Romaneio", Q_Romaneio);
     sql_impressao_boleto = QString::fromUtf8(kSqlImpressaoBoleto);
     Q_Impressao_Boleto = ui.query("Q_Impressao_Boleto", sql_impressao_boleto);

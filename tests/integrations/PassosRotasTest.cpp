@@ -100,7 +100,7 @@ protected:
     QStringList romaneios()
     {
         return ids("SELECT r.id_integracao_ravex || '|' || trim_scale(r.km_final)::text || '|' || r.codigo_veiculo || '|' || r.codigo_modalidade_frete "
-                   "|| '|' || r.liberado || r.expedido || r.tipo_transporte || r.local_expedicao || '|' || (r.usuario_visto IS NOT NULL) "
+                   "|| '|' || r.liberado || r.expedido || r.tipo_transporte || r.local_expedicao || r.frete || '|' || (r.usuario_visto IS NOT NULL) "
                    "FROM tulva_ven.romaneio r WHERE r.id_retorno_roteirizador IS NOT NULL ORDER BY r.sequencial_romaneio");
     }
     QStringList vinculos()
@@ -145,7 +145,7 @@ TEST_F(PassosRotasTest, TwoRoutesBecomeTwoRomaneiosWithTheirReturnRowsAndOrders)
     servico.responde(QStringLiteral("/ravex/rotas/R-2/itens"), Itens({{970403, "1"}}));
     importa();
     // The route's own "id" comes before its vehicle's; 12,500 metres are 12.5 km.
-    EXPECT_EQ(romaneios(), (QStringList{QStringLiteral("R-1|12.5|9601|1|10PRL|true"), QStringLiteral("R-2|8.25|9601|1|10PRL|true")}));
+    EXPECT_EQ(romaneios(), (QStringList{QStringLiteral("R-1|12.5|9601|1|10PRLE|true"), QStringLiteral("R-2|8.25|9601|1|10PRLE|true")}));
     const QStringList numeros = ids("SELECT sequencial_romaneio FROM tulva_ven.romaneio WHERE id_retorno_roteirizador IS NOT NULL "
                                     "ORDER BY sequencial_romaneio");
     ASSERT_EQ(numeros.size(), 2);

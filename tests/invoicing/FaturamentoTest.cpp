@@ -115,7 +115,7 @@ TEST_F(Faturamento, TheConsoleListsTheCompanysOpenRomaneiosAndReadsThemAgainEver
     test::SalvaRetrato(console, "faturamento_console.png");
 
     // A new romaneio and a chosen billing date: the next tick lists it, stays on 82 and keeps the date.
-    banco().execute("INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, frete) VALUES (85, 1, 10)");
+    banco().execute("INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, frete) VALUES (85, 1, 'E')");
     console.cbDataFaturamento->setChecked(true);
     console.edDataFaturamento->setDate(QDate(2026, 3, 20));
     console.Timer1->setInterval(5);
@@ -143,10 +143,10 @@ TEST_F(Faturamento, TheConsoleHandsTheRomaneiosFreteToTheBrowsersLoad)
             EXPECT_NE(browser, nullptr);
             if (!browser) return int(QDialog::Rejected);
             aberto = true;
-            EXPECT_DOUBLE_EQ(browser->FreteRomaneio.toDouble(), frete.toDouble()) << romaneio;
+            EXPECT_EQ(browser->FreteRomaneio.toString(), frete.toString()) << romaneio;
             const integrations::freight::CargaGerarFrete carga = browser->CargaFrete();
             EXPECT_EQ(carga.romaneio, romaneio);
-            EXPECT_DOUBLE_EQ(carga.freteRomaneio.toDouble(), frete.toDouble()) << romaneio;
+            EXPECT_EQ(carga.freteRomaneio.toString(), frete.toString()) << romaneio;
             return int(QDialog::Rejected);
         });
         console.b_nota_fiscal->click();

@@ -113,7 +113,7 @@ TEST_F(FreteNotas, TheOptionsGerarCtrcPressedWithOkOpensTheGenerationOnTheBrowse
 {
     // Romaneio 1632's notes all have their bills: the options dialog; its "Gerar CTRC" choice.
     TF_Nota_Faturada b;
-    b.FreteRomaneio = 0;
+    b.FreteRomaneio = QVariant(); // no freight type: the generation proposes "A Pagar"
     b.AbreNotas(1632);
     b.show();
     ASSERT_EQ(b.b_Exportacao_Frete->text(), "CTRC");
@@ -153,7 +153,7 @@ TEST_F(FreteNotas, GerarCtrcGeneratesTheBillsOfTheChosenNotesAndOpensTheRegister
     banco().execute("DELETE FROM tulva_fin.titulo_receber WHERE id_frete_ctrc IN (16101, 16102)");
     banco().execute("DELETE FROM tulva_pec.frete_ctrc WHERE id_frete_ctrc IN (16101, 16102)");
     TF_Nota_Faturada b;
-    b.FreteRomaneio = 0;
+    b.FreteRomaneio = QVariant(); // no freight type: the generation proposes "A Pagar"
     b.AbreNotas(1631);
     b.show();
     ASSERT_EQ(b.b_Exportacao_Frete->text(), "Gerar CTRC");

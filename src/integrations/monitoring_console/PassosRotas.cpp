@@ -190,16 +190,13 @@ void ImportaRotas(ConsoleMonitoramento& c, const QString& fretePadrao)
                                                                 nome_arquivo, situacao)
                     VALUES (:id, :empresa, localtimestamp(0), 'Retorno Integração RAVEX', 'F'))"),
                                 {{QStringLiteral("id"), rota.idRetorno}, {QStringLiteral("empresa"), c.vCodigoEmpresa}});
-                // FRETE is not written: the landed column is numeric(15,2) (the invoicing console's
-                // freight value), so the freight type "E" the import would set cannot be stored in
-                // it; the column keeps its default.
                 c.sessao().exec(QStringLiteral(R"(
                     INSERT INTO tulva_ven.romaneio (id_integracao_ravex, id_retorno_roteirizador, sequencial_romaneio, codigo_empresa,
                            exportacao, expedido, valor_frete, possui_romaneio_transbordo, km_inicial, vale, sobra, em_expedicao,
                            impresso_faturamento, impresso_estoque, nao_possui_bo, nao_possui_cheque, pagar_descarga,
                            pagar_entrega, despesa_adicional_frete, expedicao_palm, valor_pedagio, liberado, tipo_transporte,
-                           local_expedicao, codigo_modalidade_frete, data, data_saida, km_final, usuario_visto, codigo_veiculo)
-                    VALUES (:rota, :retorno, :romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'PR', 'L',
+                           local_expedicao, frete, codigo_modalidade_frete, data, data_saida, km_final, usuario_visto, codigo_veiculo)
+                    VALUES (:rota, :retorno, :romaneio, :empresa, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 'PR', 'L', 'E',
                             :modalidade, localtimestamp(0), localtimestamp(0), :km, :usuario, :veiculo))"),
                                 {{QStringLiteral("rota"), rota.id}, {QStringLiteral("retorno"), rota.idRetorno},
                                  {QStringLiteral("romaneio"), c.vSequencialRomaneio}, {QStringLiteral("empresa"), c.vCodigoEmpresa},

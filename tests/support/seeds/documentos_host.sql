@@ -24,7 +24,7 @@ INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cn
 VALUES (9742, 'Mercearia Documentos Ltda', 'J', '44.555.666/0001-77', 'Rua Nove', '742', 'Centro', '79000-000',
         'Campo Grande', 'MS');
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-VALUES (9742, 1, '2026-03-16', 0, 'MSD4E42');
+VALUES (9742, 1, '2026-03-16', NULL, 'MSD4E42');
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega, codigo_cliente, id_especie_cobranca)
 VALUES (9742, 97420, 1, 0, 9742, 9752), (9752, 97520, 1, 0, 9742, 9742);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (9742, 9742), (9742, 9752);

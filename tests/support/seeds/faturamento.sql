@@ -8,10 +8,10 @@
 -- printed form 5002.
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, marchant, distribuir,
                                 tipo_romaneio, placa_veiculo, sequencial_romaneio_mestre, status_monitoramento, data_baixa)
-VALUES (81, 1, '2026-03-10', 350, 0, 'N', 'N', 'ABC1D23', NULL, NULL, NULL),
-       (82, 1, '2026-03-11', 0, 1, 'C', 'N', 'XYZ9K87', 81, 'P', NULL),
-       (83, 1, '2026-03-01', 0, 0, 'N', 'N', NULL, NULL, NULL, '2026-03-02'),
-       (84, 3, '2026-03-10', 0, 0, 'N', 'N', NULL, NULL, NULL, NULL);
+VALUES (81, 1, '2026-03-10', 'E', 0, 'N', 'N', 'ABC1D23', NULL, NULL, NULL),
+       (82, 1, '2026-03-11', NULL, 1, 'C', 'N', 'XYZ9K87', 81, 'P', NULL),
+       (83, 1, '2026-03-01', NULL, 0, 'N', 'N', NULL, NULL, NULL, '2026-03-02'),
+       (84, 3, '2026-03-10', NULL, 0, 'N', 'N', NULL, NULL, NULL, NULL);
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                               data_emissao, situacao)
 VALUES (811, 70811, 1, 31, 31, '2026-03-09', 'F'), (812, 70812, 1, 32, NULL, '2026-03-09', 'F'),

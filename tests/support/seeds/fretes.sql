@@ -105,7 +105,7 @@ INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, id
 VALUES (16001, 16001, 'PICANHA BOVINA RESFRIADA', 1601), (16002, 16002, 'COSTELA BOVINA CONGELADA', 1602);
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo, uf_placa,
                                 sequencial_transportadora)
-VALUES (1631, 1, '2026-12-01', 0, 'HQT 1A23', 'MS', 1601), (1632, 1, '2026-12-02', 0, 'HQT 1A23', 'MS', 1601);
+VALUES (1631, 1, '2026-12-01', 'E', 'HQT 1A23', 'MS', 1601), (1632, 1, '2026-12-02', NULL, 'HQT 1A23', 'MS', 1601);
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao)
 VALUES (16311, 163110, 1, 16012, '2026-11-30', 'F'), (16312, 163120, 1, 16012, '2026-11-30', 'F'),
        (16321, 163210, 1, 16013, '2026-12-01', 'F'), (16322, 163220, 1, 16013, '2026-12-01', 'F'),

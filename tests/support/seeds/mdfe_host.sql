@@ -2,7 +2,7 @@
 -- company 1 with order 9731 and its authorised note 9731, carried by manifest 711 (company 1's
 -- CNPJ, in editing, closed for listing) to Campo Grande.
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-VALUES (9731, 1, '2026-03-17', 0, 'MSA1B23');
+VALUES (9731, 1, '2026-03-17', NULL, 'MSA1B23');
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega) VALUES (9731, 97310, 1, 0);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (9731, 9731);
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, id_nota_fiscal, sequencial_pedido, codigo_empresa)

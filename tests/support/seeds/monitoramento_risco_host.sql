@@ -23,7 +23,7 @@ INSERT INTO tulva_fro.equipamento (placa, uf, codigo_equipamento, numero_placa, 
 VALUES ('RSK7R95', 'SC', 9795, 'RSK 7R95', '01', 'A');
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo, codigo_veiculo, codigo_motorista,
                                 sequencial_transportadora)
-VALUES (9795, 1, '2026-03-17', 0, 'RSK7R95', 9795, 9795, 9795);
+VALUES (9795, 1, '2026-03-17', NULL, 'RSK7R95', 9795, 9795, 9795);
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, sequencial_romaneio)
 VALUES (9795, 97950, 1, 'F', 9795);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (9795, 9795);

@@ -10,7 +10,7 @@ VALUES (1, '127.0.0.1', '1', 'grupo 1', 'faturamento', 'senha-um', '|', 'Falha n
 ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = excluded.edoc_host, edoc_grupo = excluded.edoc_grupo,
     edoc_usuario = excluded.edoc_usuario, edoc_senha = excluded.edoc_senha, edoc_delimitador = excluded.edoc_delimitador;
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-VALUES (9701, 1, '2026-03-16', 0, 'MSA1B23');
+VALUES (9701, 1, '2026-03-16', NULL, 'MSA1B23');
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, reentrega)
 VALUES (9701, 97010, 1, 0), (9702, 97020, 1, 0);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (9701, 9701), (9701, 9702);

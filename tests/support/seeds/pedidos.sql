@@ -104,7 +104,7 @@ INSERT INTO tulva_ven.porto (sequencial_porto, descricao) VALUES (861, 'PORTO DE
 INSERT INTO tulva_fin.dia_sem_cobranca (codigo_empresa, data)
 SELECT 1, d FROM generate_series(DATE '2026-01-01', DATE '2026-02-28', INTERVAL '1 day') g(d) WHERE extract(isodow FROM d) >= 6;
 
-INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete) VALUES (861, 1, '2026-01-20', 0);
+INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete) VALUES (861, 1, '2026-01-20', NULL);
 
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, data_emissao,
                               data_criacao, situacao, fechado, sequencial_categoria_pedido, sequencial_tabela_preco,

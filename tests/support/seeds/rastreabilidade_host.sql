@@ -22,7 +22,7 @@ INSERT INTO tulva_pcp.lote_entrada (id_lote_entrada, numero_caixa, codigo_sif, p
 VALUES (979101, 979101, 1111, 11.25, '2026-03-12 09:30:00', '2026-03-10', 97, 9791, 9791, NULL),
        (979102, 979102, 1111, 1250.5, '2026-03-12 09:45:00', '2026-03-10', NULL, 9791, 9791, NULL);
 INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, frete, placa_veiculo)
-VALUES (9791, 1, '2026-03-14', 0, 'MSR7T91');
+VALUES (9791, 1, '2026-03-14', NULL, 'MSR7T91');
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, situacao, sequencial_romaneio, reentrega)
 VALUES (9791, 97910, 1, 9791, '2026-03-13', 'F', 9791, 0);
 INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (9791, 9791);
