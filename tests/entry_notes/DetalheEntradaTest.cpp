@@ -696,6 +696,32 @@ TEST_F(DetalheEntrada, TheDistributionInvoicesAndCattleOrdersCarryTheirJoinedNam
     });
 }
 
+// The orders 8023 delivers, with their payment terms: the condition the supplier quoted in the
+// latest round of the order's purchase process (another supplier's answer and an earlier round
+// aside), the order's own payment forms by their days when its process quoted only others, and
+// those forms cut at 40 characters.
+TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymentForms)
+{
+    ListaAntigas();
+    const std::pair<int, QString> ordens[] = {
+        {82301, u"28/35/42 DIAS"_s},
+        {82302, u"DEPÓSITO À VISTA / BOLETO 30 DIAS"_s},
+        {82303, u"DEPÓSITO À VISTA / BOLETO 30 DIAS / BOLETO 60 DIAS / BOLETO 90 DIAS"_s.left(40)},
+    };
+    Abre(8023, [&] {
+        platform::Query& q = *detalhe->Q_Ordem_Compra_Entregue;
+        ASSERT_TRUE(q.active());
+        ASSERT_EQ(q.recordCount(), 3);
+        q.first();
+        for (const auto& [numero, prazo] : ordens) {
+            EXPECT_EQ(q.field(u"NUMERO_ORDEM_COMPRA"_s).asInteger(), numero);
+            EXPECT_EQ(q.field(u"ANO_ORDEM_COMPRA"_s).asInteger(), 2025);
+            EXPECT_EQ(q.field(u"PRAZO_PAGAMENTO"_s).asString(), prazo) << numero;
+            q.next();
+        }
+    });
+}
+
 TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
 {
     bool categoria = false, moeda = false, edicao = false;

@@ -224,8 +224,24 @@ const char* const kSqlItemEntrada = R"(
        AND i.codigo_almoxarifado > 0 AND i.codigo_material > 0 AND i.sequencial_nota_entrada > 0
      ORDER BY i.sequencial_item_entrada)";
 
+// The purchase orders the note delivers, each with its payment terms (40 characters): the
+// condition its supplier quoted in the order's purchase process (the latest round that has one),
+// else the order's own payment forms. An order whose process quoted only other suppliers is
+// listed still, with its own forms.
 const char* const kSqlOrdemCompraEntregue = R"(
-    SELECT /*PRG #1754*/ v.* FROM tulva_mat.v_ordem_compra_entregue v
+    SELECT /*PRG #1754*/ v.*,
+           substr(COALESCE(cp.descricao, tulva_mat_pkg_ordem_compra.concatena_forma_pagamento(v.numero_ordem_compra,
+                                                                                               v.ano_ordem_compra)),
+                  1, 40) AS prazo_pagamento
+      FROM tulva_mat.v_ordem_compra_entregue v
+      LEFT JOIN LATERAL (SELECT p.descricao
+                           FROM tulva_mat.cotacao_compra c
+                           JOIN tulva_mat.cotacao_compra_fornecedor cf
+                             ON cf.id_cotacao_compra = c.id_cotacao_compra AND cf.codigo_fornecedor = v.codigo_fornecedor
+                           JOIN tulva_mat.condicao_pagamento_compra p
+                             ON p.sequencial_condicao_pagamento = cf.sequencial_condicao_pagamento
+                          WHERE c.sequencial_processo_compra = v.sequencial_processo_compra AND p.descricao IS NOT NULL
+                          ORDER BY c.id_cotacao_compra DESC LIMIT 1) cp ON true
      WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY v.ano_ordem_compra, v.numero_ordem_compra)";
 

@@ -271,3 +271,25 @@ VALUES (82301, 81, 82301, 82301, 900.00);
 INSERT INTO tulva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado,
        valor_total)
 VALUES (82301, 8023, 82301, 900.00);
+-- The purchase orders 8023 delivers, all of its supplier 4084, with their payment terms:
+-- 2025/82301 of purchase process 8231, whose latest quotation round 82302 has 4084 answer
+-- "28/35/42 DIAS" (its earlier round "30 DIAS", supplier 4081's answer "À VISTA"); 2025/82302 of
+-- process 8232, which only 4081 quoted, so its own payment forms "DEPÓSITO À VISTA" (0 days) and
+-- "BOLETO 30 DIAS"; 2025/82303 of no process, whose four forms run past the 40 characters shown.
+INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, sequencial_processo_compra)
+VALUES (2025, 82301, 4084, 8231), (2025, 82302, 4084, 8232), (2025, 82303, 4084, NULL);
+INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+VALUES (8023, 2025, 82301), (8023, 2025, 82302), (8023, 2025, 82303);
+INSERT INTO tulva_mat.condicao_pagamento_compra (sequencial_condicao_pagamento, descricao)
+VALUES (82301, '30 DIAS'), (82302, '28/35/42 DIAS'), (82303, 'À VISTA');
+INSERT INTO tulva_mat.cotacao_compra (id_cotacao_compra, sequencial_processo_compra)
+VALUES (82301, 8231), (82302, 8231), (82303, 8232);
+INSERT INTO tulva_mat.cotacao_compra_fornecedor (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor,
+                                                 sequencial_condicao_pagamento)
+VALUES (82301, 82301, 4084, 82301), (82302, 82302, 4084, 82302), (82303, 82302, 4081, 82303), (82304, 82303, 4081, 82303);
+INSERT INTO tulva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias)
+VALUES (82301, 'BOLETO 30 DIAS', 30), (82302, 'DEPÓSITO À VISTA', 0), (82303, 'BOLETO 60 DIAS', 60),
+       (82304, 'BOLETO 90 DIAS', 90);
+INSERT INTO tulva_mat.ordem_compra_forma_pagamento (ano_ordem_compra, numero_ordem_compra, codigo_forma_pagamento)
+VALUES (2025, 82302, 82301), (2025, 82302, 82302),
+       (2025, 82303, 82301), (2025, 82303, 82302), (2025, 82303, 82303), (2025, 82303, 82304);
