@@ -325,7 +325,9 @@ const char* const kSqlNotaEntradaInvoice = R"(
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
 
-// The note's own attachments and those of its payables.
+// The note's own attachments and those of its payables: the note's own payables, those its
+// instalment links tie to it and those the payments of a cattle settlement the note belongs to
+// made; each attachment once.
 const char* const kSqlNotaEntradaAnexos = R"(
     SELECT /*PRG #1754*/ a.*, 'N' AS tipo, 'Nota Entrada' AS origem_anexo
       FROM tulva_mat.nota_entrada_anexos a
@@ -336,7 +338,12 @@ const char* const kSqlNotaEntradaAnexos = R"(
       JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
      WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
         OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
-                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA))";
+                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
+        OR t.sequencial_titulo_pagar IN (SELECT f.sequencial_titulo_pagar
+                                           FROM tulva_pec.acerto_nota_fiscal n
+                                           JOIN tulva_pec.acerto_forma_pagamento f ON f.id_acerto = n.id_acerto
+                                          WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
+     ORDER BY 1)";
 
 // The cattle purchase orders of the note with the rancher, the property and the order's total.
 const char* const kSqlOrdCompAnimais = R"(

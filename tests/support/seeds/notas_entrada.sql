@@ -293,3 +293,17 @@ VALUES (82301, 'BOLETO 30 DIAS', 30), (82302, 'DEPÓSITO À VISTA', 0), (82303, 
 INSERT INTO tulva_mat.ordem_compra_forma_pagamento (ano_ordem_compra, numero_ordem_compra, codigo_forma_pagamento)
 VALUES (2025, 82302, 82301), (2025, 82302, 82302),
        (2025, 82303, 82301), (2025, 82303, 82302), (2025, 82303, 82303), (2025, 82303, 82304);
+-- 8023's attachments: its own scan, and the receipt attached to payable 82301 ("823-01"), which
+-- the payment of settlement 82301 (of cattle order 82301, the note among its notes) made; the
+-- payable 82302 of another settlement, with its own attachment, is no business of 8023's.
+INSERT INTO tulva_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (82301, 82301), (82302, 82301);
+INSERT INTO tulva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (82301, 8023, 'F');
+INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem)
+VALUES (82301, 81, '823-01', 900.00, 'M'), (82302, 81, '823-02', 100.00, 'M');
+INSERT INTO tulva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, valor, data,
+                                              sequencial_titulo_pagar)
+VALUES (82301, 82301, 82301, 900.00, timestamp '2025-11-25', 82301), (82302, 82302, 82301, 100.00, timestamp '2025-11-25', 82302);
+INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, sequencial_titulo_pagar, descricao,
+                                           nome_arquivo)
+VALUES (82301, 8023, NULL, 'Nota digitalizada', 'nf1023.pdf'), (82302, NULL, 82301, 'Recibo do acerto', 'acerto82301.pdf'),
+       (82303, NULL, 82302, 'Recibo de outro acerto', 'acerto82302.pdf');
