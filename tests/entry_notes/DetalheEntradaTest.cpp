@@ -722,6 +722,36 @@ TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymen
     });
 }
 
+// The document manager's settings are the session company's as the database holds them at each
+// use: company 81's once it has them (its CGC reduced to digits), changed as soon as they change;
+// company 82, which has none, gets the first missing setting's message.
+TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEachUse)
+{
+    banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, "
+                    "edoc_senha, edoc_delimitador) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|')"_s);
+    Abre(8002, [&] {
+        frame::ParametrosEdoc p = detalhe->Q_ParametrosEDoc();
+        EXPECT_EQ(p.host, u"127.0.0.1"_s);
+        EXPECT_EQ(p.porta, u"18081"_s);
+        EXPECT_EQ(p.grupo, u"FRIGO"_s);
+        EXPECT_EQ(p.usuario, u"entrada81"_s);
+        EXPECT_EQ(p.senha, u"s3nh@ 81"_s);
+        EXPECT_EQ(p.delimitador, u"|"_s);
+        EXPECT_EQ(p.cnpj, u"11810001000118"_s);
+        banco().execute(u"UPDATE tulva_nfe.parametros SET edoc_porta = '18082' WHERE codigo_empresa = 81"_s);
+        EXPECT_EQ(detalhe->Q_ParametrosEDoc().porta, u"18082"_s);
+        banco().execute(u"CALL tulva_pkg_tulva.set_empresa(82)"_s);
+        try {
+            detalhe->Q_ParametrosEDoc();
+            ADD_FAILURE() << "company 82 has no settings";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), u"Atenção! Host não configurado!"_s);
+        }
+        banco().execute(u"CALL tulva_pkg_tulva.set_empresa(81)"_s);
+    });
+    banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+}
+
 // 8023's attachments: its own, then those of its payables, each once: one of its own payables
 // (added here), one an instalment link ties to it as well (added here, its attachment listed
 // once), and the one the payment of a cattle settlement the note belongs to made (the seed's);

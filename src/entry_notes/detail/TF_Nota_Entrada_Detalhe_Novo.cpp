@@ -1689,6 +1689,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy()
 
 platform::Query& TF_Nota_Entrada_Detalhe_Novo::nota() const { return lista_.Q_Nota_Entrada(); }
 
+frame::ParametrosEdoc TF_Nota_Entrada_Detalhe_Novo::Q_ParametrosEDoc()
+{
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant empresa = frame::EmpresaAtual(banco);
+    return frame::CarregaParametrosEdoc(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+}
+
 QVariant TF_Nota_Entrada_Detalhe_Novo::valor(const char* campo) const
 {
     const platform::Field* f = nota().findField(QString::fromLatin1(campo));
