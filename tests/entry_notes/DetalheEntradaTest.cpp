@@ -752,6 +752,39 @@ TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEac
     banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
 }
 
+// The energy tab's lists are read once and kept, each under its own data source, by code; the
+// related documents and a material's order items keep their changes for their windows' saves.
+TEST_F(DetalheEntrada, TheEnergyListsAreReadOnceAndTheCachedDatasetsKeepTheirChanges)
+{
+    int aberturas = 0;
+    for (platform::Query* q : {detalhe->qryTipoLigacao, detalhe->qryGrupoTensao})
+        q->afterOpen = [&aberturas](platform::Dataset&) { ++aberturas; };
+    for (int nota : {8001, 8002}) Abre(nota, [] {});
+    EXPECT_EQ(aberturas, 2); // each list once, though two notes were shown
+    struct Lista {
+        platform::Query* consulta;
+        platform::DataSource* fonte;
+        QStringList codigos;
+    };
+    QStringList grupos;
+    for (int i = 1; i <= 14; ++i) grupos << u"%1"_s.arg(i, 2, 10, QChar(u'0'));
+    const Lista listas[] = {{detalhe->qryTipoLigacao, detalhe->dsTipoLigacao, {u"01"_s, u"02"_s, u"03"_s}},
+                            {detalhe->qryGrupoTensao, detalhe->dsGrupoTensao, grupos}};
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.consulta->objectName().toStdString());
+        ASSERT_NE(l.fonte, nullptr);
+        EXPECT_EQ(l.fonte->dataset(), l.consulta);
+        EXPECT_TRUE(l.consulta->active());
+        EXPECT_TRUE(l.consulta->cachedUpdates());
+        EXPECT_TRUE(l.consulta->filtered());
+        QStringList lidos;
+        for (l.consulta->first(); !l.consulta->eof(); l.consulta->next()) lidos << l.consulta->field(u"CODIGO"_s).asString();
+        EXPECT_EQ(lidos, l.codigos);
+    }
+    EXPECT_EQ(detalhe->qryTipoLigacao->field(u"DESCRICAO"_s).asString(), u"Trifásico"_s);
+    for (platform::Query* q : {detalhe->q_DocumentosRelacionados, detalhe->Q_ItensOrdemCompra}) EXPECT_TRUE(q->cachedUpdates());
+}
+
 // 8023's attachments: its own, then those of its payables, each once: one of its own payables
 // (added here), one an instalment link ties to it as well (added here, its attachment listed
 // once), and the one the payment of a cattle settlement the note belongs to made (the seed's);

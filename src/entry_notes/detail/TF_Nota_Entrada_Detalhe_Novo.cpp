@@ -1104,6 +1104,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeTransporte = Consulta(ui, "Q_ModalidadeTransporte", kSqlModalidadeTransporte);
     Q_EspecieSerie = Consulta(ui, "Q_EspecieSerie", kSqlEspecieSerie);
     Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
+    Q_ItensOrdemCompra->setCachedUpdates(true);
     Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
     Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
     Q_VerificaNotasReferenciadas = Consulta(ui, "Q_VerificaNotasReferenciadas", kSqlVerificaNotasReferenciadas);
@@ -1149,11 +1150,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
     q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+    q_DocumentosRelacionados->setCachedUpdates(true); // written by the documents sub-window's save
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
     Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
+    // The energy tab's lists, by code: read once, kept for every note, and only the codes that
+    // name a connection type or voltage group (above 0; a note of another model holds 0).
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
+    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
+        q->setCachedUpdates(true);
+        q->onFilterRecord = [](platform::Dataset& d, bool& aceita) {
+            bool numero = false;
+            aceita = d.field(u"CODIGO"_s).asString().trimmed().toInt(&numero) > 0 && numero;
+        };
+        q->setFiltered(true);
+    }
 
     DS_Item_Entrada = ui.source(u"DS_Item_Entrada"_s, Q_Item_Entrada);
     DS_Ordem_Compra_Entregue = ui.source(u"DS_Ordem_Compra_Entregue"_s, Q_Ordem_Compra_Entregue);
@@ -1183,6 +1195,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_Protocolo = ui.source(u"DS_Protocolo"_s, Q_Protocolo);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
+    dsTipoLigacao = ui.source(u"dsTipoLigacao"_s, qryTipoLigacao);
+    dsGrupoTensao = ui.source(u"dsGrupoTensao"_s, qryGrupoTensao);
 
     // ---- tool bar
     b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"&Fechar Nota"_s, u"Fecha/Reabre a Nota"_s, B_Sair);
@@ -1724,10 +1738,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     vSelecao = false;
     Q_Frete_Nota->close();
     Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
-    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
-        q->close();
-        q->open();
-    }
+    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao})
+        if (!q->active()) q->open();
     Q_HistoricoEquip->close();
     Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.

@@ -218,6 +218,8 @@ public:
     platform::DataSource* DS_BO = nullptr;
     platform::DataSource* DS_OrdemAbastecimento = nullptr;
     platform::DataSource* DS_CartaFrete = nullptr;
+    platform::DataSource* dsTipoLigacao = nullptr;
+    platform::DataSource* dsGrupoTensao = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
