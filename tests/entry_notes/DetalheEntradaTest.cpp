@@ -637,6 +637,21 @@ TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndP
         // without an origin rate the internal one less the rate difference; a rate of its own stays
         {"ALIQUOTAESTADOORIGEM", 12.0, 4.0},
         {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0, 0},
+        // the asset's model and location, the asset it is an aggregate of
+        {"CODIGO_MODELO_BEM", u"FS-400"_s, nulo},
+        {"DESC_MODELO_BEM", u"Serra fita FS-400"_s, nulo},
+        {"DESC_LOCAL", u"SALA DE DESOSSA"_s, nulo},
+        {"CODIGO_BEM_AGREGADO", u"BEM-8232"_s, nulo},
+        {"DESCRICAO_BEM_AGREGADO", u"Linha de desossa"_s, nulo},
+        {"NOME_UF_DESEMBARACO", u"Paraná"_s, nulo},
+        {"DESCRICAO_UNIDADE_MEDIDA", u"CAIXA COM 12"_s, nulo},
+        {"NOME_ENTIDADE_INTERMEDIADOR", u"Trading Importadora Ltda"_s, nulo},
+        // the PIS/COFINS situation's flags; an item without a situation has none of them
+        {"POSSUI_EXCECAO_BASE_PIS_COFINS", 1, 0},
+        {"DEDUZ_ICMS_BASE_PIS", 1, 0},
+        {"DEDUZ_ICMS_BASE_COFINS", 1, 0},
+        {"DEDUZ_FECP_BASE_PIS", 0, 0},
+        {"DEDUZ_FECP_BASE_COFINS", 1, 0},
     };
     const auto confere = [](const QVariant& lido, const QVariant& esperado) {
         if (!esperado.isValid()) return lido.isNull() || !lido.isValid();

@@ -136,10 +136,12 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
-// average cost, the supplier's own code, situations, CFOP, asset, bulletin, credit, exporter, tax
-// type, social-security processes (the totals start at zero: the item window sums them), the
-// remittance note and the origin state's rate; only items with store room, material and note
-// keys above zero. The origin rate, when the item has none but pays a rate difference, is the
+// average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
+// exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// is an aggregate of), the clearance state's name, the unit's description, the import's
+// intermediary, bulletin, credit, exporter, tax type, social-security processes (the totals
+// start at zero: the item window sums them), the remittance note and the origin state's rate;
+// only items with store room, material and note keys above zero. The origin rate, when the item has none but pays a rate difference, is the
 // internal rate less that difference.
 const char* const kSqlItemEntrada = R"(
     SELECT /*PRG #1754*/ i.*, 0 AS selecionado,
@@ -159,6 +161,15 @@ const char* const kSqlItemEntrada = R"(
            stpc.descricao AS descricao_situacao_pis_cofins, nat.descricao AS descricao_natureza_operacao,
            b.codigo_bem, b.marca_bem, cb.descricao AS descricao_categoria_bem,
            COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,
+           mb.codigo AS codigo_modelo_bem, mb.descricao AS desc_modelo_bem, lb.descricao AS desc_local,
+           ag.codigo_bem AS codigo_bem_agregado, ag.descricao AS descricao_bem_agregado,
+           ud.nome AS nome_uf_desembaraco, um.descricao AS descricao_unidade_medida,
+           ei.nome AS nome_entidade_intermediador,
+           COALESCE(stpc.possui_excecao_base_pis_cofins, 0) AS possui_excecao_base_pis_cofins,
+           COALESCE(stpc.deduz_icms_base_pis, 0) AS deduz_icms_base_pis,
+           COALESCE(stpc.deduz_icms_base_cofins, 0) AS deduz_icms_base_cofins,
+           COALESCE(stpc.deduz_fecp_base_pis, 0) AS deduz_fecp_base_pis,
+           COALESCE(stpc.deduz_fecp_base_cofins, 0) AS deduz_fecp_base_cofins,
            CASE WHEN bo.id_boletim_ocorrencia_dev IS NOT NULL
                 THEN 'Pedido: ' || COALESCE(CAST(bo.numero_pedido AS text), '') || ' - '
                      || CASE WHEN bo.devolucao_integral = 1 THEN 'Integral' ELSE 'Parcial' END END AS desc_boletim,
@@ -202,6 +213,12 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = i.id_bem
       LEFT JOIN tulva_fis.categoria_bem cb ON cb.id_categoria_bem = i.id_categoria_bem
       LEFT JOIN tulva_ger.objeto_custo ob ON ob.codigo_objeto_custo = i.codigo_objeto_custo_bem
+      LEFT JOIN tulva_fis.modelo_bem mb ON mb.id_modelo_bem = i.id_modelo_bem
+      LEFT JOIN tulva_fis.local_bem lb ON lb.id_local_bem = i.id_local_bem
+      LEFT JOIN tulva_fis.bem ag ON ag.sequencial_bem = i.id_agregado
+      LEFT JOIN tulva_mat.estado ud ON ud.uf = i.uf_desembaraco
+      LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
+      LEFT JOIN tulva_ven.entidade ei ON ei.id_entidade = i.import_id_entidade_inter
       LEFT JOIN tulva_fis.tipo_credito tc ON tc.codigo_tipo_credito = i.codigo_tipo_credito
       LEFT JOIN tulva_fis.base_credito bc ON bc.codigo_base_credito = i.codigo_base_credito
       LEFT JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f

@@ -293,6 +293,24 @@ VALUES (82301, 'BOLETO 30 DIAS', 30), (82302, 'DEPÓSITO À VISTA', 0), (82303, 
 INSERT INTO tulva_mat.ordem_compra_forma_pagamento (ano_ordem_compra, numero_ordem_compra, codigo_forma_pagamento)
 VALUES (2025, 82302, 82301), (2025, 82302, 82302),
        (2025, 82303, 82301), (2025, 82303, 82302), (2025, 82303, 82303), (2025, 82303, 82304);
+-- Item 82301 of 8023 also names its asset's model FS-400 and location "SALA DE DESOSSA", the line
+-- 8232 it is an aggregate of, its clearance in Paraná, its unit CX12, the trading company 82302
+-- that imported it, and its PIS/COFINS situation 823 has its own base exception: the ICMS off
+-- both bases, the poverty fund off the COFINS base only.
+INSERT INTO tulva_fis.modelo_bem (id_modelo_bem, codigo, descricao) VALUES (8231, 'FS-400', 'Serra fita FS-400');
+INSERT INTO tulva_fis.local_bem (id_local_bem, descricao) VALUES (8231, 'SALA DE DESOSSA');
+INSERT INTO tulva_fis.bem (sequencial_bem, marca_bem, codigo_bem, descricao) VALUES (8232, 'FRIGOMAQ', 'BEM-8232', 'Linha de desossa');
+INSERT INTO tulva_mat.estado (uf, nome) VALUES ('PR', 'Paraná') ON CONFLICT (uf) DO NOTHING;
+INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX12', 'CAIXA COM 12') ON CONFLICT DO NOTHING;
+INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (82302, 'Trading Importadora Ltda');
+UPDATE tulva_mat.item_entrada
+   SET id_modelo_bem = 8231, id_local_bem = 8231, id_agregado = 8232, uf_desembaraco = 'PR', codigo_unidade_medida = 'CX12',
+       import_id_entidade_inter = 82302
+ WHERE sequencial_item_entrada = 82301;
+UPDATE tulva_fis.situacao_tributaria_pis_cofins
+   SET possui_excecao_base_pis_cofins = 1, deduz_icms_base_pis = 1, deduz_icms_base_cofins = 1, deduz_fecp_base_pis = 0,
+       deduz_fecp_base_cofins = 1
+ WHERE codigo_situacao_pis_cofins = '823' AND operacao = 'E';
 -- 8023's attachments: its own scan, and the receipt attached to payable 82301 ("823-01"), which
 -- the payment of settlement 82301 (of cattle order 82301, the note among its notes) made; the
 -- payable 82302 of another settlement, with its own attachment, is no business of 8023's.
