@@ -652,6 +652,21 @@ TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndP
         {"DEDUZ_ICMS_BASE_COFINS", 1, 0},
         {"DEDUZ_FECP_BASE_PIS", 0, 0},
         {"DEDUZ_FECP_BASE_COFINS", 1, 0},
+        // the material's product is composed
+        {"POSSUI_COMPOSICAO", 1, 0},
+        // the PIS/COFINS bases and values by origin, all of the domestic market, and their sums
+        {"BASE_PIS_MI", 600.0, nulo},
+        {"VALOR_PIS_MI", 9.9, nulo},
+        {"BASE_PIS_NT", 0.0, 0.0},
+        {"VALOR_PIS_EX", 0.0, 0.0},
+        {"BASE_COFINS_MI", 600.0, nulo},
+        {"VALOR_COFINS_MI", 45.6, nulo},
+        {"BASE_COFINS_EX", 0.0, 0.0},
+        {"VALOR_COFINS_NT", 0.0, 0.0},
+        {"BASE_CREDITO_PIS", 600.0, nulo},
+        {"VALOR_CREDITO_PIS", 9.9, nulo},
+        {"BASE_CREDITO_COFINS", 600.0, nulo},
+        {"VALOR_CREDITO_COFINS", 45.6, nulo},
     };
     const auto confere = [](const QVariant& lido, const QVariant& esperado) {
         if (!esperado.isValid()) return lido.isNull() || !lido.isValid();

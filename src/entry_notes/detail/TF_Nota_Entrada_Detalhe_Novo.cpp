@@ -139,7 +139,8 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 // average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
 // exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
-// intermediary, bulletin, credit, exporter, tax type, social-security processes (the totals
+// intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
+// the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
 // start at zero: the item window sums them), the remittance note and the origin state's rate;
 // only items with store room, material and note keys above zero. The origin rate, when the item has none but pays a rate difference, is the
 // internal rate less that difference.
@@ -188,9 +189,12 @@ const char* const kSqlItemEntrada = R"(
            tulva_mat.custo_medio(i.codigo_material, localtimestamp, n.codigo_empresa) AS custo_medio,
            n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.descontos AS descontos_nota,
            n.despesas_acessorias AS despesas_acessorias_nota, n.frete AS frete_nota, n.codigo_fornecedor,
-           CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.item_entrada_composto c
-                              WHERE c.sequencial_item_entrada = i.sequencial_item_entrada) THEN 1 ELSE 0 END AS possui_composicao,
+           CASE WHEN EXISTS (SELECT 1 FROM tulva_ven.produto pd
+                               JOIN tulva_ven.composicao c ON c.sequencial_produto = pd.sequencial_produto
+                              WHERE pd.codigo_material = i.codigo_material) THEN 1 ELSE 0 END AS possui_composicao,
            ic.valor_isento_icms, ic.valor_outras_icms, ic.valor_isento_ipi, ic.valor_outras_ipi,
+           pc.base_pis_mi, pc.valor_pis_mi, pc.base_pis_nt, pc.valor_pis_nt, pc.base_pis_ex, pc.valor_pis_ex,
+           pc.base_cofins_mi, pc.valor_cofins_mi, pc.base_cofins_nt, pc.valor_cofins_nt, pc.base_cofins_ex, pc.valor_cofins_ex,
            pc.base_pis_mi + pc.base_pis_nt + pc.base_pis_ex AS base_credito_pis,
            pc.valor_pis_mi + pc.valor_pis_nt + pc.valor_pis_ex AS valor_credito_pis,
            pc.base_cofins_mi + pc.base_cofins_nt + pc.base_cofins_ex AS base_credito_cofins,

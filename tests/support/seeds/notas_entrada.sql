@@ -325,3 +325,11 @@ INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_no
                                            nome_arquivo)
 VALUES (82301, 8023, NULL, 'Nota digitalizada', 'nf1023.pdf'), (82302, NULL, 82301, 'Recibo do acerto', 'acerto82301.pdf'),
        (82303, NULL, 82302, 'Recibo de outro acerto', 'acerto82302.pdf');
+-- Item 82301's PIS and COFINS (600,00 at 1,65% and 7,60%, of the domestic market: its credit base
+-- 82 is not an import's), and its material's product 823010 is composed of the bone product
+-- 823020, which no material has.
+UPDATE tulva_mat.item_entrada
+   SET base_calculo_pis = 600.00, valor_pis_nfe = 9.90, base_calculo_cofins = 600.00, valor_cofins_nfe = 45.60
+ WHERE sequencial_item_entrada = 82301;
+INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (823020, 823020, 'OSSO BOVINO');
+INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (823010, 823020);
