@@ -857,6 +857,44 @@ TEST_F(DetalheEntrada, TheAttachmentsAreTheNotesAndThoseOfEveryPayableThatPaysIt
         banco().execute(QString::fromUtf8(sql));
 }
 
+// The payables carry every column of their row, so that the payable window edits and writes
+// them: 8002's own payable at its value and the one an instalment link ties to it at what the
+// link paid, each with the total of its kind, by due date.
+TEST_F(DetalheEntrada, ThePayablesCarryTheirWholeRowAtTheValueOfTheirKind)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, "
+        "sequencial_nota_entrada, data_vencimento, multa) VALUES (80031, 81, '1002/1', 300.00, 'M', 8002, timestamp '2027-01-10', 2.50), "
+        "(80032, 81, 'ADT-77', 500.00, 'A', NULL, timestamp '2027-02-10', NULL)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, "
+        "sequencial_nota_entrada) VALUES (80032, 80032, 500.00, 200.00, 8002)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    struct Titulo {
+        int chave;
+        double valor, total, multa;
+        const char* origem;
+    };
+    const Titulo titulos[] = {{80031, 300.00, 300.00, 2.50, "M"}, {80032, 200.00, 200.00, 0.0, "A"}};
+    Abre(8002, [&] {
+        platform::Query& q = *detalhe->Q_Titulo_Pagar;
+        ASSERT_EQ(q.recordCount(), 2);
+        q.first();
+        for (const Titulo& t : titulos) {
+            SCOPED_TRACE(t.chave);
+            EXPECT_EQ(q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).asInteger(), t.chave);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TITULO"_s).asFloat(), t.valor);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), t.total);
+            EXPECT_DOUBLE_EQ(q.field(u"MULTA"_s).asFloat(), t.multa);
+            EXPECT_EQ(q.field(u"ORIGEM"_s).asString(), QString::fromLatin1(t.origem));
+            EXPECT_EQ(q.field(u"CODIGO_EMPRESA"_s).asInteger(), 81);
+            q.next();
+        }
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 80032",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80031, 80032)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)
 {
     bool categoria = false, moeda = false, edicao = false;

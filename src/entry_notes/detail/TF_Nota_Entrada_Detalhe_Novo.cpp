@@ -266,21 +266,20 @@ const char* const kSqlOrdemCompraEntregue = R"(
      WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY v.ano_ordem_compra, v.numero_ordem_compra)";
 
-// The note's payables: those of the note without an instalment link, at their value, and those
-// an instalment link ties to it, at what the link paid; each with the total of its kind.
+// The note's payables, every column of their row: those of the note without an instalment link,
+// at their value, and those an instalment link ties to it, at what the link paid; each with the
+// total of its kind.
 const char* const kSqlTituloPagar = R"(
-    SELECT /*PRG #1754*/ t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor AS valor_titulo,
-           sum(t.valor) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+    SELECT /*PRG #1754*/ t.*, t.valor AS valor_titulo, sum(t.valor) OVER () AS valor_total
       FROM tulva_fin.v_titulo_pagar t
      WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
     UNION ALL
-    SELECT t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, v.valor_pago AS valor_titulo,
-           sum(v.valor_pago) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+    SELECT t.*, v.valor_pago AS valor_titulo, sum(v.valor_pago) OVER () AS valor_total
       FROM tulva_mat.vencimentos_nota v
       JOIN tulva_fin.v_titulo_pagar t ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
      WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
-     ORDER BY 3)";
+     ORDER BY data_vencimento, sequencial_titulo_pagar)";
 
 // The ICMS, IPI, PIS, COFINS and ISS lines (1 to 4 and 11; without ISS on a freight note) of
 // tax treatments 1 to 5; "IVA" for ICMS in the country that calls it so.
