@@ -29,7 +29,7 @@ ALTER TABLE tulva_mat.item_entrada
   ADD COLUMN IF NOT EXISTS reducao_icms                    numeric(7,2),
   ADD COLUMN IF NOT EXISTS credita_icms                    numeric,
   ADD COLUMN IF NOT EXISTS credita_ipi                     numeric,
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida           numeric,
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida           varchar(6),
   ADD COLUMN IF NOT EXISTS quantidade_conversao            numeric,
   ADD COLUMN IF NOT EXISTS valor_mercadoria                numeric,
   ADD COLUMN IF NOT EXISTS valor_ipi                       numeric,

@@ -48,8 +48,14 @@ CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON tulva_mat.vencimentos_nota (
 CREATE OR REPLACE VIEW tulva_fin.v_titulo_pagar AS
   SELECT t.* FROM tulva_fin.titulo_pagar t;
 
+-- A purchase order's supplier and the purchase process whose quotation chose it.
+ALTER TABLE tulva_mat.ordem_compra
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor          numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_processo_compra numeric;
+
 CREATE OR REPLACE VIEW tulva_mat.v_ordem_compra_entregue AS
-  SELECT e.sequencial_nota_entrada, e.ano_ordem_compra, e.numero_ordem_compra, o.sequencial_alcada, o.tipo_alcada
+  SELECT e.sequencial_nota_entrada, e.ano_ordem_compra, e.numero_ordem_compra, o.sequencial_alcada, o.tipo_alcada,
+         o.codigo_fornecedor, o.sequencial_processo_compra
     FROM tulva_mat.ordem_compra_entregue e
     LEFT JOIN tulva_mat.ordem_compra o
            ON o.ano_ordem_compra = e.ano_ordem_compra AND o.numero_ordem_compra = e.numero_ordem_compra;

@@ -637,6 +637,36 @@ TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndP
         // without an origin rate the internal one less the rate difference; a rate of its own stays
         {"ALIQUOTAESTADOORIGEM", 12.0, 4.0},
         {"POSSUI_RESOLUCAO_ICMS_SEFAZ", 0, 0},
+        // the asset's model and location, the asset it is an aggregate of
+        {"CODIGO_MODELO_BEM", u"FS-400"_s, nulo},
+        {"DESC_MODELO_BEM", u"Serra fita FS-400"_s, nulo},
+        {"DESC_LOCAL", u"SALA DE DESOSSA"_s, nulo},
+        {"CODIGO_BEM_AGREGADO", u"BEM-8232"_s, nulo},
+        {"DESCRICAO_BEM_AGREGADO", u"Linha de desossa"_s, nulo},
+        {"NOME_UF_DESEMBARACO", u"Paraná"_s, nulo},
+        {"DESCRICAO_UNIDADE_MEDIDA", u"CAIXA COM 12"_s, nulo},
+        {"NOME_ENTIDADE_INTERMEDIADOR", u"Trading Importadora Ltda"_s, nulo},
+        // the PIS/COFINS situation's flags; an item without a situation has none of them
+        {"POSSUI_EXCECAO_BASE_PIS_COFINS", 1, 0},
+        {"DEDUZ_ICMS_BASE_PIS", 1, 0},
+        {"DEDUZ_ICMS_BASE_COFINS", 1, 0},
+        {"DEDUZ_FECP_BASE_PIS", 0, 0},
+        {"DEDUZ_FECP_BASE_COFINS", 1, 0},
+        // the material's product is composed
+        {"POSSUI_COMPOSICAO", 1, 0},
+        // the PIS/COFINS bases and values by origin, all of the domestic market, and their sums
+        {"BASE_PIS_MI", 600.0, nulo},
+        {"VALOR_PIS_MI", 9.9, nulo},
+        {"BASE_PIS_NT", 0.0, 0.0},
+        {"VALOR_PIS_EX", 0.0, 0.0},
+        {"BASE_COFINS_MI", 600.0, nulo},
+        {"VALOR_COFINS_MI", 45.6, nulo},
+        {"BASE_COFINS_EX", 0.0, 0.0},
+        {"VALOR_COFINS_NT", 0.0, 0.0},
+        {"BASE_CREDITO_PIS", 600.0, nulo},
+        {"VALOR_CREDITO_PIS", 9.9, nulo},
+        {"BASE_CREDITO_COFINS", 600.0, nulo},
+        {"VALOR_CREDITO_COFINS", 45.6, nulo},
     };
     const auto confere = [](const QVariant& lido, const QVariant& esperado) {
         if (!esperado.isValid()) return lido.isNull() || !lido.isValid();
@@ -694,6 +724,175 @@ TEST_F(DetalheEntrada, TheDistributionInvoicesAndCattleOrdersCarryTheirJoinedNam
                 EXPECT_DOUBLE_EQ(f->value().toDouble(), c.esperado.toDouble());
         }
     });
+}
+
+// The orders 8023 delivers, with their payment terms: the condition the supplier quoted in the
+// latest round of the order's purchase process (another supplier's answer and an earlier round
+// aside), the order's own payment forms by their days when its process quoted only others, and
+// those forms cut at 40 characters.
+TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymentForms)
+{
+    ListaAntigas();
+    const std::pair<int, QString> ordens[] = {
+        {82301, u"28/35/42 DIAS"_s},
+        {82302, u"DEPÓSITO À VISTA / BOLETO 30 DIAS"_s},
+        {82303, u"DEPÓSITO À VISTA / BOLETO 30 DIAS / BOLETO 60 DIAS / BOLETO 90 DIAS"_s.left(40)},
+    };
+    Abre(8023, [&] {
+        platform::Query& q = *detalhe->Q_Ordem_Compra_Entregue;
+        ASSERT_TRUE(q.active());
+        ASSERT_EQ(q.recordCount(), 3);
+        q.first();
+        for (const auto& [numero, prazo] : ordens) {
+            EXPECT_EQ(q.field(u"NUMERO_ORDEM_COMPRA"_s).asInteger(), numero);
+            EXPECT_EQ(q.field(u"ANO_ORDEM_COMPRA"_s).asInteger(), 2025);
+            EXPECT_EQ(q.field(u"PRAZO_PAGAMENTO"_s).asString(), prazo) << numero;
+            q.next();
+        }
+    });
+}
+
+// The document manager's settings are the session company's as the database holds them at each
+// use: company 81's once it has them (its CGC reduced to digits), changed as soon as they change;
+// company 82, which has none, gets the first missing setting's message.
+TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEachUse)
+{
+    banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, "
+                    "edoc_senha, edoc_delimitador) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|')"_s);
+    Abre(8002, [&] {
+        frame::ParametrosEdoc p = detalhe->Q_ParametrosEDoc();
+        EXPECT_EQ(p.host, u"127.0.0.1"_s);
+        EXPECT_EQ(p.porta, u"18081"_s);
+        EXPECT_EQ(p.grupo, u"FRIGO"_s);
+        EXPECT_EQ(p.usuario, u"entrada81"_s);
+        EXPECT_EQ(p.senha, u"s3nh@ 81"_s);
+        EXPECT_EQ(p.delimitador, u"|"_s);
+        EXPECT_EQ(p.cnpj, u"11810001000118"_s);
+        banco().execute(u"UPDATE tulva_nfe.parametros SET edoc_porta = '18082' WHERE codigo_empresa = 81"_s);
+        EXPECT_EQ(detalhe->Q_ParametrosEDoc().porta, u"18082"_s);
+        banco().execute(u"CALL tulva_pkg_tulva.set_empresa(82)"_s);
+        try {
+            detalhe->Q_ParametrosEDoc();
+            ADD_FAILURE() << "company 82 has no settings";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), u"Atenção! Host não configurado!"_s);
+        }
+        banco().execute(u"CALL tulva_pkg_tulva.set_empresa(81)"_s);
+    });
+    banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+}
+
+// The energy tab's lists are read once and kept, each under its own data source, by code; the
+// related documents and a material's order items keep their changes for their windows' saves.
+TEST_F(DetalheEntrada, TheEnergyListsAreReadOnceAndTheCachedDatasetsKeepTheirChanges)
+{
+    int aberturas = 0;
+    for (platform::Query* q : {detalhe->qryTipoLigacao, detalhe->qryGrupoTensao})
+        q->afterOpen = [&aberturas](platform::Dataset&) { ++aberturas; };
+    for (int nota : {8001, 8002}) Abre(nota, [] {});
+    EXPECT_EQ(aberturas, 2); // each list once, though two notes were shown
+    struct Lista {
+        platform::Query* consulta;
+        platform::DataSource* fonte;
+        QStringList codigos;
+    };
+    QStringList grupos;
+    for (int i = 1; i <= 14; ++i) grupos << u"%1"_s.arg(i, 2, 10, QChar(u'0'));
+    const Lista listas[] = {{detalhe->qryTipoLigacao, detalhe->dsTipoLigacao, {u"01"_s, u"02"_s, u"03"_s}},
+                            {detalhe->qryGrupoTensao, detalhe->dsGrupoTensao, grupos}};
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.consulta->objectName().toStdString());
+        ASSERT_NE(l.fonte, nullptr);
+        EXPECT_EQ(l.fonte->dataset(), l.consulta);
+        EXPECT_TRUE(l.consulta->active());
+        EXPECT_TRUE(l.consulta->cachedUpdates());
+        EXPECT_TRUE(l.consulta->filtered());
+        QStringList lidos;
+        for (l.consulta->first(); !l.consulta->eof(); l.consulta->next()) lidos << l.consulta->field(u"CODIGO"_s).asString();
+        EXPECT_EQ(lidos, l.codigos);
+    }
+    EXPECT_EQ(detalhe->qryTipoLigacao->field(u"DESCRICAO"_s).asString(), u"Trifásico"_s);
+    for (platform::Query* q : {detalhe->q_DocumentosRelacionados, detalhe->Q_ItensOrdemCompra}) EXPECT_TRUE(q->cachedUpdates());
+}
+
+// 8023's attachments: its own, then those of its payables, each once: one of its own payables
+// (added here), one an instalment link ties to it as well (added here, its attachment listed
+// once), and the one the payment of a cattle settlement the note belongs to made (the seed's);
+// another settlement's payable stays out.
+TEST_F(DetalheEntrada, TheAttachmentsAreTheNotesAndThoseOfEveryPayableThatPaysIt)
+{
+    ListaAntigas();
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, "
+        "sequencial_nota_entrada) VALUES (82311, 81, '823-11', 10.00, 'M', 8023), (82312, 81, '823-12', 20.00, 'M', NULL)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
+        "VALUES (82312, 82312, 8023), (82301, 82301, 8023)",
+        "INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_titulo_pagar, descricao, nome_arquivo) "
+        "VALUES (82311, 82311, 'Boleto', 'boleto82311.pdf'), (82312, 82312, 'Contrato', 'contrato82312.pdf')"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    struct Anexo {
+        int chave;
+        const char* tipo;
+        QString origem;
+    };
+    const Anexo esperados[] = {{82301, "N", u"Nota Entrada"_s},
+                               {82302, "T", u"Título - 823-01"_s},
+                               {82311, "T", u"Título - 823-11"_s},
+                               {82312, "T", u"Título - 823-12"_s}};
+    Abre(8023, [&] {
+        platform::Query& q = *detalhe->Q_NotaEntradaAnexos;
+        ASSERT_TRUE(q.active());
+        ASSERT_EQ(q.recordCount(), 4);
+        q.first();
+        for (const Anexo& a : esperados) {
+            EXPECT_EQ(q.field(u"ID_NOTA_ENTRADA_ANEXOS"_s).asInteger(), a.chave);
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), QString::fromLatin1(a.tipo)) << a.chave;
+            EXPECT_EQ(q.field(u"ORIGEM_ANEXO"_s).asString(), a.origem) << a.chave;
+            q.next();
+        }
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_anexos WHERE id_nota_entrada_anexos IN (82311, 82312)",
+                            "DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_nota_entrada = 8023",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (82311, 82312)"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+// The payables carry every column of their row, so that the payable window edits and writes
+// them: 8002's own payable at its value and the one an instalment link ties to it at what the
+// link paid, each with the total of its kind, by due date.
+TEST_F(DetalheEntrada, ThePayablesCarryTheirWholeRowAtTheValueOfTheirKind)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, "
+        "sequencial_nota_entrada, data_vencimento, multa) VALUES (80031, 81, '1002/1', 300.00, 'M', 8002, timestamp '2027-01-10', 2.50), "
+        "(80032, 81, 'ADT-77', 500.00, 'A', NULL, timestamp '2027-02-10', NULL)",
+        "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, "
+        "sequencial_nota_entrada) VALUES (80032, 80032, 500.00, 200.00, 8002)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    struct Titulo {
+        int chave;
+        double valor, total, multa;
+        const char* origem;
+    };
+    const Titulo titulos[] = {{80031, 300.00, 300.00, 2.50, "M"}, {80032, 200.00, 200.00, 0.0, "A"}};
+    Abre(8002, [&] {
+        platform::Query& q = *detalhe->Q_Titulo_Pagar;
+        ASSERT_EQ(q.recordCount(), 2);
+        q.first();
+        for (const Titulo& t : titulos) {
+            SCOPED_TRACE(t.chave);
+            EXPECT_EQ(q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).asInteger(), t.chave);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TITULO"_s).asFloat(), t.valor);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), t.total);
+            EXPECT_DOUBLE_EQ(q.field(u"MULTA"_s).asFloat(), t.multa);
+            EXPECT_EQ(q.field(u"ORIGEM"_s).asString(), QString::fromLatin1(t.origem));
+            EXPECT_EQ(q.field(u"CODIGO_EMPRESA"_s).asInteger(), 81);
+            q.next();
+        }
+    });
+    for (const char* sql : {"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 80032",
+                            "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (80031, 80032)"})
+        banco().execute(QString::fromUtf8(sql));
 }
 
 TEST_F(DetalheEntrada, ANewNoteOpensWithItsCategoryAndCurrencyToChoose)

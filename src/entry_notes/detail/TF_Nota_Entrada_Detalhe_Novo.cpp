@@ -136,10 +136,13 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
-// average cost, the supplier's own code, situations, CFOP, asset, bulletin, credit, exporter, tax
-// type, social-security processes (the totals start at zero: the item window sums them), the
-// remittance note and the origin state's rate; only items with store room, material and note
-// keys above zero. The origin rate, when the item has none but pays a rate difference, is the
+// average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
+// exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// is an aggregate of), the clearance state's name, the unit's description, the import's
+// intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
+// the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
+// start at zero: the item window sums them), the remittance note and the origin state's rate;
+// only items with store room, material and note keys above zero. The origin rate, when the item has none but pays a rate difference, is the
 // internal rate less that difference.
 const char* const kSqlItemEntrada = R"(
     SELECT /*PRG #1754*/ i.*, 0 AS selecionado,
@@ -159,6 +162,15 @@ const char* const kSqlItemEntrada = R"(
            stpc.descricao AS descricao_situacao_pis_cofins, nat.descricao AS descricao_natureza_operacao,
            b.codigo_bem, b.marca_bem, cb.descricao AS descricao_categoria_bem,
            COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,
+           mb.codigo AS codigo_modelo_bem, mb.descricao AS desc_modelo_bem, lb.descricao AS desc_local,
+           ag.codigo_bem AS codigo_bem_agregado, ag.descricao AS descricao_bem_agregado,
+           ud.nome AS nome_uf_desembaraco, um.descricao AS descricao_unidade_medida,
+           ei.nome AS nome_entidade_intermediador,
+           COALESCE(stpc.possui_excecao_base_pis_cofins, 0) AS possui_excecao_base_pis_cofins,
+           COALESCE(stpc.deduz_icms_base_pis, 0) AS deduz_icms_base_pis,
+           COALESCE(stpc.deduz_icms_base_cofins, 0) AS deduz_icms_base_cofins,
+           COALESCE(stpc.deduz_fecp_base_pis, 0) AS deduz_fecp_base_pis,
+           COALESCE(stpc.deduz_fecp_base_cofins, 0) AS deduz_fecp_base_cofins,
            CASE WHEN bo.id_boletim_ocorrencia_dev IS NOT NULL
                 THEN 'Pedido: ' || COALESCE(CAST(bo.numero_pedido AS text), '') || ' - '
                      || CASE WHEN bo.devolucao_integral = 1 THEN 'Integral' ELSE 'Parcial' END END AS desc_boletim,
@@ -177,9 +189,12 @@ const char* const kSqlItemEntrada = R"(
            tulva_mat.custo_medio(i.codigo_material, localtimestamp, n.codigo_empresa) AS custo_medio,
            n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.descontos AS descontos_nota,
            n.despesas_acessorias AS despesas_acessorias_nota, n.frete AS frete_nota, n.codigo_fornecedor,
-           CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.item_entrada_composto c
-                              WHERE c.sequencial_item_entrada = i.sequencial_item_entrada) THEN 1 ELSE 0 END AS possui_composicao,
+           CASE WHEN EXISTS (SELECT 1 FROM tulva_ven.produto pd
+                               JOIN tulva_ven.composicao c ON c.sequencial_produto = pd.sequencial_produto
+                              WHERE pd.codigo_material = i.codigo_material) THEN 1 ELSE 0 END AS possui_composicao,
            ic.valor_isento_icms, ic.valor_outras_icms, ic.valor_isento_ipi, ic.valor_outras_ipi,
+           pc.base_pis_mi, pc.valor_pis_mi, pc.base_pis_nt, pc.valor_pis_nt, pc.base_pis_ex, pc.valor_pis_ex,
+           pc.base_cofins_mi, pc.valor_cofins_mi, pc.base_cofins_nt, pc.valor_cofins_nt, pc.base_cofins_ex, pc.valor_cofins_ex,
            pc.base_pis_mi + pc.base_pis_nt + pc.base_pis_ex AS base_credito_pis,
            pc.valor_pis_mi + pc.valor_pis_nt + pc.valor_pis_ex AS valor_credito_pis,
            pc.base_cofins_mi + pc.base_cofins_nt + pc.base_cofins_ex AS base_credito_cofins,
@@ -202,6 +217,12 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = i.id_bem
       LEFT JOIN tulva_fis.categoria_bem cb ON cb.id_categoria_bem = i.id_categoria_bem
       LEFT JOIN tulva_ger.objeto_custo ob ON ob.codigo_objeto_custo = i.codigo_objeto_custo_bem
+      LEFT JOIN tulva_fis.modelo_bem mb ON mb.id_modelo_bem = i.id_modelo_bem
+      LEFT JOIN tulva_fis.local_bem lb ON lb.id_local_bem = i.id_local_bem
+      LEFT JOIN tulva_fis.bem ag ON ag.sequencial_bem = i.id_agregado
+      LEFT JOIN tulva_mat.estado ud ON ud.uf = i.uf_desembaraco
+      LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
+      LEFT JOIN tulva_ven.entidade ei ON ei.id_entidade = i.import_id_entidade_inter
       LEFT JOIN tulva_fis.tipo_credito tc ON tc.codigo_tipo_credito = i.codigo_tipo_credito
       LEFT JOIN tulva_fis.base_credito bc ON bc.codigo_base_credito = i.codigo_base_credito
       LEFT JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f
@@ -224,26 +245,41 @@ const char* const kSqlItemEntrada = R"(
        AND i.codigo_almoxarifado > 0 AND i.codigo_material > 0 AND i.sequencial_nota_entrada > 0
      ORDER BY i.sequencial_item_entrada)";
 
+// The purchase orders the note delivers, each with its payment terms (40 characters): the
+// condition its supplier quoted in the order's purchase process (the latest round that has one),
+// else the order's own payment forms. An order whose process quoted only other suppliers is
+// listed still, with its own forms.
 const char* const kSqlOrdemCompraEntregue = R"(
-    SELECT /*PRG #1754*/ v.* FROM tulva_mat.v_ordem_compra_entregue v
+    SELECT /*PRG #1754*/ v.*,
+           substr(COALESCE(cp.descricao, tulva_mat_pkg_ordem_compra.concatena_forma_pagamento(v.numero_ordem_compra,
+                                                                                               v.ano_ordem_compra)),
+                  1, 40) AS prazo_pagamento
+      FROM tulva_mat.v_ordem_compra_entregue v
+      LEFT JOIN LATERAL (SELECT p.descricao
+                           FROM tulva_mat.cotacao_compra c
+                           JOIN tulva_mat.cotacao_compra_fornecedor cf
+                             ON cf.id_cotacao_compra = c.id_cotacao_compra AND cf.codigo_fornecedor = v.codigo_fornecedor
+                           JOIN tulva_mat.condicao_pagamento_compra p
+                             ON p.sequencial_condicao_pagamento = cf.sequencial_condicao_pagamento
+                          WHERE c.sequencial_processo_compra = v.sequencial_processo_compra AND p.descricao IS NOT NULL
+                          ORDER BY c.id_cotacao_compra DESC LIMIT 1) cp ON true
      WHERE v.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY v.ano_ordem_compra, v.numero_ordem_compra)";
 
-// The note's payables: those of the note without an instalment link, at their value, and those
-// an instalment link ties to it, at what the link paid; each with the total of its kind.
+// The note's payables, every column of their row: those of the note without an instalment link,
+// at their value, and those an instalment link ties to it, at what the link paid; each with the
+// total of its kind.
 const char* const kSqlTituloPagar = R"(
-    SELECT /*PRG #1754*/ t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor AS valor_titulo,
-           sum(t.valor) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+    SELECT /*PRG #1754*/ t.*, t.valor AS valor_titulo, sum(t.valor) OVER () AS valor_total
       FROM tulva_fin.v_titulo_pagar t
      WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
     UNION ALL
-    SELECT t.sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, v.valor_pago AS valor_titulo,
-           sum(v.valor_pago) OVER () AS valor_total, t.origem, t.situacao_aprovacao
+    SELECT t.*, v.valor_pago AS valor_titulo, sum(v.valor_pago) OVER () AS valor_total
       FROM tulva_mat.vencimentos_nota v
       JOIN tulva_fin.v_titulo_pagar t ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar
      WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
-     ORDER BY 3)";
+     ORDER BY data_vencimento, sequencial_titulo_pagar)";
 
 // The ICMS, IPI, PIS, COFINS and ISS lines (1 to 4 and 11; without ISS on a freight note) of
 // tax treatments 1 to 5; "IVA" for ICMS in the country that calls it so.
@@ -309,7 +345,9 @@ const char* const kSqlNotaEntradaInvoice = R"(
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
 
-// The note's own attachments and those of its payables.
+// The note's own attachments and those of its payables: the note's own payables, those its
+// instalment links tie to it and those the payments of a cattle settlement the note belongs to
+// made; each attachment once.
 const char* const kSqlNotaEntradaAnexos = R"(
     SELECT /*PRG #1754*/ a.*, 'N' AS tipo, 'Nota Entrada' AS origem_anexo
       FROM tulva_mat.nota_entrada_anexos a
@@ -320,7 +358,12 @@ const char* const kSqlNotaEntradaAnexos = R"(
       JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
      WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
         OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
-                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA))";
+                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
+        OR t.sequencial_titulo_pagar IN (SELECT f.sequencial_titulo_pagar
+                                           FROM tulva_pec.acerto_nota_fiscal n
+                                           JOIN tulva_pec.acerto_forma_pagamento f ON f.id_acerto = n.id_acerto
+                                          WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
+     ORDER BY 1)";
 
 // The cattle purchase orders of the note with the rancher, the property and the order's total.
 const char* const kSqlOrdCompAnimais = R"(
@@ -1081,6 +1124,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeTransporte = Consulta(ui, "Q_ModalidadeTransporte", kSqlModalidadeTransporte);
     Q_EspecieSerie = Consulta(ui, "Q_EspecieSerie", kSqlEspecieSerie);
     Q_ItensOrdemCompra = Consulta(ui, "Q_ItensOrdemCompra", kSqlItensOrdemCompra);
+    Q_ItensOrdemCompra->setCachedUpdates(true);
     Q_Empenho = Consulta(ui, "Q_Empenho", kSqlEmpenho);
     Q_Protocolo = Consulta(ui, "Q_Protocolo", kSqlProtocolo);
     Q_VerificaNotasReferenciadas = Consulta(ui, "Q_VerificaNotasReferenciadas", kSqlVerificaNotasReferenciadas);
@@ -1126,11 +1170,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
     q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+    q_DocumentosRelacionados->setCachedUpdates(true); // written by the documents sub-window's save
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
     Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
+    // The energy tab's lists, by code: read once, kept for every note, and only the codes that
+    // name a connection type or voltage group (above 0; a note of another model holds 0).
     qryTipoLigacao = Consulta(ui, "qryTipoLigacao", "SELECT t.codigo, t.descricao FROM tulva_fis.v_tipo_ligacao t ORDER BY t.codigo");
     qryGrupoTensao = Consulta(ui, "qryGrupoTensao", "SELECT g.codigo, g.descricao FROM tulva_fis.v_grupo_tensao g ORDER BY g.codigo");
+    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
+        q->setCachedUpdates(true);
+        q->onFilterRecord = [](platform::Dataset& d, bool& aceita) {
+            bool numero = false;
+            aceita = d.field(u"CODIGO"_s).asString().trimmed().toInt(&numero) > 0 && numero;
+        };
+        q->setFiltered(true);
+    }
 
     DS_Item_Entrada = ui.source(u"DS_Item_Entrada"_s, Q_Item_Entrada);
     DS_Ordem_Compra_Entregue = ui.source(u"DS_Ordem_Compra_Entregue"_s, Q_Ordem_Compra_Entregue);
@@ -1160,6 +1215,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DS_Protocolo = ui.source(u"DS_Protocolo"_s, Q_Protocolo);
     DS_ModalidadeFrete = ui.source(u"DS_ModalidadeFrete"_s, Q_ModalidadeFrete);
     DS_UF = ui.source(u"DS_UF"_s, Q_UF);
+    dsTipoLigacao = ui.source(u"dsTipoLigacao"_s, qryTipoLigacao);
+    dsGrupoTensao = ui.source(u"dsGrupoTensao"_s, qryGrupoTensao);
 
     // ---- tool bar
     b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"&Fechar Nota"_s, u"Fecha/Reabre a Nota"_s, B_Sair);
@@ -1666,6 +1723,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy()
 
 platform::Query& TF_Nota_Entrada_Detalhe_Novo::nota() const { return lista_.Q_Nota_Entrada(); }
 
+frame::ParametrosEdoc TF_Nota_Entrada_Detalhe_Novo::Q_ParametrosEDoc()
+{
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant empresa = frame::EmpresaAtual(banco);
+    return frame::CarregaParametrosEdoc(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+}
+
 QVariant TF_Nota_Entrada_Detalhe_Novo::valor(const char* campo) const
 {
     const platform::Field* f = nota().findField(QString::fromLatin1(campo));
@@ -1694,10 +1758,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     vSelecao = false;
     Q_Frete_Nota->close();
     Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
-    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao}) {
-        q->close();
-        q->open();
-    }
+    for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao})
+        if (!q->active()) q->open();
     Q_HistoricoEquip->close();
     Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.

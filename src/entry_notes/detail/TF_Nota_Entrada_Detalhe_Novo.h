@@ -3,6 +3,7 @@
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
+#include "frame/ParametrosEdoc.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/DBGrid.h"
 
@@ -217,6 +218,8 @@ public:
     platform::DataSource* DS_BO = nullptr;
     platform::DataSource* DS_OrdemAbastecimento = nullptr;
     platform::DataSource* DS_CartaFrete = nullptr;
+    platform::DataSource* dsTipoLigacao = nullptr;
+    platform::DataSource* dsGrupoTensao = nullptr;
 
     // ---- the header
     QWidget* Panel1 = nullptr;
@@ -472,6 +475,10 @@ public:
     // The XML-document web service's address for its port (the XML-document service work builds
     // the port over it); empty until then.
     QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
+    // The document manager's settings of the session's company (TULVA_NFE.PARAMETROS through
+    // frame's CarregaParametrosEdoc), read again at each use and never kept: a missing one raises
+    // its message ("Atenção! Host não configurado!" ...). The SEFAZ consultation reads them.
+    frame::ParametrosEdoc Q_ParametrosEDoc();
     // The document server's address ("http://" host ":" port) the SEFAZ consultation posts to,
     // set from the document manager's settings by the SEFAZ work.
     QString ServerURL;

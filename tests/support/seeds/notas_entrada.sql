@@ -271,3 +271,65 @@ VALUES (82301, 81, 82301, 82301, 900.00);
 INSERT INTO tulva_mat.nota_entrada_ordem_compra_gado (id_nota_entrada_ord_comp_gado, sequencial_nota_entrada, id_ordem_compra_gado,
        valor_total)
 VALUES (82301, 8023, 82301, 900.00);
+-- The purchase orders 8023 delivers, all of its supplier 4084, with their payment terms:
+-- 2025/82301 of purchase process 8231, whose latest quotation round 82302 has 4084 answer
+-- "28/35/42 DIAS" (its earlier round "30 DIAS", supplier 4081's answer "À VISTA"); 2025/82302 of
+-- process 8232, which only 4081 quoted, so its own payment forms "DEPÓSITO À VISTA" (0 days) and
+-- "BOLETO 30 DIAS"; 2025/82303 of no process, whose four forms run past the 40 characters shown.
+INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, sequencial_processo_compra)
+VALUES (2025, 82301, 4084, 8231), (2025, 82302, 4084, 8232), (2025, 82303, 4084, NULL);
+INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+VALUES (8023, 2025, 82301), (8023, 2025, 82302), (8023, 2025, 82303);
+INSERT INTO tulva_mat.condicao_pagamento_compra (sequencial_condicao_pagamento, descricao)
+VALUES (82301, '30 DIAS'), (82302, '28/35/42 DIAS'), (82303, 'À VISTA');
+INSERT INTO tulva_mat.cotacao_compra (id_cotacao_compra, sequencial_processo_compra)
+VALUES (82301, 8231), (82302, 8231), (82303, 8232);
+INSERT INTO tulva_mat.cotacao_compra_fornecedor (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor,
+                                                 sequencial_condicao_pagamento)
+VALUES (82301, 82301, 4084, 82301), (82302, 82302, 4084, 82302), (82303, 82302, 4081, 82303), (82304, 82303, 4081, 82303);
+INSERT INTO tulva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias)
+VALUES (82301, 'BOLETO 30 DIAS', 30), (82302, 'DEPÓSITO À VISTA', 0), (82303, 'BOLETO 60 DIAS', 60),
+       (82304, 'BOLETO 90 DIAS', 90);
+INSERT INTO tulva_mat.ordem_compra_forma_pagamento (ano_ordem_compra, numero_ordem_compra, codigo_forma_pagamento)
+VALUES (2025, 82302, 82301), (2025, 82302, 82302),
+       (2025, 82303, 82301), (2025, 82303, 82302), (2025, 82303, 82303), (2025, 82303, 82304);
+-- Item 82301 of 8023 also names its asset's model FS-400 and location "SALA DE DESOSSA", the line
+-- 8232 it is an aggregate of, its clearance in Paraná, its unit CX12, the trading company 82302
+-- that imported it, and its PIS/COFINS situation 823 has its own base exception: the ICMS off
+-- both bases, the poverty fund off the COFINS base only.
+INSERT INTO tulva_fis.modelo_bem (id_modelo_bem, codigo, descricao) VALUES (8231, 'FS-400', 'Serra fita FS-400');
+INSERT INTO tulva_fis.local_bem (id_local_bem, descricao) VALUES (8231, 'SALA DE DESOSSA');
+INSERT INTO tulva_fis.bem (sequencial_bem, marca_bem, codigo_bem, descricao) VALUES (8232, 'FRIGOMAQ', 'BEM-8232', 'Linha de desossa');
+INSERT INTO tulva_mat.estado (uf, nome) VALUES ('PR', 'Paraná') ON CONFLICT (uf) DO NOTHING;
+INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX12', 'CAIXA COM 12') ON CONFLICT DO NOTHING;
+INSERT INTO tulva_ven.entidade (id_entidade, nome) VALUES (82302, 'Trading Importadora Ltda');
+UPDATE tulva_mat.item_entrada
+   SET id_modelo_bem = 8231, id_local_bem = 8231, id_agregado = 8232, uf_desembaraco = 'PR', codigo_unidade_medida = 'CX12',
+       import_id_entidade_inter = 82302
+ WHERE sequencial_item_entrada = 82301;
+UPDATE tulva_fis.situacao_tributaria_pis_cofins
+   SET possui_excecao_base_pis_cofins = 1, deduz_icms_base_pis = 1, deduz_icms_base_cofins = 1, deduz_fecp_base_pis = 0,
+       deduz_fecp_base_cofins = 1
+ WHERE codigo_situacao_pis_cofins = '823' AND operacao = 'E';
+-- 8023's attachments: its own scan, and the receipt attached to payable 82301 ("823-01"), which
+-- the payment of settlement 82301 (of cattle order 82301, the note among its notes) made; the
+-- payable 82302 of another settlement, with its own attachment, is no business of 8023's.
+INSERT INTO tulva_pec.acerto (id_acerto, id_ordem_compra_gado) VALUES (82301, 82301), (82302, 82301);
+INSERT INTO tulva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo) VALUES (82301, 8023, 'F');
+INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem)
+VALUES (82301, 81, '823-01', 900.00, 'M'), (82302, 81, '823-02', 100.00, 'M');
+INSERT INTO tulva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, valor, data,
+                                              sequencial_titulo_pagar)
+VALUES (82301, 82301, 82301, 900.00, timestamp '2025-11-25', 82301), (82302, 82302, 82301, 100.00, timestamp '2025-11-25', 82302);
+INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, sequencial_titulo_pagar, descricao,
+                                           nome_arquivo)
+VALUES (82301, 8023, NULL, 'Nota digitalizada', 'nf1023.pdf'), (82302, NULL, 82301, 'Recibo do acerto', 'acerto82301.pdf'),
+       (82303, NULL, 82302, 'Recibo de outro acerto', 'acerto82302.pdf');
+-- Item 82301's PIS and COFINS (600,00 at 1,65% and 7,60%, of the domestic market: its credit base
+-- 82 is not an import's), and its material's product 823010 is composed of the bone product
+-- 823020, which no material has.
+UPDATE tulva_mat.item_entrada
+   SET base_calculo_pis = 600.00, valor_pis_nfe = 9.90, base_calculo_cofins = 600.00, valor_cofins_nfe = 45.60
+ WHERE sequencial_item_entrada = 82301;
+INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (823020, 823020, 'OSSO BOVINO');
+INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (823010, 823020);
