@@ -779,6 +779,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     PopupMenu2->addSeparator();
     IncluirProdutoBoletim1 = ui.item(PopupMenu2, u"IncluirProdutoBoletim1"_s, u"Incluir Produto do Boletim Ocorrência"_s);
     IncluirProdutoComposicao1 = ui.item(PopupMenu2, u"IncluirProdutoComposicao1"_s, u"Incluir Produto Composição"_s);
+    // Items are changed through the item window, never in the grid.
+    DBGrid_Itens->setReadOnly(true);
     DBGrid_Itens->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.on(DBGrid_Itens, &QWidget::customContextMenuRequested,
           [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Itens->viewport()->mapToGlobal(p)); });

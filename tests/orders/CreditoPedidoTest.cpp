@@ -139,6 +139,7 @@ TEST_F(Pedidos, TheCreditCheckStoresTheAvailableCreditOnTheItem)
         platform::Query& itens = *w.Q_Item_Pedido;
         ASSERT_TRUE(itens.active());
         ASSERT_FALSE(itens.isEmpty());
+        EXPECT_TRUE(w.DBGrid_Itens->readOnly()) << "the items change through their window only";
         itens.last();
         const QVariant item = itens.field("SEQUENCIAL_ITEM_PEDIDO").value();
         w.VerificaCreditoCliente(10);
