@@ -35,18 +35,9 @@ ALTER TABLE tulva_fin.representante
 -- "R" by sales region, "E" by sales team, anything else no filter.
 ALTER TABLE tulva_ven.parametros ADD COLUMN IF NOT EXISTS filtro_digitacao_pedido varchar(1);
 
--- PEDIDOS_PENDENTES, stand-in: the value of the customer's open orders of the company (not
--- invoiced, not cancelled), the order being typed left out.
+-- PKG_CLIENTE: its functions are written beside what they read (PEDIDOS_PENDENTES, LIMITE_CREDITO
+-- and VALOR_DEBITO in db/70_tulva_fin/290_credito_cliente.sql).
 CREATE SCHEMA IF NOT EXISTS tulva_fin_pkg_cliente;
-CREATE OR REPLACE FUNCTION tulva_fin_pkg_cliente.pedidos_pendentes(p_cliente numeric, p_empresa numeric, p_pedido numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(i.quantidade * coalesce(i.valor_unitario, 0)), 0)
-    FROM tulva_ven.pedido p
-    JOIN tulva_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
-   WHERE p.codigo_cliente = p_cliente AND p.codigo_empresa = p_empresa
-     AND p.sequencial_pedido <> coalesce(p_pedido, 0)
-     AND coalesce(p.situacao, 'A') NOT IN ('F', 'C')
-$$;
 
 -- The agents of each sales team and a customer's default charge species.
 CREATE TABLE IF NOT EXISTS tulva_ven.equipe_venda_membro (

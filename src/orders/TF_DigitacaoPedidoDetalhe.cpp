@@ -67,13 +67,18 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.c
        tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
                                    i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
                                    i.valor_unitario) AS valor_total,
-       coalesce(i.expedido, 0) AS expedido, i.rotulo, t.numero_tabela, t.descricao AS descricao_tabela
+       coalesce(i.expedido, 0) AS expedido, i.rotulo, t.numero_tabela, t.descricao AS descricao_tabela,
+       i.limite_credito_cliente
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
   LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
   LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = p.sequencial_tabela_preco
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO
  ORDER BY i.sequencial_item_pedido)";
+
+const char* const kAlteraItemPedido = R"(/*PRG# 0263*/
+UPDATE tulva_ven.item_pedido SET limite_credito_cliente = :LIMITE_CREDITO_CLIENTE
+ WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO)";
 
 const char* const kSqlPeso = R"(
 SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * coalesce(pr.peso_bruto, 0) ELSE i.quantidade END), 0)
@@ -444,6 +449,10 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     Q_Item_Pedido = ui.query(u"Q_Item_Pedido"_s, QString::fromUtf8(kSqlItemPedido));
     DSQ_Item_Pedido = ui.source(u"DSQ_Item_Pedido"_s, Q_Item_Pedido);
+    UPD_Item_Pedido = new platform::UpdateSql(this);
+    UPD_Item_Pedido->setObjectName(u"UPD_Item_Pedido"_s);
+    UPD_Item_Pedido->modifySql = QString::fromUtf8(kAlteraItemPedido);
+    Q_Item_Pedido->setUpdateObject(UPD_Item_Pedido);
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
@@ -770,6 +779,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     PopupMenu2->addSeparator();
     IncluirProdutoBoletim1 = ui.item(PopupMenu2, u"IncluirProdutoBoletim1"_s, u"Incluir Produto do Boletim Ocorrência"_s);
     IncluirProdutoComposicao1 = ui.item(PopupMenu2, u"IncluirProdutoComposicao1"_s, u"Incluir Produto Composição"_s);
+    // Items are changed through the item window, never in the grid.
+    DBGrid_Itens->setReadOnly(true);
     DBGrid_Itens->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.on(DBGrid_Itens, &QWidget::customContextMenuRequested,
           [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Itens->viewport()->mapToGlobal(p)); });
@@ -1187,9 +1198,14 @@ void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit() { RotulosLocalEntrega();
 void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
     platform::Connection& db = banco();
+    AjustaPainelSituacao();
     Q_Credito_Cliente->close();
-    const QVariant cliente = valor("CODIGO_CLIENTE");
-    if (platform::isNull(cliente) || cliente.toDouble() == 0) return;
+    // The customer is read again by the order's entity code: the figures are those of the
+    // customer the order names now, and stay closed when none is found. The header's boxes are
+    // left as the customer's exit set them.
+    AbreCliente();
+    if (Q_Cliente->isEmpty()) return;
+    const QVariant cliente = Q_Cliente->field(u"CODIGO_CLIENTE"_s).value();
     const bool replicado = vUtilizaLimiteCreditoRpl.toInt() == 1;
     Q_Credito_Cliente->setSql(replicado ? QString::fromUtf8(kSqlCreditoClienteRPL) : SqlCreditoCliente());
     if (replicado && !vExecutouAtualizacaoLimiteCredCliente && preenchido(valor("CODIGO_ENTIDADE_CLIENTE"))) {
@@ -2725,10 +2741,15 @@ SELECT DISTINCT e.codigo_entidade AS "Código", c.nome_fantasia AS "Fantasia", v
 
 void TF_DigitacaoPedidoDetalhe::DBEdit4Enter() { vcodClienteAntigo = valor("CODIGO_ENTIDADE_CLIENTE").toDouble(); }
 
-void TF_DigitacaoPedidoDetalhe::CarregaCliente()
+void TF_DigitacaoPedidoDetalhe::AbreCliente()
 {
     Q_Cliente->close();
     Q_Cliente->bind(u"CODIGO_ENTIDADE"_s, valor("CODIGO_ENTIDADE_CLIENTE")).bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).open();
+}
+
+void TF_DigitacaoPedidoDetalhe::CarregaCliente()
+{
+    AbreCliente();
     Q_ClienteAfterOpen();
     const bool achou = !Q_Cliente->isEmpty();
     campo("CODIGO_CLIENTE")->setValue(achou ? Q_Cliente->field(u"CODIGO_CLIENTE"_s).value() : QVariant());

@@ -29,6 +29,7 @@ class DBDateEdit;
 class DBEdit;
 class DBText;
 class DBGrid;
+class UpdateSql;
 class DBLookupComboBox;
 class DBMemo;
 class DataSource;
@@ -66,6 +67,9 @@ public:
     // --- own datasets
     platform::Query* Q_Item_Pedido = nullptr; // the order's items, shown in DBGrid_Itens
     platform::DataSource* DSQ_Item_Pedido = nullptr;
+    // The item's update object; it writes the available credit the credit check records on the
+    // item (LIMITE_CREDITO_CLIENTE), the item's other columns come with the item window.
+    platform::UpdateSql* UPD_Item_Pedido = nullptr;
     platform::Query* Q_Peso = nullptr;        // the order's gross weight
     platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
     platform::Query* Q_LocalEntrega = nullptr;
@@ -487,8 +491,9 @@ private:
     void RotulosLocalEntrega();
     // Q_LocalEntrega reopened for the order's customer and a place (0: every place).
     void AbreLocalEntrega(const QVariant& local);
-    // Q_Cliente reopened for the order's customer entity; CODIGO_CLIENTE, NOME_CLIENTE and
-    // vUf_Cliente written from it.
+    // Q_Cliente reopened for the order's customer entity and company.
+    void AbreCliente();
+    // AbreCliente and its after-open; CODIGO_CLIENTE, NOME_CLIENTE and vUf_Cliente written from it.
     void CarregaCliente();
     // The customer's region (TULVA_FIN.CLIENTE of CODIGO_CLIENTE) written with its name; refused
     // with the three-line information box when the customer has none.

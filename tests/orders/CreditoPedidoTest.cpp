@@ -6,8 +6,10 @@
 
 #include "frame/Recusa.h"
 #include "frame/Sessao.h"
+#include "platform/DBControls.h"
 #include "support/TestDatabase.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +53,7 @@ TEST_F(Pedidos, TheLiveFiguresCountOpenTitlesChequesPendingOrdersAndTheTolerance
         // The branch 8613 reads its head office's per-order limit.
         executa("UPDATE tulva_fin.cliente SET limite_pedido = 500 WHERE codigo_cliente = 8611");
         w.MainTable->field("CODIGO_CLIENTE").setValue(8613);
+        w.MainTable->field("CODIGO_ENTIDADE_CLIENTE").setValue(valor("SELECT codigo_entidade FROM tulva_fin.cliente WHERE codigo_cliente = 8613"));
         w.AtualizaSituacaoCredito();
         EXPECT_EQ(numero(c, "VALOR_LIMITE_PEDIDO"), 0);
         EXPECT_EQ(numero(c, "VALOR_LIMITE_PEDIDO_REDE"), 500);
@@ -93,6 +96,62 @@ TEST_F(Pedidos, TheReplicatedHistoryIsRefreshedInThreeAttemptsAndReadAsWritten)
         // This order's items left out by the product's own unit: its boxes (CX) by the box, 300,00,
         // and its 20 kg, 300,00.
         EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), kPendentes8611 - 600) << "this order's items left out";
+    });
+}
+
+// The credit situation reads the customer again by the order's entity code and company: the
+// figures and the box are those of the customer the order names now, laid out again; an entity
+// of no customer leaves the figures closed.
+TEST_F(Pedidos, TheCreditSituationReadsTheCustomerOfTheOrdersEntityAndShowsItsFigures)
+{
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 5000 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 800, cgc_matriz = NULL WHERE codigo_cliente = 8613");
+    const QVariant entidade = valor("SELECT codigo_entidade FROM tulva_fin.cliente WHERE codigo_cliente = 8613");
+    const double pendentes8613 = valor("SELECT tulva_fin_pkg_cliente.pedidos_pendentes(8613, 0, 0)").toDouble();
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        // The entity typed, the customer code not yet written back.
+        w.MainTable->field("CODIGO_ENTIDADE_CLIENTE").setValue(entidade);
+        w.AtualizaSituacaoCredito();
+        EXPECT_EQ(w.Q_Cliente->field("CODIGO_CLIENTE").asInteger(), 8613);
+        platform::Query& c = *w.Q_Credito_Cliente;
+        ASSERT_TRUE(c.active());
+        EXPECT_EQ(c.field("CODIGO_CLIENTE").asInteger(), 8613);
+        EXPECT_EQ(numero(c, "VALOR_CREDITO_TOTAL"), 800);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 800 - pendentes8613);
+        EXPECT_EQ(w.painelCredito.dbLimiteCreditoC->text(), "800,00");
+        EXPECT_EQ(w.painelCredito.dbSaldoC->text(), c.field("VALOR_DISPONIVEL").displayText());
+        EXPECT_GE(w.gbSituacaoCliente->minimumHeight(), 168) << "the box laid out";
+        w.MainTable->field("CODIGO_ENTIDADE_CLIENTE").setValue(-1);
+        w.AtualizaSituacaoCredito();
+        EXPECT_TRUE(w.Q_Cliente->isEmpty());
+        EXPECT_FALSE(c.active()) << "no customer: no figures";
+    });
+}
+
+// The credit check of an item records the customer's available credit on the item, and the
+// item's post stores it.
+TEST_F(Pedidos, TheCreditCheckStoresTheAvailableCreditOnTheItem)
+{
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 5000, limite_pedido = 0 WHERE codigo_cliente = 8611");
+    executa("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,"
+            " data_baixa) VALUES (-1, 1, 'T-1', 8611, 700, NULL)");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& itens = *w.Q_Item_Pedido;
+        ASSERT_TRUE(itens.active());
+        ASSERT_FALSE(itens.isEmpty());
+        EXPECT_TRUE(w.DBGrid_Itens->readOnly()) << "the items change through their window only";
+        itens.last();
+        const QVariant item = itens.field("SEQUENCIAL_ITEM_PEDIDO").value();
+        w.VerificaCreditoCliente(10);
+        const double disponivel = 5000 - 700 - kPendentes8611;
+        EXPECT_DOUBLE_EQ(numero(*w.Q_Credito_Cliente, "VALOR_DISPONIVEL"), disponivel);
+        EXPECT_EQ(itens.state(), platform::DatasetState::Edit);
+        EXPECT_DOUBLE_EQ(itens.field("LIMITE_CREDITO_CLIENTE").asFloat(), disponivel);
+        itens.post();
+        EXPECT_DOUBLE_EQ(valor("SELECT limite_credito_cliente FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = :i",
+                               {{"i", item}}).toDouble(), disponivel);
+        EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE limite_credito_cliente IS NOT NULL").toInt(), 1)
+            << "only the current item";
     });
 }
 

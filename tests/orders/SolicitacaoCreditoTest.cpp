@@ -116,6 +116,7 @@ TEST_F(SolicitacaoCredito, ABureausCustomerShowsTheLogoPanelInPlaceOfTheButtons)
         EXPECT_FALSE(mostra(w.B_SolicitaCredito, w));
         // Customer 8612 has no bureau: memo and refresh of the replicated figures, the request.
         w.MainTable->field("CODIGO_CLIENTE").setValue(8612);
+        w.MainTable->field("CODIGO_ENTIDADE_CLIENTE").setValue(valor("SELECT codigo_entidade FROM tulva_fin.cliente WHERE codigo_cliente = 8612"));
         w.AtualizaSituacaoCredito();
         EXPECT_FALSE(mostra(w.pnlLogoAnaliseCredito, w));
         EXPECT_TRUE(w.imgFoto->pixmap().isNull());

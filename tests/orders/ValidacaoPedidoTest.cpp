@@ -74,6 +74,7 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
         const char* foco;
         int pedido = 8601;
         bool outraSessao = false; // the case changes the stored order itself, as another session would
+        const char* modo = nullptr; // the company's order mode, set before the detail opens
     };
     const Caso casos[] = {
         {"1 inactive category", "UPDATE tulva_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 862",
@@ -113,29 +114,28 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
              poe(w, "SEQUENCIAL_REGIAO_VENDA", 869);
          },
          "Região de Venda não permitida para o usuário! ", QMessageBox::Critical, ""},
-        {"9 team mode without a team", "", [](auto& w) {
-             w.lista.vFiltro_digitacao_pedido = "E";
-             poe(w, "CODIGO_EQUIPE_VENDA", QVariant());
-         },
-         "Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", QMessageBox::Information, ""},
-        {"9 a team that is not the user's", "", [](auto& w) {
-             w.lista.vFiltro_digitacao_pedido = "E";
-             poe(w, "CODIGO_EQUIPE_VENDA", 87);
-         },
+        {"9 team mode without a team", "", [](auto& w) { poe(w, "CODIGO_EQUIPE_VENDA", QVariant()); },
+         "Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", QMessageBox::Information, "", 8601, false, "E"},
+        {"9 a team that is not the user's", "INSERT INTO tulva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao)"
+         " VALUES (871, 87, 'EQUIPE 87')",
+         [](auto& w) { poe(w, "CODIGO_EQUIPE_VENDA", 87); },
          "O usuário \"" + usuario + "\" não possui permissão de cadastro de pedidos\\rna Equipe de Venda informada ou a equipe de venda"
          " não existe.\\r\\rInforme uma Equipe de Venda válida!",
-         QMessageBox::Information, ""},
-        {"9 an agent outside the team", "", [](auto& w) {
-             w.lista.vFiltro_digitacao_pedido = "E";
-             poe(w, "CODIGO_EQUIPE_VENDA", 86);
-         },
-         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, ""},
+         QMessageBox::Information, "dbEquipeVenda", 8601, false, "E"},
+        {"9 a team that does not exist", "", [](auto& w) { poe(w, "CODIGO_EQUIPE_VENDA", 89); },
+         "O usuário \"" + usuario + "\" não possui permissão de cadastro de pedidos\\rna Equipe de Venda informada ou a equipe de venda"
+         " não existe.\\r\\rInforme uma Equipe de Venda válida!",
+         QMessageBox::Information, "dbEquipeVenda", 8601, false, "E"},
+        // A stored order's agent box is closed: the focus goes to the page control.
+        {"9 an agent outside the team", "", [](auto& w) { poe(w, "CODIGO_EQUIPE_VENDA", 86); },
+         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning,
+         "PageControl1", 8601, false, "E"},
         {"9 an agent outside the team, its box closed: the page control", "", [](auto& w) {
-             w.lista.vFiltro_digitacao_pedido = "E";
              poe(w, "CODIGO_EQUIPE_VENDA", 86);
              w.DBEdit1->setEnabled(false);
          },
-         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, "PageControl1"},
+         "Este representante não existe ou não está relacionado\\rcom a Equipe de Venda informada !", QMessageBox::Warning, "PageControl1",
+         8601, false, "E"},
         {"11 blocked customer, the higher key of the latest date",
          "INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES"
          " (-2, '2026-01-05 10:00', 'L', 8611), (-1, '2026-01-05 10:00', 'B', 8611), (-3, '2026-01-01', 'L', 8611)",
@@ -256,6 +256,11 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
         lista().Q_Parametros->close();
         lista().Q_Parametros->open();
         const QString antes = valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString();
+        if (c.modo) {
+            // The company's mode, as the list and the detail both read it when they open.
+            executa(QString("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = '%1' WHERE codigo_empresa = 1").arg(c.modo));
+            lista().vFiltro_digitacao_pedido = QString::fromLatin1(c.modo);
+        }
         alteraPedido(c.pedido, [&](TF_DigitacaoPedidoDetalhe& w) {
             if (c.muda) c.muda(w);
             const auto mensagens = ui.messages().size();
@@ -292,8 +297,13 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
 // (the generic row first) and the region's sector.
 TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
 {
+    // The agreements: the customer's own (financial discount 4, added to the table price) and a
+    // generic one (instruction discount 2,5, added).
     executa("INSERT INTO tulva_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro, desconto_financeiro_acrescido,"
-            " desconto_instrucao, desconto_instrucao_acrescido) VALUES (1, 8611, 4, 1, 0, 0), (2, NULL, 0, 0, 2.5, 0.5)");
+            " desconto_instrucao, desconto_instrucao_acrescido) VALUES (1, 8611, 4, 1, 0, 0), (2, NULL, 0, 0, 2.5, 1)");
+    // A section on an order of a customer that has none: the save clears it, a change of the
+    // agreement's keys.
+    executa("UPDATE tulva_ven.pedido SET id_secao_comercial = 2 WHERE sequencial_pedido = 8601");
     executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente, quantidade)"
             " VALUES (1, 860101, 8613, 4)");
     executa("UPDATE tulva_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8601");
@@ -307,7 +317,8 @@ TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
         poe(w, "SEQUENCIAL_REGIAO_VENDA", 0);
         poe(w, "SEQUENCIAL_TABELA_PRECO", 0);
         poe(w, "DISTRIBUICAO_REDE", 0);
-        // A changed customer code runs the agreement (the same customer typed again).
+        EXPECT_EQ(w.MainTable->field("ID_SECAO_COMERCIAL").asInteger(), 2);
+        // The same customer and agent typed again change nothing.
         poe(w, "CODIGO_REPRESENTANTE", 861);
         w.MainTable->field("CODIGO_CLIENTE").setValue(8611);
         w.B_Grava->click();
@@ -323,10 +334,35 @@ TEST_F(Pedidos, APassingSaveCompletesTheOrdersValues)
     EXPECT_EQ(r.value(0, 2).toInt(), 861);
     EXPECT_EQ(r.value(0, 6).toInt(), 861) << "condition 86's key";
     EXPECT_EQ(r.value(0, 7).toInt(), 8611) << "the chosen delivery place";
+    EXPECT_DOUBLE_EQ(r.value(0, 3).toDouble(), 2.5) << "the generic agreement's instruction discount";
+    EXPECT_EQ(r.value(0, 4).toInt(), 1) << "its addition";
+    EXPECT_TRUE(r.isNull(0, 8)) << "the customer has no section: cleared";
     EXPECT_EQ(lista().codigo_agente, 861);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede").toInt(), 0) << "unticked: its rows went with the save";
     ASSERT_TRUE(naLinha(8601));
     EXPECT_EQ(linhas().field("SEQUENCIAL_SETOR_VENDA").asInteger(), 861);
+}
+
+// In team mode a passing save takes the team's key and description from the team of the typed
+// code the user belongs to (seed: team 86 is key 861, "EQUIPE 86").
+TEST_F(Pedidos, ATeamModeSaveCompletesTheTeamsKeyAndDescription)
+{
+    executa("INSERT INTO tulva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (861, 861)");
+    executa("UPDATE tulva_ven.pedido SET id_equipe_venda = NULL WHERE sequencial_pedido = 8601");
+    executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1");
+    const QString filtro = lista().vFiltro_digitacao_pedido;
+    lista().vFiltro_digitacao_pedido = "E";
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        EXPECT_TRUE(w.dbEquipeVenda->isVisibleTo(&w)) << "the team's box of the team mode";
+        poe(w, "CODIGO_EQUIPE_VENDA", 86);
+        poe(w, "ID_EQUIPE_VENDA", QVariant());
+        poe(w, "DESCRICAO_EQUIPE_VENDA", QVariant());
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
+        EXPECT_EQ(w.MainTable->field("DESCRICAO_EQUIPE_VENDA").asString(), "EQUIPE 86");
+    }, true, QDialog::Accepted);
+    lista().vFiltro_digitacao_pedido = filtro;
+    EXPECT_EQ(valor("SELECT id_equipe_venda FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 861);
 }
 
 // The store-network rows of an unticked distribution stay when a later step refuses the save.
