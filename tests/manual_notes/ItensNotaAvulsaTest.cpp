@@ -17,6 +17,9 @@
 #include "support/Seeds.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -608,6 +611,128 @@ TEST_F(ItensNotaAvulsa, CalcularDifalComSuaPergunta)
         d.B_ModificaItem->click();
         EXPECT_EQ(valor(u"SELECT valor_icms_inter_uf_destino::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
                   QVariant(u"5.00"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The item window's lookups by F3: each lists its rows, the choice goes into the field and the
+// field's exit runs; the natures by the note's states, the stock locations of the note's company
+// that hold the material, a location of another company refused and cleared; a service chosen
+// through its own list after "Tipo" changed.
+TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+             "VALUES (5102, 'REVENDA', 'Venda de mercadoria', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE'), "
+             "(1101, 'COMPRA', 'Compra para industrialização', 'E', 'DE')",
+             "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) "
+             "VALUES (1081, 'Câmara fria', 1), (1082, 'Depósito seco', 1), (1083, 'Câmara da filial', 2)",
+             "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES (1081, 900, 10), (1083, 900, 5)",
+             "INSERT INTO tulva_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida) "
+             "VALUES (9101, 'Frete de entrega', 'S', 'UN'), (9102, 'Caixa plástica', 'M', 'UN')",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    // F3 in a field; the list the dialog shows goes to `passo`, which chooses (Accepted) or not.
+    const auto f3 = [&](QWidget* caixa, const std::function<int(platform::Query&)>& passo) {
+        ui.onModal([passo](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            return q ? passo(*q) : int(QDialog::Rejected);
+        });
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &tecla);
+    };
+    const auto coluna = [](platform::Query& q, const QString& nome) {
+        QStringList v;
+        for (int i = 0; i < q.recordCount(); ++i) v << q.valueAt(i, q.field(nome)).toString();
+        return v;
+    };
+    const auto escolhe = [](platform::Query& q, const QString& nome, const QVariant& v) {
+        return int(q.locate(nome, v) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            // The stock location before any product: the warning, no list.
+            const int dialogos = ui.modalRuns();
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.edtAlmoxarifado, &tecla);
+            EXPECT_EQ(ui.texts().last(), u"É Necessário Informar o Produtos!"_s);
+            EXPECT_EQ(ui.modalRuns(), dialogos);
+            // The product: every product by its description, the code in the second column.
+            f3(w.edtProduto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Descrição"_s), (QStringList{u"Costela bovina"_s, u"Costela bovina cx 10"_s}));
+                return escolhe(l, u"Código"_s, 5001);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_PRODUTO"_s).asString(), u"5001"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Costela bovina"_s); // the exit ran
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+            // The nature: a note within the company's state lists the outgoing natures 'DE' only.
+            f3(w.edtCfop, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5102"_s, u"5101"_s})); // by name
+                EXPECT_TRUE(l.findField(u"Nome"_s) != nullptr);
+                return escolhe(l, u"Código"_s, 5102);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).asInteger(), 5102);
+            EXPECT_EQ(q.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(), u"VENDA DE MERCADORIA"_s);
+            // The ICMS situation: every situation; its exit writes the description.
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).clear();
+            f3(w.edtSituacaoTributaria, [&](platform::Query& l) {
+                EXPECT_TRUE(coluna(l, u"Situação Tributária"_s).contains(u"000"_s));
+                return escolhe(l, u"Situação Tributária"_s, u"000"_s);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"000"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).asString(), u"Tributada integralmente"_s);
+            // The stock location: only the company's locations holding material 900.
+            f3(w.edtAlmoxarifado, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1081"_s}));
+                return escolhe(l, u"Código"_s, 1081);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_ALMOXARIFADO"_s).asInteger(), 1081);
+            EXPECT_EQ(q.field(u"DESCRICAO_ALMOXARIFADO"_s).asString(), u"Câmara fria"_s);
+            // Typed: another company's location, and one without the material, are refused and cleared.
+            for (int codigo : {1083, 1082}) {
+                q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(codigo);
+                EXPECT_THROW(w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado), platform::Abort);
+                EXPECT_EQ(ui.texts().last(), u"Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente."_s);
+                EXPECT_TRUE(q.field(u"CODIGO_ALMOXARIFADO"_s).isNull());
+                EXPECT_TRUE(q.field(u"DESCRICAO_ALMOXARIFADO"_s).isNull());
+            }
+            q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(1081);
+            w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado);
+            EXPECT_EQ(q.field(u"DESCRICAO_ALMOXARIFADO"_s).asString(), u"Câmara fria"_s);
+            q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(0);
+            w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado);
+            EXPECT_TRUE(q.field(u"DESCRICAO_ALMOXARIFADO"_s).isNull());
+            // "Serviço": the code field becomes the material's, the product's columns cleared; the
+            // service's list holds services only and its exit takes the name and unit.
+            q.field(u"QUANTIDADE"_s).setValue(3);
+            q.field(u"TIPO"_s).setValue(u"S"_s);
+            w.rgTipoChange();
+            EXPECT_EQ(w.lblProduto->text(), u"Serviço"_s);
+            EXPECT_EQ(w.edtProduto->dataField(), u"CODIGO_MATERIAL"_s);
+            EXPECT_TRUE(q.field(u"CODIGO_PRODUTO"_s).isNull());
+            EXPECT_TRUE(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).isNull());
+            EXPECT_EQ(q.field(u"QUANTIDADE"_s).asFloat(), 0);
+            f3(w.edtProduto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"9101"_s}));
+                return escolhe(l, u"Código"_s, 9101);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 9101);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Frete de entrega"_s);
+            EXPECT_EQ(q.field(u"UNIDADE_MEDIDA"_s).asString(), u"UNIDADE"_s);
+            EXPECT_TRUE(q.field(u"SEQUENCIAL_PRODUTO"_s).isNull());
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
         ui.answer(QMessageBox::No);
         d.close();
     });
