@@ -738,5 +738,87 @@ TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
     });
 }
 
+// The retained ST's "Formato" lists an empty first row and the view's formats once a substitution
+// situation opens the page, and stores the key chosen. On a complementary note the complement
+// page's relief fields follow the company's requirement and their value comes from the typed ICMS
+// base; its pauta radio stores MODALIDADE_ICMS.
+TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fis.formato_icms_st_retido (codigo, descricao) VALUES (2, 'Por margem'), (1, 'Por pauta')",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
+             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.edtSituacaoTributaria->onEnter(*w.edtSituacaoTributaria);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"010"_s);
+            w.edtSituacaoTributaria->onExit(*w.edtSituacaoTributaria);
+            EXPECT_TRUE(w.cbFormatoStRetido->isEnabled());
+            QStringList formatos;
+            for (int i = 0; i < w.cbFormatoStRetido->count(); ++i) formatos << w.cbFormatoStRetido->itemText(i);
+            EXPECT_EQ(formatos, (QStringList{QString(), u"Por pauta"_s, u"Por margem"_s}));
+            w.cbFormatoStRetido->setCurrentIndex(2);
+            emit w.cbFormatoStRetido->activated(2);
+            EXPECT_EQ(q.field(u"FORMATO_ICMS_ST_RETIDO"_s).asInteger(), 2);
+            w.cbFormatoStRetido->setCurrentIndex(0);
+            emit w.cbFormatoStRetido->activated(0);
+            EXPECT_TRUE(q.field(u"FORMATO_ICMS_ST_RETIDO"_s).isNull());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    lista_.reset();
+    for (const char* sql : {"UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081",
+                            "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1",
+                            "UPDATE tulva_mat.item_nota_servico SET modalidade_icms = 3 WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_FALSE(w.edtAliquotaDesoneracaoComplemento->isHidden());
+            EXPECT_FALSE(w.edtValorDesoneracaoComplemento->isHidden());
+            // A taxed situation opens the complement's ICMS base; the relief is rate × base.
+            EXPECT_TRUE(w.edtBaseIcmsComplemento->isEnabled());
+            w.edtAliquotaDesoneracaoComplemento->onEnter(*w.edtAliquotaDesoneracaoComplemento);
+            q.field(u"ALIQUOTA_DESONERACAO"_s).setValue(10);
+            w.edtAliquotaDesoneracaoComplemento->onExit(*w.edtAliquotaDesoneracaoComplemento);
+            q.field(u"BASE_CALCULO_ICMS"_s).setValue(250.55);
+            w.edtBaseIcmsComplemento->onExit(*w.edtBaseIcmsComplemento);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(), manual_notes::RedondaValores(2, 10 * 250.55 / 100));
+            // The pauta radio: "Não" (3) as the item holds it, "Sim" stores 1.
+            EXPECT_EQ(w.rgModalidadeIcmsComplemento->itemIndex(), 1);
+            w.rgModalidadeIcmsComplemento->setItemIndex(0);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 1);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        // Without the requirement the complement's relief fields are hidden too.
+        banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 0 WHERE codigo_empresa = 1"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.edtAliquotaDesoneracaoComplemento->isHidden());
+            EXPECT_TRUE(w.edtValorDesoneracaoComplemento->isHidden());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 } // namespace
 } // namespace tulva::test
