@@ -284,7 +284,7 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     platform::DBEdit* baseStC = stC.edit(u"edtBaseStComplemento"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
     platform::DBEdit* aliquotaStC = stC.edit(u"edtAliquotaStComplemento"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
     platform::DBEdit* valorStC = stC.edit(u"edtValorStComplemento"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 3));
-    platform::DBEdit* reducaoStC = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
+    platform::DBEdit* reducaoStC = edtReducaoStComplemento = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
     platform::Area ipiC = complemento.page(pcImpostosComplemento, u"tsIPIComplemento"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     platform::DBEdit* baseIpiC = ipiC.edit(u"edtBaseIpiComplemento"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(1, 0));
     platform::DBEdit* aliquotaIpiC = ipiC.edit(u"edtAliquotaIpiComplemento"_s, campo("IPI"), u"Aliq."_s, at(1, 1));
@@ -747,7 +747,7 @@ SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHE
                            {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
     const QString tipo = r.value(0, 0).toString(), ufEmpresa = r.value(0, 2).toString(), ufNota = r.value(0, 3).toString();
     const auto recusa = [this](const QString& texto) {
-        frame::MostraRecusa(this, {texto, {}, edtCfop->objectName(), QMessageBox::Critical, {}});
+        frame::MostraRecusa(this, {texto, {}, Visivel(edtCfop, edtCfopComplemento)->objectName(), QMessageBox::Critical, {}});
     };
     if (r.value(0, 0).isNull()) recusa(u"Natureza de Operação inexistente !"_s);
     if (cabecalho_->valida_cfop == 1) {
@@ -842,7 +842,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao()
     const bool regular = PageControl->isTabVisible(PageControl->indexOf(tsImpostos)) && !edtValorDesoneracao->isHidden()
                          && edtValorDesoneracao->isEnabled();
     const bool complemento = PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))
-                             && !edtAliquotaDesoneracaoComplemento->isHidden() && edtValorDesoneracaoComplemento->isEnabled();
+                             && !edtAliquotaDesoneracaoComplemento->isHidden() && !edtValorDesoneracaoComplemento->isReadOnly();
     DesoneracaoDireta(i, regular, complemento);
     GravaItem(i);
 }
@@ -1227,6 +1227,13 @@ bool TF_Nota_Avulsa_Detalhe_Item::eventFilter(QObject* watched, QEvent* event)
 
 void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick()
 {
+    // A substitution situation opened the complement's ST reduction: its values must be typed.
+    if (!edtReducaoStComplemento->isReadOnly() && PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))
+        && item().field(u"REDUCAO_BASE_ICMS_ST"_s).asFloat() <= 0) {
+        platform::Messages::padrao(u"Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."_s,
+                                   QMessageBox::Information);
+        return;
+    }
     if (!ValidaQuantidadeExportada()) return;
     TF_DetailGrid2::B_GravaClick();
 }

@@ -83,6 +83,7 @@ public:
     platform::DBEdit* edtAliquotaDesoneracaoComplemento = nullptr;
     platform::DBEdit* edtValorDesoneracaoComplemento = nullptr;
     platform::DBEdit* edtBaseIcmsComplemento = nullptr;
+    platform::DBEdit* edtReducaoStComplemento = nullptr;
     platform::DBRadioGroup* rgModalidadeIcmsComplemento = nullptr;
     QLabel* lblProduto = nullptr;
     // "Formato" of the retained ST: an empty first row, then the formats of the view.

@@ -747,7 +747,8 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
     for (const char* sql : {
              "INSERT INTO tulva_fis.formato_icms_st_retido (codigo, descricao) VALUES (2, 'Por margem'), (1, 'Por pauta')",
              "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
-             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1)",
+             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1), "
+             "('070', 'Com redução de base e cobrança do ICMS por ST', 1, 1, 1)",
          })
         banco().execute(QString::fromUtf8(sql));
     alteraNota(10801, [&] {
@@ -790,7 +791,7 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
             EXPECT_FALSE(w.edtAliquotaDesoneracaoComplemento->isHidden());
             EXPECT_FALSE(w.edtValorDesoneracaoComplemento->isHidden());
             // A taxed situation opens the complement's ICMS base; the relief is rate × base.
-            EXPECT_TRUE(w.edtBaseIcmsComplemento->isEnabled());
+            EXPECT_FALSE(w.edtBaseIcmsComplemento->isReadOnly());
             w.edtAliquotaDesoneracaoComplemento->onEnter(*w.edtAliquotaDesoneracaoComplemento);
             q.field(u"ALIQUOTA_DESONERACAO"_s).setValue(10);
             w.edtAliquotaDesoneracaoComplemento->onExit(*w.edtAliquotaDesoneracaoComplemento);
@@ -801,6 +802,19 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
             EXPECT_EQ(w.rgModalidadeIcmsComplemento->itemIndex(), 1);
             w.rgModalidadeIcmsComplemento->setItemIndex(0);
             EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 1);
+            // A substitution situation opens the complement's ST reduction: saving without it is
+            // refused with its information and the window stays, nothing stored.
+            w.edtSituacaoTributariaComplemento->onEnter(*w.edtSituacaoTributariaComplemento);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"070"_s);
+            w.edtSituacaoTributariaComplemento->onExit(*w.edtSituacaoTributariaComplemento);
+            EXPECT_FALSE(w.edtReducaoStComplemento->isReadOnly());
+            q.field(u"REDUCAO_BASE_ICMS_ST"_s).setValue(0);
+            w.B_Grava->click();
+            EXPECT_EQ(ui.texts().last(), u"Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."_s);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(valor(u"SELECT situacao_icms FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s)
+                          .toString(),
+                      u"000"_s);
             w.Cancela();
             return 0;
         });
