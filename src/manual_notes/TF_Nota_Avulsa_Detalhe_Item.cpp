@@ -236,6 +236,12 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
                                     "b_situacaoPisCofins", b_situacaoPisCofins);
     edtAliquotaPis = pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
     pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
+    tsPISCOFINS = pis.widget();
+    // Computed from the item's values: closed whenever the page shows.
+    calculadosPisCofins_ = {pis.edit(u"edtBasePis"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s, at(5, 0)),
+                            pis.edit(u"edtValorPis"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s, at(5, 1)),
+                            pis.edit(u"edtBaseCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s, at(5, 2)),
+                            pis.edit(u"edtValorCofins"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s, at(5, 3))};
     platform::Area outros = impostos.page(PageControlImpostos, u"tsOutros"_s, u"Outros Impostos"_s, Arrange::GridCaptionsAbove);
     outros.edit(u"edtInss"_s, campo("INSS"), u"INSS"_s, at(1, 0));
     outros.edit(u"edtIrrf"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
@@ -447,6 +453,23 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     edtSituacaoPisComplemento->onExit = [this](QWidget&) { edtSituacaoPisComplementoExit(); };
     edtSituacaoCofinsComplemento->onExit = [this](QWidget&) { edtSituacaoCofinsComplementoExit(); };
     ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
+    // The inner pages: "PIS/COFINS" closes its computed fields and recalculates the item; a
+    // complement page focuses its first field ("COFINS" moves no focus).
+    ui.on(PageControlImpostos, &QTabWidget::currentChanged, [this] {
+        if (PageControlImpostos->currentWidget() != tsPISCOFINS) return;
+        for (QWidget* w : calculadosPisCofins_) frame::HabilitaCampo(w, false);
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+    });
+    ui.on(pcImpostosComplemento, &QTabWidget::currentChanged, [this, baseStC, icmsSt = stC.widget(), ipiC = ipiC.widget(),
+                                                                     pisC = pisC.widget(), icmsC = icmsC.widget()] {
+        QWidget* pagina = pcImpostosComplemento->currentWidget();
+        QWidget* primeiro = pagina == icmsC  ? static_cast<QWidget*>(edtSituacaoTributariaComplemento)
+                            : pagina == icmsSt ? static_cast<QWidget*>(baseStC)
+                            : pagina == ipiC   ? static_cast<QWidget*>(edtSituacaoIpiComplemento)
+                            : pagina == pisC   ? static_cast<QWidget*>(edtSituacaoPisComplemento)
+                                               : nullptr;
+        if (primeiro && primeiro->isEnabled() && primeiro->focusPolicy() != Qt::NoFocus) primeiro->setFocus(Qt::OtherFocusReason);
+    });
     edtCfopComplemento->onEnter = edtCfop->onEnter;
     edtCfopComplemento->onExit = edtCfop->onExit;
     rgTipo->onChange = [this](QWidget&) { rgTipoChange(); };

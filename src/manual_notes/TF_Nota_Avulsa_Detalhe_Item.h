@@ -116,6 +116,7 @@ public:
     QWidget* TabSheetNFSE = nullptr;
     QTabWidget* PageControlImpostos = nullptr;
     QWidget* tsDIFAL = nullptr;
+    QWidget* tsPISCOFINS = nullptr;
     QTabWidget* pcImpostosComplemento = nullptr;
     QWidget* tsIVA = nullptr;
 
@@ -207,7 +208,8 @@ private:
     bool editando() const;
     TF_Nota_Avulsa_Detalhe* cabecalho_;
     std::vector<std::pair<CampoImposto, QWidget*>> controlesComplemento_;
-    std::vector<QWidget*> calculadosComplemento_; // closed at every opening, opened by the situations
+    std::vector<QWidget*> calculadosComplemento_;
+    std::vector<QWidget*> calculadosPisCofins_; // closed at every opening, opened by the situations
     QString ramo_;
     int casasMoeda_ = 2;
 };

@@ -770,6 +770,12 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
             w.cbFormatoStRetido->setCurrentIndex(0);
             emit w.cbFormatoStRetido->activated(0);
             EXPECT_TRUE(q.field(u"FORMATO_ICMS_ST_RETIDO"_s).isNull());
+            // Showing "PIS/COFINS" closes its computed bases and values.
+            w.PageControlImpostos->setCurrentWidget(w.tsPISCOFINS);
+            for (const char* nome : {"edtBasePis", "edtValorPis", "edtBaseCofins", "edtValorCofins"}) {
+                auto* e = w.findChild<platform::DBEdit*>(QString::fromLatin1(nome));
+                EXPECT_TRUE(e && e->isReadOnly()) << nome;
+            }
             w.Cancela();
             return 0;
         });
@@ -808,6 +814,9 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
             q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"070"_s);
             w.edtSituacaoTributariaComplemento->onExit(*w.edtSituacaoTributariaComplemento);
             EXPECT_FALSE(w.edtReducaoStComplemento->isReadOnly());
+            // Choosing an inner page focuses its first field.
+            w.pcImpostosComplemento->setCurrentWidget(w.findChild<QWidget*>(u"tsIPIComplemento"_s));
+            EXPECT_EQ(w.focusWidget(), w.edtSituacaoIpiComplemento);
             q.field(u"REDUCAO_BASE_ICMS_ST"_s).setValue(0);
             w.B_Grava->click();
             EXPECT_EQ(ui.texts().last(), u"Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."_s);
