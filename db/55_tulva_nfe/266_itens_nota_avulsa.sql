@@ -257,6 +257,10 @@ ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS tipo_material varchar(1)
 ALTER TABLE tulva_mat.material
   ADD COLUMN IF NOT EXISTS codigo_produto_anp    numeric,
   ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100);
+-- A service's unit and its stock location, which the item window reads when a service is chosen.
+ALTER TABLE tulva_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(6),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado   numeric;
 -- A material's stock by warehouse.
 CREATE TABLE IF NOT EXISTS tulva_mat.estoque (
   codigo_almoxarifado numeric NOT NULL,
@@ -264,3 +268,11 @@ CREATE TABLE IF NOT EXISTS tulva_mat.estoque (
   quantidade          numeric(15,4) DEFAULT 0,
   PRIMARY KEY (codigo_almoxarifado, codigo_material)
 );
+
+-- The formats of a retained ICMS ST the item window lists ("Formato" of the ICMS ST page).
+CREATE TABLE IF NOT EXISTS tulva_fis.formato_icms_st_retido (
+  codigo    numeric PRIMARY KEY,
+  descricao varchar(100) NOT NULL
+);
+CREATE OR REPLACE VIEW tulva_fis.vw_formato_icms_st_retido AS
+  SELECT f.codigo, f.descricao FROM tulva_fis.formato_icms_st_retido f;

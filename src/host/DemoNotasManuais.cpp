@@ -137,6 +137,36 @@ void ImprimeNotaDemonstracao(platform::Connection& banco, const QString& pasta, 
         << "; its title " << n.value(0, 2).toString() << Qt::endl;
 }
 
+// Company 1's sales parameters set for a run (NF-e in production, species NFe, series 1) and put
+// back when it ends, also on a failure.
+class ParametrosNFe {
+public:
+    explicit ParametrosNFe(platform::Connection& banco) : banco_(banco)
+    {
+        antes_ = banco.exec(QStringLiteral(
+            "SELECT utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, especie, serie FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
+        banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 2,"
+                                     "       especie = 'NFe', serie = '1' WHERE codigo_empresa = 1"));
+    }
+    ~ParametrosNFe()
+    {
+        try {
+            banco_.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = :u, identificacao_ambiente_nfe = :i, tipo_emissor = :t,"
+                                          "       especie = :e, serie = :s WHERE codigo_empresa = 1"),
+                           {{QStringLiteral("u"), antes_.value(0, 0)}, {QStringLiteral("i"), antes_.value(0, 1)},
+                            {QStringLiteral("t"), antes_.value(0, 2)}, {QStringLiteral("e"), antes_.value(0, 3)},
+                            {QStringLiteral("s"), antes_.value(0, 4)}});
+        } catch (...) {
+        }
+    }
+    ParametrosNFe(const ParametrosNFe&) = delete;
+    ParametrosNFe& operator=(const ParametrosNFe&) = delete;
+
+private:
+    platform::Connection& banco_;
+    platform::Result antes_;
+};
+
 } // namespace
 
 void DemoNotasManuais(const QString& pasta, QTextStream& out)
@@ -168,22 +198,12 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out)
     };
     CadastrosNotaImpressa(*banco);
     for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, especie, serie FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
+    const ParametrosNFe parametros(*banco);
     const QString notas = banco->scalar(QStringLiteral("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ','), '') "
                                                        "FROM tulva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M'"))
                               .toString();
-    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 2,"
-                                  "       especie = 'NFe', serie = '1' WHERE codigo_empresa = 1"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = :u, identificacao_ambiente_nfe = :i, tipo_emissor = :t,"
-                                      "       especie = :e, serie = :s WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("u"), antes.value(0, 0)}, {QStringLiteral("i"), antes.value(0, 1)},
-                        {QStringLiteral("t"), antes.value(0, 2)}, {QStringLiteral("e"), antes.value(0, 3)},
-                        {QStringLiteral("s"), antes.value(0, 4)}});
-    };
     out << "A manual note typed in tulvafat's \"Nota Fiscal de Saída Manual\" through the host and saved:" << Qt::endl;
-    try {
+    {
         RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("ex_nota_avulsa"),
                    QStringLiteral("wait F_Nota_Avulsa\n"
                                   "click B_Novo\n"
@@ -235,11 +255,127 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out)
             {{QStringLiteral("k"), chave}});
         for (int i = 0; i < d.rowCount(); ++i) out << "  divergence: " << d.value(i, 0).toString() << Qt::endl;
         ImprimeNotaDemonstracao(*banco, pasta, out);
-    } catch (...) {
-        devolve();
-        throw;
     }
-    devolve();
+}
+
+void DemoNotaManualItem(const QString&, QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosNotaImpressa(*banco);
+    // Category 9881 sells on NF-e; product 9881 (KG) has the ICMS group 988, whose item for the
+    // region of MS under that category taxes at 12 % (CST 000) on nature 5101; the customer 9891
+    // is in the company's state.
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, valida_cfop) VALUES (9881, '55', 1)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, nota_complemento,
+                  nfe_produtor_rural, id_modelo_documento_efd, permite_nota_avulsa, permissao_empresa, cupom_fiscal_referenciado,
+                  nfe_transmitida_fora_sistema, ativa)
+           VALUES (9881, 'VENDA MANUAL NF-E (DEMONSTRAÇÃO)', 'V', 0, 0, 9881, 1, 0, 0, 0, 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+           VALUES (9881, 9881, '30/60 DIAS (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 4) ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_mat.estado SET codigo_regiao_uf = 4 WHERE uf = 'MS' AND codigo_regiao_uf IS NULL)",
+        R"(INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILOGRAMA') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao)
+           VALUES ('000', 'Tributada integralmente', 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao)
+           SELECT '53', 'S', 'Saída não tributada', 2
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = '53' AND operacao = 'S'))",
+        R"(INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao)
+           SELECT '01', 'S', 'Operação tributável', 1
+            WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.situacao_tributaria_pis_cofins
+                               WHERE codigo_situacao_pis_cofins = '01' AND operacao = 'S'))",
+        R"(UPDATE tulva_mat.natureza_operacao SET operacao = COALESCE(operacao, 'S'), tipo_natureza = COALESCE(tipo_natureza, 'DE'),
+                  nome = COALESCE(nome, descricao)
+            WHERE codigo_natureza_operacao = 5101)",
+        R"(INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm, codigo_situacao_ipi, aliquota_ipi)
+           VALUES (9881, '02013000', '53', 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (9881, 988, 'CARNES (DEMONSTRAÇÃO)')
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, quantidade_caixa,
+                  sequencial_grupo_icms, sequencial_classificacao_fiscal, codigo_unidade_medida)
+           VALUES (9881, 9881, 'PICANHA BOVINA RESFRIADA', 9881, 1, 9881, 9881, 'KG') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,
+                  codigo_regiao_uf, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, reducao, icms_diferido)
+           VALUES (9881, 9881, 9881, 4, 5101, '000', 12, 0, 0) ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
+    const ParametrosNFe parametros(*banco);
+    // The item's PIS/COFINS situation is typed (METODO_A) for this run; the setting goes back after it.
+    const QVariant metodo = banco->scalar(QStringLiteral("SELECT max(metodo_pis_cofins) FROM tulva.config_tulva"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'"));
+    struct DevolveMetodo {
+        platform::Connection& banco;
+        QVariant metodo;
+        ~DevolveMetodo()
+        {
+            try {
+                banco.execute(QStringLiteral("UPDATE tulva.config_tulva SET metodo_pis_cofins = :m"), {{QStringLiteral("m"), metodo}});
+            } catch (...) {
+            }
+        }
+    } devolveMetodo{*banco, metodo};
+    const QString notas = banco->scalar(QStringLiteral("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ','), '') "
+                                                       "FROM tulva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M'"))
+                              .toString();
+    out << "A manual note with one product item taxed from its ICMS group, typed in tulvafat's \"Nota Fiscal de Saída Manual\" "
+           "through the host and closed for emission:" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("ex_nota_avulsa"),
+               QStringLiteral("wait F_Nota_Avulsa\n"
+                              "click B_Novo\n"
+                              "wait F_Nota_Avulsa_Detalhe\n"
+                              "type edtCategoria 9881\n"
+                              "type edtCliente 9891\n"
+                              "type edtIndice 1\n"
+                              "type edtCondicao 9881\n"
+                              "type edtEspecieCobranca 9001\n"
+                              "type PageControl1 Itens\n"
+                              "click F_Nota_Avulsa_Detalhe/B_AdicionaItem\n"
+                              "wait F_Nota_Avulsa_Detalhe_Item\n"
+                              "type edtProduto 9881\n"
+                              "type edtQuantidade 4\n"
+                              "type edtPeso 40\n"
+                              "type edtValorUnitario 45\n"
+                              "type PageControlImpostos PIS/COFINS\n"
+                              "type edtSituacaoPisCofins 01\n"
+                              "click F_Nota_Avulsa_Detalhe_Item/B_Grava\n"
+                              "gone F_Nota_Avulsa_Detalhe_Item\n"
+                              "click F_Nota_Avulsa_Detalhe/b_conferir_nota\n"
+                              "answer No Não existe título gerado para esta nota! Deseja gerar um título neste momento?\n"
+                              "gone F_Nota_Avulsa_Detalhe\n"
+                              "click F_Nota_Avulsa/B_Sair\n"),
+               out);
+    const platform::Result n = banco->exec(
+        QStringLiteral("SELECT sequencial_nota_saida, nota_saida, especie, serie, total_produtos, valor_total, situacao "
+                       "  FROM tulva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M' "
+                       "   AND NOT (sequencial_nota_saida = ANY(CAST(string_to_array(:antes, ',') AS numeric[])))"),
+        {{QStringLiteral("antes"), notas}});
+    if (n.rowCount() != 1) throw platform::Error(QStringLiteral("A nota manual com item não foi gravada"));
+    const QVariant chave = n.value(0, 0);
+    out << "  note " << n.value(0, 1).toString() << ", species " << n.value(0, 2).toString() << ", series " << n.value(0, 3).toString()
+        << ": products " << Valor(n.value(0, 4)) << ", total " << Valor(n.value(0, 5)) << ", situation " << n.value(0, 6).toString()
+        << Qt::endl;
+    const platform::Result i = banco->exec(
+        QStringLiteral("SELECT codigo_produto, descricao, peso, valor_unitario, valor_total, codigo_natureza_operacao, situacao_icms, icms, "
+                       "       base_calculo_icms, valor_icms_nfe FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = :k"),
+        {{QStringLiteral("k"), chave}});
+    for (int r = 0; r < i.rowCount(); ++r)
+        out << "  item " << i.value(r, 0).toString() << " " << i.value(r, 1).toString() << ": " << i.value(r, 2).toString() << " kg × "
+            << i.value(r, 3).toString() << " = " << Valor(i.value(r, 4)) << ", CFOP " << i.value(r, 5).toString() << ", CST "
+            << i.value(r, 6).toString() << ", ICMS " << i.value(r, 7).toString() << "% on " << Valor(i.value(r, 8)) << " = "
+            << Valor(i.value(r, 9)) << Qt::endl;
+    const platform::Result t = banco->exec(
+        QStringLiteral("SELECT codigo_tipo_imposto, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado "
+                       "  FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = :k ORDER BY codigo_tipo_imposto"),
+        {{QStringLiteral("k"), chave}});
+    for (int r = 0; r < t.rowCount(); ++r)
+        out << "  tax line: type " << t.value(r, 0).toString() << ", CFOP " << t.value(r, 1).toString() << ", base "
+            << Valor(t.value(r, 2)) << ", rate " << t.value(r, 3).toString() << ", tax " << Valor(t.value(r, 4)) << Qt::endl;
+    if (n.value(0, 6).toString() != u"G") throw platform::Error(QStringLiteral("A nota manual não foi fechada para emissão"));
 }
 
 } // namespace tulva::host

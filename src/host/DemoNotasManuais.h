@@ -19,4 +19,11 @@ namespace tulva::host {
 // with the note as recorded (situation, form number from company 1's form sequence, title).
 void DemoNotasManuais(const QString& pasta, QTextStream& out);
 
+// The item road ("nota-manual-item"), through the host and ex_nota_avulsa on the same sample
+// data: a roteiro types a new note for customer 9891 (in the company's state), adds one item of
+// product 9881, whose ICMS group gives its CST, rate and nature, and closes the note for
+// emission; the note's number, totals, item, tax lines and situation ('G') are printed on out.
+// Company 1's sales parameters are set for the run and given back after it.
+void DemoNotaManualItem(const QString& pasta, QTextStream& out);
+
 } // namespace tulva::host

@@ -86,6 +86,8 @@ int main(int argc, char** argv)
         "  notas-manuais  a manual note typed in tulvafat's manual-note list through tulva-host, saved with its number\n"
         "           and its condition's titles, then closed for emission, which lists its divergence; a sample manual note\n"
         "           with items printed through ex_impressao_nota_avulsa_quendal into a file\n\n"
+        "  nota-manual-item  a manual note with one product item taxed from its ICMS group, typed through tulva-host and\n"
+        "           closed for emission: its number, totals, item, tax lines and situation\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -93,7 +95,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada or notas-manuais"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada, notas-manuais or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -139,6 +141,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(parser.value(out), cout);
+        else if (args[0] == u"nota-manual-item") tulva::host::DemoNotaManualItem(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -38,7 +38,11 @@ SaidaCampo SaidaCliente(bool informado, const std::optional<ClienteLido>& client
     }
     SaidaCampo s;
     s.valores = {{u"RAZAO_SOCIAL_CLIENTE"_s, cliente ? QVariant(cliente->razaoSocial) : QVariant()},
-                 {u"ESTADO_CLIENTE"_s, cliente ? QVariant(cliente->uf) : QVariant()}};
+                 {u"ESTADO_CLIENTE"_s, cliente ? QVariant(cliente->uf) : QVariant()},
+                 // The note's stored state is its customer's: the item window's natures and the
+                 // item checks compare it with the company's (a new note had none, which refused
+                 // every nature within the state).
+                 {u"UF"_s, cliente ? QVariant(cliente->uf) : QVariant()}};
     if (!cliente || !cliente->entidadeAtiva) {
         SaidaCampo r = recusa(SaidaCampo::Tipo::Erro,
                               u"Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s);

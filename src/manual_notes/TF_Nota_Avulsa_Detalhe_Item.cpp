@@ -5,6 +5,7 @@
 #include "manual_notes/LeiturasItemNotaAvulsa.h"
 #include "manual_notes/PisCofinsItemNotaAvulsa.h"
 #include "manual_notes/RegrasItemNotaAvulsa.h"
+#include "manual_notes/RegrasTitulosTributacao.h"
 #include "manual_notes/SituacaoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
@@ -14,6 +15,8 @@
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
@@ -22,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <tuple>
@@ -96,6 +100,41 @@ const struct {
     {"ALIQ_INT_REDUCAO_DEST_DIFAL", &ItemNotaAvulsa::aliqIntReducaoDestDifal},
 };
 
+// The lookups' lists. The word-search ones take the typed text as :wordsearch.
+const char* const kSqlServicos = R"(
+SELECT m.codigo_material AS "Código", m.nome AS "Descrição" FROM tulva_mat.material m
+ WHERE m.tipo_material = 'S' AND upper(m.nome) LIKE :wordsearch ORDER BY m.nome)";
+const char* const kSqlProdutos = R"(
+SELECT p.descricao AS "Descrição", p.codigo_produto AS "Código" FROM tulva_ven.produto p
+ WHERE upper(p.descricao) LIKE :wordsearch ORDER BY p.descricao)";
+// The natures of the note's states (VALIDA_CFOP) or every outgoing one; the state's list of
+// natures "within the state" names its column "Nome".
+const char* const kSqlNaturezasDoTipo = R"(
+SELECT n.codigo_natureza_operacao AS "Código", upper(n.nome) AS "Descrição" FROM tulva_mat.natureza_operacao n
+ WHERE n.operacao = 'S' AND n.tipo_natureza = :tipo)";
+const char* const kSqlNaturezasDentro = R"(
+SELECT n.codigo_natureza_operacao AS "Código", upper(n.nome) AS "Nome" FROM tulva_mat.natureza_operacao n
+ WHERE n.operacao = 'S' AND n.tipo_natureza = :tipo)";
+const char* const kSqlNaturezas = R"(
+SELECT n.codigo_natureza_operacao AS "Código", upper(n.nome) AS "Descrição" FROM tulva_mat.natureza_operacao n
+ WHERE n.operacao = 'S')";
+const char* const kSqlSituacoesIcms = R"(
+SELECT s.codigo AS "Situação Tributária", s.descricao AS "Descrição" FROM tulva_fis.situacao_tributaria s ORDER BY s.codigo)";
+const char* const kSqlSituacoesIpi = R"(
+SELECT s.codigo_situacao_ipi AS "Situação Tributária", s.descricao AS "Descrição" FROM tulva_fis.situacao_tributaria_ipi s
+ WHERE s.operacao = 'S' ORDER BY 1)";
+const char* const kSqlSituacoesPisCofins = R"(
+SELECT s.codigo_situacao_pis_cofins AS "Situação Tributária", s.descricao AS "Descrição"
+  FROM tulva_fis.situacao_tributaria_pis_cofins s WHERE s.operacao = 'S' ORDER BY 1)";
+const char* const kSqlSituacoesPisCofins5 = R"(
+SELECT s.codigo_situacao_pis_cofins AS "Código", s.descricao AS "Descrição"
+  FROM tulva_fis.situacao_tributaria_pis_cofins s WHERE s.operacao = 'S')";
+// The company's stock locations that hold the material; its exit reads the name on the same terms.
+const char* const kSqlAlmoxarifados = R"(
+SELECT a.codigo_almoxarifado AS "Código", a.nome AS "Descrição" FROM tulva_mat.v_almoxarifado a
+ WHERE a.codigo_empresa = :empresa
+   AND EXISTS (SELECT 1 FROM tulva_mat.estoque e WHERE e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = :material))";
+
 } // namespace
 
 TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe* cabecalho) : TF_DetailGrid2(cabecalho), cabecalho_(cabecalho)
@@ -106,11 +145,24 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     platform::DataSource* fonte = cabecalho->DS_Item_Servico;
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    // A coded field with its lookup button beside it, its caption above both.
+    const auto comBotao = [](platform::Area& a, const char* nome, const platform::Bound& c, const QString& legenda, int linha, int coluna,
+                             const char* botao, QPushButton*& b, QLabel** rotulo = nullptr) {
+        QLabel* l = a.label({}, legenda, platform::at(linha - 1, coluna));
+        if (rotulo) *rotulo = l;
+        platform::Area par = a.nested(platform::Arrange::Row, platform::at(linha, coluna));
+        platform::DBEdit* e = par.edit(QString::fromLatin1(nome), c);
+        l->setBuddy(e);
+        b = par.button(QString::fromLatin1(botao), u"..."_s);
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area topo = corpo.panel(u"pnlTopo"_s, Arrange::GridCaptionsAbove);
     rgTipo = topo.radioGroup(u"rgTipo"_s, campo("TIPO"), u"Tipo"_s, {}, at(1, 0));
     rgTipo->setItems({u"Produto"_s, u"Serviço"_s}, {u"P"_s, u"S"_s});
-    edtProduto = topo.edit(u"edtProduto"_s, campo("CODIGO_PRODUTO"), u"Produto"_s, at(1, 1));
+    edtProduto = comBotao(topo, "edtProduto", campo("CODIGO_PRODUTO"), u"Produto"_s, 1, 1, "b_produto", b_produto, &lblProduto);
     memoDescricao = topo.memo(u"memoDescricao"_s, campo("DESCRICAO"), u"Descrição"_s, at(1, 2));
     memoDescricao->setToolTip(u"Para mudar de linha pressione as teclas <Ctrl> + <Enter>"_s);
     platform::DBEdit* unidade = topo.edit(u"edtUnidade"_s, campo("CODIGO_UNIDADE_MEDIDA"), u"Unidade Medida"_s, at(1, 3));
@@ -124,18 +176,20 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtDescontoValor = topo.edit(u"edtDescontoValor"_s, campo("DESCONTO_VALOR"), u"Desconto"_s, at(5, 1));
     topo.edit(u"edtPauta"_s, campo("VALOR_UNITARIO_PAUTA"), u"Valor Unit. Pauta"_s, at(5, 2))->setEnabled(false);
     topo.edit(u"edtDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(5, 3))->setEnabled(false);
-    topo.edit(u"edtAlmoxarifado"_s, campo("CODIGO_ALMOXARIFADO"), u"Almoxarifado"_s, at(5, 4));
+    edtAlmoxarifado = comBotao(topo, "edtAlmoxarifado", campo("CODIGO_ALMOXARIFADO"), u"Almoxarifado"_s, 5, 4, "b_almoxarifado", b_almoxarifado);
+    topo.edit(u"edtDescricaoAlmoxarifado"_s, campo("DESCRICAO_ALMOXARIFADO"), {}, at(5, 5))->setEnabled(false);
 
     PageControl = corpo.tabs(u"PageControl"_s);
     platform::Area impostos = corpo.page(PageControl, u"tsImpostos"_s, u"Impostos"_s, Arrange::Column);
     tsImpostos = impostos.widget();
     platform::Area cfop = impostos.panel(u"pnlCfop"_s, Arrange::GridCaptionsAbove);
-    edtCfop = cfop.edit(u"edtCfop"_s, campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s, at(1, 0));
+    edtCfop = comBotao(cfop, "edtCfop", campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s, 1, 0, "b_cfop", b_cfop);
     cfop.edit(u"edtDescricaoCfop"_s, campo("DESCRICAO_NATUREZA_OPERACAO"), {}, at(1, 1))->setEnabled(false);
     cfop.edit(u"edtNcm"_s, campo("CODIGO_NCM"), u"NCM"_s, at(1, 2))->setEnabled(false);
     PageControlImpostos = impostos.tabs(u"PageControlImpostos"_s);
     platform::Area icms = impostos.page(PageControlImpostos, u"tsICMSRegular"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
-    edtSituacaoTributaria = icms.edit(u"edtSituacaoTributaria"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária ICMS"_s, at(1, 0));
+    edtSituacaoTributaria = comBotao(icms, "edtSituacaoTributaria", campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária ICMS"_s, 1, 0,
+                                     "b_situacao", b_situacao);
     icms.edit(u"edtDescricaoSituacao"_s, campo("DESCRICAO_SITUACAO_TRIBUTARIA"), {}, at(1, 1))->setEnabled(false);
     edtAliquotaIcms = icms.edit(u"edtAliquotaIcms"_s, campo("ICMS"), u"Alíquota"_s, at(3, 0));
     edtReducaoIcms = icms.edit(u"edtReducaoIcms"_s, campo("REDUCAO_BASE_ICMS"), u"Redução"_s, at(3, 1));
@@ -155,20 +209,39 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtReducaoSt = comCredito.edit(u"edtReducaoSt"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 3));
     comCredito.edit(u"edtValorSt"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 4));
     platform::Area semCredito = st.group(u"gbSemCredito"_s, u"Sem Aproveitamento de Crédito"_s, Arrange::GridCaptionsAbove);
-    semCredito.edit(u"edtFormatoStRetido"_s, campo("FORMATO_ICMS_ST_RETIDO"), u"Formato"_s, at(1, 0));
+    cbFormatoStRetido = semCredito.make<platform::DBLookupComboBox>(u"cbFormatoStRetido"_s, u"Formato"_s, at(1, 0));
+    Q_ICMSST = ui.query(u"Q_ICMSST"_s, uR"(
+SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar AS descricao, 0 AS ordem
+                                   UNION ALL SELECT v.codigo, v.descricao, 1 FROM tulva_fis.vw_formato_icms_st_retido v) f
+ ORDER BY f.ordem, f.codigo)"_s);
+    DS_ICMSST = ui.source(u"DS_ICMSST"_s, Q_ICMSST);
+    cbFormatoStRetido->setDataSource(fonte);
+    cbFormatoStRetido->setDataField(u"FORMATO_ICMS_ST_RETIDO"_s);
+    cbFormatoStRetido->keyField = u"CODIGO"_s;
+    cbFormatoStRetido->listField = u"DESCRICAO"_s;
+    cbFormatoStRetido->setListSource(DS_ICMSST);
+    cbFormatoStRetido->setMinimumWidth(160);
     semCredito.edit(u"edtBaseStRetido"_s, campo("BASE_CALCULO_ICMS_ST_RETIDO"), u"Base Cálculo"_s, at(1, 1));
     semCredito.edit(u"edtAliquotaStRetido"_s, campo("ALIQUOTA_ICMS_ST_RETIDO"), u"Alíquota"_s, at(1, 2));
     semCredito.edit(u"edtReducaoStRetido"_s, campo("ALIQUOTA_RED_ICMS_ST_RETIDO"), u"Aliq. Redução"_s, at(1, 3));
     semCredito.edit(u"edtValorStRetido"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Valor Imposto"_s, at(1, 4));
     frame::HabilitaEdicao(tsICMSST, false);
     platform::Area ipi = impostos.page(PageControlImpostos, u"tsIPI"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
-    edtSituacaoIpi = ipi.edit(u"edtSituacaoIpi"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, at(1, 0));
+    edtSituacaoIpi = comBotao(ipi, "edtSituacaoIpi", campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, 1, 0, "b_situacaoIpi",
+                              b_situacaoIpi);
     edtAliquotaIpi = ipi.edit(u"edtAliquotaIpi"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
     ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
     platform::Area pis = impostos.page(PageControlImpostos, u"tsPISCOFINS"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
-    edtSituacaoPisCofins = pis.edit(u"edtSituacaoPisCofins"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(1, 0));
+    edtSituacaoPisCofins = comBotao(pis, "edtSituacaoPisCofins", campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, 1, 0,
+                                    "b_situacaoPisCofins", b_situacaoPisCofins);
     edtAliquotaPis = pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
     pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
+    tsPISCOFINS = pis.widget();
+    // Computed from the item's values: closed whenever the page shows.
+    calculadosPisCofins_ = {pis.edit(u"edtBasePis"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s, at(5, 0)),
+                            pis.edit(u"edtValorPis"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s, at(5, 1)),
+                            pis.edit(u"edtBaseCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s, at(5, 2)),
+                            pis.edit(u"edtValorCofins"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s, at(5, 3))};
     platform::Area outros = impostos.page(PageControlImpostos, u"tsOutros"_s, u"Outros Impostos"_s, Arrange::GridCaptionsAbove);
     outros.edit(u"edtInss"_s, campo("INSS"), u"INSS"_s, at(1, 0));
     outros.edit(u"edtIrrf"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
@@ -190,12 +263,26 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     tsPatrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column).widget();
     platform::Area complemento = corpo.page(PageControl, u"TabSheetComplemento"_s, u"Impostos"_s, Arrange::Column);
     TabSheetComplemento = complemento.widget();
+    platform::Area cfopC = complemento.panel(u"pnlCfopComplemento"_s, Arrange::GridCaptionsAbove);
+    edtCfopComplemento = comBotao(cfopC, "edtCfopComplemento", campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s, 1, 0, "b_cfopComplemento",
+                                  b_cfopComplemento);
+    cfopC.edit(u"edtDescricaoCfopComplemento"_s, campo("DESCRICAO_NATUREZA_OPERACAO"), {}, at(1, 1))->setEnabled(false);
+    cfopC.edit(u"edtNcmComplemento"_s, campo("CODIGO_NCM"), u"NCM"_s, at(1, 2))->setEnabled(false);
     pcImpostosComplemento = complemento.tabs(u"pcImpostosComplemento"_s);
     platform::Area icmsC = complemento.page(pcImpostosComplemento, u"tsICMS"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
-    edtSituacaoTributariaComplemento = icmsC.edit(u"edtSituacaoTributariaComplemento"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, at(1, 0));
-    icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
-    icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
-    icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    edtSituacaoTributariaComplemento = comBotao(icmsC, "edtSituacaoTributariaComplemento", campo("CODIGO_SITUACAO_TRIBUTARIA"), u"CST"_s, 1,
+                                                0, "b_situacaoComplemento", b_situacaoComplemento);
+    edtBaseIcmsComplemento = icmsC.edit(u"edtBaseIcmsComplemento"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
+    platform::DBEdit* aliquotaIcmsC = icmsC.edit(u"edtAliquotaIcmsComplemento"_s, campo("ICMS"), u"Aliq."_s, at(1, 2));
+    platform::DBEdit* reducaoIcmsC = icmsC.edit(u"edtReducaoIcmsComplemento"_s, campo("REDUCAO_BASE_ICMS"), u"Aliq. Redução"_s, at(1, 3));
+    platform::DBEdit* valorIcmsC = icmsC.edit(u"edtValorIcmsComplemento"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 4));
+    rgModalidadeIcmsComplemento =
+        icmsC.radioGroup(u"rgModalidadeIcmsComplemento"_s, campo("MODALIDADE_ICMS"), u"Base ICMS calculada com Pauta"_s, {}, at(3, 0));
+    rgModalidadeIcmsComplemento->setItems({u"Sim"_s, u"Não"_s}, {u"1"_s, u"3"_s});
+    edtAliquotaDesoneracaoComplemento = icmsC.edit(u"edtAliquotaDesoneracaoComplemento"_s, campo("ALIQUOTA_DESONERACAO"),
+                                                   u"Alíquota Desoneração %"_s, at(3, 1));
+    edtValorDesoneracaoComplemento =
+        icmsC.edit(u"edtValorDesoneracaoComplemento"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(3, 2));
     platform::Area stC = complemento.page(pcImpostosComplemento, u"tsICMSSTComplemento"_s, u"ICMS ST"_s, Arrange::GridCaptionsAbove);
     platform::DBRadioGroup* modalidadeStC =
         stC.radioGroup(u"rgModalidadeStComplemento"_s, campo("MODALIDADE_ICMS_ST"), u"Base ICMS calculada com Pauta"_s, {}, at(1, 0));
@@ -203,23 +290,25 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     platform::DBEdit* baseStC = stC.edit(u"edtBaseStComplemento"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s, at(1, 1));
     platform::DBEdit* aliquotaStC = stC.edit(u"edtAliquotaStComplemento"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s, at(1, 2));
     platform::DBEdit* valorStC = stC.edit(u"edtValorStComplemento"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s, at(1, 3));
-    platform::DBEdit* reducaoStC = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
+    platform::DBEdit* reducaoStC = edtReducaoStComplemento = stC.edit(u"edtReducaoStComplemento"_s, campo("REDUCAO_BASE_ICMS_ST"), u"Aliq. Redução"_s, at(1, 4));
     platform::Area ipiC = complemento.page(pcImpostosComplemento, u"tsIPIComplemento"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     platform::DBEdit* baseIpiC = ipiC.edit(u"edtBaseIpiComplemento"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(1, 0));
     platform::DBEdit* aliquotaIpiC = ipiC.edit(u"edtAliquotaIpiComplemento"_s, campo("IPI"), u"Aliq."_s, at(1, 1));
     platform::DBEdit* valorIpiC = ipiC.edit(u"edtValorIpiComplemento"_s, campo("IPI_VALOR"), u"Valor Imposto"_s, at(1, 2));
-    edtSituacaoIpiComplemento = ipiC.edit(u"edtSituacaoIpiComplemento"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"CST"_s, at(1, 3));
+    edtSituacaoIpiComplemento = comBotao(ipiC, "edtSituacaoIpiComplemento", campo("SITUACAO_TRIBUTARIA_IPI"), u"CST"_s, 1, 3,
+                                         "b_situacaoIpiComplemento", b_situacaoIpiComplemento);
     platform::Area pisC = complemento.page(pcImpostosComplemento, u"tsPISComplemento"_s, u"PIS"_s, Arrange::GridCaptionsAbove);
     platform::DBEdit* basePisC = pisC.edit(u"edtBasePisComplemento"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo"_s, at(1, 0));
     platform::DBEdit* aliquotaPisC = pisC.edit(u"edtAliquotaPisComplemento"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Aliq."_s, at(1, 1));
     platform::DBEdit* valorPisC = pisC.edit(u"edtValorPisComplemento"_s, campo("VALOR_PIS_NFE"), u"Valor Imposto"_s, at(1, 2));
-    edtSituacaoPisComplemento = pisC.edit(u"edtSituacaoPisComplemento"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária PIS"_s, at(1, 3));
+    edtSituacaoPisComplemento = comBotao(pisC, "edtSituacaoPisComplemento", campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária PIS"_s, 1,
+                                         3, "b_situacaoPisComplemento", b_situacaoPisComplemento);
     platform::Area cofC = complemento.page(pcImpostosComplemento, u"tsCOFINSComplemento"_s, u"COFINS"_s, Arrange::GridCaptionsAbove);
     platform::DBEdit* baseCofC = cofC.edit(u"edtBaseCofinsComplemento"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo"_s, at(1, 0));
     platform::DBEdit* aliquotaCofC = cofC.edit(u"edtAliquotaCofinsComplemento"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Aliq."_s, at(1, 1));
     platform::DBEdit* valorCofC = cofC.edit(u"edtValorCofinsComplemento"_s, campo("VALOR_COFINS_NFE"), u"Valor Imposto"_s, at(1, 2));
-    edtSituacaoCofinsComplemento =
-        cofC.edit(u"edtSituacaoCofinsComplemento"_s, campo("SITUACAO_TRIBUTARIA_COFINS"), u"Situação Tributária COFINS"_s, at(1, 3));
+    edtSituacaoCofinsComplemento = comBotao(cofC, "edtSituacaoCofinsComplemento", campo("SITUACAO_TRIBUTARIA_COFINS"),
+                                            u"Situação Tributária COFINS"_s, 1, 3, "b_situacaoCofinsComplemento", b_situacaoCofinsComplemento);
     platform::Area outrosC = complemento.page(pcImpostosComplemento, u"tsOutrosComplemento"_s, u"OUTROS"_s, Arrange::GridCaptionsAbove);
     outrosC.edit(u"edtInssComplemento"_s, campo("INSS"), u"INSS"_s, at(1, 0));
     outrosC.edit(u"edtIrrfComplemento"_s, campo("IRRF"), u"IRRF"_s, at(1, 1));
@@ -227,10 +316,10 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     platform::Area iva = complemento.page(pcImpostosComplemento, u"tsIVA"_s, u"IVA"_s, Arrange::GridCaptionsAbove);
     tsIVA = iva.widget();
     iva.edit(u"edtInciso"_s, campo("IVA_INCISO"), u"Inciso"_s, at(1, 0));
-    iva.edit(u"edtBaseIva"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
-    iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
-    iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
-    edtRubro = iva.edit(u"edtRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, at(3, 0));
+    platform::DBEdit* baseIva = iva.edit(u"edtBaseIva"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(1, 1));
+    platform::DBEdit* aliquotaIva = iva.edit(u"edtAliquotaIva"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
+    platform::DBEdit* valorIva = iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
+    edtRubro = comBotao(iva, "edtRubro", campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, 3, 0, "b_rubro", b_rubro);
     platform::Area difalC = complemento.page(pcImpostosComplemento, u"tsDIFALComplemento"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
     difalC.edit(u"edtBaseDifalComplemento"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
     difalC.edit(u"edtAliquotaDestinoComplemento"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
@@ -242,11 +331,16 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     difalC.edit(u"edtValorFcpComplemento"_s, campo("VALOR_COMBATE_POBREZA"), u"Valor Combate Pobreza"_s, at(5, 1));
     QPushButton* calcularDifalC = difalC.button(u"btnCalcularDifalComplemento"_s, u"Calcular"_s, at(5, 2));
     // The computed fields of the complement page and the fields verifica_situacao opens and closes.
-    for (QWidget* w : {static_cast<QWidget*>(baseIpiC), static_cast<QWidget*>(valorIpiC), static_cast<QWidget*>(basePisC),
-                       static_cast<QWidget*>(valorPisC), static_cast<QWidget*>(baseCofC), static_cast<QWidget*>(valorCofC)})
-        frame::HabilitaCampo(w, false);
+    for (QWidget* w : {static_cast<QWidget*>(edtBaseIcmsComplemento), static_cast<QWidget*>(valorIcmsC), static_cast<QWidget*>(baseIpiC),
+                       static_cast<QWidget*>(valorIpiC), static_cast<QWidget*>(basePisC), static_cast<QWidget*>(valorPisC),
+                       static_cast<QWidget*>(baseCofC), static_cast<QWidget*>(valorCofC), static_cast<QWidget*>(baseIva),
+                       static_cast<QWidget*>(valorIva)})
+        calculadosComplemento_.push_back(w);
     using C = CampoImposto;
-    controlesComplemento_ = {{C::ModalidadeStComplemento, modalidadeStC}, {C::BaseStComplemento, baseStC},
+    controlesComplemento_ = {{C::AliquotaIcmsComplemento, aliquotaIcmsC}, {C::ReducaoIcmsComplemento, reducaoIcmsC},
+                             {C::BaseIcmsComplemento, edtBaseIcmsComplemento}, {C::ValorIcmsComplemento, valorIcmsC},
+                             {C::AliquotaIva, aliquotaIva}, {C::BaseIva, baseIva}, {C::ValorIva, valorIva},
+                             {C::ModalidadeStComplemento, modalidadeStC}, {C::BaseStComplemento, baseStC},
                              {C::AliquotaStComplemento, aliquotaStC},     {C::ReducaoStComplemento, reducaoStC},
                              {C::ValorStComplemento, valorStC},           {C::AliquotaIpiComplemento, aliquotaIpiC},
                              {C::BaseIpiComplemento, baseIpiC},           {C::ValorIpiComplemento, valorIpiC},
@@ -359,6 +453,69 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtSituacaoPisComplemento->onExit = [this](QWidget&) { edtSituacaoPisComplementoExit(); };
     edtSituacaoCofinsComplemento->onExit = [this](QWidget&) { edtSituacaoCofinsComplementoExit(); };
     ui.on(btnCalcularDifal, [this] { btnCalcularDifalClick(); });
+    // The inner pages: "PIS/COFINS" closes its computed fields and recalculates the item; a
+    // complement page focuses its first field ("COFINS" moves no focus).
+    ui.on(PageControlImpostos, &QTabWidget::currentChanged, [this] {
+        if (PageControlImpostos->currentWidget() != tsPISCOFINS) return;
+        for (QWidget* w : calculadosPisCofins_) frame::HabilitaCampo(w, false);
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+    });
+    ui.on(pcImpostosComplemento, &QTabWidget::currentChanged, [this, baseStC, icmsSt = stC.widget(), ipiC = ipiC.widget(),
+                                                                     pisC = pisC.widget(), icmsC = icmsC.widget()] {
+        QWidget* pagina = pcImpostosComplemento->currentWidget();
+        QWidget* primeiro = pagina == icmsC  ? static_cast<QWidget*>(edtSituacaoTributariaComplemento)
+                            : pagina == icmsSt ? static_cast<QWidget*>(baseStC)
+                            : pagina == ipiC   ? static_cast<QWidget*>(edtSituacaoIpiComplemento)
+                            : pagina == pisC   ? static_cast<QWidget*>(edtSituacaoPisComplemento)
+                                               : nullptr;
+        if (primeiro && primeiro->isEnabled() && primeiro->focusPolicy() != Qt::NoFocus) primeiro->setFocus(Qt::OtherFocusReason);
+    });
+    edtCfopComplemento->onEnter = edtCfop->onEnter;
+    edtCfopComplemento->onExit = edtCfop->onExit;
+    rgTipo->onChange = [this](QWidget&) { rgTipoChange(); };
+    rgTipo->onExit = [this](QWidget&) {
+        if (item().field(u"TIPO"_s).asString() == u"S") edtProduto->setFocus(Qt::OtherFocusReason);
+    };
+    edtAlmoxarifado->onExit = [this](QWidget&) { edtAlmoxarifadoExit(); };
+    // The complement page's relief: its rate and the ICMS base recompute the relief value.
+    edtAliquotaDesoneracaoComplemento->onEnter = edtAliquotaDesoneracao->onEnter;
+    edtAliquotaDesoneracaoComplemento->onExit = edtAliquotaDesoneracao->onExit;
+    edtBaseIcmsComplemento->onExit = [this](QWidget&) {
+        if (editando()) CalculaValorDesoneracao();
+    };
+
+    // The lookups, by their buttons and F3 in their fields.
+    const auto situacao = [this](platform::DBEdit* regular, platform::DBEdit* complemento, const char* sql, Dialogo dialogo,
+                                 const QString& ordem = {}) {
+        return [this, regular, complemento, sql, dialogo, ordem] {
+            Pesquisa(complemento ? Visivel(regular, complemento) : regular, QString::fromUtf8(sql), {}, 1, dialogo, ordem);
+        };
+    };
+    ui.on(b_produto, [this] { b_produtoClick(); });
+    ui.on(b_cfop, [this] { b_cfopClick(); });
+    ui.on(b_cfopComplemento, [this] { b_cfopClick(); });
+    ui.on(b_almoxarifado, [this] { b_almoxarifadoClick(); });
+    ui.on(b_situacao, situacao(edtSituacaoTributaria, edtSituacaoTributariaComplemento, kSqlSituacoesIcms, Dialogo::Global));
+    ui.on(b_situacaoComplemento, situacao(edtSituacaoTributaria, edtSituacaoTributariaComplemento, kSqlSituacoesIcms, Dialogo::Global));
+    ui.on(b_rubro, situacao(edtRubro, nullptr, kSqlSituacoesIcms, Dialogo::Global));
+    ui.on(b_situacaoIpi, situacao(edtSituacaoIpi, edtSituacaoIpiComplemento, kSqlSituacoesIpi, Dialogo::Global));
+    ui.on(b_situacaoIpiComplemento, situacao(edtSituacaoIpi, edtSituacaoIpiComplemento, kSqlSituacoesIpi, Dialogo::Global));
+    ui.on(b_situacaoPisComplemento, situacao(edtSituacaoPisComplemento, nullptr, kSqlSituacoesPisCofins, Dialogo::Global));
+    ui.on(b_situacaoCofinsComplemento, situacao(edtSituacaoCofinsComplemento, nullptr, kSqlSituacoesPisCofins, Dialogo::Global));
+    ui.on(b_situacaoPisCofins, situacao(edtSituacaoPisCofins, nullptr, kSqlSituacoesPisCofins5, Dialogo::Global5, u"Código"_s));
+    pesquisas_ = {{edtProduto, b_produto},
+                  {edtAlmoxarifado, b_almoxarifado},
+                  {edtCfop, b_cfop},
+                  {edtCfopComplemento, b_cfopComplemento},
+                  {edtSituacaoTributaria, b_situacao},
+                  {edtSituacaoTributariaComplemento, b_situacaoComplemento},
+                  {edtRubro, b_rubro},
+                  {edtSituacaoIpi, b_situacaoIpi},
+                  {edtSituacaoIpiComplemento, b_situacaoIpiComplemento},
+                  {edtSituacaoPisCofins, b_situacaoPisCofins},
+                  {edtSituacaoPisComplemento, b_situacaoPisComplemento},
+                  {edtSituacaoCofinsComplemento, b_situacaoCofinsComplemento}};
+    for (const auto& [caixa, botao] : pesquisas_) caixa->installEventFilter(this);
     FirstTabField = edtProduto;
     resize(860, 560);
 }
@@ -475,11 +632,39 @@ SELECT 1 FROM tulva_mat.material m WHERE m.codigo_material::text = :material AND
 void TF_Nota_Avulsa_Detalhe_Item::edtProdutoExit()
 {
     platform::Dataset& d = item();
-    if (d.field(u"CODIGO_PRODUTO"_s).asString() == old_produto) return;
-    if (d.field(u"TIPO"_s).asString() == u"P") DefaultsDoProduto();
-    // Both kinds: the PIS/COFINS rule and, on a complementary note, the referenced NF-e's taxes.
+    if (d.field(u"TIPO"_s).asString() == u"S") DefaultsDoServico();
+    else if (d.field(u"CODIGO_PRODUTO"_s).asString() != old_produto) DefaultsDoProduto();
+    // Both kinds, when the code typed changed: the PIS/COFINS rule and, on a complementary note,
+    // the referenced NF-e's taxes.
+    if (edtProduto->text().trimmed() == old_produto.trimmed()) return;
     parametros_pis_cofins_metodo_b();
     CopiaImpostosNotaReferenciada(d.field(u"CODIGO_PRODUTO"_s).asString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DefaultsDoServico()
+{
+    platform::Dataset& d = item();
+    // NCM and classification only for a service whose stock location exists.
+    auto m = banco().exec(uR"(
+SELECT m.nome, m.codigo_unidade_medida, u.descricao,
+       CASE WHEN a.codigo_almoxarifado IS NOT NULL THEN cf.codigo_ncm END,
+       CASE WHEN a.codigo_almoxarifado IS NOT NULL THEN m.sequencial_classificacao_fiscal END
+  FROM tulva_mat.material m
+  LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = m.codigo_unidade_medida
+  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
+  LEFT JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = m.codigo_almoxarifado
+ WHERE m.codigo_material::text = :material)"_s,
+                          {{u"material"_s, d.field(u"CODIGO_MATERIAL"_s).asString().trimmed()}});
+    if (m.rowCount() == 0) return;
+    d.field(u"DESCRICAO"_s).setValue(m.value(0, 0));
+    if (m.value(0, 2).isNull())
+        frame::MostraRecusa(this, {u"ATENÇÃO: O serviço informado não possui unidade de medida cadastrado. Por favor verifique no "
+                                   u"cadastro de serviços!"_s,
+                                   {}, {}, QMessageBox::Warning, {}});
+    d.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(m.value(0, 1));
+    d.field(u"UNIDADE_MEDIDA"_s).setValue(m.value(0, 2));
+    d.field(u"CODIGO_NCM"_s).setValue(m.value(0, 3));
+    d.field(u"ID_CLASSIFICACAO_FISCAL"_s).setValue(m.value(0, 4));
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DefaultsDoProduto()
@@ -585,7 +770,7 @@ SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHE
                            {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
     const QString tipo = r.value(0, 0).toString(), ufEmpresa = r.value(0, 2).toString(), ufNota = r.value(0, 3).toString();
     const auto recusa = [this](const QString& texto) {
-        frame::MostraRecusa(this, {texto, {}, edtCfop->objectName(), QMessageBox::Critical, {}});
+        frame::MostraRecusa(this, {texto, {}, Visivel(edtCfop, edtCfopComplemento)->objectName(), QMessageBox::Critical, {}});
     };
     if (r.value(0, 0).isNull()) recusa(u"Natureza de Operação inexistente !"_s);
     if (cabecalho_->valida_cfop == 1) {
@@ -676,7 +861,12 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao()
         return;
     }
     ItemNotaAvulsa i = LeItem();
-    DesoneracaoDireta(i, !edtValorDesoneracao->isHidden() && edtValorDesoneracao->isEnabled(), false);
+    // The regular page's relief value when that page is the one shown, else the complement page's.
+    const bool regular = PageControl->isTabVisible(PageControl->indexOf(tsImpostos)) && !edtValorDesoneracao->isHidden()
+                         && edtValorDesoneracao->isEnabled();
+    const bool complemento = PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))
+                             && !edtAliquotaDesoneracaoComplemento->isHidden() && !edtValorDesoneracaoComplemento->isReadOnly();
+    DesoneracaoDireta(i, regular, complemento);
     GravaItem(i);
 }
 
@@ -835,7 +1025,14 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
     if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
     for (const auto& [campo, controle] : controlesComplemento_)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
+    if (e.reabreFormatosSt) AbreFormatosStRetido();
     if (e.recalculaIpi && v_nota_complementar == 0 && editando()) Recalcula();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreFormatosStRetido()
+{
+    Q_ICMSST->close();
+    Q_ICMSST->open();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::btnCalcularDifalClick()
@@ -910,22 +1107,156 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     Q_ImpostosNotaComplemento = LeImpostosNotaComplemento(banco(), nota.field(u"ID_NOTA_FISCAL_REFERENCIA"_s).value());
     estado.V_exige_beneficio_fiscal_icms = ExigeBeneficioFiscalIcms(banco(), empresa);
     // ExibeCamposDesoneracao: the relief fields show only for a company that requires the benefit.
-    for (QWidget* w : {static_cast<QWidget*>(edtAliquotaDesoneracao), static_cast<QWidget*>(edtValorDesoneracao)}) {
+    for (QWidget* w : {static_cast<QWidget*>(edtAliquotaDesoneracao), static_cast<QWidget*>(edtValorDesoneracao),
+                       static_cast<QWidget*>(edtAliquotaDesoneracaoComplemento), static_cast<QWidget*>(edtValorDesoneracaoComplemento)}) {
         w->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
         for (QLabel* legenda : findChildren<QLabel*>())
             if (legenda->buddy() == w) legenda->setVisible(estado.V_exige_beneficio_fiscal_icms == 1);
     }
+    for (QWidget* w : calculadosComplemento_) frame::HabilitaCampo(w, false);
+    AbreFormatosStRetido();
     verifica_situacao();
     rgTipo->setEnabled(!p.tipoFixoServico);
     if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);
+    AplicaTipo();
     PageControlImpostos->setCurrentIndex(0);
     HabilitaAbaDifal();
     estado.old_aliquota_desoneracao = item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat();
     estado.old_reducao_base_icms = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
 }
 
+void TF_Nota_Avulsa_Detalhe_Item::AplicaTipo()
+{
+    const bool servico = item().field(u"TIPO"_s).asString() == u"S";
+    lblProduto->setText(servico ? u"Serviço"_s : u"Produto"_s);
+    edtProduto->setDataField(servico ? u"CODIGO_MATERIAL"_s : u"CODIGO_PRODUTO"_s);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::rgTipoChange()
+{
+    AplicaTipo();
+    if (!editando()) return;
+    platform::Dataset& d = item();
+    for (const char* c : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA",
+                          "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO"})
+        d.field(QString::fromLatin1(c)).clear();
+    for (const char* c : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"}) d.field(QString::fromLatin1(c)).setValue(0);
+}
+
+platform::DBEdit* TF_Nota_Avulsa_Detalhe_Item::Visivel(platform::DBEdit* regular, platform::DBEdit* complemento) const
+{
+    return PageControl->isTabVisible(PageControl->indexOf(tsImpostos)) ? regular : complemento;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna,
+                                           Dialogo dialogo, const QString& ordem)
+{
+    if (caixa->isEnabled() && caixa->focusPolicy() != Qt::NoFocus) caixa->setFocus(Qt::OtherFocusReason);
+    QVariant resultado;
+    if (dialogo == Dialogo::Global5) {
+        frame::TF_PesquisaGlobal5 d(this);
+        d.Open(sql, parametros, coluna, resultado, ordem, frame::pgWordSearch);
+    } else {
+        frame::TF_PesquisaGlobal d(this);
+        d.Query->setSql(sql);
+        for (const platform::Param& p : parametros.items()) d.Query->bind(p.name, p.value);
+        d.ResultField = coluna;
+        d.WordSearch = dialogo == Dialogo::GlobalPalavra;
+        d.Open(resultado);
+    }
+    // A chosen value goes into the field and its exit runs at once.
+    if (resultado.isNull() || !resultado.isValid() || !editando()) return;
+    item().field(caixa->dataField()).setValue(resultado);
+    if (caixa->onExit) caixa->onExit(*caixa);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick()
+{
+    if (item().field(u"TIPO"_s).asString() == u"S") Pesquisa(edtProduto, QString::fromUtf8(kSqlServicos), {}, 1, Dialogo::GlobalPalavra);
+    else Pesquisa(edtProduto, QString::fromUtf8(kSqlProdutos), {}, 2, Dialogo::GlobalPalavra);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_cfopClick()
+{
+    // The note's states as stored: the company's against the note's (VALIDA_CFOP).
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    platform::DBEdit* caixa = Visivel(edtCfop, edtCfopComplemento);
+    if (cabecalho_->valida_cfop != 1) {
+        Pesquisa(caixa, QString::fromUtf8(kSqlNaturezas), {}, 1, Dialogo::Global5, u"Descrição"_s);
+        return;
+    }
+    auto r = banco().exec(uR"(
+SELECT (SELECT e.uf FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa),
+       (SELECT ns.uf FROM tulva_mat.nota_saida ns WHERE ns.sequencial_nota_saida = :nota))"_s,
+                          {{u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                           {u"nota"_s, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}});
+    const QString tipo = TipoNaturezaDoEstado(r.value(0, 0).toString(), r.value(0, 1).toString());
+    const bool dentro = tipo == u"DE";
+    Pesquisa(caixa, QString::fromUtf8(dentro ? kSqlNaturezasDentro : kSqlNaturezasDoTipo), {{u"tipo"_s, tipo}}, 1, Dialogo::Global5,
+             dentro ? u"Nome"_s : u"Descrição"_s);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_almoxarifadoClick()
+{
+    if (item().field(u"CODIGO_MATERIAL"_s).asString().trimmed().isEmpty()) {
+        frame::AvisaRecusa(this, {u"É Necessário Informar o Produtos!"_s, {}, edtProduto->objectName(), QMessageBox::Warning, {}});
+        return;
+    }
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    Pesquisa(edtAlmoxarifado, QString::fromUtf8(kSqlAlmoxarifados),
+             {{u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()}, {u"material"_s, item().field(u"CODIGO_MATERIAL"_s).asFloat()}}, 1,
+             Dialogo::Global5, u"Descrição"_s);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit()
+{
+    platform::Dataset& d = item();
+    if (!editando()) return;
+    const QVariant codigo = d.field(u"CODIGO_ALMOXARIFADO"_s).value();
+    if (codigo.isNull() || d.field(u"CODIGO_ALMOXARIFADO"_s).asFloat() == 0) {
+        d.field(u"DESCRICAO_ALMOXARIFADO"_s).clear();
+        return;
+    }
+    if (d.field(u"CODIGO_MATERIAL"_s).asString().trimmed().isEmpty())
+        frame::MostraRecusa(this, {u"É Necessário Informar o Produtos!"_s, {}, edtProduto->objectName(), QMessageBox::Warning, {}});
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const QVariant nome = banco().scalar(u"SELECT a.\"Descrição\" FROM ("_s + QString::fromUtf8(kSqlAlmoxarifados)
+                                             + u") a WHERE a.\"Código\" = :almoxarifado"_s,
+                                         {{u"empresa"_s, nota.field(u"CODIGO_EMPRESA"_s).value()},
+                                          {u"material"_s, d.field(u"CODIGO_MATERIAL"_s).asFloat()},
+                                          {u"almoxarifado"_s, d.field(u"CODIGO_ALMOXARIFADO"_s).asFloat()}});
+    if (nome.isNull()) {
+        d.field(u"DESCRICAO_ALMOXARIFADO"_s).clear();
+        d.field(u"CODIGO_ALMOXARIFADO"_s).clear();
+        frame::MostraRecusa(this, {u"Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente."_s,
+                                   {}, edtAlmoxarifado->objectName(), QMessageBox::Warning, u" Atenção "_s});
+    }
+    d.field(u"DESCRICAO_ALMOXARIFADO"_s).setValue(nome);
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier)
+            for (const auto& [caixa, botao] : pesquisas_)
+                if (caixa == watched) {
+                    if (botao->isEnabled()) botao->click();
+                    return true;
+                }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
+}
+
 void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick()
 {
+    // A substitution situation opened the complement's ST reduction: its values must be typed.
+    if (!edtReducaoStComplemento->isReadOnly() && PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))
+        && item().field(u"REDUCAO_BASE_ICMS_ST"_s).asFloat() <= 0) {
+        platform::Messages::padrao(u"Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."_s,
+                                   QMessageBox::Information);
+        return;
+    }
     if (!ValidaQuantidadeExportada()) return;
     TF_DetailGrid2::B_GravaClick();
 }

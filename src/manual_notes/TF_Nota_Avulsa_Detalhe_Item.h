@@ -7,11 +7,16 @@
 
 #include <QPointer>
 
+class QLabel;
 class QTabWidget;
 
 namespace tulva::platform {
 class DBEdit;
+class DBLookupComboBox;
 class DBMemo;
+class DataSource;
+class Params;
+class Query;
 class DBRadioGroup;
 class Dataset;
 }
@@ -73,6 +78,32 @@ public:
     platform::DBEdit* edtSituacaoPisComplemento = nullptr;
     platform::DBEdit* edtSituacaoCofinsComplemento = nullptr;
     platform::DBEdit* edtRubro = nullptr;
+    platform::DBEdit* edtAlmoxarifado = nullptr;
+    // The complement page's ICMS relief fields and its "Base ICMS calculada com Pauta" (MODALIDADE_ICMS).
+    platform::DBEdit* edtAliquotaDesoneracaoComplemento = nullptr;
+    platform::DBEdit* edtValorDesoneracaoComplemento = nullptr;
+    platform::DBEdit* edtBaseIcmsComplemento = nullptr;
+    platform::DBEdit* edtReducaoStComplemento = nullptr;
+    platform::DBRadioGroup* rgModalidadeIcmsComplemento = nullptr;
+    QLabel* lblProduto = nullptr;
+    // "Formato" of the retained ST: an empty first row, then the formats of the view.
+    platform::DBLookupComboBox* cbFormatoStRetido = nullptr;
+    platform::Query* Q_ICMSST = nullptr;
+    platform::DataSource* DS_ICMSST = nullptr;
+
+    // The lookup buttons, each clicked by F3 in its field.
+    QPushButton* b_produto = nullptr;
+    QPushButton* b_almoxarifado = nullptr;
+    QPushButton* b_cfop = nullptr;
+    QPushButton* b_cfopComplemento = nullptr;
+    QPushButton* b_situacao = nullptr;
+    QPushButton* b_situacaoComplemento = nullptr;
+    QPushButton* b_situacaoIpi = nullptr;
+    QPushButton* b_situacaoIpiComplemento = nullptr;
+    QPushButton* b_situacaoPisCofins = nullptr;
+    QPushButton* b_situacaoPisComplemento = nullptr;
+    QPushButton* b_situacaoCofinsComplemento = nullptr;
+    QPushButton* b_rubro = nullptr;
 
     // The items of the NF-e a complementary note references (read when the window opens).
     std::vector<ImpostosNotaComplemento> Q_ImpostosNotaComplemento;
@@ -85,6 +116,7 @@ public:
     QWidget* TabSheetNFSE = nullptr;
     QTabWidget* PageControlImpostos = nullptr;
     QWidget* tsDIFAL = nullptr;
+    QWidget* tsPISCOFINS = nullptr;
     QTabWidget* pcImpostosComplemento = nullptr;
     QWidget* tsIVA = nullptr;
 
@@ -95,8 +127,21 @@ public:
     void CalculaIss();
     // ValidaProdutoServico: the typed product (or service) exists; its message otherwise.
     bool ValidaProdutoServico();
-    // The product's exit: description, unit and, for a new item, the ICMS group's taxes.
+    // The product's exit: description, unit and, for a new item, the ICMS group's taxes; for a
+    // service the material's name, unit and classification.
     void edtProdutoExit();
+    // "Tipo" changed by the user: the code field's caption and column follow, the product's
+    // columns are cleared and the quantities zeroed.
+    void rgTipoChange();
+    // The lookups of product or service, nature, the situations and the stock location: a
+    // chosen row is stored and the field's exit runs.
+    void b_produtoClick();
+    void b_cfopClick();
+    void b_almoxarifadoClick();
+    // The stock location's exit: its name among the company's locations that hold the material.
+    void edtAlmoxarifadoExit();
+    // Reopens Q_ICMSST (the ST situations open the page).
+    void AbreFormatosStRetido();
     // The nature's exit (both tax pages): the nature of operation 'S' and the note's states.
     void edtCfopExit();
     // The ICMS situation's exit: description, deferral, the tax situations.
@@ -139,10 +184,23 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool FechaRegistro() override;
     void B_GravaClick() override;
 
 private:
+    // The code field's caption and column by "Tipo".
+    void AplicaTipo();
+    // The service's exit: name, unit, NCM and classification of the material.
+    void DefaultsDoServico();
+    // One lookup on the frame's dialogs: TF_PesquisaGlobal (word search or not) or, with an
+    // order column, TF_PesquisaGlobal5 in word search; the answer goes into the field and its exit runs.
+    enum class Dialogo { Global, GlobalPalavra, Global5 };
+    void Pesquisa(platform::DBEdit* caixa, const QString& sql, const platform::Params& parametros, int coluna, Dialogo dialogo,
+                  const QString& ordem = {});
+    // The situation and nature field of the page shown (regular or complement).
+    platform::DBEdit* Visivel(platform::DBEdit* regular, platform::DBEdit* complemento) const;
+    std::vector<std::pair<platform::DBEdit*, QPushButton*>> pesquisas_;
     // The product's exit for a product item: its data and, for a new item, its group's taxes.
     void DefaultsDoProduto();
     platform::Connection& banco() const;
@@ -150,6 +208,8 @@ private:
     bool editando() const;
     TF_Nota_Avulsa_Detalhe* cabecalho_;
     std::vector<std::pair<CampoImposto, QWidget*>> controlesComplemento_;
+    std::vector<QWidget*> calculadosComplemento_;
+    std::vector<QWidget*> calculadosPisCofins_; // closed at every opening, opened by the situations
     QString ramo_;
     int casasMoeda_ = 2;
 };

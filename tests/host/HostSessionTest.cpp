@@ -223,6 +223,43 @@ TEST(Host, LibraryPathOfABareName)
     EXPECT_EQ(tulva::host::LibraryPath("./x/libtulvafat.so"), QString("./x/libtulvafat.so"));
 }
 
+
+// The manual-note item road: a new note with one item of the sample product, its CST, rate and
+// nature from the product's ICMS group, closed for emission without divergences (situation 'G');
+// its totals are the item's and its ICMS tax line the item's base and value.
+TEST(Demo, TheManualNoteItemRoadClosesANoteTaxedFromItsGroup)
+{
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    const HostRun demo = RodaDemo({"nota-manual-item"});
+    const QString& out = demo.out;
+    ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+    const tulva::platform::Result n = banco->exec(QStringLiteral(
+        "SELECT sequencial_nota_saida, situacao, total_produtos, valor_total FROM tulva_mat.nota_saida "
+        " WHERE codigo_empresa = 1 AND origem = 'M' AND sequencial_categoria_pedido = 9881 ORDER BY sequencial_nota_saida DESC LIMIT 1"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_EQ(n.value(0, 1).toString(), QStringLiteral("G"));
+    const tulva::platform::Result i = banco->exec(
+        QStringLiteral("SELECT count(*), sum(valor_total), max(situacao_icms), max(icms), max(codigo_natureza_operacao), sum(valor_icms_nfe) "
+                       "  FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = :k"),
+        {{QStringLiteral("k"), n.value(0, 0)}});
+    EXPECT_EQ(i.value(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(i.value(0, 1).toDouble(), 1800.00); // 40 kg × 45,00
+    EXPECT_EQ(i.value(0, 2).toString(), QStringLiteral("000"));
+    EXPECT_DOUBLE_EQ(i.value(0, 3).toDouble(), 12);
+    EXPECT_EQ(i.value(0, 4).toInt(), 5101);
+    EXPECT_DOUBLE_EQ(n.value(0, 2).toDouble(), i.value(0, 1).toDouble());
+    const tulva::platform::Result t = banco->exec(
+        QStringLiteral("SELECT base_calculo, imposto_debitado FROM tulva_fis.tributacao_saida "
+                       " WHERE sequencial_nota_saida = :k AND codigo_tipo_imposto = 1"),
+        {{QStringLiteral("k"), n.value(0, 0)}});
+    ASSERT_EQ(t.rowCount(), 1) << out.toStdString();
+    EXPECT_DOUBLE_EQ(t.value(0, 0).toDouble(), 1800.00);
+    EXPECT_DOUBLE_EQ(t.value(0, 1).toDouble(), i.value(0, 5).toDouble());
+    EXPECT_DOUBLE_EQ(t.value(0, 1).toDouble(), 216.00);
+    EXPECT_TRUE(out.contains(QStringLiteral("situation G"))) << out.toStdString();
+}
+
 } // namespace
 
 #include <QDialog>

@@ -17,6 +17,9 @@
 #include "support/Seeds.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -608,6 +611,233 @@ TEST_F(ItensNotaAvulsa, CalcularDifalComSuaPergunta)
         d.B_ModificaItem->click();
         EXPECT_EQ(valor(u"SELECT valor_icms_inter_uf_destino::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
                   QVariant(u"5.00"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The item window's lookups by F3: each lists its rows, the choice goes into the field and the
+// field's exit runs; the natures by the note's states, the stock locations of the note's company
+// that hold the material, a location of another company refused and cleared; a service chosen
+// through its own list after "Tipo" changed.
+TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+             "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+             "VALUES (5102, 'REVENDA', 'Venda de mercadoria', 'S', 'DE'), (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE'), "
+             "(1101, 'COMPRA', 'Compra para industrialização', 'E', 'DE')",
+             "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) "
+             "VALUES (1081, 'Câmara fria', 1), (1082, 'Depósito seco', 1), (1083, 'Câmara da filial', 2)",
+             "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES (1081, 900, 10), (1083, 900, 5)",
+             "INSERT INTO tulva_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida) "
+             "VALUES (9101, 'Frete de entrega', 'S', 'UN'), (9102, 'Caixa plástica', 'M', 'UN')",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    // F3 in a field; the list the dialog shows goes to `passo`, which chooses (Accepted) or not.
+    const auto f3 = [&](QWidget* caixa, const std::function<int(platform::Query&)>& passo) {
+        ui.onModal([passo](QDialog& pesquisa) {
+            auto* q = pesquisa.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            return q ? passo(*q) : int(QDialog::Rejected);
+        });
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &tecla);
+    };
+    const auto coluna = [](platform::Query& q, const QString& nome) {
+        QStringList v;
+        for (int i = 0; i < q.recordCount(); ++i) v << q.valueAt(i, q.field(nome)).toString();
+        return v;
+    };
+    const auto escolhe = [](platform::Query& q, const QString& nome, const QVariant& v) {
+        return int(q.locate(nome, v) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            // The stock location before any product: the warning, no list.
+            const int dialogos = ui.modalRuns();
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.edtAlmoxarifado, &tecla);
+            EXPECT_EQ(ui.texts().last(), u"É Necessário Informar o Produtos!"_s);
+            EXPECT_EQ(ui.modalRuns(), dialogos);
+            // The product: every product by its description, the code in the second column.
+            f3(w.edtProduto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Descrição"_s), (QStringList{u"Costela bovina"_s, u"Costela bovina cx 10"_s}));
+                return escolhe(l, u"Código"_s, 5001);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_PRODUTO"_s).asString(), u"5001"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Costela bovina"_s); // the exit ran
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+            // The nature: a note within the company's state lists the outgoing natures 'DE' only.
+            f3(w.edtCfop, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5102"_s, u"5101"_s})); // by name
+                EXPECT_TRUE(l.findField(u"Nome"_s) != nullptr);
+                return escolhe(l, u"Código"_s, 5102);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).asInteger(), 5102);
+            EXPECT_EQ(q.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(), u"VENDA DE MERCADORIA"_s);
+            // The ICMS situation: every situation; its exit writes the description.
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).clear();
+            f3(w.edtSituacaoTributaria, [&](platform::Query& l) {
+                EXPECT_TRUE(coluna(l, u"Situação Tributária"_s).contains(u"000"_s));
+                return escolhe(l, u"Situação Tributária"_s, u"000"_s);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"000"_s);
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).asString(), u"Tributada integralmente"_s);
+            // The stock location: only the company's locations holding material 900.
+            f3(w.edtAlmoxarifado, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1081"_s}));
+                return escolhe(l, u"Código"_s, 1081);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_ALMOXARIFADO"_s).asInteger(), 1081);
+            EXPECT_EQ(q.field(u"DESCRICAO_ALMOXARIFADO"_s).asString(), u"Câmara fria"_s);
+            // Typed: another company's location, and one without the material, are refused and cleared.
+            for (int codigo : {1083, 1082}) {
+                q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(codigo);
+                EXPECT_THROW(w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado), platform::Abort);
+                EXPECT_EQ(ui.texts().last(), u"Almoxarifado não localizado ou inativo!\rVerifique se o código foi digitado corretamente."_s);
+                EXPECT_TRUE(q.field(u"CODIGO_ALMOXARIFADO"_s).isNull());
+                EXPECT_TRUE(q.field(u"DESCRICAO_ALMOXARIFADO"_s).isNull());
+            }
+            q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(1081);
+            w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado);
+            EXPECT_EQ(q.field(u"DESCRICAO_ALMOXARIFADO"_s).asString(), u"Câmara fria"_s);
+            q.field(u"CODIGO_ALMOXARIFADO"_s).setValue(0);
+            w.edtAlmoxarifado->onExit(*w.edtAlmoxarifado);
+            EXPECT_TRUE(q.field(u"DESCRICAO_ALMOXARIFADO"_s).isNull());
+            // "Serviço": the code field becomes the material's, the product's columns cleared; the
+            // service's list holds services only and its exit takes the name and unit.
+            q.field(u"QUANTIDADE"_s).setValue(3);
+            q.field(u"TIPO"_s).setValue(u"S"_s);
+            w.rgTipoChange();
+            EXPECT_EQ(w.lblProduto->text(), u"Serviço"_s);
+            EXPECT_EQ(w.edtProduto->dataField(), u"CODIGO_MATERIAL"_s);
+            EXPECT_TRUE(q.field(u"CODIGO_PRODUTO"_s).isNull());
+            EXPECT_TRUE(q.field(u"CODIGO_NATUREZA_OPERACAO"_s).isNull());
+            EXPECT_EQ(q.field(u"QUANTIDADE"_s).asFloat(), 0);
+            f3(w.edtProduto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"9101"_s}));
+                return escolhe(l, u"Código"_s, 9101);
+            });
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 9101);
+            EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"Frete de entrega"_s);
+            EXPECT_EQ(q.field(u"UNIDADE_MEDIDA"_s).asString(), u"UNIDADE"_s);
+            EXPECT_TRUE(q.field(u"SEQUENCIAL_PRODUTO"_s).isNull());
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The retained ST's "Formato" lists an empty first row and the view's formats once a substitution
+// situation opens the page, and stores the key chosen. On a complementary note the complement
+// page's relief fields follow the company's requirement and their value comes from the typed ICMS
+// base; its pauta radio stores MODALIDADE_ICMS.
+TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fis.formato_icms_st_retido (codigo, descricao) VALUES (2, 'Por margem'), (1, 'Por pauta')",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
+             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1), "
+             "('070', 'Com redução de base e cobrança do ICMS por ST', 1, 1, 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.edtSituacaoTributaria->onEnter(*w.edtSituacaoTributaria);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"010"_s);
+            w.edtSituacaoTributaria->onExit(*w.edtSituacaoTributaria);
+            EXPECT_TRUE(w.cbFormatoStRetido->isEnabled());
+            QStringList formatos;
+            for (int i = 0; i < w.cbFormatoStRetido->count(); ++i) formatos << w.cbFormatoStRetido->itemText(i);
+            EXPECT_EQ(formatos, (QStringList{QString(), u"Por pauta"_s, u"Por margem"_s}));
+            w.cbFormatoStRetido->setCurrentIndex(2);
+            emit w.cbFormatoStRetido->activated(2);
+            EXPECT_EQ(q.field(u"FORMATO_ICMS_ST_RETIDO"_s).asInteger(), 2);
+            w.cbFormatoStRetido->setCurrentIndex(0);
+            emit w.cbFormatoStRetido->activated(0);
+            EXPECT_TRUE(q.field(u"FORMATO_ICMS_ST_RETIDO"_s).isNull());
+            // Showing "PIS/COFINS" closes its computed bases and values.
+            w.PageControlImpostos->setCurrentWidget(w.tsPISCOFINS);
+            for (const char* nome : {"edtBasePis", "edtValorPis", "edtBaseCofins", "edtValorCofins"}) {
+                auto* e = w.findChild<platform::DBEdit*>(QString::fromLatin1(nome));
+                EXPECT_TRUE(e && e->isReadOnly()) << nome;
+            }
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    lista_.reset();
+    for (const char* sql : {"UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081",
+                            "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1",
+                            "UPDATE tulva_mat.item_nota_servico SET modalidade_icms = 3 WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_FALSE(w.edtAliquotaDesoneracaoComplemento->isHidden());
+            EXPECT_FALSE(w.edtValorDesoneracaoComplemento->isHidden());
+            // A taxed situation opens the complement's ICMS base; the relief is rate × base.
+            EXPECT_FALSE(w.edtBaseIcmsComplemento->isReadOnly());
+            w.edtAliquotaDesoneracaoComplemento->onEnter(*w.edtAliquotaDesoneracaoComplemento);
+            q.field(u"ALIQUOTA_DESONERACAO"_s).setValue(10);
+            w.edtAliquotaDesoneracaoComplemento->onExit(*w.edtAliquotaDesoneracaoComplemento);
+            q.field(u"BASE_CALCULO_ICMS"_s).setValue(250.55);
+            w.edtBaseIcmsComplemento->onExit(*w.edtBaseIcmsComplemento);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_DESONERACAO"_s).asFloat(), manual_notes::RedondaValores(2, 10 * 250.55 / 100));
+            // The pauta radio: "Não" (3) as the item holds it, "Sim" stores 1.
+            EXPECT_EQ(w.rgModalidadeIcmsComplemento->itemIndex(), 1);
+            w.rgModalidadeIcmsComplemento->setItemIndex(0);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS"_s).asInteger(), 1);
+            // A substitution situation opens the complement's ST reduction: saving without it is
+            // refused with its information and the window stays, nothing stored.
+            w.edtSituacaoTributariaComplemento->onEnter(*w.edtSituacaoTributariaComplemento);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"070"_s);
+            w.edtSituacaoTributariaComplemento->onExit(*w.edtSituacaoTributariaComplemento);
+            EXPECT_FALSE(w.edtReducaoStComplemento->isReadOnly());
+            // Choosing an inner page focuses its first field.
+            w.pcImpostosComplemento->setCurrentWidget(w.findChild<QWidget*>(u"tsIPIComplemento"_s));
+            EXPECT_EQ(w.focusWidget(), w.edtSituacaoIpiComplemento);
+            q.field(u"REDUCAO_BASE_ICMS_ST"_s).setValue(0);
+            w.B_Grava->click();
+            EXPECT_EQ(ui.texts().last(), u"Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada."_s);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(valor(u"SELECT situacao_icms FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s)
+                          .toString(),
+                      u"000"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        // Without the requirement the complement's relief fields are hidden too.
+        banco().execute(u"UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 0 WHERE codigo_empresa = 1"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.edtAliquotaDesoneracaoComplemento->isHidden());
+            EXPECT_TRUE(w.edtValorDesoneracaoComplemento->isHidden());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
         ui.answer(QMessageBox::No);
         d.close();
     });

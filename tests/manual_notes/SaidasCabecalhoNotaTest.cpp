@@ -53,6 +53,7 @@ TEST(SaidasCabecalhoNota, ClienteVazioOuInativoRecusado)
     EXPECT_FALSE(ativo.recusa);
     EXPECT_EQ(valor(ativo, "RAZAO_SOCIAL_CLIENTE").toString(), QStringLiteral("Mercado"));
     EXPECT_EQ(valor(ativo, "ESTADO_CLIENTE").toString(), QStringLiteral("MS"));
+    EXPECT_EQ(valor(ativo, "UF").toString(), QStringLiteral("MS"));
 }
 
 TEST(SaidasCabecalhoNota, PesagemCarregadaCanceladaOuDesconhecida)
