@@ -21,6 +21,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSilvadro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
@@ -140,6 +141,24 @@ void ex_impressao_nota_avulsa_gastorel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaGastorel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_silvadro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaSilvadro, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaPexinda(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaPexinda, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_fulvaro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaFulvaro, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
