@@ -13,6 +13,7 @@
 // integrations.
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
@@ -159,6 +160,12 @@ void ex_impressao_nota_avulsa_fulvaro(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaFulvaro, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaColbrente(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaColbrente, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
