@@ -22,6 +22,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSambiras.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSilvadro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
@@ -166,6 +167,12 @@ void ex_ImpressaoNotaAvulsaColbrente(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaColbrente, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaSambirasMassaranduba(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaSambirasMassaranduba, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
