@@ -13,6 +13,7 @@
 // integrations.
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaBelquino.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
@@ -173,6 +174,12 @@ void ex_ImpressaoNotaAvulsaSambirasMassaranduba(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaSambirasMassaranduba, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_belquino(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaBelquino, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
