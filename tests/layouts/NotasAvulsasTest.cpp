@@ -18,6 +18,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSambiras.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
@@ -1735,6 +1736,7 @@ TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
         {"Itajai", &ImpressaoNotaAvulsaDuvescaItajai, 11105, "/*PRG#7919*/"},
         {"Ibiuna", &ImpressaoNotaAvulsaDuvescaIbiuna, 11104, nullptr},
         {"Morvelo", &layouts::manual_notes::ImpressaoNotaAvulsaMorvelo, 11106, "/*PRG# 4453*/"},
+        {"Sambiras", &layouts::manual_notes::ImpressaoNotaAvulsaSambirasMassaranduba, 11106, "/*PRG#7962*/"},
     };
     impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
     for (const auto& c : casos) {

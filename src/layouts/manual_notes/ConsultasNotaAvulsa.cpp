@@ -102,6 +102,12 @@ const char* const Q_Itens_Estendido = TULVA_ITENS(
     "\n  LEFT JOIN tulva_ven.produto p ON CAST(p.codigo_produto AS varchar) = ns.codigo_produto"
     "\n  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal");
 
+const char* const Q_Itens_Classificados = TULVA_ITENS(
+    "ns.codigo_unidade_medida",
+    ",\n       cf.codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal",
+    "\n  LEFT JOIN tulva_ven.produto p ON CAST(p.codigo_produto AS varchar) = ns.codigo_produto"
+    "\n  LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal");
+
 #undef TULVA_ITENS
 
 const char* const Q_Parcelas = R"(

@@ -37,9 +37,11 @@ QString TextoCabecalho(VarianteCabecalho variante);
 // VALOR_UNITARIO (0 for a unit '0'), PESO, VALOR_TOTAL, the rates INSS, IRRF, IPI, ICMS, IPI_VALOR,
 // CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA. The extended form adds the product's
 // classification (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) and takes the product's weight unit
-// as the unit when it has one.
+// as the unit when it has one; the classified form adds the classification and keeps the item's
+// own unit.
 extern const char* const Q_Itens_Basico;
 extern const char* const Q_Itens_Estendido;
+extern const char* const Q_Itens_Classificados;
 
 // The note's titles (:SEQUENCIAL_NOTA_SAIDA) by due date: DATA_VENCIMENTO (DATA_VENCIMENTO_ORIGINAL
 // under impressao_vencimento_fat 'O'), VALOR, NUMERO_TITULO; a title without a species is not listed.

@@ -13,6 +13,8 @@
 // integrations.
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaBelquino.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
@@ -21,6 +23,8 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSambiras.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaSilvadro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
@@ -140,6 +144,42 @@ void ex_impressao_nota_avulsa_gastorel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaGastorel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_silvadro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaSilvadro, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaPexinda(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaPexinda, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_fulvaro(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaFulvaro, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaColbrente(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaColbrente, dono, impressora);
+}
+
+void ex_ImpressaoNotaAvulsaSambirasMassaranduba(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaSambirasMassaranduba, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_belquino(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaBelquino, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
