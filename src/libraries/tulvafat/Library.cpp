@@ -14,6 +14,7 @@
 #include "tms_client/Clientes.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvescaContinua.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
@@ -140,6 +141,24 @@ void ex_impressao_nota_avulsa_gastorel(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaGastorel, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_continuo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaContinuo, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_iguatemi(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaIguatemi, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_jiparana(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaJiparana, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
