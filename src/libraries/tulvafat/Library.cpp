@@ -23,6 +23,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTramesk.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
@@ -159,6 +160,12 @@ void ex_impressao_nota_avulsa_duvesca_jiparana(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaDuvescaJiparana, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_tramesk(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaTramesk, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
