@@ -1,16 +1,18 @@
 // Tramesk's manual-note forms headless on real PostgreSQL over the seed notas_avulsas_leiaute:
-// note 123 (11101) on two sheets of the main form and the company-6 form, its golden
+// note 123 (11101) on two sheets of the main form, the company-6 form and TrameskCP, its golden
 // pictures read back at the forms' positions against values worked out from its rows; the paging
 // (the capacity, one line more, a last line filling a continued sheet), the item lines (text
 // lines, long descriptions), the ICMS lines and additional observations, the classifications, the
 // due dates and the Decree 49.113 regime, the hand-over by company, as tables over note 128 (11106).
 #include "layouts/manual_notes/CorpoTramesk.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaTramesk.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTrameskCP.h"
 
 #include "NotasAvulsasServicos.h"
 
 using namespace tulva;
 using layouts::manual_notes::ImpressaoNotaAvulsaTramesk;
+using layouts::manual_notes::ImpressaoNotaAvulsaTrameskCP;
 using layouts::manual_notes::RotinaLeiaute;
 using test::LeNaFigura;
 using test::NaFigura;
@@ -37,7 +39,8 @@ struct Forma {
 
 const Forma kTramesk = {"tramesk", &ImpressaoNotaAvulsaTramesk, false, 12, 20, 21, 12, 120, 62, 142, 61, 30, 39};
 const Forma kTramesk6 = {"tramesk6", &ImpressaoNotaAvulsaTramesk, true, 13, 20, 20, 22, 112, 62, 142, 62, 31, 39};
-const Forma* const kFormas[] = {&kTramesk, &kTramesk6};
+const Forma kTrameskCP = {"trameskcp", &ImpressaoNotaAvulsaTrameskCP, false, 10, 24, 25, 12, 145, 63, 144, 64, 30, 42};
+const Forma* const kFormas[] = {&kTramesk, &kTramesk6, &kTrameskCP};
 
 QString ATransportar(double v) { return QStringLiteral("A TRANSPORTAR....    ") + Reais(v); }
 QString DeTransporte(double v) { return QStringLiteral("DE TRANSPORTE .....  ") + Reais(v); }
@@ -92,7 +95,7 @@ protected:
 };
 
 // Note 123 (15 items, the first of 100 characters: three lines on the main and company-6 forms,
-// which cut at 40) on two sheets: the header and the number on both, the
+// which cut at 40, and on TrameskCP) on two sheets: the header and the number on both, the
 // carried amount the sum of the first sheet's items, the lower blocks on the second.
 TEST_F(TrameskAvulsa, GoldenTwoSheetNotesReadBackAtTheirPlaces)
 {
@@ -150,7 +153,7 @@ TEST_F(TrameskAvulsa, PagingByTheFormsCapacity)
         int itens, folhas;
     };
     for (const Caso& c : {Caso{&kTramesk, 12, 1}, Caso{&kTramesk, 13, 2}, Caso{&kTramesk, 23, 3}, Caso{&kTramesk6, 13, 1},
-                          Caso{&kTramesk6, 14, 2}}) {
+                          Caso{&kTramesk6, 14, 2}, Caso{&kTrameskCP, 10, 1}, Caso{&kTrameskCP, 11, 2}, Caso{&kTrameskCP, 19, 3}}) {
         SCOPED_TRACE(std::string(c.f->nome) + " " + std::to_string(c.itens));
         banco().execute("SAVEPOINT caso");
         itensDe128(c.itens);
@@ -184,7 +187,7 @@ TEST_F(TrameskAvulsa, PagingByTheFormsCapacity)
 
 // The item lines: a line of quantity 0 or not of TIPO "P" is a text of 140 on the main form, its
 // value not carried; a product's long description stays a valued line (250: seven pieces of 40
-// on the main form; 230: five on the company-6 form); 95 characters on three lines.
+// on the main form; 230: five on the company-6 form and TrameskCP); 95 characters on three lines.
 TEST_F(TrameskAvulsa, ItemLinesValuedOrText)
 {
     const QString d250 = QStringLiteral("ABCDEFGHIJ").repeated(25);
@@ -220,7 +223,7 @@ TEST_F(TrameskAvulsa, ItemLinesValuedOrText)
         EXPECT_EQ(TextoEm(doc->pages[1], 22, 12), QStringLiteral("X"));
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
-    for (const Forma* f : {&kTramesk6}) {
+    for (const Forma* f : {&kTramesk6, &kTrameskCP}) {
         SCOPED_TRACE(f->nome);
         banco().execute("SAVEPOINT caso");
         itensDe128(1, {{1, {d230, QStringLiteral("S"), 0}}});
@@ -235,7 +238,7 @@ TEST_F(TrameskAvulsa, ItemLinesValuedOrText)
 
 // The ICMS lines and the additional observations: four ICMS lines on 51-54 under the heading on
 // 50, the observations then from 53; without ICMS lines from 50 (75 characters on two lines, 500
-// on seven).
+// on seven); TrameskCP after ICMS lines from 59, four pieces at most.
 TEST_F(TrameskAvulsa, TaxLinesAndAdditionalObservations)
 {
     const QString cabecalho = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
@@ -257,6 +260,8 @@ TEST_F(TrameskAvulsa, TaxLinesAndAdditionalObservations)
          {{50, 2, t500.left(70)}, {53, 2, t500.mid(210, 70)}, {56, 2, t500.mid(420, 70)}}},
         {"500 after ICMS lines", &kTramesk, 1, t500,
          {{51, 2, "   5101"}, {53, 2, t500.left(70)}, {56, 2, t500.mid(210, 70)}, {57, 2, t500.mid(280, 70)}}},
+        {"trameskcp after ICMS lines", &kTrameskCP, 1, t500,
+         {{53, 2, cabecalho}, {54, 2, "   5101"}, {59, 2, t500.left(70)}, {62, 2, t500.mid(210, 70)}, {63, 2, ""}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -369,7 +374,7 @@ TEST_F(TrameskAvulsa, Company6DueDatesAndRegime)
 }
 
 // The hand-over: a company 6 among lower companies sends every note to the company-6 form (then
-// the silent abort); 6 and 7 together stay on the main form.
+// the silent abort); 6 and 7 together stay on the main form; TrameskCP prints every company.
 TEST_F(TrameskAvulsa, HandOverByTheHighestCompany)
 {
     banco().execute("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa) VALUES (7, 'Sete', '7', 'J')"
@@ -389,7 +394,7 @@ TEST_F(TrameskAvulsa, HandOverByTheHighestCompany)
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
     banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 7 WHERE sequencial_nota_saida = 11101");
-    for (RotinaLeiaute rotina : {&ImpressaoNotaAvulsaTramesk}) {
+    for (RotinaLeiaute rotina : {&ImpressaoNotaAvulsaTramesk, &ImpressaoNotaAvulsaTrameskCP}) {
         banco().execute("SAVEPOINT caso");
         const auto doc = imprime({11101, 11106}, rotina);
         ASSERT_TRUE(doc.has_value());

@@ -24,6 +24,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaTramesk.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTrameskCP.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
@@ -166,6 +167,12 @@ void ex_impressao_nota_avulsa_tramesk(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaTramesk, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_trameskcp(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaTrameskCP, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
