@@ -16,6 +16,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaBelquino.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvescaContinua.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaLinferro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
@@ -26,6 +27,8 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSambiras.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSilvadro.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTramesk.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTrameskCP.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaUrtanel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
@@ -180,6 +183,36 @@ void ex_impressao_nota_avulsa_belquino(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaBelquino, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_continuo(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaContinuo, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_iguatemi(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaIguatemi, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_duvesca_jiparana(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDuvescaJiparana, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_tramesk(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaTramesk, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_trameskcp(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaTrameskCP, dono, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
