@@ -1,6 +1,8 @@
 // The load the send describes (CargaIntegracao) as the console fills it through its typed
 // setters: the nineteen elements the send sets, each written in the load's order and read back;
-// the accessor's refusal of another contract; a second set replacing the first.
+// the accessor's refusal of another contract; a second set replacing the first; the load of one
+// note of a fixture romaneio as the send fills it (golden/carga-integracao.xml) and one with
+// nothing set (golden/carga-integracao-vazia.xml), each read back against the rows it came from.
 #include "platform/Error.h"
 #include "soap/Reader.h"
 #include "soap/Writer.h"
@@ -167,6 +169,157 @@ TEST(CargaIntegracaoTms, TheAccessorTakesOnlyTheLoadContract)
     }
     soap::Value carga(tms::CargaIntegracao::Tipo());
     EXPECT_NO_THROW(tms::CargaIntegracao{carga});
+}
+
+// One note of a fixture romaneio as the send reads it: the load, its note with addressee and
+// order, the carrier, the tractor with its trailer, the driver, and the note's item lines. The
+// note's weights are the sums of its lines (quantity times the unit weights).
+struct LinhaRomaneio {
+    const char* numero;      // SEQUENCIAL_ROMANEIO
+    const char16_t* km;      // TOTAL_KM
+    const char* placa;       // PLACA_VEICULO
+    const char* carreta;     // PLACA_CARRETA
+    const char* cpfMotorista;
+    const char* filial;      // CODIGO_FILIAL_INTEG_MULTI_CTE
+    const char* operacao;    // the operation type's integration code
+    const char* descricaoOperacao;
+};
+const LinhaRomaneio kRomaneio = {"88412", u"412.5", "MKZ1A23", "MKZ2B34", "12345678909", "0101", "VENDA", "Venda de mercadoria"};
+
+struct LinhaNota {
+    const char* pedido;     // NUMERO_PEDIDO
+    int ordem;              // ORDEM_CARREGAMENTO
+    const char* cpfCnpj;    // the addressee
+    const char* razao;
+    const char* cidade;
+    int ibge;
+    const char16_t* pesoBruto;
+    const char16_t* pesoLiquido;
+};
+const LinhaNota kNota = {"PED-4471", 2, "11144477735", "Maria da Conceição", "Blumenau", 4202404, u"1320.40125", u"1270.750"};
+
+struct LinhaProduto {
+    const char* codigo;
+    const char* descricao;
+    const char16_t* quantidade;
+    const char16_t* pesoLiquido; // unit
+    const char16_t* pesoBruto;   // unit
+    const char16_t* valorUnitario;
+};
+const LinhaProduto kProdutos[] = {
+    {"10452", "Contrafilé bovino resfriado", u"1250.750", u"1.000", u"1.0350", u"38.9000"},
+    {"20118", "Costela suína congelada cx 20kg", u"1", u"20.000", u"25.8750", u"312.50"},
+};
+
+soap::Value CargaDaNota()
+{
+    soap::Value a(*Adicionar().request);
+    tms::CargaIntegracao c(a.newContract(u"carga"));
+    tms::Pessoa destinatario = c.novoDestinatario();
+    destinatario.setCPFCNPJ(QString::fromLatin1(kNota.cpfCnpj)).setRazaoSocial(QString::fromUtf8(kNota.razao)).setTipoPessoa(tms::TipoPessoa::Fisica);
+    destinatario.novoEndereco().novaCidade().setDescricao(QString::fromUtf8(kNota.cidade)).setIBGE(kNota.ibge);
+    c.setDistancia(D(kRomaneio.km)).setFecharCargaAutomaticamente(true);
+    c.novaFilial().setCodigoIntegracao(QString::fromLatin1(kRomaneio.filial));
+    c.novoModeloVeicular().setCodigoIntegracao(u"BAU-FRIGO"_s);
+    c.novoMotorista().setCPF(QString::fromLatin1(kRomaneio.cpfMotorista));
+    c.setNumeroCarga(QString::fromLatin1(kRomaneio.numero)).setNumeroPedidoEmbarcador(QString::fromLatin1(kNota.pedido)).setOrdemEntrega(kNota.ordem);
+    c.setPesoBruto(D(kNota.pesoBruto)).setPesoLiquido(D(kNota.pesoLiquido));
+    for (const LinhaProduto& l : kProdutos)
+        c.novoProduto()
+            .setCodigoProduto(QString::fromLatin1(l.codigo))
+            .setDescricaoProduto(QString::fromUtf8(l.descricao))
+            .setPesoLiquidoUnitario(D(l.pesoLiquido))
+            .setPesoUnitario(D(l.pesoBruto))
+            .setQuantidade(D(l.quantidade))
+            .setValorUnitario(D(l.valorUnitario))
+            .setProdutoLotesVazio();
+    c.novoRemetente().setCPFCNPJ(u"12345678000195"_s).setRazaoSocial(u"Frigorífico Tulva S.A."_s).setTipoPessoa(tms::TipoPessoa::Juridica);
+    c.novoTipoCargaEmbarcador().setCodigoIntegracao(u"RESF"_s).setDescricao(u"Carne bovina resfriada"_s);
+    c.novoTipoOperacao().setCodigoIntegracao(QString::fromLatin1(kRomaneio.operacao)).setDescricao(QString::fromUtf8(kRomaneio.descricaoOperacao));
+    c.setTipoPagamento(tms::TipoPagamento::Pago).setTipoTomador(tms::TipoTomador::Remetente);
+    c.novaTransportadoraEmitente().setCNPJ(u"98765432000110"_s).setRazaoSocial(u"Transportes Rápido Sul Ltda"_s);
+    tms::Veiculo tracao = c.novoVeiculo();
+    tracao.setPlaca(QString::fromLatin1(kRomaneio.placa)).setTipoVeiculo(tms::TipoVeiculo::Tracao);
+    tracao.novoReboque().setPlaca(QString::fromLatin1(kRomaneio.carreta)).setTipoVeiculo(tms::TipoVeiculo::Reboque);
+    return a;
+}
+
+// The sum of quantity times a unit weight over the lines read back, as an exact decimal text
+// compared by value.
+double Soma(const soap::List& produtos, const char16_t* unitario)
+{
+    double s = 0;
+    for (qsizetype i = 0; i < produtos.size(); ++i)
+        s += produtos.contract(i)->decimal(u"Quantidade")->text().toDouble() * produtos.contract(i)->decimal(unitario)->text().toDouble();
+    return s;
+}
+
+// The golden load holds the nineteen elements in the load's order and nothing else; read back,
+// each value is the fixture's, the note's weights the sums of its lines, the trailer under the
+// tractor, the scalars at their enumerations' names.
+TEST(CargaIntegracaoTms, ANotesLoadIsWrittenAsTheSendFillsIt)
+{
+    const soap::Value a = CargaDaNota();
+    const QByteArray texto = Escreve(a);
+    test::ConfereGoldenTms(texto, QStringLiteral("carga-integracao.xml"));
+    const QByteArray golden = test::GoldenTms(QStringLiteral("carga-integracao.xml")).toUtf8();
+    EXPECT_EQ(Esquemas().erros(golden).toStdString(), "");
+    EXPECT_EQ(ElementosDaCarga(golden),
+              (QStringList{u"Destinatario"_s, u"Distancia"_s, u"FecharCargaAutomaticamente"_s, u"Filial"_s, u"ModeloVeicular"_s, u"Motoristas"_s,
+                           u"NumeroCarga"_s, u"NumeroPedidoEmbarcador"_s, u"OrdemEntrega"_s, u"PesoBruto"_s, u"PesoLiquido"_s, u"Produtos"_s,
+                           u"Remetente"_s, u"TipoCargaEmbarcador"_s, u"TipoOperacao"_s, u"TipoPagamento"_s, u"TipoTomador"_s,
+                           u"TransportadoraEmitente"_s, u"Veiculo"_s}));
+
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, golden, 1 << 20);
+    EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
+    const soap::Value& c = *lido->contract(u"carga");
+    EXPECT_EQ(c.text(u"NumeroCarga"), QString::fromLatin1(kRomaneio.numero));
+    EXPECT_EQ(c.text(u"NumeroPedidoEmbarcador"), QString::fromLatin1(kNota.pedido));
+    EXPECT_EQ(c.toInt(u"OrdemEntrega"), kNota.ordem);
+    EXPECT_EQ(c.decimal(u"Distancia")->text(), QStringView(kRomaneio.km));
+    EXPECT_TRUE(c.toBoolean(u"FecharCargaAutomaticamente"));
+    EXPECT_EQ(c.enumName(u"TipoPagamento"), "Pago");
+    EXPECT_EQ(c.enumName(u"TipoTomador"), "Remetente");
+    EXPECT_EQ(c.contract(u"Filial")->text(u"CodigoIntegracao"), QString::fromLatin1(kRomaneio.filial));
+    EXPECT_EQ(c.contract(u"TipoOperacao")->text(u"CodigoIntegracao"), QString::fromLatin1(kRomaneio.operacao));
+    EXPECT_EQ(c.contract(u"TipoOperacao")->text(u"Descricao"), QString::fromUtf8(kRomaneio.descricaoOperacao));
+    EXPECT_EQ(c.list(u"Motoristas")->size(), 1);
+    EXPECT_EQ(c.list(u"Motoristas")->contract(0)->text(u"CPF"), QString::fromLatin1(kRomaneio.cpfMotorista));
+    const soap::Value& destinatario = *c.contract(u"Destinatario");
+    EXPECT_EQ(destinatario.text(u"CPFCNPJ"), QString::fromLatin1(kNota.cpfCnpj));
+    EXPECT_EQ(destinatario.text(u"RazaoSocial"), QString::fromUtf8(kNota.razao));
+    EXPECT_EQ(destinatario.contract(u"Endereco")->contract(u"Cidade")->toInt(u"IBGE"), kNota.ibge);
+    const soap::Value& tracao = *c.contract(u"Veiculo");
+    EXPECT_EQ(tracao.text(u"Placa"), QString::fromLatin1(kRomaneio.placa));
+    ASSERT_EQ(tracao.list(u"Reboques")->size(), 1);
+    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->text(u"Placa"), QString::fromLatin1(kRomaneio.carreta));
+    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->enumName(u"TipoVeiculo"), "Reboque");
+    const soap::List& produtos = *c.list(u"Produtos");
+    ASSERT_EQ(produtos.size(), qsizetype(std::size(kProdutos)));
+    for (qsizetype i = 0; i < produtos.size(); ++i) {
+        SCOPED_TRACE(kProdutos[i].codigo);
+        EXPECT_EQ(produtos.contract(i)->text(u"CodigoProduto"), QString::fromLatin1(kProdutos[i].codigo));
+        EXPECT_EQ(produtos.contract(i)->text(u"DescricaoProduto"), QString::fromUtf8(kProdutos[i].descricao));
+        EXPECT_EQ(produtos.contract(i)->decimal(u"ValorUnitario")->text(), QStringView(kProdutos[i].valorUnitario));
+        EXPECT_TRUE(produtos.contract(i)->list(u"ProdutoLotes")->isEmpty());
+    }
+    EXPECT_NEAR(c.decimal(u"PesoLiquido")->text().toDouble(), Soma(produtos, u"PesoLiquidoUnitario"), 1e-9);
+    EXPECT_NEAR(c.decimal(u"PesoBruto")->text().toDouble(), Soma(produtos, u"PesoUnitario"), 1e-9);
+}
+
+// A load with nothing set is written as the empty element, and read back holds nothing.
+TEST(CargaIntegracaoTms, ALoadWithNothingSetIsWrittenEmpty)
+{
+    soap::Value a(*Adicionar().request);
+    a.newContract(u"carga");
+    const QByteArray texto = Escreve(a);
+    test::ConfereGoldenTms(texto, QStringLiteral("carga-integracao-vazia.xml"));
+    const QByteArray golden = test::GoldenTms(QStringLiteral("carga-integracao-vazia.xml")).toUtf8();
+    EXPECT_EQ(Esquemas().erros(golden).toStdString(), "");
+    EXPECT_EQ(ElementosDaCarga(golden), QStringList{});
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, golden, 1 << 20);
+    const soap::Value& c = *lido->contract(u"carga");
+    for (const soap::Element& e : c.type().elements) EXPECT_FALSE(c.stored(e.name)) << e.name.toStdString();
 }
 
 } // namespace
