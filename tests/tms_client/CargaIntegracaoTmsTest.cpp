@@ -2,7 +2,8 @@
 // setters: the nineteen elements the send sets, each written in the load's order and read back;
 // the accessor's refusal of another contract; a second set replacing the first; the load of one
 // note of a fixture romaneio as the send fills it (golden/carga-integracao.xml) and one with
-// nothing set (golden/carga-integracao-vazia.xml), each read back against the rows it came from.
+// nothing set (golden/carga-integracao-vazia.xml), each read back against the rows it came from;
+// a load and a received pick-up loading destroyed whole, many times over.
 #include "platform/Error.h"
 #include "soap/Reader.h"
 #include "soap/Writer.h"
@@ -20,7 +21,8 @@ namespace {
 
 const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
 
-// A port whose AdicionarCarga carries the load as the platform's operation names it.
+// A port whose AdicionarCarga carries the load as the platform's operation names it, and
+// GerarEncaixeRetira a pick-up loading.
 const char kTeste[] = R"(
 namespace Teste urn:teste:tms
 
@@ -31,6 +33,8 @@ port ITeste
     result      %operationName%Result
     op AdicionarCarga -> string
         carga                   CargaIntegracao (WebService.Carga)
+    op GerarEncaixeRetira -> string
+        carregamento            Carregamento (WebService.Carregamento.EncaixeRetira)
 )";
 
 const soap::Catalogue& CatalogoCarga()
@@ -320,6 +324,39 @@ TEST(CargaIntegracaoTms, ALoadWithNothingSetIsWrittenEmpty)
     const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, golden, 1 << 20);
     const soap::Value& c = *lido->contract(u"carga");
     for (const soap::Element& e : c.type().elements) EXPECT_FALSE(c.stored(e.name)) << e.name.toStdString();
+}
+
+// A load with everything the send hangs below it, its parts replaced once (the replaced ones
+// freed), then filled whole, and a pick-up loading received (read from a written text, with its
+// orders and their products), each destroyed whole; many times over, so that a leak grows past
+// the sanitizer build's notice and a second free stops it.
+TEST(CargaIntegracaoTms, DestroyingALoadAndAReceivedPickUpLoadingFreesEverythingOnce)
+{
+    const soap::Operation& encaixe = *Porta().operation(u"GerarEncaixeRetira");
+    soap::Value enviado(*encaixe.request);
+    test::Preenche(enviado.newContract(u"carregamento"), 0);
+    const QByteArray texto = soap::WriteRequest(Porta(), encaixe, enviado, platform::SoapVersion::Soap11);
+    for (int vez = 0; vez < 200; ++vez) {
+        auto a = std::make_unique<soap::Value>(CargaDaNota());
+        tms::CargaIntegracao carga(*a->contract(u"carga"));
+        carga.novoVeiculo().setPlaca(QString::fromLatin1(kRomaneio.placa)).novoReboque().novoModeloVeicular();
+        carga.novoDestinatario().novoEndereco().novaCidade();
+        carga.novaTransportadoraEmitente().novoEndereco();
+        ASSERT_EQ(a->contract(u"carga")->list(u"Produtos")->size(), qsizetype(std::size(kProdutos)));
+        a.reset();
+
+        auto cheia = std::make_unique<soap::Value>(tms::CargaIntegracao::Tipo());
+        test::Preenche(*cheia, 0);
+        ASSERT_EQ(cheia->list(u"NotasFiscais")->size(), 2);
+        ASSERT_NE(cheia->contract(u"Veiculo")->contract(u"ModeloVeicular"), nullptr);
+        cheia.reset();
+
+        std::unique_ptr<soap::Value> recebido = soap::ReadMessage(*encaixe.request, texto, 1 << 22);
+        const soap::Value& c = *recebido->contract(u"carregamento");
+        ASSERT_EQ(c.list(u"Pedidos")->size(), 2);
+        ASSERT_EQ(c.list(u"Pedidos")->contract(1)->list(u"Produtos")->size(), 2);
+        recebido.reset();
+    }
 }
 
 } // namespace
