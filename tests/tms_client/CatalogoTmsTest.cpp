@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace tulva;
@@ -145,6 +146,31 @@ TEST(CatalogoTms, ContractsKeepTheCodePointOrderOfTheirNames)
                 << t->name.toStdString() << ": " << t->elements[i - 1].name.toStdString() << " before " << t->elements[i].name.toStdString();
     }
     EXPECT_EQ(isentos, 10) << "the ten booking contracts are declared, and only they are exempt";
+}
+
+// The contracts of the platform's four services (those carried by a class of Cargas, NFe, CTe or
+// MDFe) hold optional elements only, optional or optional nillable, but the ten booking
+// contracts, whose elements are all required; the invoice-care and freight-payment contracts
+// keep their own services' rules.
+TEST(CatalogoTms, ThePlatformsContractsHoldOnlyOptionalElementsButTheBookings)
+{
+    const QString carga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga");
+    const QRegularExpression servicos(u"^WS(Cargas|NFe|CTe|MDFe)\\."_s);
+    int contratos = 0, bookings = 0;
+    for (const soap::Type* t : tms::Catalogo().types()) {
+        if (t->kind != soap::Kind::Contract || t->notes.filter(servicos).isEmpty()) continue;
+        ++contratos;
+        const bool booking = t->ns == carga && t->name.startsWith(u"Booking"_s);
+        bookings += booking;
+        for (const soap::Element& e : t->elements) {
+            if (booking)
+                EXPECT_TRUE(e.occurs == soap::Occurs::Required || e.occurs == soap::Occurs::RequiredNillable) << t->name.toStdString() << "." << e.name.toStdString();
+            else
+                EXPECT_TRUE(e.occurs == soap::Occurs::Optional || e.occurs == soap::Occurs::OptionalNillable) << t->name.toStdString() << "." << e.name.toStdString();
+        }
+    }
+    EXPECT_EQ(bookings, 10);
+    EXPECT_GE(contratos, 234) << "at least the Cargas service's contracts";
 }
 
 // Every list element of every contract and every list parameter or result names its item

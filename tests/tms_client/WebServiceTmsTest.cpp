@@ -531,6 +531,22 @@ TEST(WebServiceTms, TheLoadHasItsElementsByKind)
     EXPECT_LT(nomes.indexOf(u"IDLoteTrizy"_s), nomes.indexOf(u"IMOUnidade"_s));
     for (const soap::Element& e : carga.elements)
         if (e.name == u"ExecaoCab") EXPECT_EQ(e.occurs, soap::Occurs::OptionalNillable);
+    // Its dates and times are the platform's texts, passed unchanged: the 22 Data... elements,
+    // ETA, ETS, HoraPrevisaoEntrega and PrevisaoEntregaTransportador; no dateTime among them.
+    int datas = 0;
+    for (const soap::Element& e : carga.elements) {
+        EXPECT_NE(e.type->kind, Kind::DateTime) << e.name.toStdString();
+        if (e.name.startsWith(u"Data"_s)) {
+            ++datas;
+            EXPECT_EQ(e.type->kind, Kind::String) << e.name.toStdString();
+        }
+    }
+    EXPECT_EQ(datas, 22);
+    for (const char16_t* hora : {u"ETA", u"ETS", u"HoraPrevisaoEntrega", u"PrevisaoEntregaTransportador"}) {
+        const int i = carga.elementIndex(hora);
+        ASSERT_GE(i, 0) << QStringView(hora).toString().toStdString();
+        EXPECT_EQ(carga.elements[size_t(i)].type->kind, Kind::String) << QStringView(hora).toString().toStdString();
+    }
 }
 
 // A filled booking destroyed whole: its status with both details, its carriage with its three

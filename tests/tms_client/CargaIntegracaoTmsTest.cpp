@@ -1,0 +1,362 @@
+// The load the send describes (CargaIntegracao) as the console fills it through its typed
+// setters: the nineteen elements the send sets, each written in the load's order and read back;
+// the accessor's refusal of another contract; a second set replacing the first; the load of one
+// note of a fixture romaneio as the send fills it (golden/carga-integracao.xml) and one with
+// nothing set (golden/carga-integracao-vazia.xml), each read back against the rows it came from;
+// a load and a received pick-up loading destroyed whole, many times over.
+#include "platform/Error.h"
+#include "soap/Reader.h"
+#include "soap/Writer.h"
+#include "tms_client/CargaIntegracao.h"
+#include "tms_client/Catalogo.h"
+#include "tms_client/TmsTeste.h"
+
+#include <functional>
+#include <memory>
+
+using namespace tulva;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
+
+// A port whose AdicionarCarga carries the load as the platform's operation names it, and
+// GerarEncaixeRetira a pick-up loading.
+const char kTeste[] = R"(
+namespace Teste urn:teste:tms
+
+port ITeste
+    namespace   Teste
+    action      urn:teste:tms/%operationName%
+    style       document
+    result      %operationName%Result
+    op AdicionarCarga -> string
+        carga                   CargaIntegracao (WebService.Carga)
+    op GerarEncaixeRetira -> string
+        carregamento            Carregamento (WebService.Carregamento.EncaixeRetira)
+)";
+
+const soap::Catalogue& CatalogoCarga()
+{
+    static const soap::Catalogue c(test::TextosTms({"Envelopes", "Frota", "Carga", "WebServiceCarga", "Cancelamento", "Pedido", "Financeiro", "Frete", "NFe", "CTe",
+                                                    "WebServiceCTe", "MDFe", "WebService"},
+                                                   {{"Teste", kTeste}}));
+    return c;
+}
+
+const test::EsquemasSoap& Esquemas()
+{
+    static const test::EsquemasSoap e(CatalogoCarga(), QStringLiteral("ITeste"));
+    return e;
+}
+
+const soap::PortType& Porta() { return *CatalogoCarga().port(u"ITeste"); }
+const soap::Operation& Adicionar() { return *Porta().operation(u"AdicionarCarga"); }
+
+QByteArray Escreve(const soap::Value& argumentos) { return soap::WriteRequest(Porta(), Adicionar(), argumentos, platform::SoapVersion::Soap11); }
+
+soap::Decimal D(const char16_t* texto) { return *soap::Decimal::parse(texto); }
+
+// The load's elements a written text carries, by name, in their order (the level below "carga").
+QStringList ElementosDaCarga(const QByteArray& texto)
+{
+    QStringList r;
+    for (const QString& l : test::ElementosDe(texto))
+        if (l.startsWith(u"  {"_s) && !l.startsWith(u"   "_s)) r << l.mid(l.indexOf(u'}') + 1);
+    return r;
+}
+
+// Each of the nineteen setters writes its element and nothing else; the scalars at their defaults
+// (0, false, the first value of an enumeration) are written all the same, in the load's order.
+TEST(CargaIntegracaoTms, EachSetterWritesItsElementAndOnlyIt)
+{
+    struct Caso {
+        const char* elemento;
+        std::function<void(tms::CargaIntegracao&)> define;
+        const char* escrito; // the text the element's written form holds, or null for a contract or list
+    };
+    const Caso casos[] = {
+        {"Destinatario", [](tms::CargaIntegracao& c) { c.novoDestinatario().setCPFCNPJ(u"11144477735"_s); }, nullptr},
+        {"Distancia", [](tms::CargaIntegracao& c) { c.setDistancia(D(u"0")); }, "0"},
+        {"FecharCargaAutomaticamente", [](tms::CargaIntegracao& c) { c.setFecharCargaAutomaticamente(false); }, "false"},
+        {"Filial", [](tms::CargaIntegracao& c) { c.novaFilial().setCodigoIntegracao(u"0101"_s); }, nullptr},
+        {"ModeloVeicular", [](tms::CargaIntegracao& c) { c.novoModeloVeicular().setCodigoIntegracao(u"BITREM"_s); }, nullptr},
+        {"Motoristas", [](tms::CargaIntegracao& c) { c.novoMotorista().setCPF(u"12345678909"_s); }, nullptr},
+        {"NumeroCarga", [](tms::CargaIntegracao& c) { c.setNumeroCarga(QString()); }, ""},
+        {"NumeroPedidoEmbarcador", [](tms::CargaIntegracao& c) { c.setNumeroPedidoEmbarcador(u"PED-4471"_s); }, "PED-4471"},
+        {"OrdemEntrega", [](tms::CargaIntegracao& c) { c.setOrdemEntrega(0); }, "0"},
+        {"PesoBruto", [](tms::CargaIntegracao& c) { c.setPesoBruto(D(u"1294.380")); }, "1294.380"},
+        {"PesoLiquido", [](tms::CargaIntegracao& c) { c.setPesoLiquido(D(u"1250.75")); }, "1250.75"},
+        {"Produtos", [](tms::CargaIntegracao& c) { c.novoProduto().setCodigoProduto(u"10452"_s); }, nullptr},
+        {"Remetente", [](tms::CargaIntegracao& c) { c.novoRemetente().setCPFCNPJ(u"12345678000195"_s); }, nullptr},
+        {"TipoCargaEmbarcador", [](tms::CargaIntegracao& c) { c.novoTipoCargaEmbarcador().setCodigoIntegracao(u"RESF"_s); }, nullptr},
+        {"TipoOperacao", [](tms::CargaIntegracao& c) { c.novoTipoOperacao().setCodigoIntegracao(u"VENDA"_s); }, nullptr},
+        {"TipoPagamento", [](tms::CargaIntegracao& c) { c.setTipoPagamento(tms::TipoPagamento::Pago); }, "Pago"},
+        {"TipoTomador", [](tms::CargaIntegracao& c) { c.setTipoTomador(tms::TipoTomador::Remetente); }, "Remetente"},
+        {"TransportadoraEmitente", [](tms::CargaIntegracao& c) { c.novaTransportadoraEmitente().setCNPJ(u"98765432000110"_s); }, nullptr},
+        {"Veiculo", [](tms::CargaIntegracao& c) { c.novoVeiculo().setPlaca(u"MKZ1A23"_s); }, nullptr},
+    };
+    ASSERT_EQ(std::size(casos), 19u);
+    soap::Value todos(*Adicionar().request);
+    tms::CargaIntegracao inteira(todos.newContract(u"carga"));
+    QStringList nomes;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.elemento);
+        soap::Value a(*Adicionar().request);
+        tms::CargaIntegracao carga(a.newContract(u"carga"));
+        k.define(carga);
+        k.define(inteira);
+        const QByteArray texto = Escreve(a);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_EQ(ElementosDaCarga(texto), QStringList{QString::fromLatin1(k.elemento)});
+        if (k.escrito) {
+            const QByteArray forma = QByteArray(k.escrito).isEmpty() ? QByteArray(":") + k.elemento + "/>" : QByteArray(":") + k.elemento + ">" + k.escrito + "</";
+            EXPECT_TRUE(texto.contains(forma)) << texto.toStdString();
+        }
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, texto, 1 << 20);
+        EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
+        nomes << QString::fromLatin1(k.elemento);
+    }
+    // All nineteen at once: each once, in the catalogue's order of the load.
+    const QByteArray texto = Escreve(todos);
+    EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+    QStringList naOrdem;
+    for (const soap::Element& e : tms::CargaIntegracao::Tipo().elements)
+        if (nomes.contains(e.name)) naOrdem << e.name;
+    EXPECT_EQ(ElementosDaCarga(texto), naOrdem);
+}
+
+// A contract set twice holds the last (the first freed); drivers and product lines are appended
+// in order; the enumerations are written by the value name of their ordinal.
+TEST(CargaIntegracaoTms, ASecondSetReplacesAndListsAppendInOrder)
+{
+    soap::Value a(*Adicionar().request);
+    tms::CargaIntegracao carga(a.newContract(u"carga"));
+    carga.novoVeiculo().setPlaca(u"AAA0A00"_s).novoReboque().setPlaca(u"AAA0A01"_s);
+    carga.novoVeiculo().setPlaca(u"MKZ1A23"_s);
+    carga.novoMotorista().setCPF(u"12345678909"_s);
+    carga.novoMotorista().setCPF(u"98765432100"_s);
+    carga.novoProduto().setCodigoProduto(u"10452"_s);
+    carga.novoProduto().setCodigoProduto(u"20118"_s);
+    carga.setTipoPagamento(tms::TipoPagamento::Outros).setTipoPagamento(tms::TipoPagamento::A_Pagar);
+    carga.setTipoTomador(tms::TipoTomador::Destinatario);
+    const QByteArray texto = Escreve(a);
+    EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, texto, 1 << 20);
+    const soap::Value& c = *lido->contract(u"carga");
+    EXPECT_EQ(c.contract(u"Veiculo")->text(u"Placa"), "MKZ1A23");
+    EXPECT_FALSE(c.contract(u"Veiculo")->stored(u"Reboques")) << "the first tractor's trailers went with it";
+    ASSERT_EQ(c.list(u"Motoristas")->size(), 2);
+    EXPECT_EQ(c.list(u"Motoristas")->contract(0)->text(u"CPF"), "12345678909");
+    EXPECT_EQ(c.list(u"Motoristas")->contract(1)->text(u"CPF"), "98765432100");
+    ASSERT_EQ(c.list(u"Produtos")->size(), 2);
+    EXPECT_EQ(c.list(u"Produtos")->contract(1)->text(u"CodigoProduto"), "20118");
+    EXPECT_EQ(c.enumName(u"TipoPagamento"), "A_Pagar");
+    EXPECT_EQ(c.enumName(u"TipoTomador"), "Destinatario");
+    EXPECT_FALSE(texto.contains("AAA0A0")) << texto.toStdString();
+}
+
+// The accessor takes only the load of WebService.Carga: the complete load of the same namespace
+// and an order are refused, naming the contract.
+TEST(CargaIntegracaoTms, TheAccessorTakesOnlyTheLoadContract)
+{
+    soap::Value completa(*CatalogoCarga().typeIn(u"WebService.Carga", u"CargaIntegracaoCompleta"));
+    soap::Value pedido(*CatalogoCarga().typeIn(u"WebService.Carga", u"Pedido"));
+    for (soap::Value* v : {&completa, &pedido}) {
+        try {
+            tms::CargaIntegracao c(*v);
+            ADD_FAILURE() << v->type().name.toStdString() << " taken as a load";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(u"CargaIntegracao")) << e.message().toStdString();
+        }
+    }
+    soap::Value carga(tms::CargaIntegracao::Tipo());
+    EXPECT_NO_THROW(tms::CargaIntegracao{carga});
+}
+
+// One note of a fixture romaneio as the send reads it: the load, its note with addressee and
+// order, the carrier, the tractor with its trailer, the driver, and the note's item lines. The
+// note's weights are the sums of its lines (quantity times the unit weights).
+struct LinhaRomaneio {
+    const char* numero;      // SEQUENCIAL_ROMANEIO
+    const char16_t* km;      // TOTAL_KM
+    const char* placa;       // PLACA_VEICULO
+    const char* carreta;     // PLACA_CARRETA
+    const char* cpfMotorista;
+    const char* filial;      // CODIGO_FILIAL_INTEG_MULTI_CTE
+    const char* operacao;    // the operation type's integration code
+    const char* descricaoOperacao;
+};
+const LinhaRomaneio kRomaneio = {"88412", u"412.5", "MKZ1A23", "MKZ2B34", "12345678909", "0101", "VENDA", "Venda de mercadoria"};
+
+struct LinhaNota {
+    const char* pedido;     // NUMERO_PEDIDO
+    int ordem;              // ORDEM_CARREGAMENTO
+    const char* cpfCnpj;    // the addressee
+    const char* razao;
+    const char* cidade;
+    int ibge;
+    const char16_t* pesoBruto;
+    const char16_t* pesoLiquido;
+};
+const LinhaNota kNota = {"PED-4471", 2, "11144477735", "Maria da Conceição", "Blumenau", 4202404, u"1320.40125", u"1270.750"};
+
+struct LinhaProduto {
+    const char* codigo;
+    const char* descricao;
+    const char16_t* quantidade;
+    const char16_t* pesoLiquido; // unit
+    const char16_t* pesoBruto;   // unit
+    const char16_t* valorUnitario;
+};
+const LinhaProduto kProdutos[] = {
+    {"10452", "Contrafilé bovino resfriado", u"1250.750", u"1.000", u"1.0350", u"38.9000"},
+    {"20118", "Costela suína congelada cx 20kg", u"1", u"20.000", u"25.8750", u"312.50"},
+};
+
+soap::Value CargaDaNota()
+{
+    soap::Value a(*Adicionar().request);
+    tms::CargaIntegracao c(a.newContract(u"carga"));
+    tms::Pessoa destinatario = c.novoDestinatario();
+    destinatario.setCPFCNPJ(QString::fromLatin1(kNota.cpfCnpj)).setRazaoSocial(QString::fromUtf8(kNota.razao)).setTipoPessoa(tms::TipoPessoa::Fisica);
+    destinatario.novoEndereco().novaCidade().setDescricao(QString::fromUtf8(kNota.cidade)).setIBGE(kNota.ibge);
+    c.setDistancia(D(kRomaneio.km)).setFecharCargaAutomaticamente(true);
+    c.novaFilial().setCodigoIntegracao(QString::fromLatin1(kRomaneio.filial));
+    c.novoModeloVeicular().setCodigoIntegracao(u"BAU-FRIGO"_s);
+    c.novoMotorista().setCPF(QString::fromLatin1(kRomaneio.cpfMotorista));
+    c.setNumeroCarga(QString::fromLatin1(kRomaneio.numero)).setNumeroPedidoEmbarcador(QString::fromLatin1(kNota.pedido)).setOrdemEntrega(kNota.ordem);
+    c.setPesoBruto(D(kNota.pesoBruto)).setPesoLiquido(D(kNota.pesoLiquido));
+    for (const LinhaProduto& l : kProdutos)
+        c.novoProduto()
+            .setCodigoProduto(QString::fromLatin1(l.codigo))
+            .setDescricaoProduto(QString::fromUtf8(l.descricao))
+            .setPesoLiquidoUnitario(D(l.pesoLiquido))
+            .setPesoUnitario(D(l.pesoBruto))
+            .setQuantidade(D(l.quantidade))
+            .setValorUnitario(D(l.valorUnitario))
+            .setProdutoLotesVazio();
+    c.novoRemetente().setCPFCNPJ(u"12345678000195"_s).setRazaoSocial(u"Frigorífico Tulva S.A."_s).setTipoPessoa(tms::TipoPessoa::Juridica);
+    c.novoTipoCargaEmbarcador().setCodigoIntegracao(u"RESF"_s).setDescricao(u"Carne bovina resfriada"_s);
+    c.novoTipoOperacao().setCodigoIntegracao(QString::fromLatin1(kRomaneio.operacao)).setDescricao(QString::fromUtf8(kRomaneio.descricaoOperacao));
+    c.setTipoPagamento(tms::TipoPagamento::Pago).setTipoTomador(tms::TipoTomador::Remetente);
+    c.novaTransportadoraEmitente().setCNPJ(u"98765432000110"_s).setRazaoSocial(u"Transportes Rápido Sul Ltda"_s);
+    tms::Veiculo tracao = c.novoVeiculo();
+    tracao.setPlaca(QString::fromLatin1(kRomaneio.placa)).setTipoVeiculo(tms::TipoVeiculo::Tracao);
+    tracao.novoReboque().setPlaca(QString::fromLatin1(kRomaneio.carreta)).setTipoVeiculo(tms::TipoVeiculo::Reboque);
+    return a;
+}
+
+// The sum of quantity times a unit weight over the lines read back, as an exact decimal text
+// compared by value.
+double Soma(const soap::List& produtos, const char16_t* unitario)
+{
+    double s = 0;
+    for (qsizetype i = 0; i < produtos.size(); ++i)
+        s += produtos.contract(i)->decimal(u"Quantidade")->text().toDouble() * produtos.contract(i)->decimal(unitario)->text().toDouble();
+    return s;
+}
+
+// The golden load holds the nineteen elements in the load's order and nothing else; read back,
+// each value is the fixture's, the note's weights the sums of its lines, the trailer under the
+// tractor, the scalars at their enumerations' names.
+TEST(CargaIntegracaoTms, ANotesLoadIsWrittenAsTheSendFillsIt)
+{
+    const soap::Value a = CargaDaNota();
+    const QByteArray texto = Escreve(a);
+    test::ConfereGoldenTms(texto, QStringLiteral("carga-integracao.xml"));
+    const QByteArray golden = test::GoldenTms(QStringLiteral("carga-integracao.xml")).toUtf8();
+    EXPECT_EQ(Esquemas().erros(golden).toStdString(), "");
+    EXPECT_EQ(ElementosDaCarga(golden),
+              (QStringList{u"Destinatario"_s, u"Distancia"_s, u"FecharCargaAutomaticamente"_s, u"Filial"_s, u"ModeloVeicular"_s, u"Motoristas"_s,
+                           u"NumeroCarga"_s, u"NumeroPedidoEmbarcador"_s, u"OrdemEntrega"_s, u"PesoBruto"_s, u"PesoLiquido"_s, u"Produtos"_s,
+                           u"Remetente"_s, u"TipoCargaEmbarcador"_s, u"TipoOperacao"_s, u"TipoPagamento"_s, u"TipoTomador"_s,
+                           u"TransportadoraEmitente"_s, u"Veiculo"_s}));
+
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, golden, 1 << 20);
+    EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
+    const soap::Value& c = *lido->contract(u"carga");
+    EXPECT_EQ(c.text(u"NumeroCarga"), QString::fromLatin1(kRomaneio.numero));
+    EXPECT_EQ(c.text(u"NumeroPedidoEmbarcador"), QString::fromLatin1(kNota.pedido));
+    EXPECT_EQ(c.toInt(u"OrdemEntrega"), kNota.ordem);
+    EXPECT_EQ(c.decimal(u"Distancia")->text(), QStringView(kRomaneio.km));
+    EXPECT_TRUE(c.toBoolean(u"FecharCargaAutomaticamente"));
+    EXPECT_EQ(c.enumName(u"TipoPagamento"), "Pago");
+    EXPECT_EQ(c.enumName(u"TipoTomador"), "Remetente");
+    EXPECT_EQ(c.contract(u"Filial")->text(u"CodigoIntegracao"), QString::fromLatin1(kRomaneio.filial));
+    EXPECT_EQ(c.contract(u"TipoOperacao")->text(u"CodigoIntegracao"), QString::fromLatin1(kRomaneio.operacao));
+    EXPECT_EQ(c.contract(u"TipoOperacao")->text(u"Descricao"), QString::fromUtf8(kRomaneio.descricaoOperacao));
+    EXPECT_EQ(c.list(u"Motoristas")->size(), 1);
+    EXPECT_EQ(c.list(u"Motoristas")->contract(0)->text(u"CPF"), QString::fromLatin1(kRomaneio.cpfMotorista));
+    const soap::Value& destinatario = *c.contract(u"Destinatario");
+    EXPECT_EQ(destinatario.text(u"CPFCNPJ"), QString::fromLatin1(kNota.cpfCnpj));
+    EXPECT_EQ(destinatario.text(u"RazaoSocial"), QString::fromUtf8(kNota.razao));
+    EXPECT_EQ(destinatario.contract(u"Endereco")->contract(u"Cidade")->toInt(u"IBGE"), kNota.ibge);
+    const soap::Value& tracao = *c.contract(u"Veiculo");
+    EXPECT_EQ(tracao.text(u"Placa"), QString::fromLatin1(kRomaneio.placa));
+    ASSERT_EQ(tracao.list(u"Reboques")->size(), 1);
+    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->text(u"Placa"), QString::fromLatin1(kRomaneio.carreta));
+    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->enumName(u"TipoVeiculo"), "Reboque");
+    const soap::List& produtos = *c.list(u"Produtos");
+    ASSERT_EQ(produtos.size(), qsizetype(std::size(kProdutos)));
+    for (qsizetype i = 0; i < produtos.size(); ++i) {
+        SCOPED_TRACE(kProdutos[i].codigo);
+        EXPECT_EQ(produtos.contract(i)->text(u"CodigoProduto"), QString::fromLatin1(kProdutos[i].codigo));
+        EXPECT_EQ(produtos.contract(i)->text(u"DescricaoProduto"), QString::fromUtf8(kProdutos[i].descricao));
+        EXPECT_EQ(produtos.contract(i)->decimal(u"ValorUnitario")->text(), QStringView(kProdutos[i].valorUnitario));
+        EXPECT_TRUE(produtos.contract(i)->list(u"ProdutoLotes")->isEmpty());
+    }
+    EXPECT_NEAR(c.decimal(u"PesoLiquido")->text().toDouble(), Soma(produtos, u"PesoLiquidoUnitario"), 1e-9);
+    EXPECT_NEAR(c.decimal(u"PesoBruto")->text().toDouble(), Soma(produtos, u"PesoUnitario"), 1e-9);
+}
+
+// A load with nothing set is written as the empty element, and read back holds nothing.
+TEST(CargaIntegracaoTms, ALoadWithNothingSetIsWrittenEmpty)
+{
+    soap::Value a(*Adicionar().request);
+    a.newContract(u"carga");
+    const QByteArray texto = Escreve(a);
+    test::ConfereGoldenTms(texto, QStringLiteral("carga-integracao-vazia.xml"));
+    const QByteArray golden = test::GoldenTms(QStringLiteral("carga-integracao-vazia.xml")).toUtf8();
+    EXPECT_EQ(Esquemas().erros(golden).toStdString(), "");
+    EXPECT_EQ(ElementosDaCarga(golden), QStringList{});
+    const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*Adicionar().request, golden, 1 << 20);
+    const soap::Value& c = *lido->contract(u"carga");
+    for (const soap::Element& e : c.type().elements) EXPECT_FALSE(c.stored(e.name)) << e.name.toStdString();
+}
+
+// A load with everything the send hangs below it, its parts replaced once (the replaced ones
+// freed), then filled whole, and a pick-up loading received (read from a written text, with its
+// orders and their products), each destroyed whole; many times over, so that a leak grows past
+// the sanitizer build's notice and a second free stops it.
+TEST(CargaIntegracaoTms, DestroyingALoadAndAReceivedPickUpLoadingFreesEverythingOnce)
+{
+    const soap::Operation& encaixe = *Porta().operation(u"GerarEncaixeRetira");
+    soap::Value enviado(*encaixe.request);
+    test::Preenche(enviado.newContract(u"carregamento"), 0);
+    const QByteArray texto = soap::WriteRequest(Porta(), encaixe, enviado, platform::SoapVersion::Soap11);
+    for (int vez = 0; vez < 200; ++vez) {
+        auto a = std::make_unique<soap::Value>(CargaDaNota());
+        tms::CargaIntegracao carga(*a->contract(u"carga"));
+        carga.novoVeiculo().setPlaca(QString::fromLatin1(kRomaneio.placa)).novoReboque().novoModeloVeicular();
+        carga.novoDestinatario().novoEndereco().novaCidade();
+        carga.novaTransportadoraEmitente().novoEndereco();
+        ASSERT_EQ(a->contract(u"carga")->list(u"Produtos")->size(), qsizetype(std::size(kProdutos)));
+        a.reset();
+
+        auto cheia = std::make_unique<soap::Value>(tms::CargaIntegracao::Tipo());
+        test::Preenche(*cheia, 0);
+        ASSERT_EQ(cheia->list(u"NotasFiscais")->size(), 2);
+        ASSERT_NE(cheia->contract(u"Veiculo")->contract(u"ModeloVeicular"), nullptr);
+        cheia.reset();
+
+        std::unique_ptr<soap::Value> recebido = soap::ReadMessage(*encaixe.request, texto, 1 << 22);
+        const soap::Value& c = *recebido->contract(u"carregamento");
+        ASSERT_EQ(c.list(u"Pedidos")->size(), 2);
+        ASSERT_EQ(c.list(u"Pedidos")->contract(1)->list(u"Produtos")->size(), 2);
+        recebido.reset();
+    }
+}
+
+} // namespace
