@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -1051,6 +1052,143 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 // approval, the third by a resolved one; its two items against the physical reception of its own
 // number and series (a reception of 1004 received the same material and counts for nothing);
 // two settlement requests, the later still pending.
+// Each field of the note the header, the transport tab and the totals show: its control, bound
+// to its column of the console's note, in its panel and, in the identification grid, its cell.
+TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.estado (uf, nome) VALUES ('MS', 'MATO GROSSO DO SUL') "
+                                   "ON CONFLICT (uf) DO NOTHING"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET uf_destino = 'MS', nota_complemento = 77, "
+                                   "serie_complemento = '2', especie_volumes = 'CAIXA', peso_bruto = 1250.5, "
+                                   "peso_liquido = 1200.25 WHERE sequencial_nota_entrada = 8001"));
+    console->btnLocalizaClick();
+    struct Caso {
+        const char* controle;
+        const char* coluna;
+        const char* valor;
+        int linha, celula; // in pnTopoEsquerdo's grid; -1 elsewhere
+    };
+    const Caso casos[] = {
+        {"DBLookupComboBox1", "UF_DESTINO", "MS", 1, 9},
+        {"dbNFOrigem", "NOTA_COMPLEMENTO", "77", 4, 7},
+        {"dbSerieOrigem", "SERIE_COMPLEMENTO", "2", 4, 9},
+        {"DBEditEspecieVolumes", "ESPECIE_VOLUMES", "CAIXA", -1, -1},
+        {"DBEdit20", "PESO_BRUTO", nullptr, -1, -1},
+        {"DBEdit21", "PESO_LIQUIDO", nullptr, -1, -1},
+        {"DBMemo1", "OBSERVACOES", nullptr, -1, -1},
+    };
+    Abre(8001, [&] {
+        auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+        ASSERT_NE(grade, nullptr);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.controle);
+            auto* w = detalhe->findChild<QWidget*>(QString::fromLatin1(c.controle));
+            ASSERT_NE(w, nullptr);
+            auto* dado = dynamic_cast<platform::DataAware*>(w);
+            ASSERT_NE(dado, nullptr);
+            EXPECT_EQ(dado->dataSource(), &console->DS_Nota_Entrada());
+            EXPECT_EQ(dado->dataField(), QString::fromLatin1(c.coluna));
+            QWidget* painel = c.linha >= 0 ? detalhe->pnTopoEsquerdo
+                              : QByteArray(c.controle) == "DBEditEspecieVolumes" ? detalhe->tbsTransporte
+                                                                                  : detalhe->pnBottom;
+            if (QByteArray(c.controle) == "DBMemo1") painel = detalhe->Corpo;
+            EXPECT_TRUE(painel->isAncestorOf(w));
+            if (c.linha >= 0) {
+                int linha = -1, celula = -1, a = 0, b = 0;
+                grade->getItemPosition(grade->indexOf(w), &linha, &celula, &a, &b);
+                EXPECT_EQ(linha, c.linha);
+                EXPECT_EQ(celula, c.celula);
+            }
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && c.valor) EXPECT_EQ(e->text(), QString::fromLatin1(c.valor));
+        }
+        EXPECT_EQ(detalhe->DBLookupComboBox1->keyValue().toString(), QStringLiteral("MS"));
+        EXPECT_EQ(detalhe->DBEdit20->text(), console->Q_Nota_Entrada().field(QStringLiteral("PESO_BRUTO")).asString());
+        EXPECT_EQ(detalhe->DBEdit21->text(), console->Q_Nota_Entrada().field(QStringLiteral("PESO_LIQUIDO")).asString());
+        // The note it complements comes right after the complement and the document in the tab order.
+        const auto seguinte = [](QWidget* w) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        QWidget* segundo = detalhe->DBEdit25->isVisibleTo(detalhe) && seguinte(detalhe->DBEdit25) == detalhe->DBEdit30
+                               ? static_cast<QWidget*>(detalhe->DBEdit30)
+                               : detalhe->DBEdit25;
+        EXPECT_EQ(seguinte(segundo), detalhe->dbNFOrigem);
+        EXPECT_EQ(seguinte(detalhe->dbNFOrigem), detalhe->dbSerieOrigem);
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET uf_destino = NULL, nota_complemento = NULL, "
+                                   "serie_complemento = NULL, especie_volumes = NULL, peso_bruto = NULL, peso_liquido = NULL "
+                                   "WHERE sequencial_nota_entrada = 8001"));
+}
+
+// The observations take 512 characters: typing or pasting past them keeps the first 512 typed,
+// wherever the cursor is; a longer text already stored shows whole and an edit does not cut it.
+TEST_F(DetalheEntrada, TheObservationsTakeAtMost512Characters)
+{
+    Abre(8001, [&] {
+        platform::DBMemo* memo = detalhe->DBMemo1;
+        memo->setPlainText(QString(500, u'a'));
+        QTextCursor c = memo->textCursor();
+        c.setPosition(10);
+        memo->setTextCursor(c);
+        memo->insertPlainText(QString(20, u'b'));
+        const QString texto = memo->toPlainText();
+        EXPECT_EQ(texto.size(), 512);
+        EXPECT_EQ(texto.mid(10, 12), QString(12, u'b'));
+        EXPECT_EQ(texto.mid(22), QString(490, u'a'));
+        EXPECT_EQ(memo->textCursor().position(), 22);
+        // At the limit nothing more goes in.
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        EXPECT_EQ(memo->toPlainText(), texto);
+        // Loaded from the note, a longer text stays whole; typing in it takes nothing of it away.
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("OBSERVACOES")).setAsString(QString(600, u'c'));
+        EXPECT_EQ(memo->toPlainText().size(), 600);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("d"));
+        EXPECT_EQ(memo->toPlainText(), QString(600, u'c'));
+    });
+}
+
+// The grey "Código" and "CNPJ" lie over the participant's code and CNPJ, in their cells, while
+// both are empty; entering one hands the typing to its field, and a note with a participant
+// shows none.
+TEST_F(DetalheEntrada, TheParticipantMarkersLieOverTheEmptyCodeAndCnpj)
+{
+    bool sobre = false, visiveis = false, entregue = false, escondidos = false;
+    roteiro.onModal([&](QDialog&) {
+        auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+        const auto celula = [grade](QWidget* w) {
+            int l = -1, c = -1, a = 0, b = 0;
+            grade->getItemPosition(grade->indexOf(w), &l, &c, &a, &b);
+            return std::pair{l, c};
+        };
+        sobre = celula(detalhe->edtCodTransparente) == celula(detalhe->DBEdit1)
+                && celula(detalhe->edtCNPJTransparente) == celula(detalhe->DBEdtCNPJPessoa);
+        // The category has the focus on a new note: both participant fields empty and free.
+        visiveis = detalhe->edtCodTransparente->isVisible() && detalhe->edtCNPJTransparente->isVisible()
+                   && detalhe->edtCodTransparente->text() == QStringLiteral("Código")
+                   && detalhe->edtCNPJTransparente->text() == QStringLiteral("CNPJ");
+        detalhe->activateWindow();
+        detalhe->edtCodTransparente->setFocus(Qt::MouseFocusReason);
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(detalhe->edtCodTransparente, &entra);
+        entregue = !detalhe->edtCodTransparente->isVisible();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_TRUE(sobre);
+    EXPECT_TRUE(visiveis);
+    EXPECT_TRUE(entregue);
+    Abre(8001, [&] {
+        escondidos = !detalhe->edtCodTransparente->isVisible() && !detalhe->edtCNPJTransparente->isVisible();
+    });
+    EXPECT_TRUE(escondidos);
+}
+
 TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
 {
     const char* const fixture[] = {

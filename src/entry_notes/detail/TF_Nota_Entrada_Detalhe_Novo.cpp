@@ -1216,6 +1216,32 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit25 = esq.edit(u"DBEdit25"_s, campo("DOCUMENTO"), u"Documento"_s, at(4, 3));
     Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
     DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
+    dbNFOrigem = esq.edit(u"dbNFOrigem"_s, campo("NOTA_COMPLEMENTO"), u"Nota Origem"_s, at(4, 7));
+    dbSerieOrigem = esq.edit(u"dbSerieOrigem"_s, campo("SERIE_COMPLEMENTO"), u"Série Origem"_s, at(4, 9));
+    DBLookupComboBox1 = esq.make<platform::DBLookupComboBox>(u"DBLookupComboBox1"_s, u"UF Destino"_s, at(1, 9));
+    DBLookupComboBox1->setDataSource(fonte);
+    DBLookupComboBox1->setDataField(u"UF_DESTINO"_s);
+    DBLookupComboBox1->keyField = u"UF"_s;
+    DBLookupComboBox1->listField = u"UF"_s;
+    DBLookupComboBox1->setListSource(DS_UF);
+    // The grey markers share the cells of the participant's code and CNPJ; entering one hands
+    // the typing to its field.
+    const auto marcador = [&esq](const char* nome, const QString& texto, platform::Place lugar) {
+        QLineEdit* m = esq.add(new QLineEdit, {}, lugar);
+        m->setObjectName(QString::fromLatin1(nome));
+        m->setText(texto);
+        m->setReadOnly(true);
+        QPalette cores = m->palette();
+        cores.setColor(QPalette::Text, Qt::gray);
+        m->setPalette(cores);
+        return m;
+    };
+    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 3));
+    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 5));
+    for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
+        m->installEventFilter(this);
+        m->hide();
+    }
     for (QLabel* rotulo : pnTopoEsquerdo->findChildren<QLabel*>())
         if (rotulo->buddy() == DBEdit25) lblDocumento = rotulo;
     esq.stretchColumn(7);
@@ -1223,7 +1249,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     const std::pair<QWidget*, int> larguras[] = {{DBEdit5, 50},  {DBEdit1, 80},  {DBEdtCNPJPessoa, 150}, {DBEdit28, 60},
                                                  {DBEdit_ChaveAcessoNFe, 340}, {DBEdit31, 50}, {DBEdit3, 50}, {DBEdit2, 60},
                                                  {DBEdtModeloDocumento, 50}, {DBEdit32, 70}, {DBEdit4, 100}, {DBEdit25, 100},
-                                                 {DBEdit30, 80}};
+                                                 {DBEdit30, 80}, {dbNFOrigem, 90}, {dbSerieOrigem, 50},
+                                                 {DBLookupComboBox1, 60}};
     for (const auto& [w, largura] : larguras) w->setMinimumWidth(largura);
     if (auto* nome = findChild<QWidget*>(u"DBEdtNomeCategoria"_s)) nome->setMinimumWidth(220);
 
@@ -1309,6 +1336,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
     lupa(transporte, "b_transportadora");
     transporte.edit(u"DBEditVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Volumes"_s);
+    DBEditEspecieVolumes = transporte.edit(u"DBEditEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie"_s);
     lblPlaca = transporte.label(u"lblPlaca"_s, u"Placa"_s);
     DBEditPlaca = transporte.edit(u"DBEditPlaca"_s, campo("PLACA_VEICULO"));
     DBEditUfPlaca = transporte.edit(u"DBEditUfPlaca"_s, campo("UF_PLACA"), u"UF"_s);
@@ -1544,7 +1572,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit9 = totais.edit(u"DBEdit9"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s);
     DBEdit26 = totais.edit(u"DBEdit26"_s, campo("SUBSTITUICAO_ICMS"), u"ICMS ST"_s);
     DBEdit10 = totais.edit(u"DBEdit10"_s, campo("VALOR_TOTAL"), u"Valor Total"_s);
-    for (platform::DBEdit* e : {DBEdit7, DBEdit6, DBEdit27, DBEdit29, DBEdit8, DBEdit9, DBEdit26, DBEdit10}) {
+    DBEdit20 = totais.edit(u"DBEdit20"_s, campo("PESO_BRUTO"), u"Peso Bruto"_s);
+    DBEdit21 = totais.edit(u"DBEdit21"_s, campo("PESO_LIQUIDO"), u"Peso Líquido"_s);
+    for (platform::DBEdit* e : {DBEdit7, DBEdit6, DBEdit27, DBEdit29, DBEdit8, DBEdit9, DBEdit26, DBEdit10, DBEdit20, DBEdit21}) {
         e->showsDisplayText = true;
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(110);
@@ -1567,6 +1597,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
+    DBMemo1->maxChars = 512;
 
     // The company and the access key decide whether the key is consulted at SEFAZ.
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
@@ -1622,7 +1653,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     });
     ui.on(b_categoria, [this] { b_categoriaClick(); });
     if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
-    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    DBEdit1->onExit = [this](QWidget&) {
+        DBEdit1Exit();
+        AtualizaMarcadoresParticipante();
+    };
+    DBEdit1->onEnter = [this](QWidget&) { AtualizaMarcadoresParticipante(); };
+    DBEdtCNPJPessoa->onEnter = DBEdit1->onEnter;
+    DBEdtCNPJPessoa->onExit = DBEdit1->onEnter;
 
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
@@ -1859,7 +1896,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
     };
     if (inserindo) {
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
             if (podeFocar(w)) {
                 w->setFocus(Qt::OtherFocusReason);
                 break;
@@ -1931,7 +1969,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
-    VerificaPropriedadeParticipante();
     AtualizaMarcadoresParticipante();
     // Step 34: a divergence found opens the conference.
     if (encontrouDivergencia) {
@@ -2311,6 +2348,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ColocaDocumentoComplemento(const LayoutDetalh
     const bool documentoPrimeiro = l.documento.ordem < l.complemento.ordem;
     setTabOrder(DBEdit4, documentoPrimeiro ? DBEdit25 : DBEdit30);
     setTabOrder(documentoPrimeiro ? DBEdit25 : DBEdit30, documentoPrimeiro ? DBEdit30 : DBEdit25);
+    // The note it complements comes after both.
+    setTabOrder(documentoPrimeiro ? DBEdit30 : DBEdit25, dbNFOrigem);
+    setTabOrder(dbNFOrigem, dbSerieOrigem);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
@@ -2574,8 +2614,27 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
     });
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaMarcadoresParticipante()
+{
+    // The markers show while the code and the CNPJ are both empty and neither is being typed in.
+    const bool vazios = DBEdit1->text().isEmpty() && DBEdtCNPJPessoa->text().isEmpty() && !DBEdit1->hasFocus()
+                        && !DBEdtCNPJPessoa->hasFocus();
+    for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
+        m->setVisible(vazios);
+        if (vazios) m->raise();
+    }
+    VerificaPropriedadeParticipante();
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Entering a marker hands the typing to the field under it.
+    if (evento->type() == QEvent::FocusIn && (objeto == edtCodTransparente || objeto == edtCNPJTransparente)) {
+        QWidget* campo = objeto == edtCodTransparente ? static_cast<QWidget*>(DBEdit1) : DBEdtCNPJPessoa;
+        static_cast<QWidget*>(objeto)->hide();
+        if (campo->isEnabled() && campo->isVisibleTo(this)) campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
     if (evento->type() == QEvent::FocusOut && Edit1 && objeto == Edit1->lineEdit()) Edit1Exit();
     if (objeto == TabSheetCusto && evento->type() == QEvent::Resize)

@@ -14,6 +14,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QTimer;
 
@@ -241,6 +242,13 @@ public:
     QLabel* lblDocumento = nullptr;       // its caption, shown and placed with it
     QLabel* Label29 = nullptr;            // "a"
     platform::DBEdit* DBEdit30 = nullptr; // complement number
+    platform::DBEdit* dbNFOrigem = nullptr;    // the note it complements: NOTA_COMPLEMENTO
+    platform::DBEdit* dbSerieOrigem = nullptr; // and its series, SERIE_COMPLEMENTO
+    platform::DBLookupComboBox* DBLookupComboBox1 = nullptr; // destination state UF_DESTINO over Q_UF
+    // The grey "Código" and "CNPJ" laid over the participant's code and CNPJ while both are empty
+    // and neither is being typed in (AtualizaMarcadoresParticipante).
+    QLineEdit* edtCodTransparente = nullptr;
+    QLineEdit* edtCNPJTransparente = nullptr;
     platform::DBEdit* DBEdit16 = nullptr; // physical reception
     QGroupBox* grbContratoDespesas = nullptr;
     QWidget* PnlContaCorrente = nullptr;
@@ -282,6 +290,7 @@ public:
     QWidget* tbsEnergia = nullptr;
     QLabel* lblPlaca = nullptr;
     platform::DBEdit* DBEditPlaca = nullptr;
+    platform::DBEdit* DBEditEspecieVolumes = nullptr; // ESPECIE_VOLUMES, beside the volumes
     platform::DBEdit* DBEditUfPlaca = nullptr;
     QLabel* lblEmpenho = nullptr;
     platform::DBEdit* DBEdit24 = nullptr; // cost object
@@ -297,7 +306,9 @@ public:
     platform::DBEdit* DBEdit9 = nullptr;  // DESPESAS_ACESSORIAS
     platform::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
     platform::DBEdit* DBEdit10 = nullptr; // VALOR_TOTAL
-    platform::DBMemo* DBMemo1 = nullptr;
+    platform::DBEdit* DBEdit20 = nullptr; // PESO_BRUTO
+    platform::DBEdit* DBEdit21 = nullptr; // PESO_LIQUIDO
+    platform::DBMemo* DBMemo1 = nullptr;  // OBSERVACOES, at most 512 characters
 
     // ---- the main tabs
     QTabWidget* PageControl1 = nullptr;
@@ -468,7 +479,7 @@ public:
     void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
     void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
     void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
-    void AtualizaMarcadoresParticipante() {}  // the participant's markers shown (the participant work)
+    void AtualizaMarcadoresParticipante(); // the grey markers over the empty participant fields
     // The XML-document web service's address for its port (the XML-document service work builds
     // the port over it); empty until then.
     QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
