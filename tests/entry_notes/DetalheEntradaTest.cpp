@@ -210,7 +210,20 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
         {"item", &S::item, {&J::b_add_item, &J::b_modifica_item, &J::b_exclui_item}},
         {"outraTributacao", &S::outraTributacao, {&J::b_modifica_outra_tributacao, &J::b_exclui_outra_tributacao}},
         {"custo", &S::custo, {&J::b_AdicionaCusto, &J::b_ModificaCusto, &J::b_ExcluiCusto}},
+        {"frete", &S::frete, {&J::B_Adiciona_Nota, &J::B_Exclui_Nota}},
+        {"historicoEquipamento", &S::historicoEquipamento, {&J::b_AdicionaHistorico, &J::b_ModificaHist, &J::b_ExcluiHistorico}},
+        {"tributacao", &S::tributacao, {&J::b_adiciona_tributacao, &J::b_exclui_tributacao}},
+        {"documentos", &S::documentos,
+         {&J::b_addDocumentosRelacionados, &J::B_modificaRef, &J::b_delDocumentosRelacionados}},
+        {"anexos", &S::anexos, {&J::B_AdicionaAnexos, &J::B_ModificaAnexos, &J::B_ExcluiAnexos}},
     };
+    const auto digitacaoManual = [this](const char* valor) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = ") + QString::fromLatin1(valor)
+                        + QStringLiteral(" WHERE numero = (SELECT n.sequencial_categoria_entrada FROM tulva_mat.nota_entrada n "
+                                         "WHERE n.sequencial_nota_entrada = 8003)"));
+    };
+    // The related documents' tab takes commands only under a category that permits typing them.
+    digitacaoManual("'1'");
     // Filled: the rule's own state, on for this note.
     Abre(8003, [&] {
         for (const Caso& c : casos)
@@ -221,7 +234,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
         PreencheSubJanelas();
         entry_notes::detail::SubJanelas().*c.fabrica = nullptr;
         AbreConsole();
-        EXPECT_FALSE(detalhe->F_Nota_Entrada_Frete_Novo.isNull());
+        EXPECT_EQ(detalhe->F_Nota_Entrada_Detalhe_Ordem_Novo.isNull(), c.fabrica == &S::ordem);
         // Open, closed and awaiting analysis: the opening, the layout, the rule and the switch.
         for (int nota : {8003, 8007, 8008})
             Abre(nota, [&] {
@@ -237,7 +250,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
             detalhe->ativaDesativaTela(true);
             for (auto comando : c.comandos) EXPECT_FALSE((detalhe->*comando)->isEnabled());
         });
-    }
+    }    digitacaoManual("NULL");
 }
 
 TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
@@ -1119,6 +1132,60 @@ TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
     banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET uf_destino = NULL, nota_complemento = NULL, "
                                    "serie_complemento = NULL, especie_volumes = NULL, peso_bruto = NULL, peso_liquido = NULL "
                                    "WHERE sequencial_nota_entrada = 8001"));
+}
+
+// The commands of the tax summary, the freight, equipment, invoice, related-document and
+// attachment tabs lie on their tabs with their hints; the invoices, typed in their grid and with
+// no sub-window, follow the editing areas alone: on for an open note, off for a closed one.
+TEST_F(DetalheEntrada, EachTabsCommandsLieOnItsTab)
+{
+    using J = TF_Nota_Entrada_Detalhe_Novo;
+    struct Caso {
+        QPushButton* J::*botao;
+        QWidget* J::*aba;
+        const char* dica;
+    };
+    const Caso casos[] = {
+        {&J::b_adiciona_tributacao, &J::TabSheetImpostos, "Adiciona registro"},
+        {&J::b_exclui_tributacao, &J::TabSheetImpostos, "Exclui registro"},
+        {&J::B_Adiciona_Nota, &J::TabSheetFrete, "Adiciona registro "},
+        {&J::B_Exclui_Nota, &J::TabSheetFrete, "Exclui registro "},
+        {&J::b_AdicionaHistorico, &J::TabSheetHistorico, ""},
+        {&J::b_ModificaHist, &J::TabSheetHistorico, ""},
+        {&J::b_ExcluiHistorico, &J::TabSheetHistorico, ""},
+        {&J::SpeedButton4, &J::TabInvoice, "Adiciona registro "},
+        {&J::SpeedButton6, &J::TabInvoice, "Exclui registro "},
+        {&J::b_addDocumentosRelacionados, &J::tsDocumentosRelacionados, "Adiciona registro "},
+        {&J::B_modificaRef, &J::tsDocumentosRelacionados, "Modifica registro "},
+        {&J::b_delDocumentosRelacionados, &J::tsDocumentosRelacionados, "Exclui registro "},
+        {&J::B_AdicionaAnexos, &J::TabSheetAnexos, ""},
+        {&J::B_ModificaAnexos, &J::TabSheetAnexos, ""},
+        {&J::B_ExcluiAnexos, &J::TabSheetAnexos, ""},
+    };
+    const auto digitacaoManual = [this](const char* valor) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = ") + QString::fromLatin1(valor)
+                        + QStringLiteral(" WHERE numero = (SELECT n.sequencial_categoria_entrada FROM tulva_mat.nota_entrada n "
+                                         "WHERE n.sequencial_nota_entrada = 8003)"));
+    };
+    // The related documents' tab takes commands only under a category that permits typing them.
+    digitacaoManual("'1'");
+    Abre(8003, [&] {
+        for (const Caso& c : casos) {
+            QPushButton* b = detalhe->*c.botao;
+            ASSERT_NE(b, nullptr);
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_TRUE((detalhe->*c.aba)->isAncestorOf(b));
+            EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.dica));
+            EXPECT_TRUE(b->isEnabled());
+        }
+        EXPECT_EQ(detalhe->B_AdicionaAnexos->text(), QStringLiteral("Adiciona Anexo"));
+        EXPECT_TRUE(detalhe->GrIcmsIpi->isAncestorOf(detalhe->Panel13));
+    });
+    Abre(8007, [&] {
+        EXPECT_FALSE(detalhe->SpeedButton4->isEnabled());
+        EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
+    });
+    digitacaoManual("NULL");
 }
 
 // The observations take 512 characters: typing or pasting past them keeps the first 512 typed,

@@ -1398,6 +1398,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                  {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110}, {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
                                  {u"IMPOSTO_CREDITADO"_s, u"Imposto Creditado"_s, 110}},
                                 grow());
+    platform::Area botoesTributacao = icms.panel(u"Panel13"_s, Arrange::Row);
+    Panel13 = botoesTributacao.widget();
+    b_adiciona_tributacao = botoesTributacao.button(u"b_adiciona_tributacao"_s, u"Adiciona"_s, {}, u"Adiciona registro"_s);
+    b_exclui_tributacao = botoesTributacao.button(u"b_exclui_tributacao"_s, u"Exclui"_s, {}, u"Exclui registro"_s);
+    botoesTributacao.stretch();
     platform::Area outros = impostos.group(u"GrOutrosImpostos"_s, u" Outros Impostos "_s, Arrange::Column, grow());
     GrOutrosImpostos = outros.as<QGroupBox>();
     view_OutrosImpostos = outros.grid(u"view_OutrosImpostos"_s, DS_Outra_Tributacao,
@@ -1415,6 +1420,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                             {{u"NOTA_ENTRADA"_s, u"Nota"_s, 90}, {u"SERIE"_s, u"Série"_s, 50}, {u"RAZAO_SOCIAL"_s, u"Fornecedor"_s, 260},
                              {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100}, {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100}},
                             grow());
+    platform::Area botoesFrete = frete.panel(u"pnBotoesFrete"_s, Arrange::Row);
+    pnBotoesFrete = botoesFrete.widget();
+    B_Adiciona_Nota = botoesFrete.button(u"B_Adiciona_Nota"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    B_Exclui_Nota = botoesFrete.button(u"B_Exclui_Nota"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesFrete.stretch();
 
     platform::Area custo = corpo.page(PageControl1, u"TabSheetCusto"_s, u"Fin&anceiro"_s, Arrange::Column);
     TabSheetCusto = custo.widget();
@@ -1467,10 +1477,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                          {{u"CODIGO_BEM"_s, u"Bem"_s, 90}, {u"DESCRICAO_BEM"_s, u"Descrição"_s, 260},
                                           {u"OBSERVACAO_GRID"_s, u"Observação"_s, 300}},
                                          grow());
+    platform::Area botoesHistorico = historico.panel(u"pnBotoesHistorico"_s, Arrange::Row);
+    pnBotoesHistorico = botoesHistorico.widget();
+    b_AdicionaHistorico = botoesHistorico.button(u"b_AdicionaHistorico"_s, u"Adiciona"_s);
+    b_ModificaHist = botoesHistorico.button(u"b_ModificaHist"_s, u"Modifica"_s);
+    b_ExcluiHistorico = botoesHistorico.button(u"b_ExcluiHistorico"_s, u"Exclui"_s);
+    botoesHistorico.stretch();
     platform::Area invoices = corpo.page(PageControl1, u"TabInvoice"_s, u"Invoices"_s, Arrange::Column);
     TabInvoice = invoices.widget();
     view_Invoice = invoices.grid(u"view_Invoice"_s, DS_NotaEntradaInvoice,
                                  {{u"ID_INVOICE"_s, u"Invoice"_s, 90}, {u"VALOR"_s, u"Valor"_s, 100}}, grow());
+    platform::Area botoesInvoice = invoices.panel(u"pnBotoesInvoice"_s, Arrange::Row);
+    SpeedButton4 = botoesInvoice.button(u"SpeedButton4"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    SpeedButton6 = botoesInvoice.button(u"SpeedButton6"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesInvoice.stretch();
     platform::Area documentos =
         corpo.page(PageControl1, u"tsDocumentosRelacionados"_s, u"Documentos Relacionados"_s, Arrange::Column);
     tsDocumentosRelacionados = documentos.widget();
@@ -1498,12 +1518,24 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
                                            grow());
     colunasDocumentos_ = view_DocRelacionados->columns();
+    platform::Area botoesDocumentos = documentos.panel(u"pnBotoesDocumentos"_s, Arrange::Row);
+    b_addDocumentosRelacionados =
+        botoesDocumentos.button(u"b_addDocumentosRelacionados"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    B_modificaRef = botoesDocumentos.button(u"B_modificaRef"_s, u"Modifica"_s, {}, u"Modifica registro "_s);
+    b_delDocumentosRelacionados =
+        botoesDocumentos.button(u"b_delDocumentosRelacionados"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesDocumentos.stretch();
     platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
     TabSheetAnexos = anexos.widget();
     view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
                               {{u"ORIGEM_ANEXO"_s, u"Origem"_s, 160}, {u"DESCRICAO"_s, u"Descrição"_s, 260},
                                {u"NOME_ARQUIVO"_s, u"Arquivo"_s, 260}},
                               grow());
+    platform::Area botoesAnexos = anexos.panel(u"pnBotoesAnexos"_s, Arrange::Row);
+    B_AdicionaAnexos = botoesAnexos.button(u"B_AdicionaAnexos"_s, u"Adiciona Anexo"_s);
+    B_ModificaAnexos = botoesAnexos.button(u"B_ModificaAnexos"_s, u"Modifica Anexo"_s);
+    B_ExcluiAnexos = botoesAnexos.button(u"B_ExcluiAnexos"_s, u"Exclui Anexo"_s);
+    botoesAnexos.stretch();
     platform::Area conferencia = corpo.page(PageControl1, u"TabSheetConferencia"_s, u"Conferência"_s, Arrange::Column);
     TabSheetConferencia = conferencia.widget();
     PageControlConferencia = conferencia.tabs(u"PageControlConferencia"_s, grow());
@@ -1652,6 +1684,21 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         if (comandosOrdemGadoAtivos_) btnExcluiOcClick();
     });
     ui.on(b_categoria, [this] { b_categoriaClick(); });
+    ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
+    ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
+    ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
+    ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
+    ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
+    ui.on(b_ModificaHist, [this] { b_ModificaHistClick(); });
+    ui.on(b_ExcluiHistorico, [this] { b_ExcluiHistoricoClick(); });
+    ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
+    ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
+    ui.on(b_addDocumentosRelacionados, [this] { b_addDocumentosRelacionadosClick(); });
+    ui.on(B_modificaRef, [this] { B_modificaRefClick(); });
+    ui.on(b_delDocumentosRelacionados, [this] { b_delDocumentosRelacionadosClick(); });
+    ui.on(B_AdicionaAnexos, [this] { B_AdicionaAnexosClick(); });
+    ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
+    ui.on(B_ExcluiAnexos, [this] { B_ExcluiAnexosClick(); });
     if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
     DBEdit1->onExit = [this](QWidget&) {
         DBEdit1Exit();
@@ -2379,7 +2426,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     FecharNota1->setText(h.legendaMenuFechar);
     // The editing areas; a grid takes the status itself, an area passes it to what it holds.
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, pnBotoesItem, GroupBox2, view_ItensEntrada, GrIcmsIpi,
-                                                      GrOutrosImpostos, view_Frete, pnDistribuicaoFinanceiraTopo,
+                                                      GrOutrosImpostos, view_Frete, pnBotoesFrete, pnDistribuicaoFinanceiraTopo,
                                                       view_DistribuicaoCusto, view_Titulos, TabSheetConferencia,
                                                       TabSheetHistorico, TabInvoice, TabSheetAnexos}) {
         if (qobject_cast<platform::DBGrid*>(w))
@@ -2437,16 +2484,16 @@ QList<TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanela> TF_Nota_Entrada_Detalhe_N
     // base deletes through the sub-window too). Each sub-window's work adds the commands it
     // brings to its row.
     return {
-        {&F_Nota_Entrada_Frete_Novo, {}},
+        {&F_Nota_Entrada_Frete_Novo, {B_Adiciona_Nota, B_Exclui_Nota}},
         {&F_Nota_Entrada_Detalhe_Ordem_Novo, {b_add_ordem, b_exclui_ordem}},
         {&F_Nota_Entrada_Detalhe_Item_Novo, {b_add_item, b_modifica_item, b_exclui_item}},
         {&F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, {b_modifica_outra_tributacao, b_exclui_outra_tributacao}},
         {&F_Consulta_Divergencia_Detalhe_Novo, {}},
         {&F_Nota_Entrada_Detalhe_Custo_Novo, {b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto}},
-        {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Anexos_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {b_AdicionaHistorico, b_ModificaHist, b_ExcluiHistorico}},
+        {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {b_adiciona_tributacao, b_exclui_tributacao}},
+        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados}},
+        {&F_Nota_Entrada_Detalhe_Anexos_Novo, {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}},
     };
 }
 

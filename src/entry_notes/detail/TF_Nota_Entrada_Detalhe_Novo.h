@@ -341,7 +341,25 @@ public:
     platform::DBGrid* view_OutrosImpostos = nullptr;
     QPushButton* b_modifica_outra_tributacao = nullptr;
     QPushButton* b_exclui_outra_tributacao = nullptr;
+    QWidget* Panel13 = nullptr; // the tax summary's add and delete
+    QPushButton* b_adiciona_tributacao = nullptr;
+    QPushButton* b_exclui_tributacao = nullptr;
     platform::DBGrid* view_Frete = nullptr;
+    QWidget* pnBotoesFrete = nullptr;
+    QPushButton* B_Adiciona_Nota = nullptr; // the notes the freight is apportioned over
+    QPushButton* B_Exclui_Nota = nullptr;
+    QWidget* pnBotoesHistorico = nullptr;
+    QPushButton* b_AdicionaHistorico = nullptr;
+    QPushButton* b_ModificaHist = nullptr;
+    QPushButton* b_ExcluiHistorico = nullptr;
+    QPushButton* SpeedButton4 = nullptr; // the invoices, typed in their grid: add
+    QPushButton* SpeedButton6 = nullptr; // and delete
+    QPushButton* b_addDocumentosRelacionados = nullptr;
+    QPushButton* B_modificaRef = nullptr;
+    QPushButton* b_delDocumentosRelacionados = nullptr;
+    QPushButton* B_AdicionaAnexos = nullptr;
+    QPushButton* B_ModificaAnexos = nullptr;
+    QPushButton* B_ExcluiAnexos = nullptr;
     QGroupBox* GrCusto = nullptr;
     QWidget* pnDistribuicaoFinanceiraTopo = nullptr;
     platform::DBGrid* view_DistribuicaoCusto = nullptr;
@@ -471,6 +489,23 @@ public:
     void MenuItem3Click() {}
     void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
     void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
+    // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
+    // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
+    // their grid).
+    void B_Adiciona_NotaClick() {}
+    void B_Exclui_NotaClick() {}
+    void b_AdicionaHistoricoClick() {}
+    void b_ModificaHistClick() {}
+    void b_ExcluiHistoricoClick() {}
+    void SpeedButton4Click() {}
+    void SpeedButton6Click() {}
+    void b_addDocumentosRelacionadosClick() {}
+    void B_modificaRefClick() {}
+    void b_delDocumentosRelacionadosClick() {}
+    void B_AdicionaAnexosClick() {}
+    void B_ModificaAnexosClick() {}
+    void B_ExcluiAnexosClick() {}
     void b_categoriaClick() {}         // the category's lookup (the category work)
     void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
     void b_exclui_ordemClick() {}
