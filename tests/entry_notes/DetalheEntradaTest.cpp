@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -1186,6 +1187,116 @@ TEST_F(DetalheEntrada, EachTabsCommandsLieOnItsTab)
         EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
     });
     digitacaoManual("NULL");
+}
+
+// The delivered purchase orders and the cattle orders list in their groups, each grid on its
+// dataset with its columns; every grid's pop-up names its entries, captions and keys and presses
+// its button only while that is enabled.
+TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsButtons)
+{
+    using J = TF_Nota_Entrada_Detalhe_Novo;
+    struct Grade {
+        platform::DBGrid* J::*grade;
+        QGroupBox* J::*grupo;
+        platform::DataSource* J::*fonte;
+        QStringList colunas, titulos;
+    };
+    const Grade grades[] = {
+        {&J::view_OrdemCompraEntregue, &J::GroupBox1, &J::DS_Ordem_Compra_Entregue,
+         {"NUMERO_ORDEM", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO", "VALOR_TOTAL"},
+         {"Ordem Compra", "Empenho", "Prazo Pagamento", "Valor Total"}},
+        {&J::view_OrdCompAnimais, &J::groupOrdemCompraAnimais, &J::dsOrdCompAnimais,
+         {"ID_ORDEM_COMPRA_GADO", "NOME_PECUARISTA", "NOME_PROPRIEDADE", "VALOR_TOTAL_ORDEM"},
+         {"Núumero", "Pecuarista", "Propriedade", "Valor Total"}},
+    };
+    struct Entrada {
+        const char* nome;
+        const char* legenda;
+        QKeySequence tecla;
+        QPushButton* J::*botao;
+    };
+    struct Menu {
+        const char* menu;
+        std::vector<Entrada> entradas;
+    };
+    const QKeySequence ins(Qt::Key_Insert), del(Qt::CTRL | Qt::Key_Delete), enter(Qt::Key_Return),
+        altEnter(Qt::ALT | Qt::Key_Return);
+    const Menu menus[] = {
+        {"PopupMenuOrdemCompra", {{"Adiciona1", "&Adiciona", {}, &J::b_add_ordem}, {"Exclui1", "Exclui", {}, &J::b_exclui_ordem}}},
+        {"PopupMenu4",
+         {{"Adiciona3", "Adiciona", ins, &J::b_add_item},
+          {"Modifica3", "Modifica", enter, &J::b_modifica_item},
+          {"Exclui3", "Exclui", del, &J::b_exclui_item}}},
+        {"PopupMenu5",
+         {{"MenuItem1", "Adiciona", ins, &J::b_adiciona_tributacao}, {"MenuItem3", "Exclui", del, &J::b_exclui_tributacao}}},
+        {"PopupMenu6",
+         {{"MenuItemFreteAdiciona", "Adiciona", ins, &J::B_Adiciona_Nota},
+          {"MenuItemFreteExclui", "Exclui", del, &J::B_Exclui_Nota}}},
+        {"PopupMenu9",
+         {{"MenuItem6", "Adiciona", ins, &J::b_AdicionaHistorico},
+          {"MenuItem7", "Modifica", enter, &J::b_ModificaHist},
+          {"MenuItem8", "Exclui", del, &J::b_ExcluiHistorico}}},
+        {"PopupMenu11",
+         {{"MenuItemInvoiceAdiciona", "Adiciona", ins, &J::SpeedButton4},
+          {"MenuItemInvoiceExclui", "Exclui", del, &J::SpeedButton6}}},
+        {"PopupMenu13",
+         {{"MenuItemDocAdiciona", "Adiciona", ins, &J::b_addDocumentosRelacionados},
+          {"MenuItemDocModifica", "Modifica", altEnter, &J::b_addDocumentosRelacionados},
+          {"MenuItemDocExclui", "Exclui", del, &J::b_delDocumentosRelacionados}}},
+        {"PopupMenu14",
+         {{"MenuItemAnexoAdiciona", "Adiciona", ins, &J::B_AdicionaAnexos},
+          {"MenuItemAnexoModifica", "Modifica", altEnter, &J::B_ModificaAnexos},
+          {"MenuItemAnexoExclui", "Exclui", del, &J::B_ExcluiAnexos}}},
+        {"PopupMenu15",
+         {{"MenuItemGadoAdiciona", "Adiciona", ins, &J::btnAdicionaOc}, {"MenuItemGadoExclui", "Exclui", del, &J::btnExcluiOc}}},
+        {"PopupMenu12",
+         {{"MenuItem15", "Adiciona", ins, &J::btnAdicionaOrdemAbastecimento},
+          {"MenuItemAbastecimentoExclui", "Exclui", del, &J::btnExcluiOrdemAbastecimento}}},
+    };
+    Abre(8003, [&] {
+        for (const Grade& g : grades) {
+            platform::DBGrid* grade = detalhe->*g.grade;
+            ASSERT_NE(grade, nullptr);
+            SCOPED_TRACE(grade->objectName().toStdString());
+            EXPECT_TRUE((detalhe->*g.grupo)->isAncestorOf(grade));
+            EXPECT_EQ(grade->dataSource(), detalhe->*g.fonte);
+            QStringList colunas, titulos;
+            for (const platform::GridColumn& c : grade->columns()) {
+                colunas << c.fieldName;
+                titulos << c.title;
+            }
+            EXPECT_EQ(colunas, g.colunas);
+            EXPECT_EQ(titulos, g.titulos);
+            EXPECT_EQ(grade->model()->rowCount(), (detalhe->*g.fonte)->dataset()->recordCount());
+        }
+        for (const Menu& m : menus) {
+            SCOPED_TRACE(m.menu);
+            auto* menu = detalhe->findChild<QMenu*>(QString::fromLatin1(m.menu));
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> acoes = menu->actions();
+            ASSERT_EQ(acoes.size(), static_cast<qsizetype>(m.entradas.size()));
+            for (std::size_t i = 0; i < m.entradas.size(); ++i) {
+                const Entrada& e = m.entradas[i];
+                QAction* a = acoes[static_cast<qsizetype>(i)];
+                EXPECT_EQ(a->objectName(), QString::fromLatin1(e.nome));
+                EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
+                EXPECT_EQ(a->shortcut(), e.tecla);
+                // Pressed only while its button is enabled.
+                QPushButton* b = detalhe->*e.botao;
+                const bool ligado = b->isEnabled();
+                int cliques = 0;
+                const auto conexao = QObject::connect(b, &QPushButton::clicked, [&] { ++cliques; });
+                b->setEnabled(false);
+                a->trigger();
+                EXPECT_EQ(cliques, 0) << e.nome;
+                b->setEnabled(true);
+                a->trigger();
+                EXPECT_EQ(cliques, 1) << e.nome;
+                QObject::disconnect(conexao);
+                b->setEnabled(ligado);
+            }
+        }
+    });
 }
 
 // The observations take 512 characters: typing or pasting past them keeps the first 512 typed,

@@ -1283,6 +1283,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         {{u"CODIGO_ORDEM_ABASTECIMENTO"_s, u"Abastecimento"_s, 90}, {u"ID_CTE_VIAGEM"_s, u"Viagem"_s, 80},
          {u"DATA_EMISSAO"_s, u"Data Emissão"_s, 90}},
         grow());
+    btnAdicionaOrdemAbastecimento =
+        abastecimento.button(u"btnAdicionaOrdemAbastecimento"_s, u"+"_s, {}, u"Adiciona registro "_s);
+    btnExcluiOrdemAbastecimento = abastecimento.button(u"btnExcluiOrdemAbastecimento"_s, u"-"_s, {}, u"Exclui registro "_s);
     // The category that demands fuelling orders shows them.
     gbOrdemAbastecimento->setVisible(false);
     platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Column);
@@ -1303,10 +1306,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     GRB_RegraFinanceira->setVisible(false);
     platform::Area gado = dir.group(u"groupOrdemCompraAnimais"_s, u"Ordens de Compra de Animais"_s, Arrange::Row);
     groupOrdemCompraAnimais = gado.as<QGroupBox>();
+    view_OrdCompAnimais = gado.grid(u"view_OrdCompAnimais"_s, dsOrdCompAnimais,
+                                    {{u"ID_ORDEM_COMPRA_GADO"_s, u"Núumero"_s, 70},
+                                     {u"NOME_PECUARISTA"_s, u"Pecuarista"_s, 180},
+                                     {u"NOME_PROPRIEDADE"_s, u"Propriedade"_s, 160},
+                                     {u"VALOR_TOTAL_ORDEM"_s, u"Valor Total"_s, 100}},
+                                    grow());
     btnAdicionaOc = gado.button(u"btnAdicionaOc"_s, u"+"_s);
     btnExcluiOc = gado.button(u"btnExcluiOc"_s, u"-"_s);
     platform::Area ordens = dir.group(u"GroupBox1"_s, u"Ordens de Compra"_s, Arrange::Row);
     GroupBox1 = ordens.as<QGroupBox>();
+    view_OrdemCompraEntregue = ordens.grid(u"view_OrdemCompraEntregue"_s, DS_Ordem_Compra_Entregue,
+                                           {{u"NUMERO_ORDEM"_s, u"Ordem Compra"_s, 90},
+                                            {u"CODIGO_EMPENHO"_s, u"Empenho"_s, 80},
+                                            {u"PRAZO_PAGAMENTO"_s, u"Prazo Pagamento"_s, 200},
+                                            {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100}},
+                                           grow());
     b_add_ordem = ordens.button(u"b_add_ordem"_s, u"+"_s);
     b_exclui_ordem = ordens.button(u"b_exclui_ordem"_s, u"-"_s);
     platform::Area solicitante = ordens.panel(u"panel_Solicitante"_s, Arrange::Row);
@@ -1593,6 +1608,45 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_EnviarAnalise = botoesConferencia.button(u"b_EnviarAnalise"_s, u"Enviar para Análise"_s);
     botoesConferencia.stretch();
 
+    // The other grids' pop-ups, each entry pressing the grid's button while it is enabled.
+    const QKeySequence inserir(Qt::Key_Insert), excluir(Qt::CTRL | Qt::Key_Delete), enter(Qt::Key_Return),
+        altEnter(Qt::ALT | Qt::Key_Return);
+    PopupMenuOrdemCompra = frame::MenuDaLista(view_OrdemCompraEntregue, u"PopupMenuOrdemCompra"_s,
+                                              {{u"Adiciona1"_s, u"&Adiciona"_s, {}, b_add_ordem},
+                                               {u"Exclui1"_s, u"Exclui"_s, {}, b_exclui_ordem}});
+    PopupMenu4 = frame::MenuDaLista(view_ItensEntrada, u"PopupMenu4"_s,
+                                    {{u"Adiciona3"_s, u"Adiciona"_s, inserir, b_add_item},
+                                     {u"Modifica3"_s, u"Modifica"_s, enter, b_modifica_item},
+                                     {u"Exclui3"_s, u"Exclui"_s, excluir, b_exclui_item}});
+    PopupMenu5 = frame::MenuDaLista(view_Tributacao, u"PopupMenu5"_s,
+                                    {{u"MenuItem1"_s, u"Adiciona"_s, inserir, b_adiciona_tributacao},
+                                     {u"MenuItem3"_s, u"Exclui"_s, excluir, b_exclui_tributacao}});
+    PopupMenu6 = frame::MenuDaLista(view_Frete, u"PopupMenu6"_s,
+                                    {{u"MenuItemFreteAdiciona"_s, u"Adiciona"_s, inserir, B_Adiciona_Nota},
+                                     {u"MenuItemFreteExclui"_s, u"Exclui"_s, excluir, B_Exclui_Nota}});
+    PopupMenu9 = frame::MenuDaLista(view_HistoricoEquip, u"PopupMenu9"_s,
+                                    {{u"MenuItem6"_s, u"Adiciona"_s, inserir, b_AdicionaHistorico},
+                                     {u"MenuItem7"_s, u"Modifica"_s, enter, b_ModificaHist},
+                                     {u"MenuItem8"_s, u"Exclui"_s, excluir, b_ExcluiHistorico}});
+    PopupMenu11 = frame::MenuDaLista(view_Invoice, u"PopupMenu11"_s,
+                                     {{u"MenuItemInvoiceAdiciona"_s, u"Adiciona"_s, inserir, SpeedButton4},
+                                      {u"MenuItemInvoiceExclui"_s, u"Exclui"_s, excluir, SpeedButton6}});
+    // Its "Modifica" runs the add command too: the documents' window edits the current row in place.
+    PopupMenu13 = frame::MenuDaLista(view_DocRelacionados, u"PopupMenu13"_s,
+                                     {{u"MenuItemDocAdiciona"_s, u"Adiciona"_s, inserir, b_addDocumentosRelacionados},
+                                      {u"MenuItemDocModifica"_s, u"Modifica"_s, altEnter, b_addDocumentosRelacionados},
+                                      {u"MenuItemDocExclui"_s, u"Exclui"_s, excluir, b_delDocumentosRelacionados}});
+    PopupMenu14 = frame::MenuDaLista(view_Anexos, u"PopupMenu14"_s,
+                                     {{u"MenuItemAnexoAdiciona"_s, u"Adiciona"_s, inserir, B_AdicionaAnexos},
+                                      {u"MenuItemAnexoModifica"_s, u"Modifica"_s, altEnter, B_ModificaAnexos},
+                                      {u"MenuItemAnexoExclui"_s, u"Exclui"_s, excluir, B_ExcluiAnexos}});
+    PopupMenu15 = frame::MenuDaLista(view_OrdCompAnimais, u"PopupMenu15"_s,
+                                     {{u"MenuItemGadoAdiciona"_s, u"Adiciona"_s, inserir, btnAdicionaOc},
+                                      {u"MenuItemGadoExclui"_s, u"Exclui"_s, excluir, btnExcluiOc}});
+    PopupMenu12 = frame::MenuDaLista(view_OrdemAbastecimento, u"PopupMenu12"_s,
+                                     {{u"MenuItem15"_s, u"Adiciona"_s, inserir, btnAdicionaOrdemAbastecimento},
+                                      {u"MenuItemAbastecimentoExclui"_s, u"Exclui"_s, excluir, btnExcluiOrdemAbastecimento}});
+
     // ---- the totals
     platform::Area totais = corpo.panel(u"pnBottom"_s, Arrange::Row);
     pnBottom = totais.widget();
@@ -1684,6 +1738,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         if (comandosOrdemGadoAtivos_) btnExcluiOcClick();
     });
     ui.on(b_categoria, [this] { b_categoriaClick(); });
+    ui.on(btnAdicionaOrdemAbastecimento, [this] { btnAdicionaOrdemAbastecimentoClick(); });
+    ui.on(btnExcluiOrdemAbastecimento, [this] { btnExcluiOrdemAbastecimentoClick(); });
     ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
     ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });

@@ -15,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
 class QTimer;
 
@@ -268,9 +269,13 @@ public:
     QGroupBox* groupOrdemCompraAnimais = nullptr;
     QPushButton* btnAdicionaOc = nullptr;
     QPushButton* btnExcluiOc = nullptr;
+    platform::DBGrid* view_OrdCompAnimais = nullptr; // qryOrdCompAnimais
     QGroupBox* GroupBox1 = nullptr; // purchase orders
     QPushButton* b_add_ordem = nullptr;
     QPushButton* b_exclui_ordem = nullptr;
+    platform::DBGrid* view_OrdemCompraEntregue = nullptr; // Q_Ordem_Compra_Entregue
+    QPushButton* btnAdicionaOrdemAbastecimento = nullptr;
+    QPushButton* btnExcluiOrdemAbastecimento = nullptr;
     QWidget* panel_Solicitante = nullptr;
     QGroupBox* GroupBox5 = nullptr; // state
     QLabel* LblResultadoSefaz = nullptr;
@@ -397,6 +402,20 @@ public:
     QAction* Adiciona2 = nullptr;
     QAction* Modifica2 = nullptr;
     QAction* Exclui2 = nullptr;
+    // The other grids' pop-ups (frame::MenuDaLista: each entry presses its button while it is
+    // enabled): the purchase orders' "&Adiciona"/"Exclui" (Adiciona1, Exclui1), the items' and the
+    // tax summary's, the freight's, the equipment history's, the invoices', the related
+    // documents', the attachments', the cattle and the fuelling orders'.
+    QMenu* PopupMenuOrdemCompra = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QMenu* PopupMenu5 = nullptr;
+    QMenu* PopupMenu6 = nullptr;
+    QMenu* PopupMenu9 = nullptr;
+    QMenu* PopupMenu11 = nullptr;
+    QMenu* PopupMenu12 = nullptr;
+    QMenu* PopupMenu13 = nullptr;
+    QMenu* PopupMenu14 = nullptr;
+    QMenu* PopupMenu15 = nullptr;
 
     QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
 
@@ -511,6 +530,8 @@ public:
     void b_exclui_ordemClick() {}
     void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
     void btnExcluiOcClick() {}
+    void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
+    void btnExcluiOrdemAbastecimentoClick() {}
     void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
     void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
     void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
