@@ -14,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1297,6 +1298,30 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
             }
         }
     });
+}
+
+// The conference's lists take the product's grid styles at creation: the divergences plain,
+// the reception banded with its titles in Tahoma, its components under it without the bands.
+TEST_F(DetalheEntrada, TheConferenceGridsTakeTheirStyles)
+{
+    struct Caso {
+        platform::DBGrid* TF_Nota_Entrada_Detalhe_Novo::*grade;
+        bool faixas;
+        const char* fonteTitulo;
+    };
+    const Caso casos[] = {
+        {&TF_Nota_Entrada_Detalhe_Novo::view_Conferencia, true, "Verdana"},
+        {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisica, true, "Tahoma"},
+        {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisicaDet, false, "Verdana"},
+    };
+    for (const Caso& c : casos) {
+        platform::DBGrid* g = detalhe->*c.grade;
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(g->alternatingRowColors(), c.faixas);
+        EXPECT_EQ(g->font().family(), QStringLiteral("Verdana"));
+        EXPECT_TRUE(g->horizontalHeader()->styleSheet().contains(QString::fromLatin1(c.fonteTitulo)));
+        EXPECT_EQ(g->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    }
 }
 
 // The observations take 512 characters: typing or pasting past them keeps the first 512 typed,

@@ -1791,6 +1791,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     cria(f.anexos, F_Nota_Entrada_Detalhe_Anexos_Novo);
     TravaComandosSemSubJanela();
     tamanho_form = 0;
+    frame::EstiloDefault(*view_Conferencia);
+    frame::EstiloDefault2(*view_RecepcaoFisica);
+    frame::EstiloSubGrid(*view_RecepcaoFisicaDet);
     codigo_fornecedor_pesquisa_lupa = 0;
 }
 
