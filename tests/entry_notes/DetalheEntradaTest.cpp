@@ -1181,6 +1181,15 @@ TEST_F(DetalheEntrada, EachTabsCommandsLieOnItsTab)
             EXPECT_TRUE(b->isEnabled());
         }
         EXPECT_EQ(detalhe->B_AdicionaAnexos->text(), QStringLiteral("Adiciona Anexo"));
+        // The CFOP's lookup beside its box; the distribution's totals under its grid, on Q_Total_Custo.
+        EXPECT_EQ(detalhe->SpeedButton1->parentWidget(), detalhe->Edit1->parentWidget());
+        EXPECT_TRUE(detalhe->GrCusto->isAncestorOf(detalhe->DBEditADistribuir));
+        EXPECT_EQ(detalhe->DBEditADistribuir->dataSource(), detalhe->DS_Total_Custo);
+        EXPECT_EQ(detalhe->DBEditADistribuir->dataField(), QStringLiteral("A_DISTRIBUIR"));
+        EXPECT_EQ(detalhe->DBEditDistribuido->dataField(), QStringLiteral("VALOR_DISTRIBUIDO"));
+        const platform::Query& total = *detalhe->Q_Total_Custo;
+        if (total.active() && !total.isEmpty())
+            EXPECT_EQ(detalhe->DBEditDistribuido->text(), total.field(QStringLiteral("VALOR_DISTRIBUIDO")).displayText());
         EXPECT_TRUE(detalhe->GrIcmsIpi->isAncestorOf(detalhe->Panel13));
     });
     Abre(8007, [&] {

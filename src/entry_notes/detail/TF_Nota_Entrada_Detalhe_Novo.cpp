@@ -1405,6 +1405,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Edit1 = cfop.combo(u"Edit1"_s, u"CFOP"_s);
     Edit1->setEditable(true);
     Edit1->setMinimumWidth(90);
+    SpeedButton1 = lupa(cfop, "SpeedButton1");
     Label32 = cfop.label(u"Label32"_s, {});
     cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
     cfop.stretch();
@@ -1458,6 +1459,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                                 {u"DESCRICAO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 200},
                                                 {u"VALOR"_s, u"Valor"_s, 100}},
                                                grow());
+    platform::Area totaisCusto = distribuicao.panel(u"pnTotaisDistribuicao"_s, Arrange::Row);
+    totaisCusto.stretch();
+    const auto totalCusto = [this](const char* c) { return platform::Bound{DS_Total_Custo, QString::fromLatin1(c)}; };
+    DBEditADistribuir = totaisCusto.edit(u"DBEditADistribuir"_s, totalCusto("A_DISTRIBUIR"), u"a distribuir"_s);
+    DBEditDistribuido = totaisCusto.edit(u"DBEditDistribuido"_s, totalCusto("VALOR_DISTRIBUIDO"), u"distribuído"_s);
+    for (platform::DBEdit* e : {DBEditADistribuir, DBEditDistribuido}) {
+        e->setReadOnly(true);
+        e->showsDisplayText = true;
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(110);
+    }
     platform::Area titulos = custo.group(u"GrTitulo"_s, u" Títulos a Pagar "_s, Arrange::Column, grow());
     GrTitulo = titulos.as<QGroupBox>();
     view_Titulos = titulos.grid(u"view_Titulos"_s, DS_Titulo_Pagar,
@@ -1740,6 +1752,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_categoria, [this] { b_categoriaClick(); });
     ui.on(btnAdicionaOrdemAbastecimento, [this] { btnAdicionaOrdemAbastecimentoClick(); });
     ui.on(btnExcluiOrdemAbastecimento, [this] { btnExcluiOrdemAbastecimentoClick(); });
+    ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
     ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });

@@ -341,6 +341,7 @@ public:
     QGroupBox* GrIcmsIpi = nullptr;
     QComboBox* Edit1 = nullptr; // the CFOP of the tax lines
     QLabel* Label32 = nullptr;  // its description
+    QPushButton* SpeedButton1 = nullptr; // its lookup
     platform::DBGrid* view_Tributacao = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
     platform::DBGrid* view_OutrosImpostos = nullptr;
@@ -368,6 +369,8 @@ public:
     QGroupBox* GrCusto = nullptr;
     QWidget* pnDistribuicaoFinanceiraTopo = nullptr;
     platform::DBGrid* view_DistribuicaoCusto = nullptr;
+    platform::DBEdit* DBEditADistribuir = nullptr;  // what is left to distribute, on DS_Total_Custo
+    platform::DBEdit* DBEditDistribuido = nullptr;  // and what is distributed
     QPushButton* b_AdicionaCusto = nullptr;
     QPushButton* b_ModificaCusto = nullptr;
     QPushButton* b_ExcluiCusto = nullptr;
@@ -508,6 +511,7 @@ public:
     void MenuItem3Click() {}
     void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
     void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
     void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
     // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
