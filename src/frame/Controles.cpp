@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -295,6 +296,36 @@ QMenu* MenuDaLista(QAbstractItemView* lista, const QString& nome, const QList<It
                      [lista, menu](const QPoint& p) { menu->popup(lista->viewport()->mapToGlobal(p)); });
     return menu;
 }
+
+namespace {
+
+// The product's colours are written as the Windows COLORREF they were chosen in (0x00BBGGRR).
+QColor CorWindows(unsigned colorref) { return QColor(colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF); }
+
+void EstiloGrade(platform::DBGrid& grade, const QString& fonteTitulo, bool faixas)
+{
+    grade.setFont(QFont(QStringLiteral("Verdana"), 8));
+    grade.setAlternatingRowColors(faixas);
+    QPalette p = grade.palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::AlternateBase, CorWindows(15593713));
+        p.setColor(g, QPalette::Highlight, CorWindows(6956042));
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    grade.setPalette(p);
+    grade.horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; font-family: \"%2\"; }")
+            .arg(CorWindows(12377822).name(), fonteTitulo));
+    grade.verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(CorWindows(13160660).name()));
+}
+
+} // namespace
+
+void EstiloDefault(platform::DBGrid& grade) { EstiloGrade(grade, QStringLiteral("Verdana"), true); }
+void EstiloDefault2(platform::DBGrid& grade) { EstiloGrade(grade, QStringLiteral("Tahoma"), true); }
+void EstiloSubGrid(platform::DBGrid& grade) { EstiloGrade(grade, QStringLiteral("Verdana"), false); }
 
 bool EnterDaLista(const QWidget* controle)
 {

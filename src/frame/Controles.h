@@ -77,6 +77,14 @@ QMenu* MenuDaLista(QAbstractItemView* lista, const QString& nome, const QList<It
 // Whether Enter in the control (or the list it lies in) is an entry's key of a list's menu.
 bool EnterDaLista(const QWidget* controle);
 
+// The grid style sheets the product's lists share ("Windows Standard"): white rows with the even
+// ones in a light grey, Verdana 8, the header and selection colours of the product. Default is
+// for plain tables, Default2 for banded ones (their band titles in Tahoma), SubGrid for the rows
+// a list shows under its current row (the same colours without the grey bands).
+void EstiloDefault(platform::DBGrid& grade);
+void EstiloDefault2(platform::DBGrid& grade);
+void EstiloSubGrid(platform::DBGrid& grade);
+
 // The user edit of a login dialog: what is typed shows in upper case, as logins are shown, the
 // cursor where it was.
 void UsuarioEmMaiusculas(QLineEdit* usuario);

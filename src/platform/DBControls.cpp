@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -204,7 +206,27 @@ void DBEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); left(e
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataAware(this)
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { if (!loading()) edited(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading()) limitText();
+        length_ = toPlainText().size();
+        if (!loading()) edited();
+    });
+}
+
+void DBMemo::limitText()
+{
+    // What an edit added past the limit goes, just before the cursor where it went in; a text
+    // already longer than the limit keeps what it had.
+    const int tamanho = toPlainText().size();
+    if (maxChars <= 0 || tamanho <= maxChars || tamanho <= length_) return;
+    const int excesso = tamanho - std::max(maxChars, length_);
+    QTextCursor c = textCursor();
+    const int fim = c.position() >= excesso ? c.position() : tamanho;
+    c.setPosition(fim - excesso);
+    c.setPosition(fim, QTextCursor::KeepAnchor);
+    const QSignalBlocker bloqueio(this);
+    c.removeSelectedText();
+    setTextCursor(c);
 }
 
 void DBMemo::loadValue(Field* f) { setPlainText(f ? f->asString() : QString()); }

@@ -109,11 +109,19 @@ class DBMemo : public QPlainTextEdit, public DataAware {
 public:
     explicit DBMemo(QWidget* parent = nullptr);
 
+    // At most this many characters are typed or pasted in (0: no limit). What goes past it is
+    // not taken; a longer text the field already holds shows whole and is never cut by an edit.
+    int maxChars = 0;
+
 protected:
     void loadValue(Field* field) override;
     void storeValue(Field& field) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void limitText();
+    int length_ = 0;
 };
 
 // Combo box of texts ("DBComboBox1"): the field holds the text chosen or typed. Not editable,

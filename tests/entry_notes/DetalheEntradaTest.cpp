@@ -14,10 +14,13 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -209,7 +212,20 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
         {"item", &S::item, {&J::b_add_item, &J::b_modifica_item, &J::b_exclui_item}},
         {"outraTributacao", &S::outraTributacao, {&J::b_modifica_outra_tributacao, &J::b_exclui_outra_tributacao}},
         {"custo", &S::custo, {&J::b_AdicionaCusto, &J::b_ModificaCusto, &J::b_ExcluiCusto}},
+        {"frete", &S::frete, {&J::B_Adiciona_Nota, &J::B_Exclui_Nota}},
+        {"historicoEquipamento", &S::historicoEquipamento, {&J::b_AdicionaHistorico, &J::b_ModificaHist, &J::b_ExcluiHistorico}},
+        {"tributacao", &S::tributacao, {&J::b_adiciona_tributacao, &J::b_exclui_tributacao}},
+        {"documentos", &S::documentos,
+         {&J::b_addDocumentosRelacionados, &J::B_modificaRef, &J::b_delDocumentosRelacionados}},
+        {"anexos", &S::anexos, {&J::B_AdicionaAnexos, &J::B_ModificaAnexos, &J::B_ExcluiAnexos}},
     };
+    const auto digitacaoManual = [this](const char* valor) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = ") + QString::fromLatin1(valor)
+                        + QStringLiteral(" WHERE numero = (SELECT n.sequencial_categoria_entrada FROM tulva_mat.nota_entrada n "
+                                         "WHERE n.sequencial_nota_entrada = 8003)"));
+    };
+    // The related documents' tab takes commands only under a category that permits typing them.
+    digitacaoManual("'1'");
     // Filled: the rule's own state, on for this note.
     Abre(8003, [&] {
         for (const Caso& c : casos)
@@ -220,7 +236,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
         PreencheSubJanelas();
         entry_notes::detail::SubJanelas().*c.fabrica = nullptr;
         AbreConsole();
-        EXPECT_FALSE(detalhe->F_Nota_Entrada_Frete_Novo.isNull());
+        EXPECT_EQ(detalhe->F_Nota_Entrada_Detalhe_Ordem_Novo.isNull(), c.fabrica == &S::ordem);
         // Open, closed and awaiting analysis: the opening, the layout, the rule and the switch.
         for (int nota : {8003, 8007, 8008})
             Abre(nota, [&] {
@@ -236,7 +252,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
             detalhe->ativaDesativaTela(true);
             for (auto comando : c.comandos) EXPECT_FALSE((detalhe->*comando)->isEnabled());
         });
-    }
+    }    digitacaoManual("NULL");
 }
 
 TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
@@ -1250,6 +1266,340 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 // approval, the third by a resolved one; its two items against the physical reception of its own
 // number and series (a reception of 1004 received the same material and counts for nothing);
 // two settlement requests, the later still pending.
+// Each field of the note the header, the transport tab and the totals show: its control, bound
+// to its column of the console's note, in its panel and, in the identification grid, its cell.
+TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.estado (uf, nome) VALUES ('MS', 'MATO GROSSO DO SUL') "
+                                   "ON CONFLICT (uf) DO NOTHING"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET uf_destino = 'MS', nota_complemento = 77, "
+                                   "serie_complemento = '2', especie_volumes = 'CAIXA', peso_bruto = 1250.5, "
+                                   "peso_liquido = 1200.25 WHERE sequencial_nota_entrada = 8001"));
+    console->btnLocalizaClick();
+    struct Caso {
+        const char* controle;
+        const char* coluna;
+        const char* valor;
+        int linha, celula; // in pnTopoEsquerdo's grid; -1 elsewhere
+    };
+    const Caso casos[] = {
+        {"DBLookupComboBox1", "UF_DESTINO", "MS", 1, 9},
+        {"dbNFOrigem", "NOTA_COMPLEMENTO", "77", 4, 7},
+        {"dbSerieOrigem", "SERIE_COMPLEMENTO", "2", 4, 9},
+        {"DBEditEspecieVolumes", "ESPECIE_VOLUMES", "CAIXA", -1, -1},
+        {"DBEdit20", "PESO_BRUTO", nullptr, -1, -1},
+        {"DBEdit21", "PESO_LIQUIDO", nullptr, -1, -1},
+        {"DBMemo1", "OBSERVACOES", nullptr, -1, -1},
+    };
+    Abre(8001, [&] {
+        auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+        ASSERT_NE(grade, nullptr);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.controle);
+            auto* w = detalhe->findChild<QWidget*>(QString::fromLatin1(c.controle));
+            ASSERT_NE(w, nullptr);
+            auto* dado = dynamic_cast<platform::DataAware*>(w);
+            ASSERT_NE(dado, nullptr);
+            EXPECT_EQ(dado->dataSource(), &console->DS_Nota_Entrada());
+            EXPECT_EQ(dado->dataField(), QString::fromLatin1(c.coluna));
+            QWidget* painel = c.linha >= 0 ? detalhe->pnTopoEsquerdo
+                              : QByteArray(c.controle) == "DBEditEspecieVolumes" ? detalhe->tbsTransporte
+                                                                                  : detalhe->pnBottom;
+            if (QByteArray(c.controle) == "DBMemo1") painel = detalhe->Corpo;
+            EXPECT_TRUE(painel->isAncestorOf(w));
+            if (c.linha >= 0) {
+                int linha = -1, celula = -1, a = 0, b = 0;
+                grade->getItemPosition(grade->indexOf(w), &linha, &celula, &a, &b);
+                EXPECT_EQ(linha, c.linha);
+                EXPECT_EQ(celula, c.celula);
+            }
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && c.valor) EXPECT_EQ(e->text(), QString::fromLatin1(c.valor));
+        }
+        EXPECT_EQ(detalhe->DBLookupComboBox1->keyValue().toString(), QStringLiteral("MS"));
+        EXPECT_EQ(detalhe->DBEdit20->text(), console->Q_Nota_Entrada().field(QStringLiteral("PESO_BRUTO")).asString());
+        EXPECT_EQ(detalhe->DBEdit21->text(), console->Q_Nota_Entrada().field(QStringLiteral("PESO_LIQUIDO")).asString());
+        // The note it complements comes right after the complement and the document in the tab order.
+        const auto seguinte = [](QWidget* w) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        QWidget* segundo = detalhe->DBEdit25->isVisibleTo(detalhe) && seguinte(detalhe->DBEdit25) == detalhe->DBEdit30
+                               ? static_cast<QWidget*>(detalhe->DBEdit30)
+                               : detalhe->DBEdit25;
+        EXPECT_EQ(seguinte(segundo), detalhe->dbNFOrigem);
+        EXPECT_EQ(seguinte(detalhe->dbNFOrigem), detalhe->dbSerieOrigem);
+    });
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET uf_destino = NULL, nota_complemento = NULL, "
+                                   "serie_complemento = NULL, especie_volumes = NULL, peso_bruto = NULL, peso_liquido = NULL "
+                                   "WHERE sequencial_nota_entrada = 8001"));
+}
+
+// The commands of the tax summary, the freight, equipment, invoice, related-document and
+// attachment tabs lie on their tabs with their hints; the invoices, typed in their grid and with
+// no sub-window, follow the editing areas alone: on for an open note, off for a closed one.
+TEST_F(DetalheEntrada, EachTabsCommandsLieOnItsTab)
+{
+    using J = TF_Nota_Entrada_Detalhe_Novo;
+    struct Caso {
+        QPushButton* J::*botao;
+        QWidget* J::*aba;
+        const char* dica;
+    };
+    const Caso casos[] = {
+        {&J::b_adiciona_tributacao, &J::TabSheetImpostos, "Adiciona registro"},
+        {&J::b_exclui_tributacao, &J::TabSheetImpostos, "Exclui registro"},
+        {&J::B_Adiciona_Nota, &J::TabSheetFrete, "Adiciona registro "},
+        {&J::B_Exclui_Nota, &J::TabSheetFrete, "Exclui registro "},
+        {&J::b_AdicionaHistorico, &J::TabSheetHistorico, ""},
+        {&J::b_ModificaHist, &J::TabSheetHistorico, ""},
+        {&J::b_ExcluiHistorico, &J::TabSheetHistorico, ""},
+        {&J::SpeedButton4, &J::TabInvoice, "Adiciona registro "},
+        {&J::SpeedButton6, &J::TabInvoice, "Exclui registro "},
+        {&J::b_addDocumentosRelacionados, &J::tsDocumentosRelacionados, "Adiciona registro "},
+        {&J::B_modificaRef, &J::tsDocumentosRelacionados, "Modifica registro "},
+        {&J::b_delDocumentosRelacionados, &J::tsDocumentosRelacionados, "Exclui registro "},
+        {&J::B_AdicionaAnexos, &J::TabSheetAnexos, ""},
+        {&J::B_ModificaAnexos, &J::TabSheetAnexos, ""},
+        {&J::B_ExcluiAnexos, &J::TabSheetAnexos, ""},
+    };
+    const auto digitacaoManual = [this](const char* valor) {
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET permitir_digitacao_manual = ") + QString::fromLatin1(valor)
+                        + QStringLiteral(" WHERE numero = (SELECT n.sequencial_categoria_entrada FROM tulva_mat.nota_entrada n "
+                                         "WHERE n.sequencial_nota_entrada = 8003)"));
+    };
+    // The related documents' tab takes commands only under a category that permits typing them.
+    digitacaoManual("'1'");
+    Abre(8003, [&] {
+        for (const Caso& c : casos) {
+            QPushButton* b = detalhe->*c.botao;
+            ASSERT_NE(b, nullptr);
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_TRUE((detalhe->*c.aba)->isAncestorOf(b));
+            EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.dica));
+            EXPECT_TRUE(b->isEnabled());
+        }
+        EXPECT_EQ(detalhe->B_AdicionaAnexos->text(), QStringLiteral("Adiciona Anexo"));
+        // The CFOP's lookup beside its box; the distribution's totals under its grid, on Q_Total_Custo.
+        EXPECT_EQ(detalhe->SpeedButton1->parentWidget(), detalhe->Edit1->parentWidget());
+        EXPECT_TRUE(detalhe->GrCusto->isAncestorOf(detalhe->DBEditADistribuir));
+        EXPECT_EQ(detalhe->DBEditADistribuir->dataSource(), detalhe->DS_Total_Custo);
+        EXPECT_EQ(detalhe->DBEditADistribuir->dataField(), QStringLiteral("A_DISTRIBUIR"));
+        EXPECT_EQ(detalhe->DBEditDistribuido->dataField(), QStringLiteral("VALOR_DISTRIBUIDO"));
+        const platform::Query& total = *detalhe->Q_Total_Custo;
+        if (total.active() && !total.isEmpty())
+            EXPECT_EQ(detalhe->DBEditDistribuido->text(), total.field(QStringLiteral("VALOR_DISTRIBUIDO")).displayText());
+        EXPECT_TRUE(detalhe->GrIcmsIpi->isAncestorOf(detalhe->Panel13));
+    });
+    Abre(8007, [&] {
+        EXPECT_FALSE(detalhe->SpeedButton4->isEnabled());
+        EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
+    });
+    digitacaoManual("NULL");
+}
+
+// The delivered purchase orders and the cattle orders list in their groups, each grid on its
+// dataset with its columns; every grid's pop-up names its entries, captions and keys and presses
+// its button only while that is enabled.
+TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsButtons)
+{
+    using J = TF_Nota_Entrada_Detalhe_Novo;
+    struct Grade {
+        platform::DBGrid* J::*grade;
+        QGroupBox* J::*grupo;
+        platform::DataSource* J::*fonte;
+        QStringList colunas, titulos;
+    };
+    const Grade grades[] = {
+        {&J::view_OrdemCompraEntregue, &J::GroupBox1, &J::DS_Ordem_Compra_Entregue,
+         {"NUMERO_ORDEM", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO", "VALOR_TOTAL"},
+         {"Ordem Compra", "Empenho", "Prazo Pagamento", "Valor Total"}},
+        {&J::view_OrdCompAnimais, &J::groupOrdemCompraAnimais, &J::dsOrdCompAnimais,
+         {"ID_ORDEM_COMPRA_GADO", "NOME_PECUARISTA", "NOME_PROPRIEDADE", "VALOR_TOTAL_ORDEM"},
+         {"Núumero", "Pecuarista", "Propriedade", "Valor Total"}},
+    };
+    struct Entrada {
+        const char* nome;
+        const char* legenda;
+        QKeySequence tecla;
+        QPushButton* J::*botao;
+    };
+    struct Menu {
+        const char* menu;
+        std::vector<Entrada> entradas;
+    };
+    const QKeySequence ins(Qt::Key_Insert), del(Qt::CTRL | Qt::Key_Delete), enter(Qt::Key_Return),
+        altEnter(Qt::ALT | Qt::Key_Return);
+    const Menu menus[] = {
+        {"PopupMenuOrdemCompra", {{"Adiciona1", "&Adiciona", {}, &J::b_add_ordem}, {"Exclui1", "Exclui", {}, &J::b_exclui_ordem}}},
+        {"PopupMenu4",
+         {{"Adiciona3", "Adiciona", ins, &J::b_add_item},
+          {"Modifica3", "Modifica", enter, &J::b_modifica_item},
+          {"Exclui3", "Exclui", del, &J::b_exclui_item}}},
+        {"PopupMenu5",
+         {{"MenuItem1", "Adiciona", ins, &J::b_adiciona_tributacao}, {"MenuItem3", "Exclui", del, &J::b_exclui_tributacao}}},
+        {"PopupMenu6",
+         {{"MenuItemFreteAdiciona", "Adiciona", ins, &J::B_Adiciona_Nota},
+          {"MenuItemFreteExclui", "Exclui", del, &J::B_Exclui_Nota}}},
+        {"PopupMenu9",
+         {{"MenuItem6", "Adiciona", ins, &J::b_AdicionaHistorico},
+          {"MenuItem7", "Modifica", enter, &J::b_ModificaHist},
+          {"MenuItem8", "Exclui", del, &J::b_ExcluiHistorico}}},
+        {"PopupMenu11",
+         {{"MenuItemInvoiceAdiciona", "Adiciona", ins, &J::SpeedButton4},
+          {"MenuItemInvoiceExclui", "Exclui", del, &J::SpeedButton6}}},
+        {"PopupMenu13",
+         {{"MenuItemDocAdiciona", "Adiciona", ins, &J::b_addDocumentosRelacionados},
+          {"MenuItemDocModifica", "Modifica", altEnter, &J::b_addDocumentosRelacionados},
+          {"MenuItemDocExclui", "Exclui", del, &J::b_delDocumentosRelacionados}}},
+        {"PopupMenu14",
+         {{"MenuItemAnexoAdiciona", "Adiciona", ins, &J::B_AdicionaAnexos},
+          {"MenuItemAnexoModifica", "Modifica", altEnter, &J::B_ModificaAnexos},
+          {"MenuItemAnexoExclui", "Exclui", del, &J::B_ExcluiAnexos}}},
+        {"PopupMenu15",
+         {{"MenuItemGadoAdiciona", "Adiciona", ins, &J::btnAdicionaOc}, {"MenuItemGadoExclui", "Exclui", del, &J::btnExcluiOc}}},
+        {"PopupMenu12",
+         {{"MenuItem15", "Adiciona", ins, &J::btnAdicionaOrdemAbastecimento},
+          {"MenuItemAbastecimentoExclui", "Exclui", del, &J::btnExcluiOrdemAbastecimento}}},
+    };
+    Abre(8003, [&] {
+        for (const Grade& g : grades) {
+            platform::DBGrid* grade = detalhe->*g.grade;
+            ASSERT_NE(grade, nullptr);
+            SCOPED_TRACE(grade->objectName().toStdString());
+            EXPECT_TRUE((detalhe->*g.grupo)->isAncestorOf(grade));
+            EXPECT_EQ(grade->dataSource(), detalhe->*g.fonte);
+            QStringList colunas, titulos;
+            for (const platform::GridColumn& c : grade->columns()) {
+                colunas << c.fieldName;
+                titulos << c.title;
+            }
+            EXPECT_EQ(colunas, g.colunas);
+            EXPECT_EQ(titulos, g.titulos);
+            EXPECT_EQ(grade->model()->rowCount(), (detalhe->*g.fonte)->dataset()->recordCount());
+        }
+        for (const Menu& m : menus) {
+            SCOPED_TRACE(m.menu);
+            auto* menu = detalhe->findChild<QMenu*>(QString::fromLatin1(m.menu));
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> acoes = menu->actions();
+            ASSERT_EQ(acoes.size(), static_cast<qsizetype>(m.entradas.size()));
+            for (std::size_t i = 0; i < m.entradas.size(); ++i) {
+                const Entrada& e = m.entradas[i];
+                QAction* a = acoes[static_cast<qsizetype>(i)];
+                EXPECT_EQ(a->objectName(), QString::fromLatin1(e.nome));
+                EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
+                EXPECT_EQ(a->shortcut(), e.tecla);
+                // Pressed only while its button is enabled.
+                QPushButton* b = detalhe->*e.botao;
+                const bool ligado = b->isEnabled();
+                int cliques = 0;
+                const auto conexao = QObject::connect(b, &QPushButton::clicked, [&] { ++cliques; });
+                b->setEnabled(false);
+                a->trigger();
+                EXPECT_EQ(cliques, 0) << e.nome;
+                b->setEnabled(true);
+                a->trigger();
+                EXPECT_EQ(cliques, 1) << e.nome;
+                QObject::disconnect(conexao);
+                b->setEnabled(ligado);
+            }
+        }
+    });
+}
+
+// The conference's lists take the product's grid styles at creation: the divergences plain,
+// the reception banded with its titles in Tahoma, its components under it without the bands.
+TEST_F(DetalheEntrada, TheConferenceGridsTakeTheirStyles)
+{
+    struct Caso {
+        platform::DBGrid* TF_Nota_Entrada_Detalhe_Novo::*grade;
+        bool faixas;
+        const char* fonteTitulo;
+    };
+    const Caso casos[] = {
+        {&TF_Nota_Entrada_Detalhe_Novo::view_Conferencia, true, "Verdana"},
+        {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisica, true, "Tahoma"},
+        {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisicaDet, false, "Verdana"},
+    };
+    for (const Caso& c : casos) {
+        platform::DBGrid* g = detalhe->*c.grade;
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(g->alternatingRowColors(), c.faixas);
+        EXPECT_EQ(g->font().family(), QStringLiteral("Verdana"));
+        EXPECT_TRUE(g->horizontalHeader()->styleSheet().contains(QString::fromLatin1(c.fonteTitulo)));
+        EXPECT_EQ(g->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    }
+}
+
+// The observations take 512 characters: typing or pasting past them keeps the first 512 typed,
+// wherever the cursor is; a longer text already stored shows whole and an edit does not cut it.
+TEST_F(DetalheEntrada, TheObservationsTakeAtMost512Characters)
+{
+    Abre(8001, [&] {
+        platform::DBMemo* memo = detalhe->DBMemo1;
+        memo->setPlainText(QString(500, u'a'));
+        QTextCursor c = memo->textCursor();
+        c.setPosition(10);
+        memo->setTextCursor(c);
+        memo->insertPlainText(QString(20, u'b'));
+        const QString texto = memo->toPlainText();
+        EXPECT_EQ(texto.size(), 512);
+        EXPECT_EQ(texto.mid(10, 12), QString(12, u'b'));
+        EXPECT_EQ(texto.mid(22), QString(490, u'a'));
+        EXPECT_EQ(memo->textCursor().position(), 22);
+        // At the limit nothing more goes in.
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        EXPECT_EQ(memo->toPlainText(), texto);
+        // Loaded from the note, a longer text stays whole; typing in it takes nothing of it away.
+        platform::Query& q = console->Q_Nota_Entrada();
+        q.field(QStringLiteral("OBSERVACOES")).setAsString(QString(600, u'c'));
+        EXPECT_EQ(memo->toPlainText().size(), 600);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("d"));
+        EXPECT_EQ(memo->toPlainText(), QString(600, u'c'));
+    });
+}
+
+// The grey "Código" and "CNPJ" lie over the participant's code and CNPJ, in their cells, while
+// both are empty; entering one hands the typing to its field, and a note with a participant
+// shows none.
+TEST_F(DetalheEntrada, TheParticipantMarkersLieOverTheEmptyCodeAndCnpj)
+{
+    bool sobre = false, visiveis = false, entregue = false, escondidos = false;
+    roteiro.onModal([&](QDialog&) {
+        auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+        const auto celula = [grade](QWidget* w) {
+            int l = -1, c = -1, a = 0, b = 0;
+            grade->getItemPosition(grade->indexOf(w), &l, &c, &a, &b);
+            return std::pair{l, c};
+        };
+        sobre = celula(detalhe->edtCodTransparente) == celula(detalhe->DBEdit1)
+                && celula(detalhe->edtCNPJTransparente) == celula(detalhe->DBEdtCNPJPessoa);
+        // The category has the focus on a new note: both participant fields empty and free.
+        visiveis = detalhe->edtCodTransparente->isVisible() && detalhe->edtCNPJTransparente->isVisible()
+                   && detalhe->edtCodTransparente->text() == QStringLiteral("Código")
+                   && detalhe->edtCNPJTransparente->text() == QStringLiteral("CNPJ");
+        detalhe->activateWindow();
+        detalhe->edtCodTransparente->setFocus(Qt::MouseFocusReason);
+        QFocusEvent entra(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(detalhe->edtCodTransparente, &entra);
+        entregue = !detalhe->edtCodTransparente->isVisible();
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_TRUE(sobre);
+    EXPECT_TRUE(visiveis);
+    EXPECT_TRUE(entregue);
+    Abre(8001, [&] {
+        escondidos = !detalhe->edtCodTransparente->isVisible() && !detalhe->edtCNPJTransparente->isVisible();
+    });
+    EXPECT_TRUE(escondidos);
+}
+
 TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
 {
     const char* const fixture[] = {

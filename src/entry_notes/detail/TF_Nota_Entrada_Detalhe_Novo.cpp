@@ -1273,6 +1273,32 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit25 = esq.edit(u"DBEdit25"_s, campo("DOCUMENTO"), u"Documento"_s, at(4, 3));
     Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
     DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
+    dbNFOrigem = esq.edit(u"dbNFOrigem"_s, campo("NOTA_COMPLEMENTO"), u"Nota Origem"_s, at(4, 7));
+    dbSerieOrigem = esq.edit(u"dbSerieOrigem"_s, campo("SERIE_COMPLEMENTO"), u"Série Origem"_s, at(4, 9));
+    DBLookupComboBox1 = esq.make<platform::DBLookupComboBox>(u"DBLookupComboBox1"_s, u"UF Destino"_s, at(1, 9));
+    DBLookupComboBox1->setDataSource(fonte);
+    DBLookupComboBox1->setDataField(u"UF_DESTINO"_s);
+    DBLookupComboBox1->keyField = u"UF"_s;
+    DBLookupComboBox1->listField = u"UF"_s;
+    DBLookupComboBox1->setListSource(DS_UF);
+    // The grey markers share the cells of the participant's code and CNPJ; entering one hands
+    // the typing to its field.
+    const auto marcador = [&esq](const char* nome, const QString& texto, platform::Place lugar) {
+        QLineEdit* m = esq.add(new QLineEdit, {}, lugar);
+        m->setObjectName(QString::fromLatin1(nome));
+        m->setText(texto);
+        m->setReadOnly(true);
+        QPalette cores = m->palette();
+        cores.setColor(QPalette::Text, Qt::gray);
+        m->setPalette(cores);
+        return m;
+    };
+    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 3));
+    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 5));
+    for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
+        m->installEventFilter(this);
+        m->hide();
+    }
     for (QLabel* rotulo : pnTopoEsquerdo->findChildren<QLabel*>())
         if (rotulo->buddy() == DBEdit25) lblDocumento = rotulo;
     esq.stretchColumn(7);
@@ -1280,7 +1306,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     const std::pair<QWidget*, int> larguras[] = {{DBEdit5, 50},  {DBEdit1, 80},  {DBEdtCNPJPessoa, 150}, {DBEdit28, 60},
                                                  {DBEdit_ChaveAcessoNFe, 340}, {DBEdit31, 50}, {DBEdit3, 50}, {DBEdit2, 60},
                                                  {DBEdtModeloDocumento, 50}, {DBEdit32, 70}, {DBEdit4, 100}, {DBEdit25, 100},
-                                                 {DBEdit30, 80}};
+                                                 {DBEdit30, 80}, {dbNFOrigem, 90}, {dbSerieOrigem, 50},
+                                                 {DBLookupComboBox1, 60}};
     for (const auto& [w, largura] : larguras) w->setMinimumWidth(largura);
     if (auto* nome = findChild<QWidget*>(u"DBEdtNomeCategoria"_s)) nome->setMinimumWidth(220);
 
@@ -1313,6 +1340,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         {{u"CODIGO_ORDEM_ABASTECIMENTO"_s, u"Abastecimento"_s, 90}, {u"ID_CTE_VIAGEM"_s, u"Viagem"_s, 80},
          {u"DATA_EMISSAO"_s, u"Data Emissão"_s, 90}},
         grow());
+    btnAdicionaOrdemAbastecimento =
+        abastecimento.button(u"btnAdicionaOrdemAbastecimento"_s, u"+"_s, {}, u"Adiciona registro "_s);
+    btnExcluiOrdemAbastecimento = abastecimento.button(u"btnExcluiOrdemAbastecimento"_s, u"-"_s, {}, u"Exclui registro "_s);
     // The category that demands fuelling orders shows them.
     gbOrdemAbastecimento->setVisible(false);
     platform::Area boletim = dir.group(u"GroupBox6"_s, u"Boletim de Ocorrência"_s, Arrange::Column);
@@ -1333,10 +1363,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     GRB_RegraFinanceira->setVisible(false);
     platform::Area gado = dir.group(u"groupOrdemCompraAnimais"_s, u"Ordens de Compra de Animais"_s, Arrange::Row);
     groupOrdemCompraAnimais = gado.as<QGroupBox>();
+    view_OrdCompAnimais = gado.grid(u"view_OrdCompAnimais"_s, dsOrdCompAnimais,
+                                    {{u"ID_ORDEM_COMPRA_GADO"_s, u"Núumero"_s, 70},
+                                     {u"NOME_PECUARISTA"_s, u"Pecuarista"_s, 180},
+                                     {u"NOME_PROPRIEDADE"_s, u"Propriedade"_s, 160},
+                                     {u"VALOR_TOTAL_ORDEM"_s, u"Valor Total"_s, 100}},
+                                    grow());
     btnAdicionaOc = gado.button(u"btnAdicionaOc"_s, u"+"_s);
     btnExcluiOc = gado.button(u"btnExcluiOc"_s, u"-"_s);
     platform::Area ordens = dir.group(u"GroupBox1"_s, u"Ordens de Compra"_s, Arrange::Row);
     GroupBox1 = ordens.as<QGroupBox>();
+    view_OrdemCompraEntregue = ordens.grid(u"view_OrdemCompraEntregue"_s, DS_Ordem_Compra_Entregue,
+                                           {{u"NUMERO_ORDEM"_s, u"Ordem Compra"_s, 90},
+                                            {u"CODIGO_EMPENHO"_s, u"Empenho"_s, 80},
+                                            {u"PRAZO_PAGAMENTO"_s, u"Prazo Pagamento"_s, 200},
+                                            {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100}},
+                                           grow());
     b_add_ordem = ordens.button(u"b_add_ordem"_s, u"+"_s);
     b_exclui_ordem = ordens.button(u"b_exclui_ordem"_s, u"-"_s);
     platform::Area solicitante = ordens.panel(u"panel_Solicitante"_s, Arrange::Row);
@@ -1366,6 +1408,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
     lupa(transporte, "b_transportadora");
     transporte.edit(u"DBEditVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Volumes"_s);
+    DBEditEspecieVolumes = transporte.edit(u"DBEditEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie"_s);
     lblPlaca = transporte.label(u"lblPlaca"_s, u"Placa"_s);
     DBEditPlaca = transporte.edit(u"DBEditPlaca"_s, campo("PLACA_VEICULO"));
     DBEditUfPlaca = transporte.edit(u"DBEditUfPlaca"_s, campo("UF_PLACA"), u"UF"_s);
@@ -1419,6 +1462,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Edit1 = cfop.combo(u"Edit1"_s, u"CFOP"_s);
     Edit1->setEditable(true);
     Edit1->setMinimumWidth(90);
+    SpeedButton1 = lupa(cfop, "SpeedButton1");
     Label32 = cfop.label(u"Label32"_s, {});
     cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
     cfop.stretch();
@@ -1427,6 +1471,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                  {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110}, {u"ALIQUOTA"_s, u"Alíquota"_s, 80},
                                  {u"IMPOSTO_CREDITADO"_s, u"Imposto Creditado"_s, 110}},
                                 grow());
+    platform::Area botoesTributacao = icms.panel(u"Panel13"_s, Arrange::Row);
+    Panel13 = botoesTributacao.widget();
+    b_adiciona_tributacao = botoesTributacao.button(u"b_adiciona_tributacao"_s, u"Adiciona"_s, {}, u"Adiciona registro"_s);
+    b_exclui_tributacao = botoesTributacao.button(u"b_exclui_tributacao"_s, u"Exclui"_s, {}, u"Exclui registro"_s);
+    botoesTributacao.stretch();
     platform::Area outros = impostos.group(u"GrOutrosImpostos"_s, u" Outros Impostos "_s, Arrange::Column, grow());
     GrOutrosImpostos = outros.as<QGroupBox>();
     view_OutrosImpostos = outros.grid(u"view_OutrosImpostos"_s, DS_Outra_Tributacao,
@@ -1444,6 +1493,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                             {{u"NOTA_ENTRADA"_s, u"Nota"_s, 90}, {u"SERIE"_s, u"Série"_s, 50}, {u"RAZAO_SOCIAL"_s, u"Fornecedor"_s, 260},
                              {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100}, {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100}},
                             grow());
+    platform::Area botoesFrete = frete.panel(u"pnBotoesFrete"_s, Arrange::Row);
+    pnBotoesFrete = botoesFrete.widget();
+    B_Adiciona_Nota = botoesFrete.button(u"B_Adiciona_Nota"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    B_Exclui_Nota = botoesFrete.button(u"B_Exclui_Nota"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesFrete.stretch();
 
     platform::Area custo = corpo.page(PageControl1, u"TabSheetCusto"_s, u"Fin&anceiro"_s, Arrange::Column);
     TabSheetCusto = custo.widget();
@@ -1462,6 +1516,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                                 {u"DESCRICAO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 200},
                                                 {u"VALOR"_s, u"Valor"_s, 100}},
                                                grow());
+    platform::Area totaisCusto = distribuicao.panel(u"pnTotaisDistribuicao"_s, Arrange::Row);
+    totaisCusto.stretch();
+    const auto totalCusto = [this](const char* c) { return platform::Bound{DS_Total_Custo, QString::fromLatin1(c)}; };
+    DBEditADistribuir = totaisCusto.edit(u"DBEditADistribuir"_s, totalCusto("A_DISTRIBUIR"), u"a distribuir"_s);
+    DBEditDistribuido = totaisCusto.edit(u"DBEditDistribuido"_s, totalCusto("VALOR_DISTRIBUIDO"), u"distribuído"_s);
+    for (platform::DBEdit* e : {DBEditADistribuir, DBEditDistribuido}) {
+        e->setReadOnly(true);
+        e->showsDisplayText = true;
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(110);
+    }
     platform::Area titulos = custo.group(u"GrTitulo"_s, u" Títulos a Pagar "_s, Arrange::Column, grow());
     GrTitulo = titulos.as<QGroupBox>();
     view_Titulos = titulos.grid(u"view_Titulos"_s, DS_Titulo_Pagar,
@@ -1496,10 +1561,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                          {{u"CODIGO_BEM"_s, u"Bem"_s, 90}, {u"DESCRICAO_BEM"_s, u"Descrição"_s, 260},
                                           {u"OBSERVACAO_GRID"_s, u"Observação"_s, 300}},
                                          grow());
+    platform::Area botoesHistorico = historico.panel(u"pnBotoesHistorico"_s, Arrange::Row);
+    pnBotoesHistorico = botoesHistorico.widget();
+    b_AdicionaHistorico = botoesHistorico.button(u"b_AdicionaHistorico"_s, u"Adiciona"_s);
+    b_ModificaHist = botoesHistorico.button(u"b_ModificaHist"_s, u"Modifica"_s);
+    b_ExcluiHistorico = botoesHistorico.button(u"b_ExcluiHistorico"_s, u"Exclui"_s);
+    botoesHistorico.stretch();
     platform::Area invoices = corpo.page(PageControl1, u"TabInvoice"_s, u"Invoices"_s, Arrange::Column);
     TabInvoice = invoices.widget();
     view_Invoice = invoices.grid(u"view_Invoice"_s, DS_NotaEntradaInvoice,
                                  {{u"ID_INVOICE"_s, u"Invoice"_s, 90}, {u"VALOR"_s, u"Valor"_s, 100}}, grow());
+    platform::Area botoesInvoice = invoices.panel(u"pnBotoesInvoice"_s, Arrange::Row);
+    SpeedButton4 = botoesInvoice.button(u"SpeedButton4"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    SpeedButton6 = botoesInvoice.button(u"SpeedButton6"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesInvoice.stretch();
     platform::Area documentos =
         corpo.page(PageControl1, u"tsDocumentosRelacionados"_s, u"Documentos Relacionados"_s, Arrange::Column);
     tsDocumentosRelacionados = documentos.widget();
@@ -1527,12 +1602,24 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
                                            grow());
     colunasDocumentos_ = view_DocRelacionados->columns();
+    platform::Area botoesDocumentos = documentos.panel(u"pnBotoesDocumentos"_s, Arrange::Row);
+    b_addDocumentosRelacionados =
+        botoesDocumentos.button(u"b_addDocumentosRelacionados"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    B_modificaRef = botoesDocumentos.button(u"B_modificaRef"_s, u"Modifica"_s, {}, u"Modifica registro "_s);
+    b_delDocumentosRelacionados =
+        botoesDocumentos.button(u"b_delDocumentosRelacionados"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
+    botoesDocumentos.stretch();
     platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
     TabSheetAnexos = anexos.widget();
     view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
                               {{u"ORIGEM_ANEXO"_s, u"Origem"_s, 160}, {u"DESCRICAO"_s, u"Descrição"_s, 260},
                                {u"NOME_ARQUIVO"_s, u"Arquivo"_s, 260}},
                               grow());
+    platform::Area botoesAnexos = anexos.panel(u"pnBotoesAnexos"_s, Arrange::Row);
+    B_AdicionaAnexos = botoesAnexos.button(u"B_AdicionaAnexos"_s, u"Adiciona Anexo"_s);
+    B_ModificaAnexos = botoesAnexos.button(u"B_ModificaAnexos"_s, u"Modifica Anexo"_s);
+    B_ExcluiAnexos = botoesAnexos.button(u"B_ExcluiAnexos"_s, u"Exclui Anexo"_s);
+    botoesAnexos.stretch();
     platform::Area conferencia = corpo.page(PageControl1, u"TabSheetConferencia"_s, u"Conferência"_s, Arrange::Column);
     TabSheetConferencia = conferencia.widget();
     PageControlConferencia = conferencia.tabs(u"PageControlConferencia"_s, grow());
@@ -1590,6 +1677,45 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_EnviarAnalise = botoesConferencia.button(u"b_EnviarAnalise"_s, u"Enviar para Análise"_s);
     botoesConferencia.stretch();
 
+    // The other grids' pop-ups, each entry pressing the grid's button while it is enabled.
+    const QKeySequence inserir(Qt::Key_Insert), excluir(Qt::CTRL | Qt::Key_Delete), enter(Qt::Key_Return),
+        altEnter(Qt::ALT | Qt::Key_Return);
+    PopupMenuOrdemCompra = frame::MenuDaLista(view_OrdemCompraEntregue, u"PopupMenuOrdemCompra"_s,
+                                              {{u"Adiciona1"_s, u"&Adiciona"_s, {}, b_add_ordem},
+                                               {u"Exclui1"_s, u"Exclui"_s, {}, b_exclui_ordem}});
+    PopupMenu4 = frame::MenuDaLista(view_ItensEntrada, u"PopupMenu4"_s,
+                                    {{u"Adiciona3"_s, u"Adiciona"_s, inserir, b_add_item},
+                                     {u"Modifica3"_s, u"Modifica"_s, enter, b_modifica_item},
+                                     {u"Exclui3"_s, u"Exclui"_s, excluir, b_exclui_item}});
+    PopupMenu5 = frame::MenuDaLista(view_Tributacao, u"PopupMenu5"_s,
+                                    {{u"MenuItem1"_s, u"Adiciona"_s, inserir, b_adiciona_tributacao},
+                                     {u"MenuItem3"_s, u"Exclui"_s, excluir, b_exclui_tributacao}});
+    PopupMenu6 = frame::MenuDaLista(view_Frete, u"PopupMenu6"_s,
+                                    {{u"MenuItemFreteAdiciona"_s, u"Adiciona"_s, inserir, B_Adiciona_Nota},
+                                     {u"MenuItemFreteExclui"_s, u"Exclui"_s, excluir, B_Exclui_Nota}});
+    PopupMenu9 = frame::MenuDaLista(view_HistoricoEquip, u"PopupMenu9"_s,
+                                    {{u"MenuItem6"_s, u"Adiciona"_s, inserir, b_AdicionaHistorico},
+                                     {u"MenuItem7"_s, u"Modifica"_s, enter, b_ModificaHist},
+                                     {u"MenuItem8"_s, u"Exclui"_s, excluir, b_ExcluiHistorico}});
+    PopupMenu11 = frame::MenuDaLista(view_Invoice, u"PopupMenu11"_s,
+                                     {{u"MenuItemInvoiceAdiciona"_s, u"Adiciona"_s, inserir, SpeedButton4},
+                                      {u"MenuItemInvoiceExclui"_s, u"Exclui"_s, excluir, SpeedButton6}});
+    // Its "Modifica" runs the add command too: the documents' window edits the current row in place.
+    PopupMenu13 = frame::MenuDaLista(view_DocRelacionados, u"PopupMenu13"_s,
+                                     {{u"MenuItemDocAdiciona"_s, u"Adiciona"_s, inserir, b_addDocumentosRelacionados},
+                                      {u"MenuItemDocModifica"_s, u"Modifica"_s, altEnter, b_addDocumentosRelacionados},
+                                      {u"MenuItemDocExclui"_s, u"Exclui"_s, excluir, b_delDocumentosRelacionados}});
+    PopupMenu14 = frame::MenuDaLista(view_Anexos, u"PopupMenu14"_s,
+                                     {{u"MenuItemAnexoAdiciona"_s, u"Adiciona"_s, inserir, B_AdicionaAnexos},
+                                      {u"MenuItemAnexoModifica"_s, u"Modifica"_s, altEnter, B_ModificaAnexos},
+                                      {u"MenuItemAnexoExclui"_s, u"Exclui"_s, excluir, B_ExcluiAnexos}});
+    PopupMenu15 = frame::MenuDaLista(view_OrdCompAnimais, u"PopupMenu15"_s,
+                                     {{u"MenuItemGadoAdiciona"_s, u"Adiciona"_s, inserir, btnAdicionaOc},
+                                      {u"MenuItemGadoExclui"_s, u"Exclui"_s, excluir, btnExcluiOc}});
+    PopupMenu12 = frame::MenuDaLista(view_OrdemAbastecimento, u"PopupMenu12"_s,
+                                     {{u"MenuItem15"_s, u"Adiciona"_s, inserir, btnAdicionaOrdemAbastecimento},
+                                      {u"MenuItemAbastecimentoExclui"_s, u"Exclui"_s, excluir, btnExcluiOrdemAbastecimento}});
+
     // ---- the totals
     platform::Area totais = corpo.panel(u"pnBottom"_s, Arrange::Row);
     pnBottom = totais.widget();
@@ -1601,7 +1727,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit9 = totais.edit(u"DBEdit9"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s);
     DBEdit26 = totais.edit(u"DBEdit26"_s, campo("SUBSTITUICAO_ICMS"), u"ICMS ST"_s);
     DBEdit10 = totais.edit(u"DBEdit10"_s, campo("VALOR_TOTAL"), u"Valor Total"_s);
-    for (platform::DBEdit* e : {DBEdit7, DBEdit6, DBEdit27, DBEdit29, DBEdit8, DBEdit9, DBEdit26, DBEdit10}) {
+    DBEdit20 = totais.edit(u"DBEdit20"_s, campo("PESO_BRUTO"), u"Peso Bruto"_s);
+    DBEdit21 = totais.edit(u"DBEdit21"_s, campo("PESO_LIQUIDO"), u"Peso Líquido"_s);
+    for (platform::DBEdit* e : {DBEdit7, DBEdit6, DBEdit27, DBEdit29, DBEdit8, DBEdit9, DBEdit26, DBEdit10, DBEdit20, DBEdit21}) {
         e->showsDisplayText = true;
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(110);
@@ -1624,6 +1752,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
+    DBMemo1->maxChars = 512;
 
     // The company and the access key decide whether the key is consulted at SEFAZ.
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
@@ -1678,8 +1807,32 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         if (comandosOrdemGadoAtivos_) btnExcluiOcClick();
     });
     ui.on(b_categoria, [this] { b_categoriaClick(); });
+    ui.on(btnAdicionaOrdemAbastecimento, [this] { btnAdicionaOrdemAbastecimentoClick(); });
+    ui.on(btnExcluiOrdemAbastecimento, [this] { btnExcluiOrdemAbastecimentoClick(); });
+    ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
+    ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
+    ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
+    ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
+    ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
+    ui.on(b_ModificaHist, [this] { b_ModificaHistClick(); });
+    ui.on(b_ExcluiHistorico, [this] { b_ExcluiHistoricoClick(); });
+    ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
+    ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
+    ui.on(b_addDocumentosRelacionados, [this] { b_addDocumentosRelacionadosClick(); });
+    ui.on(B_modificaRef, [this] { B_modificaRefClick(); });
+    ui.on(b_delDocumentosRelacionados, [this] { b_delDocumentosRelacionadosClick(); });
+    ui.on(B_AdicionaAnexos, [this] { B_AdicionaAnexosClick(); });
+    ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
+    ui.on(B_ExcluiAnexos, [this] { B_ExcluiAnexosClick(); });
     if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
-    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    DBEdit1->onExit = [this](QWidget&) {
+        DBEdit1Exit();
+        AtualizaMarcadoresParticipante();
+    };
+    DBEdit1->onEnter = [this](QWidget&) { AtualizaMarcadoresParticipante(); };
+    DBEdtCNPJPessoa->onEnter = DBEdit1->onEnter;
+    DBEdtCNPJPessoa->onExit = DBEdit1->onEnter;
 
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
@@ -1708,6 +1861,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     cria(f.anexos, F_Nota_Entrada_Detalhe_Anexos_Novo);
     TravaComandosSemSubJanela();
     tamanho_form = 0;
+    frame::EstiloDefault(*view_Conferencia);
+    frame::EstiloDefault2(*view_RecepcaoFisica);
+    frame::EstiloSubGrid(*view_RecepcaoFisicaDet);
     codigo_fornecedor_pesquisa_lupa = 0;
 }
 
@@ -1921,7 +2077,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         return w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus;
     };
     if (inserindo) {
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
             if (podeFocar(w)) {
                 w->setFocus(Qt::OtherFocusReason);
                 break;
@@ -1993,7 +2150,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ConfiguraConsultaSefaz();
     ExibeHistoricoOC();
     AjustaCamposPessoa();
-    VerificaPropriedadeParticipante();
     AtualizaMarcadoresParticipante();
     // Step 34: a divergence found opens the conference.
     if (encontrouDivergencia) {
@@ -2373,6 +2529,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ColocaDocumentoComplemento(const LayoutDetalh
     const bool documentoPrimeiro = l.documento.ordem < l.complemento.ordem;
     setTabOrder(DBEdit4, documentoPrimeiro ? DBEdit25 : DBEdit30);
     setTabOrder(documentoPrimeiro ? DBEdit25 : DBEdit30, documentoPrimeiro ? DBEdit30 : DBEdit25);
+    // The note it complements comes after both.
+    setTabOrder(documentoPrimeiro ? DBEdit30 : DBEdit25, dbNFOrigem);
+    setTabOrder(dbNFOrigem, dbSerieOrigem);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
@@ -2401,7 +2560,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     FecharNota1->setText(h.legendaMenuFechar);
     // The editing areas; a grid takes the status itself, an area passes it to what it holds.
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, pnBotoesItem, GroupBox2, view_ItensEntrada, GrIcmsIpi,
-                                                      GrOutrosImpostos, view_Frete, pnDistribuicaoFinanceiraTopo,
+                                                      GrOutrosImpostos, view_Frete, pnBotoesFrete, pnDistribuicaoFinanceiraTopo,
                                                       view_DistribuicaoCusto, view_Titulos, TabSheetConferencia,
                                                       TabSheetHistorico, TabInvoice, TabSheetAnexos}) {
         if (qobject_cast<platform::DBGrid*>(w))
@@ -2459,16 +2618,16 @@ QList<TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanela> TF_Nota_Entrada_Detalhe_N
     // base deletes through the sub-window too). Each sub-window's work adds the commands it
     // brings to its row.
     return {
-        {&F_Nota_Entrada_Frete_Novo, {}},
+        {&F_Nota_Entrada_Frete_Novo, {B_Adiciona_Nota, B_Exclui_Nota}},
         {&F_Nota_Entrada_Detalhe_Ordem_Novo, {b_add_ordem, b_exclui_ordem}},
         {&F_Nota_Entrada_Detalhe_Item_Novo, {b_add_item, b_modifica_item, b_exclui_item}},
         {&F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, {b_modifica_outra_tributacao, b_exclui_outra_tributacao}},
         {&F_Consulta_Divergencia_Detalhe_Novo, {}},
         {&F_Nota_Entrada_Detalhe_Custo_Novo, {b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto}},
-        {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {}},
-        {&F_Nota_Entrada_Detalhe_Anexos_Novo, {}},
+        {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {b_AdicionaHistorico, b_ModificaHist, b_ExcluiHistorico}},
+        {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {b_adiciona_tributacao, b_exclui_tributacao}},
+        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados}},
+        {&F_Nota_Entrada_Detalhe_Anexos_Novo, {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}},
     };
 }
 
@@ -2636,8 +2795,27 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
     });
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaMarcadoresParticipante()
+{
+    // The markers show while the code and the CNPJ are both empty and neither is being typed in.
+    const bool vazios = DBEdit1->text().isEmpty() && DBEdtCNPJPessoa->text().isEmpty() && !DBEdit1->hasFocus()
+                        && !DBEdtCNPJPessoa->hasFocus();
+    for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
+        m->setVisible(vazios);
+        if (vazios) m->raise();
+    }
+    VerificaPropriedadeParticipante();
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Entering a marker hands the typing to the field under it.
+    if (evento->type() == QEvent::FocusIn && (objeto == edtCodTransparente || objeto == edtCNPJTransparente)) {
+        QWidget* campo = objeto == edtCodTransparente ? static_cast<QWidget*>(DBEdit1) : DBEdtCNPJPessoa;
+        static_cast<QWidget*>(objeto)->hide();
+        if (campo->isEnabled() && campo->isVisibleTo(this)) campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
     if (evento->type() == QEvent::FocusOut && Edit1 && objeto == Edit1->lineEdit()) Edit1Exit();
     if (objeto == TabSheetCusto && evento->type() == QEvent::Resize)

@@ -15,6 +15,8 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QTabWidget;
 class QTimer;
 
@@ -244,6 +246,13 @@ public:
     QLabel* lblDocumento = nullptr;       // its caption, shown and placed with it
     QLabel* Label29 = nullptr;            // "a"
     platform::DBEdit* DBEdit30 = nullptr; // complement number
+    platform::DBEdit* dbNFOrigem = nullptr;    // the note it complements: NOTA_COMPLEMENTO
+    platform::DBEdit* dbSerieOrigem = nullptr; // and its series, SERIE_COMPLEMENTO
+    platform::DBLookupComboBox* DBLookupComboBox1 = nullptr; // destination state UF_DESTINO over Q_UF
+    // The grey "Código" and "CNPJ" laid over the participant's code and CNPJ while both are empty
+    // and neither is being typed in (AtualizaMarcadoresParticipante).
+    QLineEdit* edtCodTransparente = nullptr;
+    QLineEdit* edtCNPJTransparente = nullptr;
     platform::DBEdit* DBEdit16 = nullptr; // physical reception
     QGroupBox* grbContratoDespesas = nullptr;
     QWidget* PnlContaCorrente = nullptr;
@@ -263,9 +272,13 @@ public:
     QGroupBox* groupOrdemCompraAnimais = nullptr;
     QPushButton* btnAdicionaOc = nullptr;
     QPushButton* btnExcluiOc = nullptr;
+    platform::DBGrid* view_OrdCompAnimais = nullptr; // qryOrdCompAnimais
     QGroupBox* GroupBox1 = nullptr; // purchase orders
     QPushButton* b_add_ordem = nullptr;
     QPushButton* b_exclui_ordem = nullptr;
+    platform::DBGrid* view_OrdemCompraEntregue = nullptr; // Q_Ordem_Compra_Entregue
+    QPushButton* btnAdicionaOrdemAbastecimento = nullptr;
+    QPushButton* btnExcluiOrdemAbastecimento = nullptr;
     QWidget* panel_Solicitante = nullptr;
     QGroupBox* GroupBox5 = nullptr; // state
     QLabel* LblResultadoSefaz = nullptr;
@@ -285,6 +298,7 @@ public:
     QWidget* tbsEnergia = nullptr;
     QLabel* lblPlaca = nullptr;
     platform::DBEdit* DBEditPlaca = nullptr;
+    platform::DBEdit* DBEditEspecieVolumes = nullptr; // ESPECIE_VOLUMES, beside the volumes
     platform::DBEdit* DBEditUfPlaca = nullptr;
     QLabel* lblEmpenho = nullptr;
     platform::DBEdit* DBEdit24 = nullptr; // cost object
@@ -300,7 +314,9 @@ public:
     platform::DBEdit* DBEdit9 = nullptr;  // DESPESAS_ACESSORIAS
     platform::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
     platform::DBEdit* DBEdit10 = nullptr; // VALOR_TOTAL
-    platform::DBMemo* DBMemo1 = nullptr;
+    platform::DBEdit* DBEdit20 = nullptr; // PESO_BRUTO
+    platform::DBEdit* DBEdit21 = nullptr; // PESO_LIQUIDO
+    platform::DBMemo* DBMemo1 = nullptr;  // OBSERVACOES, at most 512 characters
 
     // ---- the main tabs
     QTabWidget* PageControl1 = nullptr;
@@ -328,15 +344,36 @@ public:
     QGroupBox* GrIcmsIpi = nullptr;
     QComboBox* Edit1 = nullptr; // the CFOP of the tax lines
     QLabel* Label32 = nullptr;  // its description
+    QPushButton* SpeedButton1 = nullptr; // its lookup
     platform::DBGrid* view_Tributacao = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
     platform::DBGrid* view_OutrosImpostos = nullptr;
     QPushButton* b_modifica_outra_tributacao = nullptr;
     QPushButton* b_exclui_outra_tributacao = nullptr;
+    QWidget* Panel13 = nullptr; // the tax summary's add and delete
+    QPushButton* b_adiciona_tributacao = nullptr;
+    QPushButton* b_exclui_tributacao = nullptr;
     platform::DBGrid* view_Frete = nullptr;
+    QWidget* pnBotoesFrete = nullptr;
+    QPushButton* B_Adiciona_Nota = nullptr; // the notes the freight is apportioned over
+    QPushButton* B_Exclui_Nota = nullptr;
+    QWidget* pnBotoesHistorico = nullptr;
+    QPushButton* b_AdicionaHistorico = nullptr;
+    QPushButton* b_ModificaHist = nullptr;
+    QPushButton* b_ExcluiHistorico = nullptr;
+    QPushButton* SpeedButton4 = nullptr; // the invoices, typed in their grid: add
+    QPushButton* SpeedButton6 = nullptr; // and delete
+    QPushButton* b_addDocumentosRelacionados = nullptr;
+    QPushButton* B_modificaRef = nullptr;
+    QPushButton* b_delDocumentosRelacionados = nullptr;
+    QPushButton* B_AdicionaAnexos = nullptr;
+    QPushButton* B_ModificaAnexos = nullptr;
+    QPushButton* B_ExcluiAnexos = nullptr;
     QGroupBox* GrCusto = nullptr;
     QWidget* pnDistribuicaoFinanceiraTopo = nullptr;
     platform::DBGrid* view_DistribuicaoCusto = nullptr;
+    platform::DBEdit* DBEditADistribuir = nullptr;  // what is left to distribute, on DS_Total_Custo
+    platform::DBEdit* DBEditDistribuido = nullptr;  // and what is distributed
     QPushButton* b_AdicionaCusto = nullptr;
     QPushButton* b_ModificaCusto = nullptr;
     QPushButton* b_ExcluiCusto = nullptr;
@@ -371,6 +408,20 @@ public:
     QAction* Adiciona2 = nullptr;
     QAction* Modifica2 = nullptr;
     QAction* Exclui2 = nullptr;
+    // The other grids' pop-ups (frame::MenuDaLista: each entry presses its button while it is
+    // enabled): the purchase orders' "&Adiciona"/"Exclui" (Adiciona1, Exclui1), the items' and the
+    // tax summary's, the freight's, the equipment history's, the invoices', the related
+    // documents', the attachments', the cattle and the fuelling orders'.
+    QMenu* PopupMenuOrdemCompra = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QMenu* PopupMenu5 = nullptr;
+    QMenu* PopupMenu6 = nullptr;
+    QMenu* PopupMenu9 = nullptr;
+    QMenu* PopupMenu11 = nullptr;
+    QMenu* PopupMenu12 = nullptr;
+    QMenu* PopupMenu13 = nullptr;
+    QMenu* PopupMenu14 = nullptr;
+    QMenu* PopupMenu15 = nullptr;
 
     QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
 
@@ -463,15 +514,35 @@ public:
     void MenuItem3Click() {}
     void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
     void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
+    void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
+    // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
+    // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
+    // their grid).
+    void B_Adiciona_NotaClick() {}
+    void B_Exclui_NotaClick() {}
+    void b_AdicionaHistoricoClick() {}
+    void b_ModificaHistClick() {}
+    void b_ExcluiHistoricoClick() {}
+    void SpeedButton4Click() {}
+    void SpeedButton6Click() {}
+    void b_addDocumentosRelacionadosClick() {}
+    void B_modificaRefClick() {}
+    void b_delDocumentosRelacionadosClick() {}
+    void B_AdicionaAnexosClick() {}
+    void B_ModificaAnexosClick() {}
+    void B_ExcluiAnexosClick() {}
     void b_categoriaClick() {}         // the category's lookup (the category work)
     void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
     void b_exclui_ordemClick() {}
     void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
     void btnExcluiOcClick() {}
+    void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
+    void btnExcluiOrdemAbastecimentoClick() {}
     void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
     void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
     void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
-    void AtualizaMarcadoresParticipante() {}  // the participant's markers shown (the participant work)
+    void AtualizaMarcadoresParticipante(); // the grey markers over the empty participant fields
     // The XML-document web service's address for its port (the XML-document service work builds
     // the port over it); empty until then.
     QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
