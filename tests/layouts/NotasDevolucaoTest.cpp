@@ -1,7 +1,8 @@
 // The return-note forms, headless on real PostgreSQL over the seed notas_devolucao: return 1171 on
 // each of the seven exports, its golden picture read back at the form's places and its totals
-// against its rows; the frame's cases as tables; the marking inside the host's open transaction;
-// the hand-over by the current return's company and the continuous form's failed lookup.
+// against its rows; the frame's cases as tables; the marking inside the host's open transaction and
+// under the Itajai form's program tag; an item observation of two lines; the hand-over by the
+// current return's company and the continuous form's failed lookup.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/return_notes/CicloNotaDevolucao.h"
@@ -333,7 +334,9 @@ TEST_F(NotasDevolucao, SelectionPagesAndMarking)
         const Resultado r = imprime(c.devolucoes, &ImpressaoNotaDevolucaoDuvescaIbiuna);
         ASSERT_TRUE(r.documento.has_value()) << "the job opened and closed";
         EXPECT_EQ(r.documento->hasText(), c.paginas > 0);
-        if (c.paginas > 0) EXPECT_EQ(r.documento->pages.size(), c.paginas);
+        if (c.paginas > 0) {
+            EXPECT_EQ(r.documento->pages.size(), c.paginas);
+        }
         for (const auto& [d, s] : c.situacoes) EXPECT_EQ(situacao(d), s) << d;
         EXPECT_EQ(sequencia(4), c.sequencia4);
         EXPECT_EQ(sequencia(7), c.sequencia7);
@@ -382,6 +385,112 @@ TEST_F(NotasDevolucao, PartyIdentityAndRuralProperty)
         const Resultado r = imprime({c.devolucao}, &ImpressaoNotaDevolucaoDuvescaIbiuna);
         ASSERT_TRUE(r.documento.has_value());
         for (const Posicao& p : c.posicoes) EXPECT_EQ(TextoEm(r.pagina(0), p.linha, p.coluna), p.texto) << p.linha << "," << p.coluna;
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// An item without product code whose ICMS group text has two lines (carriage return, line feed)
+// prints them at the form's item-observation column on two consecutive lines, and the next row on
+// the line after the second. The catalogue holds every product with a code; for this test the
+// superuser lets one go without (and puts the rule back after it, this session's rows rolled back
+// first).
+TEST_F(NotasDevolucao, ItemObservationOfTwoLines)
+{
+    struct SemCodigo {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        explicit SemCodigo(platform::Connection& p) : principal(p)
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("ALTER TABLE tulva_ven.produto ALTER COLUMN codigo_produto DROP NOT NULL");
+            principal.execute("BEGIN");
+        }
+        ~SemCodigo()
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("ALTER TABLE tulva_ven.produto ALTER COLUMN codigo_produto SET NOT NULL");
+            principal.execute("BEGIN");
+        }
+    } semCodigo{banco()};
+    banco().execute("INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (118, 118, 'OBS')");
+    banco().execute("INSERT INTO tulva_ven.item_grupo_icms (sequencial_item_grupo_icms, sequencial_categoria_pedido, sequencial_grupo_icms,"
+                    " codigo_regiao_uf, aliquota, codigo_situacao_tributaria, observacao)"
+                    " VALUES (1181, 117, 118, 5, 0, '040', E'Mercadoria isenta\\r\\nconforme RICMS')");
+    banco().execute("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+                    " codigo_unidade_medida, sequencial_grupo_icms) VALUES (11704, NULL, 'Sebo', 'SEBO', 'KG', 118)");
+    banco().execute("INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+                    " quantidade, peso, valor_unitario) VALUES (117714, 11771, 11704, 1, 1, 1)");
+    banco().execute("INSERT INTO tulva_ven.devolucao_cliente_item (id_devolucao_cliente_item, sequencial_devolucao_cliente_nota,"
+                    " sequencial_produto, quantidade, peso, valor_unitario) VALUES (117714, 11771, 11704, 1, 1, 1), (117715, 11771, 11704, 1, 1, 1)");
+    struct Caso {
+        RotinaDevolucao rotina;
+        int primeira, colunaCodigo, coluna;
+        QString codigo;
+    };
+    const Caso casos[] = {{&ImpressaoNotaDevolucaoDuvescaIbiuna, 22, 6, 16, "   1001"},
+                          {&ImpressaoNotaDevolucaoSilvadro, 29, 12, 8, "   1001"},
+                          {&ImpressaoNotaDevolucaoColbrente, 22, 1, 8, " 1001"}};
+    for (const Caso& c : casos) {
+        const Resultado r = imprime({1177}, c.rotina);
+        ASSERT_TRUE(r.documento.has_value());
+        const platform::MatrixPage& p = r.pagina(0);
+        EXPECT_EQ(TextoEm(p, c.primeira, c.colunaCodigo), c.codigo);
+        EXPECT_EQ(TextoEm(p, c.primeira + 1, c.coluna), QStringLiteral("Mercadoria isenta"));
+        EXPECT_EQ(TextoEm(p, c.primeira + 2, c.coluna), QStringLiteral("conforme RICMS"));
+        EXPECT_EQ(TextoEm(p, c.primeira + 3, c.coluna), QStringLiteral("Mercadoria isenta")) << "the next row after the second line";
+        EXPECT_EQ(TextoEm(p, c.primeira + 4, c.coluna), QStringLiteral("conforme RICMS"));
+    }
+}
+
+// The marking of the Itajai form opens with its program tag (/*PRG#7920*/), as the server runs it;
+// the Ibiuna form's is untagged. The statements are kept by triggers the superuser puts on the two
+// tables for this test and takes away after it (this session's unit rolled back first).
+TEST_F(NotasDevolucao, ItajaiMarksUnderItsProgramTag)
+{
+    struct Registro {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        const char* const tabelas[2] = {"tulva_ven.devolucao_cliente", "tulva_mat.nota_saida_sequencia"};
+        explicit Registro(platform::Connection& p) : principal(p)
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("CREATE TABLE public.marcacoes_devolucao (tabela text, consulta text)");
+            admin->execute("GRANT ALL ON public.marcacoes_devolucao TO PUBLIC");
+            admin->execute("CREATE FUNCTION public.registra_marcacao_devolucao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$"
+                           " BEGIN INSERT INTO public.marcacoes_devolucao VALUES (TG_TABLE_NAME, current_query()); RETURN NULL; END $$");
+            for (const char* t : tabelas)
+                admin->execute(QStringLiteral("CREATE TRIGGER registra_marcacao_devolucao AFTER UPDATE ON %1 FOR EACH STATEMENT"
+                                              " EXECUTE FUNCTION public.registra_marcacao_devolucao()").arg(QString::fromLatin1(t)));
+            principal.execute("BEGIN");
+        }
+        ~Registro()
+        {
+            principal.execute("ROLLBACK");
+            for (const char* t : tabelas)
+                admin->execute(QStringLiteral("DROP TRIGGER IF EXISTS registra_marcacao_devolucao ON %1").arg(QString::fromLatin1(t)));
+            admin->execute("DROP FUNCTION IF EXISTS public.registra_marcacao_devolucao()");
+            admin->execute("DROP TABLE IF EXISTS public.marcacoes_devolucao");
+            principal.execute("BEGIN");
+        }
+    } registro{banco()};
+    const struct {
+        RotinaDevolucao rotina;
+        const char* etiqueta; // nullptr: none
+    } casos[] = {{&ImpressaoNotaDevolucaoDuvescaItajai, "/*PRG#7920*/"}, {&ImpressaoNotaDevolucaoDuvescaIbiuna, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta ? c.etiqueta : "untagged");
+        banco().execute("SAVEPOINT caso");
+        ASSERT_TRUE(imprime({1171}, c.rotina).documento.has_value());
+        EXPECT_EQ(situacao(1171), "I");
+        const platform::Result r = banco().exec("SELECT tabela, consulta FROM public.marcacoes_devolucao ORDER BY tabela");
+        QStringList tabelas;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            tabelas << r.value(i, 0).toString();
+            const QString consulta = r.value(i, 1).toString().trimmed();
+            if (c.etiqueta) EXPECT_TRUE(consulta.startsWith(QString::fromUtf8(c.etiqueta))) << consulta.toStdString();
+            else EXPECT_FALSE(consulta.contains(QStringLiteral("/*PRG#"))) << consulta.toStdString();
+        }
+        EXPECT_EQ(tabelas, QStringList({"devolucao_cliente", "nota_saida_sequencia"}));
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }

@@ -50,7 +50,7 @@ enum class Cabecalho { Completo, SemSubstituicao, Simples };
 struct LeiauteDevolucao {
     Geometria geometria;
     Cabecalho cabecalho = Cabecalho::Completo;
-    std::optional<EtiquetaPrograma> etiqueta; // every statement opens with the layout's tag
+    std::optional<EtiquetaPrograma> etiqueta = std::nullopt; // every statement opens with the layout's tag
     int primeiraLinhaItem = 0;
     int limiteItens = 20;                     // item rows plus observation lines
     int colunaObservacao = 0, larguraObservacao = 0;
@@ -64,7 +64,7 @@ struct LeiauteDevolucao {
     Bloco canhoto = {};                       // the stub: from the header row
     // The stub's item list: the items read again from the first, row k on line
     // primeiraLinhaCanhoto + k, a product row printing this block, any other row its line empty.
-    std::optional<Bloco> canhotoItens;
+    std::optional<Bloco> canhotoItens = std::nullopt;
     int primeiraLinhaCanhoto = 0;
 };
 

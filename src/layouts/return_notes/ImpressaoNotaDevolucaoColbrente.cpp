@@ -11,7 +11,7 @@ using platform::Pitch;
 LeiauteDevolucao Colbrente()
 {
     return LeiauteDevolucao{
-        .geometria = {.linhas = 66, .colunas = 160, .lpp = LinesPerInch::Seis, .fonte = Pitch::S20cpp, .gerenciador = true},
+        .geometria = {66, 160, LinesPerInch::Seis, Pitch::S20cpp, true, std::nullopt},
         .cabecalho = Cabecalho::Simples,
         .primeiraLinhaItem = 22,
         .limiteItens = 13,

@@ -16,7 +16,7 @@ using platform::Pitch;
 LeiauteDevolucao Duvesca()
 {
     return LeiauteDevolucao{
-        .geometria = {.linhas = 86, .colunas = 160, .lpp = LinesPerInch::Oito, .fonte = Pitch::S20cpp},
+        .geometria = {86, 160, LinesPerInch::Oito, Pitch::S20cpp, std::nullopt, std::nullopt},
         .cabecalho = Cabecalho::Completo,
         .primeiraLinhaItem = 33,
         .limiteItens = 20,

@@ -11,7 +11,7 @@ using platform::Pitch;
 LeiauteDevolucao Ibiuna()
 {
     LeiauteDevolucao l{
-        .geometria = {.linhas = 96, .colunas = 150, .lpp = LinesPerInch::Oito, .fonte = Pitch::S20cpp},
+        .geometria = {96, 150, LinesPerInch::Oito, Pitch::S20cpp, std::nullopt, std::nullopt},
         .cabecalho = Cabecalho::Completo,
         .primeiraLinhaItem = 22,
         .limiteItens = 20,

@@ -11,7 +11,7 @@ using platform::Pitch;
 LeiauteDevolucao Silvadro()
 {
     return LeiauteDevolucao{
-        .geometria = {.linhas = 86, .colunas = 160, .lpp = LinesPerInch::Oito, .fonte = Pitch::S20cpp},
+        .geometria = {86, 160, LinesPerInch::Oito, Pitch::S20cpp, std::nullopt, std::nullopt},
         .cabecalho = Cabecalho::Simples,
         .primeiraLinhaItem = 29,
         .limiteItens = 20,
