@@ -4,6 +4,7 @@
 #include "host/PagamentoEletronico.h"
 #include "host/ProcessarRetorno.h"
 #include "host/Roteiro.h"
+#include "host/TF_Devolucao_Nota_Saida.h"
 #include "layouts/base/ContratoImpressaoHost.h"
 
 #include "platform/Abort.h"
@@ -54,9 +55,13 @@ public:
 };
 
 // The host's own windows, which a run opens in place of a library's window export: the
-// payment window, whose password window calls the library's payment-file writers, and the return
-// window, which calls its payment return readers.
-bool isHostWindow(const QString& name) { return name == u"TF_Enviar_Pagamento_Banco" || name == u"TF_Processar_Retorno"; }
+// payment window, whose password window calls the library's payment-file writers, the return
+// window, which calls its payment return readers, and the returns screen, which calls the
+// return-note layout the installation names.
+bool isHostWindow(const QString& name)
+{
+    return name == u"TF_Enviar_Pagamento_Banco" || name == u"TF_Processar_Retorno" || name == u"TF_Devolucao_Nota_Saida";
+}
 
 QString envValue(const QString& file, const QString& key)
 {
@@ -220,9 +225,15 @@ int RunHost(const HostOptions& o, QTextStream& out, QTextStream& err)
             std::function<void(void*, bool)> window;
             if (isHostWindow(o.exportName)) {
                 const bool retorno = o.exportName == u"TF_Processar_Retorno";
-                window = [&hostBase, &library, &hostWindow, retorno](void*, bool modal) {
+                const bool devolucoes = o.exportName == u"TF_Devolucao_Nota_Saida";
+                window = [&hostBase, &library, &hostWindow, retorno, devolucoes](void*, bool modal) {
+                    static ImpressoraDoHost impressora;
                     QDialog* w = nullptr;
-                    if (retorno)
+                    if (devolucoes)
+                        w = new TF_Devolucao_Nota_Saida(hostBase, [&library](const QString& rotina) {
+                            return library.function<layouts::ExportImpressaoNotaDevolucao>(rotina.toLatin1().constData());
+                        }, impressora);
+                    else if (retorno)
                         w = new TF_Processar_Retorno(hostBase, [&library](const QString& rotina) {
                             return library.function<payments::ExportRetornoPagamento>(rotina.toLatin1().constData());
                         });

@@ -371,6 +371,15 @@ QString Result::typeName(unsigned type) const
 namespace {
 std::atomic<quint64> gSerial{0};
 std::atomic<quint64> gStatementName{0};
+
+// A prepared statement's name on the server. The host and each library it loads carry their own
+// copy of this layer on one lent connection, so the names carry the copy (the address of its
+// counter) besides the number: the host's statements and a library's never take each other's.
+QByteArray NextStatementName()
+{
+    static const QByteArray prefix = "tulva_stmt_" + QByteArray::number(quintptr(&gStatementName), 36) + '_';
+    return prefix + QByteArray::number(++gStatementName);
+}
 } // namespace
 
 Connection::Connection(PGconn* conn, bool owned) : conn_(conn), owned_(owned), serial_(++gSerial) {}
@@ -559,7 +568,7 @@ void Statement::ensurePrepared(const std::vector<unsigned>& valueTypes, const st
     if (preparedFor(valueTypes, nulls)) return;
     deallocate();
     const std::vector<unsigned> types = typesToPrepare(valueTypes, nulls);
-    const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+    const QByteArray name = NextStatementName();
     std::vector<Oid> oids(types.begin(), types.end());
     PGresult* r = PQprepare(conn_->conn_, name.constData(), parsed_.text.constData(), static_cast<int>(oids.size()), oids.data());
     conn_->checked(r);
@@ -657,7 +666,7 @@ void Pipeline::add(Statement& statement, const Params& params)
         // session ends (DEALLOCATE has no place in a pipeline that may fail).
         const std::vector<unsigned> types = statement.typesToPrepare(valueTypes, nulls);
         const std::vector<Oid> oids(types.begin(), types.end());
-        const QByteArray name = "tulva_stmt_" + QByteArray::number(++gStatementName);
+        const QByteArray name = NextStatementName();
         if (!PQsendPrepare(pg, name.constData(), statement.parsed_.text.constData(), static_cast<int>(oids.size()),
                            oids.data()))
             return perdida();

@@ -20,6 +20,7 @@ enum class ExportKind {
     RetornoPagamento,    // supplier-payment return reader: (return window**)
     ImpressaoNotaSaida,          // outgoing-note layout (imprime_nota_saida): (browser form**)
     ImpressaoNotaAvulsa,         // manual-note layout, called by the host: (manual-note form*, host's printer*)
+    ImpressaoNotaDevolucao,      // return-note layout, called by the host: (returns screen*, host's printer*)
     ImpressaoDuplicata,          // duplicata layout (imprime_duplicata): (form**)
     ImpressaoGuiaTransito,       // transit-guide layout (imprime_guia_transito): (form**)
     ImpressaoCertificadoInspecao, // sanitary-certificate layout (imprime_certificado_inspecao): (form**)

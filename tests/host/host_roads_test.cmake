@@ -7,13 +7,14 @@
 # at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management
 # service from the trip-monitoring console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key and exporting
-# two notes' XML; and its manual-note list saving a new note with its number and titles, then closing it.
+# two notes' XML; its manual-note list saving a new note with its number and titles, then closing it; and the
+# host's returns screen printing a marked return through the return-note layout it names.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
            NotasEntradaHostTest.cpp
-           RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp
+           RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)

@@ -8,6 +8,8 @@
 // what a layout leaves alone is the host's.
 #include <QString>
 
+class QWidget;
+
 namespace tulva::layouts {
 
 // The settings of the host's printer when the call begins.
@@ -39,5 +41,28 @@ protected:
 // "Operação abortada", the silent abort (platform::Abort), once the user was told why or a layout
 // handed the run over to another.
 using ExportImpressaoNotaAvulsa = void (*)(void* formulario, void* impressora);
+
+// The host's returns screen ("Devoluções Notas Saída") as the return-note layouts it calls see it:
+// the window, the rural property it holds for the print (0 without one), the current return of
+// its Q_Devolucao (ID_DEVOLUCAO_CLIENTE, 0 without one) and its printer dialog (PrintDialog1).
+class TelaDevolucoesHost {
+public:
+    virtual QWidget* janela() const = 0;
+    virtual double propriedadeRural() const = 0;
+    virtual double devolucaoAtual() const = 0;
+    // PrintDialog1.Execute: true when the user confirmed it.
+    virtual bool confirmaImpressao() = 0;
+
+protected:
+    ~TelaDevolucoesHost() = default;
+};
+
+// A return-note layout's export (kind ImpressaoNotaDevolucao): ex_<name>(the TelaDevolucoesHost*;
+// the ImpressoraHost* to print on), the caller having written the returns to print
+// (ID_DEVOLUCAO_CLIENTE) under key 0 of TULVA.CLAUSULA_IN. It returns when the returns were
+// printed, and raises otherwise: a std::exception whose text is the failure, or "Operação
+// abortada", the silent abort (platform::Abort), once the user was told why or the layout handed
+// the call over to another.
+using ExportImpressaoNotaDevolucao = void (*)(void* tela, void* impressora);
 
 } // namespace tulva::layouts

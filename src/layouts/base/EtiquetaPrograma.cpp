@@ -19,6 +19,8 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     case EtiquetaPrograma::Prg7869: return u"/*PRG#7869*/"_s;
     case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
     case EtiquetaPrograma::Prg7919: return u"/*PRG#7919*/"_s;
+    case EtiquetaPrograma::Prg7920: return u"/*PRG#7920*/"_s;
+    case EtiquetaPrograma::Prg7956: return u"/*PRG #7956*/"_s;
     case EtiquetaPrograma::Prg7926: return u"/*PRG#7926*/"_s;
     case EtiquetaPrograma::Prg7962: return u"/*PRG#7962*/"_s;
     case EtiquetaPrograma::Prg8163: return u"/*PRG#8163*/"_s;

@@ -41,4 +41,13 @@ void AplicaConfiguracaoHost(platform::MatrixPrinter& impressora, const Configura
     impressora.OpcoesPreview.Preview = c.previa;
 }
 
+void NaImpressoraDoHost(void* impressora, const QString& semImpressora,
+                        const std::function<void(platform::MatrixPrinter&)>& rotina)
+{
+    if (!impressora) throw platform::Error(semImpressora);
+    platform::MatrixPrinter daBiblioteca;
+    AplicaConfiguracaoHost(daBiblioteca, static_cast<ImpressoraHost*>(impressora)->configuracao());
+    rotina(daBiblioteca);
+}
+
 } // namespace tulva::layouts

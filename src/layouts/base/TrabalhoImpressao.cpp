@@ -1,6 +1,9 @@
 // One print job of a pre-printed layout and the unit of work of what it records.
 #include "layouts/base/TrabalhoImpressao.h"
 
+#include "layouts/base/RotinasNota.h"
+#include "platform/Abort.h"
+#include "platform/Messages.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PrintDialog.h"
 
@@ -83,6 +86,13 @@ void TrabalhoImpressao::Descarta()
     emCurso_ = false;
     impressora_.Abortar();
     unidade_.reset();
+}
+
+void EncerraRecusada(TrabalhoImpressao& trabalho, const NotaRecusada& recusa)
+{
+    trabalho.Descarta();
+    platform::Messages::informacao(recusa.message());
+    platform::abortSilently();
 }
 
 } // namespace tulva::layouts

@@ -77,4 +77,11 @@ private:
     bool previaImprime_ = false;
 };
 
+class NotaRecusada;
+
+// A note the layout's rule refused (its row limit) ends the call: the job dropped unprinted and
+// its unit rolled back first, so that no lock waits on the user, then the refusal's message
+// (information, OK) and the silent abort.
+[[noreturn]] void EncerraRecusada(TrabalhoImpressao& trabalho, const NotaRecusada& recusa);
+
 } // namespace tulva::layouts

@@ -191,9 +191,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
         }
         notas.close();
     } catch (const NotaRecusada& recusa) {
-        trabalho.Descarta();
-        platform::Messages::informacao(recusa.message());
-        platform::abortSilently();
+        EncerraRecusada(trabalho, recusa);
     }
     // 5. Fechar: the unit kept only when the job left; a preview keeps nothing.
     trabalho.Fecha(false);
@@ -205,10 +203,8 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
 
 void ChamaDoHost(RotinaLeiaute rotina, void* dono, void* impressora)
 {
-    if (!impressora) throw platform::Error(u"O leiaute de nota avulsa precisa da impressora do programa."_s);
-    platform::MatrixPrinter daBiblioteca;
-    AplicaConfiguracaoHost(daBiblioteca, static_cast<ImpressoraHost*>(impressora)->configuracao());
-    rotina(Chamada{dono, daBiblioteca});
+    NaImpressoraDoHost(impressora, u"O leiaute de nota avulsa precisa da impressora do programa."_s,
+                       [&](platform::MatrixPrinter& daBiblioteca) { rotina(Chamada{dono, daBiblioteca}); });
 }
 
 } // namespace tulva::layouts::manual_notes

@@ -33,6 +33,13 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoColbrente.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvesca.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
@@ -213,6 +220,49 @@ void ex_impressao_nota_avulsa_trameskcp(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaTrameskCP, dono, impressora);
+}
+
+// The return-note layouts: the host's returns screen and its printer.
+void ex_impressao_nota_devolucao_duvesca_ibiuna(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaIbiuna, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_ijatai(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaItajai, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvesca, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_continuo(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaContinuo, tela, impressora);
+}
+
+void ex_ImpressaoNotaDevolucaoColbrente(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoColbrente, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_silvadro(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoSilvadro, tela, impressora);
+}
+
+void ex_ImpressaoNotaDevolucaoPexinda(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoPexinda, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "layouts/base/Bloco.h"
+#include "layouts/base/ContratoImpressaoHost.h"
+#include "layouts/base/EtiquetaPrograma.h"
+#include "layouts/base/TrabalhoImpressao.h"
+
+#include <optional>
+
+namespace tulva::platform {
+class Connection;
+class MatrixPrinter;
+} // namespace tulva::platform
+
+namespace tulva::layouts::return_notes {
+
+// The frame every return-note layout runs on: a layout is its parameter table and its field
+// tables (LeiauteDevolucao, below). The host's returns screen calls a layout after it wrote the
+// returns to print (ID_DEVOLUCAO_CLIENTE) under key 0 of TULVA.CLAUSULA_IN.
+//
+// One job a call: the geometry the layout sets (what it leaves alone stays the host's), Abrir,
+// Setup (its answer unused); the rural property the screen holds (its six values, "0" when empty,
+// bound into the header query in place of the customer's address; an id that matches none leaves
+// the customer's); then every selected return, one a page, Novapagina between them: title,
+// nature and party; the items from the layout's first item line (products; the referred notes'
+// discounts but "ES"; item observations through ImprimeLinhas), a blank line and the entry
+// note's observations in pieces; the item limit over item rows and observation lines; taxes and
+// carrier; the references; the stub; the marking (SITUACAO "I", NUMERO_NOTA_ENTRADA, the
+// company's SEQUENCIA_NOTA) unless the return stands at "I" or "C"; Fechar.
+//
+// Every return's marking is the job's one unit (platform::Transaction: a savepoint inside the
+// host's open transaction), kept only when Fechar answers that the job left for the print
+// system. A return over the item limit drops the job unprinted and the unit with it, then shows
+// "A nota possui mais itens que o permitido!" and ends with the silent abort; any other failure
+// drops the job and the unit and raises: nothing of a failed call is printed or marked.
+
+// The returns screen (null allowed: no rural property, no current return) and the printer a
+// layout prints on, as the host or a handing-over layout gives them.
+struct ChamadaDevolucao {
+    TelaDevolucoesHost* tela = nullptr;
+    platform::MatrixPrinter& impressora;
+};
+
+using RotinaDevolucao = void (*)(const ChamadaDevolucao& chamada);
+
+// The header query's select list: the whole one; without the two ICMS substitution columns; or
+// without those and HORA_ENTRADA.
+enum class Cabecalho { Completo, SemSubstituicao, Simples };
+
+struct LeiauteDevolucao {
+    Geometria geometria;
+    Cabecalho cabecalho = Cabecalho::Completo;
+    std::optional<EtiquetaPrograma> etiqueta = std::nullopt; // every statement opens with the layout's tag
+    int primeiraLinhaItem = 0;
+    int limiteItens = 20;                     // item rows plus observation lines
+    int colunaObservacao = 0, larguraObservacao = 0;
+    int colunaImprimeLinhas = 0;              // the item observations' column
+    int primeiraReferencia = 0, ultimaReferencia = 0; // the label's line, the last note's; 0: none
+    int colunaReferencias = 0;
+    Bloco cabecalhoNota;                      // title, nature, party: from the header row
+    Bloco produto;                            // a product line: from the items row, at `item`
+    Bloco desconto;                           // a discount line
+    Bloco rodape;                             // taxes, carrier: from the header row
+    Bloco canhoto = {};                       // the stub: from the header row
+    // The stub's item list: the items read again from the first, row k on line
+    // primeiraLinhaCanhoto + k, a product row printing this block, any other row its line empty.
+    std::optional<Bloco> canhotoItens = std::nullopt;
+    int primeiraLinhaCanhoto = 0;
+};
+
+// Runs the frame for one call.
+void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevolucao& leiaute);
+
+// The company of a return: that of the first outgoing note it refers to, 0 without one.
+double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,
+                          std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
+
+// The body of an export (src/libraries/tulvafat/Exports.inc): the returns screen and the host's
+// printer as the host hands them, the call printing on a printer of the library's made from the
+// host's; a missing printer is refused with platform::Error.
+void ChamaDoHost(RotinaDevolucao rotina, void* tela, void* impressora);
+
+} // namespace tulva::layouts::return_notes
