@@ -176,75 +176,173 @@ TEST(CargaIntegracaoTms, TheAccessorTakesOnlyTheLoadContract)
 }
 
 // One note of a fixture romaneio as the send reads it: the load, its note with addressee and
-// order, the carrier, the tractor with its trailer, the driver, and the note's item lines. The
-// note's weights are the sums of its lines (quantity times the unit weights).
+// order, the company as shipper, the carrier, the tractor with its trailer (the tractor carrying
+// the trailer's model), the driver, and the note's item lines. The note's weights are the sums of
+// its lines (quantity times the unit weights); the cargo type is the last line's.
 struct LinhaRomaneio {
     const char* numero;      // SEQUENCIAL_ROMANEIO
     const char16_t* km;      // TOTAL_KM
-    const char* placa;       // PLACA_VEICULO
-    const char* carreta;     // PLACA_CARRETA
     const char* cpfMotorista;
     const char* filial;      // CODIGO_FILIAL_INTEG_MULTI_CTE
     const char* operacao;    // the operation type's integration code
     const char* descricaoOperacao;
+    int tipoTransporte;      // TIPO_TRANSPORTE: 0 own fleet, 1 third parties
 };
-const LinhaRomaneio kRomaneio = {"88412", u"412.5", "MKZ1A23", "MKZ2B34", "12345678909", "0101", "VENDA", "Venda de mercadoria"};
+const LinhaRomaneio kRomaneio = {"88412", u"412.5", "12345678909", "0101", "VENDA", "Venda de mercadoria", 1};
 
-struct LinhaNota {
-    const char* pedido;     // NUMERO_PEDIDO
-    int ordem;              // ORDEM_CARREGAMENTO
-    const char* cpfCnpj;    // the addressee
+// A party's row as the addressee, shipper and carrier queries give it.
+struct LinhaEntidade {
+    const char* cpfCnpj;
     const char* razao;
+    const char* fantasia;
+    const char* logradouro;
+    const char* numero;
+    const char* bairro;
+    const char* cep;
     const char* cidade;
     int ibge;
+    const char* inscricao;   // INSCRICAO_ESTADUAL
+};
+const LinhaEntidade kDestinatario = {"11144477735", "Maria da Conceição", "", "Rua XV de Novembro", "1020", "Centro", "89010001", "Blumenau", 4202404, "ISENTO"};
+const LinhaEntidade kRemetente = {"12345678000195", "Frigorífico Tulva S.A.", "Tulva Carnes", "Rodovia BR-470 Km 12", "S/N", "Distrito Industrial", "89160000", "Rio do Sul", 4214805, "254123987"};
+const LinhaEntidade kTransportadora = {"98765432000110", "Transportes Rápido Sul Ltda", "Rápido Sul", "Avenida Brasil", "455", "Vila Nova", "88301000", "Itajaí", 4208203, "256778190"};
+const int kCodigoAtividadeDestinatario = 3; // the constants the queries give
+const int kCodigoAtividadeRemetente = 2;
+const char kCartaoCIOT[] = "0";
+
+struct LinhaNota {
+    qint64 sequencialPedido; // SEQUENCIAL_PEDIDO
+    int ordem;               // ORDEM_CARREGAMENTO
     const char16_t* pesoBruto;
     const char16_t* pesoLiquido;
 };
-const LinhaNota kNota = {"PED-4471", 2, "11144477735", "Maria da Conceição", "Blumenau", 4202404, u"1320.40125", u"1270.750"};
+const LinhaNota kNota = {4471, 2, u"1320.40125", u"1270.750"};
+
+// A vehicle row of the load, with its fleet type as the model; the ordinals are the platform's.
+struct LinhaVeiculo {
+    const char* placa;
+    const char* tipoVeiculo;   // the enumeration's name the ordinal below gives
+    int rodado;                // TIPO_RODADO
+    const char* nomeRodado;
+    int carroceria;            // TIPO_CARROCERIA
+    const char* nomeCarroceria;
+    const char* renavam;
+    const char* rntrc;
+    int capacidade;            // CAPACIDADE_CARGA
+    const char* uf;            // UF_PLACA
+    const char* modelo;        // CODIGO_MODELO_VEICULAR
+    const char* descricaoModelo;
+    int tipoModelo;            // TIPO_MODELO_VEICULAR_CARGA: 4 tractor, 3 trailer
+};
+const LinhaVeiculo kTracao = {"MKZ1A23", "Tracao", 3, "CavaloMecanico", 0, "NaoAplicavel", "01234567890", "045123678", 0, "SC", "CAVALO-6X2", "Cavalo mecânico 6x2", 4};
+const LinhaVeiculo kCarreta = {"MKZ2B34", "Reboque", 6, "Outros", 2, "FechadaBau", "09876543210", "045123678", 27000, "SC", "BAU-FRIGO", "Baú frigorífico 3 eixos", 3};
 
 struct LinhaProduto {
     const char* codigo;
     const char* descricao;
     const char16_t* quantidade;
+    const char* unidade;
     const char16_t* pesoLiquido; // unit
     const char16_t* pesoBruto;   // unit
     const char16_t* valorUnitario;
+    const char* grupo;           // CODIGO_GRUPO
+    const char* descricaoGrupo;
+    const char* tipoCarga;       // CODIGO_TIPO_CARGA of the line
+    const char* descricaoTipoCarga;
 };
 const LinhaProduto kProdutos[] = {
-    {"10452", "Contrafilé bovino resfriado", u"1250.750", u"1.000", u"1.0350", u"38.9000"},
-    {"20118", "Costela suína congelada cx 20kg", u"1", u"20.000", u"25.8750", u"312.50"},
+    {"10452", "Contrafilé bovino resfriado", u"1250.750", "KG", u"1.000", u"1.0350", u"38.9000", "101", "CORTES BOVINOS", "1", "RESFRIADO"},
+    {"20118", "Costela suína congelada cx 20kg", u"1", "CX", u"20.000", u"25.8750", u"312.50", "205", "CORTES SUINOS", "2", "CONGELADO"},
 };
+
+void PreencheEndereco(tms::Endereco e, const LinhaEntidade& l)
+{
+    e.novaCidade().setDescricao(QString::fromUtf8(l.cidade)).setIBGE(l.ibge);
+    e.setBairro(QString::fromUtf8(l.bairro))
+        .setCEP(QString::fromLatin1(l.cep))
+        .setInscricaoEstadual(QString::fromLatin1(l.inscricao))
+        .setLogradouro(QString::fromUtf8(l.logradouro))
+        .setNumero(QString::fromLatin1(l.numero));
+}
+
+void PreencheVeiculo(tms::Veiculo v, const LinhaVeiculo& l, const LinhaVeiculo& modelo)
+{
+    v.setAtivo(true)
+        .setTipoVeiculo(QByteArray(l.tipoVeiculo) == "Tracao" ? tms::TipoVeiculo::Tracao : tms::TipoVeiculo::Reboque)
+        .setTipoRodado(l.rodado)
+        .setTipoCarroceria(l.carroceria)
+        .setTipoPropriedadeVeiculo(kRomaneio.tipoTransporte)
+        .setPlaca(QString::fromLatin1(l.placa))
+        .setRenavam(QString::fromLatin1(l.renavam))
+        .setRNTC(QString::fromLatin1(l.rntrc))
+        .setCapacidadeKG(l.capacidade)
+        .setUF(QString::fromLatin1(l.uf));
+    v.novoModeloVeicular()
+        .setCodigoIntegracao(QString::fromLatin1(modelo.modelo))
+        .setDescricao(QString::fromUtf8(modelo.descricaoModelo))
+        .setTipoModeloVeicular(modelo.tipoModelo);
+}
 
 soap::Value CargaDaNota()
 {
     soap::Value a(*Adicionar().request);
     tms::CargaIntegracao c(a.newContract(u"carga"));
     tms::Pessoa destinatario = c.novoDestinatario();
-    destinatario.setCPFCNPJ(QString::fromLatin1(kNota.cpfCnpj)).setRazaoSocial(QString::fromUtf8(kNota.razao)).setTipoPessoa(tms::TipoPessoa::Fisica);
-    destinatario.novoEndereco().novaCidade().setDescricao(QString::fromUtf8(kNota.cidade)).setIBGE(kNota.ibge);
-    c.setDistancia(D(kRomaneio.km)).setFecharCargaAutomaticamente(true);
+    PreencheEndereco(destinatario.novoEndereco(), kDestinatario);
+    destinatario.setCPFCNPJ(QString::fromLatin1(kDestinatario.cpfCnpj))
+        .setCodigoAtividade(kCodigoAtividadeDestinatario)
+        .setNumeroCartaoCIOT(QString::fromLatin1(kCartaoCIOT))
+        .setRGIE(QString::fromLatin1(kDestinatario.inscricao))
+        .setRazaoSocial(QString::fromUtf8(kDestinatario.razao))
+        .setTipoPessoa(tms::TipoPessoa::Fisica)
+        .setClienteExterior(false);
     c.novaFilial().setCodigoIntegracao(QString::fromLatin1(kRomaneio.filial));
-    c.novoModeloVeicular().setCodigoIntegracao(u"BAU-FRIGO"_s);
     c.novoMotorista().setCPF(QString::fromLatin1(kRomaneio.cpfMotorista));
-    c.setNumeroCarga(QString::fromLatin1(kRomaneio.numero)).setNumeroPedidoEmbarcador(QString::fromLatin1(kNota.pedido)).setOrdemEntrega(kNota.ordem);
+    c.setNumeroCarga(QString::fromLatin1(kRomaneio.numero)).setNumeroPedidoEmbarcador(QString::number(kNota.sequencialPedido));
     c.setPesoBruto(D(kNota.pesoBruto)).setPesoLiquido(D(kNota.pesoLiquido));
+    c.setTipoPagamento(tms::TipoPagamento::Pago).setTipoTomador(tms::TipoTomador::Remetente);
+    tms::Pessoa remetente = c.novoRemetente();
+    PreencheEndereco(remetente.novoEndereco(), kRemetente);
+    remetente.setAtualizarEnderecoPessoa(true)
+        .setCPFCNPJ(QString::fromLatin1(kRemetente.cpfCnpj))
+        .setCodigoAtividade(kCodigoAtividadeRemetente)
+        .setNumeroCartaoCIOT(QString::fromLatin1(kCartaoCIOT))
+        .setRGIE(QString::fromLatin1(kRemetente.inscricao))
+        .setRazaoSocial(QString::fromUtf8(kRemetente.razao))
+        .setNomeFantasia(QString::fromUtf8(kRemetente.fantasia))
+        .setTipoPessoa(tms::TipoPessoa::Juridica);
+    c.setOrdemEntrega(kNota.ordem).setDistancia(D(kRomaneio.km));
     for (const LinhaProduto& l : kProdutos)
         c.novoProduto()
             .setCodigoProduto(QString::fromLatin1(l.codigo))
             .setDescricaoProduto(QString::fromUtf8(l.descricao))
+            .setCodigoGrupoProduto(QString::fromLatin1(l.grupo))
+            .setDescricaoGrupoProduto(QString::fromLatin1(l.descricaoGrupo))
+            .setAltura(D(u"0"))
+            .setLargura(D(u"0"))
+            .setMetroCubito(D(u"0"))
             .setPesoLiquidoUnitario(D(l.pesoLiquido))
             .setPesoUnitario(D(l.pesoBruto))
             .setQuantidade(D(l.quantidade))
+            .setUnidadeMedida(QString::fromLatin1(l.unidade))
             .setValorUnitario(D(l.valorUnitario))
             .setProdutoLotesVazio();
-    c.novoRemetente().setCPFCNPJ(u"12345678000195"_s).setRazaoSocial(u"Frigorífico Tulva S.A."_s).setTipoPessoa(tms::TipoPessoa::Juridica);
-    c.novoTipoCargaEmbarcador().setCodigoIntegracao(u"RESF"_s).setDescricao(u"Carne bovina resfriada"_s);
     c.novoTipoOperacao().setCodigoIntegracao(QString::fromLatin1(kRomaneio.operacao)).setDescricao(QString::fromUtf8(kRomaneio.descricaoOperacao));
-    c.setTipoPagamento(tms::TipoPagamento::Pago).setTipoTomador(tms::TipoTomador::Remetente);
-    c.novaTransportadoraEmitente().setCNPJ(u"98765432000110"_s).setRazaoSocial(u"Transportes Rápido Sul Ltda"_s);
+    const LinhaProduto& ultima = kProdutos[std::size(kProdutos) - 1];
+    c.novoTipoCargaEmbarcador().setCodigoIntegracao(QString::fromLatin1(ultima.tipoCarga)).setDescricao(QString::fromLatin1(ultima.descricaoTipoCarga));
+    tms::Empresa transportadora = c.novaTransportadoraEmitente();
+    PreencheEndereco(transportadora.novoEndereco(), kTransportadora);
+    transportadora.setCNPJ(QString::fromLatin1(kTransportadora.cpfCnpj))
+        .setLiberacaoParaPagamentoAutomatico(true)
+        .setNomeFantasia(QString::fromUtf8(kTransportadora.fantasia))
+        .setRNTRC(u"045123678"_s)
+        .setRazaoSocial(QString::fromUtf8(kTransportadora.razao));
+    // The tractor carries the model of its last trailer; the load the tractor's model code alone.
     tms::Veiculo tracao = c.novoVeiculo();
-    tracao.setPlaca(QString::fromLatin1(kRomaneio.placa)).setTipoVeiculo(tms::TipoVeiculo::Tracao);
-    tracao.novoReboque().setPlaca(QString::fromLatin1(kRomaneio.carreta)).setTipoVeiculo(tms::TipoVeiculo::Reboque);
+    PreencheVeiculo(tracao, kTracao, kCarreta);
+    PreencheVeiculo(tracao.novoReboque(), kCarreta, kCarreta);
+    c.novoModeloVeicular().setCodigoIntegracao(QString::fromLatin1(kCarreta.modelo));
+    c.setFecharCargaAutomaticamente(true);
     return a;
 }
 
@@ -258,9 +356,46 @@ double Soma(const soap::List& produtos, const char16_t* unitario)
     return s;
 }
 
+// A party's address read back against its row.
+void ConfereEndereco(const soap::Value& pessoa, const LinhaEntidade& l)
+{
+    SCOPED_TRACE(l.cpfCnpj);
+    const soap::Value* e = pessoa.contract(u"Endereco");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->contract(u"Cidade")->text(u"Descricao"), QString::fromUtf8(l.cidade));
+    EXPECT_EQ(e->contract(u"Cidade")->toInt(u"IBGE"), l.ibge);
+    EXPECT_EQ(e->text(u"Bairro"), QString::fromUtf8(l.bairro));
+    EXPECT_EQ(e->text(u"CEP"), QString::fromLatin1(l.cep));
+    EXPECT_EQ(e->text(u"InscricaoEstadual"), QString::fromLatin1(l.inscricao));
+    EXPECT_EQ(e->text(u"Logradouro"), QString::fromUtf8(l.logradouro));
+    EXPECT_EQ(e->text(u"Numero"), QString::fromLatin1(l.numero));
+}
+
+// A vehicle read back against its row and the model it carries.
+void ConfereVeiculo(const soap::Value& v, const LinhaVeiculo& l, const LinhaVeiculo& modelo)
+{
+    SCOPED_TRACE(l.placa);
+    EXPECT_TRUE(v.toBoolean(u"Ativo"));
+    EXPECT_EQ(v.text(u"Placa"), QString::fromLatin1(l.placa));
+    EXPECT_EQ(v.enumName(u"TipoVeiculo"), QString::fromLatin1(l.tipoVeiculo));
+    EXPECT_EQ(v.enumName(u"TipoRodado"), QString::fromLatin1(l.nomeRodado));
+    EXPECT_EQ(v.enumName(u"TipoCarroceria"), QString::fromLatin1(l.nomeCarroceria));
+    EXPECT_EQ(v.enumName(u"TipoPropriedadeVeiculo"), kRomaneio.tipoTransporte == 1 ? u"Terceiros"_s : u"Proprio"_s);
+    EXPECT_EQ(v.text(u"Renavam"), QString::fromLatin1(l.renavam));
+    EXPECT_EQ(v.text(u"RNTC"), QString::fromLatin1(l.rntrc));
+    EXPECT_EQ(v.toInt(u"CapacidadeKG"), l.capacidade);
+    EXPECT_EQ(v.text(u"UF"), QString::fromLatin1(l.uf));
+    const soap::Value* m = v.contract(u"ModeloVeicular");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(u"CodigoIntegracao"), QString::fromLatin1(modelo.modelo));
+    EXPECT_EQ(m->text(u"Descricao"), QString::fromUtf8(modelo.descricaoModelo));
+    EXPECT_EQ(m->enumName(u"TipoModeloVeicular"), modelo.tipoModelo == 3 ? u"Reboque"_s : u"Tracao"_s);
+}
+
 // The golden load holds the nineteen elements in the load's order and nothing else; read back,
-// each value is the fixture's, the note's weights the sums of its lines, the trailer under the
-// tractor, the scalars at their enumerations' names.
+// each value is the fixture's, the note's weights the sums of its lines, the cargo type the last
+// line's, the trailer under the tractor and its model on both, the scalars at their
+// enumerations' names.
 TEST(CargaIntegracaoTms, ANotesLoadIsWrittenAsTheSendFillsIt)
 {
     const soap::Value a = CargaDaNota();
@@ -278,7 +413,8 @@ TEST(CargaIntegracaoTms, ANotesLoadIsWrittenAsTheSendFillsIt)
     EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
     const soap::Value& c = *lido->contract(u"carga");
     EXPECT_EQ(c.text(u"NumeroCarga"), QString::fromLatin1(kRomaneio.numero));
-    EXPECT_EQ(c.text(u"NumeroPedidoEmbarcador"), QString::fromLatin1(kNota.pedido));
+    EXPECT_EQ(c.text(u"NumeroPedidoEmbarcador").toLongLong(), kNota.sequencialPedido);
+    EXPECT_EQ(c.text(u"NumeroPedidoEmbarcador"), u"4471"_s);
     EXPECT_EQ(c.toInt(u"OrdemEntrega"), kNota.ordem);
     EXPECT_EQ(c.decimal(u"Distancia")->text(), QStringView(kRomaneio.km));
     EXPECT_TRUE(c.toBoolean(u"FecharCargaAutomaticamente"));
@@ -289,24 +425,70 @@ TEST(CargaIntegracaoTms, ANotesLoadIsWrittenAsTheSendFillsIt)
     EXPECT_EQ(c.contract(u"TipoOperacao")->text(u"Descricao"), QString::fromUtf8(kRomaneio.descricaoOperacao));
     EXPECT_EQ(c.list(u"Motoristas")->size(), 1);
     EXPECT_EQ(c.list(u"Motoristas")->contract(0)->text(u"CPF"), QString::fromLatin1(kRomaneio.cpfMotorista));
+
     const soap::Value& destinatario = *c.contract(u"Destinatario");
-    EXPECT_EQ(destinatario.text(u"CPFCNPJ"), QString::fromLatin1(kNota.cpfCnpj));
-    EXPECT_EQ(destinatario.text(u"RazaoSocial"), QString::fromUtf8(kNota.razao));
-    EXPECT_EQ(destinatario.contract(u"Endereco")->contract(u"Cidade")->toInt(u"IBGE"), kNota.ibge);
+    ConfereEndereco(destinatario, kDestinatario);
+    EXPECT_EQ(destinatario.text(u"CPFCNPJ"), QString::fromLatin1(kDestinatario.cpfCnpj));
+    EXPECT_EQ(destinatario.text(u"RazaoSocial"), QString::fromUtf8(kDestinatario.razao));
+    EXPECT_EQ(destinatario.toInt(u"CodigoAtividade"), kCodigoAtividadeDestinatario);
+    EXPECT_EQ(destinatario.text(u"NumeroCartaoCIOT"), QString::fromLatin1(kCartaoCIOT));
+    EXPECT_EQ(destinatario.text(u"RGIE"), QString::fromLatin1(kDestinatario.inscricao));
+    EXPECT_EQ(destinatario.enumName(u"TipoPessoa"), "Fisica");
+    EXPECT_TRUE(destinatario.stored(u"ClienteExterior"));
+    EXPECT_FALSE(destinatario.toBoolean(u"ClienteExterior"));
+    EXPECT_FALSE(destinatario.stored(u"AtualizarEnderecoPessoa"));
+    EXPECT_FALSE(destinatario.stored(u"NomeFantasia"));
+
+    const soap::Value& remetente = *c.contract(u"Remetente");
+    ConfereEndereco(remetente, kRemetente);
+    EXPECT_TRUE(remetente.toBoolean(u"AtualizarEnderecoPessoa"));
+    EXPECT_EQ(remetente.text(u"CPFCNPJ"), QString::fromLatin1(kRemetente.cpfCnpj));
+    EXPECT_EQ(remetente.toInt(u"CodigoAtividade"), kCodigoAtividadeRemetente);
+    EXPECT_EQ(remetente.text(u"NumeroCartaoCIOT"), QString::fromLatin1(kCartaoCIOT));
+    EXPECT_EQ(remetente.text(u"RGIE"), QString::fromLatin1(kRemetente.inscricao));
+    EXPECT_EQ(remetente.text(u"RazaoSocial"), QString::fromUtf8(kRemetente.razao));
+    EXPECT_EQ(remetente.text(u"NomeFantasia"), QString::fromUtf8(kRemetente.fantasia));
+    EXPECT_EQ(remetente.enumName(u"TipoPessoa"), "Juridica");
+    EXPECT_FALSE(remetente.stored(u"ClienteExterior"));
+
+    const soap::Value& transportadora = *c.contract(u"TransportadoraEmitente");
+    ConfereEndereco(transportadora, kTransportadora);
+    EXPECT_EQ(transportadora.text(u"CNPJ"), QString::fromLatin1(kTransportadora.cpfCnpj));
+    EXPECT_TRUE(transportadora.toBoolean(u"LiberacaoParaPagamentoAutomatico"));
+    EXPECT_EQ(transportadora.text(u"NomeFantasia"), QString::fromUtf8(kTransportadora.fantasia));
+    EXPECT_EQ(transportadora.text(u"RNTRC"), u"045123678"_s);
+    EXPECT_EQ(transportadora.text(u"RazaoSocial"), QString::fromUtf8(kTransportadora.razao));
+
     const soap::Value& tracao = *c.contract(u"Veiculo");
-    EXPECT_EQ(tracao.text(u"Placa"), QString::fromLatin1(kRomaneio.placa));
+    ConfereVeiculo(tracao, kTracao, kCarreta);
     ASSERT_EQ(tracao.list(u"Reboques")->size(), 1);
-    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->text(u"Placa"), QString::fromLatin1(kRomaneio.carreta));
-    EXPECT_EQ(tracao.list(u"Reboques")->contract(0)->enumName(u"TipoVeiculo"), "Reboque");
+    ConfereVeiculo(*tracao.list(u"Reboques")->contract(0), kCarreta, kCarreta);
+    EXPECT_EQ(c.contract(u"ModeloVeicular")->text(u"CodigoIntegracao"), tracao.contract(u"ModeloVeicular")->text(u"CodigoIntegracao"));
+    EXPECT_FALSE(c.contract(u"ModeloVeicular")->stored(u"Descricao"));
+
     const soap::List& produtos = *c.list(u"Produtos");
     ASSERT_EQ(produtos.size(), qsizetype(std::size(kProdutos)));
     for (qsizetype i = 0; i < produtos.size(); ++i) {
         SCOPED_TRACE(kProdutos[i].codigo);
-        EXPECT_EQ(produtos.contract(i)->text(u"CodigoProduto"), QString::fromLatin1(kProdutos[i].codigo));
-        EXPECT_EQ(produtos.contract(i)->text(u"DescricaoProduto"), QString::fromUtf8(kProdutos[i].descricao));
-        EXPECT_EQ(produtos.contract(i)->decimal(u"ValorUnitario")->text(), QStringView(kProdutos[i].valorUnitario));
-        EXPECT_TRUE(produtos.contract(i)->list(u"ProdutoLotes")->isEmpty());
+        const soap::Value& p = *produtos.contract(i);
+        EXPECT_EQ(p.text(u"CodigoProduto"), QString::fromLatin1(kProdutos[i].codigo));
+        EXPECT_EQ(p.text(u"DescricaoProduto"), QString::fromUtf8(kProdutos[i].descricao));
+        EXPECT_EQ(p.text(u"CodigoGrupoProduto"), QString::fromLatin1(kProdutos[i].grupo));
+        EXPECT_EQ(p.text(u"DescricaoGrupoProduto"), QString::fromLatin1(kProdutos[i].descricaoGrupo));
+        EXPECT_EQ(p.text(u"UnidadeMedida"), QString::fromLatin1(kProdutos[i].unidade));
+        for (const char16_t* medida : {u"Altura", u"Largura", u"MetroCubito"}) {
+            ASSERT_TRUE(p.decimal(medida).has_value()) << QString::fromUtf16(medida).toStdString();
+            EXPECT_EQ(p.decimal(medida)->text(), u"0"_s);
+        }
+        EXPECT_EQ(p.decimal(u"Quantidade")->text(), QStringView(kProdutos[i].quantidade));
+        EXPECT_EQ(p.decimal(u"PesoLiquidoUnitario")->text(), QStringView(kProdutos[i].pesoLiquido));
+        EXPECT_EQ(p.decimal(u"PesoUnitario")->text(), QStringView(kProdutos[i].pesoBruto));
+        EXPECT_EQ(p.decimal(u"ValorUnitario")->text(), QStringView(kProdutos[i].valorUnitario));
+        EXPECT_TRUE(p.list(u"ProdutoLotes")->isEmpty());
     }
+    const soap::Value& tipoCarga = *c.contract(u"TipoCargaEmbarcador");
+    EXPECT_EQ(tipoCarga.text(u"CodigoIntegracao"), QString::fromLatin1(kProdutos[produtos.size() - 1].tipoCarga));
+    EXPECT_EQ(tipoCarga.text(u"Descricao"), QString::fromLatin1(kProdutos[produtos.size() - 1].descricaoTipoCarga));
     EXPECT_NEAR(c.decimal(u"PesoLiquido")->text().toDouble(), Soma(produtos, u"PesoLiquidoUnitario"), 1e-9);
     EXPECT_NEAR(c.decimal(u"PesoBruto")->text().toDouble(), Soma(produtos, u"PesoUnitario"), 1e-9);
 }
@@ -339,7 +521,7 @@ TEST(CargaIntegracaoTms, DestroyingALoadAndAReceivedPickUpLoadingFreesEverything
     for (int vez = 0; vez < 200; ++vez) {
         auto a = std::make_unique<soap::Value>(CargaDaNota());
         tms::CargaIntegracao carga(*a->contract(u"carga"));
-        carga.novoVeiculo().setPlaca(QString::fromLatin1(kRomaneio.placa)).novoReboque().novoModeloVeicular();
+        carga.novoVeiculo().setPlaca(QString::fromLatin1(kTracao.placa)).novoReboque().novoModeloVeicular();
         carga.novoDestinatario().novoEndereco().novaCidade();
         carga.novaTransportadoraEmitente().novoEndereco();
         ASSERT_EQ(a->contract(u"carga")->list(u"Produtos")->size(), qsizetype(std::size(kProdutos)));
