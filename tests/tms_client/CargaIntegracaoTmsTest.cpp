@@ -3,7 +3,8 @@
 // the accessor's refusal of another contract; a second set replacing the first; the load of one
 // note of a fixture romaneio as the send fills it (golden/carga-integracao.xml) and one with
 // nothing set (golden/carga-integracao-vazia.xml), each read back against the rows it came from;
-// a load and a received pick-up loading destroyed whole, many times over.
+// the page and the result envelope of the load's protocols round-tripped; a load, a received
+// pick-up loading and the two protocol envelopes destroyed whole, many times over.
 #include "platform/Error.h"
 #include "soap/Reader.h"
 #include "soap/Writer.h"
@@ -20,9 +21,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kBase = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.");
+const QString kDoz = QStringLiteral("http://schemas.datacontract.org/2004/07/DOZ.WebService");
 
-// A port whose AdicionarCarga carries the load as the platform's operation names it, and
-// GerarEncaixeRetira a pick-up loading.
+// A port whose AdicionarCarga carries the load as the platform's operation names it,
+// GerarEncaixeRetira a pick-up loading, and Protocolos the page and the result envelope of the
+// load's protocols.
 const char kTeste[] = R"(
 namespace Teste urn:teste:tms
 
@@ -35,6 +38,9 @@ port ITeste
         carga                   CargaIntegracao (WebService.Carga)
     op GerarEncaixeRetira -> string
         carregamento            Carregamento (WebService.Carregamento.EncaixeRetira)
+    op Protocolos -> string
+        pagina                  PaginacaoOfProtocolosVQbIXuKl (DOZ.WebService)
+        retorno                 RetornoOfArrayOfProtocolosVQbIXuKl (DOZ.WebService)
 )";
 
 const soap::Catalogue& CatalogoCarga()
@@ -508,9 +514,32 @@ TEST(CargaIntegracaoTms, ALoadWithNothingSetIsWrittenEmpty)
     for (const soap::Element& e : c.type().elements) EXPECT_FALSE(c.stored(e.name)) << e.name.toStdString();
 }
 
+// The page of protocols and the result holding a list of them, every element set (the items'
+// addressee and shipper filled a level down): each passes the schemas and reads back equal.
+TEST(CargaIntegracaoTms, TheProtocolEnvelopesRoundTripWithEveryElementSet)
+{
+    const soap::Operation& protocolos = *Porta().operation(u"Protocolos");
+    for (const char16_t* nome : {u"pagina", u"retorno"}) {
+        SCOPED_TRACE(QString::fromUtf16(nome).toStdString());
+        soap::Value argumentos(*protocolos.request);
+        soap::Value& envelope = argumentos.newContract(nome);
+        test::Preenche(envelope, 0);
+        const soap::List& itens = *envelope.list(QStringView(nome) == u"pagina" ? u"Itens" : u"Objeto");
+        ASSERT_EQ(itens.size(), 2);
+        ASSERT_NE(itens.contract(1)->contract(u"Destinatario"), nullptr);
+        ASSERT_NE(itens.contract(1)->contract(u"Remetente"), nullptr);
+        const QByteArray texto = soap::WriteRequest(Porta(), protocolos, argumentos, platform::SoapVersion::Soap11);
+        EXPECT_EQ(Esquemas().erros(texto).toStdString(), "");
+        EXPECT_TRUE(texto.contains(":protocoloIntegracaoPedido>")) << texto.toStdString();
+        const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*protocolos.request, texto, 1 << 22);
+        EXPECT_EQ(test::DiferencaSoap(argumentos, *lido).toStdString(), "");
+    }
+}
+
 // A load with everything the send hangs below it, its parts replaced once (the replaced ones
-// freed), then filled whole, and a pick-up loading received (read from a written text, with its
-// orders and their products), each destroyed whole; many times over, so that a leak grows past
+// freed), then filled whole, a pick-up loading received (read from a written text, with its
+// orders and their products), and the two protocol envelopes filled (their items' addressee and
+// shipper held), each destroyed whole; many times over, so that a leak grows past
 // the sanitizer build's notice and a second free stops it.
 TEST(CargaIntegracaoTms, DestroyingALoadAndAReceivedPickUpLoadingFreesEverythingOnce)
 {
@@ -538,6 +567,16 @@ TEST(CargaIntegracaoTms, DestroyingALoadAndAReceivedPickUpLoadingFreesEverything
         ASSERT_EQ(c.list(u"Pedidos")->size(), 2);
         ASSERT_EQ(c.list(u"Pedidos")->contract(1)->list(u"Produtos")->size(), 2);
         recebido.reset();
+
+        for (const char* envelope : {"PaginacaoOfProtocolosVQbIXuKl", "RetornoOfArrayOfProtocolosVQbIXuKl"}) {
+            auto cheio = std::make_unique<soap::Value>(*CatalogoCarga().type(kDoz, QString::fromLatin1(envelope)));
+            test::Preenche(*cheio, 0);
+            const soap::List& itens = *cheio->list(QByteArray(envelope).startsWith("Paginacao") ? u"Itens" : u"Objeto");
+            ASSERT_EQ(itens.size(), 2);
+            ASSERT_NE(itens.contract(0)->contract(u"Destinatario"), nullptr);
+            ASSERT_NE(itens.contract(0)->contract(u"Remetente"), nullptr);
+            cheio.reset();
+        }
     }
 }
 
