@@ -500,6 +500,50 @@ TEST(WebServiceTms, ABookingIsWrittenWholeAndAnUnsetDateIsRefused)
     EXPECT_EQ(frete[18], u" {"_s + ns + u"}DraftDeadline"_s);
 }
 
+// The ten booking contracts hold their elements in the platform's own order, name for name,
+// with its spellings kept (PortOfoadingLocation, PortOfDischargLocation); the sea leg's
+// DataDeadLCarga and SegundaDataDeadLineDraf keep theirs too.
+TEST(WebServiceTms, TheBookingContractsKeepThePlatformsOrderAndSpellings)
+{
+    const soap::Catalogue& c = CatalogoWs();
+    const auto nomes = [&](const char16_t* contrato) {
+        QStringList r;
+        for (const soap::Element& e : c.typeIn(u"WebService.Carga", contrato)->elements) r << e.name;
+        return r;
+    };
+    struct Caso {
+        const char16_t* contrato;
+        QStringList elementos;
+    };
+    const Caso casos[] = {
+        {u"Booking", {u"ProtocolReferenceIntegration"_s, u"ClientReference"_s, u"Reference"_s, u"ModeOfTransport"_s, u"TypeOfTransport"_s,
+                      u"Status"_s, u"Portage"_s, u"Container"_s}},
+        {u"BookingStatus", {u"ShipmentStatus"_s, u"StatusMaritme"_s, u"StatusAir"_s}},
+        {u"BookingStatusMaritme", {u"StatusCode"_s, u"StatusDateTime"_s, u"UTCTimeDifference"_s, u"StatusLocation"_s, u"StatusRemarks"_s}},
+        {u"BookingStatusAir", {u"StatusCode"_s, u"StatusDateTime"_s, u"UTCTimeDifference"_s, u"StatusLocation"_s}},
+        {u"BookingPortage", {u"Freight"_s, u"RoutingInformation"_s, u"CargoDetails"_s}},
+        {u"BookingPortageFreight", {u"BookingDate"_s, u"BookingNumber"_s, u"Despachante"_s, u"PortOfLoading"_s, u"PortOfLoadingETS"_s,
+                                    u"PortOfDischargeETA"_s, u"RevisionOfDeparture"_s, u"Departure"_s, u"RevisionArrival"_s, u"FinalArrival"_s,
+                                    u"GateOutDestination"_s, u"ShippingLineSCACCode"_s, u"OceanBLNo"_s, u"VoyageNo"_s, u"VesselName"_s,
+                                    u"ShipmentMovement"_s, u"CargoDeadline"_s, u"DraftDeadline"_s}},
+        {u"BookingPortageRoutingInformation", {u"RoutingCode"_s, u"VoyageNo"_s, u"VesselName"_s, u"PortOfoadingLocation"_s, u"PortOfLoading"_s,
+                                               u"PortOfDischargLocation"_s, u"PortOfDischarge"_s}},
+        {u"BookingPortageCargoDetails", {u"TotalNumberOfPackages"_s}},
+        {u"BookingContainer", {u"ContainerDetails"_s}},
+        {u"BookingContainerDetails", {u"EmptyGate"_s, u"TerminalName"_s, u"ContainerAtCY"_s, u"ContainerNumber"_s, u"SealNumber"_s,
+                                      u"EmptyGateInDestination"_s}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QString::fromUtf16(k.contrato).toStdString());
+        ASSERT_NE(c.typeIn(u"WebService.Carga", k.contrato), nullptr);
+        EXPECT_EQ(nomes(k.contrato).join(u' ').toStdString(), k.elementos.join(u' ').toStdString());
+    }
+    EXPECT_TRUE(nomes(u"NavioViagem").contains(u"DataDeadLCarga"_s));
+    EXPECT_FALSE(nomes(u"NavioViagem").contains(u"DataDeadLineCarga"_s));
+    EXPECT_TRUE(nomes(u"DadosTransporteMaritimo").contains(u"SegundaDataDeadLineDraf"_s));
+    EXPECT_FALSE(nomes(u"DadosTransporteMaritimo").contains(u"SegundaDataDeadLineDraft"_s));
+}
+
 // The load's 269 elements by kind, with their occurrences: all optional; texts, contracts and
 // lists nillable, ExecaoCab the one nillable boolean, five enumerations not nillable; the elements
 // the platform places out of case-blind order where code-point order puts them.
