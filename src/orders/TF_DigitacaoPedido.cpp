@@ -1406,10 +1406,8 @@ void TF_DigitacaoPedido::MainTableAfterPost()
         };
         const auto recusa = RecusaDataEntrega(MainTable->field(u"DATA_EMISSAO"_s).asDate(), MainTable->field(u"DATA_ENTREGA"_s).asDate(),
                                               dias, tipo, proximoDia);
-        if (recusa) {
-            platform::Messages::padrao(*recusa, QMessageBox::Critical);
-            platform::abortSilently();
-        }
+        // Raised, not shown: the save's unit may hold the credit lock; the box comes after its rollback.
+        if (recusa) frame::LevantaRecusa(frame::Recusa{*recusa, {}, {}, QMessageBox::Critical});
         return;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit1, detalhe->dbEquipeVenda, detalhe->Panel_AgenteCliente,

@@ -1330,27 +1330,34 @@ SELECT coalesce(sum(round(tulva_ven.valor_item_credito(i.expedido, i.tipo_unidad
     return orders::UltrapassouLimiteDia(f, platform::valueOrZero(totalDia), platform::valueOrZero(valor("VALOR_TOTAL")), valorPendente);
 }
 
-void TF_DigitacaoPedidoDetalhe::TravaCreditoCliente()
+void TF_DigitacaoPedidoDetalhe::TravaCreditoCliente(const QVariant& cliente)
 {
     platform::Connection& db = banco();
     // Outside a unit the lock would end with its own statement: nothing to order.
     if (!db.inTransaction()) return;
-    // The credit holder: the customer, or its head office when the network's figures apply. The
-    // lock lasts until the caller's unit ends, so a second session spending the same credit
-    // reads the figures with the first one's order committed.
+    // The credit holder: the customer's head office when it has one, else the customer. A branch
+    // that ignores the head office's credit still spends the network's day limit, so every
+    // customer of a network takes the one lock. It lasts until the caller's unit ends, so a second
+    // session spending the same credit reads the figures with the first one's order committed.
     db.exec(uR"(
 SELECT pg_advisory_xact_lock(86107, CAST(coalesce(
          (SELECT m.codigo_cliente FROM tulva_fin.cliente m
-           WHERE c.cgc_matriz IS NOT NULL AND coalesce(c.ignorar_limite_credito_matriz, 0) <> 1 AND m.cgc = c.cgc_matriz
+           WHERE c.cgc_matriz IS NOT NULL AND m.cgc = c.cgc_matriz
            ORDER BY m.codigo_cliente LIMIT 1), c.codigo_cliente) AS integer))
   FROM tulva_fin.cliente c WHERE c.codigo_cliente = :cliente)"_s,
-            {{u"cliente"_s, valor("CODIGO_CLIENTE")}});
+            {{u"cliente"_s, cliente}});
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaCreditoCliente()
+{
+    TravaCreditoCliente(valor("CODIGO_CLIENTE"));
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaCreditoCliente(double valor)
 {
-    TravaCreditoCliente();
     CarregaCliente();
+    // Locked on the customer the figures are read for, right before they are read.
+    if (!Q_Cliente->isEmpty()) TravaCreditoCliente(Q_Cliente->field(u"CODIGO_CLIENTE"_s).value());
     Q_Credito_Cliente->close();
     const auto recusa = [](const char16_t* texto) {
         frame::LevantaRecusa(frame::Recusa{QString::fromUtf16(texto), {}, {}, QMessageBox::Warning, QString::fromUtf16(kTituloAdvertencia)});

@@ -270,9 +270,9 @@ public:
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);
     // The credit-check sequence every caller that adds value runs (the order's save, item
-    // posting, cuts, re-invoicing) inside its unit: the credit holder locked (the customer, or its
-    // head office when the network's figures apply) until the unit ends, the customer reloaded,
-    // then the credit limit and the per-order or per-day limit. A refusal is raised as
+    // posting, cuts, re-invoicing) inside its unit: the customer reloaded, its credit holder
+    // locked (its head office when it has one, else itself) until the unit ends, then the credit
+    // limit and the per-order or per-day limit. A refusal is raised as
     // frame::RecusaLevantada, shown after the unit's rollback.
     void VerificaCreditoCliente(double valor);
     // The refresh button: asked first (".:: Atenção ::."), refused without a customer, asked again
@@ -286,7 +286,9 @@ public:
     // "Solicitar &Crédito": a new credit-limit request of the order's customer ('PD'); refused
     // without a customer. The request list holding its query is released afterwards.
     void B_SolicitaCreditoClick();
+    // The credit holder's lock (transaction-scoped) for the order's customer, or the one given.
     void TravaCreditoCliente();
+    void TravaCreditoCliente(const QVariant& cliente);
     void AplicaValidacao(const Validacao& v);
     // Readies the control a refusal of the save focuses, once the save's rollback put the row back
     // in edit: the charge species box opened (enabled, white), the agent box's page control when

@@ -69,18 +69,20 @@ R tipoFrete(Validacao& v)
     return {};
 }
 
-// 3. A changed category must have an ICMS group row for every item's product and the order's destination.
+// 3. A changed category must have an ICMS group row for every item's product and the order's destination;
+// the message names the ICMS group code (not its key) of the order's last item.
 R gruposIcms(Validacao& v)
 {
     const QVariant categoria = v.novo("SEQUENCIAL_CATEGORIA_PEDIDO");
     if (v.inserindo || platform::isNull(categoria) || !v.mudou("SEQUENCIAL_CATEGORIA_PEDIDO")) return {};
     const platform::Result r = v.banco.exec(uR"(/*PRG# 0263*/
-SELECT pr.codigo_produto, substr(pr.descricao, 1, 20), pr.sequencial_grupo_icms,
+SELECT pr.codigo_produto, substr(pr.descricao, 1, 20), gi.codigo_grupo_icms,
        EXISTS (SELECT 1 FROM tulva_ven.item_grupo_icms g
                 WHERE g.sequencial_grupo_icms = pr.sequencial_grupo_icms AND g.codigo_regiao_uf = :destino
                   AND g.sequencial_categoria_pedido = :categoria) AS tem_grupo
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+  LEFT JOIN tulva_ven.grupo_icms gi ON gi.sequencial_grupo_icms = pr.sequencial_grupo_icms
  WHERE i.sequencial_pedido = :pedido
  ORDER BY i.sequencial_item_pedido)"_s,
                                             {{u"destino"_s, v.novo("CODIGO_REGIAO_UF")},

@@ -318,7 +318,7 @@ TEST(FaturamentoHost, EditarPedidoRefusesACategoryWithoutTheItemsIcmsGroupThenSa
                        "type DBEdit3 863\n"
                        "click F_DigitacaoPedidoDetalhe/B_Grava\n"
                        "answer Ok Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 863 e destino 50"
-                       "\\rGrupo ICMS: 87\\rProdutos: \\r8603 LINGUICA PCT\n"
+                       "\\rGrupo ICMS: 587\\rProdutos: \\r8603 LINGUICA PCT\n"
                        "wait F_DigitacaoPedidoDetalhe\n"
                        "type DBEdit3 864\n"
                        "click F_DigitacaoPedidoDetalhe/B_Grava\n"
@@ -327,7 +327,7 @@ TEST(FaturamentoHost, EditarPedidoRefusesACategoryWithoutTheItemsIcmsGroupThenSa
     const QVariant categoria = banco->scalar(QStringLiteral("SELECT sequencial_categoria_pedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
     comoEstava();
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Grupo ICMS: 87"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Grupo ICMS: 587"))) << run.out.toStdString();
     EXPECT_EQ(categoria.toInt(), 864) << run.out.toStdString();
 }
 

@@ -185,10 +185,67 @@ TEST_F(Pedidos, TheSaveRefusesAnOrderAboveTheCreditOrThePerOrderLimit)
     }, true, QDialog::Accepted);
 }
 
-// Two sessions spending one customer's credit at once: the other session holds the customer's
-// credit lock while its order worth 60% of the available credit is not committed; this session's
+// The other session: under the credit holder's lock it writes an order of customer `cliente` on
+// order 8601's day worth `valor`, and commits it only once this session waits on that very lock
+// (an ungranted advisory lock of the credit's class on the holder), so this session's check runs
+// after the commit and must count it.
+class OutraSessao {
+public:
+    OutraSessao(int cliente, int titular, double valor)
+        : conexao_(test::TestDatabase::instance().connect())
+    {
+        frame::PreparaSessao(*conexao_, 1);
+        fio_ = std::thread([this, cliente, titular, valor] {
+            try {
+                conexao_->execute("BEGIN");
+                conexao_->execute("SELECT pg_advisory_xact_lock(86107, CAST(:t AS integer))", {{"t", titular}});
+                conexao_->execute("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                                  " data_emissao, situacao) VALUES (-86, -86, 1, :c, '2026-01-05', 'A')",
+                                  {{"c", cliente}});
+                conexao_->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, tipo_unidade_medida,"
+                                  " quantidade, valor_unitario, expedido, sequencial_produto) VALUES (-86, -86, 'P', 1, :v, 0, 8602)",
+                                  {{"v", valor}});
+                travou_ = true;
+                auto vigia = test::TestDatabase::instance().connect();
+                esperou_ = QTest::qWaitFor([&] {
+                    return vigia->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 86107"
+                                         " AND objid = CAST(:t AS integer) AND NOT granted",
+                                         {{"t", titular}})
+                               .toInt()
+                           > 0;
+                }, 30000);
+                conexao_->execute("COMMIT");
+            } catch (const std::exception& e) {
+                falhou_ = e.what();
+                travou_ = true;
+            }
+        });
+        QTest::qWaitFor([&] { return travou_.load(); }, 30000);
+    }
+    // Joins the session, then takes its committed order away again.
+    std::string termina()
+    {
+        fio_.join();
+        conexao_->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = -86");
+        conexao_->execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = -86");
+        if (!falhou_.empty()) return falhou_;
+        return esperou_ ? std::string() : std::string("this session never waited on the holder's lock");
+    }
+
+private:
+    std::unique_ptr<platform::Connection> conexao_;
+    std::thread fio_;
+    std::atomic<bool> travou_{false};
+    bool esperou_ = false;
+    std::string falhou_;
+};
+
+// Two sessions spending one customer's credit at once: the other session holds the credit
+// holder's lock while its order worth 60% of the available credit is not committed; this session's
 // check waits for it and then reads the figures with that order counted, and refuses its own 60%.
-// The same for a network's day limit, locked on the head office.
+// Without the other session the same 60% passes. The same for a network's day limit, locked on the
+// head office, also for a branch that ignores the head office's credit (it still spends the
+// network's day limit).
 TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
 {
     struct Caso {
@@ -197,6 +254,7 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
         int cliente;   // whose credit the other session spends
         int titular;   // the credit holder it locks
         double valor;  // its order and this session's item
+        bool outra;    // the other session runs
         const char* mensagem;
     };
     // Available credit 10.000,00 for 8611 (limit above its pending orders): 6.000,00 each; day
@@ -205,46 +263,27 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
     const QString credito = QString("UPDATE tulva_fin.cliente SET limite_credito = %1, bloqueio_limite = 1 WHERE codigo_cliente = 8611;"
                                     "UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861")
                                 .arg(10000 + kPendentes8611);
+    const char* rede = "UPDATE tulva_fin.cliente SET limite_pedido = 2000 WHERE codigo_cliente = 8611;"
+                       "UPDATE tulva_fin.cliente SET tipo_limite_pedido = 'D', limite_pedido = 0 WHERE codigo_cliente = 8613";
+    const QString ignora = QString(rede) + ";UPDATE tulva_fin.cliente SET ignorar_limite_credito_matriz = 1 WHERE codigo_cliente = 8613";
+    const QByteArray ignoraSql = ignora.toUtf8();
+    const char* const passou = "passed";
     const Caso casos[] = {
-        {"credit limit", "", 8611, 8611, 6000, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
-        {"network day limit",
-         "UPDATE tulva_fin.cliente SET limite_pedido = 2000 WHERE codigo_cliente = 8611;"
-         "UPDATE tulva_fin.cliente SET tipo_limite_pedido = 'D', limite_pedido = 0 WHERE codigo_cliente = 8613",
-         8613, 8611, 700, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        {"credit limit", "", 8611, 8611, 6000, true, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        {"credit limit alone", "", 8611, 8611, 6000, false, passou},
+        {"network day limit", rede, 8613, 8611, 700, true, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        {"network day limit alone", rede, 8613, 8611, 700, false, passou},
+        {"day limit of a branch ignoring the head office's credit", ignoraSql.constData(), 8613, 8611, 700, true,
+         "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        {"the same branch alone", ignoraSql.constData(), 8613, 8611, 700, false, passou},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executa("SAVEPOINT caso");
         for (const QString& sql : (credito + ";" + c.sql).split(';', Qt::SkipEmptyParts)) executa(sql);
         executa(QString("UPDATE tulva_ven.pedido SET codigo_cliente = %1 WHERE sequencial_pedido = 8601").arg(c.cliente));
-        // The other session: its order of order 8601's day (committed by it) under the holder's lock.
-        auto outra = test::TestDatabase::instance().connect();
-        frame::PreparaSessao(*outra, 1);
-        std::atomic<bool> travou{false};
-        std::string falhou;
-        std::thread sessao([&] {
-          try {
-            outra->execute("BEGIN");
-            outra->execute("SELECT pg_advisory_xact_lock(86107, CAST(:t AS integer))", {{"t", c.titular}});
-            outra->execute("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao,"
-                           " situacao) VALUES (-86, -86, 1, :c, '2026-01-05', 'A')",
-                           {{"c", c.cliente}});
-            outra->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, tipo_unidade_medida, quantidade,"
-                           " valor_unitario, expedido, sequencial_produto) VALUES (-86, -86, 'P', 1, :v, 0, 8602)",
-                           {{"v", c.valor}});
-            travou = true;
-            // Committed once this session waits on the lock.
-            auto vigia = test::TestDatabase::instance().connect();
-            QTest::qWaitFor([&] {
-                return vigia->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted").toInt() > 0;
-            }, 30000);
-            outra->execute("COMMIT");
-          } catch (const std::exception& e) {
-            falhou = e.what();
-            travou = true;
-          }
-        });
-        QTest::qWaitFor([&] { return travou.load(); }, 30000);
+        std::optional<OutraSessao> outra;
+        if (c.outra) outra.emplace(c.cliente, c.titular, c.valor);
         std::optional<std::string> recusa;
         alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             executa("SAVEPOINT item");
@@ -255,11 +294,41 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
             }
             executa("ROLLBACK TO SAVEPOINT item");
         });
-        sessao.join();
-        EXPECT_EQ(falhou, "");
-        EXPECT_EQ(recusa.value_or("passed"), c.mensagem);
-        outra->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = -86");
-        outra->execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = -86");
+        if (outra) EXPECT_EQ(outra->termina(), "");
+        EXPECT_EQ(recusa.value_or(passou), c.mensagem);
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The same through the save: order 8601 (1.050,00) is 60% of the 1.750,00 available before it;
+// the other session, holding the holder's lock, commits an order of the same value, and this
+// session's save of a changed value is refused and stores nothing. Alone, the same save passes.
+TEST_F(Pedidos, TwoSessionsCannotBothSaveOrdersSpendingTheSameCredit)
+{
+    for (const bool comOutra : {true, false}) {
+        SCOPED_TRACE(comOutra ? "beside the other session" : "alone");
+        executa("SAVEPOINT caso");
+        executa(QString("UPDATE tulva_fin.cliente SET limite_credito = %1, bloqueio_limite = 1 WHERE codigo_cliente = 8611")
+                    .arg(1750 - 1050 + kPendentes8611));
+        executa("UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861");
+        executa("UPDATE tulva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 8601");
+        std::optional<OutraSessao> outra;
+        if (comOutra) outra.emplace(8611, 8611, 1050);
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            w.MainTable->field("VALOR_TOTAL").setValue(1051);
+            w.MainTable->field("PEDIDO_CLIENTE").setValue("DUAS SESSOES");
+            w.B_Grava->click();
+            if (comOutra) {
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(ultima(), "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+            } else {
+                EXPECT_FALSE(w.isVisible()) << ultima();
+            }
+        }, true, comOutra ? QDialog::Rejected : QDialog::Accepted);
+        if (outra) EXPECT_EQ(outra->termina(), "");
+        const QString gravado = valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString();
+        if (comOutra) EXPECT_NE(gravado, "DUAS SESSOES") << "nothing stored";
+        else EXPECT_EQ(gravado, "DUAS SESSOES");
         executa("ROLLBACK TO SAVEPOINT caso");
     }
 }

@@ -846,8 +846,17 @@ TEST_F(Pedidos, TheDeliveryDateOfASaveMustStayWithinTheCompanysLimit)
         w.CheckBox1->setChecked(true);
         // Friday the 9th and five collection days: Friday the 16th (the weekend skipped).
         w.MainTable->field("DATA_ENTREGA").setValue(QDate(2026, 1, 17));
+        // A row written while the box is up outlives the save's rollback only when the box comes
+        // after the save's unit ended (no box waits while the unit holds the credit lock).
+        executa("CREATE TEMP TABLE sonda_caixa (texto text)");
+        ui.whileShown([&](const platform::MessageRequest& m) {
+            banco().execute("INSERT INTO sonda_caixa VALUES (:t)", {{"t", m.text}});
+        });
         w.B_Grava->click();
+        ui.whileShown({});
         EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(valor("SELECT count(*) FROM sonda_caixa WHERE texto LIKE 'Data de Entrega ultrapassou%'").toInt(), 1)
+            << "the box was shown inside the save's unit";
         EXPECT_EQ(ultima(), "Data de Entrega ultrapassou o limite permitido de 5 dias úteis! Verificar o Parametro \"Dias Máximo "
                             "Entrega\" nos cadastro de Parametro Comercial!");
         EXPECT_TRUE(valor("SELECT data_entrega FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").isNull()) << "not saved";

@@ -82,7 +82,7 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
          QMessageBox::Warning, "DBEdit3"},
         {"3 ICMS groups of a changed category", grupos, [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); },
          "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 862 e destino 50\\r"
-         "Grupo ICMS: 87\\rProdutos: \\r8602 CARNE MOIDA",
+         "Grupo ICMS: 587\\rProdutos: \\r8602 CARNE MOIDA",
          QMessageBox::Warning, ""},
         // Step 4 reads the entity whose code is the customer's: entity 8661 given the code 8611.
         {"4 entity without a postal code", "UPDATE tulva_ven.entidade SET codigo_entidade = 8611, cep = NULL WHERE id_entidade = 8661", {},

@@ -7,6 +7,7 @@ ScriptedUi::ScriptedUi()
 {
     platform::Messages::setScript([this](const platform::MessageRequest& request) {
         messages_.append(request);
+        if (probe_) probe_(request);
         if (!answers_.empty()) {
             const auto button = answers_.front();
             answers_.pop_front();

@@ -27,6 +27,8 @@ public:
     void escape() { answers_.push_back(kEsc); }
     void onModal(std::function<int(QDialog&)> step) { modalSteps_.push_back(std::move(step)); }
     void saveAs(const QString& fileName) { files_.push_back(fileName); }
+    // Runs while each message box is up, before it is answered (what the program holds then).
+    void whileShown(std::function<void(const platform::MessageRequest&)> probe) { probe_ = std::move(probe); }
 
     const QList<platform::MessageRequest>& messages() const { return messages_; }
     QStringList texts() const;
@@ -38,6 +40,7 @@ private:
     std::deque<std::function<int(QDialog&)>> modalSteps_;
     std::deque<QString> files_;
     QList<platform::MessageRequest> messages_;
+    std::function<void(const platform::MessageRequest&)> probe_;
     int modalRuns_ = 0;
 };
 

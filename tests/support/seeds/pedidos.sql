@@ -84,6 +84,8 @@ INSERT INTO tulva_ven.categoria_pedido_representante (sequencial_categoria_pedid
 INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida,
                                     tipo_preco)
 VALUES (861, 86, 'TABELA 86', 1, 0, 'UN');
+-- ICMS groups whose codes differ from their keys, so a message naming the code is told apart.
+INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (86, 586, 'CARNES 86'), (87, 587, 'EMBUTIDOS 86');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,
                                peso_liquido, peso_bruto) VALUES
   (8601, 8601, 'PICANHA CX', 'CX', 'KG', 2.5, 2.6), (8602, 8602, 'CARNE MOIDA', 'KG', NULL, 1, 1),
