@@ -224,7 +224,7 @@ TEST_F(BelquinoAvulsa, Cases)
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
     {
-        SCOPED_TRACE("controla_formulario 1: the company's next serial, stored with series U");
+        SCOPED_TRACE("controla_formulario 1: the company's next serial, stored with series U; a reprint keeps it");
         banco().execute("SAVEPOINT caso");
         banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 1");
         const QList<QByteArray> l = Linhas(imprime({11106}));
@@ -237,6 +237,14 @@ TEST_F(BelquinoAvulsa, Cases)
         const QList<QByteArray> l2 = Linhas(imprime({11106}));
         ASSERT_EQ(l2.size(), 36);
         EXPECT_EQ(l2[3], "\x1b\x12" + B(69) + D("7002", 8)) << "the next run the next serial";
+        // The note is in 'I' now: a reprint prints its stored number and draws no serial.
+        const QList<QByteArray> l3 = Linhas(imprime({11106}));
+        ASSERT_EQ(l3.size(), 36);
+        EXPECT_EQ(l3[3], "\x1b\x12" + B(69) + D("7002", 8)) << "a reprint keeps its number";
+        EXPECT_EQ(banco().scalar("SELECT nota_saida || '/' || serie || '/' || situacao FROM tulva_mat.nota_saida"
+                                 " WHERE sequencial_nota_saida = 11106").toString(), QStringLiteral("7002/U/I"));
+        EXPECT_EQ(banco().scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1").toDouble(), 7002)
+            << "no serial reserved for a reprint";
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
