@@ -15,6 +15,8 @@ using NotasAvulsasServicos = test::NotasAvulsasServicos;
 namespace {
 
 QByteArray B(int n) { return QByteArray(n, ' '); }
+// The seed customer's accented name as the form printer reads it: Windows-1252, one byte a letter.
+const char* const kCliente1252 = "Casa de Carnes Para\xEDso S\xE3o Jo\xE3o Ltda";
 // A value right-aligned to n.
 QByteArray D(const char* v, int n) { return B(n - int(qstrlen(v))) + v; }
 // A text followed by blanks to n.
@@ -26,7 +28,8 @@ protected:
     {
         NotasAvulsasServicos::SetUp();
         banco().execute("UPDATE tulva_fin.cliente SET endereco = 'Rua Marcelino Pires', numero = '1200', bairro = 'Centro',"
-                        " cep = '79805-111', inscricao_estadual = '283456789'  WHERE codigo_cliente = 1111");
+                        " cep = '79805-111', inscricao_estadual = '283456789', razao_social = 'Casa de Carnes Paraíso São João Ltda'"
+                        " WHERE codigo_cliente = 1111");
     }
     // Note 128's items replaced by n items of 1 x 10,00 (or of value g).
     void itensDe128(int n, bool valorG = false)
@@ -78,7 +81,7 @@ protected:
     {
         return {"\x1b" "0", "\x1b" "2", "\x1b" "G", "\x1b\x12" + B(69) + D(numero, 8), "\x1b" "H", "",
                 B(60) + "5101   ", B(60) + "20/03/2026", "", "",
-                B(8) + E("Casa de Carnes Pantanal Ltda", 44) + B(4) + "79805-111",
+                B(8) + E(kCliente1252, 44) + B(4) + "79805-111",
                 B(8) + E("Rua Marcelino Pires 1200", 35) + B(13) + E("Centro", 17),
                 B(8) + E("Dourados", 27) + B(21) + "MS",
                 B(8) + E("12.345.678/0001-95", 23) + B(24) + E("283456789", 16), "", ""};
@@ -120,6 +123,11 @@ TEST_F(BelquinoAvulsa, OneSheetLineByLine)
     const QList<QByteArray> linhas = Linhas(bytes);
     ASSERT_EQ(linhas.size(), 36);
     for (int i = 0; i < 36; ++i) EXPECT_EQ(linhas[i], esperadas[i]) << "line " << i + 1;
+    // The customer line in Windows-1252: "í" and "ã" one byte each, no UTF-8 sequence.
+    EXPECT_EQ(linhas[10].mid(8 + 15, 5), QByteArray("Para\xED"));
+    EXPECT_EQ(linhas[10].mid(8 + 23, 3), QByteArray("S\xE3o"));
+    EXPECT_EQ(linhas[10].size(), 8 + 44 + 4 + 9) << "the name fixed to 44 by letters";
+    EXPECT_FALSE(bytes.contains("\xC3")) << "no UTF-8 lead byte";
     EXPECT_EQ(situacao(11106), "I");
     EXPECT_EQ(platform::rawPrintProgram(), QStringLiteral("lp")) << "no program of its own";
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("Nota.txt"))));
