@@ -15,6 +15,8 @@ using NotasAvulsasServicos = test::NotasAvulsasServicos;
 namespace {
 
 QByteArray B(int n) { return QByteArray(n, ' '); }
+// The seed customer's accented name as the form printer reads it: Windows-1252, one byte a letter.
+const char* const kCliente1252 = "Casa de Carnes Para\xEDso S\xE3o Jo\xE3o Ltda";
 // A value right-aligned to n.
 QByteArray D(const char* v, int n) { return B(n - int(qstrlen(v))) + v; }
 // A text followed by blanks to n.
@@ -26,7 +28,8 @@ protected:
     {
         NotasAvulsasServicos::SetUp();
         banco().execute("UPDATE tulva_fin.cliente SET endereco = 'Rua Marcelino Pires', numero = '1200', bairro = 'Centro',"
-                        " cep = '79805-111', inscricao_estadual = '283456789'  WHERE codigo_cliente = 1111");
+                        " cep = '79805-111', inscricao_estadual = '283456789', razao_social = 'Casa de Carnes Paraíso São João Ltda'"
+                        " WHERE codigo_cliente = 1111");
     }
     // Note 128's items replaced by n items of 1 x 10,00 (or of value g).
     void itensDe128(int n, bool valorG = false)
@@ -78,7 +81,7 @@ protected:
     {
         return {"\x1b" "0", "\x1b" "2", "\x1b" "G", "\x1b\x12" + B(69) + D(numero, 8), "\x1b" "H", "",
                 B(60) + "5101   ", B(60) + "20/03/2026", "", "",
-                B(8) + E("Casa de Carnes Pantanal Ltda", 44) + B(4) + "79805-111",
+                B(8) + E(kCliente1252, 44) + B(4) + "79805-111",
                 B(8) + E("Rua Marcelino Pires 1200", 35) + B(13) + E("Centro", 17),
                 B(8) + E("Dourados", 27) + B(21) + "MS",
                 B(8) + E("12.345.678/0001-95", 23) + B(24) + E("283456789", 16), "", ""};
@@ -120,6 +123,11 @@ TEST_F(BelquinoAvulsa, OneSheetLineByLine)
     const QList<QByteArray> linhas = Linhas(bytes);
     ASSERT_EQ(linhas.size(), 36);
     for (int i = 0; i < 36; ++i) EXPECT_EQ(linhas[i], esperadas[i]) << "line " << i + 1;
+    // The customer line in Windows-1252: "í" and "ã" one byte each, no UTF-8 sequence.
+    EXPECT_EQ(linhas[10].mid(8 + 15, 5), QByteArray("Para\xED"));
+    EXPECT_EQ(linhas[10].mid(8 + 23, 3), QByteArray("S\xE3o"));
+    EXPECT_EQ(linhas[10].size(), 8 + 44 + 4 + 9) << "the name fixed to 44 by letters";
+    EXPECT_FALSE(bytes.contains("\xC3")) << "no UTF-8 lead byte";
     EXPECT_EQ(situacao(11106), "I");
     EXPECT_EQ(platform::rawPrintProgram(), QStringLiteral("lp")) << "no program of its own";
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("Nota.txt"))));
@@ -224,7 +232,7 @@ TEST_F(BelquinoAvulsa, Cases)
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
     {
-        SCOPED_TRACE("controla_formulario 1: the company's next serial, stored with series U");
+        SCOPED_TRACE("controla_formulario 1: the company's next serial, stored with series U; a reprint keeps it");
         banco().execute("SAVEPOINT caso");
         banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 1");
         const QList<QByteArray> l = Linhas(imprime({11106}));
@@ -237,6 +245,14 @@ TEST_F(BelquinoAvulsa, Cases)
         const QList<QByteArray> l2 = Linhas(imprime({11106}));
         ASSERT_EQ(l2.size(), 36);
         EXPECT_EQ(l2[3], "\x1b\x12" + B(69) + D("7002", 8)) << "the next run the next serial";
+        // The note is in 'I' now: a reprint prints its stored number and draws no serial.
+        const QList<QByteArray> l3 = Linhas(imprime({11106}));
+        ASSERT_EQ(l3.size(), 36);
+        EXPECT_EQ(l3[3], "\x1b\x12" + B(69) + D("7002", 8)) << "a reprint keeps its number";
+        EXPECT_EQ(banco().scalar("SELECT nota_saida || '/' || serie || '/' || situacao FROM tulva_mat.nota_saida"
+                                 " WHERE sequencial_nota_saida = 11106").toString(), QStringLiteral("7002/U/I"));
+        EXPECT_EQ(banco().scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1").toDouble(), 7002)
+            << "no serial reserved for a reprint";
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }

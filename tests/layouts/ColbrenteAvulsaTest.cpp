@@ -159,6 +159,8 @@ TEST_F(ColbrenteAvulsa, ARefusedNoteKeepsNothingOfTheRun)
     banco().execute("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 11101 AND sequencial_item_nota_servico > 1110109");
     itensDe128(14);
     EXPECT_THROW(imprime({11101, 11106}, &ImpressaoNotaAvulsaColbrente), platform::Abort);
+    EXPECT_TRUE(saidas().isEmpty()) << saidas().join(u' ').toStdString() << ": nothing printed";
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
     EXPECT_EQ(situacao(11101), "G");
     EXPECT_EQ(situacao(11106), "G");
 }

@@ -71,6 +71,14 @@ protected:
         rotina(layouts::manual_notes::Chamada{nullptr, impressora});
         return impressora.lastDocument();
     }
+    // What reached a printer: the jobs in the print folder, the job file, the previews offered.
+    QStringList saidas()
+    {
+        QStringList s = QDir(pasta.filePath(QStringLiteral("impressos"))).entryList(QDir::Files, QDir::Name);
+        if (QFile::exists(pasta.filePath(QStringLiteral("trabalho.prn")))) s << QStringLiteral("trabalho.prn");
+        for (std::size_t k = 0; k < impressoras.previewCanPrint.size(); ++k) s << QStringLiteral("preview");
+        return s;
+    }
     QString situacao(int nota)
     {
         return banco().scalar("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", {{"n", nota}}).toString();

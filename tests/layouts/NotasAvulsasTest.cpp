@@ -14,12 +14,15 @@
 #include "layouts/base/NumeroFormulario.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDuvescaContinua.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaMorvelo.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendal.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuendalNorte.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaQuiravel.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSambiras.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaSorvane.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTramesk.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaTrameskCP.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
@@ -1697,7 +1700,8 @@ TEST_F(NotasAvulsas, ItajaiPrintsNote127AtItsPlaces)
 
 // Every statement of the Itajai form opens with its program tag, the marking's too (the note, its
 // titles, the company's sequence), as the server receives them, and so do Morvelo's with its own
-// ("/*PRG# 4453*/", printed from the preview); the Ibiuna form marks untagged.
+// ("/*PRG# 4453*/", printed from the preview), Sambiras's and the continuous Duvesca form's
+// ("/*PRG#7962*/"); the Ibiuna form and the Tramesk forms (main, company 6, CP) mark untagged.
 TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
 {
     // The statements as the server runs them, kept by triggers the superuser puts on the three
@@ -1732,18 +1736,31 @@ TEST_F(NotasAvulsas, ItajaiMarksUnderItsProgramTag)
         layouts::manual_notes::RotinaLeiaute rotina;
         int nota;
         const char* etiqueta; // nullptr: none
+        int empresa = 0;      // the note moved to this company first (6: handed over, then the silent abort)
     } casos[] = {
         {"Itajai", &ImpressaoNotaAvulsaDuvescaItajai, 11105, "/*PRG#7919*/"},
         {"Ibiuna", &ImpressaoNotaAvulsaDuvescaIbiuna, 11104, nullptr},
         {"Morvelo", &layouts::manual_notes::ImpressaoNotaAvulsaMorvelo, 11106, "/*PRG# 4453*/"},
         {"Sambiras", &layouts::manual_notes::ImpressaoNotaAvulsaSambirasMassaranduba, 11106, "/*PRG#7962*/"},
+        {"Duvesca continuous", &layouts::manual_notes::ImpressaoNotaAvulsaDuvescaContinuo, 11106, "/*PRG#7962*/"},
+        // Tramesk tags its queries, not its marking; company 6 and the CP form tag nothing.
+        {"Tramesk", &layouts::manual_notes::ImpressaoNotaAvulsaTramesk, 11106, nullptr},
+        {"Tramesk company 6", &layouts::manual_notes::ImpressaoNotaAvulsaTramesk, 11106, nullptr, 6},
+        {"TrameskCP", &layouts::manual_notes::ImpressaoNotaAvulsaTrameskCP, 11106, nullptr},
     };
     impressoras.previewAnswer = platform::PrinterChoice{QStringLiteral("matricial_notas"), 1, false};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute("DELETE FROM public.marcacoes_teste");
         banco().execute("SAVEPOINT caso");
-        ASSERT_TRUE(imprime(c.rotina, {c.nota}).has_value());
+        if (c.empresa) {
+            banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = :e WHERE sequencial_nota_saida = :n",
+                            {{"e", c.empresa}, {"n", c.nota}});
+            banco().execute("DELETE FROM public.marcacoes_teste");
+            EXPECT_THROW(imprime(c.rotina, {c.nota}), platform::Abort);
+        } else {
+            ASSERT_TRUE(imprime(c.rotina, {c.nota}).has_value());
+        }
         EXPECT_EQ(situacao(c.nota), "I");
         const platform::Result r = banco().exec("SELECT tabela, consulta FROM public.marcacoes_teste ORDER BY tabela");
         QStringList tabelas;

@@ -279,6 +279,8 @@ TEST_F(SilvadroAvulsa, ARefusedNoteKeepsNothingOfTheRun)
     itensDe128(21);
     EXPECT_THROW(imprime({11101, 11106}, &layouts::manual_notes::ImpressaoNotaAvulsaSilvadro), platform::Abort);
     EXPECT_TRUE(ui.texts().contains(QStringLiteral("A nota possui mais itens que o permitido!")));
+    EXPECT_TRUE(saidas().isEmpty()) << saidas().join(u' ').toStdString() << ": nothing printed";
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
     EXPECT_EQ(situacao(11101), "G");
     EXPECT_EQ(situacao(11106), "G");
 }
@@ -339,9 +341,8 @@ TEST_F(SilvadroAvulsa, AnEmptySelectionPrintsNothing)
         const auto doc = imprime({}, f.rotina);
         EXPECT_EQ(impressoras.dialogs, 1) << "Setup";
         EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
-        if (doc) {
-            for (const auto& pagina : doc->pages) EXPECT_TRUE(pagina.texts.empty());
-        }
+        ASSERT_TRUE(doc.has_value());
+        for (const auto& pagina : doc->pages) EXPECT_TRUE(pagina.texts.empty());
     }
 }
 

@@ -185,6 +185,53 @@ TEST_F(TrameskAvulsa, PagingByTheFormsCapacity)
     }
 }
 
+// Twelve items of 95 characters on the main form: 36 body lines in pieces of 40 over four sheets.
+// Each sheet one carry line in (but the first) and one out (but the last), at the capacity's line;
+// no description piece lost, repeated or placed below the carry-out line; the carried amount the
+// items whose valued line went on the sheets before.
+TEST_F(TrameskAvulsa, LongDescriptionsOverSeveralSheetsCarryOncePerSheet)
+{
+    std::map<int, Item> itens;
+    QString todas;
+    for (int k = 1; k <= 12; ++k) {
+        itens[k] = Item{QStringLiteral("D%1").arg(k, 2, 10, QChar(u'0')) + QString(92, QChar(u'E' + k - 1))};
+        todas += itens[k].descricao;
+    }
+    itensDe128(12, itens);
+    const auto doc = imprime128(kTramesk);
+    ASSERT_TRUE(doc.has_value());
+    ASSERT_EQ(doc->pages.size(), 4u) << "12 + 11 + 11 + 2 body lines";
+    const int cap = kTramesk.capacidade;
+    QString lidas;
+    double levado = 0;
+    for (std::size_t p = 0; p < doc->pages.size(); ++p) {
+        SCOPED_TRACE("sheet " + std::to_string(p + 1));
+        const platform::MatrixPage& pg = doc->pages[p];
+        const int saida = (p == 0 ? kTramesk.primeiraLinha : kTramesk.linhaDeTransporte) + cap;
+        int entradas = 0, saidas = 0;
+        for (const platform::MatrixText& t : pg.texts) {
+            if (t.text.startsWith(u"DE TRANSPORTE")) {
+                ++entradas;
+                EXPECT_EQ(t.line, kTramesk.linhaDeTransporte);
+                EXPECT_EQ(TextoEm(pg, t.line, 10), DeTransporte(levado));
+            }
+            if (t.text.startsWith(u"A TRANSPORTAR")) {
+                ++saidas;
+                EXPECT_EQ(t.line, saida);
+            }
+            if (t.column == kTramesk.colunaDescricao && t.line >= kTramesk.primeiraLinha && t.line < saida) {
+                if (t.text.startsWith(u'D')) levado += 10 * t.text.mid(1, 2).toInt();
+                lidas += t.text;
+            }
+        }
+        EXPECT_EQ(entradas, p == 0 ? 0 : 1);
+        EXPECT_EQ(saidas, p + 1 == doc->pages.size() ? 0 : 1);
+        if (p + 1 < doc->pages.size()) EXPECT_EQ(TextoEm(pg, saida, 28), ATransportar(levado));
+    }
+    EXPECT_EQ(lidas, todas) << "every piece once, in order";
+    EXPECT_EQ(levado, 780);
+}
+
 // The item lines: a line of quantity 0 or not of TIPO "P" is a text of 140 on the main form, its
 // value not carried; a product's long description stays a valued line (250: seven pieces of 40
 // on the main form; 230: five on the company-6 form and TrameskCP); 95 characters on three lines.

@@ -25,18 +25,16 @@ namespace tulva::layouts::manual_notes {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-
-// Whether controla_formulario asks for the form serial: the setting compared with the integer 0;
-// Null, no settings row and any other value print the note's own number.
-bool SerieDeFormulario(platform::Connection& banco)
+bool ControlaFormularioZero(platform::Connection& banco)
 {
     const QVariant valor = frame::LeConfig(banco, u"controla_formulario"_s);
     bool numero = false;
     const double v = valor.isNull() ? 1 : valor.toDouble(&numero);
     return numero && v == 0;
 }
+
+namespace {
+
 
 // A serial layout refuses a selection whose unprinted notes include a company without its form
 // sequence, before anything opens: such a note would be numbered 0.
@@ -143,7 +141,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                 platform::abortSilently();
             }
     }
-    const bool serie = d.numeracao == Numeracao::Formulario && SerieDeFormulario(banco);
+    const bool serie = d.numeracao == Numeracao::Formulario && ControlaFormularioZero(banco);
     if (serie) ExigeSequencias(banco);
 
     // 2-3. The gate, the geometry, Abrir (and Setup); the unit begins after the dialog.

@@ -72,6 +72,10 @@ struct Repasse {
 // The printed number: the note's own NOTA_SAIDA, or the form serial under controla_formulario 0.
 enum class Numeracao { DaNota, Formulario };
 
+// Whether controla_formulario is 0: the setting compared with the integer 0; Null, no settings
+// row, a text and any other value are not.
+bool ControlaFormularioZero(platform::Connection& banco);
+
 // How a sheet's number prints: "000000" (all digits of a longer number), or its last six
 // characters when it has more than six.
 QString NumeroImpresso(double numero);

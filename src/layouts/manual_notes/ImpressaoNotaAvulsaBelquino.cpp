@@ -44,7 +44,7 @@ QString Valor(const char* mascara, double v, int largura)
 
 // The first note of the selection: the customer's data from its own row.
 const char* const kNota = R"(
-    SELECT n.sequencial_nota_saida, n.nota_saida, n.codigo_empresa, n.data_emissao, n.valor_total,
+    SELECT n.sequencial_nota_saida, n.nota_saida, n.codigo_empresa, n.situacao, n.data_emissao, n.valor_total,
            n.observacoes_corpo AS observacao_nota,
            tulva_ven.codigo_natureza(n.sequencial_nota_saida) AS codigo_natureza_operacao,
            cl.razao_social AS razao_social_cliente, concat(cl.endereco, ' ', cl.numero) AS endereco_cliente,
@@ -195,8 +195,9 @@ void ImpressaoNotaAvulsaBelquino(const Chamada& chamada)
     // The job's one unit: the reserved serial and the marking, kept only once the bytes left.
     platform::Transaction unidade(banco);
     const QVariant sequencial = n.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
-    const QVariant controla = frame::LeConfig(banco, u"controla_formulario"_s);
-    const bool daNota = !controla.isNull() && controla.toInt() == 0;
+    // A note printed already ('I') is a reprint: its stored number, and no serial drawn for it.
+    const bool reimpressa = n.field(u"SITUACAO"_s).asString() == u"I";
+    const bool daNota = reimpressa || ControlaFormularioZero(banco);
     const double numero = daNota ? n.field(u"NOTA_SAIDA"_s).asFloat()
                                  : ReservaNumeroFormulario(banco, n.field(u"CODIGO_EMPRESA"_s).value());
     FolhaBelquino folha(n, numero);

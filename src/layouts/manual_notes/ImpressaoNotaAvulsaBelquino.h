@@ -17,10 +17,11 @@ struct Chamada;
 // Windows-1252 with CR LF, and the bytes handed unchanged to the print queue of the caller's
 // printer port (platform::sendRawToQueue: no command interpreter, no file of its own). No
 // dialog, geometry, carrier or tax boxes. The number: the note's own under controla_formulario
-// 0, else the company's next form serial (the kit's reservation). The marking, in the job's one
-// unit and kept only once the bytes were handed over: SITUACAO "I" whatever the note's situation
-// (a reprint marks again); with the form serial also NOTA_SAIDA and SERIE "U". An empty selection
-// sends nothing.
+// 0 or for a note printed already (SITUACAO "I": a reprint keeps its stored number), else the
+// company's next form serial (the kit's reservation). The marking, in the job's one unit and kept
+// only once the bytes were handed over: SITUACAO "I" whatever the note's situation (a reprint
+// marks again); with a serial drawn also NOTA_SAIDA and SERIE "U". An empty selection sends
+// nothing.
 void ImpressaoNotaAvulsaBelquino(const Chamada& chamada);
 
 // The sheets of one note, as lines (no line ends). Each sheet has 36 lines: the 16 header lines,
