@@ -65,28 +65,6 @@ void CadastrosNotaImpressa(platform::Connection& banco)
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
-// A line of the job as text: the printer's ESC sequences left out (an absolute position, ESC $ and
-// its two bytes, becomes a space), and the other control bytes too.
-QString SemControles(const QByteArray& linha)
-{
-    QByteArray texto;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        const char c = linha[i];
-        if (c == '\x1b' && i + 1 < linha.size()) {
-            const char comando = linha[++i];
-            if (comando == '$') {
-                i += 2;
-                texto += ' ';
-            } else if (QByteArrayView("C3AJlQN").contains(comando)) {
-                ++i;
-            }
-        } else if (static_cast<unsigned char>(c) >= 0x20) {
-            texto += c;
-        }
-    }
-    return platform::fromAnsi(texto).simplified();
-}
-
 // Note 9891 printed through ex_impressao_nota_avulsa_quendal, the host's printer dialog confirmed,
 // into pasta/notas-manuais, with company 1's form control on (its form sequence numbers the note)
 // for this run only; the job's file, its lines that carry the note and the note as recorded are
@@ -168,6 +146,28 @@ private:
 };
 
 } // namespace
+
+// A line of the job as text: the printer's ESC sequences left out (an absolute position, ESC $ and
+// its two bytes, becomes a space), and the other control bytes too.
+QString SemControles(const QByteArray& linha)
+{
+    QByteArray texto;
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const char c = linha[i];
+        if (c == '\x1b' && i + 1 < linha.size()) {
+            const char comando = linha[++i];
+            if (comando == '$') {
+                i += 2;
+                texto += ' ';
+            } else if (QByteArrayView("C3AJlQN").contains(comando)) {
+                ++i;
+            }
+        } else if (static_cast<unsigned char>(c) >= 0x20) {
+            texto += c;
+        }
+    }
+    return platform::fromAnsi(texto).simplified();
+}
 
 void DemoNotasManuais(const QString& pasta, QTextStream& out)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTextStream>
 
@@ -25,5 +26,9 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out);
 // emission; the note's number, totals, item, tax lines and situation ('G') are printed on out.
 // Company 1's sales parameters are set for the run and given back after it.
 void DemoNotaManualItem(const QString& pasta, QTextStream& out);
+
+// A line of a printer job as text: the printer's ESC sequences left out (an absolute position,
+// ESC $ and its two bytes, becomes a space), and the other control bytes too.
+QString SemControles(const QByteArray& linha);
 
 } // namespace tulva::host

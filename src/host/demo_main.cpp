@@ -8,6 +8,7 @@
 #include "host/DemoDocumentos.h"
 #include "host/DemoNFe.h"
 #include "host/DemoNotasEntrada.h"
+#include "host/DemoDevolucoes.h"
 #include "host/DemoNotasManuais.h"
 #include "host/DemoCTe.h"
 #include "host/DemoCobranca.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv)
         "  notas-manuais  a manual note typed in tulvafat's manual-note list through tulva-host, saved with its number\n"
         "           and its condition's titles, then closed for emission, which lists its divergence; a sample manual note\n"
         "           with items printed through ex_impressao_nota_avulsa_quendal into a file\n\n"
+        "  devolucoes  a sample return marked in the host's returns screen \"Devoluções Notas Saída\" through tulva-host\n"
+        "           and printed through ex_impressao_nota_devolucao_duvesca_ibiuna into a file: the job's first lines and\n"
+        "           the return's SITUACAO and NUMERO_NOTA_ENTRADA\n\n"
         "  nota-manual-item  a manual note with one product item taxed from its ICMS group, typed through tulva-host and\n"
         "           closed for emission: its number, totals, item, tax lines and situation\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
@@ -95,7 +99,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada, notas-manuais or nota-manual-item"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -141,6 +145,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
         else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(parser.value(out), cout);
+        else if (args[0] == u"devolucoes") tulva::host::DemoDevolucoes(parser.value(out), cout);
         else if (args[0] == u"nota-manual-item") tulva::host::DemoNotaManualItem(parser.value(out), cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {

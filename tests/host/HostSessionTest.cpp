@@ -217,6 +217,44 @@ TEST(Demo, TheBoletosRoadRecordsAndMergesTheSampleTitles)
     }
 }
 
+// The returns road, run twice: each run puts return 9871 back unprinted, marks it in the host's
+// returns screen and prints it through the Ibiúna form into --out/devolucoes; the job holds the
+// entry note's number and the returned products, the return is recorded printed with its entry
+// note's number, and company 1's note sequence, which the marking moves, is given back.
+TEST(Demo, TheReturnsRoadPrintsAndMarksTheSampleReturnThroughTheHost)
+{
+    QTemporaryDir pasta;
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const QVariant sequencia = banco->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1");
+        const HostRun demo = RodaDemo({"devolucoes", "--out", pasta.path()});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+        const QStringList jobs = QDir(pasta.filePath("devolucoes")).entryList({"tulva-*.prn"}, QDir::Files);
+        ASSERT_EQ(jobs.size(), 1) << out.toStdString();
+        QFile job(QDir(pasta.filePath("devolucoes")).filePath(jobs[0]));
+        ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+        const QByteArray bytes = job.readAll();
+        EXPECT_TRUE(bytes.contains("009871")) << "the entry note's number";
+        EXPECT_TRUE(bytes.contains("PICANHA BOVINA RESFRIADA"));
+        EXPECT_TRUE(bytes.contains("COSTELA BOVINA CONGELADA"));
+        EXPECT_TRUE(out.contains(QStringLiteral("  | "))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("return 9871 recorded: SITUACAO I, NUMERO_NOTA_ENTRADA 9871"))) << out.toStdString();
+        const tulva::platform::Result d = banco->exec(
+            "SELECT situacao, numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = 9871");
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(d.value(0, 0).toString(), QStringLiteral("I"));
+        EXPECT_EQ(d.value(0, 1).toInt(), 9871);
+        if (vez == 2) {
+            EXPECT_EQ(banco->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1").toString(),
+                      sequencia.toString())
+                << "the note sequence given back";
+        }
+    }
+}
+
 TEST(Host, LibraryPathOfABareName)
 {
     EXPECT_TRUE(tulva::host::LibraryPath("tulvacob").endsWith("/lib/libtulvacob.so"));

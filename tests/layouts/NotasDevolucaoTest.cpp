@@ -1,7 +1,7 @@
 // The return-note forms, headless on real PostgreSQL over the seed notas_devolucao: return 1171 on
 // each of the seven exports, its golden picture read back at the form's places and its totals
-// against its rows; the frame's cases as tables; the marking inside the host's open transaction and
-// under the Itajai form's program tag; an item observation of two lines; the hand-over by the
+// against its rows; the frame's cases as tables; the marking inside the host's open transaction,
+// dropped on a database error and under the Itajai form's program tag; an item observation of two lines; the hand-over by the
 // current return's company and the continuous form's failed lookup.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
@@ -27,6 +27,7 @@
 #include "support/TextoMatricial.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,19 @@ TEST_F(NotasDevolucao, ItemLimitRefusesTheReturnAndKeepsNothing)
         }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+    // The stop on the second return of a call drops the whole job: the first one, already on its
+    // page, is not marked either.
+    SCOPED_TRACE("1171 then 1177 over the limit");
+    itens1177(21);
+    const Resultado r = imprime({1171, 1177}, &ImpressaoNotaDevolucaoDuvescaIbiuna);
+    EXPECT_TRUE(r.abortou);
+    EXPECT_FALSE(r.documento.has_value());
+    EXPECT_EQ(situacao(1171), "");
+    EXPECT_EQ(situacao(1177), "");
+    EXPECT_TRUE(coluna("SELECT numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = :d", 1171)
+                    .isNull());
+    EXPECT_EQ(sequencia(4), 400);
+    EXPECT_EQ(sequencia(7), 700);
 }
 
 // The selection: none opens and closes the job without a page; two returns print on two pages;
@@ -331,11 +345,18 @@ TEST_F(NotasDevolucao, SelectionPagesAndMarking)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.devolucoes.size());
         banco().execute("SAVEPOINT caso");
+        QFile::remove(pasta.filePath(QStringLiteral("trabalho.prn")));
         const Resultado r = imprime(c.devolucoes, &ImpressaoNotaDevolucaoDuvescaIbiuna);
         ASSERT_TRUE(r.documento.has_value()) << "the job opened and closed";
         EXPECT_EQ(r.documento->hasText(), c.paginas > 0);
-        if (c.paginas > 0) {
+        // The pages that reach the printer: a job without text feeds no form (no file written).
+        QFile job(pasta.filePath(QStringLiteral("trabalho.prn")));
+        if (c.paginas == 0) {
+            EXPECT_FALSE(job.exists()) << "no page printed";
+        } else {
             EXPECT_EQ(r.documento->pages.size(), c.paginas);
+            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+            EXPECT_EQ(size_t(job.readAll().count('\f')), c.paginas) << "one form feed a page";
         }
         for (const auto& [d, s] : c.situacoes) EXPECT_EQ(situacao(d), s) << d;
         EXPECT_EQ(sequencia(4), c.sequencia4);
@@ -357,7 +378,54 @@ TEST_F(NotasDevolucao, MarkingStaysInTheHostsOpenTransaction)
     EXPECT_FALSE(banco().scalar("SELECT txid_current_if_assigned()").isNull()) << "the host's transaction is still open";
     auto outra = test::SessaoPreparada(1);
     EXPECT_TRUE(outra->scalar("SELECT situacao FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = 1171").isNull());
+    EXPECT_TRUE(outra->scalar("SELECT numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = 1171")
+                    .isNull());
     EXPECT_EQ(outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 4").toDouble(), 400);
+    EXPECT_EQ(coluna("SELECT numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = :d", 1171).toInt(),
+              1710)
+        << "the host's own session sees its marking";
+}
+
+// A database error while marking (a trigger the superuser puts on the note sequence for this test
+// refuses company 7's update, the second return of the call) drops the job and marks nothing: the
+// first return's marking is rolled back with it, and the host's transaction stays usable.
+TEST_F(NotasDevolucao, DatabaseErrorDropsTheJobAndMarksNothing)
+{
+    struct Recusa {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        explicit Recusa(platform::Connection& p) : principal(p)
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("CREATE FUNCTION public.recusa_sequencia_devolucao() RETURNS trigger LANGUAGE plpgsql AS $$"
+                           " BEGIN RAISE EXCEPTION 'sequência recusada'; END $$");
+            admin->execute("CREATE TRIGGER recusa_sequencia_devolucao BEFORE UPDATE ON tulva_mat.nota_saida_sequencia FOR EACH ROW"
+                           " WHEN (OLD.codigo_empresa = 7) EXECUTE FUNCTION public.recusa_sequencia_devolucao()");
+            principal.execute("BEGIN");
+        }
+        ~Recusa()
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("DROP TRIGGER IF EXISTS recusa_sequencia_devolucao ON tulva_mat.nota_saida_sequencia");
+            admin->execute("DROP FUNCTION IF EXISTS public.recusa_sequencia_devolucao()");
+            principal.execute("BEGIN");
+        }
+    } recusa{banco()};
+    bool falhou = false;
+    try {
+        imprime({1171, 1177}, &ImpressaoNotaDevolucaoDuvescaIbiuna);
+    } catch (const std::exception& e) {
+        falhou = QString::fromUtf8(e.what()).contains(QStringLiteral("sequência recusada"));
+    }
+    EXPECT_TRUE(falhou) << "the database's error reaches the caller";
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("trabalho.prn")))) << "the job dropped unprinted";
+    for (int d : {1171, 1177}) {
+        EXPECT_EQ(situacao(d), "") << d;
+        EXPECT_TRUE(coluna("SELECT numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = :d", d)
+                        .isNull());
+    }
+    EXPECT_EQ(sequencia(4), 400);
+    EXPECT_EQ(sequencia(7), 700);
 }
 
 // The party block: the identity cut from CGC_CLIENTE by TIPO_PESSOA; a customer abroad without
