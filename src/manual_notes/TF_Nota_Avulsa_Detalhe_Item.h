@@ -63,6 +63,10 @@ public:
     platform::DBEdit* edtAliquotaIpi = nullptr;
     platform::DBEdit* edtSituacaoPisCofins = nullptr;
     platform::DBEdit* edtAliquotaPis = nullptr;
+    platform::DBEdit* edtAliquotaCofins = nullptr;
+    platform::DBEdit* edtBaseIcms = nullptr;
+    platform::DBEdit* edtValorIcms = nullptr;
+    platform::DBEdit* edtValorIpi = nullptr;
     platform::DBEdit* edtAliquotaDesoneracao = nullptr;
     platform::DBEdit* edtValorDesoneracao = nullptr;
     platform::DBRadioGroup* rgModalidadeSt = nullptr;
