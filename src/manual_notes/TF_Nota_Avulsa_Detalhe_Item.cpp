@@ -545,6 +545,7 @@ ItemNotaAvulsa TF_Nota_Avulsa_Detalhe_Item::LeItem() const
     i.codigoSituacaoTributaria = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
     i.codigoNaturezaOperacao = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString();
     i.formaCalculoDifal = d.field(u"FORMA_CALCULO_DIFAL"_s).asString();
+    i.codAjusteIcmsDesonerado = d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString();
     return i;
 }
 
@@ -557,6 +558,9 @@ void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const ItemNotaAvulsa& i)
         if (platform::Field* f = d.findField(QString::fromLatin1(o.coluna)); f && (i.*o.membro).has_value()) f->setValue(*(i.*o.membro));
     if (!i.formaCalculoDifal.isEmpty()) d.field(u"FORMA_CALCULO_DIFAL"_s).setValue(i.formaCalculoDifal);
     d.field(u"MOTIVO_DESONERACAO_ICMS"_s).setValue(i.motivoDesoneracaoIcms ? QVariant(*i.motivoDesoneracaoIcms) : QVariant());
+    // The relief's adjustment code goes with its reason (set with a relief, cleared without one).
+    if (i.codAjusteIcmsDesonerado != d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString())
+        d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).setValue(i.codAjusteIcmsDesonerado.isEmpty() ? QVariant() : QVariant(i.codAjusteIcmsDesonerado));
 }
 
 NotaDoItem TF_Nota_Avulsa_Detalhe_Item::Nota() const
@@ -1129,6 +1133,22 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     HabilitaAbaDifal();
     estado.old_aliquota_desoneracao = item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat();
     estado.old_reducao_base_icms = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+    CarregaIcmsDesonerado();
+    // The item keeps whether its relief is under the resolution, whatever the group says now.
+    estado.V_PossuiResolucaoSefaz_33 = item().field(u"POSSUI_RESOLUCAO_ICMS_SEFAZ"_s).asInteger();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaIcmsDesonerado()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const auto b = LeBeneficioDesoneracao(banco(), frame::RegiaoCliente(banco(), nota.field(u"CODIGO_CLIENTE"_s).asFloat()),
+                                          item().field(u"CODIGO_PRODUTO"_s).asString(),
+                                          nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value());
+    if (!b) return;
+    estado.V_PossuiResolucaoSefaz_33 = b->possuiResolucaoSefaz33;
+    estado.V_AliquotaBeneficioFiscal = b->aliquotaBeneficioFiscal;
+    estado.V_ReducaoBeneficioFiscal = b->reducaoBeneficioFiscal;
+    estado.V_CodigoAjusteIcmsDesonerado = b->codigoAjusteIcmsDesonerado;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::AplicaTipo()

@@ -160,6 +160,8 @@ public:
     // or the ICMS group's benefit.
     void CalculaValorDesoneracao();
     void CalculaDesoneracaoBeneficio();
+    // The relief benefit of the product's ICMS group for the customer's region, into the state.
+    void CarregaIcmsDesonerado();
     // The regular page's PIS/COFINS situation: it must exist; COFINS takes the same code.
     void edtSituacaoPisCofinsExit();
     // The complement page's PIS and COFINS situations: their descriptions, then verifica_situacao.

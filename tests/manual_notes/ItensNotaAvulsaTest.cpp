@@ -391,6 +391,49 @@ TEST_F(ItensNotaAvulsa, SituacoesAbremEFechamOsCamposDaPaginaImpostos)
     }
 }
 
+// A stored item opened again under the SEFAZ resolution: the window takes the group's relief
+// benefit for the customer's region, so a changed quantity computes the benefit's relief with the
+// group's adjustment code, not the typed rate over the total.
+TEST_F(ItensNotaAvulsa, DesoneracaoDoItemAlteradoPeloBeneficioDoGrupo)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) "
+             "VALUES ('020', 'Com redução de base', 1, 1) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) "
+             "VALUES (1091, 1, '020')",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_icms = '020', reducao_base_icms = 41.67, "
+             "aliquota_desoneracao = 12, valor_desoneracao = 0, possui_resolucao_icms_sefaz = 1 "
+             "WHERE sequencial_item_nota_servico = 10811",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(w.estado.V_PossuiResolucaoSefaz_33, 1);
+            EXPECT_DOUBLE_EQ(w.estado.V_ReducaoBeneficioFiscal, 41.67);
+            EXPECT_EQ(w.estado.V_CodigoAjusteIcmsDesonerado, u"MS020001"_s);
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(4);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            // The reduced base's relief: B (1 - a (1 - r)) / (1 - a) - B over the quantity's value.
+            const double B = 4 * 10.004, a = 0.12, r = 0.4167;
+            EXPECT_NEAR(q.field(u"VALOR_DESONERACAO"_s).asFloat(), B * (1 - a * (1 - r)) / (1 - a) - B, 1e-9);
+            EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
+            EXPECT_EQ(q.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString(), u"MS020001"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 // A product item added through the header's "&Adiciona": the product's exit takes its taxes and
 // nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
 // keeps the window, the save stores the item with the note's totals and tax lines; "&Modifica"
