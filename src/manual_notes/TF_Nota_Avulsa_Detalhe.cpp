@@ -630,6 +630,10 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
         u"DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO"_s;
     Q_Item_Servico->afterInsert = [this](platform::Dataset& d) { PadroesNovoItem(d); };
     Q_Item_Servico->beforePost = [this](platform::Dataset& d) { AntesDeGravarItem(d); };
+    // Whether the last item window stored its item (the save's unit applies it and makes the
+    // note's tax lines again in the item commit).
+    Q_Item_Servico->afterPost = [this](platform::Dataset&) { gravou = true; };
+    Q_Item_Servico->afterCancel = [this](platform::Dataset&) { gravou = false; };
     Q_Item_Servico->setUpdateObject(Upd_Item_Servico);
     Q_Item_Servico->afterOpen = [this](platform::Dataset&) { FormataItens(); };
     DS_Item_Servico = ui.source(u"DS_Item_Servico"_s, Q_Item_Servico);
@@ -1102,11 +1106,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
     }
     if (PageControl1->currentWidget() == TS_Tributacao) {
         // Reprocessing is for Brazilian companies only.
-        B_Reprocessar->setVisible(banco().scalar(uR"(
-SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
-                                                 {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}})
-                                      .toString()
-                                  == u"55");
+        B_Reprocessar->setVisible(PaisEmpresa() == u"55");
         AbreTributacao();
     }
     if (PageControl1->currentWidget() == TS_Container) AbreContainer();
@@ -1890,6 +1890,11 @@ void TF_Nota_Avulsa_Detalhe::FormataItens()
     for (const auto& f : formatos)
         for (const char* c : f.colunas)
             if (platform::Field* campo = q.findField(QString::fromLatin1(c))) campo->displayFormat = QString::fromLatin1(f.mascara);
+    // The category is free again once the last item is gone (while the note can be changed).
+    if (q.isEmpty() && ativa_ && !SomenteLeitura()) {
+        frame::HabilitaCampo(edtCategoria, true);
+        b_categoria->setEnabled(true);
+    }
     TravaCategoriaComItens();
     B_AdicionaItem->setEnabled(ativa_ && !SomenteLeitura());
     B_ModificaItem->setEnabled(ativa_ && !SomenteLeitura() && !q.isEmpty());
@@ -2093,7 +2098,15 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
         d.field(u"OPERACAO_ST_DIEF"_s).setValue(frame::OperacaoStDief(
             banco(), {u"DE"_s}, d.field(u"VALOR_ICMS_ST"_s).asFloat() + d.field(u"VALOR_ICMS_ST_RETIDO"_s).asFloat(),
             d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()));
-    gravou = true;
+}
+
+QString TF_Nota_Avulsa_Detalhe::PaisEmpresa()
+{
+    return banco()
+        .scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                {{u"empresa"_s, lista_->Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}})
+        .toString();
 }
 
 void TF_Nota_Avulsa_Detalhe::TravaCategoriaComItens()
@@ -2180,6 +2193,8 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiItemClick()
         throw;
     }
     GerarTributacaoNota(false);
+    // The item commit's regeneration, as after a stored item.
+    GerarTributacaoNota(true);
 }
 
 void TF_Nota_Avulsa_Detalhe::edtDespesasExit()

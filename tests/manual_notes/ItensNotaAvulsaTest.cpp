@@ -218,8 +218,8 @@ TEST_F(ItensNotaAvulsa, ListaDeItensTotaisEExclusao)
         }
         EXPECT_EQ(itens.recordCount(), 0);
         EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
-        d.AtivaDesativaTela(true);
         EXPECT_TRUE(d.b_categoria->isEnabled());
+        EXPECT_FALSE(d.edtCategoria->isReadOnly());
         // No items: the header's products total stays what it was (the last item's 2.13).
         EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 2.13);
         ui.answer(QMessageBox::No);
