@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tulva::test {
@@ -425,6 +426,58 @@ TEST_F(ItensNotaAvulsa, DesoneracaoDoItemAlteradoPeloBeneficioDoGrupo)
             EXPECT_NEAR(q.field(u"VALOR_DESONERACAO"_s).asFloat(), B * (1 - a * (1 - r)) / (1 - a) - B, 1e-9);
             EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
             EXPECT_EQ(q.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString(), u"MS020001"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The nature's exit under VALIDA_CFOP: a nature of the wrong kind for the note's state is refused
+// with its message, one per rule; the right kind takes its name.
+TEST_F(ItensNotaAvulsa, NaturezaRecusadaPeloEstadoDaNota)
+{
+    for (const char* sql : {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"})
+        banco().execute(QString::fromUtf8(sql));
+    const struct {
+        const char *uf, *recusa;
+        int natureza;
+    } casos[] = {
+        {"MS", "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!", 6101},
+        {"EX", "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !", 5101},
+        {"SP", "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!", 5101},
+        {"SP", nullptr, 6101},
+        {"MS", nullptr, 5101},
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(c.uf) + " " + std::to_string(c.natureza));
+                banco().execute(u"UPDATE tulva_mat.nota_saida SET uf = :uf WHERE sequencial_nota_saida = 10801"_s,
+                                {{u"uf"_s, QString::fromLatin1(c.uf)}});
+                const qsizetype mensagens = ui.texts().size();
+                w.edtCfop->onEnter(*w.edtCfop);
+                q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(c.natureza);
+                if (c.recusa) {
+                    EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+                    EXPECT_GT(ui.texts().size(), mensagens);
+                    EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), QString::fromUtf8(c.recusa));
+                } else {
+                    w.edtCfop->onExit(*w.edtCfop);
+                    EXPECT_EQ(ui.texts().size(), mensagens);
+                    EXPECT_EQ(q.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(),
+                              c.natureza == 6101 ? u"VENDA FORA DO ESTADO"_s : u"VENDA DE PRODUÇÃO"_s);
+                }
+            }
             w.Cancela();
             return 0;
         });
