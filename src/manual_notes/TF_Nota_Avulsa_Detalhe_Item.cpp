@@ -413,10 +413,15 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
         Recalcula();
         CalculaValorDesoneracao();
     };
-    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt})
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt, edtAliquotaPis,
+                                edtAliquotaCofins})
         e->onExit = [this](QWidget&) {
             if (v_nota_complementar == 0 && editando()) Recalcula();
         };
+    // A typed IPI value recomputes the line on any note.
+    edtValorIpi->onExit = [this](QWidget&) {
+        if (editando()) Recalcula();
+    };
     edtIss->onExit = [this](QWidget&) { CalculaIss(); };
     // The ICMS reduction: a changed reduction recomputes the benefit's relief.
     edtReducaoIcms->onEnter = [this](QWidget&) {

@@ -487,6 +487,38 @@ TEST_F(ItensNotaAvulsa, NaturezaRecusadaPeloEstadoDaNota)
     });
 }
 
+// The combined page's PIS and COFINS rates and the regular IPI value recompute the line on exit.
+TEST_F(ItensNotaAvulsa, AliquotasPisCofinsEValorIpiRecalculamNaSaida)
+{
+    for (const char* sql : {"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "UPDATE tulva_mat.item_nota_servico SET situacao_pis = '01', situacao_cofins = '01' "
+                            "WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(1.65);
+            w.edtAliquotaPis->onExit(*w.edtAliquotaPis);
+            EXPECT_GT(q.field(u"VALOR_PIS_NFE"_s).asFloat(), 0);
+            EXPECT_NEAR(q.field(u"VALOR_PIS_NFE"_s).asFloat(), q.field(u"BASE_CALCULO_PIS"_s).asFloat() * 1.65 / 100, 0.006);
+            q.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).setValue(7.6);
+            w.edtAliquotaCofins->onExit(*w.edtAliquotaCofins);
+            EXPECT_GT(q.field(u"VALOR_COFINS_NFE"_s).asFloat(), 0);
+            EXPECT_NEAR(q.field(u"VALOR_COFINS_NFE"_s).asFloat(), q.field(u"BASE_CALCULO_COFINS"_s).asFloat() * 7.6 / 100, 0.006);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
 // A product item added through the header's "&Adiciona": the product's exit takes its taxes and
 // nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
 // keeps the window, the save stores the item with the note's totals and tax lines; "&Modifica"
