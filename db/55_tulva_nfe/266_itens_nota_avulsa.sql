@@ -253,6 +253,12 @@ CREATE TABLE IF NOT EXISTS tulva_fis.empresa_beneficio_icms (
 ALTER TABLE tulva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric DEFAULT 0,
   ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1);
+-- The write-off types of an asset; CLASSIFICACAO 'T' is a transfer's.
+CREATE TABLE IF NOT EXISTS tulva_fis.tipo_baixa_bem (
+  id_tipo_baixa_bem numeric PRIMARY KEY,
+  descricao         varchar(100) NOT NULL,
+  classificacao     varchar(1)
+);
 ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS tipo_material varchar(1);
 ALTER TABLE tulva_mat.material
   ADD COLUMN IF NOT EXISTS codigo_produto_anp    numeric,

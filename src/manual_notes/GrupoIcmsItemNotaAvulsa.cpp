@@ -166,6 +166,25 @@ SELECT COALESCE(i.forma_difal_consumidor_final, 'N')
     return forma.isNull() ? u"N"_s : forma.toString();
 }
 
+std::optional<BeneficioDesoneracao> LeBeneficioDesoneracao(platform::Connection& banco, const QVariant& regiao,
+                                                           const QString& codigoProduto, const QVariant& categoria)
+{
+    auto r = banco.exec(uR"(
+SELECT COALESCE(b.possui_resolucao_sefaz_33, 0), COALESCE(b.aliquota_beneficio_fiscal, 0)::float8,
+       COALESCE(b.reducao_beneficio_fiscal, 0)::float8, CASE WHEN b.possui_resolucao_sefaz_33 = 1 THEN b.codigo_ajuste END
+  FROM tulva_ven.produto p
+  JOIN tulva_ven.item_grupo_icms i ON i.sequencial_grupo_icms = p.sequencial_grupo_icms AND i.codigo_regiao_uf = :regiao
+                                  AND i.sequencial_categoria_pedido = :categoria
+  JOIN tulva_ven.grupo_icms_beneficio_fiscal b ON b.sequencial_item_grupo_icms = i.sequencial_item_grupo_icms
+                                              AND b.beneficio_fiscal = 'ID'
+ WHERE p.codigo_produto::text = :produto
+ ORDER BY i.sequencial_item_grupo_icms, b.id_grupo_icms_beneficio_fiscal
+ LIMIT 1)"_s,
+                        {{u"regiao"_s, regiao}, {u"categoria"_s, categoria}, {u"produto"_s, codigoProduto.trimmed()}});
+    if (r.rowCount() == 0) return std::nullopt;
+    return BeneficioDesoneracao{r.value(0, 0).toInt(), r.value(0, 1).toDouble(), r.value(0, 2).toDouble(), r.value(0, 3).toString()};
+}
+
 bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa)
 {
     return banco

@@ -66,6 +66,17 @@ double NaturezaGrupoIcms(platform::Connection& banco, bool comProduto, const QSt
 // product's group for the region of the customer's state and the category; "N" without one.
 QString FormaDifalGrupoIcms(platform::Connection& banco, const QVariant& cliente, const QString& codigoProduto, const QVariant& categoria);
 
+// The relief benefit ('ID') of the item of the product's ICMS group for the destination region and
+// the category: whether it is under the SEFAZ resolution, its rate and reduction, and its
+// adjustment code under that resolution. None without one.
+struct BeneficioDesoneracao {
+    int possuiResolucaoSefaz33 = 0;
+    double aliquotaBeneficioFiscal = 0, reducaoBeneficioFiscal = 0;
+    QString codigoAjusteIcmsDesonerado;
+};
+std::optional<BeneficioDesoneracao> LeBeneficioDesoneracao(platform::Connection& banco, const QVariant& regiao,
+                                                           const QString& codigoProduto, const QVariant& categoria);
+
 // Whether the company has a fiscal benefit for the CST (TULVA_FIS.EMPRESA_BENEFICIO_ICMS).
 bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa);
 

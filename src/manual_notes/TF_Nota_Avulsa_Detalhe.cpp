@@ -603,6 +603,7 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
        a.descricao AS descricao_almoxarifado, COALESCE(i.possui_resolucao_icms_sefaz, 0) AS resolucao_icms_sefaz,
        sipi.descricao AS descricao_situacao_ipi, spis.descricao AS descricao_situacao_pis,
        scof.descricao AS descricao_situacao_cofins,
+       (SELECT max(b.codigo_bem) FROM tulva_fis.bem b WHERE b.id_bem = i.id_bem) AS codigo_bem,
        (SELECT max(pr.sequencial_classificacao_fiscal) FROM tulva_ven.produto pr
          WHERE pr.codigo_produto::text = i.codigo_produto) AS id_classificacao_fiscal
   FROM tulva_mat.item_nota_servico i
@@ -629,6 +630,10 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
         u"DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO"_s;
     Q_Item_Servico->afterInsert = [this](platform::Dataset& d) { PadroesNovoItem(d); };
     Q_Item_Servico->beforePost = [this](platform::Dataset& d) { AntesDeGravarItem(d); };
+    // Whether the last item window stored its item (the save's unit applies it and makes the
+    // note's tax lines again in the item commit).
+    Q_Item_Servico->afterPost = [this](platform::Dataset&) { gravou = true; };
+    Q_Item_Servico->afterCancel = [this](platform::Dataset&) { gravou = false; };
     Q_Item_Servico->setUpdateObject(Upd_Item_Servico);
     Q_Item_Servico->afterOpen = [this](platform::Dataset&) { FormataItens(); };
     DS_Item_Servico = ui.source(u"DS_Item_Servico"_s, Q_Item_Servico);
@@ -1101,11 +1106,7 @@ void TF_Nota_Avulsa_Detalhe::PageControl1Change(int)
     }
     if (PageControl1->currentWidget() == TS_Tributacao) {
         // Reprocessing is for Brazilian companies only.
-        B_Reprocessar->setVisible(banco().scalar(uR"(
-SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
-                                                 {{u"empresa"_s, q.field(u"CODIGO_EMPRESA"_s).value()}})
-                                      .toString()
-                                  == u"55");
+        B_Reprocessar->setVisible(PaisEmpresa() == u"55");
         AbreTributacao();
     }
     if (PageControl1->currentWidget() == TS_Container) AbreContainer();
@@ -1889,6 +1890,11 @@ void TF_Nota_Avulsa_Detalhe::FormataItens()
     for (const auto& f : formatos)
         for (const char* c : f.colunas)
             if (platform::Field* campo = q.findField(QString::fromLatin1(c))) campo->displayFormat = QString::fromLatin1(f.mascara);
+    // The category is free again once the last item is gone (while the note can be changed).
+    if (q.isEmpty() && ativa_ && !SomenteLeitura()) {
+        frame::HabilitaCampo(edtCategoria, true);
+        b_categoria->setEnabled(true);
+    }
     TravaCategoriaComItens();
     B_AdicionaItem->setEnabled(ativa_ && !SomenteLeitura());
     B_ModificaItem->setEnabled(ativa_ && !SomenteLeitura() && !q.isEmpty());
@@ -1915,7 +1921,11 @@ const QStringList& TF_Nota_Avulsa_Detalhe::ColunasItem()
         u"valor_desoneracao"_s, u"icms_diferido"_s, u"forma_calculo_difal"_s, u"aliquota_credito_presumido"_s,
         u"aliquota_credito_presumido_mt"_s, u"aliquota_retencao"_s, u"cod_ajuste_credito_presumido"_s, u"id_historico_cred_presumido"_s,
         u"cod_ajuste_presumido_apuracao"_s, u"motivo_desoneracao_icms"_s, u"cod_ajuste_icms_desonerado"_s,
-        u"possui_resolucao_icms_sefaz"_s};
+        u"possui_resolucao_icms_sefaz"_s, u"formato_icms_st_retido"_s, u"base_calculo_icms_st_retido"_s,
+        u"aliquota_icms_st_retido"_s, u"aliquota_red_icms_st_retido"_s, u"valor_icms_st_retido"_s,
+        u"id_natureza_receita_pis_cofins"_s, u"id_observacao_pis_cofins"_s, u"id_bem"_s, u"id_tipo_baixa_bem"_s,
+        u"observacao_baixa_bem"_s, u"codigo_objeto_custo_bem"_s, u"id_local_bem"_s, u"responsavel_bem"_s,
+        u"observacao_local_bem"_s, u"numero_drawnback"_s};
     return colunas;
 }
 
@@ -1997,7 +2007,10 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
          WHERE p.codigo_produto::text = :produto LIMIT 1),
        (SELECT m.descricao_produto_anp FROM tulva_ven.produto p JOIN tulva_mat.material m ON m.codigo_material = p.codigo_material
          WHERE p.codigo_produto::text = :produto LIMIT 1),
-       EXISTS (SELECT 1 FROM tulva_mat.estoque s WHERE s.codigo_almoxarifado = :almoxarifado AND s.codigo_material = :material)
+       EXISTS (SELECT 1 FROM tulva_mat.estoque s WHERE s.codigo_almoxarifado = :almoxarifado AND s.codigo_material = :material),
+       EXISTS (SELECT 1 FROM tulva_ger.objeto_custo o WHERE o.codigo_objeto_custo = :objeto_custo AND o.ativo = 1),
+       EXISTS (SELECT 1 FROM tulva_fis.tipo_baixa_bem t WHERE t.id_tipo_baixa_bem = :tipo_baixa AND t.classificacao = 'T'),
+       (SELECT max(b.id_bem) FROM tulva_fis.bem b WHERE b.codigo_bem = :codigo_bem)
   FROM (SELECT 1) um
   LEFT JOIN tulva_mat.natureza_operacao n ON n.codigo_natureza_operacao = :natureza AND n.operacao = 'S')"_s,
                           {{u"cst"_s, d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString()},
@@ -2008,7 +2021,10 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
                            {u"pis"_s, d.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString()},
                            {u"almoxarifado"_s, d.field(u"CODIGO_ALMOXARIFADO"_s).asFloat()},
                            {u"material"_s, d.field(u"CODIGO_MATERIAL"_s).value()},
-                           {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}});
+                           {u"natureza"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()},
+                           {u"objeto_custo"_s, d.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).asFloat()},
+                           {u"tipo_baixa"_s, d.field(u"ID_TIPO_BAIXA_BEM"_s).asFloat()},
+                           {u"codigo_bem"_s, d.field(u"CODIGO_BEM"_s).asString()}});
     const auto tab = [](QTabWidget* t, QWidget* p) { return t->isTabVisible(t->indexOf(p)); };
     if (Item) {
         i.notaServicoEletronica = NOTA_SERVICO_ELETRONICA == 1;
@@ -2036,6 +2052,8 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
     i.valorIcmsInterUfRem = d.field(u"VALOR_ICMS_INTER_UF_REM"_s).asFloat();
     i.valorIcmsInterUfDestino = d.field(u"VALOR_ICMS_INTER_UF_DESTINO"_s).asFloat();
     i.valorCombatePobreza = d.field(u"VALOR_COMBATE_POBREZA"_s).asFloat();
+    i.codigoObjetoCustoBem = d.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).value();
+    i.idTipoBaixaBem = d.field(u"ID_TIPO_BAIXA_BEM"_s).value();
     i.descricaoSituacaoIcms = r.value(0, 0).toString();
     i.descricaoSituacaoIpi = r.value(0, 1).toString();
     i.naturezaEncontrada = r.value(0, 2).toBool();
@@ -2050,6 +2068,9 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
     i.codigoProdutoAnp = r.value(0, 11);
     i.descricaoProdutoAnp = r.value(0, 12).toString();
     i.estoqueDoMaterial = r.value(0, 13).toBool();
+    i.objetoCustoAtivo = r.value(0, 14).toBool();
+    i.baixaDeTransferencia = r.value(0, 15).toBool();
+    i.idBem = r.value(0, 16);
     const ChecagemItem c = ChecaItem(i);
     // The classification's PIS/COFINS rule fills (or tells what is missing) before the refusal.
     if (c.parametrosMetodoB && Item) Item->parametros_pis_cofins_metodo_b(true);
@@ -2072,11 +2093,20 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
     poe("VALOR_ICMS_INTER_UF_DESTINO", c.valorIcmsInterUfDestino);
     poe("VALOR_COMBATE_POBREZA", c.valorCombatePobreza);
     poe("ALIQUOTA_ICMS_NFE", c.aliquotaIcmsNfe);
+    poe("ID_BEM", c.idBem);
     if (c.recalculaOperacaoStDief)
         d.field(u"OPERACAO_ST_DIEF"_s).setValue(frame::OperacaoStDief(
             banco(), {u"DE"_s}, d.field(u"VALOR_ICMS_ST"_s).asFloat() + d.field(u"VALOR_ICMS_ST_RETIDO"_s).asFloat(),
             d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()));
-    gravou = true;
+}
+
+QString TF_Nota_Avulsa_Detalhe::PaisEmpresa()
+{
+    return banco()
+        .scalar(uR"(
+SELECT p.codigo_pais FROM tulva_fis.empresa e JOIN tulva_fis.pais p ON p.id_pais = e.id_pais WHERE e.codigo_empresa = :empresa)"_s,
+                {{u"empresa"_s, lista_->Q_Nota_Saida->field(u"CODIGO_EMPRESA"_s).value()}})
+        .toString();
 }
 
 void TF_Nota_Avulsa_Detalhe::TravaCategoriaComItens()
@@ -2163,6 +2193,8 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiItemClick()
         throw;
     }
     GerarTributacaoNota(false);
+    // The item commit's regeneration, as after a stored item.
+    GerarTributacaoNota(true);
 }
 
 void TF_Nota_Avulsa_Detalhe::edtDespesasExit()

@@ -365,6 +365,8 @@ private:
     platform::Connection& banco() const;
     void criaControles();
     void FormataItens();
+    // The country code of the note's company ("55" for Brazil).
+    QString PaisEmpresa();
     void TravaCategoriaComItens();
     void LeFlagsCategoria();
     int ContaDivergencias();

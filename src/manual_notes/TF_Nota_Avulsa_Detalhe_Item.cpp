@@ -196,8 +196,10 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe*
     edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 2));
     edtAliquotaDesoneracao = icms.edit(u"edtAliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíquota Desoneração %"_s, at(3, 3));
     edtValorDesoneracao = icms.edit(u"edtValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(3, 4));
-    icms.edit(u"edtBaseIcms"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0))->setEnabled(false);
-    icms.edit(u"edtValorIcms"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 1))->setEnabled(false);
+    edtBaseIcms = icms.edit(u"edtBaseIcms"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0));
+    edtBaseIcms->setEnabled(false);
+    edtValorIcms = icms.edit(u"edtValorIcms"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 1));
+    edtValorIcms->setEnabled(false);
     // ICMS ST: opened by a substitution situation (verifica_situacao), closed otherwise.
     platform::Area st = impostos.page(PageControlImpostos, u"tsICMSST"_s, u"ICMS ST"_s, Arrange::Column);
     tsICMSST = st.widget();
@@ -230,12 +232,12 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     edtSituacaoIpi = comBotao(ipi, "edtSituacaoIpi", campo("SITUACAO_TRIBUTARIA_IPI"), u"Situação Tributária IPI"_s, 1, 0, "b_situacaoIpi",
                               b_situacaoIpi);
     edtAliquotaIpi = ipi.edit(u"edtAliquotaIpi"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
-    ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
+    edtValorIpi = ipi.edit(u"edtValorIpi"_s, campo("IPI_VALOR"), u"Valor"_s, at(3, 1));
     platform::Area pis = impostos.page(PageControlImpostos, u"tsPISCOFINS"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
     edtSituacaoPisCofins = comBotao(pis, "edtSituacaoPisCofins", campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, 1, 0,
                                     "b_situacaoPisCofins", b_situacaoPisCofins);
     edtAliquotaPis = pis.edit(u"edtAliquotaPis"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(3, 0));
-    pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
+    edtAliquotaCofins = pis.edit(u"edtAliquotaCofins"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(3, 1));
     tsPISCOFINS = pis.widget();
     // Computed from the item's values: closed whenever the page shows.
     calculadosPisCofins_ = {pis.edit(u"edtBasePis"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s, at(5, 0)),
@@ -411,10 +413,15 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
         Recalcula();
         CalculaValorDesoneracao();
     };
-    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt})
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt, edtAliquotaPis,
+                                edtAliquotaCofins})
         e->onExit = [this](QWidget&) {
             if (v_nota_complementar == 0 && editando()) Recalcula();
         };
+    // A typed IPI value recomputes the line on any note.
+    edtValorIpi->onExit = [this](QWidget&) {
+        if (editando()) Recalcula();
+    };
     edtIss->onExit = [this](QWidget&) { CalculaIss(); };
     // The ICMS reduction: a changed reduction recomputes the benefit's relief.
     edtReducaoIcms->onEnter = [this](QWidget&) {
@@ -543,6 +550,7 @@ ItemNotaAvulsa TF_Nota_Avulsa_Detalhe_Item::LeItem() const
     i.codigoSituacaoTributaria = d.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString();
     i.codigoNaturezaOperacao = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString();
     i.formaCalculoDifal = d.field(u"FORMA_CALCULO_DIFAL"_s).asString();
+    i.codAjusteIcmsDesonerado = d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString();
     return i;
 }
 
@@ -555,6 +563,9 @@ void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const ItemNotaAvulsa& i)
         if (platform::Field* f = d.findField(QString::fromLatin1(o.coluna)); f && (i.*o.membro).has_value()) f->setValue(*(i.*o.membro));
     if (!i.formaCalculoDifal.isEmpty()) d.field(u"FORMA_CALCULO_DIFAL"_s).setValue(i.formaCalculoDifal);
     d.field(u"MOTIVO_DESONERACAO_ICMS"_s).setValue(i.motivoDesoneracaoIcms ? QVariant(*i.motivoDesoneracaoIcms) : QVariant());
+    // The relief's adjustment code goes with its reason (set with a relief, cleared without one).
+    if (i.codAjusteIcmsDesonerado != d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString())
+        d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).setValue(i.codAjusteIcmsDesonerado.isEmpty() ? QVariant() : QVariant(i.codAjusteIcmsDesonerado));
 }
 
 NotaDoItem TF_Nota_Avulsa_Detalhe_Item::Nota() const
@@ -1018,10 +1029,14 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
         t, {metodo_pis_cofins, v_nota_complementar == 1, cabecalho_->NFE_transferencia_icms == 1}, i, estado);
     GravaItem(i);
     using C = CampoImposto;
-    const std::pair<C, QWidget*> controles[] = {{C::AliquotaIcms, edtAliquotaIcms}, {C::ReducaoIcms, edtReducaoIcms},
-                                                {C::AliquotaIpi, edtAliquotaIpi}, {C::SituacaoPisCofins, edtSituacaoPisCofins}};
+    const std::pair<C, QWidget*> controles[] = {
+        {C::AliquotaIcms, edtAliquotaIcms}, {C::ReducaoIcms, edtReducaoIcms},     {C::BaseIcms, edtBaseIcms},
+        {C::ValorIcms, edtValorIcms},       {C::AliquotaIpi, edtAliquotaIpi},     {C::ValorIpi, edtValorIpi},
+        {C::SituacaoPisCofins, edtSituacaoPisCofins}, {C::AliquotaPis, edtAliquotaPis}, {C::AliquotaCofins, edtAliquotaCofins}};
     for (const auto& [campo, controle] : controles)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
+    // The situation's lookup button goes with its field.
+    if (const auto f = e.habilitado.find(C::SituacaoPisCofins); f != e.habilitado.end()) b_situacaoPisCofins->setEnabled(f->second);
     if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
     for (const auto& [campo, controle] : controlesComplemento_)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
@@ -1123,6 +1138,22 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     HabilitaAbaDifal();
     estado.old_aliquota_desoneracao = item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat();
     estado.old_reducao_base_icms = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+    CarregaIcmsDesonerado();
+    // The item keeps whether its relief is under the resolution, whatever the group says now.
+    estado.V_PossuiResolucaoSefaz_33 = item().field(u"POSSUI_RESOLUCAO_ICMS_SEFAZ"_s).asInteger();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaIcmsDesonerado()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const auto b = LeBeneficioDesoneracao(banco(), frame::RegiaoCliente(banco(), nota.field(u"CODIGO_CLIENTE"_s).asFloat()),
+                                          item().field(u"CODIGO_PRODUTO"_s).asString(),
+                                          nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value());
+    if (!b) return;
+    estado.V_PossuiResolucaoSefaz_33 = b->possuiResolucaoSefaz33;
+    estado.V_AliquotaBeneficioFiscal = b->aliquotaBeneficioFiscal;
+    estado.V_ReducaoBeneficioFiscal = b->reducaoBeneficioFiscal;
+    estado.V_CodigoAjusteIcmsDesonerado = b->codigoAjusteIcmsDesonerado;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::AplicaTipo()

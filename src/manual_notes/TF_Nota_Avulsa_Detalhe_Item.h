@@ -63,6 +63,10 @@ public:
     platform::DBEdit* edtAliquotaIpi = nullptr;
     platform::DBEdit* edtSituacaoPisCofins = nullptr;
     platform::DBEdit* edtAliquotaPis = nullptr;
+    platform::DBEdit* edtAliquotaCofins = nullptr;
+    platform::DBEdit* edtBaseIcms = nullptr;
+    platform::DBEdit* edtValorIcms = nullptr;
+    platform::DBEdit* edtValorIpi = nullptr;
     platform::DBEdit* edtAliquotaDesoneracao = nullptr;
     platform::DBEdit* edtValorDesoneracao = nullptr;
     platform::DBRadioGroup* rgModalidadeSt = nullptr;
@@ -156,6 +160,8 @@ public:
     // or the ICMS group's benefit.
     void CalculaValorDesoneracao();
     void CalculaDesoneracaoBeneficio();
+    // The relief benefit of the product's ICMS group for the customer's region, into the state.
+    void CarregaIcmsDesonerado();
     // The regular page's PIS/COFINS situation: it must exist; COFINS takes the same code.
     void edtSituacaoPisCofinsExit();
     // The complement page's PIS and COFINS situations: their descriptions, then verifica_situacao.

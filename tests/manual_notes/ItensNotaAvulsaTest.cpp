@@ -31,6 +31,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tulva::test {
 namespace {
@@ -216,8 +219,8 @@ TEST_F(ItensNotaAvulsa, ListaDeItensTotaisEExclusao)
         }
         EXPECT_EQ(itens.recordCount(), 0);
         EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
-        d.AtivaDesativaTela(true);
         EXPECT_TRUE(d.b_categoria->isEnabled());
+        EXPECT_FALSE(d.edtCategoria->isReadOnly());
         // No items: the header's products total stays what it was (the last item's 2.13).
         EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 2.13);
         ui.answer(QMessageBox::No);
@@ -239,6 +242,282 @@ TEST_F(ItensNotaAvulsa, NotaFechadaNaoExcluiItens)
     });
 }
 
+
+// A transfer category's item through the header's save: an inactive cost object and a write-off
+// type that is not a transfer are refused with nothing stored; the accepted item stores its asset
+// columns with the asset found by its code.
+TEST_F(ItensNotaAvulsa, BensDoItemNaGravacaoDoCabecalho)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+             "WHERE sequencial_categoria_pedido = 1081",
+             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1091, 'Desativado', 0), "
+             "(1092, 'Abate', 1)",
+             "INSERT INTO tulva_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'Venda', 'V'), "
+             "(2, 'Transferência', 'T')",
+             "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao) VALUES (1093, 21, 'BEM-21', 'Balança'), "
+             "(1094, 22, 'BEM-22', 'Serra de carcaça')",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET id_bem = 21, codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', situacao_cofins = '01' "
+             "WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto guardado = [&](const char* coluna) {
+        return valor(u"SELECT "_s + QString::fromLatin1(coluna) + u"::text FROM tulva_mat.item_nota_servico "
+                                                                   u"WHERE sequencial_item_nota_servico = 10811"_s);
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        EXPECT_EQ(q.field(u"CODIGO_BEM"_s).asString(), u"BEM-21"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(w.v_controle_patrimonial, 1);
+            const struct {
+                int objeto, baixa;
+                const char* recusa;
+            } recusas[] = {{1091, 2, "Objeto de Custo não está ativo! "},
+                           {1092, 1, "É necessário informar um Tipo de Baixa de Transferência! "}};
+            for (const auto& r : recusas) {
+                q.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).setValue(r.objeto);
+                q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(r.baixa);
+                w.B_Grava->click();
+                EXPECT_EQ(ui.texts().last(), QString::fromUtf8(r.recusa));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_TRUE(guardado("codigo_objeto_custo_bem").isNull());
+            }
+            q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(2);
+            q.field(u"OBSERVACAO_BAIXA_BEM"_s).setValue(u"Para a filial"_s);
+            q.field(u"ID_LOCAL_BEM"_s).setValue(7);
+            q.field(u"RESPONSAVEL_BEM"_s).setValue(u"Encarregado"_s);
+            q.field(u"OBSERVACAO_LOCAL_BEM"_s).setValue(u"Sala de cortes"_s);
+            q.field(u"NUMERO_DRAWNBACK"_s).setValue(u"20260000123"_s);
+            q.field(u"CODIGO_BEM"_s).setValue(u"BEM-22"_s);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(guardado("codigo_objeto_custo_bem"), QVariant(u"1092"_s)) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(guardado("id_tipo_baixa_bem"), QVariant(u"2"_s));
+        EXPECT_EQ(guardado("id_bem"), QVariant(u"22"_s));
+        EXPECT_EQ(guardado("observacao_baixa_bem"), QVariant(u"Para a filial"_s));
+        EXPECT_EQ(guardado("id_local_bem"), QVariant(u"7"_s));
+        EXPECT_EQ(guardado("responsavel_bem"), QVariant(u"Encarregado"_s));
+        EXPECT_EQ(guardado("observacao_local_bem"), QVariant(u"Sala de cortes"_s));
+        EXPECT_EQ(guardado("numero_drawnback"), QVariant(u"20260000123"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The situations decide which of the regular page's ICMS base and value, IPI value and PIS and
+// COFINS rates (and the PIS/COFINS lookup) may be typed: CST "090" of a transfer category opens the
+// ICMS base and value, a taxed IPI its value, METODO_A's PIS type its rates, METODO_B closes them.
+TEST_F(ItensNotaAvulsa, SituacoesAbremEFechamOsCamposDaPaginaImpostos)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES "
+             "('090', 'Outras', 2) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, "
+             "tributado_aliquota_zero) VALUES ('50', 'S', 'Saída tributada', 1, 0), ('51', 'S', 'Alíquota zero', 1, 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+             "codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('01', 'S', 'Tributável', 1, 0), "
+             "('04', 'S', 'Monofásica', 2, 0), ('07', 'S', 'Isenta', 5, 0)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto editavel = [](QWidget* c) {
+        auto* e = qobject_cast<QLineEdit*>(c);
+        return c->isEnabled() && !(e && e->isReadOnly());
+    };
+    struct Caso {
+        const char *nome, *icms, *ipi, *pis, *cofins;
+        std::optional<bool> baseValorIcms; // unset: what the earlier situation left
+        bool valorIpi, aliquotaPis, aliquotaCofins, pesquisaPisCofins;
+    };
+    const struct {
+        const char* metodo;
+        int transferencia;
+        std::vector<Caso> casos;
+    } contextos[] = {
+        {"METODO_A", 1,
+         {{"transferencia 090 abre base e valor", "090", "50", "01", "01", true, true, true, true, true},
+          {"IPI aliquota zero e PIS tipo 2", "000", "51", "04", "01", std::nullopt, false, false, true, true},
+          {"PIS tipo 5 decide a COFINS", "000", "50", "07", "01", std::nullopt, true, false, false, true},
+          {"PIS tributado", "000", "50", "01", "01", std::nullopt, true, true, true, true}}},
+        {"METODO_B", 0,
+         {{"090 sem transferencia", "090", "50", "01", "01", false, true, false, false, false},
+          {"IPI aliquota zero", "000", "51", "01", "01", false, false, false, false, false}}},
+    };
+    for (const auto& ctx : contextos) {
+        lista_.reset();
+        banco().execute(u"UPDATE tulva.config_tulva SET metodo_pis_cofins = :m"_s, {{u"m"_s, QString::fromLatin1(ctx.metodo)}});
+        banco().execute(u"UPDATE tulva_ven.categoria_pedido SET nota_transferencia_icms = :t WHERE sequencial_categoria_pedido = 1081"_s,
+                        {{u"t"_s, ctx.transferencia}});
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            platform::Query& q = *d.Q_Item_Servico;
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+            ui.onModal([&](QDialog& janela) {
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                for (const Caso& c : ctx.casos) {
+                    SCOPED_TRACE(c.nome);
+                    q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(QString::fromLatin1(c.icms));
+                    q.field(u"SITUACAO_TRIBUTARIA_IPI"_s).setValue(QString::fromLatin1(c.ipi));
+                    q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).setValue(QString::fromLatin1(c.pis));
+                    q.field(u"SITUACAO_TRIBUTARIA_COFINS"_s).setValue(QString::fromLatin1(c.cofins));
+                    w.verifica_situacao();
+                    if (c.baseValorIcms) {
+                        EXPECT_EQ(editavel(w.edtBaseIcms), *c.baseValorIcms);
+                        EXPECT_EQ(editavel(w.edtValorIcms), *c.baseValorIcms);
+                    }
+                    EXPECT_EQ(editavel(w.edtValorIpi), c.valorIpi);
+                    EXPECT_EQ(editavel(w.edtAliquotaPis), c.aliquotaPis);
+                    EXPECT_EQ(editavel(w.edtAliquotaCofins), c.aliquotaCofins);
+                    EXPECT_EQ(w.b_situacaoPisCofins->isEnabled(), c.pesquisaPisCofins);
+                }
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+    }
+}
+
+// A stored item opened again under the SEFAZ resolution: the window takes the group's relief
+// benefit for the customer's region, so a changed quantity computes the benefit's relief with the
+// group's adjustment code, not the typed rate over the total.
+TEST_F(ItensNotaAvulsa, DesoneracaoDoItemAlteradoPeloBeneficioDoGrupo)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 1",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) "
+             "VALUES ('020', 'Com redução de base', 1, 1) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) "
+             "VALUES (1091, 1, '020')",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_icms = '020', reducao_base_icms = 41.67, "
+             "aliquota_desoneracao = 12, valor_desoneracao = 0, possui_resolucao_icms_sefaz = 1 "
+             "WHERE sequencial_item_nota_servico = 10811",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(w.estado.V_PossuiResolucaoSefaz_33, 1);
+            EXPECT_DOUBLE_EQ(w.estado.V_ReducaoBeneficioFiscal, 41.67);
+            EXPECT_EQ(w.estado.V_CodigoAjusteIcmsDesonerado, u"MS020001"_s);
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(4);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            // The reduced base's relief: B (1 - a (1 - r)) / (1 - a) - B over the quantity's value.
+            const double B = 4 * 10.004, a = 0.12, r = 0.4167;
+            EXPECT_NEAR(q.field(u"VALOR_DESONERACAO"_s).asFloat(), B * (1 - a * (1 - r)) / (1 - a) - B, 1e-9);
+            EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
+            EXPECT_EQ(q.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString(), u"MS020001"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The nature's exit under VALIDA_CFOP: a nature of the wrong kind for the note's state is refused
+// with its message, one per rule; the right kind takes its name.
+TEST_F(ItensNotaAvulsa, NaturezaRecusadaPeloEstadoDaNota)
+{
+    for (const char* sql : {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"})
+        banco().execute(QString::fromUtf8(sql));
+    const struct {
+        const char *uf, *recusa;
+        int natureza;
+    } casos[] = {
+        {"MS", "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!", 6101},
+        {"EX", "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !", 5101},
+        {"SP", "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!", 5101},
+        {"SP", nullptr, 6101},
+        {"MS", nullptr, 5101},
+    };
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(c.uf) + " " + std::to_string(c.natureza));
+                banco().execute(u"UPDATE tulva_mat.nota_saida SET uf = :uf WHERE sequencial_nota_saida = 10801"_s,
+                                {{u"uf"_s, QString::fromLatin1(c.uf)}});
+                const qsizetype mensagens = ui.texts().size();
+                w.edtCfop->onEnter(*w.edtCfop);
+                q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(c.natureza);
+                if (c.recusa) {
+                    EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+                    EXPECT_GT(ui.texts().size(), mensagens);
+                    EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), QString::fromUtf8(c.recusa));
+                } else {
+                    w.edtCfop->onExit(*w.edtCfop);
+                    EXPECT_EQ(ui.texts().size(), mensagens);
+                    EXPECT_EQ(q.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).asString(),
+                              c.natureza == 6101 ? u"VENDA FORA DO ESTADO"_s : u"VENDA DE PRODUÇÃO"_s);
+                }
+            }
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The combined page's PIS and COFINS rates and the regular IPI value recompute the line on exit.
+TEST_F(ItensNotaAvulsa, AliquotasPisCofinsEValorIpiRecalculamNaSaida)
+{
+    for (const char* sql : {"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "UPDATE tulva_mat.item_nota_servico SET situacao_pis = '01', situacao_cofins = '01' "
+                            "WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            q.field(u"ALIQUOTA_PERCENTUAL_PIS"_s).setValue(1.65);
+            w.edtAliquotaPis->onExit(*w.edtAliquotaPis);
+            EXPECT_GT(q.field(u"VALOR_PIS_NFE"_s).asFloat(), 0);
+            EXPECT_NEAR(q.field(u"VALOR_PIS_NFE"_s).asFloat(), q.field(u"BASE_CALCULO_PIS"_s).asFloat() * 1.65 / 100, 0.006);
+            q.field(u"ALIQUOTA_PERCENTUAL_COFINS"_s).setValue(7.6);
+            w.edtAliquotaCofins->onExit(*w.edtAliquotaCofins);
+            EXPECT_GT(q.field(u"VALOR_COFINS_NFE"_s).asFloat(), 0);
+            EXPECT_NEAR(q.field(u"VALOR_COFINS_NFE"_s).asFloat(), q.field(u"BASE_CALCULO_COFINS"_s).asFloat() * 7.6 / 100, 0.006);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
 
 // A product item added through the header's "&Adiciona": the product's exit takes its taxes and
 // nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
@@ -370,7 +649,7 @@ TEST_F(ItensNotaAvulsa, PisCofinsDaClassificacaoENotaReferenciadaNaJanela)
              "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 0",
              "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_B'",
              "UPDATE tulva_fis.classificacao_fiscal SET codigo_situacao_pis_cofins = '01', aliquota_pis = 1.65, aliquota_cofins = 7.6, "
-             "id_natureza_receita_pis_cofins = 101 WHERE sequencial_classificacao_fiscal = 1081",
+             "id_natureza_receita_pis_cofins = 101, id_observacao_pis_cofins = 7 WHERE sequencial_classificacao_fiscal = 1081",
              "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
              "VALUES ('01', 'S', 'Operação tributável', 1), ('06', 'S', 'Alíquota zero', 2)",
              "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
@@ -416,10 +695,26 @@ TEST_F(ItensNotaAvulsa, PisCofinsDaClassificacaoENotaReferenciadaNaJanela)
             q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
             w.edtCfop->onExit(*w.edtCfop);
             EXPECT_EQ(q.field(u"SITUACAO_TRIBUTARIA_PIS"_s).asString(), u"01"_s);
-            w.Cancela();
-            return 0;
+            EXPECT_EQ(q.field(u"ID_OBSERVACAO_PIS_COFINS"_s).asInteger(), 7);
+            q.field(u"SITUACAO_TRIBUTARIA_IPI"_s).setValue(u"050"_s);
+            q.field(u"QUANTIDADE"_s).setValue(1);
+            q.field(u"PESO"_s).setValue(1);
+            q.field(u"VALOR_UNITARIO"_s).setValue(10);
+            w.edtValorUnitario->onExit(*w.edtValorUnitario);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
         });
         d.B_AdicionaItem->click();
+        // The stored row keeps the rule's revenue nature and observation with its situations.
+        auto r = banco().exec(u"SELECT situacao_pis, situacao_cofins, aliquota_percentual_cofins::float8, "
+                              u"id_natureza_receita_pis_cofins::int, id_observacao_pis_cofins::int FROM tulva_mat.item_nota_servico "
+                              u"WHERE sequencial_nota_saida = 10801 AND codigo_produto = '5001'"_s);
+        ASSERT_EQ(r.rowCount(), 1) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 0).toString(), u"01"_s);
+        EXPECT_EQ(r.value(0, 1).toString(), u"01"_s);
+        EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 7.6);
+        EXPECT_EQ(r.value(0, 3).toInt(), 101);
+        EXPECT_EQ(r.value(0, 4).toInt(), 7);
         ui.answer(QMessageBox::No);
         d.close();
     });
@@ -744,7 +1039,16 @@ TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
 // base; its pauta radio stores MODALIDADE_ICMS.
 TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
 {
+    Semeia(banco(), "notas_manuais_grupo_icms");
     for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', "
+             "situacao_cofins = '01' WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
              "INSERT INTO tulva_fis.formato_icms_st_retido (codigo, descricao) VALUES (2, 'Por margem'), (1, 'Por pauta')",
              "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
              "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1), "
@@ -776,10 +1080,28 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
                 auto* e = w.findChild<platform::DBEdit*>(QString::fromLatin1(nome));
                 EXPECT_TRUE(e && e->isReadOnly()) << nome;
             }
-            w.Cancela();
-            return 0;
+            // The retained ST as typed is what the save stores.
+            w.cbFormatoStRetido->setCurrentIndex(2);
+            emit w.cbFormatoStRetido->activated(2);
+            q.field(u"BASE_CALCULO_ICMS_ST_RETIDO"_s).setValue(150.25);
+            q.field(u"ALIQUOTA_ICMS_ST_RETIDO"_s).setValue(17);
+            q.field(u"ALIQUOTA_RED_ICMS_ST_RETIDO"_s).setValue(10);
+            q.field(u"VALOR_ICMS_ST_RETIDO"_s).setValue(22.99);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
         });
         d.B_ModificaItem->click();
+        auto r = banco().exec(u"SELECT formato_icms_st_retido::int, base_calculo_icms_st_retido::text, aliquota_icms_st_retido::text, "
+                              u"aliquota_red_icms_st_retido::text, valor_icms_st_retido::text, situacao_icms "
+                              u"FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toInt(), 2) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 1).toString(), u"150.25"_s);
+        EXPECT_EQ(r.value(0, 2).toString(), u"17.00"_s);
+        EXPECT_EQ(r.value(0, 3).toString(), u"10.00"_s);
+        EXPECT_EQ(r.value(0, 4).toString(), u"22.99"_s);
+        EXPECT_EQ(r.value(0, 5).toString(), u"010"_s);
+        banco().execute(u"UPDATE tulva_mat.item_nota_servico SET situacao_icms = '000' WHERE sequencial_item_nota_servico = 10811"_s);
         ui.answer(QMessageBox::No);
         d.close();
     });
