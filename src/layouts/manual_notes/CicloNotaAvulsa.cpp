@@ -79,15 +79,19 @@ QString NumeroImpresso(double numero)
 MarcacaoNota::MarcacaoNota(platform::Connection& banco, OpcoesMarcacao opcoes) : banco_(banco), opcoes_(opcoes) {}
 MarcacaoNota::~MarcacaoNota() = default;
 
-void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa, double numero, const QVariant& uf)
+void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa, double numero, const QVariant& uf,
+                         bool sorteada)
 {
+    const bool curta = opcoes_.curta || (opcoes_.serieU && !sorteada);
+    const bool serieU = opcoes_.serieU && sorteada;
     if (!nota_) {
         const QString tag = opcoes_.etiqueta ? Etiqueta(*opcoes_.etiqueta) : QString();
         nota_ = banco_.prepare(tag + uR"(
             UPDATE tulva_mat.nota_saida
                SET situacao = 'I',
                    nota_saida = CASE WHEN CAST(:grava_numero AS boolean) THEN CAST(:nota AS numeric) ELSE nota_saida END,
-                   uf = coalesce(CAST(:uf AS varchar), uf)
+                   uf = coalesce(CAST(:uf AS varchar), uf),
+                   serie = CASE WHEN CAST(:serie_u AS boolean) THEN 'U' ELSE serie END
              WHERE sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric))"_s);
         // The number followed by the old number's part from its first "-"; a title without "-"
         // (TULVA.POS gives 0) takes the number alone, as the invoicing's renumbering does.
@@ -105,13 +109,14 @@ void MarcacaoNota::Marca(const QVariant& sequencialNota, const QVariant& empresa
                SET sequencia_nota = GREATEST(coalesce(sequencia_nota, 0), CAST(:nota AS numeric))
              WHERE codigo_empresa = CAST(:empresa AS numeric))"_s);
     }
-    const platform::Params nota = {{u"grava_numero"_s, opcoes_.gravaNumero && !opcoes_.curta},
+    const platform::Params nota = {{u"grava_numero"_s, (opcoes_.gravaNumero || serieU) && !curta},
                                    {u"nota"_s, numero},
-                                   {u"uf"_s, opcoes_.curta ? QVariant() : uf},
+                                   {u"uf"_s, curta ? QVariant() : uf},
+                                   {u"serie_u"_s, serieU},
                                    {u"sequencial_nota_saida"_s, sequencialNota}};
     nota_->exec(nota);
-    if (opcoes_.curta) return;
-    titulos_->exec({{u"nota"_s, numero}, {u"sequencial_nota_saida"_s, sequencialNota}});
+    if (curta) return;
+    if (!opcoes_.serieU) titulos_->exec({{u"nota"_s, numero}, {u"sequencial_nota_saida"_s, sequencialNota}});
     if (opcoes_.sequencia) sequencia_->exec({{u"nota"_s, numero}, {u"empresa"_s, empresa}});
 }
 
@@ -141,7 +146,8 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                 platform::abortSilently();
             }
     }
-    const bool serie = d.numeracao == Numeracao::Formulario && ControlaFormularioZero(banco);
+    const bool serie = (d.numeracao == Numeracao::Formulario && ControlaFormularioZero(banco))
+                    || (d.numeracao == Numeracao::FormularioForaDoControle && !ControlaFormularioZero(banco));
     if (serie) ExigeSequencias(banco);
 
     // 2-3. The gate, the geometry, Abrir (and Setup); the unit begins after the dialog.
@@ -178,7 +184,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                                                        d.etiquetaReserva);
             const auto marca = [&] {
                 marcacao.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(),
-                               numero, d.marcacao.uf ? notas.field(u"UF_CLIENTE"_s).value() : QVariant());
+                               numero, d.marcacao.uf ? notas.field(u"UF_CLIENTE"_s).value() : QVariant(), sorteada);
             };
             if (sorteada && d.momentoMarcacao == MomentoMarcacao::ComASerie) marca();
             NotaAvulsa n(impressora, notas, numero);

@@ -69,8 +69,11 @@ struct Repasse {
     RotinaLeiaute rotina;
 };
 
-// The printed number: the note's own NOTA_SAIDA, or the form serial under controla_formulario 0.
-enum class Numeracao { DaNota, Formulario };
+// The printed number: the note's own NOTA_SAIDA, or the form serial under controla_formulario 0
+// (`Formulario`), or the form serial under any other value of it, Null included, and the note's
+// own number under 0 (`FormularioForaDoControle`, the forms that number themselves only when the
+// plant does not control its forms).
+enum class Numeracao { DaNota, Formulario, FormularioForaDoControle };
 
 // Whether controla_formulario is 0: the setting compared with the integer 0; Null, no settings
 // row, a text and any other value are not.
@@ -86,12 +89,15 @@ QString NumeroImpresso(double numero);
 // "-" becomes the number alone); the company's SEQUENCIA_NOTA moved up to the number, never
 // lowered (`sequencia`). `curta`: the mark alone. `etiqueta`: the statements open with the
 // layout's program tag, as its other statements do. `uf`: the frame passes the note's
-// UF_CLIENTE to the marking.
+// UF_CLIENTE to the marking. `serieU`: a note whose serial was drawn stores it in NOTA_SAIDA with
+// SERIE "U" and moves the sequence up, its titles left as they are; a note under its own number
+// gets the mark alone.
 struct OpcoesMarcacao {
     bool gravaNumero = false;
     bool sequencia = true;
     bool curta = false;
     bool uf = false;
+    bool serieU = false;
     std::optional<EtiquetaPrograma> etiqueta;
 };
 
@@ -103,7 +109,9 @@ class MarcacaoNota {
 public:
     MarcacaoNota(platform::Connection& banco, OpcoesMarcacao opcoes);
     ~MarcacaoNota();
-    void Marca(const QVariant& sequencialNota, const QVariant& empresa, double numero, const QVariant& uf = {});
+    // `sorteada`: the number is a serial drawn for the note (read by `serieU`).
+    void Marca(const QVariant& sequencialNota, const QVariant& empresa, double numero, const QVariant& uf = {},
+               bool sorteada = false);
 
 private:
     platform::Connection& banco_;

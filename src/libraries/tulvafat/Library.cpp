@@ -15,6 +15,7 @@
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaBelquino.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaDolmira.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvescaContinua.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
@@ -220,6 +221,12 @@ void ex_impressao_nota_avulsa_trameskcp(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaTrameskCP, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_dolmira(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaDolmira, dono, impressora);
 }
 
 // The return-note layouts: the host's returns screen and its printer.
