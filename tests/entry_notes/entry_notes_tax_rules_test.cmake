@@ -3,5 +3,5 @@
 # validity window, a failing statement raising, the result's positions; the rules view headless
 # with its picture into TULVA_SCREENSHOT_DIR (docs/entry_notes/).
 tulva_test(entry_notes_tax_rules_test
-           SOURCES RegrasImpostoFixture.h RegraImpostoEntradaTest.cpp
+           SOURCES RegrasImpostoFixture.h RegraImpostoEntradaTest.cpp RegrasImpostoJanelaTest.cpp
            LIBS tulva_entry_notes_tax_rules)
