@@ -6,3 +6,7 @@ CREATE TABLE tulva.config_tulva (
   ativa_log_auditoria numeric(1)
 );
 INSERT INTO tulva.config_tulva DEFAULT VALUES;
+
+-- Automatic entry taxes: the first day they apply to incoming documents; empty leaves them off
+-- (src/entry_notes/tax_rules/).
+ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS inicio_imposto_entrada_auto timestamp(0);

@@ -616,6 +616,83 @@ void DatasetModel::moveTo(int row)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The record view's lines
+
+namespace {
+
+// One line per column of the rows model: its title, then the current row's value in that column
+// as the rows model shows it. Read-only.
+class RecordModel : public QAbstractTableModel {
+public:
+    RecordModel(DatasetModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows)
+    {
+        connect(rows_, &QAbstractItemModel::modelReset, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+        connect(rows_, &QAbstractItemModel::dataChanged, this, [this] { valuesChanged(); });
+        connect(rows_, &DatasetModel::currentRowChanged, this, [this] { valuesChanged(); });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_->columnCount(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_->columnCount()) return {};
+        if (index.column() == 0) {
+            switch (role) {
+            case Qt::DisplayRole: return rows_->headerData(index.row(), Qt::Horizontal, Qt::DisplayRole);
+            case Qt::BackgroundRole: return QApplication::palette().color(QPalette::Button);
+            case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+            default: return {};
+            }
+        }
+        const int row = rows_->currentRow();
+        if (row < 0) return {};
+        return rows_->data(rows_->index(row, index.row()), role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    void valuesChanged()
+    {
+        const int lines = rowCount();
+        if (lines > 0) emit dataChanged(index(0, 1), index(lines - 1, 1));
+    }
+
+    DatasetModel* rows_;
+};
+
+} // namespace
+
+void DBGrid::setRecordView(int captionWidth)
+{
+    if (!record_) {
+        record_ = new RecordModel(model_, this);
+        setModel(record_);
+        setItemDelegate(new QStyledItemDelegate(this));
+        // A reset lays the header's sections out again: the caption column keeps its width.
+        connect(record_, &QAbstractItemModel::modelReset, this, [this] {
+            setColumnWidth(0, captionWidth_);
+            updateGeometries();
+        });
+    }
+    captionWidth_ = captionWidth;
+    setReadOnly(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    horizontalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setColumnWidth(0, captionWidth_);
+    updateGeometries();
+}
+
+// ---------------------------------------------------------------------------------------------
 // DBGrid
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this))
@@ -665,7 +742,11 @@ int DBGrid::columnOfField(const QString& fieldName) const
     return -1;
 }
 
-Field* DBGrid::selectedField() const { return model_->fieldOf(currentIndex().isValid() ? currentIndex().column() : 0); }
+Field* DBGrid::selectedField() const
+{
+    const int at = currentIndex().isValid() ? (record_ ? currentIndex().row() : currentIndex().column()) : 0;
+    return model_->fieldOf(at);
+}
 
 void DBGrid::setRowSelect(bool on)
 {
@@ -692,6 +773,7 @@ QList<Bookmark> DBGrid::selectedBookmarks() const
 
 void DBGrid::selectCurrentRow()
 {
+    if (record_) return;
     const int row = model_->currentRow();
     if (row >= 0 && model_->columnCount() > 0)
         selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -795,6 +877,13 @@ QString DBGrid::footerText(int column) const
 void DBGrid::updateGeometries()
 {
     QTableView::updateGeometries(); // sets the header margins, and leaves the bottom one at 0
+    // The record view's values take the width the captions leave (the hidden header stretches
+    // nothing: it is not laid out while hidden).
+    if (record_) {
+        const int value = qMax(0, viewport()->width() - columnWidth(0));
+        if (columnWidth(1) != value) setColumnWidth(1, value);
+        return;
+    }
     if (!footer_ || placingFooter_) return;
     placingFooter_ = true;
     const int height = verticalHeader()->defaultSectionSize(); // one row's height
@@ -825,7 +914,7 @@ void DBGrid::fitColumns(int from, int hiding)
 {
     // The columns from `from` on that show share what the columns before them leave of the
     // viewport, each in proportion to its natural width; the last takes what rounding leaves.
-    if (!fit_ || fitting_) return;
+    if (!fit_ || fitting_ || record_) return;
     QList<int> shown;
     int room = viewport()->width();
     long long total = 0;
@@ -903,6 +992,7 @@ QSize DBGrid::sizeHint() const
     // The vertical scroll bar's room is kept only while it shows; an empty room would show a
     // sliver of the next column.
     constexpr int kMaxWidth = 1600;
+    if (record_) return QTableView::sizeHint();
     int width = 2 * frameWidth() + (verticalScrollBar()->isVisible() ? verticalScrollBar()->sizeHint().width() : 0);
     for (int i = 0; i < model_->columnCount(); ++i) {
         if (isColumnHidden(i)) continue;
@@ -922,6 +1012,7 @@ QRect DBGrid::cellButtonRect(const QModelIndex& index) const
 void DBGrid::applyWidths()
 {
     // The declared width, widened to the title's: a title is never cut by its neighbour.
+    if (record_) return;
     const QList<GridColumn> cols = model_->columns();
     fitting_ = true; // these are the columns' own widths, not the user's
     for (int i = 0; i < cols.size(); ++i) {
@@ -937,7 +1028,7 @@ void DBGrid::applyWidths()
 
 void DBGrid::followDataset()
 {
-    if (following_) return;
+    if (following_ || record_) return;
     following_ = true;
     const int row = model_->currentRow();
     if (row < 0) {
@@ -956,6 +1047,8 @@ void DBGrid::followDataset()
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    // The record view's lines are the row's fields: choosing one moves no row.
+    if (record_) return;
     if (following_ || !current.isValid() || current.row() == model_->currentRow()) return;
     // The user picked another row: the dataset goes there; when it cannot (the row being left
     // was refused), the grid goes back to the dataset's row.
@@ -1084,7 +1177,7 @@ void DBGrid::updateRowHeights()
 {
     // While no row is expanded and none was left taller, every row has the line's height: a list
     // of many rows is not walked at each change of its data.
-    if (expanded_.isEmpty() && !tallRows_) return;
+    if ((expanded_.isEmpty() && !tallRows_) || record_) return;
     QHeaderView* rows = verticalHeader();
     const int line = lineHeight();
     const bool sums = std::any_of(detailColumns_.cbegin(), detailColumns_.cend(), [](const GridColumn& c) { return c.footerSum; });

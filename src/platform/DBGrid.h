@@ -229,6 +229,15 @@ public:
     // Columns fitted to the width count at their own widths.
     QSize sizeHint() const override;
 
+    // The record view: the dataset's current row as one line per column of the grid, the
+    // column's title in a caption column captionWidth pixels wide and the row's value beside it,
+    // in the rest of the width; nothing is edited in it. Values show as in the rows view (the
+    // fields' formats, the columns' alignment, check boxes and pick lists). Without a current row
+    // (the dataset closed or empty) the captions show with no values. Bands, the footer, the
+    // detail level and multiple choice are the rows view's.
+    void setRecordView(int captionWidth);
+    bool recordView() const { return record_ != nullptr; }
+
     // Where the button of a cell is drawn and clicked, in the viewport's coordinates; empty when
     // the cell shows none.
     QRect cellButtonRect(const QModelIndex& index) const;
@@ -276,6 +285,8 @@ private:
     void columnResized(int column, int oldWidth, int newWidth);
 
     DatasetModel* model_;
+    QAbstractTableModel* record_ = nullptr; // the record view's lines over model_, when it is on
+    int captionWidth_ = 0;
     QList<GridColumn> pending_;
     bool following_ = false;
     bool multiSelect_ = false;

@@ -4,6 +4,7 @@
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
+#include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
@@ -41,6 +42,8 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
+#include <QCoreApplication>
+
 #include "platform/LibraryExports.inc"
 #include "frame/BibliotecaFrame.inc"
 
@@ -55,6 +58,13 @@ __attribute__((constructor)) void instalaIntegracoes()
 
 // The entry-note console creates its detail window through base/'s slot, filled here.
 __attribute__((constructor)) void registraJanelasNotaEntrada() { tulva::entry_notes::detail::RegistraJanelaDetalhe(); }
+
+// The entry tax rules view is one instance shared by the windows that offer it, which none of
+// them frees: it goes when the library unloads, while the application still exists.
+__attribute__((destructor)) void liberaRegrasImposto()
+{
+    if (QCoreApplication::instance()) tulva::entry_notes::tax_rules::LiberaRegrasImposto();
+}
 
 } // namespace
 
