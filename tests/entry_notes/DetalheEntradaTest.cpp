@@ -610,6 +610,109 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
 }
 
+// The cached tax lines, attachments and related documents of note 8002 written through their
+// update objects: a tax line typed by hand goes in as "M", an attachment with its note, a typed
+// producer note with what was typed, an entry relation without its typed fields and without an
+// outgoing note of 0; a change keeps the typed fields only of the producer note.
+TEST_F(DetalheEntrada, TheTaxLinesAttachmentsAndRelatedDocumentsAreWrittenThroughTheirUpdateObjects)
+{
+    const auto linha = [this](const QString& sql) {
+        const platform::Result r = banco().exec(sql);
+        QStringList campos;
+        for (int c = 0; c < r.columnCount(); ++c) campos << (platform::isNull(r.value(0, c)) ? u"-"_s : r.value(0, c).toString());
+        return r.rowCount() == 1 ? campos.join(u'|') : u"rows=%1"_s.arg(r.rowCount());
+    };
+    Abre(8002, [&] {
+        platform::Query& t = *detalhe->Q_Grid_Tributacao;
+        ASSERT_TRUE(t.active());
+        t.append();
+        t.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+        t.field(u"CODIGO_TIPO_IMPOSTO"_s).setValue(2);
+        t.field(u"CODIGO_TIPO_TRIBUTACAO"_s).setValue(1);
+        t.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(1102);
+        t.field(u"BASE_CALCULO"_s).setValue(200);
+        t.field(u"ALIQUOTA"_s).setValue(5);
+        t.field(u"IMPOSTO_CREDITADO"_s).setValue(10);
+        t.field(u"OBSERVACOES"_s).setValue(u"Lançado à mão"_s);
+        t.post();
+        t.applyUpdates();
+        t.commitUpdates();
+
+        platform::Query& a = *detalhe->Q_NotaEntradaAnexos;
+        ASSERT_TRUE(a.active());
+        a.append();
+        a.field(u"ID_NOTA_ENTRADA_ANEXOS"_s).setValue(80021);
+        a.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+        a.field(u"DESCRICAO"_s).setValue(u"Romaneio"_s);
+        a.field(u"NOME_ARQUIVO"_s).setValue(u"romaneio8002.pdf"_s);
+        a.post();
+        a.applyUpdates();
+        a.commitUpdates();
+
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        ASSERT_TRUE(d.active());
+        ASSERT_NE(detalhe->UPD_DocumentosRelacionados, nullptr);
+        EXPECT_TRUE(detalhe->UPD_DocumentosRelacionados->deleteSql.isEmpty());
+        struct Documento {
+            int chave;
+            const char* tipo;
+            int relacionada;
+        };
+        for (const Documento& doc : {Documento{80021, "P", 0}, Documento{80022, "E", 8001}}) {
+            d.append();
+            d.field(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s).setValue(doc.chave);
+            d.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+            d.field(u"TIPO"_s).setValue(QString::fromLatin1(doc.tipo));
+            d.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s).setValue(doc.relacionada);
+            d.field(u"NOTA_SAIDA_RELACIONADA"_s).setValue(0);
+            d.field(u"VALOR_RATEIO"_s).setValue(40);
+            d.field(u"ESPECIE"_s).setValue(u"NFP"_s);
+            d.field(u"SERIE"_s).setValue(u"1"_s);
+            d.field(u"NUMERO_DOCUMENTO"_s).setValue(555);
+            d.field(u"CPF_CNPJ_PRODUTOR"_s).setValue(u"12345678909"_s);
+            d.post();
+        }
+        d.applyUpdates();
+        d.commitUpdates();
+        for (const int chave : {80021, 80022}) {
+            ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, chave));
+            d.edit();
+            d.field(u"VALOR_RATEIO"_s).setValue(60);
+            d.field(u"SERIE"_s).setValue(u"2"_s);
+            d.post();
+        }
+        d.applyUpdates();
+        d.commitUpdates();
+    });
+    EXPECT_EQ(linha(u"SELECT origem, codigo_tipo_imposto, base_calculo, imposto_creditado, observacoes, sequencial_tributacao_entrada >= 100000000 "
+                    "FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002 AND codigo_natureza_operacao = 1102"_s),
+              u"M|2|200|10|Lançado à mão|true"_s);
+    EXPECT_EQ(linha(u"SELECT sequencial_nota_entrada, descricao, nome_arquivo FROM tulva_mat.nota_entrada_anexos "
+                    "WHERE id_nota_entrada_anexos = 80021"_s),
+              u"8002|Romaneio|romaneio8002.pdf"_s);
+    const QString documento = u"SELECT tipo, sequencial_nota_relacionada, nota_saida_relacionada, valor_rateio, especie, serie, "
+                              "numero_documento, cpf_cnpj_produtor FROM tulva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = %1"_s;
+    EXPECT_EQ(linha(documento.arg(80021)), u"P|-|-|60|NFP|2|555|12345678909"_s);
+    EXPECT_EQ(linha(documento.arg(80022)), u"E|8001|-|60|-|-|-|-"_s);
+    // The note's other rows take their keys from their sequences.
+    banco().execute(u"INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (8002, 8001)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, valor) VALUES (8002, 1)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.historico_nota_equipamento (sequencial_nota_entrada) VALUES (8002)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_anexos (sequencial_nota_entrada, descricao) VALUES (8002, 'Sem chave')"_s);
+    EXPECT_EQ(linha(u"SELECT (SELECT count(*) FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 8002 AND sequencial_frete_nota_entrada IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002 AND id_nota_entrada_custo IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 8002 AND id_historico_nota_equipamento IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.nota_entrada_anexos WHERE descricao = 'Sem chave' AND id_nota_entrada_anexos IS NOT NULL)"_s),
+              u"1|1|1|1"_s);
+    for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002 AND codigo_natureza_operacao = 1102",
+                            "DELETE FROM tulva_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos IN (80021, 80022)",
+                            "DELETE FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 8002"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
 TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndProcessesJoin)
 {
     ListaAntigas();

@@ -1051,9 +1051,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR)"_s;
     Upd_Titulo_Pagar->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"_s;
     Q_Grid_Tributacao = Consulta(ui, "Q_Grid_Tributacao", kSqlGridTributacao, &UpdateSQL1, this);
+    // A line added here is typed by hand: ORIGEM "M" unless the row says otherwise, so the
+    // regeneration of the CFOP's automatic lines leaves it.
+    UpdateSQL1->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
+          (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+           codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes, reducao_base_icms,
+           id_tributacao_base, aliquota_icms_corresp, origem)
+        VALUES (COALESCE(CAST(:SEQUENCIAL_TRIBUTACAO_ENTRADA AS numeric), nextval('tulva_mat.sq_tributacao_entrada')),
+                :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO, :CODIGO_NATUREZA_OPERACAO,
+                :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS, :ID_TRIBUTACAO_BASE,
+                :ALIQUOTA_ICMS_CORRESP, COALESCE(CAST(:ORIGEM AS varchar), 'M')))"_s;
     UpdateSQL1->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
-           SET codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA,
-               imposto_creditado = :IMPOSTO_CREDITADO
+           SET sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
+               codigo_tipo_tributacao = :CODIGO_TIPO_TRIBUTACAO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO,
+               base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA, imposto_creditado = :IMPOSTO_CREDITADO,
+               observacoes = :OBSERVACOES, reducao_base_icms = :REDUCAO_BASE_ICMS, imposto_calculado = :IMPOSTO_CALCULADO,
+               id_tributacao_base = :ID_TRIBUTACAO_BASE, aliquota_icms_corresp = :ALIQUOTA_ICMS_CORRESP
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     UpdateSQL1->deleteSql =
         u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"_s;
@@ -1105,6 +1118,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Upd_NotaEntradaInvoice->deleteSql =
         u"DELETE FROM tulva_mat.nota_entrada_invoice WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE"_s;
     Q_NotaEntradaAnexos = Consulta(ui, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos, &UPD_NotaEntradaAnexos, this);
+    UPD_NotaEntradaAnexos->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_anexos (descricao, nome_arquivo, id_nota_entrada_anexos, sequencial_nota_entrada)
+        VALUES (:DESCRICAO, :NOME_ARQUIVO, :ID_NOTA_ENTRADA_ANEXOS, :SEQUENCIAL_NOTA_ENTRADA))"_s;
     UPD_NotaEntradaAnexos->modifySql = uR"(UPDATE tulva_mat.nota_entrada_anexos SET descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
          WHERE id_nota_entrada_anexos = :OLD_ID_NOTA_ENTRADA_ANEXOS)"_s;
     UPD_NotaEntradaAnexos->deleteSql =
@@ -1169,8 +1184,40 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
-    q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
-    q_DocumentosRelacionados->setCachedUpdates(true); // written by the documents sub-window's save
+    q_DocumentosRelacionados =
+        Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados, &UPD_DocumentosRelacionados, this);
+    // Written by the documents sub-window's save; a document is taken away by its own statement,
+    // never through this object. A related note of 0 is none; what was typed of a document the
+    // database does not hold is written only for a producer note typed by hand ("P"), and kept
+    // by a change only while the stored row is one.
+    UPD_DocumentosRelacionados->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_documentos
+          (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada, nota_saida_relacionada,
+           id_cte, valor_rateio, cpf_cnpj_produtor, inscricao_produtor, especie, serie, numero_documento, data_emissao,
+           chave_acesso, valor_documento)
+        SELECT COALESCE(CAST(:ID_NOTA_ENTRADA_DOCUMENTOS AS numeric), nextval('tulva_mat.sq_nota_entrada_documentos')),
+               :SEQUENCIAL_NOTA_ENTRADA, v.tipo, NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+               NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), :ID_CTE, :VALOR_RATEIO,
+               CASE WHEN v.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:INSCRICAO_PRODUTOR AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:ESPECIE AS varchar) END, CASE WHEN v.tipo = 'P' THEN CAST(:SERIE AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) END
+          FROM (SELECT CAST(:TIPO AS varchar) AS tipo) v)"_s;
+    UPD_DocumentosRelacionados->modifySql = uR"(UPDATE tulva_mat.nota_entrada_documentos d
+           SET sequencial_nota_relacionada = NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+               nota_saida_relacionada = NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), id_cte = :ID_CTE,
+               valor_rateio = :VALOR_RATEIO,
+               cpf_cnpj_produtor = CASE WHEN d.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) ELSE d.cpf_cnpj_produtor END,
+               inscricao_produtor = CASE WHEN d.tipo = 'P' THEN CAST(:INSCRICAO_PRODUTOR AS varchar) ELSE d.inscricao_produtor END,
+               especie = CASE WHEN d.tipo = 'P' THEN CAST(:ESPECIE AS varchar) ELSE d.especie END,
+               serie = CASE WHEN d.tipo = 'P' THEN CAST(:SERIE AS varchar) ELSE d.serie END,
+               numero_documento = CASE WHEN d.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) ELSE d.numero_documento END,
+               data_emissao = CASE WHEN d.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) ELSE d.data_emissao END,
+               chave_acesso = CASE WHEN d.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) ELSE d.chave_acesso END,
+               valor_documento = CASE WHEN d.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) ELSE d.valor_documento END
+         WHERE d.id_nota_entrada_documentos = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)"_s;
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
     Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);

@@ -143,6 +143,7 @@ public:
     platform::UpdateSql* Upd_NotaEntradaInvoice = nullptr;
     platform::Query* Q_NotaEntradaAnexos = nullptr;
     platform::UpdateSql* UPD_NotaEntradaAnexos = nullptr;
+    platform::UpdateSql* UPD_DocumentosRelacionados = nullptr;
     platform::Query* qryOrdCompAnimais = nullptr;
     platform::UpdateSql* updOrdCompAnimais = nullptr;
     platform::Query* Q_Compra = nullptr;                    // console 1: the divergences no occurrence took
