@@ -189,10 +189,21 @@ TEST_F(DetalheEntrada, AnImportedNoteBeingEditedTakesNoOrdersButKeepsItsIpiValue
         EXPECT_TRUE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
         EXPECT_TRUE(detalhe->DBEdit27->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit27->isReadOnly());
+        // The weights, the rural property and the reception came with the import (the next,
+        // typed note below gets its weights back).
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit20, detalhe->DBEdit21, detalhe->DBEdit32, detalhe->DBEdit16})
+            EXPECT_TRUE(!w->isEnabled() || qobject_cast<platform::DBEdit*>(w)->isReadOnly()) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->tbsTransporte, detalhe->tbsContabil, detalhe->tbsEnergia, detalhe->PnlContaCorrente})
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                EXPECT_TRUE(!e->isEnabled() || e->isReadOnly()) << w->objectName().toStdString() << " " << e->objectName().toStdString();
     });
     Abre(8003, [&] {
         EXPECT_TRUE(detalhe->b_add_ordem->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
+        for (platform::DBEdit* e : {detalhe->DBEdit20, detalhe->DBEdit21}) {
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        }
     });
 }
 

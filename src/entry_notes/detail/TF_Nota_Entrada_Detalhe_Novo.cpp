@@ -2634,6 +2634,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
         TravaTipoDocumentos();
     }
+    // The documents' commands take the status after the tab's rule (a missing sub-window turns
+    // them off again below).
+    for (QPushButton* b : {b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados})
+        b->setEnabled(h.botoesDocumentosRelacionados);
     b_baixar->setEnabled(h.baixarDivergencias);
     BaixarDivergencias1->setEnabled(h.baixarDivergencias);
     b_reabrir->setEnabled(h.reabrirDivergencias);
@@ -2645,9 +2649,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_exclui_outra_tributacao->setEnabled(h.excluirOutraTributacao);
     b_add_ordem->setEnabled(h.incluirOrdemCompra);
     if (h.paineisImportadaTravados) {
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16}) frame::HabilitaCampo(w, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16, DBEdit20, DBEdit21})
+            frame::HabilitaCampo(w, false);
         for (QWidget* w : std::initializer_list<QWidget*>{tbsTransporte, tbsContabil, tbsEnergia, PnlContaCorrente})
             frame::HabilitaControles(w, false);
+    } else {
+        // The window serves the next note too: the weights an imported note locked open again.
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit20, DBEdit21}) frame::HabilitaCampo(w, true);
     }
     if (h.valorIpi) frame::HabilitaCampo(DBEdit27, *h.valorIpi);
     groupOrdemCompraAnimais->setEnabled(h.grupoOrdemGado);
