@@ -1549,7 +1549,9 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
         {"PopupMenu4",
          {{"Adiciona3", "Adiciona", ins, &J::b_add_item},
           {"Modifica3", "Modifica", enter, &J::b_modifica_item},
-          {"Exclui3", "Exclui", del, &J::b_exclui_item}}},
+          {"Exclui3", "Exclui", del, &J::b_exclui_item},
+          {"", "", {}, nullptr},
+          {"Seleciona1", "Seleciona", {}, nullptr}}},
         {"PopupMenu5",
          {{"MenuItem1", "Adiciona", ins, &J::b_adiciona_tributacao}, {"MenuItem3", "Exclui", del, &J::b_exclui_tributacao}}},
         {"PopupMenu6",
@@ -1575,6 +1577,10 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
         {"PopupMenu12",
          {{"MenuItem15", "Adiciona", ins, &J::btnAdicionaOrdemAbastecimento},
           {"MenuItemAbastecimentoExclui", "Exclui", del, &J::btnExcluiOrdemAbastecimento}}},
+        {"PopupMenuTitulos",
+         {{"Adiciona2", "Adiciona", ins, &J::b_add_vencimento},
+          {"Modifica2", "Modifica", enter, &J::b_modifica_vencimento},
+          {"Exclui2", "Exclui", del, &J::b_exclui_vencimento}}},
     };
     Abre(8003, [&] {
         for (const Grade& g : grades) {
@@ -1601,6 +1607,11 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
             for (std::size_t i = 0; i < m.entradas.size(); ++i) {
                 const Entrada& e = m.entradas[i];
                 QAction* a = acoes[static_cast<qsizetype>(i)];
+                if (!e.botao) { // a separator, or an entry of the window's own
+                    EXPECT_EQ(a->isSeparator(), !*e.nome) << i;
+                    if (*e.nome) EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
+                    continue;
+                }
                 EXPECT_EQ(a->objectName(), QString::fromLatin1(e.nome));
                 EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
                 EXPECT_EQ(a->shortcut(), e.tecla);
@@ -1624,6 +1635,42 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
 
 // The conference's lists take the product's grid styles at creation: the divergences plain,
 // the reception banded with its titles in Tahoma, its components under it without the bands.
+// The invoices' grid shows each invoice's number and sales order; the energy tab picks its
+// voltage group and connection type from their lists; the close command is the form menu's
+// entry after the base's.
+TEST_F(DetalheEntrada, TheInvoicesShowTheirOrderAndTheEnergyFieldsPickFromTheirLists)
+{
+    Abre(8003, [&] {
+        QStringList colunas, titulos;
+        for (const platform::GridColumn& c : detalhe->view_Invoice->columns()) {
+            colunas << c.fieldName;
+            titulos << c.title;
+        }
+        EXPECT_EQ(colunas, QStringList({u"NUMERO_INVOICE"_s, u"ORDEM_VENDA"_s, u"DESCRICAO_ORDEM_VENDA"_s, u"VALOR"_s}));
+        EXPECT_EQ(titulos, QStringList({u"Número Invoice"_s, u"Ordem de Venda"_s, u"Descrição"_s, u"Valor Despesa"_s}));
+        EXPECT_TRUE(detalhe->Q_NotaEntradaInvoice->findField(u"DESCRICAO_ORDEM_VENDA"_s) != nullptr);
+        struct Lista {
+            platform::DBLookupComboBox* combo;
+            const char* campo;
+            platform::DataSource* lista;
+        };
+        for (const Lista& l : {Lista{detalhe->DBEdtGrupoTensao, "CODIGO_GRUPO_TENSAO", detalhe->dsGrupoTensao},
+                               Lista{detalhe->DBEdtTipoLigacao, "CODIGO_TIPO_LIGACAO", detalhe->dsTipoLigacao}}) {
+            ASSERT_NE(l.combo, nullptr);
+            EXPECT_TRUE(detalhe->tbsEnergia->isAncestorOf(l.combo));
+            EXPECT_EQ(l.combo->dataField(), QString::fromLatin1(l.campo));
+            EXPECT_EQ(l.combo->keyField, u"CODIGO"_s);
+            EXPECT_EQ(l.combo->listField, u"DESCRICAO"_s);
+            EXPECT_EQ(l.combo->listSource(), l.lista);
+        }
+        const QList<QAction*> menu = detalhe->PopupMenu1->actions();
+        const qsizetype fechar = menu.indexOf(detalhe->FecharNota1);
+        ASSERT_GT(fechar, 0);
+        EXPECT_EQ(menu.mid(fechar, 4), QList<QAction*>({detalhe->FecharNota1, detalhe->BaixarDivergencias1,
+                                                        detalhe->ReabrirDivergencias1, detalhe->Protocolo1}));
+    });
+}
+
 TEST_F(DetalheEntrada, TheConferenceGridsTakeTheirStyles)
 {
     struct Caso {
@@ -1864,6 +1911,7 @@ TEST_F(DetalheEntrada, TheHeaderLookupsReadTheModelTheFinanceSettingsTheCategory
 
         // The order's items of the material, with their taxes, balance and captions.
         platform::Query* i = detalhe->Q_ItensOrdemCompra;
+        i->close(); // the opening reads every material's
         i->bind(QStringLiteral("sequencial_nota_entrada"), 8002).bind(QStringLiteral("codigo_material"), 81001).open();
         ASSERT_EQ(i->recordCount(), 2);
         struct Item {
@@ -2230,13 +2278,32 @@ TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrder
         "INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado) "
         "VALUES (80025, 8002, 81001, 1, 1), (80026, 8002, 81003, 1, 1), (80015, 8001, 81001, 1, 1)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
-    QStringList vistos;
+    QStringList vistos, niveis;
     Abre(8002, [&] {
         platform::Query* itens = detalhe->Q_Item_Entrada;
         for (itens->first(); !itens->eof(); itens->next())
             vistos << QStringLiteral("%1:%2").arg(itens->field(QStringLiteral("CODIGO_MATERIAL")).asString(),
                                                   detalhe->b_Historico_OC->isHidden() ? QStringLiteral("oculto") : QStringLiteral("visivel"));
+        // Under each item, its material's items among the delivered orders.
+        platform::DBGrid* grade = detalhe->view_ItensEntrada;
+        ASSERT_TRUE(grade->hasDetail());
+        EXPECT_EQ(grade->detailSource(), detalhe->DS_ItensOrdemCompra);
+        for (int r = 0; r < itens->recordCount(); ++r)
+            niveis << QStringLiteral("%1:%2").arg(itens->valueAt(r, itens->field(QStringLiteral("CODIGO_MATERIAL"))).toString())
+                          .arg(grade->detailRows(r).size());
+        // Select all and clear all mark every item on the data, the current one staying.
+        itens->setRecNo(2);
+        detalhe->b_MarcarTodos->click();
+        EXPECT_EQ(detalhe->QuantidadeItensSelecionados(), itens->recordCount());
+        EXPECT_EQ(itens->recNo(), 2);
+        detalhe->b_DesmarcarTodos->click();
+        EXPECT_EQ(detalhe->QuantidadeItensSelecionados(), 0);
+        EXPECT_EQ(detalhe->b_MarcarTodos->toolTip(), QStringLiteral("Selecionar Todos"));
+        EXPECT_EQ(detalhe->b_DesmarcarTodos->toolTip(), QStringLiteral("Desmarcar Todos"));
+        itens->cancelUpdates();
     });
+    niveis.sort();
+    EXPECT_EQ(niveis.join(u','), QStringLiteral("81001:1,81003:0"));
     vistos.sort();
     EXPECT_EQ(vistos.join(u','), QStringLiteral("81001:visivel,81003:oculto"));
     bool semOrdem = true;
