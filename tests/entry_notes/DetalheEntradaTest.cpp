@@ -2747,7 +2747,11 @@ TEST_F(DetalheEntrada, PicturesOfItsTabs)
           "data_sistema_custo_ne = current_date - 30"})
         banco().execute(QString::fromUtf8(sql));
     Abre(8002, [&] {
-        detalhe->resize(1280, 800);
+        // The opening maximises the window, which offscreen is only the size its layout asks:
+        // the pictures take a fixed, readable geometry.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
         const std::pair<QWidget*, const char*> abas[] = {{detalhe->TabSheetItens, "detalhe-nota-entrada-itens.png"},
                                                          {detalhe->TabSheetImpostos, "detalhe-nota-entrada-impostos.png"},
                                                          {detalhe->TabSheetCusto, "detalhe-nota-entrada-financeiro.png"},
