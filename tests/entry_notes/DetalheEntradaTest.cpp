@@ -283,8 +283,12 @@ TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
         SCOPED_TRACE(c.nota);
         Abre(c.nota, [&] {
             for (QLineEdit* e : {static_cast<QLineEdit*>(detalhe->DBEdit1), static_cast<QLineEdit*>(detalhe->DBEdtCNPJPessoa),
-                                 static_cast<QLineEdit*>(detalhe->DBEdit2), static_cast<QLineEdit*>(detalhe->DBEdit3)})
+                                 static_cast<QLineEdit*>(detalhe->DBEdit2), static_cast<QLineEdit*>(detalhe->DBEdit3),
+                                 static_cast<QLineEdit*>(detalhe->DBEdit25), static_cast<QLineEdit*>(detalhe->DBEdit30)})
                 EXPECT_EQ(e->isReadOnly(), c.travados) << e->objectName().toStdString();
+            // The entry and issue dates lock with them.
+            for (QAbstractSpinBox* d : {static_cast<QAbstractSpinBox*>(detalhe->DBDateEdit1), static_cast<QAbstractSpinBox*>(detalhe->dbDataEmissao)})
+                EXPECT_EQ(d->isReadOnly(), c.travados) << d->objectName().toStdString();
             // The number only opens again while the category may change: never on an edited note.
             EXPECT_TRUE(detalhe->DBEdit4->isReadOnly());
             // Run with the items and payables closed, it reads them first.
@@ -558,6 +562,26 @@ TEST_F(DetalheEntrada, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
         EXPECT_EQ(cliques, 1);
         QTest::keyClick(detalhe->DBE_ComissaoEntidade, Qt::Key_F4);
         EXPECT_EQ(cliques, 1);
+    });
+    // The carrier's field on a typed note: its lookup only while enabled, by F3 only.
+    Abre(8003, [&] {
+        auto* campo = detalhe->findChild<QLineEdit*>(u"DBEdit13"_s);
+        auto* botao = detalhe->findChild<QAbstractButton*>(u"b_transportadora"_s);
+        ASSERT_NE(campo, nullptr);
+        ASSERT_NE(botao, nullptr);
+        int cliques = 0;
+        const auto conexao = QObject::connect(botao, &QAbstractButton::clicked, [&] { ++cliques; });
+        const bool ligado = botao->isEnabled();
+        botao->setEnabled(false);
+        QTest::keyClick(campo, Qt::Key_F3);
+        EXPECT_EQ(cliques, 0);
+        botao->setEnabled(true);
+        QTest::keyClick(campo, Qt::Key_F2);
+        EXPECT_EQ(cliques, 0);
+        QTest::keyClick(campo, Qt::Key_F3);
+        EXPECT_EQ(cliques, 1);
+        QObject::disconnect(conexao);
+        botao->setEnabled(ligado);
     });
 }
 
