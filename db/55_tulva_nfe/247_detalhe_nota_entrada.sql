@@ -69,15 +69,21 @@ ALTER TABLE tulva_mat.tributacao_entrada
   ADD COLUMN IF NOT EXISTS origem                        varchar(1),
   ADD COLUMN IF NOT EXISTS retencao_fonte                numeric(1),
   ADD COLUMN IF NOT EXISTS base_calculo_cumulativa       numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao    varchar(1);
+  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao    varchar(1),
+  ADD COLUMN IF NOT EXISTS observacoes                   varchar(400),
+  ADD COLUMN IF NOT EXISTS reducao_base_icms             numeric(7,2),
+  ADD COLUMN IF NOT EXISTS imposto_calculado             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_tributacao_base            numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_icms_corresp         numeric(7,2);
 CREATE OR REPLACE VIEW tulva_mat.v_tributacao_entrada AS
   SELECT t.*, ti.descricao AS nome_imposto
     FROM tulva_mat.tributacao_entrada t
     LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto;
 
 -- The notes whose freight a freight note distributes.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_frete_nota_entrada;
 CREATE TABLE IF NOT EXISTS tulva_mat.frete_nota_entrada (
-  sequencial_frete_nota_entrada numeric PRIMARY KEY,
+  sequencial_frete_nota_entrada numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_frete_nota_entrada'),
   sequencial_nota_frete         numeric NOT NULL,
   sequencial_nota_entrada       numeric NOT NULL,
   valor_frete                   numeric(15,2)
@@ -86,8 +92,9 @@ CREATE INDEX IF NOT EXISTS frete_nota_entrada_frete ON tulva_mat.frete_nota_entr
 
 -- The note's financial distribution: by commitment, cost object or ledger account; ORIGEM "A"
 -- for the rows the system made.
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_custo;
 CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_custo (
-  id_nota_entrada_custo   numeric PRIMARY KEY,
+  id_nota_entrada_custo   numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_nota_entrada_custo'),
   sequencial_nota_entrada numeric NOT NULL,
   codigo_empenho          numeric,
   codigo_objeto_custo     numeric,
@@ -100,8 +107,9 @@ CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON tulva_mat.nota_entrada_cus
 ALTER TABLE tulva_fis.bem
   ADD COLUMN IF NOT EXISTS codigo_bem varchar(30),
   ADD COLUMN IF NOT EXISTS descricao  varchar(200);
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_historico_nota_equipamento;
 CREATE TABLE IF NOT EXISTS tulva_mat.historico_nota_equipamento (
-  id_historico_nota_equipamento numeric PRIMARY KEY,
+  id_historico_nota_equipamento numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_historico_nota_equipamento'),
   sequencial_nota_entrada       numeric NOT NULL,
   id_bem                        numeric,
   observacao                    varchar(400)
@@ -116,8 +124,9 @@ CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_invoice (
 );
 
 -- Files attached to the note (TIPO "N") or to one of its payables (TIPO "T").
+CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_anexos;
 CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_anexos (
-  id_nota_entrada_anexos  numeric PRIMARY KEY,
+  id_nota_entrada_anexos  numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_nota_entrada_anexos'),
   sequencial_nota_entrada numeric,
   sequencial_titulo_pagar numeric,
   descricao               varchar(200),

@@ -189,10 +189,21 @@ TEST_F(DetalheEntrada, AnImportedNoteBeingEditedTakesNoOrdersButKeepsItsIpiValue
         EXPECT_TRUE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
         EXPECT_TRUE(detalhe->DBEdit27->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit27->isReadOnly());
+        // The weights, the rural property and the reception came with the import (the next,
+        // typed note below gets its weights back).
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit20, detalhe->DBEdit21, detalhe->DBEdit32, detalhe->DBEdit16})
+            EXPECT_TRUE(!w->isEnabled() || qobject_cast<platform::DBEdit*>(w)->isReadOnly()) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->tbsTransporte, detalhe->tbsContabil, detalhe->tbsEnergia, detalhe->PnlContaCorrente})
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                EXPECT_TRUE(!e->isEnabled() || e->isReadOnly()) << w->objectName().toStdString() << " " << e->objectName().toStdString();
     });
     Abre(8003, [&] {
         EXPECT_TRUE(detalhe->b_add_ordem->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit_ChaveAcessoNFe->isReadOnly());
+        for (platform::DBEdit* e : {detalhe->DBEdit20, detalhe->DBEdit21}) {
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        }
     });
 }
 
@@ -272,8 +283,12 @@ TEST_F(DetalheEntrada, TheIdentityFieldsLockOnceTheNoteHasItemsOrPayables)
         SCOPED_TRACE(c.nota);
         Abre(c.nota, [&] {
             for (QLineEdit* e : {static_cast<QLineEdit*>(detalhe->DBEdit1), static_cast<QLineEdit*>(detalhe->DBEdtCNPJPessoa),
-                                 static_cast<QLineEdit*>(detalhe->DBEdit2), static_cast<QLineEdit*>(detalhe->DBEdit3)})
+                                 static_cast<QLineEdit*>(detalhe->DBEdit2), static_cast<QLineEdit*>(detalhe->DBEdit3),
+                                 static_cast<QLineEdit*>(detalhe->DBEdit25), static_cast<QLineEdit*>(detalhe->DBEdit30)})
                 EXPECT_EQ(e->isReadOnly(), c.travados) << e->objectName().toStdString();
+            // The entry and issue dates lock with them.
+            for (QAbstractSpinBox* d : {static_cast<QAbstractSpinBox*>(detalhe->DBDateEdit1), static_cast<QAbstractSpinBox*>(detalhe->dbDataEmissao)})
+                EXPECT_EQ(d->isReadOnly(), c.travados) << d->objectName().toStdString();
             // The number only opens again while the category may change: never on an edited note.
             EXPECT_TRUE(detalhe->DBEdit4->isReadOnly());
             // Run with the items and payables closed, it reads them first.
@@ -548,6 +563,26 @@ TEST_F(DetalheEntrada, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
         QTest::keyClick(detalhe->DBE_ComissaoEntidade, Qt::Key_F4);
         EXPECT_EQ(cliques, 1);
     });
+    // The carrier's field on a typed note: its lookup only while enabled, by F3 only.
+    Abre(8003, [&] {
+        auto* campo = detalhe->findChild<QLineEdit*>(u"DBEdit13"_s);
+        auto* botao = detalhe->findChild<QAbstractButton*>(u"b_transportadora"_s);
+        ASSERT_NE(campo, nullptr);
+        ASSERT_NE(botao, nullptr);
+        int cliques = 0;
+        const auto conexao = QObject::connect(botao, &QAbstractButton::clicked, [&] { ++cliques; });
+        const bool ligado = botao->isEnabled();
+        botao->setEnabled(false);
+        QTest::keyClick(campo, Qt::Key_F3);
+        EXPECT_EQ(cliques, 0);
+        botao->setEnabled(true);
+        QTest::keyClick(campo, Qt::Key_F2);
+        EXPECT_EQ(cliques, 0);
+        QTest::keyClick(campo, Qt::Key_F3);
+        EXPECT_EQ(cliques, 1);
+        QObject::disconnect(conexao);
+        botao->setEnabled(ligado);
+    });
 }
 
 TEST_F(DetalheEntrada, TheLowerPanelShowsWhileOneOfItsTabsDoes)
@@ -608,6 +643,109 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
         EXPECT_EQ(itens(), QStringList({QStringLiteral("80032 q=5 total=0 icms=12 lib=1 cst=00")}));
     });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
+}
+
+// The cached tax lines, attachments and related documents of note 8002 written through their
+// update objects: a tax line typed by hand goes in as "M", an attachment with its note, a typed
+// producer note with what was typed, an entry relation without its typed fields and without an
+// outgoing note of 0; a change keeps the typed fields only of the producer note.
+TEST_F(DetalheEntrada, TheTaxLinesAttachmentsAndRelatedDocumentsAreWrittenThroughTheirUpdateObjects)
+{
+    const auto linha = [this](const QString& sql) {
+        const platform::Result r = banco().exec(sql);
+        QStringList campos;
+        for (int c = 0; c < r.columnCount(); ++c) campos << (platform::isNull(r.value(0, c)) ? u"-"_s : r.value(0, c).toString());
+        return r.rowCount() == 1 ? campos.join(u'|') : u"rows=%1"_s.arg(r.rowCount());
+    };
+    Abre(8002, [&] {
+        platform::Query& t = *detalhe->Q_Grid_Tributacao;
+        ASSERT_TRUE(t.active());
+        t.append();
+        t.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+        t.field(u"CODIGO_TIPO_IMPOSTO"_s).setValue(2);
+        t.field(u"CODIGO_TIPO_TRIBUTACAO"_s).setValue(1);
+        t.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(1102);
+        t.field(u"BASE_CALCULO"_s).setValue(200);
+        t.field(u"ALIQUOTA"_s).setValue(5);
+        t.field(u"IMPOSTO_CREDITADO"_s).setValue(10);
+        t.field(u"OBSERVACOES"_s).setValue(u"Lançado à mão"_s);
+        t.post();
+        t.applyUpdates();
+        t.commitUpdates();
+
+        platform::Query& a = *detalhe->Q_NotaEntradaAnexos;
+        ASSERT_TRUE(a.active());
+        a.append();
+        a.field(u"ID_NOTA_ENTRADA_ANEXOS"_s).setValue(80021);
+        a.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+        a.field(u"DESCRICAO"_s).setValue(u"Romaneio"_s);
+        a.field(u"NOME_ARQUIVO"_s).setValue(u"romaneio8002.pdf"_s);
+        a.post();
+        a.applyUpdates();
+        a.commitUpdates();
+
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        ASSERT_TRUE(d.active());
+        ASSERT_NE(detalhe->UPD_DocumentosRelacionados, nullptr);
+        EXPECT_TRUE(detalhe->UPD_DocumentosRelacionados->deleteSql.isEmpty());
+        struct Documento {
+            int chave;
+            const char* tipo;
+            int relacionada;
+        };
+        for (const Documento& doc : {Documento{80021, "P", 0}, Documento{80022, "E", 8001}}) {
+            d.append();
+            d.field(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s).setValue(doc.chave);
+            d.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
+            d.field(u"TIPO"_s).setValue(QString::fromLatin1(doc.tipo));
+            d.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s).setValue(doc.relacionada);
+            d.field(u"NOTA_SAIDA_RELACIONADA"_s).setValue(0);
+            d.field(u"VALOR_RATEIO"_s).setValue(40);
+            d.field(u"ESPECIE"_s).setValue(u"NFP"_s);
+            d.field(u"SERIE"_s).setValue(u"1"_s);
+            d.field(u"NUMERO_DOCUMENTO"_s).setValue(555);
+            d.field(u"CPF_CNPJ_PRODUTOR"_s).setValue(u"12345678909"_s);
+            d.post();
+        }
+        d.applyUpdates();
+        d.commitUpdates();
+        for (const int chave : {80021, 80022}) {
+            ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, chave));
+            d.edit();
+            d.field(u"VALOR_RATEIO"_s).setValue(60);
+            d.field(u"SERIE"_s).setValue(u"2"_s);
+            d.post();
+        }
+        d.applyUpdates();
+        d.commitUpdates();
+    });
+    EXPECT_EQ(linha(u"SELECT origem, codigo_tipo_imposto, base_calculo, imposto_creditado, observacoes, sequencial_tributacao_entrada >= 100000000 "
+                    "FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002 AND codigo_natureza_operacao = 1102"_s),
+              u"M|2|200|10|Lançado à mão|true"_s);
+    EXPECT_EQ(linha(u"SELECT sequencial_nota_entrada, descricao, nome_arquivo FROM tulva_mat.nota_entrada_anexos "
+                    "WHERE id_nota_entrada_anexos = 80021"_s),
+              u"8002|Romaneio|romaneio8002.pdf"_s);
+    const QString documento = u"SELECT tipo, sequencial_nota_relacionada, nota_saida_relacionada, valor_rateio, especie, serie, "
+                              "numero_documento, cpf_cnpj_produtor FROM tulva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = %1"_s;
+    EXPECT_EQ(linha(documento.arg(80021)), u"P|-|-|60|NFP|2|555|12345678909"_s);
+    EXPECT_EQ(linha(documento.arg(80022)), u"E|8001|-|60|-|-|-|-"_s);
+    // The note's other rows take their keys from their sequences.
+    banco().execute(u"INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada) VALUES (8002, 8001)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, valor) VALUES (8002, 1)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.historico_nota_equipamento (sequencial_nota_entrada) VALUES (8002)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_anexos (sequencial_nota_entrada, descricao) VALUES (8002, 'Sem chave')"_s);
+    EXPECT_EQ(linha(u"SELECT (SELECT count(*) FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 8002 AND sequencial_frete_nota_entrada IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002 AND id_nota_entrada_custo IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 8002 AND id_historico_nota_equipamento IS NOT NULL), "
+                    "(SELECT count(*) FROM tulva_mat.nota_entrada_anexos WHERE descricao = 'Sem chave' AND id_nota_entrada_anexos IS NOT NULL)"_s),
+              u"1|1|1|1"_s);
+    for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8002 AND codigo_natureza_operacao = 1102",
+                            "DELETE FROM tulva_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos IN (80021, 80022)",
+                            "DELETE FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 8002",
+                            "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8002",
+                            "DELETE FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 8002"})
+        banco().execute(QString::fromUtf8(sql));
 }
 
 TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndProcessesJoin)
@@ -1435,7 +1573,9 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
         {"PopupMenu4",
          {{"Adiciona3", "Adiciona", ins, &J::b_add_item},
           {"Modifica3", "Modifica", enter, &J::b_modifica_item},
-          {"Exclui3", "Exclui", del, &J::b_exclui_item}}},
+          {"Exclui3", "Exclui", del, &J::b_exclui_item},
+          {"", "", {}, nullptr},
+          {"Seleciona1", "Seleciona", {}, nullptr}}},
         {"PopupMenu5",
          {{"MenuItem1", "Adiciona", ins, &J::b_adiciona_tributacao}, {"MenuItem3", "Exclui", del, &J::b_exclui_tributacao}}},
         {"PopupMenu6",
@@ -1461,6 +1601,10 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
         {"PopupMenu12",
          {{"MenuItem15", "Adiciona", ins, &J::btnAdicionaOrdemAbastecimento},
           {"MenuItemAbastecimentoExclui", "Exclui", del, &J::btnExcluiOrdemAbastecimento}}},
+        {"PopupMenuTitulos",
+         {{"Adiciona2", "Adiciona", ins, &J::b_add_vencimento},
+          {"Modifica2", "Modifica", enter, &J::b_modifica_vencimento},
+          {"Exclui2", "Exclui", del, &J::b_exclui_vencimento}}},
     };
     Abre(8003, [&] {
         for (const Grade& g : grades) {
@@ -1487,6 +1631,11 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
             for (std::size_t i = 0; i < m.entradas.size(); ++i) {
                 const Entrada& e = m.entradas[i];
                 QAction* a = acoes[static_cast<qsizetype>(i)];
+                if (!e.botao) { // a separator, or an entry of the window's own
+                    EXPECT_EQ(a->isSeparator(), !*e.nome) << i;
+                    if (*e.nome) EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
+                    continue;
+                }
                 EXPECT_EQ(a->objectName(), QString::fromLatin1(e.nome));
                 EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
                 EXPECT_EQ(a->shortcut(), e.tecla);
@@ -1510,6 +1659,42 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
 
 // The conference's lists take the product's grid styles at creation: the divergences plain,
 // the reception banded with its titles in Tahoma, its components under it without the bands.
+// The invoices' grid shows each invoice's number and sales order; the energy tab picks its
+// voltage group and connection type from their lists; the close command is the form menu's
+// entry after the base's.
+TEST_F(DetalheEntrada, TheInvoicesShowTheirOrderAndTheEnergyFieldsPickFromTheirLists)
+{
+    Abre(8003, [&] {
+        QStringList colunas, titulos;
+        for (const platform::GridColumn& c : detalhe->view_Invoice->columns()) {
+            colunas << c.fieldName;
+            titulos << c.title;
+        }
+        EXPECT_EQ(colunas, QStringList({u"NUMERO_INVOICE"_s, u"ORDEM_VENDA"_s, u"DESCRICAO_ORDEM_VENDA"_s, u"VALOR"_s}));
+        EXPECT_EQ(titulos, QStringList({u"Número Invoice"_s, u"Ordem de Venda"_s, u"Descrição"_s, u"Valor Despesa"_s}));
+        EXPECT_TRUE(detalhe->Q_NotaEntradaInvoice->findField(u"DESCRICAO_ORDEM_VENDA"_s) != nullptr);
+        struct Lista {
+            platform::DBLookupComboBox* combo;
+            const char* campo;
+            platform::DataSource* lista;
+        };
+        for (const Lista& l : {Lista{detalhe->DBEdtGrupoTensao, "CODIGO_GRUPO_TENSAO", detalhe->dsGrupoTensao},
+                               Lista{detalhe->DBEdtTipoLigacao, "CODIGO_TIPO_LIGACAO", detalhe->dsTipoLigacao}}) {
+            ASSERT_NE(l.combo, nullptr);
+            EXPECT_TRUE(detalhe->tbsEnergia->isAncestorOf(l.combo));
+            EXPECT_EQ(l.combo->dataField(), QString::fromLatin1(l.campo));
+            EXPECT_EQ(l.combo->keyField, u"CODIGO"_s);
+            EXPECT_EQ(l.combo->listField, u"DESCRICAO"_s);
+            EXPECT_EQ(l.combo->listSource(), l.lista);
+        }
+        const QList<QAction*> menu = detalhe->PopupMenu1->actions();
+        const qsizetype fechar = menu.indexOf(detalhe->FecharNota1);
+        ASSERT_GT(fechar, 0);
+        EXPECT_EQ(menu.mid(fechar, 4), QList<QAction*>({detalhe->FecharNota1, detalhe->BaixarDivergencias1,
+                                                        detalhe->ReabrirDivergencias1, detalhe->Protocolo1}));
+    });
+}
+
 TEST_F(DetalheEntrada, TheConferenceGridsTakeTheirStyles)
 {
     struct Caso {
@@ -1750,6 +1935,7 @@ TEST_F(DetalheEntrada, TheHeaderLookupsReadTheModelTheFinanceSettingsTheCategory
 
         // The order's items of the material, with their taxes, balance and captions.
         platform::Query* i = detalhe->Q_ItensOrdemCompra;
+        i->close(); // the opening reads every material's
         i->bind(QStringLiteral("sequencial_nota_entrada"), 8002).bind(QStringLiteral("codigo_material"), 81001).open();
         ASSERT_EQ(i->recordCount(), 2);
         struct Item {
@@ -2116,13 +2302,32 @@ TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrder
         "INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado) "
         "VALUES (80025, 8002, 81001, 1, 1), (80026, 8002, 81003, 1, 1), (80015, 8001, 81001, 1, 1)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
-    QStringList vistos;
+    QStringList vistos, niveis;
     Abre(8002, [&] {
         platform::Query* itens = detalhe->Q_Item_Entrada;
         for (itens->first(); !itens->eof(); itens->next())
             vistos << QStringLiteral("%1:%2").arg(itens->field(QStringLiteral("CODIGO_MATERIAL")).asString(),
                                                   detalhe->b_Historico_OC->isHidden() ? QStringLiteral("oculto") : QStringLiteral("visivel"));
+        // Under each item, its material's items among the delivered orders.
+        platform::DBGrid* grade = detalhe->view_ItensEntrada;
+        ASSERT_TRUE(grade->hasDetail());
+        EXPECT_EQ(grade->detailSource(), detalhe->DS_ItensOrdemCompra);
+        for (int r = 0; r < itens->recordCount(); ++r)
+            niveis << QStringLiteral("%1:%2").arg(itens->valueAt(r, itens->field(QStringLiteral("CODIGO_MATERIAL"))).toString())
+                          .arg(grade->detailRows(r).size());
+        // Select all and clear all mark every item on the data, the current one staying.
+        itens->setRecNo(2);
+        detalhe->b_MarcarTodos->click();
+        EXPECT_EQ(detalhe->QuantidadeItensSelecionados(), itens->recordCount());
+        EXPECT_EQ(itens->recNo(), 2);
+        detalhe->b_DesmarcarTodos->click();
+        EXPECT_EQ(detalhe->QuantidadeItensSelecionados(), 0);
+        EXPECT_EQ(detalhe->b_MarcarTodos->toolTip(), QStringLiteral("Selecionar Todos"));
+        EXPECT_EQ(detalhe->b_DesmarcarTodos->toolTip(), QStringLiteral("Desmarcar Todos"));
+        itens->cancelUpdates();
     });
+    niveis.sort();
+    EXPECT_EQ(niveis.join(u','), QStringLiteral("81001:1,81003:0"));
     vistos.sort();
     EXPECT_EQ(vistos.join(u','), QStringLiteral("81001:visivel,81003:oculto"));
     bool semOrdem = true;
@@ -2566,7 +2771,11 @@ TEST_F(DetalheEntrada, PicturesOfItsTabs)
           "data_sistema_custo_ne = current_date - 30"})
         banco().execute(QString::fromUtf8(sql));
     Abre(8002, [&] {
-        detalhe->resize(1280, 800);
+        // The opening maximises the window, which offscreen is only the size its layout asks:
+        // the pictures take a fixed, readable geometry.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
         const std::pair<QWidget*, const char*> abas[] = {{detalhe->TabSheetItens, "detalhe-nota-entrada-itens.png"},
                                                          {detalhe->TabSheetImpostos, "detalhe-nota-entrada-impostos.png"},
                                                          {detalhe->TabSheetCusto, "detalhe-nota-entrada-financeiro.png"},

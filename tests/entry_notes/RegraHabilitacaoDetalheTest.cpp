@@ -94,12 +94,15 @@ TEST(RegraHabilitacaoDetalhe, RelatedDocumentsFollowTheCategoryUnlessTheNoteIsCl
         std::optional<bool> aba;
     } casos[] = {
         {"A", true, true, true},    {"A", true, false, false}, {"C", false, true, true},
-        {"O", false, false, false}, {"F", false, true, std::nullopt},
+        {"O", false, false, false}, {"F", false, true, std::nullopt}, {"V", true, false, false},
     };
     for (const auto& c : casos) {
         EntradaHabilitacao e = Nota(c.situacao, c.status);
         e.permiteDigitacaoManual = c.permite;
-        EXPECT_EQ(RegraAtivaDesativaTela(e).abaDocumentosRelacionados, c.aba) << c.situacao << c.permite;
+        const HabilitacaoDetalhe h = RegraAtivaDesativaTela(e);
+        EXPECT_EQ(h.abaDocumentosRelacionados, c.aba) << c.situacao << c.permite;
+        // The add, modify and delete buttons then take the status, whatever the tab got.
+        EXPECT_EQ(h.botoesDocumentosRelacionados, c.status) << c.situacao << c.permite;
     }
 }
 

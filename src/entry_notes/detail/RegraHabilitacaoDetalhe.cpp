@@ -42,6 +42,7 @@ HabilitacaoDetalhe RegraAtivaDesativaTela(const EntradaHabilitacao& e)
     }
 
     if (e.situacao != QLatin1String("F")) h.abaDocumentosRelacionados = e.permiteDigitacaoManual;
+    h.botoesDocumentosRelacionados = e.status;
 
     h.baixarDivergencias = e.situacao == QLatin1String("V");
     h.reabrirDivergencias = false;

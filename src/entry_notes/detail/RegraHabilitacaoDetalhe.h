@@ -51,6 +51,9 @@ struct HabilitacaoDetalhe {
     bool excluirItem = false;
 
     std::optional<bool> abaDocumentosRelacionados; // unchanged on a closed note
+    // Add, modify and delete of the related documents take the status after the tab's rule
+    // (the window then turns off those whose sub-window is missing).
+    bool botoesDocumentosRelacionados = false;
 
     bool baixarDivergencias = false; // b_baixar and menu "Baixar Divergências"
     bool reabrirDivergencias = false;
@@ -62,8 +65,8 @@ struct HabilitacaoDetalhe {
     bool excluirOutraTributacao = false;
 
     bool incluirOrdemCompra = false;
-    // An imported note being edited: rural property, access key, transport, accounting, weights,
-    // energy, reception, agent account and volume panels locked.
+    // An imported note being edited: rural property, access key, transport, accounting, weights
+    // (`DBEdit20`, `DBEdit21`), energy, reception, agent account and volume panels locked.
     bool paineisImportadaTravados = false;
     std::optional<bool> valorIpi; // DBEdit27 enabled and editable
 

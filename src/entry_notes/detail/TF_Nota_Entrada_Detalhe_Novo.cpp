@@ -339,9 +339,10 @@ const char* const kSqlHistoricoEquip = R"(
 
 // The export invoices charged to the note with the invoice's number and its sales order.
 const char* const kSqlNotaEntradaInvoice = R"(
-    SELECT /*PRG #1754*/ i.*, iv.numero_invoice, iv.id_ordem_venda AS ordem_venda
+    SELECT /*PRG #1754*/ i.*, iv.numero_invoice, iv.id_ordem_venda AS ordem_venda, ov.descricao AS descricao_ordem_venda
       FROM tulva_mat.nota_entrada_invoice i
       LEFT JOIN tulva_ven.invoice iv ON iv.id_invoice = i.id_invoice
+      LEFT JOIN tulva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
 
@@ -597,7 +598,8 @@ const char* const kSqlItensOrdemCompra = R"(
       FROM tulva_mat.ordem_compra_entregue e
       JOIN tulva_mat.item_compra i ON i.ano_ordem_compra = e.ano_ordem_compra AND i.numero_ordem_compra = e.numero_ordem_compra
       LEFT JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
-     WHERE e.sequencial_nota_entrada = :sequencial_nota_entrada AND i.codigo_material = :codigo_material
+     WHERE e.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND (CAST(:codigo_material AS numeric) IS NULL OR i.codigo_material = CAST(:codigo_material AS numeric))
      ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.sequencial_item)";
 
 // The payment protocol of the note's payables (those of the system's own origin "A" aside): the
@@ -1051,9 +1053,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR)"_s;
     Upd_Titulo_Pagar->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"_s;
     Q_Grid_Tributacao = Consulta(ui, "Q_Grid_Tributacao", kSqlGridTributacao, &UpdateSQL1, this);
+    // A line added here is typed by hand: ORIGEM "M" unless the row says otherwise, so the
+    // regeneration of the CFOP's automatic lines leaves it.
+    UpdateSQL1->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
+          (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+           codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes, reducao_base_icms,
+           id_tributacao_base, aliquota_icms_corresp, origem)
+        VALUES (COALESCE(CAST(:SEQUENCIAL_TRIBUTACAO_ENTRADA AS numeric), nextval('tulva_mat.sq_tributacao_entrada')),
+                :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO, :CODIGO_NATUREZA_OPERACAO,
+                :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS, :ID_TRIBUTACAO_BASE,
+                :ALIQUOTA_ICMS_CORRESP, COALESCE(CAST(:ORIGEM AS varchar), 'M')))"_s;
     UpdateSQL1->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
-           SET codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA,
-               imposto_creditado = :IMPOSTO_CREDITADO
+           SET sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
+               codigo_tipo_tributacao = :CODIGO_TIPO_TRIBUTACAO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO,
+               base_calculo = :BASE_CALCULO, aliquota = :ALIQUOTA, imposto_creditado = :IMPOSTO_CREDITADO,
+               observacoes = :OBSERVACOES, reducao_base_icms = :REDUCAO_BASE_ICMS, imposto_calculado = :IMPOSTO_CALCULADO,
+               id_tributacao_base = :ID_TRIBUTACAO_BASE, aliquota_icms_corresp = :ALIQUOTA_ICMS_CORRESP
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     UpdateSQL1->deleteSql =
         u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"_s;
@@ -1105,6 +1120,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Upd_NotaEntradaInvoice->deleteSql =
         u"DELETE FROM tulva_mat.nota_entrada_invoice WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE"_s;
     Q_NotaEntradaAnexos = Consulta(ui, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos, &UPD_NotaEntradaAnexos, this);
+    UPD_NotaEntradaAnexos->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_anexos (descricao, nome_arquivo, id_nota_entrada_anexos, sequencial_nota_entrada)
+        VALUES (:DESCRICAO, :NOME_ARQUIVO, :ID_NOTA_ENTRADA_ANEXOS, :SEQUENCIAL_NOTA_ENTRADA))"_s;
     UPD_NotaEntradaAnexos->modifySql = uR"(UPDATE tulva_mat.nota_entrada_anexos SET descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
          WHERE id_nota_entrada_anexos = :OLD_ID_NOTA_ENTRADA_ANEXOS)"_s;
     UPD_NotaEntradaAnexos->deleteSql =
@@ -1169,8 +1186,40 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ModalidadeFrete = Consulta(ui, "Q_ModalidadeFrete", kSqlModalidadeFrete);
     Q_UF = Consulta(ui, "Q_UF", kSqlUF);
     Q_TipoDocRelacionados = Consulta(ui, "Q_TipoDocRelacionados", kSqlTipoDocRelacionados);
-    q_DocumentosRelacionados = Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados);
-    q_DocumentosRelacionados->setCachedUpdates(true); // written by the documents sub-window's save
+    q_DocumentosRelacionados =
+        Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados, &UPD_DocumentosRelacionados, this);
+    // Written by the documents sub-window's save; a document is taken away by its own statement,
+    // never through this object. A related note of 0 is none; what was typed of a document the
+    // database does not hold is written only for a producer note typed by hand ("P"), and kept
+    // by a change only while the stored row is one.
+    UPD_DocumentosRelacionados->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_documentos
+          (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada, nota_saida_relacionada,
+           id_cte, valor_rateio, cpf_cnpj_produtor, inscricao_produtor, especie, serie, numero_documento, data_emissao,
+           chave_acesso, valor_documento)
+        SELECT COALESCE(CAST(:ID_NOTA_ENTRADA_DOCUMENTOS AS numeric), nextval('tulva_mat.sq_nota_entrada_documentos')),
+               :SEQUENCIAL_NOTA_ENTRADA, v.tipo, NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+               NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), :ID_CTE, :VALOR_RATEIO,
+               CASE WHEN v.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:INSCRICAO_PRODUTOR AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:ESPECIE AS varchar) END, CASE WHEN v.tipo = 'P' THEN CAST(:SERIE AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) END
+          FROM (SELECT CAST(:TIPO AS varchar) AS tipo) v)"_s;
+    UPD_DocumentosRelacionados->modifySql = uR"(UPDATE tulva_mat.nota_entrada_documentos d
+           SET sequencial_nota_relacionada = NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+               nota_saida_relacionada = NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), id_cte = :ID_CTE,
+               valor_rateio = :VALOR_RATEIO,
+               cpf_cnpj_produtor = CASE WHEN d.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) ELSE d.cpf_cnpj_produtor END,
+               inscricao_produtor = CASE WHEN d.tipo = 'P' THEN CAST(:INSCRICAO_PRODUTOR AS varchar) ELSE d.inscricao_produtor END,
+               especie = CASE WHEN d.tipo = 'P' THEN CAST(:ESPECIE AS varchar) ELSE d.especie END,
+               serie = CASE WHEN d.tipo = 'P' THEN CAST(:SERIE AS varchar) ELSE d.serie END,
+               numero_documento = CASE WHEN d.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) ELSE d.numero_documento END,
+               data_emissao = CASE WHEN d.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) ELSE d.data_emissao END,
+               chave_acesso = CASE WHEN d.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) ELSE d.chave_acesso END,
+               valor_documento = CASE WHEN d.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) ELSE d.valor_documento END
+         WHERE d.id_nota_entrada_documentos = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)"_s;
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
     Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
@@ -1426,8 +1475,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     contabil.stretch();
     platform::Area energia = inferior.page(PageControl2, u"tbsEnergia"_s, u"Energia"_s, Arrange::Row);
     tbsEnergia = energia.widget();
-    energia.edit(u"DBEdtGrupoTensao"_s, campo("CODIGO_GRUPO_TENSAO"), u"Grupo de Tensão"_s);
-    energia.edit(u"DBEdtTipoLigacao"_s, campo("CODIGO_TIPO_LIGACAO"), u"Tipo de Ligação"_s);
+    // The voltage group and connection type are picked from their lists by description.
+    DBEdtGrupoTensao = energia.make<platform::DBLookupComboBox>(u"DBEdtGrupoTensao"_s, u"Grupo de Tensão"_s);
+    DBEdtTipoLigacao = energia.make<platform::DBLookupComboBox>(u"DBEdtTipoLigacao"_s, u"Tipo de Ligação"_s);
+    for (const auto& [combo, campoNota, lista] : {std::tuple{DBEdtGrupoTensao, u"CODIGO_GRUPO_TENSAO"_s, dsGrupoTensao},
+                                                  std::tuple{DBEdtTipoLigacao, u"CODIGO_TIPO_LIGACAO"_s, dsTipoLigacao}}) {
+        combo->setDataSource(fonte);
+        combo->setDataField(campoNota);
+        combo->keyField = u"CODIGO"_s;
+        combo->listField = u"DESCRICAO"_s;
+        combo->setListSource(lista);
+    }
     energia.stretch();
 
     // ---- the main tabs
@@ -1444,8 +1502,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                     {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 100}, {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
                                     {u"CUSTO_MEDIO"_s, u"Custo Médio"_s, 90}},
                                    grow());
+    // The purchase-order item level (view_ItensOrdemCompra): under each item, the items of the
+    // delivered orders of its material.
+    view_ItensEntrada->setDetail(DS_ItensOrdemCompra, u"CODIGO_MATERIAL"_s, u"CODIGO_MATERIAL"_s,
+                                 {{u"ANO_NUMERO_ORDEM_COMPRA"_s, u"Ano/OC"_s, 80}, {u"ID_ITEM_COMPRA"_s, u"Ítem OC"_s, 60},
+                                  {u"CODIGO_MATERIAL"_s, u"Material"_s, 70}, {u"NOME_MATERIAL"_s, u"Nome"_s, 220},
+                                  {u"QUANTIDADE"_s, u"Qtd. Solicitada"_s, 90}, {u"QUANTIDADE_RECEBIDA"_s, u"Qtd. Recebida"_s, 90},
+                                  {u"UNIDADE"_s, u"Und."_s, 40}, {u"VALOR_UNITARIO"_s, u"Vl. Unitário"_s, 90},
+                                  {u"FRETE"_s, u"Frete"_s, 70}, {u"VALOR_IMPOSTOS"_s, u"Impostos"_s, 70},
+                                  {u"DESCONTO_VALOR"_s, u"Desconto"_s, 70}, {u"ACRESCIMO_VALOR"_s, u"Acréscimo"_s, 70},
+                                  {u"VALOR_TOTAL"_s, u"Total"_s, 90}});
     platform::Area botoesItem = itens.panel(u"pnBotoesItem"_s, Arrange::Row);
     pnBotoesItem = botoesItem.widget();
+    b_MarcarTodos = botoesItem.button(u"b_MarcarTodos"_s, u"Marcar Todos"_s, {}, u"Selecionar Todos"_s);
+    b_DesmarcarTodos = botoesItem.button(u"b_DesmarcarTodos"_s, u"Desmarcar Todos"_s, {}, u"Desmarcar Todos"_s);
     b_add_item = botoesItem.button(u"b_add_item"_s, u"Adiciona"_s);
     b_modifica_item = botoesItem.button(u"b_modifica_item"_s, u"Modifica"_s);
     b_exclui_item = botoesItem.button(u"b_exclui_item"_s, u"Exclui"_s);
@@ -1548,12 +1618,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     MenuItem2 = ui.item(menuCusto, u"MenuItem2"_s, u"Adiciona"_s, {}, b_AdicionaCusto);
     MenuItem4 = ui.item(menuCusto, u"MenuItem4"_s, u"Modifica"_s, {}, b_ModificaCusto);
     MenuItem5 = ui.item(menuCusto, u"MenuItem5"_s, u"Exclui"_s, {}, b_ExcluiCusto);
-    QMenu* menuTitulos = popup(view_Titulos, u"PopupMenuTitulos"_s);
-    Adiciona2 = ui.item(menuTitulos, u"Adiciona2"_s, u"Adiciona"_s, {}, b_add_vencimento);
-    Modifica2 = ui.item(menuTitulos, u"Modifica2"_s, u"Modifica"_s, {}, b_modifica_vencimento);
-    Exclui2 = ui.item(menuTitulos, u"Exclui2"_s, u"Exclui"_s, {}, b_exclui_vencimento);
+    // The payables' keys belong to their grid (Insert there adds a payable, not a note).
+    QMenu* menuTitulos = frame::MenuDaLista(view_Titulos, u"PopupMenuTitulos"_s,
+                                            {{u"Adiciona2"_s, u"Adiciona"_s, QKeySequence(Qt::Key_Insert), b_add_vencimento},
+                                             {u"Modifica2"_s, u"Modifica"_s, QKeySequence(Qt::Key_Return), b_modifica_vencimento},
+                                             {u"Exclui2"_s, u"Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), b_exclui_vencimento}});
+    Adiciona2 = menuTitulos->findChild<QAction*>(u"Adiciona2"_s);
+    Modifica2 = menuTitulos->findChild<QAction*>(u"Modifica2"_s);
+    Exclui2 = menuTitulos->findChild<QAction*>(u"Exclui2"_s);
     view_DistribuicaoCusto->addActions({MenuItem2, MenuItem4, MenuItem5});
-    view_Titulos->addActions({Adiciona2, Modifica2, Exclui2});
 
     platform::Area historico = corpo.page(PageControl1, u"TabSheetHistorico"_s, u"Histórico do Bem"_s, Arrange::Column);
     TabSheetHistorico = historico.widget();
@@ -1570,7 +1643,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area invoices = corpo.page(PageControl1, u"TabInvoice"_s, u"Invoices"_s, Arrange::Column);
     TabInvoice = invoices.widget();
     view_Invoice = invoices.grid(u"view_Invoice"_s, DS_NotaEntradaInvoice,
-                                 {{u"ID_INVOICE"_s, u"Invoice"_s, 90}, {u"VALOR"_s, u"Valor"_s, 100}}, grow());
+                                 {{u"NUMERO_INVOICE"_s, u"Número Invoice"_s, 120, {}, true},
+                                  {u"ORDEM_VENDA"_s, u"Ordem de Venda"_s, 100, {}, true},
+                                  {u"DESCRICAO_ORDEM_VENDA"_s, u"Descrição"_s, 260, {}, true},
+                                  {u"VALOR"_s, u"Valor Despesa"_s, 110}},
+                                 grow());
     platform::Area botoesInvoice = invoices.panel(u"pnBotoesInvoice"_s, Arrange::Row);
     SpeedButton4 = botoesInvoice.button(u"SpeedButton4"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
     SpeedButton6 = botoesInvoice.button(u"SpeedButton6"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
@@ -1687,6 +1764,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                     {{u"Adiciona3"_s, u"Adiciona"_s, inserir, b_add_item},
                                      {u"Modifica3"_s, u"Modifica"_s, enter, b_modifica_item},
                                      {u"Exclui3"_s, u"Exclui"_s, excluir, b_exclui_item}});
+    PopupMenu4->addSeparator();
+    Seleciona1 = PopupMenu4->addAction(u"Seleciona"_s);
+    Seleciona1->setObjectName(u"Seleciona1"_s);
     PopupMenu5 = frame::MenuDaLista(view_Tributacao, u"PopupMenu5"_s,
                                     {{u"MenuItem1"_s, u"Adiciona"_s, inserir, b_adiciona_tributacao},
                                      {u"MenuItem3"_s, u"Exclui"_s, excluir, b_exclui_tributacao}});
@@ -1819,6 +1899,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_ExcluiHistorico, [this] { b_ExcluiHistoricoClick(); });
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
     ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
+    ui.on(b_MarcarTodos, [this] { MarcaItens(1); });
+    ui.on(b_DesmarcarTodos, [this] { MarcaItens(0); });
+    // "Seleciona" marks the items chosen in the grid.
+    QObject::connect(Seleciona1, &QAction::triggered, this, [this] { MarcaItensEscolhidos(); });
     ui.on(b_addDocumentosRelacionados, [this] { b_addDocumentosRelacionadosClick(); });
     ui.on(B_modificaRef, [this] { B_modificaRefClick(); });
     ui.on(b_delDocumentosRelacionados, [this] { b_delDocumentosRelacionadosClick(); });
@@ -1912,6 +1996,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         throw;
     }
     vSelecao = false;
+    Q_ItensOrdemCompra->close();
+    Q_ItensOrdemCompra->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_material"_s, QVariant()).open();
     Q_Frete_Nota->close();
     Q_Frete_Nota->bind(u"sequencial_nota_entrada"_s, chave).open();
     for (platform::Query* q : {qryTipoLigacao, qryGrupoTensao})
@@ -2587,6 +2673,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         frame::HabilitaControles(tsDocumentosRelacionados, *h.abaDocumentosRelacionados);
         TravaTipoDocumentos();
     }
+    // The documents' commands take the status after the tab's rule (a missing sub-window turns
+    // them off again below).
+    for (QPushButton* b : {b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados})
+        b->setEnabled(h.botoesDocumentosRelacionados);
     b_baixar->setEnabled(h.baixarDivergencias);
     BaixarDivergencias1->setEnabled(h.baixarDivergencias);
     b_reabrir->setEnabled(h.reabrirDivergencias);
@@ -2598,9 +2688,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     b_exclui_outra_tributacao->setEnabled(h.excluirOutraTributacao);
     b_add_ordem->setEnabled(h.incluirOrdemCompra);
     if (h.paineisImportadaTravados) {
-        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16}) frame::HabilitaCampo(w, false);
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16, DBEdit20, DBEdit21})
+            frame::HabilitaCampo(w, false);
         for (QWidget* w : std::initializer_list<QWidget*>{tbsTransporte, tbsContabil, tbsEnergia, PnlContaCorrente})
             frame::HabilitaControles(w, false);
+    } else {
+        // The window serves the next note too: the weights an imported note locked open again.
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit20, DBEdit21}) frame::HabilitaCampo(w, true);
     }
     if (h.valorIpi) frame::HabilitaCampo(DBEdit27, *h.valorIpi);
     groupOrdemCompraAnimais->setEnabled(h.grupoOrdemGado);
@@ -2713,6 +2807,42 @@ bool TF_Nota_Entrada_Detalhe_Novo::NotaPossuiItemComposto(double nota)
                         WHERE i.sequencial_nota_entrada = :nota))"_s,
                                                          {{u"nota"_s, nota}})
         .toBool();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MarcaItens(int marca)
+{
+    if (!Q_Item_Entrada->active() || Q_Item_Entrada->isEmpty()) return;
+    // The scroll handler stays quiet while every row is walked; the current row comes back.
+    const int atual = Q_Item_Entrada->recNo();
+    vSelecao = true;
+    Q_Item_Entrada->disableControls();
+    try {
+        for (Q_Item_Entrada->first(); !Q_Item_Entrada->eof(); Q_Item_Entrada->next()) {
+            Q_Item_Entrada->edit();
+            Q_Item_Entrada->field(u"SELECIONADO"_s).setValue(marca);
+            Q_Item_Entrada->post();
+        }
+    } catch (...) {
+        if (atual > 0) Q_Item_Entrada->setRecNo(atual);
+        Q_Item_Entrada->enableControls();
+        vSelecao = false;
+        throw;
+    }
+    if (atual > 0) Q_Item_Entrada->setRecNo(atual);
+    Q_Item_Entrada->enableControls();
+    vSelecao = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MarcaItensEscolhidos()
+{
+    if (!Q_Item_Entrada->active() || Q_Item_Entrada->isEmpty()) return;
+    const QList<platform::Bookmark> escolhidos = view_ItensEntrada->selectedBookmarks();
+    for (const platform::Bookmark& b : escolhidos) {
+        Q_Item_Entrada->gotoBookmark(b);
+        Q_Item_Entrada->edit();
+        Q_Item_Entrada->field(u"SELECIONADO"_s).setValue(1);
+        Q_Item_Entrada->post();
+    }
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::QuantidadeItensSelecionados() const

@@ -89,6 +89,9 @@ public:
     bool DevolucaoPagaComCartao();
     // Items whose SELECIONADO is 1, counted on the item dataset.
     int QuantidadeItensSelecionados() const;
+    // SELECIONADO of every item (1 ticks, 0 clears), posted in the items' cache.
+    void MarcaItens(int marca);
+    void MarcaItensEscolhidos(); // ticks the items chosen in the grid
     // The SEFAZ consultation of the typed key (`ExibeConsultaChaveAcesso`): its last result
     // emptied, its panel and 6-second timer on only for a new NF-e the user types while the
     // company consults its keys (NOTA_ENTRADA_PARAMETROS.CONSULTA_CHAVE_ACESSO_SEFAZ); run by the
@@ -143,6 +146,7 @@ public:
     platform::UpdateSql* Upd_NotaEntradaInvoice = nullptr;
     platform::Query* Q_NotaEntradaAnexos = nullptr;
     platform::UpdateSql* UPD_NotaEntradaAnexos = nullptr;
+    platform::UpdateSql* UPD_DocumentosRelacionados = nullptr;
     platform::Query* qryOrdCompAnimais = nullptr;
     platform::UpdateSql* updOrdCompAnimais = nullptr;
     platform::Query* Q_Compra = nullptr;                    // console 1: the divergences no occurrence took
@@ -292,6 +296,8 @@ public:
     QWidget* pnlPageControl2 = nullptr;
     QWidget* Pn_ModalidadeFrete = nullptr;
     platform::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE over Q_ModalidadeFrete
+    platform::DBLookupComboBox* DBEdtGrupoTensao = nullptr;  // CODIGO_GRUPO_TENSAO over dsGrupoTensao
+    platform::DBLookupComboBox* DBEdtTipoLigacao = nullptr;  // CODIGO_TIPO_LIGACAO over dsTipoLigacao
     QTabWidget* PageControl2 = nullptr;
     QWidget* tbsTransporte = nullptr;
     QWidget* tbsContabil = nullptr;
@@ -341,6 +347,9 @@ public:
     QPushButton* b_modifica_item = nullptr;
     QPushButton* b_exclui_item = nullptr;
     QPushButton* b_Historico_OC = nullptr; // shown while the item's material is among the delivered orders' items
+    QPushButton* b_MarcarTodos = nullptr;
+    QPushButton* b_DesmarcarTodos = nullptr;
+    QAction* Seleciona1 = nullptr; // the items' pop-up, after a separator
     QGroupBox* GrIcmsIpi = nullptr;
     QComboBox* Edit1 = nullptr; // the CFOP of the tax lines
     QLabel* Label32 = nullptr;  // its description
