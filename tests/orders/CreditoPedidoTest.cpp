@@ -37,16 +37,19 @@ TEST_F(Pedidos, TheLiveFiguresCountOpenTitlesChequesPendingOrdersAndTheTolerance
     executa("UPDATE tulva_ven.categoria_pedido SET tolerancia = 10 WHERE sequencial_categoria_pedido = 861");
     executa("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,"
             " data_baixa) VALUES (-1, 1, 'T-1', 8611, 700, NULL), (-2, 1, 'T-2', 8611, 300, '2026-01-10')");
+    executa("INSERT INTO tulva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, codigo_cliente, codigo_banco, codigo_agencia,"
+            " numero_conta, numero_cheque, tipo_pessoa, valor, data, vencimento_original, vencimento)"
+            " VALUES (-1, 1, 8611, 341, '0001', '12345-6', '000101', 'J', 250, '2026-01-05', '2026-02-05', '2026-02-05')");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.AtualizaSituacaoCredito();
         platform::Query& c = *w.Q_Credito_Cliente;
         ASSERT_TRUE(c.active());
         EXPECT_EQ(numero(c, "VALOR_CREDITO_TOTAL"), 5000);
         EXPECT_EQ(numero(c, "VALOR_TOLERANCIA_CTG"), 500);
-        EXPECT_EQ(numero(c, "VALOR_DEBITO_FINANCEIRO"), 700) << "the settled title owes nothing";
+        EXPECT_EQ(numero(c, "VALOR_DEBITO_FINANCEIRO"), 700 + 250) << "the open title and cheque; the settled title owes nothing";
         EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_PEDIDOS_PENDENTES"), kPendentes8611);
-        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), 700 + kPendentes8611);
-        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 + 500 - 700 - kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), 700 + 250 + kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 + 500 - 700 - 250 - kPendentes8611);
         EXPECT_EQ(c.field("SITUACAO_ATUALIZACAO").asInteger(), 1);
         EXPECT_EQ(c.field("VENCIMENTOS").asString(), "") << "no delivery date";
         EXPECT_EQ(c.field("DESCRICAO_SITUACAO").asString(), "NORMAL 86");
