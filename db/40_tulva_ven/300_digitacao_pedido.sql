@@ -44,7 +44,9 @@ ALTER TABLE tulva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS unidades_vendidas   numeric(15,4),
   ADD COLUMN IF NOT EXISTS peso_medio          numeric(15,4),
   -- the customer's available credit when the item was checked against it
-  ADD COLUMN IF NOT EXISTS limite_credito_cliente numeric(15,2);
+  ADD COLUMN IF NOT EXISTS limite_credito_cliente numeric(15,2),
+  -- the FIFO campaign the item's price comes from (0 or Null: none)
+  ADD COLUMN IF NOT EXISTS id_campanha_fifo       numeric;
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS capote numeric(1) DEFAULT 0;
 
 -- The category's approval, stock flags and order print model.

@@ -68,7 +68,7 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.c
                                    i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
                                    i.valor_unitario) AS valor_total,
        coalesce(i.expedido, 0) AS expedido, i.rotulo, t.numero_tabela, t.descricao AS descricao_tabela,
-       i.limite_credito_cliente
+       i.limite_credito_cliente, i.id_campanha_fifo
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
   LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
@@ -1367,6 +1367,27 @@ void TF_DigitacaoPedidoDetalhe::VerificaCreditoCliente(double valor)
         if (UltrapassouLimitePedido(valor)) recusa(kUltrapassouPedido);
     } else if (UltrapassouLimiteDia(valor)) {
         recusa(kUltrapassouDia);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double valorUnitario, double precoLiberado, double precoMaximo)
+{
+    Q_Categoria->close();
+    Q_Categoria->bind(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")).open();
+    Q_CategoriaAfterOpen();
+    necessitaAprovacao = !Q_Categoria->isEmpty() && Q_Categoria->field(u"NECESSITA_APROVACAO"_s).asString() == u"S";
+    const bool campanhaFifo = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty()
+                              && platform::valueOrZero(Q_Item_Pedido->field(u"ID_CAMPANHA_FIFO"_s).value()) != 0;
+    const PrecoMaximo p = orders::ValidaPrecoMaximo(valorUnitario, precoLiberado, precoMaximo, campanhaFifo, necessitaAprovacao,
+                                                    frame::LeConfig(banco(), u"CALCULO_FATURAMENTO"_s).toString());
+    switch (p.desfecho) {
+    case PrecoMaximo::Aceito:
+        return;
+    case PrecoMaximo::AceitoParaAprovacao:
+        frame::AvisaRecusa(this, {p.mensagem, {}, {}, QMessageBox::Warning, {}});
+        return;
+    case PrecoMaximo::Recusado:
+        frame::LevantaRecusa({p.mensagem, {}, {}, QMessageBox::Warning, {}});
     }
 }
 

@@ -242,6 +242,8 @@ public:
     // The customer's credit limits were refreshed for this customer (the credit checks read it);
     // a customer change clears it.
     bool vExecutouAtualizacaoLimiteCredCliente = false;
+    // The category of the last maximum-price check asks for approval (NECESSITA_APROVACAO 'S').
+    bool necessitaAprovacao = false;
     // The customer occurrence the next save writes inside its unit ("&Habilitar Pedido").
     std::optional<frame::OcorrenciaCliente> ocorrenciaPendente;
 
@@ -275,6 +277,13 @@ public:
     // limit and the per-order or per-day limit. A refusal is raised as
     // frame::RecusaLevantada, shown after the unit's rollback.
     void VerificaCreditoCliente(double valor);
+    // The maximum price of the current item (prices rounded to 4 places): the order's category
+    // read again, its NECESSITA_APROVACAO kept in necessitaAprovacao (no category: false), the
+    // item's FIFO campaign and CALCULO_FATURAMENTO decide by RegrasCredito's ValidaPrecoMaximo.
+    // Accepted for approval the warning is shown and the item goes on; refused, the warning is
+    // raised as frame::RecusaLevantada, shown by the item's post after its rollback. Call point:
+    // the item price form's posting rules (still to come) call it.
+    void ValidaPrecoMaximo(double valorUnitario, double precoLiberado, double precoMaximo);
     // The refresh button: asked first (".:: Atenção ::."), refused without a customer, asked again
     // when this customer's history was already refreshed (Yes runs the procedure again), then the
     // figures reloaded.

@@ -37,16 +37,19 @@ TEST_F(Pedidos, TheLiveFiguresCountOpenTitlesChequesPendingOrdersAndTheTolerance
     executa("UPDATE tulva_ven.categoria_pedido SET tolerancia = 10 WHERE sequencial_categoria_pedido = 861");
     executa("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, valor,"
             " data_baixa) VALUES (-1, 1, 'T-1', 8611, 700, NULL), (-2, 1, 'T-2', 8611, 300, '2026-01-10')");
+    executa("INSERT INTO tulva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, codigo_cliente, codigo_banco, codigo_agencia,"
+            " numero_conta, numero_cheque, tipo_pessoa, valor, data, vencimento_original, vencimento)"
+            " VALUES (-1, 1, 8611, 341, '0001', '12345-6', '000101', 'J', 250, '2026-01-05', '2026-02-05', '2026-02-05')");
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
         w.AtualizaSituacaoCredito();
         platform::Query& c = *w.Q_Credito_Cliente;
         ASSERT_TRUE(c.active());
         EXPECT_EQ(numero(c, "VALOR_CREDITO_TOTAL"), 5000);
         EXPECT_EQ(numero(c, "VALOR_TOLERANCIA_CTG"), 500);
-        EXPECT_EQ(numero(c, "VALOR_DEBITO_FINANCEIRO"), 700) << "the settled title owes nothing";
+        EXPECT_EQ(numero(c, "VALOR_DEBITO_FINANCEIRO"), 700 + 250) << "the open title and cheque; the settled title owes nothing";
         EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_PEDIDOS_PENDENTES"), kPendentes8611);
-        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), 700 + kPendentes8611);
-        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 + 500 - 700 - kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DEBITO_TOTAL"), 700 + 250 + kPendentes8611);
+        EXPECT_DOUBLE_EQ(numero(c, "VALOR_DISPONIVEL"), 5000 + 500 - 700 - 250 - kPendentes8611);
         EXPECT_EQ(c.field("SITUACAO_ATUALIZACAO").asInteger(), 1);
         EXPECT_EQ(c.field("VENCIMENTOS").asString(), "") << "no delivery date";
         EXPECT_EQ(c.field("DESCRICAO_SITUACAO").asString(), "NORMAL 86");
@@ -153,6 +156,62 @@ TEST_F(Pedidos, TheCreditCheckStoresTheAvailableCreditOnTheItem)
         EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE limite_credito_cliente IS NOT NULL").toInt(), 1)
             << "only the current item";
     });
+}
+
+// The maximum-price check of the current item over the order's category and the company's
+// invoicing method: accepted, accepted for approval with its warning, refused with it; the FIFO
+// campaign's item and an order without a category row.
+TEST_F(Pedidos, TheMaximumPriceCheckReadsTheCategoryTheItemsCampaignAndTheInvoicingMethod)
+{
+    struct Caso {
+        const char* nome;
+        const char* necessita; // the category's NECESSITA_APROVACAO (nullptr: Null)
+        const char* metodo;    // CALCULO_FATURAMENTO
+        int campanha;          // the current item's ID_CAMPANHA_FIFO
+        bool semCategoria;     // the order's category has no row
+        double unitario, liberado, maximo;
+        bool aprovacao;        // necessitaAprovacao afterwards
+        const char* aviso;     // the warning shown and the item accepted ("": none)
+        const char* recusa;    // the warning raised ("": accepted)
+    };
+    const Caso casos[] = {
+        {"under the maximum", "S", "METODO_O", 0, false, 10, 0, 10.5, true, "", ""},
+        {"under the released price", "N", "METODO_O", 0, false, 12, 12.25, 10.5, false, "", ""},
+        {"above it, for approval", "S", "METODO_O", 0, false, 12, 0, 10.5, true,
+         "O valor máximo permitido é de R$ 10,5000. O Pedido será enviado para Aprovação!", ""},
+        {"above it, another method", "S", "METODO_N", 0, false, 12, 11, 10.5, true, "", "O valor máximo permitido é de R$ 11,0000"},
+        {"above it, no approval", nullptr, "METODO_O", 0, false, 12, 0, 10.5, false, "", "O valor máximo permitido é de R$ 10,5000"},
+        {"above it, no category row", "S", "METODO_O", 0, true, 12, 0, 10.5, false, "", "O valor máximo permitido é de R$ 10,5000"},
+        {"a FIFO campaign's item", "N", "METODO_N", 7, false, 12, 0, 10.5, false, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QString("UPDATE tulva_ven.categoria_pedido SET necessita_aprovacao = %1 WHERE sequencial_categoria_pedido = 861")
+                    .arg(c.necessita ? QString("'%1'").arg(c.necessita) : QString("NULL")));
+        executa(QString("UPDATE tulva.config_tulva SET calculo_faturamento = '%1'").arg(c.metodo));
+        executa(QString("UPDATE tulva_ven.item_pedido SET id_campanha_fifo = %1 WHERE sequencial_pedido = 8601").arg(c.campanha));
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            ASSERT_FALSE(w.Q_Item_Pedido->isEmpty());
+            if (c.semCategoria) w.MainTable->field("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(-861);
+            w.necessitaAprovacao = !c.aprovacao;
+            const qsizetype antes = ui.messages().size();
+            QString recusa;
+            try {
+                w.ValidaPrecoMaximo(c.unitario, c.liberado, c.maximo);
+            } catch (const frame::RecusaLevantada& r) {
+                recusa = r.recusa.texto;
+                EXPECT_EQ(r.recusa.tipo, QMessageBox::Warning);
+            }
+            EXPECT_EQ(recusa.toStdString(), c.recusa);
+            EXPECT_EQ(w.necessitaAprovacao, c.aprovacao);
+            if (*c.aviso) {
+                ASSERT_EQ(ui.messages().size(), antes + 1);
+                EXPECT_EQ(ui.messages().last().text.toStdString(), c.aviso);
+            } else {
+                EXPECT_EQ(ui.messages().size(), antes) << "no box before the refusal is shown";
+            }
+        });
+    }
 }
 
 // The save consults the credit limit on a changed value and the per-order limit always; their

@@ -80,6 +80,8 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
         {"1 inactive category", "UPDATE tulva_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 862",
          [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); }, "Atenção! Esta categoria está desativada!",
          QMessageBox::Warning, "DBEdit3"},
+        {"1 a category that does not exist", "", [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 869); }, "Categoria não cadastrada!",
+         QMessageBox::Warning, "DBEdit3"},
         {"3 ICMS groups of a changed category", grupos, [](auto& w) { poe(w, "SEQUENCIAL_CATEGORIA_PEDIDO", 862); },
          "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 862 e destino 50\\r"
          "Grupo ICMS: 587\\rProdutos: \\r8602 CARNE MOIDA",
@@ -181,6 +183,18 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
          "Este não é um agente válido ou \\rRegião de Venda não permitida para o usuário! ", QMessageBox::Information, ""},
         {"22 category not the agent's", "DELETE FROM tulva_ven.categoria_pedido_representante", {},
          "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
+        {"22 category not the customer's (mode 1)",
+         "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 1 WHERE codigo_empresa = 1;"
+         "DELETE FROM tulva_ven.categoria_pedido_cliente",
+         {}, "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
+        {"22 category neither the agent's nor the customer's (mode 2)",
+         "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 2 WHERE codigo_empresa = 1;"
+         "DELETE FROM tulva_ven.categoria_pedido_cliente; DELETE FROM tulva_ven.categoria_pedido_representante",
+         {}, "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
+        {"22 category neither the agent's nor the customer's (mode 3)",
+         "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 1;"
+         "DELETE FROM tulva_ven.categoria_pedido_cliente; DELETE FROM tulva_ven.categoria_pedido_representante",
+         {}, "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!", QMessageBox::Information, ""},
         {"22 category mode outside 0 to 3", "UPDATE tulva_ven.parametros SET filtro_categoria_pedido = 7 WHERE codigo_empresa = 1", {},
          "Parâmetro FILTRO_CATEGORIA_PEDIDO inválido: 7", QMessageBox::Critical, ""},
         {"23 a customer entity not the agent's", "", [](auto& w) { poe(w, "CODIGO_ENTIDADE_CLIENTE", 8651); },
