@@ -65,6 +65,26 @@ void CadastrosNotaImpressa(platform::Connection& banco)
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
 }
 
+// What both manual-note roads type their note under: the currency, the NF-e model 55 that
+// validates the CFOP, the manual-sale category 9881 on it, the payment condition 9881 and the
+// company's parameters row.
+void CadastrosNotaManual(platform::Connection& banco)
+{
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, valida_cfop) VALUES (9881, '55', 1)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, nota_complemento,
+                  nfe_produtor_rural, id_modelo_documento_efd, permite_nota_avulsa, permissao_empresa, cupom_fiscal_referenciado,
+                  nfe_transmitida_fora_sistema, ativa)
+           VALUES (9881, 'VENDA MANUAL NF-E (DEMONSTRAÇÃO)', 'V', 0, 0, 9881, 1, 0, 0, 0, 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+           VALUES (9881, 9881, '30/60 DIAS (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
 // Note 9891 printed through ex_impressao_nota_avulsa_quendal, the host's printer dialog confirmed,
 // into pasta/notas-manuais, with company 1's form control on (its form sequence numbers the note)
 // for this run only; the job's file, its lines that carry the note and the note as recorded are
@@ -173,23 +193,14 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
+    CadastrosNotaManual(*banco);
     const char* const cadastros[] = {
-        R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, valida_cfop) VALUES (9881, '55', 1)
-           ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, nota_complemento,
-                  nfe_produtor_rural, id_modelo_documento_efd, permite_nota_avulsa, permissao_empresa, cupom_fiscal_referenciado,
-                  nfe_transmitida_fora_sistema, ativa)
-           VALUES (9881, 'VENDA MANUAL NF-E (DEMONSTRAÇÃO)', 'V', 0, 0, 9881, 1, 0, 0, 0, 1) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES (9001, 'Mercado Central de Alimentos S.A.', 1)
            ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_fin.cliente SET id_entidade = 9001 WHERE codigo_cliente = 9001 AND id_entidade IS NULL)",
-        R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-           VALUES (9881, 9881, '30/60 DIAS (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias)
            SELECT 9881, p, 30 * p FROM generate_series(1, 2) p
             WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.parcela_condicao WHERE codigo_condicao_pagamento = 9881))",
-        R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
         // The other demos write their titles under keys of their own; the note's titles take the
         // title sequence, moved past them.
         R"(SELECT setval('tulva_fin.sq_titulo_receber', CAST(
@@ -262,21 +273,12 @@ void DemoNotaManualItem(const QString&, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
+    CadastrosNotaManual(*banco);
     CadastrosNotaImpressa(*banco);
     // Category 9881 sells on NF-e; product 9881 (KG) has the ICMS group 988, whose item for the
     // region of MS under that category taxes at 12 % (CST 000) on nature 5101; the customer 9891
     // is in the company's state.
     const char* const cadastros[] = {
-        R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, valida_cfop) VALUES (9881, '55', 1)
-           ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, operacao, nota_complemento,
-                  nfe_produtor_rural, id_modelo_documento_efd, permite_nota_avulsa, permissao_empresa, cupom_fiscal_referenciado,
-                  nfe_transmitida_fora_sistema, ativa)
-           VALUES (9881, 'VENDA MANUAL NF-E (DEMONSTRAÇÃO)', 'V', 0, 0, 9881, 1, 0, 0, 0, 1) ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-           VALUES (9881, 9881, '30/60 DIAS (DEMONSTRAÇÃO)') ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('MS', 'Mato Grosso do Sul', 4) ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_mat.estado SET codigo_regiao_uf = 4 WHERE uf = 'MS' AND codigo_regiao_uf IS NULL)",
         R"(INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILOGRAMA') ON CONFLICT DO NOTHING)",
