@@ -65,7 +65,7 @@ TRetornaRegra BuscaRegraPISCOFINSEntrada(qint64 categoria, qint64 classificacaoF
                                          qint64 enquadramentoEstabelecimento, qint64 entidade,
                                          const QDate& dataEntrada, platform::Connection& banco = frame::Data_Base());
 
-// The three lookups' statements as they are prepared (tests and the plan's check read them).
+// The three lookups' statements as they are prepared, for reading their plans (EXPLAIN).
 QString SqlRegraICMSEntrada();
 QString SqlRegraIPIEntrada();
 QString SqlRegraPISCOFINSEntrada();
