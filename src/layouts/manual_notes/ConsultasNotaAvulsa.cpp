@@ -121,7 +121,9 @@ const char* const Q_Parcelas = R"(
      WHERE r.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
      ORDER BY t.data_vencimento, t.numero_titulo)";
 
-const char* const Q_ObservacoesGrupoIcms = R"(
+// The ICMS groups' observations are one text; a form that narrows them adds its condition
+// before the list closes.
+const char* const kObservacoesGrupoIcms = R"(
     SELECT v.observacao FROM (
         SELECT DISTINCT ig.observacao
           FROM tulva_mat.item_nota_servico ns
@@ -134,8 +136,14 @@ const char* const Q_ObservacoesGrupoIcms = R"(
                                            AND ig.codigo_regiao_uf = es.codigo_regiao_uf
                                            AND ig.codigo_situacao_tributaria = ns.situacao_icms
          WHERE ns.sequencial_nota_saida = :sequencial_nota
-           AND nullif(rtrim(ig.observacao), '') IS NOT NULL) v
+           AND nullif(rtrim(ig.observacao), '') IS NOT NULL%1) v
      ORDER BY v.observacao)";
+
+QString ObservacoesGrupoIcms(const QString& condicao)
+{
+    return QString::fromUtf8(kObservacoesGrupoIcms)
+        .arg(condicao.isEmpty() ? QString() : QStringLiteral("\n           AND ") + condicao);
+}
 
 const char* const Q_Tributacao = R"(
     SELECT DISTINCT t.codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_debitado,

@@ -50,7 +50,8 @@ extern const char* const Q_Parcelas;
 // The distinct, non-blank observations of the ICMS groups of the note's products
 // (:sequencial_nota) for its category, the region of the customer's UF and the item's tax
 // situation (SITUACAO_ICMS against the group line's CODIGO_SITUACAO_TRIBUTARIA): OBSERVACAO.
-extern const char* const Q_ObservacoesGrupoIcms;
+// A condition, when given, narrows them further (on the group line ig or the customer cl).
+QString ObservacoesGrupoIcms(const QString& condicao = {});
 
 // The ICMS lines of the note (:SEQUENCIAL_NOTA_SAIDA; type 1, treatment 1), distinct:
 // CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO and the observation's first

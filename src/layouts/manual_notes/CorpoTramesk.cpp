@@ -36,23 +36,9 @@ const char* const Q_Itens_Tramesk = R"(
 
 // The ICMS groups' texts as the shared query gives them, those of the Decree 49.113 regime only
 // for a customer under it.
-const char* const Q_ObservacoesGrupoIcmsRegime = R"(
-    SELECT v.observacao FROM (
-        SELECT DISTINCT ig.observacao
-          FROM tulva_mat.item_nota_servico ns
-          JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = ns.sequencial_nota_saida
-          JOIN tulva_fin.cliente cl ON cl.codigo_cliente = n.codigo_cliente
-          JOIN tulva_mat.estado es ON es.uf = cl.uf
-          JOIN tulva_ven.produto p ON CAST(p.codigo_produto AS varchar) = ns.codigo_produto
-          JOIN tulva_ven.item_grupo_icms ig ON ig.sequencial_grupo_icms = p.sequencial_grupo_icms
-                                           AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-                                           AND ig.codigo_regiao_uf = es.codigo_regiao_uf
-                                           AND ig.codigo_situacao_tributaria = ns.situacao_icms
-         WHERE ns.sequencial_nota_saida = :sequencial_nota
-           AND nullif(rtrim(ig.observacao), '') IS NOT NULL
-           AND ((ig.regime_ricms_decreto_49113 = 1 AND cl.regime_ricms_decreto_49113 = 1)
-                OR ig.regime_ricms_decreto_49113 = 0)) v
-     ORDER BY v.observacao)";
+const char* const kRegimeDecreto =
+    "((ig.regime_ricms_decreto_49113 = 1 AND cl.regime_ricms_decreto_49113 = 1)\n"
+    "                OR ig.regime_ricms_decreto_49113 = 0)";
 
 // The note's distinct due dates, in date order.
 const char* const Q_Vencimentos = R"(
@@ -88,7 +74,8 @@ public:
     {
         const QString tag = f.etiqueta ? Etiqueta(*f.etiqueta) : QString();
         itens.setSql(tag + QString::fromUtf8(Q_Itens_Tramesk));
-        grupos.setSql(tag + QString::fromUtf8(f.regimeDecreto ? Q_ObservacoesGrupoIcmsRegime : Q_ObservacoesGrupoIcms));
+        grupos.setSql(tag + (f.regimeDecreto ? ObservacoesGrupoIcms(QString::fromUtf8(kRegimeDecreto))
+                                              : ObservacoesGrupoIcms()));
         tributacao.setSql(tag + QString::fromUtf8(Q_Tributacao));
         classificacoes.setSql(tag + QString::fromUtf8(Q_Classificacoes));
         vencimentos.setSql(tag + QString::fromUtf8(Q_Vencimentos));

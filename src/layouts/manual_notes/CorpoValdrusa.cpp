@@ -88,7 +88,7 @@ const char* const Q_PrimeiraParcela = R"(
      ORDER BY t.data_vencimento, t.sequencial_titulo_receber
      LIMIT 1)";
 
-// The note's items by their sequence, then the ICMS groups' observations (Q_ObservacoesGrupoIcms)
+// The note's items by their sequence, then the ICMS groups' observations (ObservacoesGrupoIcms)
 // in their order, each an ID_ITEM_SAIDA_PRODUTO 0 row with its OBSERVACAO; the newer form's IPI
 // rate and value are 0 on those rows.
 const char* const Q_Itens_Valdrusa = R"(
@@ -273,7 +273,7 @@ struct Consultas {
         : itens(frame::DataModule_Library->Data_Base), parcela(frame::DataModule_Library->Data_Base),
           postoFiscal(u"CODIGO DO POSTO FISCAL: "_s + platform::setting(u"nota_avulsa_valdrusa/posto_fiscal"_s))
     {
-        itens.setSql(QString::fromUtf8(Q_Itens_Valdrusa).arg(QString::fromUtf8(Q_ObservacoesGrupoIcms)));
+        itens.setSql(QString::fromUtf8(Q_Itens_Valdrusa).arg(ObservacoesGrupoIcms()));
         parcela.setSql(QString::fromUtf8(Q_PrimeiraParcela));
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& nota)

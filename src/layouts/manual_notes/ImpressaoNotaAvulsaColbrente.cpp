@@ -94,7 +94,7 @@ struct Consultas {
     {
         itens.setSql(QString::fromUtf8(Q_Itens_Classificados));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(ObservacoesGrupoIcms());
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& nota)
     {

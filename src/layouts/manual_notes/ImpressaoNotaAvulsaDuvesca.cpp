@@ -132,7 +132,7 @@ struct Consultas {
     {
         itens.setSql(QString::fromUtf8(Q_Itens_Estendido));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(ObservacoesGrupoIcms());
         tributacao.setSql(QString::fromUtf8(Q_Tributacao));
         classificacoes.setSql(QString::fromUtf8(Q_Classificacoes));
     }

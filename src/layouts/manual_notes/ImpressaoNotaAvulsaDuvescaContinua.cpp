@@ -411,7 +411,7 @@ struct Consultas {
     {
         itens.setSql(ComEtiqueta(Q_Itens_Estendido));
         parcelas.setSql(ComEtiqueta(Q_Parcelas));
-        grupos.setSql(ComEtiqueta(Q_ObservacoesGrupoIcms));
+        grupos.setSql(Etiqueta(EtiquetaPrograma::Prg7962) + ObservacoesGrupoIcms());
         tributacao.setSql(ComEtiqueta(Q_Tributacao));
         classificacoes.setSql(ComEtiqueta(Q_Classificacoes));
     }

@@ -225,7 +225,7 @@ struct Consultas {
         const QString tag = f.etiqueta ? Etiqueta(*f.etiqueta) : QString();
         itens.setSql(tag + QString::fromUtf8(Q_Itens_Estendido));
         parcelas.setSql(tag + QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(tag + QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(tag + ObservacoesGrupoIcms());
         tributacao.setSql(tag + QString::fromUtf8(Q_Tributacao));
         classificacoes.setSql(tag + QString::fromUtf8(Q_Classificacoes));
     }

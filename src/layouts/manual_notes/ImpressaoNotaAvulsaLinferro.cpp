@@ -236,7 +236,7 @@ struct Consultas {
         produtos.setSql(QString::fromUtf8(Q_Produtos_Servico));
         servicos.setSql(QString::fromUtf8(Q_Servicos));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(ObservacoesGrupoIcms());
         icms.setSql(QString::fromUtf8(Q_Icms_Descontado));
         bases.setSql(QString::fromUtf8(Q_Bases_Reduzidas));
         cadastrado.setSql(QString::fromUtf8(Q_Produto_Cadastrado));

@@ -235,7 +235,7 @@ struct Consultas {
         produtos.setSql(QString::fromUtf8(Q_Produtos_Pomtera));
         servicos.setSql(QString::fromUtf8(Q_Servicos_Pomtera));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(ObservacoesGrupoIcms());
         totalServicos.setSql(QString::fromUtf8(Q_Total_Servicos));
         iss.setSql(QString::fromUtf8(Q_Valor_Iss));
         resumo.setSql(QString::fromUtf8(Q_Tributacao));

@@ -196,7 +196,7 @@ struct Consultas {
     {
         const QString tag = Etiqueta(EtiquetaPrograma::Prg7593);
         itens.setSql(tag + QString::fromUtf8(Q_Itens_Quiravel));
-        grupos.setSql(tag + QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(tag + ObservacoesGrupoIcms());
         resumo.setSql(tag + QString::fromUtf8(Q_Tributacao));
         classificacoes.setSql(tag + QString::fromUtf8(Q_Classificacoes));
     }

@@ -140,7 +140,7 @@ struct Consultas {
     {
         itens.setSql(kEtiqueta + QString::fromUtf8(Q_Itens_Estendido));
         parcelas.setSql(kEtiqueta + QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(kEtiqueta + QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(kEtiqueta + ObservacoesGrupoIcms());
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& nota)
     {

@@ -176,7 +176,7 @@ struct Consultas {
     {
         itens.setSql(QString::fromUtf8(Q_Itens_Basico));
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
-        grupos.setSql(QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(ObservacoesGrupoIcms());
         tributacao.setSql(QString::fromUtf8(Q_Tributacao));
         classificacoes.setSql(QString::fromUtf8(Q_Classificacoes));
     }

@@ -165,7 +165,7 @@ struct Consultas {
         parcelas.setSql(QString::fromUtf8(Q_Parcelas));
         // The ICMS groups' observations run under the form's program tag; its other statements
         // are untagged.
-        grupos.setSql(Etiqueta(EtiquetaPrograma::Prg7962) + QString::fromUtf8(Q_ObservacoesGrupoIcms));
+        grupos.setSql(Etiqueta(EtiquetaPrograma::Prg7962) + ObservacoesGrupoIcms());
         totais.setSql(QString::fromUtf8(Q_Totais_Produto_Servico));
     }
     platform::Query& abre(platform::Query& q, const char* parametro, const QVariant& nota)

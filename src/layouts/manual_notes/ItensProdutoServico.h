@@ -11,7 +11,7 @@ namespace tulva::layouts::manual_notes {
 extern const char* const Q_Produtos_Servico; // the lines of TIPO "P"
 extern const char* const Q_Servicos;         // the lines of TIPO "S"
 // Urtanel's products: the same and OBSERVACOES_CORPO (Null), then a row for each distinct ICMS
-// group observation of the note (Q_ObservacoesGrupoIcms) with TIPO, DESCRICAO and CODIGO_PRODUTO
+// group observation of the note (ObservacoesGrupoIcms) with TIPO, DESCRICAO and CODIGO_PRODUTO
 // Null, VALOR_TOTAL 0 and the observation as OBSERVACOES_CORPO.
 extern const char* const Q_Produtos_Urtanel;
 
