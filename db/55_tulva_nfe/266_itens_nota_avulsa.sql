@@ -191,7 +191,10 @@ CREATE TABLE IF NOT EXISTS tulva_ven.aliquota_fundo_pobreza (
 );
 ALTER TABLE tulva_fis.classificacao_fiscal
   ADD COLUMN IF NOT EXISTS codigo_situacao_ipi varchar(3),
-  ADD COLUMN IF NOT EXISTS aliquota_ipi        numeric(7,2);
+  ADD COLUMN IF NOT EXISTS aliquota_ipi        numeric(7,2),
+  ADD COLUMN IF NOT EXISTS tributa_ipi         numeric(1) DEFAULT 0;
+-- A product's NATUREZA: "S" a service sold under a product code, else a product.
+ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS natureza varchar(1);
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS quantidade_caixa numeric;
 
 -- PIS/COFINS by fiscal classification (the setting METODO_PIS_COFINS 'METODO_B'): for a customer,

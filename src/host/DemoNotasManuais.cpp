@@ -296,6 +296,13 @@ void DemoNotaManualItem(const QString&, QTextStream& out)
             WHERE codigo_natureza_operacao = 5101)",
         R"(INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm, codigo_situacao_ipi, aliquota_ipi)
            VALUES (9881, '02013000', '53', 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (9881, 'CÂMARA FRIA', 1)
+           ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, tipo_material, codigo_unidade_medida,
+                  codigo_almoxarifado)
+           VALUES (9881, 'PICANHA BOVINA RESFRIADA', 9881, 'M', 'KG', 9881) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES (9881, 9881, 1000)
+           ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (9881, 988, 'CARNES (DEMONSTRAÇÃO)')
            ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, quantidade_caixa,

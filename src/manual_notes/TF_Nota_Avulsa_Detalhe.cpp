@@ -631,7 +631,7 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
     Q_Item_Servico->afterInsert = [this](platform::Dataset& d) { PadroesNovoItem(d); };
     Q_Item_Servico->beforePost = [this](platform::Dataset& d) { AntesDeGravarItem(d); };
     // Whether the last item window stored its item (the save's unit applies it and makes the
-    // note's tax lines again in the item commit).
+    // note's tax lines again in the item commit, and once more after its commit).
     Q_Item_Servico->afterPost = [this](platform::Dataset&) { gravou = true; };
     Q_Item_Servico->afterCancel = [this](platform::Dataset&) { gravou = false; };
     Q_Item_Servico->setUpdateObject(Upd_Item_Servico);
@@ -2165,6 +2165,11 @@ void TF_Nota_Avulsa_Detalhe::ComitaItem()
     AbreItens();
     Calcula_Valores();
     GerarTributacaoNota(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::AposGravarItem()
+{
+    if (PaisEmpresa() == u"55") GerarTributacaoNota(false);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_ExcluiItemClick()

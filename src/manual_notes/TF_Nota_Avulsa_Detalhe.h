@@ -144,6 +144,9 @@ public:
     // The header's commit of a stored item: the discounts shared over the items again, the items
     // read again, the note's totals, the tax lines generated again (reprocessing).
     void ComitaItem();
+    // After a stored item's unit is committed: a Brazilian company's note makes its tax lines
+    // again (without reprocessing); a failing generation is reported and the item stays stored.
+    void AposGravarItem();
     // TULVA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO for the note.
     void RateiaDesconto();
     // The note's totals from its items (CalculoItemNotaAvulsa's Calcula_Valores) written to the

@@ -25,6 +25,7 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -250,7 +251,7 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     outros.edit(u"edtIssOutros"_s, campo("ISS"), u"ISS"_s, at(1, 2));
     platform::Area difal = impostos.page(PageControlImpostos, u"tsDIFAL"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
     tsDIFAL = difal.widget();
-    difal.edit(u"edtBaseDifal"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
+    edtBaseDifal = difal.edit(u"edtBaseDifal"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
     difal.edit(u"edtAliquotaDestino"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
     difal.edit(u"edtValorInicio"_s, campo("VALOR_ICMS_INTER_UF_REM"), u"Valor ICMS Início"_s, at(1, 2));
     difal.edit(u"edtReducaoDestino"_s, campo("ALIQ_INT_REDUCAO_DEST_DIFAL"), u"Alíquota Redução UF Término"_s, at(3, 0));
@@ -323,6 +324,7 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     platform::DBEdit* valorIva = iva.edit(u"edtValorIva"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(1, 3));
     edtRubro = comBotao(iva, "edtRubro", campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s, 3, 0, "b_rubro", b_rubro);
     platform::Area difalC = complemento.page(pcImpostosComplemento, u"tsDIFALComplemento"_s, u"DIFAL"_s, Arrange::GridCaptionsAbove);
+    tsDIFALComplemento = difalC.widget();
     difalC.edit(u"edtBaseDifalComplemento"_s, campo("BASE_CALCULO_ICMS_UF_DESTINO"), u"Base Calc. UF Término"_s, at(1, 0));
     difalC.edit(u"edtAliquotaDestinoComplemento"_s, campo("ALIQ_ICMS_INTERNA_UF_DESTINO"), u"Alíquota UF Término"_s, at(1, 1));
     difalC.edit(u"edtValorInicioComplemento"_s, campo("VALOR_ICMS_INTER_UF_REM"), u"Valor ICMS Início"_s, at(1, 2));
@@ -413,8 +415,18 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
         Recalcula();
         CalculaValorDesoneracao();
     };
-    for (platform::DBEdit* e : {edtAliquotaIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt, edtAliquotaPis,
-                                edtAliquotaCofins})
+    // The unit code: its description, then the line again (a "KG" unit totals by weight).
+    unidade->onExit = [this](QWidget&) {
+        if (!editando()) return;
+        platform::Dataset& d = item();
+        d.field(u"UNIDADE_MEDIDA"_s).setValue(frame::BuscaValor(banco(), u"TULVA_MAT.UNIDADE_MEDIDA"_s, u"DESCRICAO"_s,
+                                                                u"CODIGO_UNIDADE_MEDIDA"_s, d.field(u"CODIGO_UNIDADE_MEDIDA"_s).value()));
+        Recalcula();
+    };
+    // The rates of either tax page (the complement page's ST, IPI, ICMS and IVA rates too) recompute
+    // the line of a note that is not complementary.
+    for (platform::DBEdit* e : {edtAliquotaIcms, edtBaseIcms, edtIcmsDiferido, edtAliquotaIpi, edtAliquotaSt, edtReducaoSt, edtAliquotaPis,
+                                edtAliquotaCofins, aliquotaStC, reducaoStC, aliquotaIpiC, aliquotaIcmsC, aliquotaIva})
         e->onExit = [this](QWidget&) {
             if (v_nota_complementar == 0 && editando()) Recalcula();
         };
@@ -427,12 +439,38 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     edtReducaoIcms->onEnter = [this](QWidget&) {
         estado.old_reducao_base_icms = std::max(0.0, item().field(u"REDUCAO_BASE_ICMS"_s).asFloat());
     };
-    edtReducaoIcms->onExit = [this](QWidget&) {
-        if (v_nota_complementar == 0 && editando()) Recalcula();
+    const auto desoneracaoPelaReducao = [this] {
         const double reducao = item().field(u"REDUCAO_BASE_ICMS"_s).asFloat();
         if (reducao != estado.old_reducao_base_icms) CalculaDesoneracaoBeneficio();
         estado.old_reducao_base_icms = std::max(0.0, reducao);
     };
+    edtReducaoIcms->onExit = [this, desoneracaoPelaReducao](QWidget&) {
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+        desoneracaoPelaReducao();
+    };
+    // The complement page's reduction: a complementary note reduces its typed total into the ICMS
+    // base; any other note recomputes the line.
+    reducaoIcmsC->onEnter = edtReducaoIcms->onEnter;
+    reducaoIcmsC->onExit = [this, desoneracaoPelaReducao](QWidget&) {
+        platform::Dataset& d = item();
+        if (v_nota_complementar == 1) {
+            const double total = d.field(u"VALOR_TOTAL"_s).asFloat();
+            if (editando() && total != 0)
+                d.field(u"BASE_CALCULO_ICMS"_s)
+                    .setValue(total - RedondaValores(2, total * d.field(u"REDUCAO_BASE_ICMS"_s).asFloat() / 100));
+        } else if (editando()) {
+            Recalcula();
+        }
+        desoneracaoPelaReducao();
+    };
+    // Leaving the complement page's tabs for another control of this window recomputes the line
+    // of a note that is not complementary (a message box taking the focus is not leaving them).
+    ui.on(qApp, &QApplication::focusChanged, [this](QWidget* antes, QWidget* agora) {
+        if (!antes || !agora || agora->window() != this || !pcImpostosComplemento->isAncestorOf(antes)
+            || pcImpostosComplemento->isAncestorOf(agora))
+            return;
+        if (v_nota_complementar == 0 && editando()) Recalcula();
+    });
     edtAliquotaDesoneracao->onEnter = [this](QWidget&) {
         estado.old_aliquota_desoneracao = std::max(0.0, item().field(u"ALIQUOTA_DESONERACAO"_s).asFloat());
     };
@@ -686,11 +724,14 @@ void TF_Nota_Avulsa_Detalhe_Item::DefaultsDoProduto()
     auto p = banco().exec(uR"(
 SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, cf.codigo_ncm, p.codigo_material,
        c.uf, e.codigo_regiao_uf, COALESCE(en.simples_nacional, 0), COALESCE(c.consumidor_final, 0),
-       p.sequencial_classificacao_fiscal
+       p.sequencial_classificacao_fiscal, a.codigo_almoxarifado, a.nome, p.natureza, COALESCE(cf.tributa_ipi, 0),
+       COALESCE(cf.aliquota_ipi, 0)
   FROM tulva_ven.produto p
   LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
   LEFT JOIN tulva_ven.grupo_icms g ON g.sequencial_grupo_icms = p.sequencial_grupo_icms
   LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal
+  LEFT JOIN tulva_mat.material m ON m.codigo_material = p.codigo_material
+  LEFT JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = m.codigo_almoxarifado
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = :cliente
   LEFT JOIN tulva_mat.estado e ON e.uf = c.uf
   LEFT JOIN tulva_ven.entidade en ON en.id_entidade = c.id_entidade
@@ -705,9 +746,6 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
     }
     d.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(p.value(0, 1));
     d.field(u"UNIDADE_MEDIDA"_s).setValue(p.value(0, 2));
-    d.field(u"CODIGO_NCM"_s).setValue(p.value(0, 4));
-    d.field(u"ID_CLASSIFICACAO_FISCAL"_s).setValue(p.value(0, 10));
-    d.field(u"CODIGO_MATERIAL"_s).setValue(p.value(0, 5));
     ChaveGrupoIcms chave{codigo, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value(), p.value(0, 7), p.value(0, 6).toString(),
                          nota.field(u"CODIGO_EMPRESA"_s).asFloat(), p.value(0, 8).toInt(), p.value(0, 9).toInt()};
     const auto g = LeItemGrupoIcms(banco(), chave);
@@ -721,6 +759,10 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
         d.field(u"SITUACAO_TRIBUTARIA_IPI"_s).setValue(g->codigoSituacaoIpi);
         d.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).setValue(
             banco().scalar(u"SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst"_s, {{u"cst"_s, g->codigoSituacaoTributaria}}));
+        d.field(u"DESCRICAO_SITUACAO_IPI"_s)
+            .setValue(banco().scalar(
+                u"SELECT descricao FROM tulva_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = :ipi AND operacao = 'S'"_s,
+                {{u"ipi"_s, g->codigoSituacaoIpi}}));
         d.field(u"IVA_INCISO"_s).setValue(g->ivaInciso);
         d.field(u"ALIQUOTA_DESONERACAO"_s).setValue(g->aliquotaDesoneracaoBeneficio);
         d.field(u"ICMS_DIFERIDO"_s).setValue(g->icmsDiferido.isNull() ? QVariant(0.0) : g->icmsDiferido);
@@ -751,17 +793,37 @@ SELECT p.descricao, p.codigo_unidade_medida, u.descricao, g.codigo_grupo_icms, c
         estado.V_ReducaoBeneficioFiscal = g->reducaoBeneficioFiscal;
         estado.V_CodigoAjusteIcmsDesonerado = g->codigoAjusteIcmsDesonerado;
         verifica_situacao();
-        const double natureza = NaturezaGrupoIcms(banco(), true, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
-        if (natureza != 0) d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(natureza);
-        else if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asFloat() == 0)
-            d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(
-                NaturezaGrupoIcms(banco(), false, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat()));
-        d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(
-            banco().scalar(u"SELECT upper(nome) FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = :n AND operacao = 'S'"_s,
-                           {{u"n"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}}));
-        HabilitaAbaDifal();
     }
     CalculaDesoneracaoBeneficio();
+    // NCM and classification only for a product whose material has a stock location; without one
+    // they are cleared and the material and location keep what the item had.
+    if (!p.value(0, 11).isNull()) {
+        d.field(u"CODIGO_NCM"_s).setValue(p.value(0, 4));
+        d.field(u"ID_CLASSIFICACAO_FISCAL"_s).setValue(p.value(0, 10));
+        d.field(u"CODIGO_MATERIAL"_s).setValue(p.value(0, 5));
+        d.field(u"CODIGO_ALMOXARIFADO"_s).setValue(p.value(0, 11));
+        d.field(u"DESCRICAO_ALMOXARIFADO"_s).setValue(p.value(0, 12));
+    } else {
+        d.field(u"CODIGO_NCM"_s).clear();
+        d.field(u"ID_CLASSIFICACAO_FISCAL"_s).clear();
+    }
+    // Under the setting calculo_faturamento "METODO_C" the kind, the IPI rate and the nature stay as typed.
+    if (frame::LeConfig(banco(), u"calculo_faturamento"_s).toString() != u"METODO_C") {
+        const QString tipo = p.value(0, 13).toString() == u"S" ? u"S"_s : u"P"_s;
+        if (d.field(u"TIPO"_s).asString() != tipo) d.field(u"TIPO"_s).setValue(tipo);
+        if (p.value(0, 14).toInt() == 1) d.field(u"IPI"_s).setValue(p.value(0, 15).toDouble());
+        if (d.state() == platform::DatasetState::Insert) {
+            const double natureza = NaturezaGrupoIcms(banco(), true, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
+            if (natureza != 0) d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(natureza);
+            else if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asFloat() == 0)
+                d.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(
+                    NaturezaGrupoIcms(banco(), false, codigo, nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat()));
+            d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(banco().scalar(
+                u"SELECT upper(nome) FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = :n AND operacao = 'S'"_s,
+                {{u"n"_s, d.field(u"CODIGO_NATUREZA_OPERACAO"_s).value()}}));
+        }
+        HabilitaAbaDifal();
+    }
     const auto pauta = PrecoPauta(banco(), codigo);
     d.field(u"VALOR_UNITARIO_PAUTA"_s).setValue(pauta ? *pauta : 0.0);
 }
@@ -1066,7 +1128,13 @@ void TF_Nota_Avulsa_Detalhe_Item::btnCalcularDifalClick()
 void TF_Nota_Avulsa_Detalhe_Item::HabilitaAbaDifal()
 {
     const bool aba = manual_notes::HabilitaAbaDifal(item().field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
-    PageControlImpostos->setTabVisible(PageControlImpostos->indexOf(tsDIFAL), aba);
+    const bool regular = PageControl->isTabVisible(PageControl->indexOf(tsImpostos));
+    if (!regular && !PageControl->isTabVisible(PageControl->indexOf(TabSheetComplemento))) return;
+    QTabWidget* abas = regular ? PageControlImpostos : pcImpostosComplemento;
+    const int indice = abas->indexOf(regular ? tsDIFAL : tsDIFALComplemento);
+    abas->setTabVisible(indice, aba);
+    abas->setTabEnabled(indice, aba);
+    if (regular && aba && edtBaseDifal->isEnabled() && edtBaseDifal->isVisibleTo(this)) edtBaseDifal->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::FormShow()
@@ -1293,5 +1361,12 @@ void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick()
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::FechaRegistro() { return ValidaQuantidadeExportada(); }
+
+void TF_Nota_Avulsa_Detalhe_Item::Grava()
+{
+    TF_DetailGrid2::Grava();
+    // A refusal puts the row back in edit: only a stored item goes on.
+    if (!editando() && cabecalho_->gravou) cabecalho_->AposGravarItem();
+}
 
 } // namespace tulva::manual_notes

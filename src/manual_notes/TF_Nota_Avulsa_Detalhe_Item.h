@@ -120,6 +120,8 @@ public:
     QWidget* TabSheetNFSE = nullptr;
     QTabWidget* PageControlImpostos = nullptr;
     QWidget* tsDIFAL = nullptr;
+    QWidget* tsDIFALComplemento = nullptr;
+    platform::DBEdit* edtBaseDifal = nullptr; // "Base Calc. UF Término" of the regular page
     QWidget* tsPISCOFINS = nullptr;
     QTabWidget* pcImpostosComplemento = nullptr;
     QWidget* tsIVA = nullptr;
@@ -177,7 +179,8 @@ public:
     void CopiaImpostosNotaReferenciada(const QString& codigoProduto);
     // "Calcular" of the DIFAL page: asked again when it holds values.
     void btnCalcularDifalClick();
-    // The DIFAL tab for the item's nature.
+    // The DIFAL tab of the visible tax page (the regular one first) for the item's nature; the
+    // regular page's tab, shown, focuses its base when it can take the focus.
     void HabilitaAbaDifal();
     // The export references and the fixed assets are filled by their own windows' work: the
     // exported quantity check and the asset count hold nothing yet.
@@ -193,6 +196,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool FechaRegistro() override;
     void B_GravaClick() override;
+    // The base save, then, for a stored item, the header's step after the unit's commit (outside
+    // the unit: its failure does not undo the stored item).
+    void Grava() override;
 
 private:
     // The code field's caption and column by "Tipo".

@@ -12,10 +12,13 @@
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -519,6 +522,348 @@ TEST_F(ItensNotaAvulsa, AliquotasPisCofinsEValorIpiRecalculamNaSaida)
     });
 }
 
+// The product's exit: the IPI situation's description, the stock location of the product's
+// material with its NCM and classification (cleared when the material has no location, the
+// location kept), the kind from the product's NATUREZA and the classification's IPI rate when it
+// taxes IPI; under calculo_faturamento "METODO_C" the kind and the rate stay as typed.
+TEST_F(ItensNotaAvulsa, SaidaDoProdutoAlmoxarifadoClassificacaoEIpi)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {"UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A', calculo_faturamento = 'METODO_A'",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('50', 'S', 'Saída tributada', 1), ('50', 'E', 'Entrada com recuperação de crédito', 1)",
+                            "UPDATE tulva_fis.classificacao_fiscal SET codigo_situacao_ipi = '50', tributa_ipi = 1, aliquota_ipi = 5 "
+                            "WHERE sequencial_classificacao_fiscal = 1081"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto produto = [&](const char* codigo) {
+                q.field(u"CODIGO_PRODUTO"_s).setValue(u"0"_s);
+                w.edtProduto->onEnter(*w.edtProduto);
+                q.field(u"CODIGO_PRODUTO"_s).setValue(QString::fromUtf8(codigo));
+                w.edtProduto->onExit(*w.edtProduto);
+            };
+            produto("5001");
+            EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_IPI"_s).asString(), u"Saída tributada"_s);
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+            EXPECT_EQ(q.field(u"CODIGO_ALMOXARIFADO"_s).asInteger(), 1080);
+            EXPECT_EQ(q.field(u"DESCRICAO_ALMOXARIFADO"_s).asString(), u"Câmara de carnes"_s);
+            EXPECT_EQ(q.field(u"CODIGO_NCM"_s).asString(), u"02013000"_s);
+            EXPECT_EQ(q.field(u"ID_CLASSIFICACAO_FISCAL"_s).asInteger(), 1081);
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), u"P"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"IPI"_s).asFloat(), 5);
+            // A classification that does not tax IPI leaves the typed rate.
+            banco().execute(u"UPDATE tulva_fis.classificacao_fiscal SET tributa_ipi = 0, aliquota_ipi = 8 WHERE sequencial_classificacao_fiscal = 1081"_s);
+            q.field(u"IPI"_s).setValue(2);
+            produto("5001");
+            EXPECT_DOUBLE_EQ(q.field(u"IPI"_s).asFloat(), 2);
+            // METODO_C: neither the kind nor the rate follow the product.
+            banco().execute(u"UPDATE tulva_fis.classificacao_fiscal SET tributa_ipi = 1 WHERE sequencial_classificacao_fiscal = 1081"_s);
+            banco().execute(u"UPDATE tulva_ven.produto SET natureza = 'S' WHERE codigo_produto = 5001"_s);
+            banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_C'"_s);
+            produto("5001");
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), u"P"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"IPI"_s).asFloat(), 2);
+            banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_A'"_s);
+            produto("5001");
+            EXPECT_EQ(q.field(u"TIPO"_s).asString(), u"S"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"IPI"_s).asFloat(), 8);
+            // A material without a stock location: no NCM nor classification, the location kept.
+            q.field(u"TIPO"_s).setValue(u"P"_s);
+            banco().execute(u"UPDATE tulva_ven.produto SET natureza = NULL WHERE codigo_produto = 5001"_s);
+            banco().execute(u"UPDATE tulva_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = 900"_s);
+            produto("5001");
+            EXPECT_TRUE(q.field(u"CODIGO_NCM"_s).isNull());
+            EXPECT_TRUE(q.field(u"ID_CLASSIFICACAO_FISCAL"_s).isNull());
+            EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+            EXPECT_EQ(q.field(u"CODIGO_ALMOXARIFADO"_s).asInteger(), 1080);
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The exits that only recompute the line: on a note that is not complementary the complement
+// page's ST rate and reduction, IPI, ICMS and IVA rates and ICMS reduction, the regular ICMS base
+// and leaving the complement page's tabs (not for a move inside them); the regular IPI value by
+// its rate or as typed; the unit code with its description. On a complementary note the rates
+// leave the line as typed, the IPI value still recomputes and the complement's reduction reduces
+// the typed total into the ICMS base.
+TEST_F(ItensNotaAvulsa, SaidasQueRecalculamALinha)
+{
+    const auto centavos = [](double v) { return std::round(v * 100) / 100; };
+    // The ICMS base and value Valor_Total gives for a full value and the row's rate and reduction.
+    const auto baseIcms = [&](double f, double r) { return centavos(f - manual_notes::RedondaValores(2, f * r / 100)); };
+    struct Caso {
+        const char* controle;
+        const char* coluna;
+        double valor;
+    };
+    const Caso casos[] = {{"edtAliquotaStComplemento", "ALIQUOTA_ICMS_ST", 18}, {"edtReducaoStComplemento", "REDUCAO_BASE_ICMS_ST", 10},
+                          {"edtAliquotaIpiComplemento", "IPI", 0},              {"edtAliquotaIcmsComplemento", "ICMS", 7},
+                          {"edtAliquotaIva", "ICMS", 12},                       {"edtReducaoIcmsComplemento", "REDUCAO_BASE_ICMS", 10},
+                          {"edtBaseIcms", "BASE_CALCULO_ICMS", 1}};
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811)); // UN, 3 × 10.004, ICMS 12 %
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto controle = [&](const char* nome) { return w.findChild<platform::DBEdit*>(QString::fromLatin1(nome)); };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.controle);
+                platform::DBEdit* e = controle(c.controle);
+                if (!e) {
+                    ADD_FAILURE() << "no control " << c.controle;
+                    continue;
+                }
+                q.field(u"BASE_CALCULO_PIS"_s).setValue(-1);
+                if (e->onEnter) e->onEnter(*e);
+                q.field(QString::fromLatin1(c.coluna)).setValue(c.valor);
+                e->onExit(*e);
+                EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_PIS"_s).asFloat(), 3 * 10.004);
+                const double r = q.field(u"REDUCAO_BASE_ICMS"_s).asFloat();
+                EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), baseIcms(3 * 10.004, r));
+                EXPECT_DOUBLE_EQ(q.field(u"VALOR_ICMS_NFE"_s).asFloat(),
+                                 centavos((3 * 10.004 - manual_notes::RedondaValores(2, 3 * 10.004 * r / 100)) * q.field(u"ICMS"_s).asFloat() / 100));
+            }
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 27.01); // 30.012 less 3.00
+            // Leaving the complement page's tabs for the quantity recomputes; moving inside them does not.
+            QWidget* dentro = controle("edtAliquotaIcmsComplemento");
+            q.field(u"BASE_CALCULO_PIS"_s).setValue(-1);
+            Q_EMIT qApp->focusChanged(dentro, controle("edtBaseIcmsComplemento"));
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_PIS"_s).asFloat(), -1);
+            Q_EMIT qApp->focusChanged(dentro, w.edtQuantidade);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_PIS"_s).asFloat(), 3 * 10.004);
+            // The regular IPI value: typed under a rate of 0 it enters the full value; under a rate
+            // it is the rate's share of the net value.
+            q.field(u"REDUCAO_BASE_ICMS"_s).setValue(0);
+            q.field(u"IPI"_s).setValue(0);
+            q.field(u"IPI_VALOR"_s).setValue(10);
+            w.edtValorIpi->onExit(*w.edtValorIpi);
+            EXPECT_DOUBLE_EQ(q.field(u"IPI_VALOR"_s).asFloat(), 10);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_IPI"_s).asFloat(), 3 * 10.004);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 40.01);
+            q.field(u"IPI"_s).setValue(5);
+            w.edtValorIpi->onExit(*w.edtValorIpi);
+            EXPECT_NEAR(q.field(u"IPI_VALOR"_s).asFloat(), 5 * 3 * 10.004 / 100, 1e-9);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 31.51);
+            q.field(u"IPI"_s).setValue(0);
+            q.field(u"IPI_VALOR"_s).setValue(0);
+            // The unit code: its description and the line by the unit (KG totals the weight).
+            platform::DBEdit* unidade = controle("edtUnidade");
+            q.field(u"PESO"_s).setValue(2.5);
+            q.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(u"KG"_s);
+            unidade->onExit(*unidade);
+            EXPECT_EQ(q.field(u"UNIDADE_MEDIDA"_s).asString(), u"QUILOGRAMA"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 25.01); // Truncar of 25.01
+            q.field(u"CODIGO_UNIDADE_MEDIDA"_s).setValue(u"UN"_s);
+            unidade->onExit(*unidade);
+            EXPECT_EQ(q.field(u"UNIDADE_MEDIDA"_s).asString(), u"UNIDADE"_s);
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_TOTAL"_s).asFloat(), 3 * 10.004);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        // A complementary note.
+        banco().execute(u"UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto controle = [&](const char* nome) { return w.findChild<platform::DBEdit*>(QString::fromLatin1(nome)); };
+            q.field(u"VALOR_TOTAL"_s).setValue(30.01);
+            for (const Caso& c : casos) {
+                if (QLatin1StringView(c.coluna) == QLatin1StringView("REDUCAO_BASE_ICMS")) continue;
+                SCOPED_TRACE(c.controle);
+                platform::DBEdit* e = controle(c.controle);
+                q.field(u"BASE_CALCULO_PIS"_s).setValue(-1);
+                q.field(QString::fromLatin1(c.coluna)).setValue(c.valor);
+                e->onExit(*e);
+                EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_PIS"_s).asFloat(), -1);
+            }
+            platform::DBEdit* reducao = controle("edtReducaoIcmsComplemento");
+            reducao->onEnter(*reducao);
+            q.field(u"REDUCAO_BASE_ICMS"_s).setValue(10);
+            reducao->onExit(*reducao);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 30.01 - 3.00);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_PIS"_s).asFloat(), -1);
+            // The IPI value recomputes on a complementary note too (its ICMS base from the full value).
+            q.field(u"REDUCAO_BASE_ICMS"_s).setValue(0);
+            q.field(u"ICMS"_s).setValue(12);
+            q.field(u"BASE_CALCULO_ICMS"_s).setValue(-1);
+            q.field(u"IPI_VALOR"_s).setValue(10);
+            w.edtValorIpi->onExit(*w.edtValorIpi);
+            EXPECT_DOUBLE_EQ(q.field(u"BASE_CALCULO_ICMS"_s).asFloat(), 40.01);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The DIFAL tab of the visible tax page follows the nature (interstate 6, foreign 7): the
+// regular page's, shown and enabled, focuses "Base Calc. UF Término" when it is the current tab;
+// a complementary note's complement page has its own, and the regular tab is left alone.
+TEST_F(ItensNotaAvulsa, AbaDifalDaPaginaVisivel)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811)); // nature 5101
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            QTabWidget& abas = *w.PageControlImpostos;
+            const int difal = abas.indexOf(w.tsDIFAL);
+            EXPECT_FALSE(abas.isTabVisible(difal));
+            for (int natureza : {6101, 7101}) {
+                SCOPED_TRACE(natureza);
+                q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(natureza);
+                w.HabilitaAbaDifal();
+                EXPECT_TRUE(abas.isTabVisible(difal));
+                EXPECT_TRUE(abas.isTabEnabled(difal));
+            }
+            abas.setCurrentIndex(difal);
+            w.edtQuantidade->setFocus();
+            w.HabilitaAbaDifal();
+            EXPECT_EQ(w.focusWidget(), w.edtBaseDifal);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
+            w.HabilitaAbaDifal();
+            EXPECT_FALSE(abas.isTabVisible(difal));
+            EXPECT_FALSE(abas.isTabEnabled(difal));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        banco().execute(u"UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081"_s);
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            QTabWidget& abas = *w.pcImpostosComplemento;
+            const int difal = abas.indexOf(w.tsDIFALComplemento);
+            const int regular = w.PageControlImpostos->indexOf(w.tsDIFAL);
+            EXPECT_FALSE(abas.isTabVisible(difal));
+            const bool regularVisivel = w.PageControlImpostos->isTabVisible(regular);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(6101);
+            w.HabilitaAbaDifal();
+            EXPECT_TRUE(abas.isTabVisible(difal));
+            EXPECT_TRUE(abas.isTabEnabled(difal));
+            EXPECT_EQ(w.PageControlImpostos->isTabVisible(regular), regularVisivel);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5101);
+            w.HabilitaAbaDifal();
+            EXPECT_FALSE(abas.isTabVisible(difal));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A stored item's tax lines are made again inside the save's unit and once more after its
+// commit: each save runs the generation twice, and a generation failing after the commit is
+// reported while the item stays stored with the lines its unit made.
+TEST_F(ItensNotaAvulsa, ItemGravadoGeraTributacaoAposOCommit)
+{
+    // Each generation deletes the note's automatic lines first: one statement a run, counted by a
+    // trigger the administrator installs outside the test's unit (and removes); the run numbered
+    // `falha` is refused.
+    struct Contador {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = TestDatabase::instance().connectAdmin();
+        ~Contador()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            admin->execute("DROP TRIGGER IF EXISTS conta_geracao_teste ON tulva_fis.tributacao_saida");
+            admin->execute("DROP FUNCTION IF EXISTS public.conta_geracao_teste()");
+            admin->execute("DROP TABLE IF EXISTS public.geracao_teste");
+        }
+    } contador{banco()};
+    banco().execute(u"ROLLBACK"_s);
+    for (const char* sql : {"CREATE TABLE public.geracao_teste (chamadas int, falha int)",
+                            "GRANT ALL ON public.geracao_teste TO PUBLIC",
+                            "INSERT INTO public.geracao_teste VALUES (0, 0)",
+                            "CREATE FUNCTION public.conta_geracao_teste() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+                            "UPDATE public.geracao_teste SET chamadas = chamadas + 1; "
+                            "IF (SELECT chamadas = falha FROM public.geracao_teste) THEN RAISE EXCEPTION 'geração de teste recusada'; END IF; "
+                            "RETURN NULL; END $$",
+                            "CREATE TRIGGER conta_geracao_teste AFTER DELETE ON tulva_fis.tributacao_saida "
+                            "FOR EACH STATEMENT EXECUTE FUNCTION public.conta_geracao_teste()"})
+        contador.admin->execute(QString::fromUtf8(sql));
+    SetUp(); // the unit and the fixture's rows again
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    // A Brazilian company.
+    banco().execute(u"INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1081, 55, 'BRASIL')"_s);
+    banco().execute(u"UPDATE tulva_fis.empresa SET id_pais = 1081 WHERE codigo_empresa = 1"_s);
+    // The item's situations, whole for its checks.
+    for (const char* sql : {"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+                            "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('53', 'S', 'Saída não tributada', 2)",
+                            "UPDATE tulva_mat.item_nota_servico SET situacao_pis = '01', situacao_cofins = '01', situacao_ipi = '53', "
+                            "codigo_produto = '5001' WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    const auto salva = [&](double quantidade, int falha) {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(quantidade);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            banco().execute(u"UPDATE public.geracao_teste SET chamadas = 0, falha = :f"_s, {{u"f"_s, falha}});
+            w.B_Grava->click();
+            EXPECT_NE(q.state(), platform::DatasetState::Edit) << ui.texts().join(u" | "_s).toStdString();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+    };
+    const auto icmsDasLinhas = [&] {
+        return valor(u"SELECT sum(imposto_debitado)::text FROM tulva_fis.tributacao_saida WHERE sequencial_nota_saida = 10801 "
+                     u"AND codigo_tipo_imposto = 1"_s);
+    };
+    const auto icmsDosItens = [&] {
+        return valor(u"SELECT sum(valor_icms_nfe)::text FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10801"_s);
+    };
+    alteraNota(10801, [&] {
+        salva(4, 0);
+        EXPECT_EQ(valor(u"SELECT quantidade::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toDouble(), 4);
+        EXPECT_EQ(valor(u"SELECT chamadas FROM public.geracao_teste"_s).toInt(), 2);
+        EXPECT_EQ(icmsDasLinhas(), icmsDosItens());
+        EXPECT_EQ(icmsDasLinhas(), QVariant(u"5.99"_s)); // 4.80 + 0.96 + 0.23
+        // The generation after the commit refused: reported, the item stored with its unit's lines.
+        QString erro;
+        platform::setUncaughtHandler([&](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                erro = QString::fromUtf8(x.what());
+            }
+        });
+        salva(5, 2);
+        platform::setUncaughtHandler({});
+        EXPECT_TRUE(erro.contains(u"geração de teste recusada"_s)) << erro.toStdString();
+        EXPECT_EQ(valor(u"SELECT quantidade::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toDouble(), 5);
+        EXPECT_EQ(icmsDasLinhas(), icmsDosItens());
+        EXPECT_EQ(icmsDasLinhas(), QVariant(u"7.19"_s)); // 6.00 + 0.96 + 0.23
+        ui.answer(QMessageBox::No);
+        F_Nota_Avulsa_Detalhe->close();
+    });
+}
+
 // A product item added through the header's "&Adiciona": the product's exit takes its taxes and
 // nature from the ICMS group, the quantities recompute the line, a refused post stores nothing and
 // keeps the window, the save stores the item with the note's totals and tax lines; "&Modifica"
@@ -987,7 +1332,7 @@ TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
             EXPECT_EQ(q.field(u"DESCRICAO_SITUACAO_TRIBUTARIA"_s).asString(), u"Tributada integralmente"_s);
             // The stock location: only the company's locations holding material 900.
             f3(w.edtAlmoxarifado, [&](platform::Query& l) {
-                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1081"_s}));
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1080"_s, u"1081"_s})); // by description
                 return escolhe(l, u"Código"_s, 1081);
             });
             EXPECT_EQ(q.field(u"CODIGO_ALMOXARIFADO"_s).asInteger(), 1081);
