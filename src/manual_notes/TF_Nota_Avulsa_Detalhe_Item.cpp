@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <tuple>
 #include <QTabWidget>
@@ -465,9 +466,8 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     };
     // Leaving the complement page's tabs for another control of this window recomputes the line
     // of a note that is not complementary (a message box taking the focus is not leaving them).
-    ui.on(qApp, &QApplication::focusChanged, [this](QWidget* antes, QWidget* agora) {
-        if (!antes || !agora || agora->window() != this || !pcImpostosComplemento->isAncestorOf(antes)
-            || pcImpostosComplemento->isAncestorOf(agora))
+    ui.on(qApp, &QApplication::focusChanged, [this, abas = QPointer<QTabWidget>(pcImpostosComplemento)](QWidget* antes, QWidget* agora) {
+        if (!abas || !antes || !agora || agora->window() != this || !abas->isAncestorOf(antes) || abas->isAncestorOf(agora))
             return;
         if (v_nota_complementar == 0 && editando()) Recalcula();
     });
