@@ -10,6 +10,7 @@
 namespace tulva::platform {
 class Connection;
 class MatrixPrinter;
+class Query;
 } // namespace tulva::platform
 
 namespace tulva::layouts::return_notes {
@@ -70,6 +71,14 @@ struct LeiauteDevolucao {
 
 // Runs the frame for one call.
 void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevolucao& leiaute);
+
+// The frame's pieces for the forms that run a cycle of their own: the header query of the
+// selection opened on `notas` (the rural property the screen holds read and bound as above; its
+// rows also carry the return's own OBSERVACAO), and the marking statement (parameters `nota`,
+// `empresa`, `id_devolucao_cliente`), each under the layout's program tag when it has one.
+void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
+                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
+QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,

@@ -40,7 +40,9 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
 #include <QCoreApplication>
 
@@ -280,6 +282,18 @@ void ex_ImpressaoNotaDevolucaoPexinda(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoPexinda, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_quendalnorte(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoQuendalNorte, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_morvelo(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoMorvelo, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
