@@ -6,6 +6,7 @@
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/return_notes/CicloNotaDevolucao.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDolmira.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
 #include "layouts/return_notes/NumeracaoDevolucao.h"
@@ -421,6 +422,147 @@ TEST_F(SerieDevolucao, MarkingStaysInTheHostsOpenTransaction)
     auto outra = test::SessaoPreparada(1);
     EXPECT_TRUE(outra->scalar("SELECT situacao FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = 1191").isNull());
     EXPECT_EQ(outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 5").toDouble(), 500);
+}
+
+// Return 1191 on the Dolmirae form: the golden picture read back at the form's places, the item
+// lines against the products' total, the volumes of the referred note, the reference, the
+// marking ("I" alone: the entry-note number and the company's sequence left as they are).
+TEST_F(SerieDevolucao, DolmiraPrintsReturn1191AtItsPlaces)
+{
+    const Resultado r = imprime({1191}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 1u);
+    const QString figura = Figura(r, QStringLiteral("devolucao_dolmirae_1191.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 66 lines x 140 columns, S12cpp")));
+    LeNaFigura(figura, {{2, 109, "X"}, {3, 124, "1910"}, {7, 2, kNatureza.left(25)}, {7, 47, "2202"},
+                        {10, 2, "Casa de Carnes Sorocaba Ltda"}, {10, 90, "12.345.678/0001-95"}, {10, 125, "10/04/2026"},
+                        {12, 2, "Rua das Palmeiras 450"}, {12, 65, "Centro"}, {12, 104, "79002-100"}, {12, 125, "11/04/2026"},
+                        {14, 2, "Campo Grande"}, {14, 84, "MS"}, {14, 90, "283456789"}, {14, 126, "09:15:00"},
+                        {21, 1, "    1001"}, {21, 10, kPicanha}, {21, 62, "0201300"}, {21, 67, "000"}, {21, 74, "KG"},
+                        {21, 84, "     4,000"}, {21, 95, "     30,00"}, {21, 115, "     120,00"}, {21, 132, "  12%"},
+                        {22, 1, "    1002"}, {23, 1, " 1234567"},
+                        {36, 30, "Mercadoria devolvida por temperatura"},
+                        {42, 10, "         605,00"}, {42, 35, "          67,35"}, {42, 72, "0,00"}, {42, 99, "0,00"},
+                        {44, 10, "          10,00"}, {44, 72, "0,00"}, {44, 91, "           6,05"}, {44, 114, "               623,55"},
+                        {47, 2, "Transportes Serra Azul Ltda"}, {47, 81, "1"}, {47, 85, "MSA3011"}, {47, 107, "55666777000188"},
+                        {49, 2, "Rua das Cargas 90"}, {49, 64, "Campo Grande"}, {49, 101, "MS"}, {49, 107, "280000111"},
+                        {51, 4, "11"}, {51, 21, "CAIXA"}, {51, 103, "   31,500"}, {51, 126, "   30,000"},
+                        {53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"}, {54, 23, "NOTA FISCAL Nro. 5911 EMITIDA EM: 01/04/2026"},
+                        {62, 124, "1910"}});
+    // Each line's total is its quantity times its unit value, whatever the unit; they add up to
+    // the return's items as stored.
+    const double soma = banco().scalar("SELECT sum(quantidade * valor_unitario) FROM tulva_ven.devolucao_cliente_item"
+                                       " WHERE sequencial_devolucao_cliente_nota = 11911").toDouble();
+    double linhas = 0;
+    for (int l = 21; l <= 23; ++l) linhas += Valor(NaFigura(figura, 1, l, 115, 11));
+    EXPECT_DOUBLE_EQ(linhas, soma);
+    EXPECT_FALSE(figura.contains(u'*')) << "no page end on a one-page return";
+    EXPECT_EQ(situacao(1191), "I");
+    EXPECT_TRUE(numeroGravado(1191).isNull());
+    EXPECT_EQ(sequencia(5), 500);
+}
+
+// The pages of a Dolmirae return: 18 slots on the first page, 17 after a brought-forward line; an
+// item observation takes the slot below its item; a carried total of 0 waits for the first row
+// after which the total is not 0; no row ever runs below line 38.
+TEST_F(SerieDevolucao, DolmiraPagesBreakBySlots)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        int zerados;       // the first rows priced 0
+        bool observacao;   // every item carries its ICMS group's observation
+        std::vector<Posicao> primeira, segunda; // what the pages show (segunda empty: one page)
+    };
+    const QString obs = QStringLiteral("OBSERVACAO DO GRUPO ").repeated(5); // 100 characters
+    const Caso casos[] = {
+        {"17 rows", 17, 0, false, {{37, 1, "    1001"}, {38, 1, ""}, {39, 28, ""}}, {}},
+        {"19 rows", 19, 0, false,
+         {{38, 1, "    1001"}, {39, 28, "A TRANSPORTAR....    540,00"}, {42, 14, "******"}, {51, 127, "*******"},
+          {63, 124, "1920"}, {62, 124, ""}},
+         {{21, 10, "DE TRANSPORTE .....  540,00"}, {22, 1, "    1001"}, {23, 1, ""}, {12, 104, "79002-100"},
+          {62, 124, "1920"}, {42, 114, "               300,00"}}},
+        {"10 rows with observations", 10, 0, true,
+         {{37, 1, "    1001"}, {38, 15, obs.left(80)}, {39, 28, "A TRANSPORTAR....    270,00"}},
+         {{21, 10, "DE TRANSPORTE .....  270,00"}, {22, 1, "    1001"}, {23, 15, obs.left(80)}}},
+        {"carried total of 0", 20, 18, false,
+         {{38, 1, "    1001"}, {39, 28, "A TRANSPORTAR....    0,00"}},
+         {{21, 1, "    1001"}, {22, 10, "DE TRANSPORTE .....  30,00"}, {23, 1, "    1001"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itens1192(c.itens);
+        banco().execute("UPDATE tulva_ven.devolucao_cliente_item SET valor_unitario = 0"
+                        " WHERE sequencial_devolucao_cliente_nota = 11921 AND id_devolucao_cliente_item <= 1192000 + :z",
+                        {{"z", c.zerados}});
+        banco().execute("UPDATE tulva_mat.nota_entrada SET total_produtos = 300, valor_total = 300 WHERE sequencial_nota_entrada = 11920");
+        if (c.observacao)
+            banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", obs}});
+        const Resultado r = imprime({1192}, &ImpressaoNotaDevolucaoDolmira);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), c.segunda.empty() ? 1u : 2u);
+        const QString figura = r.documento->picture();
+        for (const Posicao& p : c.primeira)
+            EXPECT_EQ(NaFigura(figura, 1, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 1: " << p.linha << "," << p.coluna;
+        for (const Posicao& p : c.segunda)
+            EXPECT_EQ(NaFigura(figura, 2, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 2: " << p.linha << "," << p.coluna;
+        for (const platform::MatrixPage& pagina : r.documento->pages)
+            for (const platform::MatrixText& t : pagina.texts)
+                if (t.column == 1) EXPECT_LE(t.line, 38) << "an item below the items area";
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The Dolmirae form's cases: the entry-note number's last six digits; the continued page's CEP with
+// its hyphen and the entry's time; the observation's three lines; an entry note "C" not marked;
+// the references suppressed by an empty classification table; nothing outside the host's open
+// transaction.
+TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
+{
+    banco().execute("UPDATE tulva_mat.nota_entrada SET nota_entrada = 1234567 WHERE sequencial_nota_entrada = 11910");
+    QString texto;
+    for (int k = 0; k < 200; ++k) texto += QChar(u'a' + k % 26);
+    banco().execute("UPDATE tulva_ven.devolucao_cliente SET observacao = :o WHERE sequencial_devolucao_cliente = 1191", {{"o", texto}});
+    Resultado r = imprime({1194, 1191}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 2u);
+    // By entry-note number: 1940 (cancelled) first, then 1234567.
+    EXPECT_EQ(TextoEm(r.pagina(0), 3, 124), QStringLiteral("1940"));
+    EXPECT_EQ(TextoEm(r.pagina(1), 3, 124), QStringLiteral("234567"));
+    EXPECT_EQ(TextoEm(r.pagina(1), 62, 124), QStringLiteral("234567"));
+    EXPECT_EQ(TextoEm(r.pagina(1), 36, 30), texto.left(80));
+    EXPECT_EQ(TextoEm(r.pagina(1), 37, 30), texto.mid(80, 80));
+    EXPECT_EQ(TextoEm(r.pagina(1), 38, 30), texto.mid(160));
+    EXPECT_EQ(situacao(1194), "") << "an entry note in C is not marked";
+    EXPECT_EQ(situacao(1191), "I");
+    EXPECT_FALSE(banco().scalar("SELECT txid_current_if_assigned()").isNull()) << "the host's transaction is still open";
+    auto outra = test::SessaoPreparada(1);
+    EXPECT_TRUE(outra->scalar("SELECT situacao FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = 1191").isNull());
+
+    SCOPED_TRACE("continued page");
+    banco().execute("SAVEPOINT continua");
+    banco().execute("UPDATE tulva_fin.cliente SET cep = '79002100' WHERE codigo_cliente = 1171");
+    banco().execute("UPDATE tulva_mat.nota_entrada SET data_entrada = TIMESTAMP '2026-04-11 07:45:30' WHERE sequencial_nota_entrada = 11920");
+    itens1192(19);
+    r = imprime({1192}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 2u);
+    EXPECT_EQ(TextoEm(r.pagina(0), 12, 104), QStringLiteral("79002100"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 14, 126), QStringLiteral("09:15:00")) << "the time of printing";
+    EXPECT_EQ(TextoEm(r.pagina(1), 12, 104), QStringLiteral("79002-100"));
+    EXPECT_EQ(TextoEm(r.pagina(1), 14, 126), QStringLiteral("07:45:30")) << "the entry's time";
+    EXPECT_EQ(TextoEm(r.pagina(1), 12, 125), QStringLiteral("11/04/2026"));
+    banco().execute("ROLLBACK TO SAVEPOINT continua");
+
+    SCOPED_TRACE("empty classification table");
+    banco().execute("UPDATE tulva_ven.produto SET sequencial_classificacao_fiscal = NULL WHERE sequencial_classificacao_fiscal IS NOT NULL");
+    banco().execute("DELETE FROM tulva_fis.classificacao_fiscal");
+    r = imprime({1191}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    for (const platform::MatrixText& t : r.pagina(0).texts) EXPECT_FALSE(t.line >= 53 && t.line <= 57) << t.text.toStdString();
 }
 
 // The printed number: its digits, the last six of a longer one; six at least with zeros.

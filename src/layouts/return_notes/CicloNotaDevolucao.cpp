@@ -50,7 +50,8 @@ std::optional<Propriedade> LePropriedade(platform::Connection& banco, const std:
 
 // The header query: one row per selected return. The property's values are bound parameters
 // (an apostrophe in an address is data, never part of the statement).
-QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma>& etiqueta, bool propriedade)
+QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma>& etiqueta, bool propriedade,
+                       OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao)
 {
     const QString endereco = propriedade ? uR"(
                CAST(:endereco_propriedade AS varchar) AS endereco_cliente,
@@ -90,6 +91,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
                coalesce(c.endereco_cobranca, '') || ' ' || coalesce(c.numero_cobranca, '') AS endereco_cobranca,
                c.bairro_cobranca, c.uf_cobranca, c.fone_cobranca, c.tipo_pessoa, c.cgc_matriz, c.codigo_conta_contabil,
                c.suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
+               c.razao_social AS razao_social_cadastro, c.cgc AS cgc_cadastro,
                e.codigo_entidade || ' - ' || e.nome AS razao_social_cliente,)"_s
          + endereco + uR"(
                CASE WHEN cfg.calculo_faturamento = 'METODO_C'
@@ -119,7 +121,8 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
           LEFT JOIN tulva_mat.natureza_operacao nat
                  ON nat.codigo_natureza_operacao = tulva_mat.natureza_devolucao(ne.sequencial_nota_entrada)
          WHERE d.sequencial_devolucao_cliente IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0)
-         ORDER BY d.sequencial_devolucao_cliente)"_s;
+         ORDER BY )"_s
+         + (ordem == OrdemCabecalho::PorNotaEntrada ? u"ne.nota_entrada, "_s : QString()) + u"d.sequencial_devolucao_cliente"_s;
 }
 
 // The items of a return: its products, then the referred outgoing notes' discounts but "ES"
@@ -160,15 +163,20 @@ QString TextoItens(const LeiauteDevolucao& l)
          ORDER BY codigo_produto, id_devolucao_cliente_item)"_s;
 }
 
-QString TextoReferencias(const LeiauteDevolucao& l)
+QString TextoReferencias(const LeiauteDevolucao& l) { return TextoReferenciasDevolucao(l.etiqueta); }
+} // namespace
+
+QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta)
 {
-    return u"SELECT "_s + Tag(l) + uR"(
+    return u"SELECT "_s + Tag(etiqueta) + uR"(
                ns.nota_saida, ns.data_emissao
           FROM tulva_ven.devolucao_cliente_nota dn
           JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida
          WHERE dn.sequencial_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric)
          ORDER BY dn.sequencial_devolucao_cliente_nota)"_s;
 }
+
+namespace {
 
 bool TemProduto(const platform::Dataset& itens) { return !itens.field(u"CODIGO_PRODUTO"_s).isNull(); }
 
@@ -282,12 +290,12 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
 }
 
 void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
-                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta)
+                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta, OrdemCabecalho ordem)
 {
     const double id = chamada.tela ? chamada.tela->propriedadeRural() : 0;
     const std::optional<Propriedade> p = LePropriedade(banco, etiqueta, id);
     notas.close();
-    notas.setSql(TextoCabecalho(cabecalho, etiqueta, p.has_value()));
+    notas.setSql(TextoCabecalho(cabecalho, etiqueta, p.has_value(), ordem));
     if (cabecalho != Cabecalho::Simples)
         notas.bind(u"hora_entrada"_s, HoraImpressa(banco).toString(u"hh:mm:ss"_s));
     if (p)

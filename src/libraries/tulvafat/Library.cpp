@@ -36,6 +36,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoColbrente.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDolmira.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvesca.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
@@ -294,6 +295,12 @@ void ex_impressao_nota_devolucao_morvelo(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoMorvelo, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_dolmirae(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDolmira, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the

@@ -1,7 +1,7 @@
 -- The returns the serial-numbered return-note forms print, over the seed notas_devolucao (its
 -- companies 4, 5 and 7, customer 1171, products 1001, 1002 and 1234567, carrier 117), each a whole
 -- record: the return with its own observation, its entry note and the entry note's tax lines, the
--- outgoing note it refers to with that note's items.
+-- outgoing note it refers to with that note's items (5911: 11 volumes).
 --   1191 company 5 (sequence 500): three products, carrier 117, entry note 1910 with two ICMS lines
 --        of treatment 3 (natures 1202 and 2202), one of treatment 1 without value, an IPI and an
 --        ICMS-ST line of treatment 3;
@@ -16,10 +16,10 @@ VALUES (2202, 'Devolucao de venda fora do estado', 'Devolução de venda de merc
 ON CONFLICT (codigo_natureza_operacao) DO NOTHING;
 
 INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, data_emissao, situacao, origem,
-                                  sequencial_categoria_pedido)
-VALUES (11911, 5911, 5, 1171, '2026-04-01', 'I', 'F', 117), (11921, 5921, 5, 1171, '2026-04-02', 'I', 'F', 117),
-       (11931, 5931, 5, 1171, '2026-04-03', 'I', 'F', 117), (11941, 5941, 5, 1171, '2026-04-04', 'I', 'F', 117),
-       (11951, 9951, 9, 1171, '2026-04-05', 'I', 'F', 117);
+                                  sequencial_categoria_pedido, quantidade_volumes)
+VALUES (11911, 5911, 5, 1171, '2026-04-01', 'I', 'F', 117, 11), (11921, 5921, 5, 1171, '2026-04-02', 'I', 'F', 117, NULL),
+       (11931, 5931, 5, 1171, '2026-04-03', 'I', 'F', 117, 1), (11941, 5941, 5, 1171, '2026-04-04', 'I', 'F', 117, 1),
+       (11951, 9951, 9, 1171, '2026-04-05', 'I', 'F', 117, 1);
 INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
                                           valor_unitario, desconto)
 VALUES (119111, 11911, 11701, 4, 40, 30, 0), (119112, 11911, 11702, 2, 20, 40, 0), (119113, 11911, 11703, 2, 5, 22.5, 0),
