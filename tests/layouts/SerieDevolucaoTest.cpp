@@ -9,6 +9,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDolmira.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include "layouts/return_notes/NumeracaoDevolucao.h"
 
 #include "frame/ClausulaIn.h"
@@ -17,11 +18,13 @@
 #include "platform/Messages.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
+#include "platform/printing/PageSource.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 #include "support/TextoMatricial.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -563,6 +566,160 @@ TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
     r = imprime({1191}, &ImpressaoNotaDevolucaoDolmira);
     ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
     for (const platform::MatrixText& t : r.pagina(0).texts) EXPECT_FALSE(t.line >= 53 && t.line <= 57) << t.text.toStdString();
+}
+
+// Return 1191 on both Valdrusa forms: the golden pictures read back at the forms' places (the
+// newer form's IPI value ends at column 137 of a 138-column job), the item lines' totals against
+// the items' quantities times their unit values, the IPI values against the entry note's, the
+// serial 501 marked.
+TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
+{
+    struct Forma {
+        const char* nome;
+        RotinaDevolucao rotina;
+        int colunaTotal;
+        std::vector<Posicao> posicoes;
+    };
+    const std::vector<Posicao> comuns = {
+        {3, 130, "501"}, {3, 112, "X"}, {8, 24, kNatureza.left(25)}, {8, 50, "2202"},
+        {11, 24, "1171- Casa de Carnes Sorocaba Ltda"}, {11, 101, "12345678000195"}, {11, 126, "10/04/2026"},
+        {13, 24, "Rua das Palmeiras 450"}, {13, 81, "Centro"}, {13, 109, "79002-100"}, {13, 126, "11/04/2026"},
+        {15, 24, "Campo Grande"}, {15, 75, "(67) 3321-4400"}, {15, 92, "MS"}, {15, 102, "283456789"},
+        {19, 24, "   1001"}, {19, 33, kPicanha.left(25)}, {20, 24, "   1002"}, {21, 24, "1234567"},
+        {36, 33, "Mercadoria devolvida por temperatura"},
+        {41, 24, "         605,00"}, {41, 41, "          67,35"}, {41, 72, "0,00"}, {41, 94, "0,00"},
+        {41, 105, "               605,00"}, {43, 24, "          10,00"}, {43, 52, "0,00"}, {43, 105, "               623,55"},
+        {46, 24, "Transportes Serra Azul Ltda"}, {46, 91, "1"}, {46, 109, "MS"}, {46, 114, "55666777000188"},
+        {48, 24, "Rua das Cargas 90"}, {48, 81, "Campo Grande"}, {50, 30, "0"}, {50, 46, "CAIXA"},
+        {50, 102, "   31,500"}, {50, 119, "   30,000"}, {64, 124, "501"}};
+    const std::vector<Forma> formas = {
+        {"valdrusa", &ImpressaoNotaDevolucaoValdrusa, 122,
+         {{19, 89, "000"}, {19, 95, "     4,000"}, {19, 107, "     30,00"}, {19, 122, "     120,00"}, {19, 133, "  12%"}}},
+        {"valdrusa_novo", &ImpressaoNotaDevolucaoValdrusaNovo, 111,
+         {{19, 80, "000"}, {19, 88, "     4,0"}, {19, 96, "     30,00"}, {19, 111, "     120,00"}, {19, 123, "12%"},
+          {19, 127, " 1"}, {19, 129, "     3,00"}, {21, 129, "     1,05"}}},
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nome);
+        banco().execute("SAVEPOINT forma");
+        const Resultado r = imprime({1191}, f.rotina);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), 1u);
+        const QString figura = Figura(r, QStringLiteral("devolucao_%1_1191.txt").arg(QString::fromLatin1(f.nome)));
+        EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 68 lines x 138 columns, S17cpp, 8 lines per inch")));
+        LeNaFigura(figura, comuns);
+        LeNaFigura(figura, f.posicoes);
+        double soma = 0;
+        for (int l = 19; l <= 21; ++l) soma += Valor(NaFigura(figura, 1, l, f.colunaTotal, 11));
+        EXPECT_DOUBLE_EQ(soma, banco().scalar("SELECT sum(quantidade * valor_unitario) FROM tulva_ven.devolucao_cliente_item"
+                                              " WHERE sequencial_devolucao_cliente_nota = 11911").toDouble());
+        const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+        if (!retratos.isEmpty() && f.rotina == &ImpressaoNotaDevolucaoValdrusa)
+            platform::pageImage(*r.documento, 0, 110).save(QDir(retratos).filePath(QStringLiteral("devolucao-valdrusa.png")));
+        if (f.rotina == &ImpressaoNotaDevolucaoValdrusaNovo) {
+            double ipi = 0;
+            for (int l = 19; l <= 21; ++l) ipi += Valor(NaFigura(figura, 1, l, 129, 9));
+            EXPECT_DOUBLE_EQ(ipi, banco().scalar("SELECT tulva_mat.f_valor_ipi(11910)").toDouble());
+        }
+        EXPECT_EQ(situacao(1191), "I");
+        EXPECT_EQ(numeroGravado(1191).toDouble(), 501);
+        EXPECT_EQ(sequencia(5), 501);
+        banco().execute("ROLLBACK TO SAVEPOINT forma");
+    }
+}
+
+// The Valdrusa numbering: a sequence at 1999999 skips 2000000 and prints 000001; a return printed
+// before ("I") and one whose entry note is "C" print their entry note's number and draw nothing;
+// the marking is in the job's unit, inside the host's open transaction.
+TEST_F(SerieDevolucao, ValdrusaNumbersSkipSixZerosAndMarkOnlyWhatItNumbers)
+{
+    banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1999999 WHERE codigo_empresa = 5");
+    banco().execute("UPDATE tulva_ven.devolucao_cliente SET situacao = 'I', numero_nota_entrada = 1920 WHERE sequencial_devolucao_cliente = 1192");
+    const Resultado r = imprime({1191, 1192, 1194}, &ImpressaoNotaDevolucaoValdrusa);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 3u);
+    EXPECT_EQ(TextoEm(r.pagina(0), 3, 130), QStringLiteral("000001"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 64, 124), QStringLiteral("000001"));
+    EXPECT_EQ(numeroGravado(1191).toDouble(), 2000001);
+    EXPECT_EQ(sequencia(5), 2000001);
+    EXPECT_EQ(TextoEm(r.pagina(1), 3, 130), QStringLiteral("1920"));
+    EXPECT_EQ(TextoEm(r.pagina(2), 3, 130), QStringLiteral("1940"));
+    EXPECT_EQ(situacao(1194), "");
+    EXPECT_TRUE(numeroGravado(1194).isNull());
+    EXPECT_FALSE(banco().scalar("SELECT txid_current_if_assigned()").isNull()) << "the host's transaction is still open";
+    auto outra = test::SessaoPreparada(1);
+    EXPECT_EQ(outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 5").toDouble(), 500);
+}
+
+// The Valdrusa pages: 19 lines a page, 18 after "DE TRANSPORTE"; a row's observation takes the
+// line below it and counts; a continued page's header prints the CEP with its hyphen.
+TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
+{
+    struct Caso {
+        const char* nome;
+        int itens;
+        bool observacao;
+        std::vector<Posicao> primeira, segunda;
+    };
+    const QString obs = QStringLiteral("OBSERVACAO DO GRUPO ").repeated(5);
+    const Caso casos[] = {
+        {"19 rows", 19, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
+        {"20 rows", 20, false, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
+                                {50, 64, "DIVERSAS"}, {64, 124, "501"}},
+         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"}}},
+        {"21 rows", 21, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
+         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, "   1001"}, {22, 24, ""}}},
+        {"10 rows with observations", 10, true, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
+         {{19, 32, "DE TRANSPORTE .....  270,00"}, {20, 24, "   1001"}, {21, 33, obs.left(80)}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itens1192(c.itens);
+        if (c.observacao)
+            banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", obs}});
+        const Resultado r = imprime({1192}, &ImpressaoNotaDevolucaoValdrusa);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), c.segunda.empty() ? 1u : 2u);
+        const QString figura = r.documento->picture();
+        for (const Posicao& p : c.primeira)
+            EXPECT_EQ(NaFigura(figura, 1, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 1: " << p.linha << "," << p.coluna;
+        for (const Posicao& p : c.segunda)
+            EXPECT_EQ(NaFigura(figura, 2, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 2: " << p.linha << "," << p.coluna;
+        for (const platform::MatrixPage& pagina : r.documento->pages)
+            for (const platform::MatrixText& t : pagina.texts)
+                if (t.column == 24 && t.text == QStringLiteral("   1001")) EXPECT_LE(t.line, 37) << "an item below the items area";
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The entry note's rural property: its address, town, CEP and state over the customer's, the
+// columns it leaves empty (district, phone, CNPJ, state registration) the customer's; a customer
+// abroad prints no state registration, CEP or state.
+TEST_F(SerieDevolucao, ValdrusaPartyFromTheEntryNotesProperty)
+{
+    banco().execute("UPDATE tulva_mat.nota_entrada SET id_propriedade_rural = 117 WHERE sequencial_nota_entrada = 11910");
+    Resultado r = imprime({1191}, &ImpressaoNotaDevolucaoValdrusa);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    EXPECT_EQ(TextoEm(r.pagina(0), 13, 24), QStringLiteral("Estrada do Boi D'Agua km 12"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 13, 81), QStringLiteral("Centro"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 13, 109), QStringLiteral("79190-000"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 24), QStringLiteral("Terenos"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 75), QStringLiteral("(67) 3321-4400"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 92), QStringLiteral("MS"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 102), QStringLiteral("283456789"));
+    EXPECT_EQ(TextoEm(r.pagina(0), 11, 101), QStringLiteral("12345678000195"));
+    banco().execute("UPDATE tulva_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1171");
+    banco().execute("UPDATE tulva_mat.nota_entrada SET id_propriedade_rural = NULL WHERE sequencial_nota_entrada = 11910");
+    banco().execute("UPDATE tulva_ven.devolucao_cliente SET situacao = 'I' WHERE sequencial_devolucao_cliente = 1191");
+    r = imprime({1191}, &ImpressaoNotaDevolucaoValdrusa);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    EXPECT_EQ(TextoEm(r.pagina(0), 13, 109), QString());
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 92), QString());
+    EXPECT_EQ(TextoEm(r.pagina(0), 15, 102), QString());
+    EXPECT_EQ(TextoEm(r.pagina(0), 13, 24), QStringLiteral("Rua das Palmeiras 450"));
 }
 
 // The printed number: its digits, the last six of a longer one; six at least with zeros.

@@ -320,6 +320,14 @@ QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta)
          WHERE codigo_empresa = CAST(:empresa AS numeric))"_s;
 }
 
+QString CepComHifen(const QString& cep)
+{
+    QString digitos;
+    for (const QChar c : cep)
+        if (c.isDigit()) digitos += c;
+    return digitos.left(5) + u'-' + digitos.mid(5, 3);
+}
+
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao, std::optional<EtiquetaPrograma> etiqueta)
 {
     const auto consulta = banco.prepare(u"SELECT "_s + (etiqueta ? Etiqueta(*etiqueta) : QString()) + uR"(

@@ -85,6 +85,10 @@ void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const Ch
 QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 
+// The CEP as a continued page's header prints it: its first five digits, "-" and the next three
+// (the digits of a CEP stored with its hyphen, so that it never prints twice).
+QString CepComHifen(const QString& cep);
+
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,
                           std::optional<EtiquetaPrograma> etiqueta = std::nullopt);

@@ -147,15 +147,6 @@ constexpr int kColunaObservacaoItem = 15, kLarguraObservacaoItem = 80;
 constexpr int kColunaObservacao = 30, kLarguraObservacao = 80, kPrimeiraObservacao = 36;
 constexpr int kPrimeiraReferencia = 53, kUltimaReferencia = 57, kColunaReferencias = 23;
 
-// The CEP of a continued page: its first five digits, a hyphen and the next three.
-QString CepComHifen(const QString& cep)
-{
-    QString digitos;
-    for (const QChar c : cep)
-        if (c.isDigit()) digitos += c;
-    return digitos.left(5) + u'-' + digitos.mid(5, 3);
-}
-
 // The entry's time of day, when DATA_ENTRADA carries one.
 QString HoraEntrada(const platform::Field& entrada)
 {

@@ -45,6 +45,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -301,6 +302,18 @@ void ex_impressao_nota_devolucao_dolmirae(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoDolmira, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_valdrusa(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoValdrusa, tela, impressora);
+}
+
+void ex_ImpressaoNotaDevolucaoValdrusaNovo(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoValdrusaNovo, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the

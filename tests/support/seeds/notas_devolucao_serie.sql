@@ -1,7 +1,8 @@
 -- The returns the serial-numbered return-note forms print, over the seed notas_devolucao (its
 -- companies 4, 5 and 7, customer 1171, products 1001, 1002 and 1234567, carrier 117), each a whole
 -- record: the return with its own observation, its entry note and the entry note's tax lines, the
--- outgoing note it refers to with that note's items (5911: 11 volumes).
+-- outgoing note it refers to with that note's items (5911: 11 volumes, its items' IPI at 1 % adding up to
+-- the entry note's 6,05).
 --   1191 company 5 (sequence 500): three products, carrier 117, entry note 1910 with two ICMS lines
 --        of treatment 3 (natures 1202 and 2202), one of treatment 1 without value, an IPI and an
 --        ICMS-ST line of treatment 3;
@@ -21,10 +22,11 @@ VALUES (11911, 5911, 5, 1171, '2026-04-01', 'I', 'F', 117, 11), (11921, 5921, 5,
        (11931, 5931, 5, 1171, '2026-04-03', 'I', 'F', 117, 1), (11941, 5941, 5, 1171, '2026-04-04', 'I', 'F', 117, 1),
        (11951, 9951, 9, 1171, '2026-04-05', 'I', 'F', 117, 1);
 INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
-                                          valor_unitario, desconto)
-VALUES (119111, 11911, 11701, 4, 40, 30, 0), (119112, 11911, 11702, 2, 20, 40, 0), (119113, 11911, 11703, 2, 5, 22.5, 0),
-       (119211, 11921, 11701, 1, 10, 30, 0), (119311, 11931, 11701, 1, 10, 30, 0), (119411, 11941, 11701, 1, 10, 30, 0),
-       (119511, 11951, 11701, 1, 10, 30, 0);
+                                          valor_unitario, desconto, aliquota_ipi_nfe, valor_ipi_nfe)
+VALUES (119111, 11911, 11701, 4, 40, 30, 0, 1, 3.00), (119112, 11911, 11702, 2, 20, 40, 0, 1, 2.00),
+       (119113, 11911, 11703, 2, 5, 22.5, 0, 1, 1.05),
+       (119211, 11921, 11701, 1, 10, 30, 0, NULL, NULL), (119311, 11931, 11701, 1, 10, 30, 0, NULL, NULL),
+       (119411, 11941, 11701, 1, 10, 30, 0, NULL, NULL), (119511, 11951, 11701, 1, 10, 30, 0, NULL, NULL);
 
 INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, origem, nota_entrada, serie, codigo_empresa, codigo_cliente, data_emissao,
                                     data_entrada, observacoes, total_produtos, frete, descontos, despesas_acessorias, valor_total,
