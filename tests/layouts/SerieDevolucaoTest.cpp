@@ -626,6 +626,13 @@ TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
         EXPECT_EQ(sequencia(5), 501);
         banco().execute("ROLLBACK TO SAVEPOINT forma");
     }
+    // A text past the page's columns prints as placed: an IPI value of ten characters from column
+    // 129 ends at column 138.
+    banco().execute("UPDATE tulva_ven.item_saida_produto SET valor_ipi_nfe = 123456.78 WHERE id_item_saida_produto = 119113");
+    const Resultado r = imprime({1191}, &ImpressaoNotaDevolucaoValdrusaNovo);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    EXPECT_EQ(TextoEm(r.pagina(0), 21, 129), QStringLiteral("123.456,78"));
+    EXPECT_EQ(NaFigura(r.documento->picture(), 1, 21, 129, 10), QStringLiteral("123.456,78"));
 }
 
 // The Valdrusa numbering: a sequence at 1999999 skips 2000000 and prints 000001; a return printed
