@@ -37,6 +37,8 @@ bool TrabalhoImpressao::Abre(Dialogo dialogo, platform::PrintDialog* printDialog
     if (dialogo == Dialogo::Nenhum) {
         impressora_.OpcoesPreview.Preview = false;
         confirmado = true;
+    } else if (dialogo == Dialogo::SemDialogo) {
+        confirmado = true;
     } else if ((dialogo == Dialogo::PrintDialog || dialogo == Dialogo::PrintDialogESetup) && printDialog) {
         confirmado = printDialog->Execute();
         if (confirmado) printDialog->applyTo(impressora_);

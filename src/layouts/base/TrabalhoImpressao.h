@@ -17,8 +17,9 @@ namespace tulva::layouts {
 // the component's port, or no dialog at all (the component's printer, never a preview).
 // SetupSemResposta: the component's own dialog for the forms that ask it and go on whatever the
 // answer (the printer as the dialog left it). PrintDialogESetup: the window's printer dialog, then,
-// once confirmed, the component's own dialog, its answer unused.
-enum class Dialogo { Setup, PrintDialog, Nenhum, SetupSemResposta, PrintDialogESetup };
+// once confirmed, the component's own dialog, its answer unused. SemDialogo: no dialog, the
+// preview as the geometry set it (a form whose caller asked the user before the job).
+enum class Dialogo { Setup, PrintDialog, Nenhum, SetupSemResposta, PrintDialogESetup, SemDialogo };
 
 // The page geometry of a layout's printer; what is not given keeps the printer's value (the
 // design value, or the host's for a printer made from the host's settings).

@@ -22,16 +22,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Tag(const LeiauteDevolucao& l) { return l.etiqueta ? Etiqueta(*l.etiqueta) : QString(); }
+QString Tag(const std::optional<EtiquetaPrograma>& etiqueta) { return etiqueta ? Etiqueta(*etiqueta) : QString(); }
+QString Tag(const LeiauteDevolucao& l) { return Tag(l.etiqueta); }
 
 // The rural property the screen holds: its six values, "0" when empty; none when the id matches
 // no property.
 struct Propriedade {
     QString endereco, bairro, cidade, cep, uf, inscricao;
 };
-std::optional<Propriedade> LePropriedade(platform::Connection& banco, const LeiauteDevolucao& l, double id)
+std::optional<Propriedade> LePropriedade(platform::Connection& banco, const std::optional<EtiquetaPrograma>& etiqueta, double id)
 {
-    const auto consulta = banco.prepare(u"SELECT "_s + Tag(l) + uR"(
+    const auto consulta = banco.prepare(u"SELECT "_s + Tag(etiqueta) + uR"(
                coalesce(nullif(p.endereco, ''), '0') AS endereco,
                coalesce(nullif(p.bairro, ''), '0') AS bairro,
                coalesce(nullif(p.cidade, ''), '0') AS cidade,
@@ -49,7 +50,8 @@ std::optional<Propriedade> LePropriedade(platform::Connection& banco, const Leia
 
 // The header query: one row per selected return. The property's values are bound parameters
 // (an apostrophe in an address is data, never part of the statement).
-QString TextoCabecalho(const LeiauteDevolucao& l, bool propriedade)
+QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma>& etiqueta, bool propriedade,
+                       OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao)
 {
     const QString endereco = propriedade ? uR"(
                CAST(:endereco_propriedade AS varchar) AS endereco_cliente,
@@ -66,14 +68,14 @@ QString TextoCabecalho(const LeiauteDevolucao& l, bool propriedade)
                CASE WHEN c.uf = 'EX' THEN '' ELSE c.cep END AS cep_cliente,
                CASE WHEN c.uf = 'EX' THEN '' ELSE c.uf END AS uf_cliente,)"_s;
     // The entry time is the database server's clock (HoraImpressa), read once a call.
-    const QString hora = l.cabecalho == Cabecalho::Simples ? QString()
+    const QString hora = cabecalho == Cabecalho::Simples ? QString()
                                                            : u"\n               CAST(:hora_entrada AS varchar) AS hora_entrada,"_s;
-    const QString substituicao = l.cabecalho != Cabecalho::Completo ? QString() : uR"(,
+    const QString substituicao = cabecalho != Cabecalho::Completo ? QString() : uR"(,
                tulva_fis.base_icms_substituicao_entr(ne.sequencial_nota_entrada) AS base_icms_substituicao,
                tulva_fis.valor_icms_substituicao_entr(ne.sequencial_nota_entrada) AS imposto_icms_substituicao)"_s;
-    return u"SELECT "_s + Tag(l) + uR"(
+    return u"SELECT "_s + Tag(etiqueta) + uR"(
                d.sequencial_devolucao_cliente AS id_devolucao_cliente,
-               d.situacao AS situacao_devolucao,
+               d.situacao AS situacao_devolucao, d.observacao,
                ne.observacoes, ne.sequencial_nota_entrada, ne.nota_entrada, ne.codigo_empresa, ne.codigo_fornecedor,
                ne.especie, ne.serie, ne.data_entrada, ne.data_emissao, ne.total_produtos, ne.valor_total,
                ne.descontos AS desconto, ne.frete, ne.despesas_acessorias, ne.especie_volumes, ne.situacao,
@@ -89,6 +91,7 @@ QString TextoCabecalho(const LeiauteDevolucao& l, bool propriedade)
                coalesce(c.endereco_cobranca, '') || ' ' || coalesce(c.numero_cobranca, '') AS endereco_cobranca,
                c.bairro_cobranca, c.uf_cobranca, c.fone_cobranca, c.tipo_pessoa, c.cgc_matriz, c.codigo_conta_contabil,
                c.suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
+               c.razao_social AS razao_social_cadastro, c.cgc AS cgc_cadastro,
                e.codigo_entidade || ' - ' || e.nome AS razao_social_cliente,)"_s
          + endereco + uR"(
                CASE WHEN cfg.calculo_faturamento = 'METODO_C'
@@ -118,7 +121,8 @@ QString TextoCabecalho(const LeiauteDevolucao& l, bool propriedade)
           LEFT JOIN tulva_mat.natureza_operacao nat
                  ON nat.codigo_natureza_operacao = tulva_mat.natureza_devolucao(ne.sequencial_nota_entrada)
          WHERE d.sequencial_devolucao_cliente IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0)
-         ORDER BY d.sequencial_devolucao_cliente)"_s;
+         ORDER BY )"_s
+         + (ordem == OrdemCabecalho::PorNotaEntrada ? u"ne.nota_entrada, "_s : QString()) + u"d.sequencial_devolucao_cliente"_s;
 }
 
 // The items of a return: its products, then the referred outgoing notes' discounts but "ES"
@@ -159,9 +163,12 @@ QString TextoItens(const LeiauteDevolucao& l)
          ORDER BY codigo_produto, id_devolucao_cliente_item)"_s;
 }
 
-QString TextoReferencias(const LeiauteDevolucao& l)
+QString TextoReferencias(const LeiauteDevolucao& l) { return TextoReferenciasDevolucao(l.etiqueta); }
+} // namespace
+
+QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta)
 {
-    return u"SELECT "_s + Tag(l) + uR"(
+    return u"SELECT "_s + Tag(etiqueta) + uR"(
                ns.nota_saida, ns.data_emissao
           FROM tulva_ven.devolucao_cliente_nota dn
           JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida
@@ -169,19 +176,7 @@ QString TextoReferencias(const LeiauteDevolucao& l)
          ORDER BY dn.sequencial_devolucao_cliente_nota)"_s;
 }
 
-// The marking of a return printed: the return at "I" with its entry-note number, the company's
-// note sequence set to it.
-QString TextoMarcacao(const LeiauteDevolucao& l)
-{
-    return Tag(l) + uR"(
-        WITH devolucao AS (
-            UPDATE tulva_ven.devolucao_cliente
-               SET situacao = 'I', numero_nota_entrada = CAST(:nota AS numeric)
-             WHERE sequencial_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric))
-        UPDATE tulva_mat.nota_saida_sequencia
-           SET sequencia_nota = CAST(:nota AS numeric)
-         WHERE codigo_empresa = CAST(:empresa AS numeric))"_s;
-}
+namespace {
 
 bool TemProduto(const platform::Dataset& itens) { return !itens.field(u"CODIGO_PRODUTO"_s).isNull(); }
 
@@ -270,19 +265,7 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
     referencias.setSql(TextoReferencias(l));
     itens.setSql(TextoItens(l));
     try {
-        const double id = chamada.tela ? chamada.tela->propriedadeRural() : 0;
-        const std::optional<Propriedade> p = LePropriedade(banco, l, id);
-        notas.setSql(TextoCabecalho(l, p.has_value()));
-        if (l.cabecalho != Cabecalho::Simples)
-            notas.bind(u"hora_entrada"_s, HoraImpressa(banco).toString(u"hh:mm:ss"_s));
-        if (p)
-            notas.bind(u"endereco_propriedade"_s, p->endereco)
-                .bind(u"bairro_propriedade"_s, p->bairro)
-                .bind(u"inscricao_propriedade"_s, p->inscricao)
-                .bind(u"cidade_propriedade"_s, p->cidade)
-                .bind(u"cep_propriedade"_s, p->cep)
-                .bind(u"uf_propriedade"_s, p->uf);
-        notas.open();
+        AbreCabecalho(banco, notas, chamada, l.cabecalho, l.etiqueta);
         std::unique_ptr<platform::Statement> marcacao;
         bool primeira = true;
         for (notas.first(); !notas.eof(); notas.next()) {
@@ -291,7 +274,7 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
             ImprimeNota(impressora, l, notas, itens, referencias);
             const QString situacao = notas.field(u"SITUACAO_DEVOLUCAO"_s).asString();
             if (situacao != u"I" && situacao != u"C") {
-                if (!marcacao) marcacao = banco.prepare(TextoMarcacao(l));
+                if (!marcacao) marcacao = banco.prepare(TextoMarcacaoDevolucao(l.etiqueta));
                 marcacao->exec({{u"nota"_s, notas.field(u"NOTA_ENTRADA"_s).value()},
                                 {u"empresa"_s, notas.field(u"CODIGO_EMPRESA"_s).value()},
                                 {u"id_devolucao_cliente"_s, notas.field(u"ID_DEVOLUCAO_CLIENTE"_s).value()}});
@@ -304,6 +287,45 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
         EncerraRecusada(trabalho, recusa);
     }
     trabalho.Fecha();
+}
+
+void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
+                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta, OrdemCabecalho ordem)
+{
+    const double id = chamada.tela ? chamada.tela->propriedadeRural() : 0;
+    const std::optional<Propriedade> p = LePropriedade(banco, etiqueta, id);
+    notas.close();
+    notas.setSql(TextoCabecalho(cabecalho, etiqueta, p.has_value(), ordem));
+    if (cabecalho != Cabecalho::Simples)
+        notas.bind(u"hora_entrada"_s, HoraImpressa(banco).toString(u"hh:mm:ss"_s));
+    if (p)
+        notas.bind(u"endereco_propriedade"_s, p->endereco)
+            .bind(u"bairro_propriedade"_s, p->bairro)
+            .bind(u"inscricao_propriedade"_s, p->inscricao)
+            .bind(u"cidade_propriedade"_s, p->cidade)
+            .bind(u"cep_propriedade"_s, p->cep)
+            .bind(u"uf_propriedade"_s, p->uf);
+    notas.open();
+}
+
+QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta)
+{
+    return (etiqueta ? Etiqueta(*etiqueta) : QString()) + uR"(
+        WITH devolucao AS (
+            UPDATE tulva_ven.devolucao_cliente
+               SET situacao = 'I', numero_nota_entrada = CAST(:nota AS numeric)
+             WHERE sequencial_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric))
+        UPDATE tulva_mat.nota_saida_sequencia
+           SET sequencia_nota = CAST(:nota AS numeric)
+         WHERE codigo_empresa = CAST(:empresa AS numeric))"_s;
+}
+
+QString CepComHifen(const QString& cep)
+{
+    QString digitos;
+    for (const QChar c : cep)
+        if (c.isDigit()) digitos += c;
+    return digitos.left(5) + u'-' + digitos.mid(5, 3);
 }
 
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao, std::optional<EtiquetaPrograma> etiqueta)

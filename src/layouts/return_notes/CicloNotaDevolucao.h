@@ -10,6 +10,7 @@
 namespace tulva::platform {
 class Connection;
 class MatrixPrinter;
+class Query;
 } // namespace tulva::platform
 
 namespace tulva::layouts::return_notes {
@@ -70,6 +71,23 @@ struct LeiauteDevolucao {
 
 // Runs the frame for one call.
 void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevolucao& leiaute);
+
+// The frame's pieces for the forms that run a cycle of their own: the header query of the
+// selection opened on `notas` (the rural property the screen holds read and bound as above; its
+// rows also carry the return's own OBSERVACAO and the customer's own RAZAO_SOCIAL_CADASTRO and
+// CGC_CADASTRO), by return or by entry-note number; the marking statement (parameters `nota`,
+// `empresa`, `id_devolucao_cliente`); the referred notes (NOTA_SAIDA, DATA_EMISSAO; parameter
+// `id_devolucao_cliente`); each under the layout's program tag when it has one.
+enum class OrdemCabecalho { PorDevolucao, PorNotaEntrada };
+void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
+                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta = std::nullopt,
+                   OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao);
+QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
+QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
+
+// The CEP as a continued page's header prints it: its first five digits, "-" and the next three
+// (the digits of a CEP stored with its hyphen, so that it never prints twice).
+QString CepComHifen(const QString& cep);
 
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,

@@ -36,12 +36,16 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaValdrusaNovo.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaAvulsaServicoSambiras.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoColbrente.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDolmira.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvesca.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -280,6 +284,36 @@ void ex_ImpressaoNotaDevolucaoPexinda(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoPexinda, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_quendalnorte(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoQuendalNorte, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_morvelo(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoMorvelo, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_dolmirae(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDolmira, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_valdrusa(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoValdrusa, tela, impressora);
+}
+
+void ex_ImpressaoNotaDevolucaoValdrusaNovo(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoValdrusaNovo, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
