@@ -104,6 +104,16 @@ QByteArray Envelope(const QString& corpo)
         .toUtf8();
 }
 
+// A SOAP 1.2 fault, for a call that came in that version.
+QByteArray Falha12(const QString& texto)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"%1\"><soap:Body><soap:Fault>"
+                           "<soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt-BR\">")
+                .arg(QString::fromLatin1(platform::kSoap12Envelope)) +
+            Escapa(texto) + QStringLiteral("</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>"))
+        .toUtf8();
+}
+
 QByteArray Falha(const QString& texto)
 {
     return Envelope(QStringLiteral("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>") + Escapa(texto) +
@@ -365,7 +375,8 @@ struct ServicoSoapLocal::Estado {
         const platform::SoapVersion versao = soap12 ? platform::SoapVersion::Soap12 : platform::SoapVersion::Soap11;
         if (!c.erros.isEmpty()) {
             res.status = 500;
-            envia(res, Falha(QStringLiteral("Server was unable to read request: ") + c.erros.join(QStringLiteral("; "))), tipo, false);
+            const QString motivo = QStringLiteral("Server was unable to read request: ") + c.erros.join(QStringLiteral("; "));
+            envia(res, soap12 ? Falha12(motivo) : Falha(motivo), tipo, false);
             return;
         }
         if (const auto r = respostas.find(c.operacao); r != respostas.end()) {
@@ -382,7 +393,7 @@ struct ServicoSoapLocal::Estado {
             }
             case Resposta::Forma::Falha:
                 res.status = 500;
-                corpo = Falha(resposta.falha);
+                corpo = soap12 ? Falha12(resposta.falha) : Falha(resposta.falha);
                 break;
             case Resposta::Forma::Corpo: corpo = resposta.corpo; break;
             }

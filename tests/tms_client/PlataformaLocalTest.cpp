@@ -174,6 +174,35 @@ TEST_F(Plataforma, AWrongOrMissingTokenIsRefusedAndChangesNothing)
     EXPECT_FALSE(servico.chamadas()[0].corpo.contains("outro"));
 }
 
+// The console's object may ask for SOAP 1.2: the action travels in the content type and the
+// answer comes in the same version.
+TEST_F(Plataforma, ASoap12CallIsAnsweredInItsVersion)
+{
+    auto h = comToken(kToken);
+    h->version = platform::SoapVersion::Soap12;
+    QByteArray resposta;
+    h->afterReceive = [&](const QString&, QByteArray& texto) { resposta = texto; };
+    const tms::Resposta r = adiciona(cargas(h), "9704", "97041", true);
+    EXPECT_EQ(r.envelope().CodigoMensagem(), 200) << r.envelope().Mensagem().toStdString();
+    EXPECT_TRUE(resposta.contains(platform::kSoap12Envelope));
+    ASSERT_EQ(servico.chamadas().size(), 1);
+    EXPECT_EQ(servico.chamadas()[0].acao, "http://tempuri.org/ICargas/AdicionarCarga");
+    EXPECT_EQ(servico.cargasTms().size(), 1);
+
+    // A fault in that version too, its reason reaching the caller.
+    host::ServicoSoapLocal::Resposta falha;
+    falha.forma = host::ServicoSoapLocal::Resposta::Forma::Falha;
+    falha.falha = QStringLiteral("Carga bloqueada");
+    servico.responde(QStringLiteral("BuscarSituacaoCarga"), falha);
+    try {
+        tms::BuscarSituacaoCarga(cargas(h), 1);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"Carga bloqueada")) << e.what();
+    }
+    EXPECT_TRUE(resposta.contains(platform::kSoap12Envelope));
+}
+
 // Every declared operation of the four ports reaches the stand-in as its catalogue writes it and
 // is answered with its envelope; those without a state of their own with code 200.
 TEST_F(Plataforma, EveryOtherDeclaredOperationAnswersAnEmptyEnvelope)
