@@ -484,7 +484,8 @@ struct ServicoSoapLocal::Estado {
             p.protocolo = 5000 + ++protocolos;
             p.numero = carga->textoDe(QStringLiteral("NumeroPedidoEmbarcador"));
             c->pedidos << p;
-            if (carga->textoDe(QStringLiteral("FecharCargaAutomaticamente")).trimmed() == u"true") c->fechada = true;
+            const QString fecha = carga->textoDe(QStringLiteral("FecharCargaAutomaticamente")).trimmed();
+            if (fecha == u"true" || fecha == u"1") c->fechada = true; // xs:boolean's two forms
             soap::Value& o = envelopeTms(resposta, op, 200, QStringLiteral("Carga integrada com sucesso.")).newContract(u"Objeto");
             o.setInt(u"protocoloIntegracaoCarga", c->protocolo);
             o.setInt(u"protocoloIntegracaoPedido", p.protocolo);
