@@ -1,6 +1,8 @@
 // A stand-in for the document-emission server on 127.0.0.1.
 #include "host/ServicoEmissaoLocal.h"
 
+#include "host/DocumentosLocais.h"
+
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
@@ -75,36 +77,6 @@ QString Valor(const QList<QPair<QString, QString>>& campos, const QString& nome,
 
 // The access key of the authorised NF-e fixture, replaced by each document's own.
 const QString kChaveFixture = QStringLiteral("50260312345678000190550010000005011000005017");
-// The key of the authorised CT-e fixture (cte_autorizado.xml), replaced by each CT-e's.
-const QString kChaveFixtureCTe = QStringLiteral("35261212345678000195570010000007011000007015");
-
-// A one-page PDF whose only text is the document's line, so that a reader (pdftotext) can tell
-// the merged documents apart: built with its cross-reference offsets counted, nothing else used.
-QByteArray PdfDocumento(const QString& chave)
-{
-    QByteArray texto = "DANFE " + chave.toLatin1();
-    texto.replace('\\', "").replace('(', "").replace(')', "");
-    const QByteArray conteudo = "BT /F1 14 Tf 72 760 Td (" + texto + ") Tj ET";
-    const QList<QByteArray> objetos = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        "<< /Length " + QByteArray::number(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> posicoes;
-    for (qsizetype i = 0; i < objetos.size(); ++i) {
-        posicoes << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype p : posicoes) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
 
 QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
 
@@ -245,7 +217,7 @@ struct ServicoEmissaoLocal::Estado {
                 // An authorised NF-e's XML: the fixture's document under this key.
                 if (familia == u"nfe") d.xml = Fixture(QStringLiteral("nfe_autorizada.xml")).replace(kChaveFixture, d.chave);
                 if (familia == u"cte") {
-                    d.xml = Fixture(QStringLiteral("cte_autorizado.xml")).replace(kChaveFixtureCTe, d.chave);
+                    d.xml = CTeAutorizado(d.chave);
                     d.motivo = QStringLiteral("Autorizado o uso do CT-e");
                 }
                 // A receipt's: the same document as model 65.
@@ -292,9 +264,7 @@ struct ServicoEmissaoLocal::Estado {
             d.situacao = QStringLiteral("AUTORIZADA");
             d.dtAutorizacao = Agora();
             d.envemail = QStringLiteral("Nao");
-            d.xml = Fixture(QStringLiteral("mdfe_autorizado.xml"))
-                        .replace(QStringLiteral("50260312345678000190580010000005011000005018"), d.chave)
-                        .replace(QStringLiteral("950000000000001"), d.protocolo);
+            d.xml = MDFeAutorizado(d.chave, d.protocolo);
             if (contingencia) {
                 d.protocolo.clear();
                 d.cstat = QStringLiteral("999");
@@ -628,7 +598,7 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
             }
         }
         res.status = 200;
-        const QByteArray pdf = PdfDocumento(QString::fromStdString(req.matches[1]));
+        const QByteArray pdf = PdfDocumento(QStringLiteral("DANFE ") + QString::fromStdString(req.matches[1]));
         res.set_content(pdf.toStdString(), "application/pdf");
     });
     // The NFS-e XMLs the exportaxml addresses name: a small document of the number and the city

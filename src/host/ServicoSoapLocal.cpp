@@ -1,9 +1,15 @@
 // The SOAP stand-in: its ports' calls read with libxml2 and answered on 127.0.0.1.
 #include "host/ServicoSoapLocal.h"
 
+#include "host/DocumentosLocais.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
 #include "platform/Soap.h"
+#include "soap/Writer.h"
+#include "tms_client/Catalogo.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
 
 #include <httplib.h>
 #include <libxml/tree.h>
@@ -20,6 +26,28 @@ namespace {
 
 const char kXsi[] = "http://www.w3.org/2001/XMLSchema-instance";
 const QString kCaminhoMonitoramento = QStringLiteral("/sivirafull/Service.asmx");
+// The transport-management services' base path, the one their default addresses carry.
+const QString kCaminhoTms = QStringLiteral("/DOZ.WebService");
+const char kNamespaceToken[] = "Token";
+
+// The platform's services by the file after the base path, with their port types.
+struct ServicoTms {
+    const char* arquivo;
+    const char* tipoPorta;
+};
+const ServicoTms kServicosTms[] = {{"/Cargas.svc", "ICargas"}, {"/NFe.svc", "INFe"}, {"/CTe.svc", "ICTe"}, {"/MDFe.svc", "IMDFe"}};
+
+// An access key with its check digit (modulus 11, weights 2 to 9 from the right).
+QString ComDigito(const QString& chave43)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = chave43.size() - 1; i >= 0; --i) {
+        soma += chave43[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int dv = 11 - soma % 11;
+    return chave43 + QString::number(dv >= 10 ? 0 : dv);
+}
 
 // A port the stand-in serves: its name, namespace (the actions are the namespace, "/" and the
 // operation) and the operations it answers.
@@ -76,6 +104,16 @@ QByteArray Envelope(const QString& corpo)
         .toUtf8();
 }
 
+// A SOAP 1.2 fault, for a call that came in that version.
+QByteArray Falha12(const QString& texto)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"%1\"><soap:Body><soap:Fault>"
+                           "<soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt-BR\">")
+                .arg(QString::fromLatin1(platform::kSoap12Envelope)) +
+            Escapa(texto) + QStringLiteral("</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>"))
+        .toUtf8();
+}
+
 QByteArray Falha(const QString& texto)
 {
     return Envelope(QStringLiteral("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>") + Escapa(texto) +
@@ -127,6 +165,20 @@ struct ServicoSoapLocal::Estado {
     QString usuario, senha;
     bool comLogin = false;
     int viagens = 0;
+    // The transport-management platform's state.
+    QString token;
+    QString versaoCTe = QStringLiteral("4.00");
+    QList<CargaTms> cargas;
+    std::map<QString, QByteArray> arquivos; // the uploads by token
+    std::map<qint32, std::pair<QString, QString>> cancelamentos; // scripted outcome by load protocol
+    int protocolos = 0, documentos = 0;
+
+    CargaTms* cargaPorProtocolo(qint32 protocolo)
+    {
+        for (CargaTms& c : cargas)
+            if (c.protocolo == protocolo) return &c;
+        return nullptr;
+    }
 
     const PortaServida* portaDaAcao(const QString& acao, QString& operacao) const
     {
@@ -225,6 +277,7 @@ struct ServicoSoapLocal::Estado {
 
     void responde(const httplib::Request& req, httplib::Response& res)
     {
+        if (QString::fromStdString(req.path).startsWith(kCaminhoTms + u'/')) return respondeTms(req, res);
         QString operacao;
         const Resposta r = atende(req, operacao);
         QByteArray corpo;
@@ -242,13 +295,346 @@ struct ServicoSoapLocal::Estado {
             corpo = r.corpo;
             break;
         }
-        if (!r.cortaNoMeio) {
-            res.set_content(corpo.toStdString(), "text/xml; charset=utf-8");
+        envia(res, corpo, "text/xml; charset=utf-8", r.cortaNoMeio);
+    }
+
+    // ---- The transport-management platform's services.
+
+    // The call read, kept and answered: the envelope text, or a fault.
+    void respondeTms(const httplib::Request& req, httplib::Response& res)
+    {
+        Chamada c;
+        c.caminho = QString::fromStdString(req.path);
+        const soap::PortType* porta = nullptr;
+        for (const ServicoTms& s : kServicosTms)
+            if (c.caminho == kCaminhoTms + QLatin1StringView(s.arquivo)) porta = tms::Catalogo().port(QString::fromLatin1(s.tipoPorta));
+        bool soap12 = false;
+        QString tokenRecebido;
+        try {
+            const platform::SoapTree doc = platform::SoapParseTree(QByteArray::fromStdString(req.body), 64 << 20);
+            xmlNode* raiz = xmlDocGetRootElement(doc.get());
+            const bool envelope = raiz && raiz->ns && xmlStrcmp(raiz->name, BAD_CAST "Envelope") == 0;
+            soap12 = envelope && xmlStrcmp(raiz->ns->href, BAD_CAST platform::kSoap12Envelope) == 0;
+            const bool soap11 = envelope && xmlStrcmp(raiz->ns->href, BAD_CAST platform::kSoap11Envelope) == 0;
+            xmlNode* corpo = nullptr;
+            for (xmlNode* n = (soap11 || soap12) ? raiz->children : nullptr; n; n = n->next) {
+                if (n->type != XML_ELEMENT_NODE || n->ns != raiz->ns) continue;
+                if (xmlStrcmp(n->name, BAD_CAST "Body") == 0) corpo = n;
+                // The token read and removed, so that neither the kept body nor the kept call holds it.
+                if (xmlStrcmp(n->name, BAD_CAST "Header") == 0)
+                    for (xmlNode* h = n->children; h; h = h->next)
+                        if (h->type == XML_ELEMENT_NODE && xmlStrcmp(h->name, BAD_CAST "Token") == 0 && h->ns &&
+                            xmlStrcmp(h->ns->href, BAD_CAST kNamespaceToken) == 0) {
+                            xmlChar* t = xmlNodeGetContent(h);
+                            tokenRecebido = Texto(t);
+                            xmlFree(t);
+                            xmlNodeSetContent(h, nullptr);
+                        }
+            }
+            xmlNode* op = nullptr;
+            for (xmlNode* n = corpo ? corpo->children : nullptr; n && !op; n = n->next)
+                if (n->type == XML_ELEMENT_NODE) op = n;
+            if (!op) {
+                c.erros << QStringLiteral("o pedido não é um envelope SOAP com corpo");
+            } else {
+                c.pedido = Le(op);
+                c.operacao = c.pedido.nome;
+                xmlChar* texto = nullptr;
+                int tamanho = 0;
+                xmlDocDumpMemoryEnc(doc.get(), &texto, &tamanho, "utf-8");
+                c.corpo = QByteArray(reinterpret_cast<const char*>(texto), tamanho);
+                xmlFree(texto);
+            }
+        } catch (const std::exception& e) {
+            c.erros << QStringLiteral("o pedido não é XML: ") + QString::fromUtf8(e.what());
+        }
+        // SOAP 1.1 names the action in its header, 1.2 as the content type's parameter.
+        if (soap12) {
+            static const QRegularExpression kAcao(QStringLiteral("action=\"([^\"]*)\""));
+            c.acao = kAcao.match(QString::fromStdString(req.get_header_value("Content-Type"))).captured(1);
+        } else {
+            c.acao = QString::fromStdString(req.get_header_value("SOAPAction"));
+            if (c.acao.size() >= 2 && c.acao.startsWith(u'"') && c.acao.endsWith(u'"')) c.acao = c.acao.mid(1).chopped(1);
+        }
+        const soap::Operation* operacao = nullptr;
+        if (!porta) {
+            c.erros << QStringLiteral("nenhum serviço em %1").arg(c.caminho);
+        } else {
+            c.porta = porta->name;
+            const QString prefixo = porta->ns + porta->name + u'/';
+            if (c.acao.startsWith(prefixo)) operacao = porta->operation(c.acao.mid(prefixo.size()));
+            if (!operacao) c.erros << QStringLiteral("ação SOAP desconhecida: \"%1\"").arg(c.acao);
+            else if (c.erros.isEmpty() && (c.operacao != operacao->name || c.pedido.ns != porta->ns))
+                c.erros << QStringLiteral("o corpo traz {%1}%2, a ação pede {%3}%4").arg(c.pedido.ns, c.operacao, porta->ns, operacao->name);
+        }
+
+        std::unique_lock trava(mutex);
+        c.loginAceito = !token.isEmpty() && tokenRecebido == token;
+        chamadas << c;
+        const char* tipo = soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8";
+        const platform::SoapVersion versao = soap12 ? platform::SoapVersion::Soap12 : platform::SoapVersion::Soap11;
+        if (!c.erros.isEmpty()) {
+            res.status = 500;
+            const QString motivo = QStringLiteral("Server was unable to read request: ") + c.erros.join(QStringLiteral("; "));
+            envia(res, soap12 ? Falha12(motivo) : Falha(motivo), tipo, false);
+            return;
+        }
+        if (const auto r = respostas.find(c.operacao); r != respostas.end()) {
+            const Resposta resposta = r->second;
+            if (resposta.atrasoMs > 0) parada.wait_for(trava, std::chrono::milliseconds(resposta.atrasoMs), [this] { return parando; });
+            QByteArray corpo;
+            res.status = resposta.status;
+            switch (resposta.forma) {
+            case Resposta::Forma::Retorno: {
+                soap::Value r(*operacao->response);
+                envelopeTms(r, *operacao, resposta.id, resposta.mensagem);
+                corpo = escreveTms(*porta, *operacao, r, versao);
+                break;
+            }
+            case Resposta::Forma::Falha:
+                res.status = 500;
+                corpo = soap12 ? Falha12(resposta.falha) : Falha(resposta.falha);
+                break;
+            case Resposta::Forma::Corpo: corpo = resposta.corpo; break;
+            }
+            envia(res, corpo, tipo, resposta.cortaNoMeio);
+            return;
+        }
+        soap::Value r(*operacao->response);
+        if (!c.loginAceito) envelopeTms(r, *operacao, 401, QStringLiteral("Token de integração inválido."));
+        else atendeTms(c.pedido, *operacao, r);
+        envia(res, escreveTms(*porta, *operacao, r, versao), tipo, false);
+    }
+
+    // The answer written from the catalogue: the operation's response wrapper with its envelope.
+    static QByteArray escreveTms(const soap::PortType& porta, const soap::Operation& op, const soap::Value& resposta, platform::SoapVersion v)
+    {
+        soap::Operation comoPedido = op;
+        comoPedido.request = op.response;
+        return soap::WriteRequest(porta, comoPedido, resposta, v);
+    }
+
+    // The envelope of the answer, its code and message set; Status true for a success code.
+    static soap::Value& envelopeTms(soap::Value& resposta, const soap::Operation& op, int codigo, const QString& mensagem)
+    {
+        soap::Value& e = resposta.newContract(op.resultElement);
+        e.setInt(u"CodigoMensagem", codigo);
+        e.setText(u"DataRetorno", QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        e.setText(u"Mensagem", mensagem);
+        e.setBoolean(u"Status", codigo >= 200 && codigo < 300);
+        return e;
+    }
+
+    static qint32 Inteiro(const Elemento* e, const char* nome)
+    {
+        return e ? e->textoDe(QString::fromLatin1(nome)).trimmed().toInt() : 0;
+    }
+
+    QString chaveCTe()
+    {
+        ++documentos;
+        // cUF, year and month, CNPJ, model 57, series 1, number, emission type 1, code.
+        return ComDigito(QStringLiteral("352612123456780001955700100") + QString::number(700 + documentos).rightJustified(7, u'0') +
+                         QStringLiteral("1") + QString::number(documentos).rightJustified(8, u'0'));
+    }
+    QString chaveMDFe()
+    {
+        ++documentos;
+        return ComDigito(QStringLiteral("502603123456780001905800100") + QString::number(500 + documentos).rightJustified(7, u'0') +
+                         QStringLiteral("1") + QString::number(documentos).rightJustified(8, u'0'));
+    }
+
+    // A closed load whose every order holds a note is ready for transport, with its manifest.
+    void avancaSituacao(CargaTms& carga)
+    {
+        if (!carga.situacaoCancelamento.isEmpty() || !carga.fechada || carga.situacao != u"AgNFe") return;
+        for (const PedidoTms& p : carga.pedidos)
+            if (p.tokens.isEmpty()) return;
+        carga.situacao = QStringLiteral("ProntoTransporte");
+        carga.chaveMDFe = chaveMDFe();
+    }
+
+    // What the platform does with a call whose token was accepted.
+    void atendeTms(const Elemento& pedido, const soap::Operation& op, soap::Value& resposta)
+    {
+        const QString& nome = op.name;
+        if (nome == u"AdicionarCarga") {
+            const Elemento* carga = pedido.filho(QStringLiteral("cargaIntegracao"));
+            const QString numero = carga ? carga->textoDe(QStringLiteral("NumeroCarga")) : QString();
+            if (!carga || carga->nulo || numero.isEmpty()) {
+                envelopeTms(resposta, op, 400, QStringLiteral("A carga não tem número (NumeroCarga)."));
+                return;
+            }
+            CargaTms* c = nullptr;
+            for (CargaTms& x : cargas)
+                if (x.numero == numero && x.situacaoCancelamento.isEmpty()) c = &x;
+            if (c && c->fechada) {
+                envelopeTms(resposta, op, 400, QStringLiteral("A carga %1 já está fechada.").arg(numero));
+                return;
+            }
+            if (!c) {
+                CargaTms nova;
+                nova.numero = numero;
+                nova.protocolo = 1000 + ++protocolos;
+                nova.situacao = QStringLiteral("AgNFe");
+                cargas << nova;
+                c = &cargas.back();
+            }
+            PedidoTms p;
+            p.protocolo = 5000 + ++protocolos;
+            p.numero = carga->textoDe(QStringLiteral("NumeroPedidoEmbarcador"));
+            c->pedidos << p;
+            const QString fecha = carga->textoDe(QStringLiteral("FecharCargaAutomaticamente")).trimmed();
+            if (fecha == u"true" || fecha == u"1") c->fechada = true; // xs:boolean's two forms
+            soap::Value& o = envelopeTms(resposta, op, 200, QStringLiteral("Carga integrada com sucesso.")).newContract(u"Objeto");
+            o.setInt(u"protocoloIntegracaoCarga", c->protocolo);
+            o.setInt(u"protocoloIntegracaoPedido", p.protocolo);
+            avancaSituacao(*c);
+        } else if (nome == u"EnviarArquivoXMLNFe") {
+            const QByteArray bytes = QByteArray::fromBase64(pedido.textoDe(QStringLiteral("arquivo")).trimmed().toLatin1());
+            if (bytes.isEmpty()) {
+                envelopeTms(resposta, op, 400, QStringLiteral("O arquivo da NF-e está vazio."));
+                return;
+            }
+            const QString t = QStringLiteral("nfe-%1").arg(arquivos.size() + 1, 4, 10, QChar(u'0'));
+            arquivos[t] = bytes;
+            envelopeTms(resposta, op, 200, QStringLiteral("Arquivo recebido.")).setText(u"Objeto", t);
+        } else if (nome == u"IntegrarNotasFiscais") {
+            const Elemento* protocolo = pedido.filho(QStringLiteral("protocolo"));
+            CargaTms* c = cargaPorProtocolo(Inteiro(protocolo, "protocoloIntegracaoCarga"));
+            PedidoTms* p = nullptr;
+            if (c)
+                for (PedidoTms& x : c->pedidos)
+                    if (x.protocolo == Inteiro(protocolo, "protocoloIntegracaoPedido")) p = &x;
+            if (!p) {
+                envelopeTms(resposta, op, 404, QStringLiteral("Carga ou pedido não encontrado."));
+                return;
+            }
+            const Elemento* lista = pedido.filho(QStringLiteral("TokensXMLNotasFiscais"));
+            QStringList tokens;
+            for (const Elemento* t : lista ? lista->todos(QStringLiteral("TokenNF")) : QList<const Elemento*>()) {
+                const QString tk = t->textoDe(QStringLiteral("Token"));
+                if (!arquivos.count(tk)) {
+                    envelopeTms(resposta, op, 404, QStringLiteral("Nenhum arquivo enviado com o token %1.").arg(tk));
+                    return;
+                }
+                tokens << tk;
+            }
+            if (tokens.isEmpty()) {
+                envelopeTms(resposta, op, 400, QStringLiteral("Nenhuma nota fiscal informada."));
+                return;
+            }
+            if (!c->situacaoCancelamento.isEmpty()) {
+                envelopeTms(resposta, op, 400, QStringLiteral("A carga %1 está em cancelamento.").arg(c->numero));
+                return;
+            }
+            p->tokens << tokens;
+            if (p->chaveCTe.isEmpty()) p->chaveCTe = chaveCTe();
+            avancaSituacao(*c);
+            envelopeTms(resposta, op, 200, QStringLiteral("Notas fiscais integradas.")).setBoolean(u"Objeto", true);
+        } else if (nome == u"BuscarSituacaoCarga") {
+            CargaTms* c = cargaPorProtocolo(Inteiro(pedido.filho(QStringLiteral("protocolo")), "protocoloIntegracaoCarga"));
+            if (!c) {
+                envelopeTms(resposta, op, 404, QStringLiteral("Carga não encontrada."));
+                return;
+            }
+            soap::Value& s = envelopeTms(resposta, op, 200, QString()).newList(u"Objeto").appendNew();
+            s.setText(u"Mensagem", QString());
+            s.setText(u"NumeroCarga", c->numero);
+            s.setInt(u"ProtocoloCarga", c->protocolo);
+            s.setEnum(u"SituacaoCarga", c->situacao);
+        } else if (nome == u"SolicitarCancelamentoDaCarga") {
+            CargaTms* c = cargaPorProtocolo(Inteiro(&pedido, "protocoloIntegracaoCarga"));
+            if (!c) {
+                envelopeTms(resposta, op, 404, QStringLiteral("Carga não encontrada."));
+                return;
+            }
+            if (c->situacaoCancelamento.isEmpty()) {
+                c->situacaoCancelamento = QStringLiteral("AguardandoAprovacao");
+                c->motivoCancelamento = pedido.textoDe(QStringLiteral("motivoDoCancelamento"));
+                c->usuarioCancelamento = pedido.textoDe(QStringLiteral("usuarioERPSolicitouCancelamento"));
+                c->dataCancelamento = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            }
+            envelopeTms(resposta, op, 200, QStringLiteral("Cancelamento solicitado.")).setEnum(u"Objeto", c->situacaoCancelamento);
+        } else if (nome == u"ConsultarDetalhesCancelamentoDaCarga") {
+            CargaTms* c = cargaPorProtocolo(Inteiro(&pedido, "protocoloIntegracaoCarga"));
+            if (!c || c->situacaoCancelamento.isEmpty()) {
+                envelopeTms(resposta, op, 404, QStringLiteral("Nenhum cancelamento solicitado para a carga."));
+                return;
+            }
+            if (const auto s = cancelamentos.find(c->protocolo); s != cancelamentos.end()) {
+                c->situacaoCancelamento = s->second.first;
+                c->motivoRejeicao = s->second.second;
+                if (c->situacaoCancelamento == u"Cancelada") c->situacao = QStringLiteral("Cancelada");
+            }
+            soap::Value& d = envelopeTms(resposta, op, 200, QString()).newContract(u"Objeto");
+            d.setText(u"DataCancelamento", c->dataCancelamento);
+            d.setText(u"MotivoCancelamento", c->motivoCancelamento);
+            d.setText(u"MotivoRejeicaoCancelamento", c->motivoRejeicao);
+            d.setEnum(u"SituacaoCancelamento", c->situacaoCancelamento);
+            d.setText(u"UsuarioERP", c->usuarioCancelamento);
+            d.setText(u"UsuarioMultisoftware", QStringLiteral("integracao"));
+        } else if (nome == u"BuscarCTesPorCarga" || nome == u"BuscarMDFesPorCarga") {
+            CargaTms* c = cargaPorProtocolo(Inteiro(&pedido, "protocoloIntegracaoCarga"));
+            if (!c) {
+                envelopeTms(resposta, op, 404, QStringLiteral("Carga não encontrada."));
+                return;
+            }
+            const QString documentos = pedido.textoDe(QStringLiteral("tipoDocumentoRetorno"));
+            const bool comXml = documentos == u"XML" || documentos == u"Todos";
+            const bool comPdf = documentos == u"PDF" || documentos == u"Todos";
+            const bool ctes = nome == u"BuscarCTesPorCarga";
+            QList<std::pair<QString, qint32>> chaves; // the key and, for a CT-e, its order's protocol
+            if (ctes) {
+                for (const PedidoTms& p : c->pedidos)
+                    if (!p.chaveCTe.isEmpty()) chaves.append({p.chaveCTe, p.protocolo});
+            } else if (!c->chaveMDFe.isEmpty()) {
+                chaves.append({c->chaveMDFe, 0});
+            }
+            const qint32 inicio = qMax(0, Inteiro(&pedido, "inicio")), limite = qMax(0, Inteiro(&pedido, "limite"));
+            soap::Value& pagina = envelopeTms(resposta, op, 200, QString()).newContract(u"Objeto");
+            soap::List& itens = pagina.newList(u"Itens");
+            for (qsizetype i = inicio; i < chaves.size() && i < qsizetype(inicio) + limite; ++i) {
+                const QString& chave = chaves[i].first;
+                soap::Value& d = itens.appendNew();
+                d.setText(u"Chave", chave);
+                d.setText(u"DataEmissao", QStringLiteral("18/12/2026 10:30:00"));
+                d.setInt(u"Numero", chave.mid(25, 9).toInt());
+                d.setInt(u"Serie", chave.mid(22, 3).toInt());
+                if (ctes) {
+                    d.newList(u"ProtocolosDePedidos").appendInt(chaves[i].second);
+                    d.setEnum(u"SituacaoCTeSefaz", u"Autorizada");
+                    if (comXml) d.setText(u"XML", xmlCTe(chave));
+                    if (comPdf) d.setText(u"PDF", QString::fromLatin1(PdfDocumento(QStringLiteral("DACTE ") + chave).toBase64()));
+                } else {
+                    d.setEnum(u"StatusMDFe", u"Autorizado");
+                    if (comXml) d.setText(u"XML", MDFeAutorizado(chave));
+                    if (comPdf) d.setText(u"PDF", QString::fromLatin1(PdfDocumento(QStringLiteral("DAMDFE ") + chave).toBase64()));
+                }
+            }
+            pagina.setInt(u"NumeroTotalDeRegistro", int(chaves.size()));
+        } else {
+            envelopeTms(resposta, op, 200, QString());
+        }
+    }
+
+    // The CT-e fixture with the key, in the version asked for (its version attributes).
+    QString xmlCTe(const QString& chave) const
+    {
+        QString xml = CTeAutorizado(chave);
+        if (versaoCTe != u"4.00") xml.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"%1\"").arg(versaoCTe));
+        return xml;
+    }
+
+    static void envia(httplib::Response& res, const QByteArray& corpo, const char* tipo, bool cortaNoMeio)
+    {
+        if (!cortaNoMeio) {
+            res.set_content(corpo.toStdString(), tipo);
             return;
         }
         // The whole length announced, half of it written, then the connection dropped.
         const std::string texto = corpo.toStdString();
-        res.set_content_provider(texto.size(), "text/xml; charset=utf-8", [texto](size_t inicio, size_t, httplib::DataSink& saida) {
+        res.set_content_provider(texto.size(), tipo, [texto](size_t inicio, size_t, httplib::DataSink& saida) {
             if (inicio > 0) return false;
             saida.write(texto.data(), texto.size() / 2);
             return true;
@@ -294,6 +680,7 @@ ServicoSoapLocal::~ServicoSoapLocal()
 
 QString ServicoSoapLocal::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(estado_->porta); }
 QString ServicoSoapLocal::urlMonitoramento() const { return url() + kCaminhoMonitoramento; }
+QString ServicoSoapLocal::urlTms() const { return url() + kCaminhoTms; }
 QString ServicoSoapLocal::namespaceMonitoramento() const { return estado_->portas.front().ns; }
 int ServicoSoapLocal::porta() const { return estado_->porta; }
 
@@ -327,6 +714,37 @@ void ServicoSoapLocal::restaura(const QString& operacao)
 {
     std::lock_guard trava(estado_->mutex);
     estado_->respostas.erase(operacao);
+}
+
+void ServicoSoapLocal::defineToken(const QString& token)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->token = token;
+}
+
+void ServicoSoapLocal::defineCancelamento(qint32 protocoloCarga, const QString& situacao, const QString& motivoRejeicao)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->cancelamentos[protocoloCarga] = {situacao, motivoRejeicao};
+}
+
+void ServicoSoapLocal::defineVersaoCTe(const QString& versao)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->versaoCTe = versao;
+}
+
+QList<ServicoSoapLocal::CargaTms> ServicoSoapLocal::cargasTms() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->cargas;
+}
+
+QByteArray ServicoSoapLocal::arquivoNFe(const QString& token) const
+{
+    std::lock_guard trava(estado_->mutex);
+    const auto a = estado_->arquivos.find(token);
+    return a == estado_->arquivos.end() ? QByteArray() : a->second;
 }
 
 } // namespace tulva::host

@@ -23,6 +23,23 @@ namespace tulva::host {
 // "Usuário ou senha inválidos."; any operation's answer may be replaced (responde): other Retorno
 // values, a SOAP fault, a body as given (a malformed one), a delay, or half the body and then the
 // connection closed. Every call is kept, in order, without its password.
+//
+// It also stands in for the transport-management platform's four services (Cargas, NFe, CTe,
+// MDFe) under one base path, urlTms(), as the console addresses them (urlTms() + "/Cargas.svc"
+// ...), in SOAP 1.1 or 1.2, each call dispatched by its action (the port namespace, the port type,
+// "/" and the operation: the catalogue's) and answered with the catalogue's envelope of the
+// operation. It checks the Token header element (namespace "Token") against its token and keeps
+// each load's state: AdicionarCarga gives a load protocol per load number and an order protocol
+// per order, FecharCargaAutomaticamente closes the load; EnviarArquivoXMLNFe keeps the bytes
+// uploaded (decoded) under a token of its own; IntegrarNotasFiscais ties tokens to the load's
+// order, a CT-e issued per order that gets its first note, and the load goes from "AgNFe" to
+// "ProntoTransporte" once it is closed with every order holding a note, its one MDF-e issued
+// then; SolicitarCancelamentoDaCarga starts a cancellation "AguardandoAprovacao", whose outcome
+// the test sets (defineCancelamento). The CT-e XML is the landed cteProc fixture with each CT-e's
+// key, the MDF-e's the manifest fixture's, their PDFs one-page documents (DocumentosLocais.h).
+// Every other declared operation answers an empty envelope of its result with code 200. A call
+// the platform would refuse (a wrong token, an unknown load or token, an order for a closed load)
+// gets its envelope with a code outside the success ranges and a message.
 class ServicoSoapLocal {
 public:
     // The trip-monitoring port's namespace: the one given, else the deployed setting
@@ -67,6 +84,39 @@ public:
     // The login the calls are checked against; until one is set every login is accepted.
     void defineLogin(const QString& usuario, const QString& senha);
 
+    // The transport-management services' base path: its address followed by "/Cargas.svc" and
+    // the others is each service's.
+    QString urlTms() const;
+    // The platform token the calls are checked against; until one is set every call is refused.
+    void defineToken(const QString& token);
+    // From now on the details of the load's cancellation report this SituacaoCancelamento
+    // ("Cancelada", "EmCancelamento", "CancelamentoRejeitado" with its reason).
+    void defineCancelamento(qint32 protocoloCarga, const QString& situacao, const QString& motivoRejeicao = {});
+    // The version of the CT-e XML handed out from now on: "4.00" (the fixture's), "3.00" or "2.00".
+    void defineVersaoCTe(const QString& versao);
+
+    struct PedidoTms {
+        qint32 protocolo = 0;
+        QString numero;        // NumeroPedidoEmbarcador
+        QStringList tokens;    // the NF-e integrated to it, in order
+        QString chaveCTe;      // the CT-e issued for it, once it has a note
+    };
+    struct CargaTms {
+        QString numero;        // NumeroCarga
+        qint32 protocolo = 0;
+        QList<PedidoTms> pedidos;
+        bool fechada = false;
+        QString situacao;      // a SituacaoCarga value name
+        QString chaveMDFe;     // its manifest, once ready for transport
+        QString situacaoCancelamento; // empty until one is requested
+        QString motivoCancelamento, usuarioCancelamento, motivoRejeicao, dataCancelamento;
+    };
+    QList<CargaTms> cargasTms() const;
+    QByteArray arquivoNFe(const QString& token) const; // the bytes uploaded under the token; empty when none
+
+    // A scripted answer (responde) to an operation of the platform's services: Retorno is the
+    // operation's envelope with CodigoMensagem id and its Mensagem, no Objeto; the other forms as
+    // for the trip-monitoring port.
     struct Resposta {
         enum class Forma { Retorno, Falha, Corpo };
         Forma forma = Forma::Retorno;

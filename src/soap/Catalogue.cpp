@@ -608,10 +608,12 @@ struct Catalogue::Builder {
                         falha(QStringLiteral("parâmetro %1 repetido em %2").arg(b.nome, o.nome));
                     }
                     Element e = elemento(b, pb.chave, nullptr);
-                    // Texts, contracts and lists are registered nillable; dateTime and boolean
-                    // when the port's table says so; the other kinds never.
-                    const bool nulavel = b.nulavel || Referencia(e.type->kind);
-                    if (b.nulavel && e.type->kind != Kind::DateTime && e.type->kind != Kind::Boolean && !Referencia(e.type->kind))
+                    // Texts, contracts and lists are registered nillable; dateTime, boolean and
+                    // decimal when the port's table says so; the other kinds never (a StreamBody
+                    // upload is bytes, always written).
+                    const bool porRegra = Referencia(e.type->kind) && e.type->kind != Kind::Bytes;
+                    const bool nulavel = b.nulavel || porRegra;
+                    if (b.nulavel && e.type->kind != Kind::DateTime && e.type->kind != Kind::Boolean && e.type->kind != Kind::Decimal && !porRegra)
                         falha(QStringLiteral("o parâmetro %1 não pode ser nillable").arg(b.nome));
                     e.occurs = nulavel ? Occurs::RequiredNillable : Occurs::Required;
                     pedido.elements.push_back(std::move(e));

@@ -31,6 +31,9 @@ const std::vector<soap::Catalogue::Text>& TextosCatalogo()
         {"MDFe", contracts::kMDFe},
         {"WebService", contracts::kWebService},
         {"Portas", contracts::kPortas},
+        {"PortaNFe", contracts::kPortaNFe},
+        {"PortaCTe", contracts::kPortaCTe},
+        {"PortaMDFe", contracts::kPortaMDFe},
         {"RavovadUvaz", contracts::kRavovadUvaz},
         {"PamCard", contracts::kPamCard},
     };

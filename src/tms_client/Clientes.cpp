@@ -28,4 +28,19 @@ soap::Port NewCargasClient(bool wsdl, const QString& endereco, std::shared_ptr<s
     return NovoCliente(kCargas, wsdl, endereco, std::move(http));
 }
 
+soap::Port NewNFeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http)
+{
+    return NovoCliente(kNFe, wsdl, endereco, std::move(http));
+}
+
+soap::Port NewCTeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http)
+{
+    return NovoCliente(kCTe, wsdl, endereco, std::move(http));
+}
+
+soap::Port NewMDFeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http)
+{
+    return NovoCliente(kMDFe, wsdl, endereco, std::move(http));
+}
+
 } // namespace tulva::tms

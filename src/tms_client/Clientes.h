@@ -24,10 +24,13 @@ struct Servico {
 };
 
 inline constexpr Servico kCargas{"Cargas", "ICargas", "BasicHttpBinding_ICargas", "/DOZ.WebService/Cargas.svc"};
+inline constexpr Servico kNFe{"NFe", "INFe", "BasicHttpBinding_INFe", "/DOZ.WebService/NFe.svc"};
+inline constexpr Servico kCTe{"CTe", "ICTe", "BasicHttpBinding_ICTe", "/DOZ.WebService/CTe.svc"};
+inline constexpr Servico kMDFe{"MDFe", "IMDFe", "BasicHttpBinding_IMDFe", "/DOZ.WebService/MDFe.svc"};
 
 // The services a factory binds; the catalogue's other ports (the invoice-care and freight-payment
 // ones) are declared only.
-inline constexpr const Servico* kServicos[] = {&kCargas};
+inline constexpr const Servico* kServicos[] = {&kCargas, &kNFe, &kCTe, &kMDFe};
 
 // The default address of the service: "tms/endereco" (scheme, host and port, no final "/") and
 // the path, with "?wsdl" in description mode. An empty setting raises Error.
@@ -38,5 +41,11 @@ soap::Port NovoCliente(const Servico& servico, bool wsdl, const QString& enderec
 
 // The load service's port ICargas.
 soap::Port NewCargasClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http = {});
+// The NF-e service's port INFe.
+soap::Port NewNFeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http = {});
+// The CT-e service's port ICTe.
+soap::Port NewCTeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http = {});
+// The MDF-e service's port IMDFe.
+soap::Port NewMDFeClient(bool wsdl, const QString& endereco, std::shared_ptr<soap::HttpPort> http = {});
 
 } // namespace tulva::tms

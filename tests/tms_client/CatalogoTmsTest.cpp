@@ -245,7 +245,7 @@ TEST(CatalogoTms, PortsAreDeclaredAndOnlyThePlatformsHaveFactories)
         comFabrica << QString::fromLatin1(s->tipoPorta);
         EXPECT_NE(c.port(QString::fromLatin1(s->tipoPorta)), nullptr);
     }
-    EXPECT_EQ(comFabrica, QStringList({QStringLiteral("ICargas")}));
+    EXPECT_EQ(comFabrica, QStringList({QStringLiteral("ICargas"), QStringLiteral("INFe"), QStringLiteral("ICTe"), QStringLiteral("IMDFe")}));
 }
 
 // The freight-payment request against the schema of its contract: each field its own element

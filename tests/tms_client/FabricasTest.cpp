@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <mutex>
+
 using namespace tulva;
 
 namespace {
@@ -86,6 +88,62 @@ TEST(FabricasTms, AFailedFactoryLeavesTheCallersObjectAlone)
         EXPECT_EQ(http->url, "http://127.0.0.1:9/antes");
         EXPECT_EQ(http->version, platform::SoapVersion::Soap12);
         EXPECT_EQ(http->wsdlLocation, "");
+    }
+}
+
+// Each service's factory with an empty address: the platform address and the service's path, and
+// in description mode the WSDL beside it, read for the service's own service and port names.
+TEST(FabricasTms, EachServiceBindsItsDefaultAddressWithAndWithoutTheDescription)
+{
+    const struct {
+        soap::Port (*fabrica)(bool, const QString&, std::shared_ptr<soap::HttpPort>);
+        const char* servico;
+        const char* tipo;
+        const char* caminho;
+    } servicos[] = {
+        {tms::NewCargasClient, "Cargas", "ICargas", "/DOZ.WebService/Cargas.svc"},
+        {tms::NewNFeClient, "NFe", "INFe", "/DOZ.WebService/NFe.svc"},
+        {tms::NewCTeClient, "CTe", "ICTe", "/DOZ.WebService/CTe.svc"},
+        {tms::NewMDFeClient, "MDFe", "IMDFe", "/DOZ.WebService/MDFe.svc"},
+    };
+    test::FakeHttpServer servidor;
+    std::mutex mutex;
+    QStringList pedidos;
+    for (const auto& s : servicos) {
+        const std::string caminho = s.caminho, servico = s.servico, tipo = s.tipo;
+        servidor.get(caminho, [&, caminho, servico, tipo](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard trava(mutex);
+                pedidos << QString::fromStdString(req.target);
+            }
+            // The WSDL names the endpoint at another path, so that the port is seen to take it from there.
+            res.set_content("<wsdl:definitions xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\">"
+                            "<wsdl:service name=\"" + servico + "\"><wsdl:port name=\"BasicHttpBinding_" + tipo +
+                                "\" binding=\"tns:b\"><soap:address location=\"http://127.0.0.1:9" + caminho +
+                                "/ponto\"/></wsdl:port></wsdl:service></wsdl:definitions>",
+                            "text/xml");
+        });
+    }
+    servidor.start();
+    const test::ConfiguracaoDaVez config({{QStringLiteral("tms/endereco"), servidor.url() + u'/'}});
+    for (const auto& s : servicos) {
+        SCOPED_TRACE(s.servico);
+        const QString caminho = QString::fromLatin1(s.caminho);
+        auto http = std::make_shared<soap::HttpPort>();
+        const soap::Port direta = s.fabrica(false, {}, http);
+        EXPECT_EQ(direta.type().name, s.tipo);
+        EXPECT_EQ(http->url, servidor.url(caminho));
+        EXPECT_EQ(http->wsdlLocation, "");
+
+        auto descrito = std::make_shared<soap::HttpPort>();
+        const soap::Port porWsdl = s.fabrica(true, {}, descrito);
+        EXPECT_EQ(porWsdl.type().name, s.tipo);
+        EXPECT_EQ(descrito->wsdlLocation, servidor.url(caminho + QStringLiteral("?wsdl")));
+        EXPECT_EQ(descrito->service, s.servico);
+        EXPECT_EQ(descrito->port, QStringLiteral("BasicHttpBinding_") + QString::fromLatin1(s.tipo));
+        EXPECT_EQ(descrito->url, QStringLiteral("http://127.0.0.1:9") + caminho + QStringLiteral("/ponto"));
+        std::lock_guard trava(mutex);
+        EXPECT_EQ(pedidos.takeLast(), caminho + QStringLiteral("?wsdl"));
     }
 }
 

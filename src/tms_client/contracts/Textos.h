@@ -27,7 +27,10 @@ extern const char* const kCTe;                    // Embarcador.CTe: the CT-e mo
 extern const char* const kWebServiceCTe;          // WebService.CTe and CTe: the CT-e as the queries return it, invoices, CC-e
 extern const char* const kMDFe;                   // WebService.MDFe and MDFe: manifests, CIOT, toll vouchers
 extern const char* const kWebService;             // WebService, its Pedido, Ocorrencia and Rest namespaces
-extern const char* const kPortas;       // the platform's port types
+extern const char* const kPortas;       // the load service's port type ICargas and its operations
+extern const char* const kPortaNFe;     // the NF-e service's port type INFe
+extern const char* const kPortaCTe;     // the CT-e service's port type ICTe
+extern const char* const kPortaMDFe;    // the MDF-e service's port type IMDFe
 extern const char* const kRavovadUvaz;  // the invoice-care port, registered only
 extern const char* const kPamCard;      // the freight-payment service's contract, registered only
 
