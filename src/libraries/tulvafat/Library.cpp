@@ -38,10 +38,13 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoColbrente.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvesca.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaFiliais.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoQuiravel.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -280,6 +283,36 @@ void ex_ImpressaoNotaDevolucaoPexinda(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoPexinda, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_iguatemi(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaIguatemi, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_jiparana(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaJiparana, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_tramesk(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoTramesk, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_trameskcp(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoTrameskCP, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_quiravel(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoQuiravel, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the

@@ -1,0 +1,6 @@
+-- What the continued return forms print beside the return's own rows: the IPI value of the
+-- referred outgoing note's item and the product's IPI rate (Tramesk's company 6 form), and the
+-- return's own observation (Quiravel).
+ALTER TABLE tulva_ven.item_saida_produto ADD COLUMN IF NOT EXISTS valor_ipi numeric(15,2);
+ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
+ALTER TABLE tulva_ven.devolucao_cliente ADD COLUMN IF NOT EXISTS observacao varchar(2000);
