@@ -6,11 +6,14 @@
 // (Tramesk, its company 6's form, TrameskCP): their golden pictures, the breaks after a row, the
 // footer of a continued page, the body observations' pieces, the print dialog and TrameskCP's
 // numbering under controla_formulario; the Quiravel form: its golden picture, its 17 rows a page,
-// the units' columns, the carrier's document and the marking by the entry note.
+// the units' columns, the carrier's document and the marking by the entry note; the Linferro and
+// Urtanel forms: their golden pictures, rows a page, the discount, SUFRAMA and foreign cases, the
+// carrier without a document and the ICMS observations.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/return_notes/CicloNotaDevolucao.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaFiliais.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoLinferro.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuiravel.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
 
@@ -265,9 +268,10 @@ TEST_F(DevolucoesContinuadas, PageBreaksByRowsAndObservations)
             EXPECT_EQ(r.em(2, f.primeiraItem, 10, 28 + int(total.size())), kDeTransporte + total);
             EXPECT_EQ(r.em(1, f.linhaTaxas, f.colunaTotalProdutos, 8), QStringLiteral("********"));
             EXPECT_EQ(r.em(1, f.primeiraItem + c.linhasNaPrimeira - 1, f.colunaTotal, 10), QStringLiteral("    300,00"));
-            if (c.itens > c.linhasNaPrimeira)
+            if (c.itens > c.linhasNaPrimeira) {
                 EXPECT_EQ(r.em(2, f.primeiraItem + 1, f.colunaTotal, 10), QStringLiteral("    300,00"))
                     << "the row after the carry-in";
+            }
         }
         if (c.linhaUltimaObservacao) {
             const int p = int(r.paginas());
@@ -615,7 +619,9 @@ TEST_F(DevolucoesTramesk, TrameskCPNumbering)
             return banco().scalar("SELECT numero_nota_entrada FROM tulva_ven.devolucao_cliente WHERE sequencial_devolucao_cliente = :d",
                                   {{"d", d}});
         };
-        if (!c.situacao1171) EXPECT_EQ(marcado(1171).toDouble(), c.numero1171);
+        if (!c.situacao1171) {
+            EXPECT_EQ(marcado(1171).toDouble(), c.numero1171);
+        }
         EXPECT_EQ(marcado(1177).toDouble(), c.numero1177);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
@@ -786,6 +792,192 @@ TEST_F(DevolucoesContinuadas, QuiravelCarrierMarkingAndReferences)
     EXPECT_EQ(r.em(1, 55, 23, 21), QStringLiteral("NOTA FISCAL Nro. 7771"));
     EXPECT_EQ(r.em(1, 58, 23, 21), QStringLiteral("NOTA FISCAL Nro. 7783"));
     EXPECT_FALSE(r.documento->picture().contains(QStringLiteral("Nro. 7784")));
+}
+
+// ---- The Linferro and Urtanel forms
+
+// A form's places, from its field table.
+struct FormaLinferro {
+    const char* nome;
+    RotinaDevolucao rotina;
+    int porPagina;
+    int primeiraItem;          // the first row's line
+    int colunaTotal, colunaAliquota, colunaDescricao;
+    int linhaFolio, colunaFolio;
+    QString folioContinua;     // the first page's folio of a two-page return
+    QString folioUltima;
+    int linhaTaxas, colunaTotalProdutos;
+    int linhaPe, colunaPe;     // the number in the stub
+    int colunas;
+};
+
+const FormaLinferro kLinferroForma = {"linferro", &ImpressaoNotaDevolucaoLinferro, 11, 25, 65, 76, 8, 65, 13,
+                                      "Folha 01 / 02 - Continua...", "Folha 02 / 02", 47, 70, 69, 71, 83};
+const FormaLinferro kUrtanelForma = {"urtanel", &ImpressaoNotaDevolucaoUrtanel, 15, 32, 145, 160, 11, 89, 153,
+                                     "01 / 02", "02 / 02", 60, 145, 90, 151, 175};
+
+const QString kLinferroATransportar = QStringLiteral("A TRANSPORTAR") + QString(43, u'.');
+const QString kLinferroDeTransporte = QStringLiteral("DE TRANSPORTE") + QString(43, u'.');
+
+class DevolucoesLinferro : public DevolucoesContinuadas {
+protected:
+    void SetUp() override
+    {
+        DevolucoesContinuadas::SetUp();
+        // Note 7771 from order 11770 (its item of 1001 invoiced as "PICANHA FATIADA" in KG), the
+        // ICMS group's sale nature 5101, whose return is 1202.
+        banco().execute("INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, codigo_natureza_reversa)"
+                        " VALUES (5101, 'Venda', 'Venda de producao', 1202) ON CONFLICT (codigo_natureza_operacao)"
+                        " DO UPDATE SET codigo_natureza_reversa = 1202");
+        banco().execute("UPDATE tulva_ven.item_grupo_icms SET codigo_natureza_operacao = 5101,"
+                        " observacao = :o WHERE sequencial_item_grupo_icms = 1171",
+                        {{"o", QStringLiteral("I").repeated(140) + QStringLiteral("J").repeated(10)}});
+        banco().execute("INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (117, 'Venda')"
+                        " ON CONFLICT (sequencial_categoria_pedido) DO NOTHING");
+        banco().execute("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao,"
+                        " situacao, sequencial_categoria_pedido) VALUES (11770, 7770, 7, 1171, '2026-03-14', 'F', 117)");
+        banco().execute("UPDATE tulva_mat.nota_saida SET sequencial_pedido = 11770 WHERE sequencial_nota_saida = 11771");
+        banco().execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                        " descricao_faturamento, unidade_medida_faturamento) VALUES (117701, 11770, 11701, 'PICANHA FATIADA', 'KG')");
+    }
+};
+
+// Return 1177 with a row more than a page on each form: the golden picture of its two pages read
+// back at the form's places: the first page's rows, the carry-over (the sum of their totals)
+// whole over the page end, the folio and stub; the second page's brought-forward line, its row,
+// the totals and the last folio. A page of rows exactly prints one page without folio.
+TEST_F(DevolucoesLinferro, GoldenTwoPageReturnOnEachForm)
+{
+    for (const FormaLinferro& f : {kLinferroForma, kUrtanelForma}) {
+        SCOPED_TRACE(f.nome);
+        banco().execute("SAVEPOINT forma");
+        itens1177(f.porPagina + 1);
+        const Resultado r = imprime({1177}, f.rotina);
+        ASSERT_TRUE(r.documento.has_value());
+        ASSERT_EQ(r.paginas(), 2u);
+        const QString nome = QStringLiteral("devolucao_%1_1177.txt").arg(QString::fromLatin1(f.nome));
+        test::expectGolden(nome, r.documento->picture());
+        const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/") + nome));
+        EXPECT_TRUE(figura.contains(QStringLiteral(" lines x %1 columns").arg(f.colunas)));
+        const auto na = [&](int p, int l, int c, int w) { return NaFigura(figura, p, l, c, w); };
+        double pagina1 = 0;
+        for (int l = f.primeiraItem; l < f.primeiraItem + f.porPagina; ++l) pagina1 += Valor(na(1, l, f.colunaTotal, 10));
+        EXPECT_DOUBLE_EQ(pagina1, 300.0 * f.porPagina);
+        const int linhaCarry = f.primeiraItem + f.porPagina;
+        EXPECT_EQ(na(1, linhaCarry, 8, 56), kLinferroATransportar);
+        EXPECT_EQ(Valor(na(1, linhaCarry, 66, 9)), pagina1);
+        EXPECT_TRUE(na(1, f.linhaTaxas, 1, f.colunas).contains(QStringLiteral("**********"))) << "the page end's asterisks";
+        EXPECT_EQ(na(1, f.linhaFolio, f.colunaFolio, int(f.folioContinua.size())), f.folioContinua);
+        EXPECT_EQ(na(1, f.linhaPe, f.colunaPe, 6), QStringLiteral("001770"));
+        EXPECT_EQ(na(2, f.primeiraItem, 8, 56), kLinferroDeTransporte);
+        EXPECT_EQ(Valor(na(2, f.primeiraItem, 65, 10)), pagina1);
+        EXPECT_EQ(na(2, f.primeiraItem + 1, f.colunaTotal, 10), QStringLiteral("    300,00"));
+        EXPECT_EQ(na(2, f.linhaTaxas, f.colunaTotalProdutos, 10), QStringLiteral("    300,00"));
+        EXPECT_EQ(na(2, f.linhaFolio, f.colunaFolio, int(f.folioUltima.size()) + 1), f.folioUltima + u' ');
+        EXPECT_EQ(na(2, f.linhaPe, f.colunaPe, 6), QStringLiteral("001770"));
+        // The order item's description and the return nature of the sale; the rate without SUFRAMA.
+        if (f.nome == std::string("linferro")) {
+            EXPECT_EQ(na(1, 25, 8, 21), QStringLiteral("PICANHA FATIADA - 001")) << "KG: 20 characters and the pieces";
+            EXPECT_EQ(na(1, 25, 31, 5), QStringLiteral(" 1202"));
+            EXPECT_EQ(na(1, 11, 28, 5), QStringLiteral("1.202"));
+        } else {
+            EXPECT_EQ(na(1, 32, 11, 15), QStringLiteral("PICANHA FATIADA"));
+            EXPECT_EQ(na(1, 32, 69, 12), QStringLiteral("      10,000"));
+            EXPECT_EQ(na(1, 32, 103, 12), QStringLiteral("       1,000"));
+        }
+        EXPECT_EQ(na(1, f.primeiraItem, f.colunaAliquota, 2), QStringLiteral("12"));
+        EXPECT_EQ(situacao(1177), "I");
+        banco().execute("ROLLBACK TO SAVEPOINT forma");
+
+        banco().execute("SAVEPOINT forma");
+        itens1177(f.porPagina);
+        const Resultado s = imprime({1177}, f.rotina);
+        ASSERT_EQ(s.paginas(), 1u);
+        EXPECT_FALSE(s.documento->picture().contains(QStringLiteral("A TRANSPORTAR")));
+        EXPECT_EQ(s.em(1, f.linhaFolio, f.colunaFolio, 5).trimmed(), QString());
+        banco().execute("ROLLBACK TO SAVEPOINT forma");
+    }
+}
+
+// The rows without a product and the party's cases: a "SF" discount of 7 % with its legal
+// reference and value in the line total; a SUFRAMA customer (no rate on the rows; the
+// "Cod. Suframa: " line when the category validates it and the registration is valid); a foreign
+// customer (the fixed identity, "ISENTO", the gross weight); no carrier ("O PROPRIO", no document).
+TEST_F(DevolucoesLinferro, DiscountSuframaForeignAndNoCarrier)
+{
+    itens1177(1);
+    banco().execute("INSERT INTO tulva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo_desconto,"
+                    " percentual, valor) VALUES (117711, 11771, 'SF', 7, 21)");
+    banco().execute("UPDATE tulva_fin.cliente SET suframa = '123456789', data_validade_suframa = '2026-12-31' WHERE codigo_cliente = 1171");
+    banco().execute("UPDATE tulva_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = 117");
+    const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+    ASSERT_EQ(r.paginas(), 1u);
+    EXPECT_EQ(r.em(1, 25, 76, 2), QStringLiteral("  ")) << "no rate for a SUFRAMA customer";
+    EXPECT_EQ(r.em(1, 26, 8, 50), QStringLiteral("DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)").leftJustified(50));
+    EXPECT_EQ(r.em(1, 26, 65, 10), QStringLiteral("     21,00"));
+    EXPECT_EQ(r.em(1, 27, 8, 23), QStringLiteral("Cod. Suframa: 123456789"));
+    EXPECT_EQ(r.em(1, 52, 2, 9), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(r.em(1, 52, 65, 18).trimmed(), QString());
+    EXPECT_EQ(r.em(1, 56, 56, 10).trimmed(), QString()) << "no gross weight for a customer not abroad";
+
+    // A registration no longer valid on the note's issue date: no SUFRAMA line.
+    banco().execute("UPDATE tulva_fin.cliente SET data_validade_suframa = '2026-03-01' WHERE codigo_cliente = 1171");
+    const Resultado s = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+    EXPECT_FALSE(s.documento->picture().contains(QStringLiteral("Cod. Suframa")));
+
+    // A customer abroad.
+    banco().execute("UPDATE tulva_fin.cliente SET suframa = NULL, tipo_pessoa = 'E' WHERE codigo_cliente = 1171");
+    const Resultado t = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+    EXPECT_EQ(t.em(1, 14, 53, 18), QStringLiteral("00.000.000/0000-00"));
+    EXPECT_EQ(t.em(1, 18, 53, 6), QStringLiteral("ISENTO"));
+    EXPECT_EQ(t.em(1, 56, 56, 10), QStringLiteral("     10,00"));
+    EXPECT_EQ(t.em(1, 25, 76, 2), QStringLiteral("12"));
+}
+
+// The ICMS observations: none when TOTAL_PRODUTOS equals BASE_ICMS; otherwise one of 150
+// characters on three lines of 70, 70 and 10 from the line after the references.
+TEST_F(DevolucoesLinferro, IcmsObservationsByTheTotals)
+{
+    itens1177(1);
+    const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+    EXPECT_FALSE(r.documento->picture().contains(QStringLiteral("IIII")));
+    banco().execute("UPDATE tulva_mat.nota_entrada SET total_produtos = 350 WHERE sequencial_nota_entrada = 11770");
+    const Resultado s = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+    // The label on 59, note 7771 on 60: the observations from 62.
+    EXPECT_EQ(s.em(1, 60, 2, 21), QStringLiteral("NOTA FISCAL Nro. 7771"));
+    EXPECT_EQ(s.em(1, 62, 2, 70), QStringLiteral("I").repeated(70));
+    EXPECT_EQ(s.em(1, 63, 2, 70), QStringLiteral("I").repeated(70));
+    EXPECT_EQ(s.em(1, 64, 2, 11), QStringLiteral("J").repeated(10) + u' ');
+    EXPECT_EQ(s.em(1, 65, 2, 3), QStringLiteral("   "));
+}
+
+// A continued page's carry-over on 37 stays whole over the legal text; an exact multiple of the
+// rows a page keeps the extra page of totals, its folio the page count.
+TEST_F(DevolucoesLinferro, ContinuedPagesAndTheExtraPage)
+{
+    struct Caso {
+        int itens;
+        size_t paginas;
+        std::vector<QString> folios; // each page's
+    };
+    const Caso casos[] = {
+        {22, 3, {"Folha 01 / 02 - Continua...", "Folha 02 / 02 - Continua...", "Folha 02 / 02"}},
+        {23, 3, {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itens1177(c.itens);
+        const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoLinferro);
+        ASSERT_EQ(r.paginas(), c.paginas);
+        for (size_t p = 0; p < c.paginas; ++p)
+            EXPECT_EQ(r.em(int(p) + 1, 65, 13, 27).trimmed(), c.folios[p]) << p + 1;
+        EXPECT_EQ(r.em(1, 36, 8, 56), kLinferroATransportar);
+        EXPECT_EQ(r.em(2, 37, 8, 56), kLinferroATransportar) << "whole over the legal text";
+        EXPECT_EQ(Valor(r.em(2, 37, 66, 9)), 300.0 * 22);
+        EXPECT_EQ(r.em(3, 25, 8, 56), c.itens > 22 ? kLinferroDeTransporte : QString(56, u' '));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace

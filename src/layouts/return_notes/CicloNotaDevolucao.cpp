@@ -88,7 +88,7 @@ QString TextoCabecalho(const LeiauteDevolucao& l, bool propriedade)
                c.cep_cobranca, c.cidade_cobranca,
                coalesce(c.endereco_cobranca, '') || ' ' || coalesce(c.numero_cobranca, '') AS endereco_cobranca,
                c.bairro_cobranca, c.uf_cobranca, c.fone_cobranca, c.tipo_pessoa, c.cgc_matriz, c.codigo_conta_contabil,
-               c.suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
+               c.suframa, c.data_validade_suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
                e.codigo_entidade || ' - ' || e.nome AS razao_social_cliente,)"_s
          + endereco + uR"(
                CASE WHEN cfg.calculo_faturamento = 'METODO_C'
@@ -281,7 +281,7 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
     if (l.dialogoDaTela && chamada.tela && !chamada.tela->confirmaImpressao()) return;
     AplicaGeometria(impressora, l.geometria);
     TrabalhoImpressao trabalho(impressora, banco);
-    if (!trabalho.Abre(l.dialogoDaTela ? Dialogo::Nenhum : Dialogo::SetupSemResposta)) return;
+    if (!trabalho.Abre(l.abertura)) return;
 
     platform::Database& base = frame::DataModule_Library->Data_Base;
     platform::Query referencias(base), notas(base), itens(base);

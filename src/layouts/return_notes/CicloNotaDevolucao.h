@@ -89,9 +89,10 @@ struct LeiauteDevolucao {
     // A form that prints a return's pages itself; the frame keeps the job, the header query and
     // the marking.
     CorpoDevolucao corpo = nullptr;
-    // The returns screen's print dialog first (the call ends when it is not confirmed), then
-    // Abrir without Setup.
+    // The returns screen's print dialog first (the call ends when it is not confirmed); then
+    // Abrir and the dialog of `abertura` (Setup, its answer unused, unless the form says none).
     bool dialogoDaTela = false;
+    Dialogo abertura = Dialogo::SetupSemResposta;
     // The marking's condition read from the entry note's SITUACAO instead of the return's.
     bool marcaPelaNotaEntrada = false;
     QString (*textoItens)(const LeiauteDevolucao&) = nullptr; // the form's items query; none: the frame's

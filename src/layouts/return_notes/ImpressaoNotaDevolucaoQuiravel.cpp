@@ -219,6 +219,7 @@ void ImpressaoNotaDevolucaoQuiravel(const ChamadaDevolucao& chamada)
         .rodape = {},
         .corpo = &Corpo,
         .dialogoDaTela = true,
+        .abertura = Dialogo::Nenhum,
         .marcaPelaNotaEntrada = true,
     };
     ImprimeNotasDevolucao(chamada, leiaute);

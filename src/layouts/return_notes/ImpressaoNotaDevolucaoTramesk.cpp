@@ -434,6 +434,7 @@ LeiauteDevolucao Tramesk(int colunas, CorpoDevolucao corpo, QString (*textoItens
         .rodape = {},
         .corpo = corpo,
         .dialogoDaTela = true,
+        .abertura = Dialogo::Nenhum,
         .textoItens = textoItens,
     };
 }

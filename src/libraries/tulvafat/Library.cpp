@@ -41,6 +41,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaFiliais.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoLinferro.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuiravel.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
@@ -313,6 +314,18 @@ void ex_impressao_nota_devolucao_quiravel(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoQuiravel, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_linferro(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoLinferro, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_urtanel(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoUrtanel, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
