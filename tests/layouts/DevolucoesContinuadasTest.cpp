@@ -30,6 +30,7 @@
 #include "support/TextoMatricial.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -976,6 +977,51 @@ TEST_F(DevolucoesLinferro, ContinuedPagesAndTheExtraPage)
         EXPECT_EQ(r.em(2, 37, 8, 56), kLinferroATransportar) << "whole over the legal text";
         EXPECT_EQ(Valor(r.em(2, 37, 66, 9)), 300.0 * 22);
         EXPECT_EQ(r.em(3, 25, 8, 56), c.itens > 22 ? kLinferroDeTransporte : QString(56, u' '));
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A return whose marking the database refuses (company 7's sequence) drops the job unprinted and
+// the call's unit: the return printed before it in the call is not marked either.
+TEST_F(DevolucoesContinuadas, AFailingReturnDropsTheJobAndTheCall)
+{
+    struct Recusa {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        explicit Recusa(platform::Connection& p) : principal(p)
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("CREATE FUNCTION public.recusa_sequencia_continuada() RETURNS trigger LANGUAGE plpgsql AS $$"
+                           " BEGIN RAISE EXCEPTION 'sequência recusada'; END $$");
+            admin->execute("CREATE TRIGGER recusa_sequencia_continuada BEFORE UPDATE ON tulva_mat.nota_saida_sequencia FOR EACH ROW"
+                           " WHEN (OLD.codigo_empresa = 7) EXECUTE FUNCTION public.recusa_sequencia_continuada()");
+            principal.execute("BEGIN");
+        }
+        ~Recusa()
+        {
+            principal.execute("ROLLBACK");
+            admin->execute("DROP TRIGGER IF EXISTS recusa_sequencia_continuada ON tulva_mat.nota_saida_sequencia");
+            admin->execute("DROP FUNCTION IF EXISTS public.recusa_sequencia_continuada()");
+            principal.execute("BEGIN");
+        }
+    } recusa{banco()};
+    banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 0");
+    const RotinaDevolucao rotinas[] = {&ImpressaoNotaDevolucaoDuvescaIguatemi, &ImpressaoNotaDevolucaoTrameskCP,
+                                       &ImpressaoNotaDevolucaoQuiravel, &ImpressaoNotaDevolucaoLinferro,
+                                       &ImpressaoNotaDevolucaoUrtanel};
+    for (RotinaDevolucao rotina : rotinas) {
+        banco().execute("SAVEPOINT caso");
+        tela.atual = 1177;
+        bool falhou = false;
+        try {
+            imprime({1171, 1177}, rotina);
+        } catch (const std::exception& e) {
+            falhou = QString::fromUtf8(e.what()).contains(QStringLiteral("sequência recusada"));
+        }
+        EXPECT_TRUE(falhou) << "the database's error reaches the caller";
+        EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("trabalho.prn")))) << "the job dropped unprinted";
+        for (int d : {1171, 1177}) EXPECT_EQ(situacao(d), "") << d;
+        EXPECT_EQ(banco().scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 4").toDouble(), 400);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
