@@ -84,11 +84,12 @@ void PaginasNota::Quebra()
     pendente_ = true;
     estado_.linha += d_.linhasATransportar;
     if (saida_.impressora) {
-        ImprimeTransporte(*saida_.impressora, estado_.linha, d_.aTransportar, total_);
+        if (!d_.aTransportarPorUltimo) ImprimeTransporte(*saida_.impressora, estado_.linha, d_.aTransportar, total_);
         if (saida_.imprime) {
             if (d_.preenchimento) saida_.imprime(*d_.preenchimento);
             if (d_.todaPagina) saida_.imprime(*d_.todaPagina);
         }
+        if (d_.aTransportarPorUltimo) ImprimeTransporte(*saida_.impressora, estado_.linha, d_.aTransportar, total_);
         saida_.impressora->Novapagina();
         if (saida_.cabecalho) saida_.cabecalho();
     }

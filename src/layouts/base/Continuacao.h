@@ -66,6 +66,9 @@ struct DescricaoContinuacao {
     // Whether a page begun with "DE TRANSPORTE" holds one row less (the carry-line flag above);
     // false on a form whose items area has room for the carry-in line and a full page of rows.
     bool deTransporteTomaLinha = true;
+    // Whether the carry-over line prints after the fill and the items every page carries, so
+    // that it stays whole on a form whose fill shares its line.
+    bool aTransportarPorUltimo = false;
 };
 
 // What the pages are printed on: the printer of the carry lines and new pages, a block printed

@@ -11,11 +11,13 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     case EtiquetaPrograma::Prg4453: return u"/*PRG# 4453*/"_s;
     case EtiquetaPrograma::Prg6197: return u"/*PRG#6197*/"_s;
     case EtiquetaPrograma::Prg6201: return u"/*PRG#6201*/"_s;
+    case EtiquetaPrograma::Prg6214: return u"/*PRG#6214*/"_s;
     case EtiquetaPrograma::Prg6721: return u"/*PRG#6721*/"_s;
     case EtiquetaPrograma::Prg6811: return u"/*PRG#6811*/"_s;
     case EtiquetaPrograma::Prg7592: return u"/*PRG#7592*/"_s;
     case EtiquetaPrograma::Prg7780: return u"/*PRG#7780*/"_s;
     case EtiquetaPrograma::Prg7593: return u"/*PRG#7593*/"_s;
+    case EtiquetaPrograma::Prg7595: return u"/*PRG#7595*/"_s;
     case EtiquetaPrograma::Prg7869: return u"/*PRG#7869*/"_s;
     case EtiquetaPrograma::Prg7889: return u"/*PRG#7889*/"_s;
     case EtiquetaPrograma::Prg7919: return u"/*PRG#7919*/"_s;

@@ -90,7 +90,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
                c.cep_cobranca, c.cidade_cobranca,
                coalesce(c.endereco_cobranca, '') || ' ' || coalesce(c.numero_cobranca, '') AS endereco_cobranca,
                c.bairro_cobranca, c.uf_cobranca, c.fone_cobranca, c.tipo_pessoa, c.cgc_matriz, c.codigo_conta_contabil,
-               c.suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
+               c.suframa, c.data_validade_suframa, c.limite_credito, c.id_entidade, tc.descricao AS ramo_atividade,
                c.razao_social AS razao_social_cadastro, c.cgc AS cgc_cadastro,
                e.codigo_entidade || ' - ' || e.nome AS razao_social_cliente,)"_s
          + endereco + uR"(
@@ -104,6 +104,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
                t.bairro AS bairro_transportadora, t.cidade AS cidade_transportadora, t.cep AS cep_transportadora,
                t.uf AS uf_transportadora, t.cgc AS cgc_transportadora, t.inscricao_estadual AS inscricao_estadual_transp,
                t.telefone AS fone_transportadora, t.fax AS fax_transportadora, t.placa_veiculo,
+               etr.tipo_entidade AS tipo_pessoa_transp,
                tulva_mat.f_natureza_operacao(ne.sequencial_nota_entrada) AS codigo_natureza_operacao,
                nat.nome AS descricao_natureza_operacao,
                tulva_mat.f_aliquota_icms(ne.sequencial_nota_entrada) AS aliquota_icms,
@@ -117,6 +118,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
           JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
           LEFT JOIN (SELECT calculo_faturamento FROM tulva.config_tulva LIMIT 1) cfg ON true
           LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = ne.sequencial_transportadora
+          LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = t.id_entidade
           LEFT JOIN tulva_fin.tipo_cliente tc ON tc.sequencial_tipo_cliente = c.sequencial_tipo_cliente
           LEFT JOIN tulva_mat.natureza_operacao nat
                  ON nat.codigo_natureza_operacao = tulva_mat.natureza_devolucao(ne.sequencial_nota_entrada)
@@ -125,9 +127,9 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
          + (ordem == OrdemCabecalho::PorNotaEntrada ? u"ne.nota_entrada, "_s : QString()) + u"d.sequencial_devolucao_cliente"_s;
 }
 
-// The items of a return: its products, then the referred outgoing notes' discounts but "ES"
-// (their CODIGO_PRODUTO empty: after the products), by CODIGO_PRODUTO and then the first column.
-QString TextoItens(const LeiauteDevolucao& l)
+} // namespace
+
+QString TextoItensDevolucao(const LeiauteDevolucao& l)
 {
     return u"SELECT "_s + Tag(l) + uR"(
                i.id_devolucao_cliente_item, i.sequencial_devolucao_cliente_nota AS id_devolucao_cliente_nota,
@@ -159,8 +161,16 @@ QString TextoItens(const LeiauteDevolucao& l)
           FROM tulva_ven.devolucao_cliente_nota dn
           JOIN tulva_mat.nota_saida_desconto ds ON ds.sequencial_nota_saida = dn.sequencial_nota_saida
          WHERE dn.sequencial_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric)
-           AND ds.tipo_desconto <> 'ES'
-         ORDER BY codigo_produto, id_devolucao_cliente_item)"_s;
+           AND ds.tipo_desconto <> 'ES')"_s;
+}
+
+namespace {
+
+// The items of a return: its products, then the referred outgoing notes' discounts but "ES"
+// (their CODIGO_PRODUTO empty: after the products), by CODIGO_PRODUTO and then the first column.
+QString TextoItens(const LeiauteDevolucao& l)
+{
+    return TextoItensDevolucao(l) + u"\n         ORDER BY codigo_produto, id_devolucao_cliente_item"_s;
 }
 
 QString TextoReferencias(const LeiauteDevolucao& l) { return TextoReferenciasDevolucao(l.etiqueta); }
@@ -221,22 +231,8 @@ void ImprimeNota(platform::MatrixPrinter& impressora, const LeiauteDevolucao& l,
 
     ImprimeBloco(impressora, l.rodape, Contexto{nota, estado, numero});
 
-    // References: the label, then one referred note a line up to the last reference line.
-    if (l.primeiraReferencia > 0) {
-        referencias.close();
-        referencias.bind(u"id_devolucao_cliente"_s, devolucao);
-        referencias.open();
-        referencias.first();
-        if (!referencias.eof()) {
-            impressora.Imp(l.primeiraReferencia, l.colunaReferencias, u"ENTRADA DEVOLUCAO REFERENTE A:"_s);
-            for (int linha = l.primeiraReferencia + 1; linha <= l.ultimaReferencia && !referencias.eof(); ++linha) {
-                impressora.Imp(linha, l.colunaReferencias,
-                               u"NOTA FISCAL Nro. "_s + TextoDoCampo(referencias.field(u"NOTA_SAIDA"_s)) + u" EMITIDA EM: "_s
-                                   + TextoDoCampo(referencias.field(u"DATA_EMISSAO"_s)));
-                referencias.next();
-            }
-        }
-    }
+    QVariantHash semValores; // the frame's own forms keep nothing across returns
+    ImprimeReferencias(NotaDevolucao{impressora, l, nota, referencias, itens, semValores}, devolucao);
 
     // The stub, and its item list: the items again from the first row, a line each.
     ImprimeBloco(impressora, l.canhoto, Contexto{nota, estado, numero});
@@ -252,30 +248,55 @@ void ImprimeNota(platform::MatrixPrinter& impressora, const LeiauteDevolucao& l,
 
 } // namespace
 
+void ImprimeReferencias(const NotaDevolucao& n, const QVariant& devolucao)
+{
+    const LeiauteDevolucao& l = n.leiaute;
+    platform::Query& referencias = n.referencias;
+    if (l.primeiraReferencia > 0) {
+        referencias.close();
+        referencias.bind(u"id_devolucao_cliente"_s, devolucao);
+        referencias.open();
+        referencias.first();
+        if (!referencias.eof()) {
+            n.impressora.Imp(l.primeiraReferencia, l.colunaReferencias, u"ENTRADA DEVOLUCAO REFERENTE A:"_s);
+            for (int linha = l.primeiraReferencia + 1; linha <= l.ultimaReferencia && !referencias.eof(); ++linha) {
+                n.impressora.Imp(linha, l.colunaReferencias,
+                                 u"NOTA FISCAL Nro. "_s + TextoDoCampo(referencias.field(u"NOTA_SAIDA"_s)) + u" EMITIDA EM: "_s
+                                     + TextoDoCampo(referencias.field(u"DATA_EMISSAO"_s)));
+                referencias.next();
+            }
+        }
+    }
+}
+
 void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevolucao& l)
 {
     platform::Connection& banco = frame::Data_Base();
     platform::MatrixPrinter& impressora = chamada.impressora;
+    if (l.dialogoDaTela && chamada.tela && !chamada.tela->confirmaImpressao()) return;
     AplicaGeometria(impressora, l.geometria);
     TrabalhoImpressao trabalho(impressora, banco);
-    if (!trabalho.Abre(Dialogo::SetupSemResposta)) return;
+    if (!trabalho.Abre(l.abertura)) return;
 
     platform::Database& base = frame::DataModule_Library->Data_Base;
     platform::Query referencias(base), notas(base), itens(base);
     referencias.setSql(TextoReferencias(l));
-    itens.setSql(TextoItens(l));
+    itens.setSql(l.textoItens ? l.textoItens(l) : TextoItens(l));
     try {
         AbreCabecalho(banco, notas, chamada, l.cabecalho, l.etiqueta);
         std::unique_ptr<platform::Statement> marcacao;
+        QVariantHash daChamada;
         bool primeira = true;
         for (notas.first(); !notas.eof(); notas.next()) {
             if (!primeira) impressora.Novapagina();
             primeira = false;
-            ImprimeNota(impressora, l, notas, itens, referencias);
-            const QString situacao = notas.field(u"SITUACAO_DEVOLUCAO"_s).asString();
+            QVariant numero = notas.field(u"NOTA_ENTRADA"_s).value();
+            if (l.corpo) numero = l.corpo(NotaDevolucao{impressora, l, notas, referencias, itens, daChamada});
+            else ImprimeNota(impressora, l, notas, itens, referencias);
+            const QString situacao = notas.field(l.marcaPelaNotaEntrada ? u"SITUACAO"_s : u"SITUACAO_DEVOLUCAO"_s).asString();
             if (situacao != u"I" && situacao != u"C") {
                 if (!marcacao) marcacao = banco.prepare(TextoMarcacaoDevolucao(l.etiqueta));
-                marcacao->exec({{u"nota"_s, notas.field(u"NOTA_ENTRADA"_s).value()},
+                marcacao->exec({{u"nota"_s, numero},
                                 {u"empresa"_s, notas.field(u"CODIGO_EMPRESA"_s).value()},
                                 {u"id_devolucao_cliente"_s, notas.field(u"ID_DEVOLUCAO_CLIENTE"_s).value()}});
             }

@@ -5,6 +5,8 @@
 #include "layouts/base/EtiquetaPrograma.h"
 #include "layouts/base/TrabalhoImpressao.h"
 
+#include <QVariantHash>
+
 #include <optional>
 
 namespace tulva::platform {
@@ -44,6 +46,23 @@ struct ChamadaDevolucao {
 
 using RotinaDevolucao = void (*)(const ChamadaDevolucao& chamada);
 
+struct LeiauteDevolucao;
+
+// A return's pages as a form prints them itself (a form whose returns run over several pages):
+// the frame's header row of the return, its reference query (ImprimeReferencias) and its items
+// query, prepared once a call from the form's text (LeiauteDevolucao::textoItens), not yet bound;
+// what the form keeps from one return of the call to the next. It answers the number the return
+// is marked with.
+struct NotaDevolucao {
+    platform::MatrixPrinter& impressora;
+    const LeiauteDevolucao& leiaute;
+    platform::Query& nota;
+    platform::Query& referencias;
+    platform::Query& itens;
+    QVariantHash& chamada;
+};
+using CorpoDevolucao = double (*)(const NotaDevolucao& nota);
+
 // The header query's select list: the whole one; without the two ICMS substitution columns; or
 // without those and HORA_ENTRADA.
 enum class Cabecalho { Completo, SemSubstituicao, Simples };
@@ -67,7 +86,25 @@ struct LeiauteDevolucao {
     // primeiraLinhaCanhoto + k, a product row printing this block, any other row its line empty.
     std::optional<Bloco> canhotoItens = std::nullopt;
     int primeiraLinhaCanhoto = 0;
+    // A form that prints a return's pages itself; the frame keeps the job, the header query and
+    // the marking.
+    CorpoDevolucao corpo = nullptr;
+    // The returns screen's print dialog first (the call ends when it is not confirmed); then
+    // Abrir and the dialog of `abertura` (Setup, its answer unused, unless the form says none).
+    bool dialogoDaTela = false;
+    Dialogo abertura = Dialogo::SetupSemResposta;
+    // The marking's condition read from the entry note's SITUACAO instead of the return's.
+    bool marcaPelaNotaEntrada = false;
+    QString (*textoItens)(const LeiauteDevolucao&) = nullptr; // the form's items query; none: the frame's
 };
+
+// The items query's two parts (products, then the discounts) without their order, under the
+// layout's tag: a form that orders them its own way wraps them.
+QString TextoItensDevolucao(const LeiauteDevolucao& leiaute);
+
+// The references of the return `devolucao`: the label on the layout's first reference line, then
+// one referred note a line up to its last.
+void ImprimeReferencias(const NotaDevolucao& nota, const QVariant& devolucao);
 
 // Runs the frame for one call.
 void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevolucao& leiaute);

@@ -13,7 +13,7 @@ namespace tulva::layouts::return_notes {
 
 using namespace Qt::StringLiterals;
 
-void ImpressaoNotaDevolucaoDuvescaContinuo(const ChamadaDevolucao& chamada)
+double EmpresaParaEntrega(const ChamadaDevolucao& chamada)
 {
     const double devolucao = chamada.tela ? chamada.tela->devolucaoAtual() : 0;
     double empresa = 0;
@@ -28,6 +28,12 @@ void ImpressaoNotaDevolucaoDuvescaContinuo(const ChamadaDevolucao& chamada)
                                    u".:: Advertência ::."_s);
         empresa = 0;
     }
+    return empresa;
+}
+
+void ImpressaoNotaDevolucaoDuvescaContinuo(const ChamadaDevolucao& chamada)
+{
+    const double empresa = EmpresaParaEntrega(chamada);
     if (empresa == 4) ImpressaoNotaDevolucaoDuvescaIbiuna(chamada);
     else ImpressaoNotaDevolucaoDuvescaItajai(chamada);
 }

@@ -10,4 +10,9 @@ namespace tulva::layouts::return_notes {
 // lookup that failed, told first with "Nota Fiscal não encontrada para impressão.").
 void ImpressaoNotaDevolucaoDuvescaContinuo(const ChamadaDevolucao& chamada);
 
+// The company the Duvesca forms hand a call over by: that of the screen's current return, looked
+// up (tagged /*PRG #7956*/) in a unit of its own; a failed lookup is told ("Nota Fiscal não
+// encontrada para impressão.", a warning) and read as 0, the host's connection left usable.
+double EmpresaParaEntrega(const ChamadaDevolucao& chamada);
+
 } // namespace tulva::layouts::return_notes

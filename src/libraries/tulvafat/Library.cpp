@@ -39,13 +39,17 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDolmira.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvesca.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaContinuo.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaFiliais.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaIbiuna.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoDuvescaItajai.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoLinferro.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoPexinda.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoQuiravel.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -314,6 +318,48 @@ void ex_ImpressaoNotaDevolucaoValdrusaNovo(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoValdrusaNovo, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_iguatemi(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaIguatemi, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_duvesca_jiparana(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoDuvescaJiparana, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_tramesk(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoTramesk, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_trameskcp(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoTrameskCP, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_quiravel(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoQuiravel, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_linferro(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoLinferro, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_urtanel(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoUrtanel, tela, impressora);
 }
 
 // "Notas Entrada", the entry-note console. The system opens it from no export of its own (only the
