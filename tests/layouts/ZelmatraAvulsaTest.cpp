@@ -5,8 +5,11 @@
 // paging by item lines, the product observations and description pieces, the titles and the
 // packaging declaration as tables over note 128 (11106). The company-3 form over note 301
 // (11301) moved to company 3: a golden picture, the goods and services areas, the withheld taxes.
+// The company-7 form over notes 123 and 128 moved to company 7: a golden picture, the hand-over
+// of a mixed selection, the paging, the ICMS boxes and the additional observations.
 #include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatra.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatraEmpresa3.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatraEmpresa7.h"
 
 #include "NotasAvulsasServicos.h"
 
@@ -16,6 +19,7 @@
 using namespace tulva;
 using layouts::manual_notes::ImpressaoNotaAvulsaZelmatra;
 using layouts::manual_notes::ImpressaoNotaAvulsaZelmatraEmpresa3;
+using layouts::manual_notes::ImpressaoNotaAvulsaZelmatraEmpresa7;
 using test::LeNaFigura;
 using test::NaFigura;
 using test::NaFiguraAteOFim;
@@ -526,6 +530,127 @@ TEST_F(ZelmatraEmpresa3, MainFormHandsCompanyThreeOver)
     EXPECT_EQ(sequencia(1), 7000);
     EXPECT_EQ(situacao(11301), "I");
     EXPECT_TRUE(saidas().contains(QStringLiteral("trabalho.prn")));
+}
+
+// The company-7 form: company 7 with sequence 700.
+class ZelmatraEmpresa7 : public ZelmatraAvulsa {
+protected:
+    void SetUp() override
+    {
+        ZelmatraAvulsa::SetUp();
+        banco().execute("INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa)"
+                        " VALUES (7, 'Zelmatra Sete Ltda', '77.777.777/0001-77', 'J') ON CONFLICT (codigo_empresa) DO NOTHING");
+        banco().execute("INSERT INTO tulva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (7, 700)"
+                        " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = 700");
+        banco().execute("UPDATE tulva_mat.nota_saida SET codigo_empresa = 7 WHERE sequencial_nota_saida IN (11101, 11106)");
+    }
+    QString figura7(const QVariantList& notas)
+    {
+        const auto doc = imprime(notas, &ImpressaoNotaAvulsaZelmatraEmpresa7);
+        paginas = doc ? int(doc->pages.size()) : 0;
+        return doc ? doc->picture() : QString();
+    }
+};
+
+// Note 123 on company 7's form: the header, fifteen items (the first in pieces of 40) from 18,
+// quantity, unit value, total and description only; the ICMS of its first type-11 row (none:
+// 0,00), the note's total, carrier, the additional observations in comp12; the serial 701 drawn,
+// stored and never printed.
+TEST_F(ZelmatraEmpresa7, GoldenSheetReadBackAtItsPlaces)
+{
+    const auto doc = imprime({11101}, &ImpressaoNotaAvulsaZelmatraEmpresa7);
+    ASSERT_TRUE(doc.has_value());
+    test::expectGolden(QStringLiteral("zelmatra7_avulsa_123.txt"), doc->picture());
+    const QString figura = QString::fromUtf8(test::readFile(QStringLiteral(TULVA_GOLDEN_DIR "/zelmatra7_avulsa_123.txt")));
+    ASSERT_EQ(doc->pages.size(), 1u);
+    const QString descricao = banco().scalar("SELECT descricao FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 1110101").toString();
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    LeNaFigura(figura, 1, {
+        {8, 2, "Venda de producao do esta"}, {8, 30, "5101"}, {11, 2, "Casa de Carnes Pantanal"}, {11, 85, "16/03/2026"},
+        {13, 2, "Rua Marcelino Pires 1200"}, {13, 53, "Centro"}, {13, 71, "79805-111"}, {13, 85, "17/03/2026"},
+        {15, 2, "Dourados"}, {15, 39, "(67) 3421-5500"}, {15, 58, "MS"}, {15, 63, inscricao}, {15, 86, "10:30:15"},
+        {18, 14, descricao.left(40)}, {19, 14, descricao.mid(40, 40)}, {20, 14, descricao.mid(80)},
+        {18, 57, "    001"}, {18, 69, " 10,0000"}, {18, 81, "    100,00"},
+        {21, 14, "CORTE BOVINO 2"}, {34, 14, "CORTE BOVINO 15"},
+        {38, 5, "Entregar na doca 3 Horario de recebimento 7h as 11h"},
+        {43, 6, "0,00"}, {43, 21, "0,00"}, {43, 75, Reais(12050)},
+        {46, 2, "Transportes Pantanal Ltda"}, {46, 56, "1"}, {46, 59, "MSA1111"}, {46, 77, "55666777000188"},
+        {48, 2, "Rua das Cargas 90"}, {48, 73, "MS"}, {50, 6, "15"}, {50, 15, "CAIXA"},
+        {52, 2, "Pedido de compra 4471 do cliente, entrega "}, {53, 2, "programada 1"},
+    });
+    for (const auto& [linha, coluna] : std::vector<std::pair<int, int>>{{2, 63}, {17, 2}, {63, 1}, {62, 1}})
+        EXPECT_EQ(NaFiguraAteOFim(figura, 1, linha, coluna), QString()) << linha;
+    EXPECT_FALSE(figura.contains(QStringLiteral("701")));
+    EXPECT_EQ(numero(11101), 701);
+    EXPECT_EQ(sequencia(7), 701);
+    EXPECT_EQ(titulo(111011), QStringLiteral("701-1"));
+    EXPECT_EQ(situacao(11101), "I");
+}
+
+// The main form hands a selection whose highest company is 7 over: notes of companies 5 and 7,
+// each taking its own company's next serial, then the silent abort.
+TEST_F(ZelmatraEmpresa7, MixedSelectionEachTakesItsCompanySerial)
+{
+    std::optional<platform::MatrixDocument> doc;
+    EXPECT_THROW(doc = imprime({11105, 11106}, &ImpressaoNotaAvulsaZelmatra), platform::Abort);
+    EXPECT_EQ(numero(11105), 501);
+    EXPECT_EQ(numero(11106), 701);
+    EXPECT_EQ(sequencia(5), 501);
+    EXPECT_EQ(sequencia(7), 701);
+    EXPECT_EQ(sequencia(1), 7000);
+    EXPECT_EQ(situacao(11105), "I");
+    EXPECT_EQ(situacao(11106), "I");
+}
+
+// Nineteen lines fit a sheet; twenty go on over: "A TRANSPORTAR" on 37, the header again on the
+// next sheet (the registration and time too), "DE TRANSPORTE" at column 28 of 18, the 20th on 19.
+TEST_F(ZelmatraEmpresa7, PagingByNineteenLines)
+{
+    const auto soma = [](int n) { return 10.0 * n * (n + 1) / 2; };
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
+    for (int itens : {19, 20}) {
+        SCOPED_TRACE(itens);
+        banco().execute("SAVEPOINT caso");
+        itensDe128(itens);
+        const QString f = figura7({11106});
+        ASSERT_EQ(paginas, itens == 19 ? 1 : 2);
+        EXPECT_EQ(NaFigura(f, 1, 36, 14, 7), QStringLiteral("ITEM 19"));
+        if (itens == 19) {
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 37, 1), QString());
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 43, 75), Reais(300));
+        } else {
+            LeNaFigura(f, 1, {{37, 28, ATransportar(soma(19))}, {43, 2, "**********"}, {50, 85, "**********"}});
+            LeNaFigura(f, 2, {{11, 2, "Casa de Carnes Pantanal"}, {15, 63, inscricao}, {15, 86, "10:30:15"},
+                              {18, 28, DeTransporte(soma(19))}, {19, 14, "ITEM 20"}, {43, 75, Reais(300)}});
+        }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The ICMS boxes from the note's type-11 row (none: 0,00); the additional observations: 41
+// characters in the page's font, 42 in comp12.
+TEST_F(ZelmatraEmpresa7, IcmsBoxesAndAdditionalObservations)
+{
+    {
+        banco().execute("INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                        " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (11106, 11, 1, 5101, 300, 2, 6)");
+        const QString f = figura7({11106});
+        LeNaFigura(f, 1, {{43, 6, Reais(300)}, {43, 21, Reais(6)}});
+    }
+    for (int tamanho : {41, 42}) {
+        SCOPED_TRACE(tamanho);
+        const QString texto = QStringLiteral("ABCDEFGHIJ").repeated(5).left(tamanho);
+        banco().execute("UPDATE tulva_mat.nota_saida SET observacoes_adicionais = :o, situacao = 'I' WHERE sequencial_nota_saida = 11106",
+                        {{"o", texto}});
+        const auto doc = imprime({11106}, &ImpressaoNotaAvulsaZelmatraEmpresa7);
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(NaFiguraAteOFim(doc->picture(), 1, 52, 2), texto);
+        EXPECT_EQ(NaFiguraAteOFim(doc->picture(), 1, 53, 2), QString());
+        bool comp12 = false;
+        for (const platform::MatrixText& t : doc->pages[0].texts)
+            if (t.line == 52 && t.column == 2) comp12 = t.fonts == platform::FonteSet{platform::TipoFonte::comp12};
+        EXPECT_EQ(comp12, tamanho == 42);
+    }
 }
 
 } // namespace

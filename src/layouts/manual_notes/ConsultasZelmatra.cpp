@@ -3,10 +3,9 @@
 
 namespace tulva::layouts::manual_notes {
 
-// The notes: the selected manual notes with a category; the customer's entity (a foreign one
-// without document, registration, phone or CEP), or the rural property's name and address, its
-// postal code's city and state, its CEP and registration.
-const char* const Q_Notas_Zelmatra = R"(
+namespace {
+
+const char* const kNotas = R"(
     SELECT /*PRG #6418*/ n.sequencial_nota_saida, n.nota_saida, n.sequencial_pedido, n.codigo_fornecedor, n.especie,
            n.serie, n.data_saida, n.data_emissao, n.total_produtos, n.valor_total, n.observacoes, n.desconto, n.frete,
            n.despesas_acessorias, n.observacoes_livros_fiscais, n.observacoes_corpo, n.observacoes_adicionais,
@@ -16,7 +15,7 @@ const char* const Q_Notas_Zelmatra = R"(
            n.observacoes_corpo AS observacao_nota,
            ent.nome AS nome_cliente, cl.codigo_cliente, cl.razao_social AS razao_social_cliente, cl.nome_fantazia,
            cl.tipo_pessoa, cl.suframa,
-           CASE WHEN n.id_propriedade_rural IS NOT NULL THEN concat(pr.nome, '-', pr.endereco)
+           CASE WHEN n.id_propriedade_rural IS NOT NULL THEN %1
                 ELSE concat(ent.endereco, ' ', ent.numero) END AS endereco_cliente,
            CASE WHEN n.id_propriedade_rural IS NULL THEN ent.bairro END AS bairro_cliente,
            CASE WHEN n.id_propriedade_rural IS NOT NULL THEN c.descricao ELSE ent.cidade END AS cidade_cliente,
@@ -56,6 +55,14 @@ const char* const Q_Notas_Zelmatra = R"(
       LEFT JOIN (SELECT g.calculo_faturamento FROM tulva.config_tulva g LIMIT 1) cfg ON true
      WHERE n.sequencial_nota_saida IN (SELECT k.numero FROM tulva.clausula_in k WHERE k.chave = 0)
        AND n.origem = 'M')";
+
+} // namespace
+
+QString NotasZelmatra(bool nomeDaPropriedade)
+{
+    return QString::fromUtf8(kNotas).arg(nomeDaPropriedade ? QStringLiteral("concat(pr.nome, '-', pr.endereco)")
+                                                           : QStringLiteral("pr.endereco"));
+}
 
 #define TULVA_ITENS_ZELMATRA(ORDEM) \
     "SELECT /*PRG #6418*/ ns.codigo_produto, ns.descricao,\n" \

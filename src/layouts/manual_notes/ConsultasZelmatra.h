@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tulva::layouts::manual_notes {
 
 // The queries Zelmatra's three manual-note forms share, tagged /*PRG #6418*/.
@@ -7,12 +9,13 @@ namespace tulva::layouts::manual_notes {
 // The header query: one row per selected manual note (key 0, ORIGEM 'M') with a category, no
 // order. The customer's entity (outer: a customer without one still prints; a foreign one
 // without document, registration, phone, UF or CEP), or for a note with a rural property
-// (TULVA_AGR.PROPRIEDADE_RURAL) its name and address ("NOME-ENDERECO"), the city and UF of its
+// (TULVA_AGR.PROPRIEDADE_RURAL) its name and address ("NOME-ENDERECO"; its address alone without
+// `nomeDaPropriedade`), the city and UF of its
 // postal code, its CEP and registration; CGC_CLIENTE by the CALCULO_FATURAMENTO switch; the
 // carrier ("O PROPRIO" without one), the category, the note's nature of operation and tax
 // functions (VALOR_TOTAL_IPI the function's, or the note's VALOR_IPI when it gives 0) and
 // VALOR_ISS, the items' VALOR_TOTAL x ALIQUOTA_ISSQN_NFE / 100.
-extern const char* const Q_Notas_Zelmatra;
+QString NotasZelmatra(bool nomeDaPropriedade = true);
 
 // The items of a note (:SEQ_NOTA) with their product's OBSERVACAO, their material's
 // UTILIZA_LOTE_VALIDADE ("S" or "N", TULVA_MAT.V_MATERIAL), TIPO and NOME_LINHA: in their order,

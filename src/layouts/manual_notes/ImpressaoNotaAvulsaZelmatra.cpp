@@ -4,6 +4,7 @@
 // crossed out, the additional observations or the packaging declaration.
 #include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatra.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatraEmpresa3.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatraEmpresa7.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -179,8 +180,8 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .numeracao = Numeracao::Formulario,
     .pulaMilhao = true,
     .etiquetaReserva = EtiquetaPrograma::Prg6418,
-    .repasses = {{3, &ImpressaoNotaAvulsaZelmatraEmpresa3}},
-    .textoNotas = QString::fromUtf8(Q_Notas_Zelmatra),
+    .repasses = {{3, &ImpressaoNotaAvulsaZelmatraEmpresa3}, {7, &ImpressaoNotaAvulsaZelmatraEmpresa7}},
+    .textoNotas = NotasZelmatra(),
     .marcacao = {.gravaNumero = true, .uf = true, .etiqueta = EtiquetaPrograma::Prg6418},
     .momentoMarcacao = MomentoMarcacao::ComASerieEDepois,
 };

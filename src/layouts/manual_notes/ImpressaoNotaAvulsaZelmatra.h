@@ -5,8 +5,9 @@ namespace tulva::layouts::manual_notes {
 struct Chamada;
 
 // Zelmatra's manual notes (exported as ex_impressao_nota_avulsa_zelmatra), statements tagged
-// /*PRG #6418*/. A selection whose highest company is 3 is handed over to the company-3 form
-// (ImpressaoNotaAvulsaZelmatraEmpresa3), then the silent abort. Otherwise: 66 lines of 166
+// /*PRG #6418*/. A selection whose highest company is 3 or 7 is handed over to the company's
+// form (ImpressaoNotaAvulsaZelmatraEmpresa3, ImpressaoNotaAvulsaZelmatraEmpresa7), then the
+// silent abort. Otherwise: 66 lines of 166
 // columns at 12 cpi, Setup (not confirmed: nothing printed or written); under
 // controla_formulario 0 a note not printed yet takes the company's next form serial (a number
 // ending in six zeros skipped) and is marked with it before its sheet (SITUACAO "I", NOTA_SAIDA,

@@ -201,7 +201,7 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .numeracao = Numeracao::FormularioSempre,
     .pulaMilhao = true,
     .repasses = {},
-    .textoNotas = QString::fromUtf8(Q_Notas_Zelmatra),
+    .textoNotas = NotasZelmatra(),
     .marcacao = {.gravaNumero = true, .uf = true},
     .momentoMarcacao = MomentoMarcacao::ComASerieEDepois,
 };
