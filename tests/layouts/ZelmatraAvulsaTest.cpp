@@ -89,6 +89,15 @@ protected:
         return banco().scalar("SELECT numero_titulo FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = :t",
                               {{"t", sequencial}}).toString();
     }
+    // Note 128 issued to the rural property 911 in Itaporã (MS).
+    void propriedadeDe128()
+    {
+        banco().execute("INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, id_cidade) VALUES (9111, 'Itaporã', 'MS', 9111)");
+        banco().execute("INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79890-000', 9111)");
+        banco().execute("INSERT INTO tulva_agr.propriedade_rural (sequencial_propriedade, nome, inscricao_estadual, endereco, cep)"
+                        " VALUES (911, 'Fazenda Boa Vista', '281234567', 'Estrada MS-156 km 12', '79890-000')");
+        banco().execute("UPDATE tulva_mat.nota_saida SET id_propriedade_rural = 911 WHERE sequencial_nota_saida = 11106");
+    }
     int paginas = 0;
     test::ConfiguracaoDaVez zelmatra{{{QStringLiteral("nota_saida_zelmatra/local_devolucao"), QString::fromUtf8(kLocal)}}};
 };
@@ -323,6 +332,18 @@ TEST_F(ZelmatraAvulsa, ObservationsAndDescriptionPieces)
     EXPECT_TRUE(emComp17);
 }
 
+// A note to a rural property: its name and address, no district, its postal code's city and
+// state, its CEP and registration.
+TEST_F(ZelmatraAvulsa, RuralPropertyInPlaceOfTheAddress)
+{
+    propriedadeDe128();
+    const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('281234567', 'J', 'MS')").toString();
+    const QString f = figura128();
+    LeNaFigura(f, 1, {{12, 2, "Fazenda Boa Vista-Estrada MS-156 km 12"}, {12, 73, "79890-000"}, {14, 2, "Itaporã"},
+                      {14, 59, "MS"}, {14, 63, inscricao}});
+    EXPECT_EQ(NaFigura(f, 1, 12, 48, 20).trimmed(), QString());
+}
+
 // Four titles by due date, across a year end; the fifth is not printed.
 TEST_F(ZelmatraAvulsa, FourTitlesByDueDate)
 {
@@ -519,6 +540,28 @@ TEST_F(ZelmatraEmpresa3, GoodsAndServicesAreas)
     }
 }
 
+// The withheld taxes end at the sheet's last line: fourteen rates print thirteen rows (54 to 66).
+TEST_F(ZelmatraEmpresa3, WithheldTaxesEndAtTheLastLine)
+{
+    banco().execute("INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao) VALUES (5, 'IRRF')"
+                    " ON CONFLICT (codigo_tipo_imposto) DO NOTHING");
+    banco().execute("INSERT INTO tulva_fis.tributacao_saida (sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,"
+                    " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+                    " SELECT 11301, 5, 1, 5101, 100, k, k FROM generate_series(1, 14) k");
+    itens(1, 1);
+    const auto doc = imprime({11301}, &ImpressaoNotaAvulsaZelmatraEmpresa3);
+    ASSERT_TRUE(doc.has_value());
+    const QString f = doc->picture();
+    EXPECT_EQ(NaFiguraAteOFim(f, 1, 53, 2), QStringLiteral("RETENCAO CONFORME LEI 10833/2003"));
+    EXPECT_EQ(NaFigura(f, 1, 54, 14, 5), QStringLiteral("1,00%"));
+    EXPECT_EQ(NaFigura(f, 1, 66, 14, 6), QStringLiteral("13,00%"));
+    int linhas = 0;
+    for (const platform::MatrixText& t : doc->pages[0].texts)
+        if (t.column == 14 && t.line >= 54) ++linhas;
+    EXPECT_EQ(linhas, 13);
+    EXPECT_FALSE(f.contains(QStringLiteral("14,00%")));
+}
+
 // The main form hands a selection whose highest company is 3 over to the company-3 form, then
 // ends by the silent abort: the company-3 sheet printed, the serial of company 3 drawn.
 TEST_F(ZelmatraEmpresa3, MainFormHandsCompanyThreeOver)
@@ -585,6 +628,15 @@ TEST_F(ZelmatraEmpresa7, GoldenSheetReadBackAtItsPlaces)
     EXPECT_EQ(sequencia(7), 701);
     EXPECT_EQ(titulo(111011), QStringLiteral("701-1"));
     EXPECT_EQ(situacao(11101), "I");
+}
+
+// A rural property: its address alone, the city without accents.
+TEST_F(ZelmatraEmpresa7, RuralPropertyAddressAlone)
+{
+    propriedadeDe128();
+    const QString f = figura7({11106});
+    LeNaFigura(f, 1, {{13, 2, "Estrada MS-156 km 12"}, {13, 71, "79890-000"}, {15, 2, "Itapora"}, {15, 58, "MS"}});
+    EXPECT_FALSE(f.contains(QStringLiteral("Fazenda")));
 }
 
 // The main form hands a selection whose highest company is 7 over: notes of companies 5 and 7,

@@ -5,6 +5,7 @@ namespace tulva::layouts::manual_notes {
 
 namespace {
 
+// %1: a rural property's address, one of the code's own texts (NotasZelmatra), never a value.
 const char* const kNotas = R"(
     SELECT /*PRG #6418*/ n.sequencial_nota_saida, n.nota_saida, n.sequencial_pedido, n.codigo_fornecedor, n.especie,
            n.serie, n.data_saida, n.data_emissao, n.total_produtos, n.valor_total, n.observacoes, n.desconto, n.frete,
