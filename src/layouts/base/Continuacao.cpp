@@ -68,6 +68,12 @@ bool PaginasNota::DeTransporte()
     return true;
 }
 
+void PaginasNota::Encerra()
+{
+    Quebra();
+    SemLinha(0);
+}
+
 void PaginasNota::Fim()
 {
     if (d_.quebraAposUltima && cheia()) Quebra();

@@ -110,6 +110,9 @@ public:
     void SemLinha(int linhas = 1);
     // After the last row: with quebraAposUltima, a full page ends as before a row.
     void Fim();
+    // The page ends now, whatever its rows counted (another area of the form is full), and a
+    // pending carry-in line prints as SemLinha prints it.
+    void Encerra();
     // The row counts `linhas` toward its page and adds `valor` to the running total.
     void Conta(int linhas, double valor = 0);
 

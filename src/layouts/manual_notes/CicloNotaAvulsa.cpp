@@ -147,7 +147,8 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
             }
     }
     const bool serie = (d.numeracao == Numeracao::Formulario && ControlaFormularioZero(banco))
-                    || (d.numeracao == Numeracao::FormularioForaDoControle && !ControlaFormularioZero(banco));
+                    || (d.numeracao == Numeracao::FormularioForaDoControle && !ControlaFormularioZero(banco))
+                    || d.numeracao == Numeracao::FormularioSempre;
     if (serie) ExigeSequencias(banco);
 
     // 2-3. The gate, the geometry, Abrir (and Setup); the unit begins after the dialog.
@@ -158,6 +159,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
     if (d.dialogoNotaAvulsa)
         printDialog = tulva::manual_notes::F_Nota_Avulsa ? &tulva::manual_notes::F_Nota_Avulsa->PrintDialog1 : &proprio;
     const Dialogo dialogo = d.dialogoNotaAvulsa ? (d.setup ? Dialogo::PrintDialogESetup : Dialogo::PrintDialog)
+                          : d.setupConfirma       ? Dialogo::Setup
                           : d.setup               ? Dialogo::SetupSemResposta
                                                   : Dialogo::Nenhum;
     TrabalhoImpressao trabalho(impressora, banco);
@@ -169,6 +171,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
     notas.setSql(d.textoNotas);
     if (d.parametrosNotas) d.parametrosNotas(notas);
     MarcacaoNota marcacao(banco, d.marcacao);
+    MarcacaoNota fecho(banco, OpcoesMarcacao{.sequencia = false, .curta = true, .etiqueta = d.marcacao.etiqueta});
     const QString hora = HoraImpressa(banco).toString(u"hh:mm:ss"_s);
     QSet<double> impressas;
     try {
@@ -186,11 +189,13 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
                 marcacao.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(),
                                numero, d.marcacao.uf ? notas.field(u"UF_CLIENTE"_s).value() : QVariant(), sorteada);
             };
-            if (sorteada && d.momentoMarcacao == MomentoMarcacao::ComASerie) marca();
+            if (sorteada && d.momentoMarcacao != MomentoMarcacao::DepoisDoCorpo) marca();
             NotaAvulsa n(impressora, notas, numero);
             n.estado.textos.insert(u"HORA_SAIDA"_s, hora);
             corpo(n);
             if (!reimpressa && d.momentoMarcacao == MomentoMarcacao::DepoisDoCorpo) marca();
+            if (!reimpressa && d.momentoMarcacao == MomentoMarcacao::ComASerieEDepois)
+                fecho.Marca(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value(), notas.field(u"CODIGO_EMPRESA"_s).value(), numero);
             impressas.insert(notas.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
         }
         notas.close();

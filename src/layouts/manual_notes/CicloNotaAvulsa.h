@@ -37,7 +37,8 @@ namespace tulva::layouts::manual_notes {
 //      of its own (not confirmed: nothing opened, printed or written); its queue and copies become
 //      the job's;
 //   3. the geometry the layout sets (what it leaves alone stays the host's), Abrir, then Setup
-//      where the layout has it (its answer unused);
+//      where the layout has it (its answer unused, or, with setupConfirma, not confirmed: nothing
+//      printed or written);
 //   4. the notes of the layout's header query, one a sheet, Novapagina between them, each with its
 //      state fresh: the number (the note's, or the form serial: with controla_formulario 0 the
 //      company's next number reserved, its NOTA_SAIDA_SEQUENCIA row locked until the job ends),
@@ -72,8 +73,8 @@ struct Repasse {
 // The printed number: the note's own NOTA_SAIDA, or the form serial under controla_formulario 0
 // (`Formulario`), or the form serial under any other value of it, Null included, and the note's
 // own number under 0 (`FormularioForaDoControle`, the forms that number themselves only when the
-// plant does not control its forms).
-enum class Numeracao { DaNota, Formulario, FormularioForaDoControle };
+// plant does not control its forms), or the form serial whatever the setting (`FormularioSempre`).
+enum class Numeracao { DaNota, Formulario, FormularioForaDoControle, FormularioSempre };
 
 // Whether controla_formulario is 0: the setting compared with the integer 0; Null, no settings
 // row, a text and any other value are not.
@@ -103,8 +104,10 @@ struct OpcoesMarcacao {
 
 // When a note is marked: after its body (every note not printed already), or as soon as its
 // form serial is drawn, before its sheet (only a note whose serial was drawn: under the note's own
-// number nothing is written). Either way in the job's unit.
-enum class MomentoMarcacao { DepoisDoCorpo, ComASerie };
+// number nothing is written), or both (`ComASerieEDepois`: the marking with the serial drawn, then
+// after the body of every note not printed already the mark alone, SITUACAO "I"). In the job's
+// unit.
+enum class MomentoMarcacao { DepoisDoCorpo, ComASerie, ComASerieEDepois };
 class MarcacaoNota {
 public:
     MarcacaoNota(platform::Connection& banco, OpcoesMarcacao opcoes);
@@ -123,6 +126,9 @@ struct DescricaoLeiauteAvulsa {
     Geometria geometria;
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
     bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
+    // Setup after Abrir whose answer counts: not confirmed, the run ends with nothing printed or
+    // written (in place of `setup`, no dialog of the list).
+    bool setupConfirma = false;
     // A preview the user may print from (Geometria::previa on, its print button active): the job's
     // unit kept only when it is printed from the preview, so a preview closed unprinted numbers and
     // marks nothing.

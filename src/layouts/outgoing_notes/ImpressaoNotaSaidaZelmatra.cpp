@@ -7,6 +7,7 @@
 #include "frame/Texto.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/Continuacao.h"
+#include "layouts/base/DeclaracaoEmbalagem.h"
 #include "layouts/base/Formatos.h"
 #include "layouts/outgoing_notes/CicloNotaSaida.h"
 #include "layouts/outgoing_notes/ImpressaoNotaSaidaDolmira.h"
@@ -98,12 +99,6 @@ const char* const kSqlContaCorrente = R"(
                                    WHERE ip.sequencial_pedido = :sequencial_pedido))";
 
 const char* const kValor = "###,###,##0.00";
-
-// The declaration's fixed sentences; the return site's address and phone follow them (a setting).
-const char* const kDeclaracao =
-    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
 
 const Bloco kCabecalho = {
     {2,  63, padrao, literal("XX")},
@@ -260,16 +255,6 @@ int Linhas(const QString& observacao)
 
 QString Setting(const char* chave) { return platform::setting(u"nota_saida_zelmatra/"_s + QString::fromUtf8(chave)); }
 
-// The declaration with the return site, accents removed: pieces of 60 on lines 53 to 58, the rest
-// (40 at most) on 59.
-void ImprimeDeclaracao(platform::MatrixPrinter& impressora)
-{
-    const QString local = Setting("local_devolucao");
-    const QString texto = frame::RemoveAcentos(QString::fromUtf8(kDeclaracao) + local);
-    for (int i = 0; i < 6 && i * 60 < texto.size(); ++i) impressora.ImpF(53 + i, 2, texto.mid(i * 60, 60), comp17);
-    if (texto.size() > 360) impressora.ImpF(59, 2, texto.mid(360, 40), comp17);
-}
-
 double Fator(const platform::Query& nota)
 {
     const QVariant fator = frame::Data_Base().scalar(QString::fromUtf8(kSqlIndice),
@@ -342,7 +327,7 @@ void CorpoZelmatra(NotaImpressa& n)
 
     n.Imprime(kTotais);
     n.Imprime(kTodaPagina);
-    ImprimeDeclaracao(n.impressora);
+    ImprimeDeclaracaoEmbalagem(n.impressora, 53, true); // accents removed, lines 53 to 59
 
     // The write-back, in the job's unit: kept only when the job left.
     platform::Connection& banco = frame::Data_Base();

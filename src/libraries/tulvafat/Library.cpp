@@ -17,6 +17,7 @@
 #include "layouts/manual_notes/ImpressaoNotaAvulsaBelquino.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaColbrente.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDolmira.h"
+#include "layouts/manual_notes/ImpressaoNotaAvulsaZelmatra.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvesca.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaDuvescaContinua.h"
 #include "layouts/manual_notes/ImpressaoNotaAvulsaGastorel.h"
@@ -245,6 +246,12 @@ void ex_impressao_nota_avulsa_dolmira(void* dono, void* impressora)
 {
     using namespace tulva::layouts::manual_notes;
     ChamaDoHost(&ImpressaoNotaAvulsaDolmira, dono, impressora);
+}
+
+void ex_impressao_nota_avulsa_zelmatra(void* dono, void* impressora)
+{
+    using namespace tulva::layouts::manual_notes;
+    ChamaDoHost(&ImpressaoNotaAvulsaZelmatra, dono, impressora);
 }
 
 // The return-note layouts: the host's returns screen and its printer.
