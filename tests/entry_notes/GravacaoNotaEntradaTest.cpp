@@ -5,6 +5,8 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/list/ChecagensGravacao.h"
+#include "frame/Sessao.h"
 #include "platform/DBControls.h"
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
@@ -268,6 +270,78 @@ TEST_F(GravacaoNotaEntrada, AClosedNoteOfACategoryThatPrintsNoNoteMarksItsBullet
     EXPECT_TRUE(situacao().isNull());
     banco().execute(u"UPDATE tulva_mat.nota_entrada SET id_boletim_ocorrencia_dev = NULL WHERE sequencial_nota_entrada IN (8001, 8007)"_s);
     banco().execute(u"DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 81251"_s);
+}
+
+// Two connections: the numbers of company-issued notes are taken under the counter row's lock
+// inside each save's unit, so one waits for the other, each takes its own number, and a save that
+// rolls back gives its number back.
+TEST_F(GravacaoNotaEntrada, TwoSavesTakeTwoNumbersAndARefusedSaveTakesNone)
+{
+    std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
+    const auto numero = [](platform::Connection& c) { return c.scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'NE')"_s).toDouble(); };
+    double primeiro = 0;
+    {
+        platform::Transaction a(banco());
+        primeiro = numero(banco());
+        {
+            // While the first save holds its number, the second waits for it.
+            platform::Transaction b(*outra);
+            outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
+            EXPECT_THROW(numero(*outra), std::exception);
+            b.rollback();
+        }
+        a.commit();
+    }
+    {
+        platform::Transaction b(*outra);
+        EXPECT_EQ(numero(*outra), primeiro + 1);
+        b.rollback(); // refused: its number goes back
+    }
+    platform::Transaction a(banco());
+    EXPECT_EQ(numero(banco()), primeiro + 1);
+    // A return ("DS") and a typed company note ("NE") share the series' numbers.
+    EXPECT_EQ(banco().scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'DS')"_s).toDouble(), primeiro + 2);
+    a.rollback();
+}
+
+// The same document imported from two connections at once is stored once: the second import
+// waits on the advisory lock of company and key, then finds the note the first stored.
+TEST_F(GravacaoNotaEntrada, TheSameDocumentImportedFromTwoConnectionsIsStoredOnce)
+{
+    std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
+    const QString chave = ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"125777"_s, u"1"_s, u"125777"_s);
+    const auto linha = [&](int nota) {
+        return QVariantMap{{u"CHAVE_ACESSO_NFE"_s, chave}, {u"IMPORTADA"_s, 1}, {u"CODIGO_EMPRESA"_s, 81},
+                           {u"SEQUENCIAL_NOTA_ENTRADA"_s, nota}};
+    };
+    const auto grava = [&](platform::Connection& c, int nota) {
+        c.execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, "
+                  "nota_entrada, codigo_fornecedor, sequencial_categoria_entrada, codigo_indice, importada, chave_acesso_nfe, "
+                  "data_entrada) VALUES (:n, 81, 'M', 'A', 'NFE', '1', 125777, 4081, 8101, 1, 1, :chave, current_date)"_s,
+                  {{u"n"_s, nota}, {u"chave"_s, chave}});
+    };
+    {
+        platform::Transaction a(banco());
+        EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(banco(), linha(81257), true));
+        grava(banco(), 81257);
+        {
+            platform::Transaction b(*outra);
+            outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
+            EXPECT_THROW(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true), std::exception);
+            b.rollback();
+        }
+        a.commit();
+    }
+    platform::Transaction b(*outra);
+    const auto recusa = entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true);
+    ASSERT_TRUE(recusa);
+    EXPECT_TRUE(recusa->texto.startsWith(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 125777\r"_s))
+        << recusa->texto.toStdString();
+    // A note typed by hand, or one being edited, is not this check's business.
+    EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), false));
+    b.rollback();
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}}).toInt(), 1);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 81257"_s);
 }
 
 } // namespace

@@ -563,10 +563,13 @@ std::optional<frame::Recusa> RecusaImportacaoDuplicada(platform::Connection& ban
 {
     const QString chave = linha.value(u"CHAVE_ACESSO_NFE"_s).toString().trimmed();
     if (!inserindo || linha.value(u"IMPORTADA"_s).toInt() != 1 || chave.isEmpty()) return std::nullopt;
+    // The lock first, in a statement of its own: the lookup after it reads with a snapshot taken
+    // once the other import's unit has ended.
+    banco.exec(u"SELECT /*PRG #1753*/ pg_advisory_xact_lock(CAST(:empresa AS integer), hashtext(:chave))"_s,
+               {{u"empresa"_s, linha.value(u"CODIGO_EMPRESA"_s)}, {u"chave"_s, chave}});
     const platform::Result q = banco.exec(uR"(
-        WITH trava AS (SELECT pg_advisory_xact_lock(CAST(:empresa AS integer), hashtext(:chave)))
         SELECT /*PRG #1753*/ n.nota_entrada, n.data_entrada
-          FROM trava, tulva_mat.nota_entrada n
+          FROM tulva_mat.nota_entrada n
          WHERE n.codigo_empresa = :empresa AND n.chave_acesso_nfe = :chave AND n.sequencial_nota_entrada <> :nota
          ORDER BY n.sequencial_nota_entrada
          LIMIT 1)"_s,
