@@ -19,8 +19,9 @@ using test::ConsoleEntrada;
 
 TEST_F(ConsoleEntrada, ImpressaoCompletesTheConsolesNoteAndSavesItThroughTheConsolesUpdate)
 {
-    banco().execute(QStringLiteral("INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_propriedade_rural, descricao) "
-                                   "VALUES (8107, 8107, 'Fazenda Oito Sete') ON CONFLICT DO NOTHING"));
+    // The property is the supplier's own: its document is the one the note's key carries.
+    banco().execute(QStringLiteral("INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_propriedade_rural, descricao, "
+                                   "cnpj_propriedade) VALUES (8107, 8107, 'Fazenda Oito Sete', '22810001000134') ON CONFLICT DO NOTHING"));
     banco().execute(QStringLiteral("INSERT INTO tulva_ven.transportadora (sequencial_transportadora, razao_social) "
                                    "VALUES (8171, 'Transportes Oito') ON CONFLICT DO NOTHING"));
     banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_C'"));

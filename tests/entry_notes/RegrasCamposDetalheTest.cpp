@@ -2,6 +2,8 @@
 // payables, the lower panel, the tabs the editing switch leaves open, and the F3 keys.
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 
+#include "platform/Error.h"
+
 #include <Qt>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,31 @@ TEST(RegrasCamposDetalhe, RelatedDocumentsTabByTheNotesDocumentsKindSplitAndSitu
         EXPECT_EQ(r.colunaRateio, c.coluna);
         EXPECT_EQ(r.aba, c.aba);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ValorTotalNota, SumsTheValuesInCentsWithNullsAsZero)
+{
+    using tulva::entry_notes::detail::ValorTotalNota;
+    using tulva::entry_notes::detail::ValoresNota;
+    struct Caso {
+        ValoresNota valores;
+        double total;
+    };
+    const Caso casos[] = {
+        {{1000.00, 50.00, 30.00, 20.00, 10.00, 5.00, 0}, 1015.00},
+        {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, 0},
+        {{0.1, QVariant(), 0.2, QVariant(), QVariant(), QVariant(), QVariant()}, 0.3}, // exact, not 0.30000000000000004
+        {{100.0, 150.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, -50.0},
+        {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1234.56}, 1234.56},
+        {{QStringLiteral("12.34"), QVariant(), QVariant(), QVariant(), QVariant(), 0.66, QVariant()}, 13.0},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ValorTotalNota(c.valores), c.total);
+    EXPECT_THROW(ValorTotalNota({QStringLiteral("doze"), {}, {}, {}, {}, {}, {}}), tulva::platform::Error);
+    EXPECT_THROW(ValorTotalNota({1e300, {}, {}, {}, {}, {}, {}}), tulva::platform::Error);
 }
 
 } // namespace

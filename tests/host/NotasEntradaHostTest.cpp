@@ -42,11 +42,12 @@ TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
     QTemporaryDir roteiros;
     QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
     ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    // The note found is marked, not double-clicked: a double click opens it in the detail window.
     roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
                                  "type ComboCampo Chave de Acesso\n"
                                  "type Word_Search %1\n"
                                  "click btnLocaliza\n"
-                                 "pick grd_NotasEntrada Documento=1011\n"
+                                 "mark grd_NotasEntrada Documento=1011\n"
                                  "type pgPrincipal Importação XML\n"
                                  "click b_Exporta_Xml\n"
                                  "wait F_Nota_Entrada_ExportarXml\n"

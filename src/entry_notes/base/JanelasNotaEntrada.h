@@ -51,6 +51,36 @@ public:
     bool telaChamadaNotaEntrada = false; // never set true; the older import tests it
 };
 
+// What the detail window says at the save: its SEFAZ result, the category's producer flag, the
+// settings, whether it is showing, closing, the partner's label and field, the key edit enabled.
+struct EstadoDetalheGravacao {
+    QString ErroChaveAcessoSefaz = QStringLiteral("N");
+    int vNFE_Produtor_Rural = 0;
+    int plano_contas_unificado = 0;
+    int contrato_despesa = 0;
+    bool valida_ordem_compra_animais = true;
+    bool mostrando = false;          // the window is showing (not an import writing the note)
+    bool reabrir = false;            // the close command reads "&Reabrir Nota": the note is closed
+    QString rotuloParticipante = QStringLiteral("Fornecedor");
+    QString campoParticipante = QStringLiteral("CODIGO_FORNECEDOR");
+    bool chaveHabilitada = true;     // DBEdit_ChaveAcessoNFe enabled
+    bool ordensAnimaisVazias = true; // qryOrdCompAnimais empty
+    bool notaGeradaPorXML = false;   // NotaGeradaPorXML at the save
+};
+
+// What the console uses of the detail window (entry_notes/detail's window implements it beside
+// its base frame::TF_DetailGrid2, through which the console opens, saves and deletes notes).
+class DetalheNotaEntrada {
+public:
+    virtual ~DetalheNotaEntrada() = default;
+    // The partner fields by the note's DEVOLUCAO: the caption Label1 "Fornecedor" and DBEdit1,
+    // the CNPJ edit and the name bound to the supplier's columns, or "Cliente" and the customer's
+    // for a return note (1).
+    virtual void HabilitaFornecedorOuCliente(int devolucao) = 0;
+    // What the save checks read of the window.
+    virtual EstadoDetalheGravacao EstadoGravacao() const = 0;
+};
+
 // The windows the console creates when it is created, each a slot its own room fills at the
 // library's start-up: the detail window of a note (F_Nota_Entrada_Detalhe_Novo) and the XML-import
 // dialog (F_Dados_XML_Novo). A slot left empty leaves the console's commands that open it

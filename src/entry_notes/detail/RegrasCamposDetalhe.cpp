@@ -2,7 +2,11 @@
 // and the lookup keys.
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 
+#include "platform/Error.h"
+
 #include <Qt>
+
+#include <cmath>
 
 namespace tulva::entry_notes::detail {
 
@@ -76,6 +80,22 @@ RegraObjetoCusto ObjetoCustoDaConta(int possuiCentroCusto, int possuiObjetoCusto
 {
     if (possuiCentroCusto == 1 && possuiObjetoCusto == 1) return RegraObjetoCusto::Unico;
     return possuiCentroCusto != 0 ? RegraObjetoCusto::Livre : RegraObjetoCusto::Limpo;
+}
+
+double ValorTotalNota(const ValoresNota& v)
+{
+    const auto centavos = [](const QVariant& valor, const char* nome) -> qint64 {
+        if (valor.isNull() || !valor.isValid()) return 0;
+        bool ok = false;
+        const double d = valor.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) > 1e13)
+            throw platform::Error(QStringLiteral("Valor inválido em %1: %2").arg(QString::fromLatin1(nome), valor.toString()));
+        return std::llround(d * 100);
+    };
+    const qint64 total = centavos(v.produtos, "Valor Produtos") - centavos(v.descontos, "Descontos") + centavos(v.frete, "Frete")
+                         + centavos(v.despesas, "Despesas Acessórias") + centavos(v.ipi, "Valor IPI")
+                         + centavos(v.substituicao, "ICMS ST") + centavos(v.servico, "Valor Serviço");
+    return double(total) / 100;
 }
 
 } // namespace tulva::entry_notes::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include <QString>
 
 #include <vector>
@@ -64,5 +66,14 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa();
 // enabled, else none (empty). The commission-closing field is no exception: a disabled button
 // there means the note's closing link may not change.
 QString BotaoDaTecla(const QString& campo, int teclaQt, bool botaoHabilitado);
+
+// The note's total (Valor_Total): TOTAL_PRODUTOS - DESCONTOS + FRETE + DESPESAS_ACESSORIAS +
+// VALOR_IPI + SUBSTITUICAO_ICMS + VALOR_SERVICO, Null as 0. The values carry two decimals, so the
+// sum is made in cents, exactly, with no adjustment after it. A value that is no number, or a sum
+// beyond the largest amount, raises platform::Error naming it.
+struct ValoresNota {
+    QVariant produtos, descontos, frete, despesas, ipi, substituicao, servico;
+};
+double ValorTotalNota(const ValoresNota& v);
 
 } // namespace tulva::entry_notes::detail

@@ -1,6 +1,7 @@
 // "Detalhes Nota Entrada": the entry-note detail window.
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
@@ -8,9 +9,11 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/Biblioteca.h"
 #include "frame/ContaContabil.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -1283,8 +1286,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area esq = topo.panel(u"pnTopoEsquerdo"_s, Arrange::Grid, grow());
     pnTopoEsquerdo = esq.widget();
     DBEdit5 = esq.edit(u"DBEdit5"_s, campo("CODIGO_EMPRESA"), u"Empresa"_s, at(0, 1));
+    b_empresa = lupa(esq, "b_empresa", at(0, 2));
     DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 3));
     DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 5));
+    for (QLabel* l : pnTopoEsquerdo->findChildren<QLabel*>())
+        if (l->buddy() == DBEdit1) Label1 = l;
+    if (Label1) Label1->setObjectName(u"Label1"_s);
     esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 7, 1, 4))->showsDisplayText = true;
     DBEdit28 = esq.edit(u"DBEdit28"_s, campo("SEQUENCIAL_CATEGORIA_ENTRADA"), u"Categoria"_s, at(1, 1));
     b_categoria = lupa(esq, "b_categoria", at(1, 2));
@@ -1829,6 +1836,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit7->onExit = [this](QWidget&) { DBEdit7Exit(); };
     DBEdit9->onExit = [this](QWidget&) { DBEdit9Exit(); };
     DBEdit8->onExit = [this](QWidget&) { DBEdit8Exit(); };
+    // Freight and IPI make the total again when left while the note is edited; entering the
+    // total makes it always.
+    for (platform::DBEdit* e : {DBEdit6, DBEdit27})
+        e->onExit = [this](QWidget&) {
+            const platform::DatasetState estado = nota().state();
+            if (estado == platform::DatasetState::Edit || estado == platform::DatasetState::Insert) Valor_Total();
+        };
+    DBEdit10->onEnter = [this](QWidget&) { Valor_Total(); };
     totais.stretch();
     DBMemo1 = corpo.memo(u"DBMemo1"_s, campo("OBSERVACOES"), u"Observações"_s);
     DBMemo1->setMaximumHeight(48);
@@ -1836,6 +1851,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     // The company and the access key decide whether the key is consulted at SEFAZ.
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    ui.on(b_empresa, [this] { b_empresaClick(); });
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
 
     TimerSefaz = new QTimer(this);
@@ -2256,6 +2272,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
         edtParcelaExit();
     }
+    // A note opened (not a new one) keeps its company whatever the enable rule gave the header
+    // (its entry date follows the identity rule of its items and payables).
+    if (n.state() != platform::DatasetState::Insert) {
+        frame::HabilitaCampo(DBEdit5, false);
+        b_empresa->setEnabled(false);
+    }
     TravaComandosSemSubJanela();
 }
 
@@ -2309,10 +2331,57 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codig
     }
 }
 
+// The companies the user may work for, by code and name.
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
+{
+    DBEdit5->setFocus();
+    frame::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
+    pesquisa.Query->close();
+    pesquisa.Query->setSql(uR"(
+        SELECT /*PRG #1754*/ e.codigo_empresa AS "Código Empresa", e.razao_social AS "Razão Social"
+          FROM tulva_fis.empresa e
+         WHERE tulva.permissao_empresa(e.codigo_empresa) = 1
+         ORDER BY e.codigo_empresa)"_s);
+    pesquisa.ResultField = 1;
+    pesquisa.WordSearch = false;
+    QVariant escolhida;
+    pesquisa.Open(escolhida);
+    if (escolhida.isNull() || !escolhida.isValid()) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"CODIGO_EMPRESA"_s).setValue(escolhida);
+    DBEdit5Exit();
+}
+
+// The typed company: only one the user may work for; its name, state and country into the note,
+// then the key consulted again for it.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
 {
+    platform::Query& n = nota();
+    if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) {
+        const platform::Result e = n.database()->connection().exec(uR"(
+            SELECT /*PRG #1754*/ e.razao_social, e.uf, p.codigo_pais
+              FROM tulva_fis.empresa e
+              JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+             WHERE e.codigo_empresa = :codigo_empresa
+               AND tulva.permissao_empresa(e.codigo_empresa) = 1)"_s,
+                                                                   {{u"codigo_empresa"_s, valor("CODIGO_EMPRESA")}});
+        if (e.rowCount() == 0) {
+            platform::Messages::padrao(u"Empresa não permitida ou não cadastrada!"_s, QMessageBox::Critical);
+            n.field(u"CODIGO_EMPRESA"_s).setValue(QVariant());
+            DBEdit5->setFocus();
+            platform::abortSilently();
+        }
+        n.field(u"RAZAO_SOCIAL_EMPRESA"_s).setValue(e.value(0, 0));
+        n.field(u"UF_EMPRESA"_s).setValue(e.value(0, 1));
+        n.field(u"CODIGO_PAIS"_s).setValue(e.value(0, 2));
+    }
     ConfiguraConsultaSefaz();
     ErroChaveAcessoSefaz = u"N"_s;
+    if (!valor("CHAVE_ACESSO_NFE").toString().trimmed().isEmpty()) {
+        v_ChaveAcessoNfe.clear();
+        DBEdit_ChaveAcessoNFeExit();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
@@ -2346,13 +2415,31 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 {
     new_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
+    if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
 {
     new_descontos = valor("DESCONTOS").toDouble();
+    if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     RecalculaImpostoItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Valor_Total()
+{
+    if (v_nf_importacao_cat108) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    try {
+        const double total = ValorTotalNota({valor("TOTAL_PRODUTOS"), valor("DESCONTOS"), valor("FRETE"), valor("DESPESAS_ACESSORIAS"),
+                                             valor("VALOR_IPI"), valor("SUBSTITUICAO_ICMS"), valor("VALOR_SERVICO")});
+        n.field(u"VALOR_TOTAL"_s).setValue(total);
+    } catch (const platform::Error& e) {
+        // A total that cannot be made is told, and the one the note holds stays: a silent 0 would
+        // be saved as the note's value.
+        platform::Messages::erro(e.message());
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter() { old_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble(); }
@@ -2967,6 +3054,33 @@ bool TF_Nota_Entrada_Detalhe_Novo::EventFilterF3(QObject* objeto, QKeyEvent* eve
         return true;
     }
     return false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int devolucao)
+{
+    const bool cliente = devolucao == 1;
+    if (Label1) Label1->setText(cliente ? u"Cliente"_s : u"Fornecedor"_s);
+    DBEdit1->setDataField(cliente ? u"CODIGO_CLIENTE"_s : u"CODIGO_FORNECEDOR"_s);
+    DBEdtCNPJPessoa->setDataField(cliente ? u"CGC_CLIENTE"_s : u"CGC_FORNECEDOR"_s);
+    if (auto* nome = findChild<platform::DBEdit*>(u"DBEdtRazaoSocial"_s))
+        nome->setDataField(cliente ? u"RAZAO_SOCIAL_CLIENTE"_s : u"RAZAO_SOCIAL_FORNECEDOR"_s);
+}
+
+EstadoDetalheGravacao TF_Nota_Entrada_Detalhe_Novo::EstadoGravacao() const
+{
+    EstadoDetalheGravacao e;
+    e.ErroChaveAcessoSefaz = ErroChaveAcessoSefaz.isEmpty() ? u"N"_s : ErroChaveAcessoSefaz;
+    e.vNFE_Produtor_Rural = vNFE_Produtor_Rural;
+    e.plano_contas_unificado = plano_contas_unificado;
+    e.contrato_despesa = contrato_despesa;
+    e.valida_ordem_compra_animais = valida_ordem_compra_animais;
+    e.mostrando = isVisible();
+    e.reabrir = b_conferir_nota->text() == u"&Reabrir Nota";
+    e.rotuloParticipante = Label1 ? Label1->text() : u"Fornecedor"_s;
+    e.campoParticipante = DBEdit1->dataField();
+    e.chaveHabilitada = DBEdit_ChaveAcessoNFe->isEnabled();
+    e.ordensAnimaisVazias = !qryOrdCompAnimais->active() || qryOrdCompAnimais->isEmpty();
+    return e;
 }
 
 } // namespace tulva::entry_notes::detail

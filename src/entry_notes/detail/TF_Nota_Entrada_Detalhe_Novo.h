@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
@@ -56,13 +57,18 @@ namespace tulva::entry_notes::detail {
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
 // orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
 // consultation (its panel and timer are here).
-class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2 {
+class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2, public DetalheNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
     ~TF_Nota_Entrada_Detalhe_Novo() override;
 
     ListaNotasEntrada& Lista() const { return lista_; }
+
+    // DetalheNotaEntrada: the partner's caption and fields by the note's DEVOLUCAO.
+    void HabilitaFornecedorOuCliente(int devolucao) override;
+    EstadoDetalheGravacao EstadoGravacao() const override;
+    QLabel* Label1 = nullptr; // the partner's caption
 
     // The enable rule with the given status: the editing controls, the close command's caption.
     void ativaDesativaTela(bool status);
@@ -112,10 +118,15 @@ public:
     // accessory expenses and the discount keep what they were left with (Null as 0) and run the
     // item recalculation, the products total the note's total first when above 0.
     void DBEdit5Exit();
+    void b_empresaClick();
     void DBEdit_ChaveAcessoNFeExit();
     void DBEdit7Exit();
     void DBEdit9Exit();
     void DBEdit8Exit();
+    // The note's total (ValorTotalNota) into VALOR_TOTAL, the note put in edit; nothing for a
+    // category importing under the CAT 108 rule (it keeps the total it was given). A value that
+    // makes no total is reported and the stored total kept.
+    void Valor_Total();
     // The note's commitment as a ledger account of its company (`Q_ContaContabil` read again; the
     // note put in edit): an account with a cost centre and a single cost object fills that object
     // and locks it; one with a cost centre opens it (a closed note's stays as it is); one without,
@@ -236,6 +247,7 @@ public:
     platform::DBEdit* DBEdtCNPJPessoa = nullptr;
     platform::DBEdit* DBEdit28 = nullptr; // category
     QPushButton* b_categoria = nullptr;
+    QPushButton* b_empresa = nullptr; // the company's lookup (b_empresaClick)
     platform::DBDateEdit* DBDateEdit1 = nullptr; // entry date
     platform::DBEdit* DBEdit_ChaveAcessoNFe = nullptr;
     platform::DBEdit* DBEdit31 = nullptr; // currency index
@@ -618,7 +630,6 @@ private:
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
     void DBEdit28Exit(); // the category's exit: its ICMS-asset credit (its other rules: the category work)
-    void Valor_Total() {} // the note's total from its values (the header fields' work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() {}

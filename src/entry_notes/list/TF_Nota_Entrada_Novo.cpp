@@ -1,17 +1,23 @@
 // "Notas Entrada": the entry-note console, its three tabs, its search and the hand-over to the XML export.
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 
+#include "entry_notes/list/ChecagensGravacao.h"
 #include "entry_notes/list/ConsultasConsoleEntrada.h"
 #include "entry_notes/list/TF_Nota_Entrada_ExportarXml.h"
+#include "fiscal_docs/entry_prints/TF_Rel_Nota_Entrada_Unica.h"
+#include "fiscal_docs/entry_prints/TF_Relatorio_Recibo_Nota.h"
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Cores.h"
+#include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal5Report.h"
 #include "frame/TrechoSQL.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
@@ -112,6 +118,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     MainTable->beforeOpen = [this](platform::Dataset&) { Q_Nota_EntradaBeforeOpen(); };
     MainTable->afterOpen = [this](platform::Dataset&) { Q_Nota_EntradaAfterOpen(); };
     MainTable->afterScroll = [this](platform::Dataset&) { Q_Nota_EntradaAfterScroll(); };
+    MainTable->afterInsert = [this](platform::Dataset&) { Q_Nota_EntradaAfterInsert(); };
+    MainTable->afterPost = [this](platform::Dataset&) { Q_Nota_EntradaAfterPost(); };
+    MainTable->beforeDelete = [this](platform::Dataset&) { Q_Nota_EntradaBeforeDelete(); };
+    MainTable->beforePost = [this](platform::Dataset&) { Q_Nota_EntradaBeforePost(); };
 
     Q_Empresa = ui.query("Q_Empresa", SqlEmpresa());
     DSEmpresa = ui.source("DSEmpresa", Q_Empresa);
@@ -419,6 +429,10 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         MainTable->beforeOpen = nullptr;
         MainTable->afterOpen = nullptr;
         MainTable->afterScroll = nullptr;
+        MainTable->afterInsert = nullptr;
+        MainTable->afterPost = nullptr;
+        MainTable->beforeDelete = nullptr;
+        MainTable->beforePost = nullptr;
     }
 }
 
@@ -627,6 +641,181 @@ bool TF_Nota_Entrada_Novo::RecusaTodas()
     PosicionaEmpresa(frame::EmpresaAtual(MainTable->database()->connection()));
     Combo_Empresa->setFocus();
     return true;
+}
+
+frame::TF_DetailGrid2& TF_Nota_Entrada_Novo::Detalhe()
+{
+    auto* detalhe = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Novo.data());
+    if (!detalhe) throw platform::Error(kSemDetalhe);
+    return *detalhe;
+}
+
+namespace {
+
+// A control of the detail window by its name (the system's routines reach the window so).
+template <typename W> W* ControleDetalhe(QWidget& detalhe, const char* nome)
+{
+    return detalhe.findChild<W*>(QString::fromLatin1(nome));
+}
+
+void HabilitaEmpresaEDatas(QWidget& detalhe, bool novo)
+{
+    if (auto* e = ControleDetalhe<QWidget>(detalhe, "DBEdit5")) frame::HabilitaCampo(e, novo);
+    if (auto* b = ControleDetalhe<QWidget>(detalhe, "b_empresa")) b->setEnabled(novo);
+    if (auto* d = ControleDetalhe<QWidget>(detalhe, "DBDateEdit1")) frame::HabilitaCampo(d, novo);
+    if (novo)
+        if (auto* d = ControleDetalhe<QWidget>(detalhe, "dbDataEmissao")) frame::HabilitaCampo(d, true);
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Novo::B_NovoClick()
+{
+    if (RecusaTodas()) throw platform::Abort();
+    frame::TF_DetailGrid2& detalhe = Detalhe();
+    HabilitaEmpresaEDatas(detalhe, true);
+    detalhe.NovoRegistro(*MainTable);
+}
+
+void TF_Nota_Entrada_Novo::B_AlteraClick()
+{
+    frame::TF_DetailGrid2& detalhe = Detalhe();
+    HabilitaEmpresaEDatas(detalhe, false);
+    if (auto* itens = ControleDetalhe<QWidget>(detalhe, "TabSheetItens"))
+        for (QWidget* w = itens->parentWidget(); w; w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w)) {
+                abas->setCurrentWidget(itens);
+                break;
+            }
+    NotaGeradaPorXML = false;
+    if (auto* partes = dynamic_cast<DetalheNotaEntrada*>(&detalhe))
+        partes->HabilitaFornecedorOuCliente(MainTable->field(QStringLiteral("DEVOLUCAO")).asInteger());
+    detalhe.AlteraRegistro(*MainTable);
+}
+
+void TF_Nota_Entrada_Novo::B_ExcluiClick() { Detalhe().ExcluiRegistro(*MainTable); }
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert()
+{
+    platform::Query& q = *MainTable;
+    platform::Connection& banco = q.database()->connection();
+    const auto poe = [&q](const char* campo, const QVariant& valor) { q.field(QString::fromLatin1(campo)).setValue(valor); };
+    poe("TIPO_FRETE", QStringLiteral("C"));
+    poe("SEQUENCIAL_NOTA_ENTRADA", banco.scalar(QStringLiteral(
+                                       "SELECT /*PRG #1753*/ nextval('tulva_mat.sq_nota_entrada') AS sequencial")));
+    double empresa = EmpresaEscolhida();
+    if (empresa == 0) empresa = frame::EmpresaAtual(banco).toDouble();
+    poe("CODIGO_EMPRESA", empresa);
+    const platform::Result e = banco.exec(QStringLiteral(R"(
+        SELECT /*PRG #1753*/ e.razao_social, e.uf, p.codigo_pais
+          FROM tulva_fis.empresa e
+          JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+         WHERE e.codigo_empresa = :CODIGO_EMPRESA)"), {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
+    if (e.rowCount() > 0) {
+        poe("RAZAO_SOCIAL_EMPRESA", e.value(0, 0));
+        poe("UF_EMPRESA", e.value(0, 1));
+        poe("CODIGO_PAIS", e.value(0, 2));
+        if (e.value(0, 2).toInt() == 598) poe("SERIE", QStringLiteral("A"));
+    }
+    poe("CONFERIDA", QStringLiteral("N"));
+    poe("DATA_ENTRADA", QDateTime(frame::DataServidor(banco).date(), QTime(0, 0)));
+    poe("SENHA", frame::ProximoSequencial(banco, QStringLiteral("Tulva_Mat.SQ_Senha_Nota")));
+    for (const char* c : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"}) poe(c, 0);
+    poe("SITUACAO", QStringLiteral("A"));
+    poe("DESCRICAO_SITUACAO", QStringLiteral("ABERTA"));
+    poe("ORIGEM", QStringLiteral("M"));
+    poe("TRANSFERENCIA", 0);
+    poe("CODIGO_INDICE", 1);
+    poe("IMPORTADA", 0);
+    poe("TIPO_DOCUMENTOS_RELACIONADOS", QStringLiteral("NE"));
+    for (const char* c : {"RATEIO_MANUAL", "VOUCHER", "VOUCHER_UTILIZADO"}) poe(c, 0);
+    if (auto* partes = dynamic_cast<DetalheNotaEntrada*>(F_Nota_Entrada_Detalhe_Novo.data()))
+        partes->HabilitaFornecedorOuCliente(0);
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost()
+{
+    platform::Query& q = *MainTable;
+    if (QWidget* detalhe = F_Nota_Entrada_Detalhe_Novo.data()) {
+        const auto trava = [detalhe](const char* edicao, const char* botao) {
+            if (auto* e = ControleDetalhe<QWidget>(*detalhe, edicao)) frame::HabilitaCampo(e, false);
+            if (auto* b = ControleDetalhe<QWidget>(*detalhe, botao)) b->setEnabled(false);
+        };
+        if (!q.field(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).isNull()) trava("DBEdit28", "b_categoria");
+        if (!q.field(QStringLiteral("CODIGO_EMPRESA")).isNull()) trava("DBEdit5", "b_empresa");
+    }
+    // Every later post of a closed note marks its bulletin again, as long as it reads "FECHADA".
+    if (q.field(QStringLiteral("DESCRICAO_SITUACAO")).asString() == u"FECHADA"
+        && q.field(QStringLiteral("IMPRIME_NOTA")).asInteger() == 0 && !q.field(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).isNull())
+        q.database()->connection().execute(QStringLiteral(R"(
+            UPDATE /*PRG #1753*/ tulva_ven.boletim_ocorrencia_dev
+               SET situacao = 'I'
+             WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev)"),
+                                              {{QStringLiteral("id_boletim_ocorrencia_dev"),
+                                                q.field(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).value()}});
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
+{
+    platform::Query& q = *MainTable;
+    platform::Connection& banco = q.database()->connection();
+    QVariantMap linha;
+    // A name the row holds twice (a note's own column beside a joined one) reads as the dataset
+    // reads it by name: the first.
+    for (const auto& f : q.fields())
+        if (!linha.contains(f->name().toUpper())) linha.insert(f->name().toUpper(), f->value());
+    EstadoDetalheGravacao estado;
+    auto* detalhe = dynamic_cast<DetalheNotaEntrada*>(F_Nota_Entrada_Detalhe_Novo.data());
+    if (detalhe) estado = detalhe->EstadoGravacao();
+    estado.notaGeradaPorXML = NotaGeradaPorXML;
+    const bool inserindo = q.state() == platform::DatasetState::Insert;
+    // A refusal: silent when the user declined a question; in the window, raised inside the
+    // save's unit (shown after its rollback); to an import writing the note, an error it sees.
+    const auto recusa = [&](const frame::Recusa& r) {
+        if (r.texto.isEmpty()) throw platform::Abort();
+        if (estado.mostrando) frame::LevantaRecusa(r);
+        throw platform::Error(r.texto);
+    };
+    const LeiturasGravacao leituras =
+        LeLeiturasGravacao(banco, linha, estado, inserindo, EmpresaEscolhida(), vFluxoEntrada, utiliza_nfe, tipo_ambiente);
+    const ResultadoGravacao r = ChecaGravacao(linha, estado, leituras, [](const QString& texto, QMessageBox::Icon tipo) {
+        return platform::Messages::padrao(texto, tipo, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    });
+    for (const frame::Recusa& a : r.avisos) frame::AvisaRecusa(nullptr, a);
+    if (r.recusa) recusa(*r.recusa);
+    for (auto it = r.completa.cbegin(); it != r.completa.cend(); ++it) q.field(it.key()).setValue(it.value());
+    if (auto d = RecusaImportacaoDuplicada(banco, linha, inserindo)) recusa(*d);
+    if (r.travaNumeracao)
+        banco.execute(QStringLiteral("LOCK TABLE /*PRG #1753*/ tulva_mat.nota_saida, tulva_mat.nota_entrada IN EXCLUSIVE MODE"));
+    if (!r.tipoNumero.isEmpty())
+        q.field(QStringLiteral("NOTA_ENTRADA"))
+            .setValue(banco.scalar(QStringLiteral("SELECT /*PRG #1753*/ tulva_mat.gerar_numero_nfe(:codigo_empresa, :tipo_nota) AS numero_nota"),
+                                   {{QStringLiteral("codigo_empresa"), q.field(QStringLiteral("CODIGO_EMPRESA")).value()},
+                                    {QStringLiteral("tipo_nota"), r.tipoNumero}}));
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete()
+{
+    platform::Query& q = *MainTable;
+    const QVariant entregues = q.database()->connection().scalar(QStringLiteral(R"(
+        SELECT /*PRG #1753*/ count(*) FROM tulva_mat.ordem_compra_entregue o
+         WHERE o.sequencial_nota_entrada = :sequencial_nota_entrada)"),
+                                                                    {{QStringLiteral("sequencial_nota_entrada"),
+                                                                      q.field(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()}});
+    if (entregues.toInt() > 0) {
+        platform::Messages::erro(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A "
+                                                "ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA"));
+        throw platform::Abort();
+    }
+}
+
+void TF_Nota_Entrada_Novo::b_reciboClick() { fiscal_docs::entry_prints::ImprimeReciboNota(*this); }
+
+void TF_Nota_Entrada_Novo::BtnImprime1Click()
+{
+    Detalhe().MainTable = MainTable;
+    fiscal_docs::entry_prints::TF_Rel_Nota_Entrada_Unica relatorio(*this, this);
+    platform::Dialogs::exec(relatorio);
 }
 
 void TF_Nota_Entrada_Novo::btnLocalizaClick(bool comSender)

@@ -4,6 +4,7 @@
 #include "entry_notes/list/PesquisaNotaEntrada.h"
 #include "entry_notes/list/RegrasConsoleEntrada.h"
 #include "fiscal_docs/entry_prints/JanelaNotaEntrada.h"
+#include "frame/TF_DetailGrid2.h"
 #include "frame/TF_EntryGrid2.h"
 #include "platform/Query.h"
 #include "platform/printing/PrintServices.h"
@@ -48,8 +49,8 @@ namespace tulva::entry_notes::list {
 // days of the session's company), the status captions and colours from the database, and the
 // connection's supply-entry mark set; destroyed: the mark cleared, neither committing anything.
 //
-// "&Novo", "&Altera", "&Exclui" wait for the detail window's slot and "e&Doc" for the document
-// manager's hand-over: disabled, with a hint, until then. The commands of the destined documents
+// "&Novo", "&Altera", "&Exclui" open, save and delete a note through the detail window (disabled,
+// with a hint, while its slot is empty); "e&Doc" waits for the document manager's hand-over. The commands of the destined documents
 // and the Multi CT-e (manifest, download, manual load, note generation, imports, spreadsheets)
 // come with their own work and are disabled alike; "Exportar XML em pasta local" opens the export.
 class TF_Nota_Entrada_Novo : public frame::TF_EntryGrid2,
@@ -175,6 +176,30 @@ public:
     // "Exportar XML em pasta local".
     void b_Exporta_XmlClick();
 
+    // The record commands through the detail window's base operations. "&Novo" refuses "<Todas>"
+    // ("Empresa não foi selecionada.", the bar back on the session's company), opens the company
+    // and dates for typing and inserts; "&Altera" locks company and entry date, shows the items'
+    // tab, clears NotaGeradaPorXML and switches the partner fields by DEVOLUCAO; "&Exclui" asks
+    // and deletes in one unit (refused while purchase orders were delivered with the note).
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    // The entry receipt of the current note (login confirmed, then the print dialog) and the
+    // single-note report; bound to no control.
+    void b_reciboClick();
+    void BtnImprime1Click();
+    // The row's events: the defaults of a new note; after a post the company and category locked
+    // and, for a note that reads "FECHADA" of a category that prints no note, its return bulletin
+    // marked 'I' (inside the save's unit); the delete refusal.
+    void Q_Nota_EntradaAfterInsert();
+    void Q_Nota_EntradaAfterPost();
+    void Q_Nota_EntradaBeforeDelete();
+    // The save checks (ChecagensGravacao.h) before every post, inside the save's unit: their reads,
+    // the table, the completions; an imported note's key held by another note refused under its
+    // advisory lock; the numbering lock and a company-issued note's number last, so a refused
+    // save draws none.
+    void Q_Nota_EntradaBeforePost();
+
     // The colour of a status box as the database gave it (the notes grid's rows and the export's
     // legend take it).
     QColor CorDaCaixa(CaixaSituacaoNota caixa) const;
@@ -187,6 +212,7 @@ private:
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();
     void Q_Nota_EntradaAfterScroll();
+    frame::TF_DetailGrid2& Detalhe();
     void pgPrincipalChange();
     void ComboCampoCloseUp();
     void Word_SearchChange();

@@ -47,6 +47,11 @@ INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, des
 VALUES (8155, '55', 'Nota Fiscal Eletrônica', 'NFE', '1', '000'), (8157, '57', 'Conhecimento de Transporte Eletrônico', 'CTE', '1', NULL);
 INSERT INTO tulva_fin.parametros (codigo_empresa, dias_minimo_vencimento, aprova_titulo_fechamento_nota, permite_aprovacao_criador)
 VALUES (81, 28, 0, 1);
+-- Both models are electronic (their notes carry a key the save checks); the suppliers' states with
+-- their SEFAZ codes.
+UPDATE tulva_fis.modelo_documento_efd SET eletronico = 1 WHERE id_modelo_documento_efd IN (8155, 8157);
+INSERT INTO tulva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MS', 'MATO GROSSO DO SUL', 50), ('SP', 'SAO PAULO', 35)
+ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = EXCLUDED.codigo_orgao_sefaz;
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao, imprime_nota_devolucao)
 VALUES (8101, 'COMPRA DE INSUMOS', 8155, 0, 0, 0, 0),
        (8102, 'CONHECIMENTO DE FRETE', 8157, 0, 1, 0, 0),

@@ -1,0 +1,348 @@
+// Storing an entry note through the console's record commands and the detail window, headless on
+// real PostgreSQL over the seed notas_entrada: the defaults of a new note, its save, its reopening
+// with the partner fields by kind, the delete refusal and the closed note's bulletin mark.
+#include "ConsoleEntradaSupport.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/list/ChecagensGravacao.h"
+#include "frame/Sessao.h"
+#include "platform/DBControls.h"
+#include "platform/Error.h"
+#include "platform/Uncaught.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tulva::test {
+namespace {
+
+using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
+using namespace Qt::StringLiterals;
+
+class GravacaoNotaEntrada : public ConsoleEntrada {
+protected:
+    void SetUp() override
+    {
+        ConsoleEntrada::SetUp();
+        entry_notes::detail::RegistraJanelaDetalhe();
+        console = Abre();
+        detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
+        ASSERT_NE(detalhe, nullptr);
+        for (QCheckBox* c : {console->CkbAbertas, console->CkbFechadas, console->CkbDivergentes})
+            c->setChecked(true);
+        console->DataInicialEd->setDate(QDate::currentDate().addDays(-500));
+        console->btnLocalizaClick();
+        platform::setUncaughtHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                erros << platform::MensagemDe(x);
+            }
+        });
+    }
+    void TearDown() override
+    {
+        platform::setUncaughtHandler({});
+        console.reset();
+        entry_notes::Fabricas().detalhe = nullptr;
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    }
+    platform::Query& nota() { return console->Q_Nota_Entrada(); }
+    QVariant campo(const char* nome) { return nota().field(QString::fromLatin1(nome)).value(); }
+    void poe(const char* nome, const QVariant& v) { nota().field(QString::fromLatin1(nome)).setValue(v); }
+    // Leaves the window throwing away what it holds.
+    void Descarta()
+    {
+        detalhe->Cancela();
+        detalhe->B_Sair->click();
+    }
+    void EscolheEmpresa(double codigo)
+    {
+        for (int i = 0; i < console->Combo_Empresa->count(); ++i)
+            if (console->Combo_Empresa->itemData(i).toDouble() == codigo) console->Combo_Empresa->setCurrentIndex(i);
+    }
+
+    std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    ScriptedUi roteiro;
+    QStringList erros;
+};
+
+TEST_F(GravacaoNotaEntrada, ANoteIsCreatedSavedReopenedAndDeletedThroughTheConsolesCommands)
+{
+    double chave = 0;
+    QVariant senha;
+    roteiro.onModal([&](QDialog&) {
+        EXPECT_TRUE(detalhe->isVisible());
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert);
+        // The defaults of a new note, in the filter's company.
+        chave = campo("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+        EXPECT_GT(chave, 0);
+        EXPECT_EQ(campo("CODIGO_EMPRESA").toInt(), 81);
+        EXPECT_EQ(campo("RAZAO_SOCIAL_EMPRESA").toString(), u"Frigorífico Entrada Ltda"_s);
+        EXPECT_EQ(campo("UF_EMPRESA").toString(), u"MS"_s);
+        EXPECT_TRUE(campo("SERIE").isNull());
+        EXPECT_EQ(campo("TIPO_FRETE").toString(), u"C"_s);
+        EXPECT_EQ(campo("CONFERIDA").toString(), u"N"_s);
+        EXPECT_EQ(campo("DATA_ENTRADA").toDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        senha = campo("SENHA");
+        EXPECT_GT(senha.toDouble(), 0);
+        for (const char* c : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO",
+                              "TRANSFERENCIA", "IMPORTADA", "RATEIO_MANUAL", "VOUCHER", "VOUCHER_UTILIZADO"})
+            EXPECT_EQ(campo(c).toDouble(), 0) << c;
+        EXPECT_EQ(campo("SITUACAO").toString(), u"A"_s);
+        EXPECT_EQ(campo("DESCRICAO_SITUACAO").toString(), u"ABERTA"_s);
+        EXPECT_EQ(campo("ORIGEM").toString(), u"M"_s);
+        EXPECT_EQ(campo("CODIGO_INDICE").toInt(), 1);
+        EXPECT_EQ(campo("TIPO_DOCUMENTOS_RELACIONADOS").toString(), u"NE"_s);
+        // The company and dates open for typing, the partner fields the supplier's.
+        EXPECT_FALSE(detalhe->DBEdit5->isReadOnly());
+        EXPECT_FALSE(detalhe->DBDateEdit1->isReadOnly());
+        EXPECT_EQ(detalhe->Label1->text(), u"Fornecedor"_s);
+        EXPECT_EQ(detalhe->DBEdit1->dataField(), u"CODIGO_FORNECEDOR"_s);
+        poe("CODIGO_FORNECEDOR", 4081);
+        poe("SEQUENCIAL_CATEGORIA_ENTRADA", 8101);
+        poe("NOTA_ENTRADA", 125001);
+        poe("SERIE", u"1"_s);
+        poe("ESPECIE", u"NFE"_s);
+        poe("DATA_EMISSAO", QDateTime(QDate::currentDate(), QTime(0, 0)));
+        poe("TOTAL_PRODUTOS", 100.0);
+        poe("VALOR_TOTAL", 100.0);
+        // Without a model the save checks refuse it; the row stays in insert with what was typed.
+        detalhe->B_Grava->click();
+        EXPECT_EQ(roteiro.texts(), QStringList{u"É necessário informar o Modelo do Documento na Aba Dados! "_s});
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert);
+        EXPECT_EQ(campo("NOTA_ENTRADA").toInt(), 125001);
+        EXPECT_TRUE(detalhe->isVisible());
+        poe("ID_MODELO_DOCUMENTO_EFD", 8155);
+        poe("CODIGO_MODELO_DOCUMENTO", u"55"_s);
+        // What the supplier's loading fills, and the NF-e's key made of the note's parts.
+        poe("UF_CLIENTE_FORNECEDOR", u"MS"_s);
+        poe("CHAVE_ACESSO_NFE", ChaveAcesso(u"50"_s, QDate::currentDate().toString(u"yyMM"_s), u"22810001000134"_s, u"55"_s, u"1"_s,
+                                            u"125001"_s, u"1"_s, u"125001"_s));
+        detalhe->B_Grava->click();
+        // After the first post the category and company are locked.
+        EXPECT_TRUE(detalhe->DBEdit28->isReadOnly());
+        EXPECT_FALSE(detalhe->b_categoria->isEnabled());
+        EXPECT_TRUE(detalhe->DBEdit5->isReadOnly());
+        if (detalhe->isVisible()) Descarta();
+        return QDialog::Accepted;
+    });
+    console->B_Novo->click();
+    ASSERT_GT(chave, 0);
+    const platform::Params p{{u"n"_s, chave}};
+    const platform::Result r = banco().exec(
+        u"SELECT codigo_empresa, codigo_fornecedor, nota_entrada, serie, situacao, origem, senha, tipo_frete, valor_total "
+        "FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, p);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 81);
+    EXPECT_EQ(r.value(0, 1).toInt(), 4081);
+    EXPECT_EQ(r.value(0, 2).toInt(), 125001);
+    EXPECT_EQ(r.value(0, 3).toString(), u"1"_s);
+    EXPECT_EQ(r.value(0, 4).toString(), u"A"_s);
+    EXPECT_EQ(r.value(0, 5).toString(), u"M"_s);
+    EXPECT_EQ(r.value(0, 6).toDouble(), senha.toDouble());
+    EXPECT_EQ(r.value(0, 7).toString(), u"C"_s);
+    EXPECT_EQ(r.value(0, 8).toDouble(), 100.0);
+
+    // Reopened: the company locked, on the items' tab, the flag of an import cleared.
+    console->btnLocalizaClick();
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave));
+    entry_notes::NotaGeradaPorXML = true;
+    bool viu = false;
+    roteiro.onModal([&](QDialog&) {
+        viu = true;
+        EXPECT_TRUE(detalhe->DBEdit5->isReadOnly());
+        EXPECT_FALSE(detalhe->findChild<QWidget*>(u"b_empresa"_s)->isEnabled());
+        EXPECT_TRUE(detalhe->TabSheetItens->isVisible());
+        EXPECT_FALSE(entry_notes::NotaGeradaPorXML);
+        EXPECT_EQ(detalhe->Label1->text(), u"Fornecedor"_s);
+        Descarta();
+        return QDialog::Rejected;
+    });
+    console->B_Altera->click();
+    EXPECT_TRUE(viu);
+
+    // Deleting is refused while a purchase order was delivered with the note; the row stays.
+    banco().execute(u"INSERT INTO tulva_mat.ordem_compra_entregue VALUES (:n, 2026, 125)"_s, p);
+    roteiro.answer(QMessageBox::Yes);
+    console->B_Exclui->click();
+    EXPECT_TRUE(roteiro.texts().contains(u"NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE "
+                                         "COMPRA ANTES DE EXCLUIR A NOTA"_s));
+    const auto existe = [&] {
+        return banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, p).toInt();
+    };
+    EXPECT_EQ(existe(), 1);
+    banco().execute(u"DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = :n"_s, p);
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave));
+    roteiro.answer(QMessageBox::Yes);
+    console->B_Exclui->click();
+    EXPECT_EQ(existe(), 0);
+}
+
+TEST_F(GravacaoNotaEntrada, AReturnNoteOpensOnTheCustomersFields)
+{
+    // As an import opens one note: every situation, no period, the note's key.
+    platform::Query& q = nota();
+    q.close();
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        q.bind(QString::fromLatin1(s), u"S"_s);
+    q.bind(u"ELIMINAR_FILTRO_DATA"_s, 1).bind(u"CODIGO_EMPRESA"_s, 81).bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8020);
+    q.open();
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8020));
+    bool viu = false;
+    roteiro.onModal([&](QDialog&) {
+        viu = true;
+        EXPECT_EQ(detalhe->Label1->text(), u"Cliente"_s);
+        EXPECT_EQ(detalhe->DBEdit1->dataField(), u"CODIGO_CLIENTE"_s);
+        EXPECT_EQ(detalhe->DBEdtCNPJPessoa->dataField(), u"CGC_CLIENTE"_s);
+        EXPECT_EQ(detalhe->DBEdit1->text(), u"981"_s);
+        Descarta();
+        return QDialog::Rejected;
+    });
+    console->B_Altera->click();
+    EXPECT_TRUE(viu);
+}
+
+TEST_F(GravacaoNotaEntrada, ANewNoteNeedsACompanyAndTakesTheFiltersWithItsCountrysSeries)
+{
+    // "<Todas>": refused, the bar back on the session's company, no window.
+    EscolheEmpresa(0);
+    bool abriu = false;
+    roteiro.onModal([&](QDialog&) {
+        abriu = true;
+        return QDialog::Rejected;
+    });
+    console->B_Novo->click();
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(roteiro.texts(), QStringList{u"Empresa não foi selecionada."_s});
+    EXPECT_EQ(roteiro.messages().value(0).caption, u"Informação"_s);
+    EXPECT_EQ(console->EmpresaEscolhida(), 81);
+
+    // Company 82 of country 598: the filter's company, series "A".
+    banco().execute(u"INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (598, 598, 'URUGUAI') ON CONFLICT DO NOTHING"_s);
+    banco().execute(u"UPDATE tulva_fis.empresa SET id_pais = 598 WHERE codigo_empresa = 82"_s);
+    EscolheEmpresa(82);
+    roteiro.onModal([&](QDialog&) {
+        EXPECT_EQ(campo("CODIGO_EMPRESA").toInt(), 82);
+        EXPECT_EQ(campo("CODIGO_PAIS").toInt(), 598);
+        EXPECT_EQ(campo("SERIE").toString(), u"A"_s);
+        Descarta();
+        return QDialog::Rejected;
+    });
+    console->B_Novo->click();
+    banco().execute(u"UPDATE tulva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 82"_s);
+    EXPECT_EQ(nota().state(), platform::DatasetState::Browse);
+}
+
+TEST_F(GravacaoNotaEntrada, AClosedNoteOfACategoryThatPrintsNoNoteMarksItsBulletinOnEveryPost)
+{
+    // 8007 is closed, its category 8101 prints no note.
+    banco().execute(u"INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) VALUES (81251, 8007)"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 81251 WHERE sequencial_nota_entrada = 8007"_s);
+    console->btnLocalizaClick();
+    const auto situacao = [&] {
+        return banco().scalar(u"SELECT situacao FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 81251"_s);
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        banco().execute(u"UPDATE tulva_ven.boletim_ocorrencia_dev SET situacao = NULL WHERE id_boletim_ocorrencia_dev = 81251"_s);
+        ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8007));
+        nota().edit();
+        {
+            platform::Transaction t(banco());
+            nota().post();
+            nota().applyUpdates();
+            t.commit();
+        }
+        nota().commitUpdates();
+        EXPECT_EQ(situacao().toString(), u"I"_s) << vez;
+    }
+    // A note that does not read "FECHADA" marks nothing.
+    banco().execute(u"UPDATE tulva_ven.boletim_ocorrencia_dev SET situacao = NULL WHERE id_boletim_ocorrencia_dev = 81251"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET id_boletim_ocorrencia_dev = 81251 WHERE sequencial_nota_entrada = 8001"_s);
+    console->btnLocalizaClick();
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8001));
+    nota().edit();
+    nota().post();
+    nota().cancelUpdates();
+    EXPECT_TRUE(situacao().isNull());
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET id_boletim_ocorrencia_dev = NULL WHERE sequencial_nota_entrada IN (8001, 8007)"_s);
+    banco().execute(u"DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 81251"_s);
+}
+
+// Two connections: the numbers of company-issued notes are taken under the counter row's lock
+// inside each save's unit, so one waits for the other, each takes its own number, and a save that
+// rolls back gives its number back.
+TEST_F(GravacaoNotaEntrada, TwoSavesTakeTwoNumbersAndARefusedSaveTakesNone)
+{
+    std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
+    const auto numero = [](platform::Connection& c) { return c.scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'NE')"_s).toDouble(); };
+    double primeiro = 0;
+    {
+        platform::Transaction a(banco());
+        primeiro = numero(banco());
+        {
+            // While the first save holds its number, the second waits for it.
+            platform::Transaction b(*outra);
+            outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
+            EXPECT_THROW(numero(*outra), std::exception);
+            b.rollback();
+        }
+        a.commit();
+    }
+    {
+        platform::Transaction b(*outra);
+        EXPECT_EQ(numero(*outra), primeiro + 1);
+        b.rollback(); // refused: its number goes back
+    }
+    platform::Transaction a(banco());
+    EXPECT_EQ(numero(banco()), primeiro + 1);
+    // A return ("DS") and a typed company note ("NE") share the series' numbers.
+    EXPECT_EQ(banco().scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'DS')"_s).toDouble(), primeiro + 2);
+    a.rollback();
+}
+
+// The same document imported from two connections at once is stored once: the second import
+// waits on the advisory lock of company and key, then finds the note the first stored.
+TEST_F(GravacaoNotaEntrada, TheSameDocumentImportedFromTwoConnectionsIsStoredOnce)
+{
+    std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
+    const QString chave = ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"125777"_s, u"1"_s, u"125777"_s);
+    const auto linha = [&](int nota) {
+        return QVariantMap{{u"CHAVE_ACESSO_NFE"_s, chave}, {u"IMPORTADA"_s, 1}, {u"CODIGO_EMPRESA"_s, 81},
+                           {u"SEQUENCIAL_NOTA_ENTRADA"_s, nota}};
+    };
+    const auto grava = [&](platform::Connection& c, int nota) {
+        c.execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, "
+                  "nota_entrada, codigo_fornecedor, sequencial_categoria_entrada, codigo_indice, importada, chave_acesso_nfe, "
+                  "data_entrada) VALUES (:n, 81, 'M', 'A', 'NFE', '1', 125777, 4081, 8101, 1, 1, :chave, current_date)"_s,
+                  {{u"n"_s, nota}, {u"chave"_s, chave}});
+    };
+    {
+        platform::Transaction a(banco());
+        EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(banco(), linha(81257), true));
+        grava(banco(), 81257);
+        {
+            platform::Transaction b(*outra);
+            outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
+            EXPECT_THROW(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true), std::exception);
+            b.rollback();
+        }
+        a.commit();
+    }
+    platform::Transaction b(*outra);
+    const auto recusa = entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true);
+    ASSERT_TRUE(recusa);
+    EXPECT_TRUE(recusa->texto.startsWith(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 125777\r"_s))
+        << recusa->texto.toStdString();
+    // A note typed by hand, or one being edited, is not this check's business.
+    EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), false));
+    b.rollback();
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}}).toInt(), 1);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 81257"_s);
+}
+
+} // namespace
+} // namespace tulva::test
