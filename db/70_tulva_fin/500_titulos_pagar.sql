@@ -75,6 +75,9 @@ ALTER TABLE tulva_fin.pagamento_fatura
   ADD COLUMN IF NOT EXISTS valor_liquido           numeric(15,2) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo ON tulva_fin.pagamento_fatura (sequencial_titulo_pagar);
 
+-- The species of the payables an entry category's notes make.
+ALTER TABLE tulva_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
+
 -- An index's edit mask and currency sign.
 ALTER TABLE tulva_fin.indice
   ADD COLUMN IF NOT EXISTS mascara varchar(30),
