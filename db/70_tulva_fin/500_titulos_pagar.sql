@@ -180,31 +180,57 @@ $$;
 -- "P", the amount otherwise) while the discount date is not past, and the daily discount for every
 -- day before DATA_VENCIMENTO_ORIGINAL; with a rebate only one of the two discounts is taken (the
 -- discount when there is one); the boleto fee last.
+-- The due date the charges count from on a day: DATA_VENCIMENTO_ORIGINAL, a Saturday or Sunday one moved
+-- to the Monday when the day is a Monday.
+CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.vencimento_cobrado(p_vencimento timestamp, p_data date)
+RETURNS date LANGUAGE sql IMMUTABLE AS $$
+  SELECT CAST(p_vencimento AS date)
+         + CASE WHEN extract(isodow FROM p_data) = 1 AND extract(isodow FROM p_vencimento) = 6 THEN 2
+                WHEN extract(isodow FROM p_data) = 1 AND extract(isodow FROM p_vencimento) = 7 THEN 1 ELSE 0 END
+$$;
+
+-- The discount on a day: DESCONTO percent of the value (type "P") or the amount, while the
+-- discount date is not past.
+CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.desconto_ate(
+  p_valor numeric, p_data_desconto timestamp, p_desconto numeric, p_tipo_desconto text, p_data date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_data_desconto IS NOT NULL AND CAST(p_data_desconto AS date) >= p_data AND coalesce(p_desconto, 0) > 0
+              THEN CASE WHEN p_tipo_desconto = 'P' THEN p_desconto / 100 * coalesce(p_valor, 0) ELSE p_desconto END
+              ELSE 0 END
+$$;
+
+-- The daily discount on a day: DESCONTO_DIARIO for every day before DATA_VENCIMENTO_ORIGINAL.
+CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.desconto_diario_ate(
+  p_vencimento timestamp, p_desconto_diario numeric, p_data date)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_vencimento IS NOT NULL AND CAST(p_vencimento AS date) > p_data AND coalesce(p_desconto_diario, 0) > 0
+              THEN p_desconto_diario * (CAST(p_vencimento AS date) - p_data) ELSE 0 END
+$$;
+
 CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.valor_atualizado_regra(
   p_aberto numeric, p_valor numeric, p_abatimento numeric, p_data_baixa timestamp, p_vencimento_original timestamp,
   p_multa numeric, p_mora_diaria numeric, p_valor_juros numeric, p_data_desconto timestamp, p_desconto numeric,
   p_tipo_desconto text, p_desconto_diario numeric, p_taxa_boleto numeric, p_data date)
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  -- One expression, no FROM: a statement over many titles has it written into its plan.
   SELECT CASE WHEN coalesce(p_aberto, 0) <= 0 OR (p_data_baixa IS NOT NULL AND CAST(p_data_baixa AS date) <= p_data) THEN 0
-              ELSE round(
-           coalesce(p_aberto, 0) - CASE WHEN coalesce(p_abatimento, 0) > 0 THEN p_abatimento ELSE 0 END
-           + CASE WHEN x.atraso > 0 AND coalesce(p_multa, 0) > 0 THEN p_multa ELSE 0 END
-           + CASE WHEN x.atraso > 0 AND coalesce(p_mora_diaria, 0) > 0 THEN x.atraso * p_mora_diaria ELSE 0 END
-           + CASE WHEN coalesce(p_valor_juros, 0) > 0 THEN p_valor_juros ELSE 0 END
-           - CASE WHEN coalesce(p_abatimento, 0) <= 0 THEN x.desconto + x.diario
-                  WHEN x.desconto > 0 THEN x.desconto ELSE x.diario END
+         ELSE round(
+           coalesce(p_aberto, 0) - greatest(coalesce(p_abatimento, 0), 0)
+           + CASE WHEN p_vencimento_original IS NOT NULL AND coalesce(p_multa, 0) > 0
+                   AND p_data > tulva_fin_pkg_titulo_pagar.vencimento_cobrado(p_vencimento_original, p_data)
+                  THEN p_multa ELSE 0 END
+           + CASE WHEN p_vencimento_original IS NOT NULL AND coalesce(p_mora_diaria, 0) > 0
+                   AND p_data > tulva_fin_pkg_titulo_pagar.vencimento_cobrado(p_vencimento_original, p_data)
+                  THEN (p_data - tulva_fin_pkg_titulo_pagar.vencimento_cobrado(p_vencimento_original, p_data)) * p_mora_diaria
+                  ELSE 0 END
+           + greatest(coalesce(p_valor_juros, 0), 0)
+           - CASE WHEN coalesce(p_abatimento, 0) <= 0
+                  THEN tulva_fin_pkg_titulo_pagar.desconto_ate(p_valor, p_data_desconto, p_desconto, p_tipo_desconto, p_data)
+                       + tulva_fin_pkg_titulo_pagar.desconto_diario_ate(p_vencimento_original, p_desconto_diario, p_data)
+                  WHEN tulva_fin_pkg_titulo_pagar.desconto_ate(p_valor, p_data_desconto, p_desconto, p_tipo_desconto, p_data) > 0
+                  THEN tulva_fin_pkg_titulo_pagar.desconto_ate(p_valor, p_data_desconto, p_desconto, p_tipo_desconto, p_data)
+                  ELSE tulva_fin_pkg_titulo_pagar.desconto_diario_ate(p_vencimento_original, p_desconto_diario, p_data) END
            + coalesce(p_taxa_boleto, 0), 2) END
-    FROM (SELECT CASE WHEN v.vence IS NULL THEN 0 ELSE p_data - v.vence END AS atraso,
-                 CASE WHEN p_data_desconto IS NOT NULL AND CAST(p_data_desconto AS date) >= p_data AND coalesce(p_desconto, 0) > 0
-                      THEN CASE WHEN p_tipo_desconto = 'P' THEN p_desconto / 100 * coalesce(p_valor, 0) ELSE p_desconto END
-                      ELSE 0 END AS desconto,
-                 CASE WHEN p_vencimento_original IS NOT NULL AND CAST(p_vencimento_original AS date) > p_data
-                           AND coalesce(p_desconto_diario, 0) > 0
-                      THEN p_desconto_diario * (CAST(p_vencimento_original AS date) - p_data) ELSE 0 END AS diario
-            FROM (SELECT CAST(p_vencimento_original AS date)
-                         + CASE WHEN extract(isodow FROM p_data) = 1 THEN
-                                  CASE extract(isodow FROM CAST(p_vencimento_original AS date)) WHEN 6 THEN 2 WHEN 7 THEN 1 ELSE 0 END
-                                ELSE 0 END AS vence) v) x
 $$;
 
 -- TULVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO: what was still open on a day; without a day, today.
