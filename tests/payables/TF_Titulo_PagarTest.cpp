@@ -165,8 +165,22 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
         }
         t().cancel();
     }
-    // No local company set: the current company.
+    // A company chosen in the combo: the title's; the local company still the current company's.
+    janela->show();
+    for (int i = 0; i < janela->Combo_Empresa->count(); ++i)
+        if (janela->Combo_Empresa->itemText(i).startsWith(QStringLiteral("(16)"))) janela->Combo_Empresa->setCurrentIndex(i);
+    ASSERT_EQ(janela->Combo_Empresa->keyValue().toInt(), 16);
+    t().insert();
+    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 16);
+    EXPECT_EQ(v("RAZAO_SOCIAL_EMPRESA").toString(), QStringLiteral("Frigorífico Sem Parâmetros"));
+    EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 15);
+    t().cancel();
+    // No local company set, or no PARAMETROS row at all: the current company.
     banco().exec(QStringLiteral("UPDATE tulva_fin.parametros SET codigo_empresa_local_tit_pagar = NULL WHERE codigo_empresa = 1"));
+    t().insert();
+    EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 1);
+    t().cancel();
+    banco().exec(QStringLiteral("DELETE FROM tulva_fin.parametros WHERE codigo_empresa = 1"));
     t().insert();
     EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 1);
     t().cancel();
