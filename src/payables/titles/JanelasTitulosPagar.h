@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+
+namespace tulva::platform {
+class Query;
+}
+
+namespace tulva::payables::titles {
+
+class TF_Titulo_Pagar;
+
+// What the title's rules and the list use of the payable detail window (the room detail/
+// implements it): its cost rows, a few of its edits, its record operations. The list creates it
+// through the slot below when the list is created, owns it and releases it with itself.
+class DetalheTituloPagar {
+public:
+    virtual ~DetalheTituloPagar() = default;
+    virtual QDialog* janela() = 0;
+    // Whether the cost rows (Q_Custo_Titulo_Pagar) hold any row.
+    virtual bool TemCustos() = 0;
+    virtual void GeraCustoTituloPagar() = 0;
+    virtual void desabilita_origem_avulso() = 0;
+    // The origin choice after a post or an edit: for origin "O" all of it disabled; otherwise
+    // "Conversão", "Folha Pagamento" and "Adiantamento" disabled.
+    virtual void AjustaOrigem(bool conversao) = 0;
+    // The company edit locked (replication of data).
+    virtual void TravaEmpresa() = 0;
+    // Focus on the discount date, the species or the emission date after a refusal.
+    virtual void FocaDataDesconto() = 0;
+    virtual void FocaEspecie() = 0;
+    virtual void TravaDataEmissao() = 0;
+    virtual void NovoRegistro(platform::Query& titulo) = 0;
+    virtual void AlteraRegistro(platform::Query& titulo) = 0;
+    virtual void Exibe() = 0; // shown with the dataset in browse mode (read-only view)
+    virtual bool ExcluiRegistro(platform::Query& titulo) = 0;
+    virtual void ReabreTotais(double chave) = 0; // the advance totals (Q_Total)
+    bool AtivaOuDesativa = true;
+    bool b_parcela = true;
+};
+
+// The entry note a title is being added from, as the entry-note detail's header holds it.
+struct NotaEntradaTitulo {
+    double sequencialNotaEntrada = 0;
+    double codigoEmpresa = 0;
+    QVariant codigoFornecedor, codigoCliente;
+    QDate dataEntrada;
+    double valorTotal = 0;
+    QString notaEntrada;
+    QVariant sequencialCategoriaEntrada;
+    QString especie;
+};
+
+// Slots the upper rooms fill at the library's start-up: the detail window of the list, and the
+// entry note open on screen; while that slot is empty the header of the entry-note detail
+// (entry_notes/base's F_Nota_Entrada_Detalhe_Novo, its MainTable) is read, when that window exists.
+struct FabricasTitulosPagar {
+    std::function<DetalheTituloPagar*(TF_Titulo_Pagar& lista)> detalhe;
+    std::function<std::optional<NotaEntradaTitulo>()> notaEntrada;
+};
+FabricasTitulosPagar& Fabricas();
+
+} // namespace tulva::payables::titles
