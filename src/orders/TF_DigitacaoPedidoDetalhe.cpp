@@ -930,6 +930,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    edtQuantidadePrevista->onExit = [this](QWidget&) { edtQuantidadePrevistaExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit2->onEnter = [this](QWidget&) { DBEdit4Enter(); };
     ui.on(B_Agente, [this] { b_representanteClick(); });
@@ -1647,6 +1648,20 @@ void TF_DigitacaoPedidoDetalhe::AtualizaRestanteMix()
                              ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
     if (platform::Field* restante = MainTable->findField(u"RESTANTE_MIX_PRODUTO"_s))
         restante->setValue(RestanteMixProduto(valor("QUANTIDADE_PREVISTA").toDouble(), total));
+}
+
+void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()
+{
+    if (!lista.vExibirQtdeNegociadaMixProduto) return;
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    AtualizaRestanteMix();
+    const double prevista = valor("QUANTIDADE_PREVISTA").toDouble();
+    QuantidadePrevista_OK = prevista > 0;
+    // A new order whose header is complete opens its first item by itself.
+    if (MainTable->state() == platform::DatasetState::Insert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK
+        && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && prevista > 0)
+        btnIncluiItem->click();
+    // CalculaPrecoMinimoItens of the item prices runs here.
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll()

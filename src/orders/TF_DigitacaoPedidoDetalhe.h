@@ -556,6 +556,9 @@ private:
 public:
     // The item buttons, the cut buttons and the grid as the current item moves (EstadoRolaItens).
     void Q_Item_PedidoAfterScroll();
+    // Leaving "Quantidade Prevista" of a mix order: the row in edit, RESTANTE_MIX_PRODUTO,
+    // QuantidadePrevista_OK, and a new order with its header complete opens its first item.
+    void edtQuantidadePrevistaExit();
     // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
     // quantity (error boxes, the insert abandoned); its defaults (key drawn from
     // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or

@@ -4,6 +4,7 @@
 #include "PedidosSupport.h"
 
 #include "platform/Abort.h"
+#include "support/Retrato.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -107,6 +108,8 @@ TEST_F(Pedidos, ItemsGridComputesValueWeightQuantitiesAndSumsOverItsItems)
         EXPECT_EQ(cor(1), QColor(Qt::black));
         EXPECT_EQ(cor(4), QColor(Qt::red));
         EXPECT_EQ(cor(5), QColor(Qt::darkGreen));
+        w.resize(w.width(), 1000); // room for every row and the footer
+        test::SalvaRetrato(w, "itens-pedido.png");
         // The "Nº Itens" cells carry the column's hint.
         for (int i = 0; i < colunas.size(); ++i)
             if (colunas[i].fieldName == "QUANTIDADE_ITEM_FATOR")
@@ -244,6 +247,29 @@ TEST_F(Pedidos, DeletedItemTakesItsValueExportAndNetworkRows)
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860102").toInt(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 860102").toInt(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 860102").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Leaving "Quantidade Prevista" of a mix order: what is still to place is the plan less the
+// items' priced quantity (10 + 20 here), never negative.
+TEST_F(Pedidos, MixOrderRestFollowsThePlannedQuantityOnExit)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.lista.vExibirQtdeNegociadaMixProduto = true;
+        for (const auto& [prevista, restante] : {std::pair{100.0, 70.0}, std::pair{25.0, 0.0}}) {
+            w.MainTable->field("QUANTIDADE_PREVISTA").setValue(prevista);
+            w.edtQuantidadePrevistaExit();
+            EXPECT_DOUBLE_EQ(w.MainTable->field("RESTANTE_MIX_PRODUTO").asFloat(), restante) << prevista;
+            EXPECT_TRUE(w.QuantidadePrevista_OK);
+        }
+        w.MainTable->field("QUANTIDADE_PREVISTA").setValue(0);
+        w.edtQuantidadePrevistaExit();
+        EXPECT_FALSE(w.QuantidadePrevista_OK);
+        w.lista.vExibirQtdeNegociadaMixProduto = false;
+    });
 }
 
 } // namespace
