@@ -88,3 +88,31 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
            WHEN p_tipo_unidade = 'U' THEN coalesce(p_quantidade, 0)
            ELSE p_quantidade / nullif(p_peso_medio, 0) END
 $$;
+
+-- What the item form reads: the company's default warehouse and expedition-mode lock, the users
+-- who may change the mode anyway, the product lines released to an agent, and the material's
+-- block history (its newest row decides).
+ALTER TABLE tulva_ven.parametros
+  ADD COLUMN IF NOT EXISTS almoxarifado_padrao       numeric,
+  ADD COLUMN IF NOT EXISTS bloqueia_forma_expedicao  numeric(1) DEFAULT 0;
+
+CREATE TABLE IF NOT EXISTS tulva_ven.usuario_forma_expedicao (
+  codigo_empresa numeric NOT NULL,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+
+CREATE TABLE IF NOT EXISTS tulva_ven.linha_representante (
+  sequencial_linha     numeric NOT NULL,
+  codigo_representante numeric NOT NULL,
+  PRIMARY KEY (sequencial_linha, codigo_representante)
+);
+
+CREATE TABLE IF NOT EXISTS tulva_mat.historico_bloqueio_material (
+  id_historico_bloqueio_material numeric PRIMARY KEY,
+  codigo_material                numeric NOT NULL,
+  data                           timestamp(0) NOT NULL,
+  tipo                           varchar(1) NOT NULL -- 'B' blocked, 'L' released
+);
+CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
+  ON tulva_mat.historico_bloqueio_material (codigo_material, data);

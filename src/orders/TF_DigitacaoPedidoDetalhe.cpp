@@ -5,6 +5,7 @@
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
@@ -933,6 +934,20 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     edtQuantidadePrevista->onExit = [this](QWidget&) { edtQuantidadePrevistaExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit2->onEnter = [this](QWidget&) { DBEdit4Enter(); };
+    ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
+    ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
+    ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    ui.on(DBGrid_Itens, &QAbstractItemView::doubleClicked, [this] { B_AlteraClick(); });
+    // The items' menu offers what its entries promise: Insert adds, Ctrl+Del deletes.
+    Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
+    Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction* a : {Adiciona1, Exclui1}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid_Itens->addAction(a);
+    }
+    ui.on(Adiciona1, &QAction::triggered, [this] { btnIncluiItem->click(); });
+    ui.on(Modifica1, &QAction::triggered, [this] { btnAlteraItem->click(); });
+    ui.on(Exclui1, &QAction::triggered, [this] { btnExcluiItem->click(); });
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -1648,6 +1663,103 @@ void TF_DigitacaoPedidoDetalhe::AtualizaRestanteMix()
                              ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
     if (platform::Field* restante = MainTable->findField(u"RESTANTE_MIX_PRODUTO"_s))
         restante->setValue(RestanteMixProduto(valor("QUANTIDADE_PREVISTA").toDouble(), total));
+}
+
+bool TF_DigitacaoPedidoDetalhe::emEdicao() const
+{
+    return MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert;
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaAgenteCliente()
+{
+    if (QuantidadeItensPedido() > 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBEdit2}) Caixa(w, false);
+        B_Agente->setEnabled(false);
+        B_Cliente->setEnabled(false);
+        return;
+    }
+    Caixa(DBEdit1, true);
+    B_Agente->setEnabled(!(vFiltro_digitacao_pedido == u"E" && vRepresentanteDigitando)
+                        || vTipoRepresentante == u"S" || vTipoRepresentante == u"G");
+    Caixa(DBEdit2, true);
+    B_Cliente->setEnabled(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::OperacaoItem(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& corpo)
+{
+    // One item window at a time: a second click while one is open does nothing; every way out
+    // (errors included) clears the flag, frees the window and reads the items again.
+    if (itemAberto_) return;
+    itemAberto_ = true;
+    const auto fim = [this] {
+        itemAberto_ = false;
+        AbreItens();
+    };
+    try {
+        TF_DigitacaoPedidoDetalheProduto janela(*this);
+        corpo(janela);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AdicionaClick()
+{
+    if (lista.vExibirQtdeNegociadaMixProduto) {
+        const QString prevista = edtQuantidadePrevista->text().trimmed();
+        if (prevista.isEmpty() || prevista == u"0") {
+            platform::Messages::padrao(u"Por favor Informe a Quantidade Prevista, não pode ser 0"_s, QMessageBox::Information);
+            return;
+        }
+    }
+    Visualiza_Descontos();
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnIncluiItem->isEnabled()) return;
+        // A new order is stored before its first item, so the item's order exists.
+        if (emEdicao()) {
+            modifica_item = false;
+            Grava();
+            MainTable->edit();
+        }
+        if (Q_Item_Pedido->cachedUpdates()) Q_Item_Pedido->cancelUpdates();
+        janela.NovoRegistro(*Q_Item_Pedido);
+    });
+    TravaAgenteCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AlteraClick()
+{
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return;
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnAlteraItem->isEnabled()) return;
+        if (emEdicao()) {
+            modifica_item = true;
+            if (alterarPedido()) Grava();
+            else MainTable->cancel();
+            MainTable->edit();
+        }
+        janela.AlteraRegistro(*Q_Item_Pedido);
+    });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
+{
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return;
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnExcluiItem->isEnabled()) return;
+        if (emEdicao()) {
+            Grava();
+            MainTable->edit();
+        }
+        if (janela.ExcluiRegistro(*Q_Item_Pedido, true)) {
+            HabilitaCondicaoPagamento();
+            vExecutouAtualizacaoLimiteCredCliente = false;
+            AtualizaSituacaoCredito();
+        }
+    });
+    TravaAgenteCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()
@@ -3257,6 +3369,9 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoDoCliente()
         campo("VARIACAO_UNIDADE_VENDIDA")->setValue(s.escreve->variacao);
         DBEdit5->reload();
         QuantidadeNegociada();
+        // As the table's own exit: the mix box and QuantidadePrevista_OK follow the table, so a
+        // mix order without its planned quantity does not start item entry.
+        AtualizaQtdeNegociadaMix();
         ColunasUnidadesVendidas(valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0);
     }
     if (s.caixaAberta) {

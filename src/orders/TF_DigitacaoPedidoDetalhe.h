@@ -41,6 +41,8 @@ class TNumEdit;
 
 namespace tulva::orders {
 
+class TF_DigitacaoPedidoDetalheProduto;
+
 class TF_DigitacaoPedido;
 
 // "Detalhe Pedido": one sales order entered or changed. It owns no order dataset: its header
@@ -559,6 +561,14 @@ public:
     // Leaving "Quantidade Prevista" of a mix order: the row in edit, RESTANTE_MIX_PRODUTO,
     // QuantidadePrevista_OK, and a new order with its header complete opens its first item.
     void edtQuantidadePrevistaExit();
+    // The item buttons (also the grid's double click and the items' menu): the item window over
+    // Q_Item_Pedido, one at a time. Adding refuses a mix order whose "Quantidade Prevista" is
+    // empty or 0 and stores the order before its item; changing saves the order when it may
+    // still change (else drops its changes); deleting asks first. The items are read again,
+    // and the agent and customer lock while the order has items.
+    void B_AdicionaClick();
+    void B_AlteraClick();
+    void B_ExcluiClick();
     // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
     // quantity (error boxes, the insert abandoned); its defaults (key drawn from
     // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or
@@ -568,6 +578,13 @@ public:
     // A deleted item: its product kept in old_sequencial_produto, its value taken off the order's
     // total, its export notes and store-network row deleted in the delete's unit.
     void Q_Item_PedidoBeforeDelete();
+private:
+    friend class TF_DigitacaoPedidoDetalheProduto;
+    bool itemAberto_ = false; // an item window is open
+    bool emEdicao() const;    // the order row in edit or insert
+    void TravaAgenteCliente();
+    void OperacaoItem(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& corpo);
+public:
 private:
     void EspeciesCliente();
     void DataEntrega();

@@ -5,6 +5,11 @@
 
 #include "platform/Abort.h"
 #include "support/Retrato.h"
+#include "orders/TF_DigitacaoPedidoDetalheProduto.h"
+#include "platform/DBControls.h"
+#include "platform/Error.h"
+#include <QPushButton>
+#include <QPlainTextEdit>
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -269,6 +274,169 @@ TEST_F(Pedidos, MixOrderRestFollowsThePlannedQuantityOnExit)
         w.edtQuantidadePrevistaExit();
         EXPECT_FALSE(w.QuantidadePrevista_OK);
         w.lista.vExibirQtdeNegociadaMixProduto = false;
+    });
+}
+
+} // namespace
+
+namespace {
+
+using tulva::orders::TF_DigitacaoPedidoDetalheProduto;
+
+// The item window over the items: its step runs while it is open.
+void naJanelaItem(test::ScriptedUi& ui, std::function<void(TF_DigitacaoPedidoDetalheProduto&)> corpo)
+{
+    ui.onModal([corpo](QDialog& d) {
+        auto* j = qobject_cast<TF_DigitacaoPedidoDetalheProduto*>(&d);
+        EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className() << " " << d.objectName().toStdString();
+        if (!j)
+            for (QObject* o : d.findChildren<QObject*>())
+                if (auto* t = qobject_cast<QPlainTextEdit*>(o)) ADD_FAILURE() << t->toPlainText().toStdString();
+                else if (auto* l = qobject_cast<QLabel*>(o)) ADD_FAILURE() << l->text().toStdString();
+        if (j) corpo(*j);
+        return int(QDialog::Accepted);
+    });
+}
+
+void digitaProduto(TF_DigitacaoPedidoDetalheProduto& j, const QString& codigo)
+{
+    j.MainTable->field("CODIGO_PRODUTO").setValue(codigo);
+    j.Codigo_Produto->reload();
+    j.Codigo_ProdutoExit();
+}
+
+void digitaQuantidadePreco(TF_DigitacaoPedidoDetalheProduto& j, double quantidade, double preco)
+{
+    j.MainTable->field("QUANTIDADE").setValue(quantidade);
+    j.DBEdit2->reload();
+    j.DBEdit2Exit();
+    j.MainTable->field("VALOR_UNITARIO").setValue(preco);
+    j.DBEdit3->reload();
+    j.DBEdit3Exit();
+}
+
+class ItensJanela : public Pedidos {
+protected:
+    void SetUp() override
+    {
+        Pedidos::SetUp();
+        // Every product of line 86, released to agent 861.
+        executa("UPDATE tulva_ven.produto SET sequencial_linha = 86, codigo_material = sequencial_produto WHERE sequencial_produto IN (8601, 8602, 8603)");
+        executa("INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (86, 861)");
+    }
+    platform::Result item(const char* condicao)
+    {
+        return banco().exec(QString("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque"
+                                    " FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND %1").arg(condicao));
+    }
+};
+
+// Adding, changing and deleting an item through the item window: the product typed, its name,
+// unit kind and mode; the total; the stored row; a second click while the window is open opens
+// nothing; the change stores the new quantity; the delete asks and removes the row.
+TEST_F(ItensJanela, AddChangeAndDeleteThroughTheItemWindow)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+            EXPECT_EQ(j.windowTitle(), "Detalhe Itens");
+            const int abertas = ui.modalRuns();
+            w.btnIncluiItem->click(); // a second click while the window is open
+            EXPECT_EQ(ui.modalRuns(), abertas) << "one item window at a time";
+            digitaProduto(j, "8603");
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "LINGUICA PCT");
+            EXPECT_EQ(j.MainTable->field("TIPO_UNIDADE_MEDIDA").asString(), "U");
+            EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "B") << "no default mode: manual";
+            digitaQuantidadePreco(j, 10, 6);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_TOTAL").asFloat(), 60);
+            test::SalvaRetrato(j, "item-pedido-geral.png");
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+        platform::Result r = item("sequencial_produto = 8603");
+        ASSERT_EQ(r.rowCount(), 1) << ultima();
+        EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), 10);
+        EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 6);
+        EXPECT_EQ(r.value(0, 3).toString(), "U");
+        EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 3) << "the items read again";
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
+            EXPECT_EQ(j.MainTable->field("TIPO_UNIDADE_MEDIDA").asString(), "U") << "UN read back as U";
+            EXPECT_FALSE(j.Codigo_Produto->isEnabled()) << "a stored item keeps its product";
+            digitaQuantidadePreco(j, 12, 6);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_TOTAL").asFloat(), 72);
+            j.B_Grava->click();
+        });
+        w.btnAlteraItem->click();
+        EXPECT_DOUBLE_EQ(item("sequencial_produto = 8603").value(0, 1).toDouble(), 12);
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
+        ui.answer(QMessageBox::Yes);
+        w.btnExcluiItem->click();
+        EXPECT_EQ(item("sequencial_produto = 8603").rowCount(), 0) << ultima();
+        EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 2);
+    });
+}
+
+// The product's exit: a product outside the item's table is cleared and refused; a line not
+// released to the agent warns and clears the product without refusing; a material whose newest
+// block row is 'B' is refused, an older 'B' under a newer release is not.
+TEST_F(ItensJanela, ProductEntryRefusesOutsideTheTableAnUnreleasedLineAndABlockedMaterial)
+{
+    executa("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_linha, peso_liquido)"
+            " VALUES (8609, 8609, 'FORA DA TABELA', 86, 1), (8608, 8608, 'OUTRA LINHA', 87, 1)");
+    executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela)"
+            " VALUES (861, 8608, 1, 1)");
+    executa("INSERT INTO tulva_mat.historico_bloqueio_material (id_historico_bloqueio_material, codigo_material, data, tipo) VALUES"
+            " (1, 8602, '2026-01-01', 'B'), (2, 8602, '2026-01-05', 'L'), (3, 8603, '2026-01-01', 'L'), (4, 8603, '2026-01-05', 'B')");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_THROW(digitaProduto(j, "8609"), platform::Abort);
+            EXPECT_EQ(ultima(), "Este produto não pertence à tabela de preço selecionada ! ");
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+
+            EXPECT_NO_THROW(digitaProduto(j, "8608"));
+            EXPECT_EQ(ultima(), "Este produto pertence a uma linha que não está liberada para o agente.\r"
+                                "Verifique as preferências do cadastro do agente.");
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+
+            EXPECT_THROW(digitaProduto(j, "8603"), platform::Abort);
+            EXPECT_EQ(ultima(), "Não é possível realizar esta operação com um material bloqueado");
+            EXPECT_EQ(ui.messages().last().caption, "Material bloqueado");
+
+            const auto antes = ui.messages().size();
+            EXPECT_NO_THROW(digitaProduto(j, "8602")) << ultima();
+            EXPECT_EQ(ui.messages().size(), antes);
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "CARNE MOIDA");
+            EXPECT_DOUBLE_EQ(j.sequencial_produto, 8602);
+        });
+        w.btnIncluiItem->click();
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 2) << "nothing saved";
+}
+
+// Lowering a shipped item below what was shipped raises the error; re-invoicing ("BO") may.
+TEST_F(ItensJanela, AShippedItemRefusesLessThanItsShippedUnits)
+{
+    executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 8 WHERE sequencial_item_pedido = 860101");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            j.MainTable->field("QUANTIDADE").setValue(5);
+            j.DBEdit2->reload();
+            try {
+                j.DBEdit2Exit();
+                ADD_FAILURE() << "no error";
+            } catch (const platform::Error& e) {
+                EXPECT_STREQ(e.what(), "Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão aceitas.");
+            }
+            j.MainTable->field("QUANTIDADE").setValue(9);
+            EXPECT_NO_THROW(j.DBEdit2Exit());
+        });
+        w.btnAlteraItem->click();
     });
 }
 
