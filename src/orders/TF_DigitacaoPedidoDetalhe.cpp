@@ -576,6 +576,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_Item_Pedido->beforeInsert = [this](platform::Dataset&) { Q_Item_PedidoBeforeInsert(); };
     Q_Item_Pedido->afterInsert = [this](platform::Dataset&) { Q_Item_PedidoAfterInsert(); };
     Q_Item_Pedido->beforeDelete = [this](platform::Dataset&) { Q_Item_PedidoBeforeDelete(); };
+    Q_Item_Pedido->beforePost = [this](platform::Dataset&) { Q_Item_PedidoBeforePost(); };
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
@@ -3685,6 +3686,18 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert()
     poe("PERMITE_CARREGAR_PRODUCAO_DIA", frame::LeConfig(banco(), u"calculo_faturamento"_s).toString() == u"METODO_J" ? 1 : 0);
     Q_Credito_Cliente->close();
     Q_Credito_Cliente->open();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
+{
+    // The order's total follows the item, once nothing refuses it: the change of the item's
+    // value (all of it for a new item). The item's checks come before this step.
+    const platform::Field& total = Q_Item_Pedido->field(u"VALOR_TOTAL"_s);
+    const double antes = Q_Item_Pedido->state() == platform::DatasetState::Insert ? 0 : total.oldValue().toDouble();
+    const double variacao = total.asFloat() - antes;
+    if (variacao == 0) return;
+    if (!emEdicao()) MainTable->edit();
+    MainTable->field(u"VALOR_TOTAL"_s).setValue(valor("VALOR_TOTAL").toDouble() + variacao);
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()

@@ -578,6 +578,8 @@ public:
     // A deleted item: its product kept in old_sequencial_produto, its value taken off the order's
     // total, its export notes and store-network row deleted in the delete's unit.
     void Q_Item_PedidoBeforeDelete();
+    // The order's VALOR_TOTAL follows a posted item by the change of its value.
+    void Q_Item_PedidoBeforePost();
 private:
     friend class TF_DigitacaoPedidoDetalheProduto;
     bool itemAberto_ = false; // an item window is open

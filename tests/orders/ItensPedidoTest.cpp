@@ -353,7 +353,9 @@ TEST_F(ItensJanela, AddChangeAndDeleteThroughTheItemWindow)
             j.B_Grava->click();
             EXPECT_FALSE(j.isVisible()) << ultima();
         });
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
         w.btnIncluiItem->click();
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 60) << "the order's total follows the item";
         platform::Result r = item("sequencial_produto = 8603");
         ASSERT_EQ(r.rowCount(), 1) << ultima();
         EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), 10);
@@ -372,11 +374,13 @@ TEST_F(ItensJanela, AddChangeAndDeleteThroughTheItemWindow)
         });
         w.btnAlteraItem->click();
         EXPECT_DOUBLE_EQ(item("sequencial_produto = 8603").value(0, 1).toDouble(), 12);
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 72);
 
         ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
         ui.answer(QMessageBox::Yes);
         w.btnExcluiItem->click();
         EXPECT_EQ(item("sequencial_produto = 8603").rowCount(), 0) << ultima();
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total) << "and goes back when it is deleted";
         EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 2);
     });
 }
