@@ -1,9 +1,11 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
+#include "orders/RegrasItemPedido.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
+#include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
@@ -59,29 +61,144 @@ double TF_DigitacaoPedidoDetalhe::IndiceDolarTabela = 0;
 namespace {
 
 // The order's items as the grid shows them, with the item value of the order's total.
-const char* const kSqlItemPedido = R"(
-SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.codigo_produto, pr.descricao AS descricao_produto,
+// The order's items as the items grid shows them, with its computed columns: the item value
+// (the grid's variant, ties to even; :V_INDICE_DOLAR is the order table's currency index for a
+// 5860 company, 0 otherwise, and that index in MOEDA_ESTRANGEIRA1 takes quantities to three
+// places), the weight, the quantity in units, the priced quantity, and the order's sums, a
+// cancelled item counting 0.
+const char* const kSqlItemPedido = R"(/*PRG# 270*/
+SELECT x.*,
+       sum(CASE WHEN x.rotulo = 'CANCELADO' THEN 0 ELSE x.valor_total END) OVER () AS valor_total_geral_pedido,
+       sum(CASE WHEN x.rotulo = 'CANCELADO' THEN 0 ELSE x.quantidade_item_fator END) OVER () AS total_quantidade_item,
+       (row_number() OVER (ORDER BY x.sequencial_item_pedido) - 1)::integer AS num_linha
+  FROM (
+SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.codigo_produto, pr.descricao AS nome,
+       pr.sequencial_linha, pr.tipo_classificacao, pr.quantidade_embalagem,
+       coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS codigo_unidade_medida, um.descricao AS desc_unidade_produto,
+       CASE WHEN coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG' THEN pr.peso_liquido
+            ELSE pr.peso_liquido / nullif(pr.quantidade_embalagem, 0) END AS peso_bruto,
        CAST(CASE i.tipo_unidade_medida WHEN 'U' THEN 'UN' WHEN 'P' THEN 'KG' ELSE i.tipo_unidade_medida END AS varchar(2))
          AS tipo_unidade_medida,
-       i.quantidade, i.quantidade_expedido, i.unidades_vendidas, i.valor_unitario, i.valor_unitario_minimo AS preco_minimo,
-       tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
-                                   i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
-                                   i.valor_unitario) AS valor_total,
-       coalesce(i.expedido, 0) AS expedido, i.rotulo, t.numero_tabela, t.descricao AS descricao_tabela,
-       i.limite_credito_cliente, i.id_campanha_fifo
+       CAST(CASE WHEN i.tipo_unidade_medida = 'U' THEN 'UNIDADE' ELSE 'QUILOS' END AS varchar(10)) AS desc_unidade,
+       round(i.quantidade, 3) AS quantidade, round(i.quantidade_original, 3) AS quantidade_original,
+       i.valor_unitario, i.valor_unitario_tabela, i.valor_unitario_minimo, i.peso_minimo_negociado,
+       i.acrescimo_financeiro, i.desconto, i.preco_custo, i.comissao, i.modo_embarque,
+       coalesce(i.expedido, 0) AS expedido_item,
+       (SELECT count(*) FROM tulva_ven.item_pedido_lote l WHERE l.sequencial_item_pedido = i.sequencial_item_pedido)::integer
+         AS expedido,
+       i.quantidade_expedido, i.quantidade_peso, i.quantidade_peso_bruto, coalesce(i.quantidade_corte, 0) AS quantidade_corte,
+       i.rotulo, i.permite_carregar_producao_dia,
+       CAST(CASE WHEN i.permite_carregar_producao_dia = 1 THEN 'Sim' ELSE 'Não' END AS varchar(3)) AS situacao_permite_carregar,
+       i.sequencial_produto_faturamento, pf.codigo_produto AS codigo_produto_faturamento,
+       pf.descricao AS nome_produto_faturamento, i.unidade_medida_faturamento, uf.descricao AS desc_unidade_medida_fat,
+       i.quantidade_faturamento, i.valor_unitario_faturamento,
+       i.quantidade_faturamento * i.valor_unitario_faturamento AS valor_total_faturamento,
+       coalesce(i.id_campanha_fifo, 0) AS id_campanha_fifo, CAST(NULL AS varchar(100)) AS descricao_campanha,
+       t.sequencial_tabela_preco, t.numero_tabela, t.descricao AS descricao_tabela,
+       i.id_ordem_venda, CAST(NULL AS varchar(100)) AS desc_ordem_venda, i.id_destino_abate,
+       CAST(NULL AS varchar(100)) AS descricao_destino_abate,
+       coalesce(i.id_contrato, 0) AS id_contrato, coalesce(i.id_tabela_pcp, 0) AS id_tabela_pcp,
+       coalesce(i.desativar_contrato, 0) AS desativar_contrato,
+       i.data_validade, i.peso_minimo_expedicao, i.observacao, i.numero_drawnback,
+       i.codigo_item_pedido_cliente, i.codigo_produto_cliente, i.quantidade_auxiliar, i.limite_credito_cliente,
+       i.peso_medio AS peso_medio_estoque, coalesce(i.peso_medio, pr.peso_liquido) AS peso_medio,
+       coalesce(i.trava_qtde_item_refaturado, 0) AS trava_qtde_item_refaturado,
+       tulva_ven.valor_item_pedido_grade(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
+                                         i.quantidade, i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
+                                         i.valor_unitario, m.tres_casas) AS valor_total,
+       i.valor_total_us,
+       tulva_ven.peso_item_pedido(i.expedido, i.tipo_unidade_medida, i.quantidade, i.quantidade_peso, i.peso_medio, pr.peso_liquido)
+         AS peso_item,
+       tulva_ven.quantidade_item_pedido(i.expedido, i.tipo_unidade_medida, i.quantidade, i.quantidade_expedido,
+                                        coalesce(i.peso_medio, pr.peso_liquido)) AS quantidade_item,
+       tulva_ven_pkg_item_preco.calcula_fator(
+         tulva_ven.quantidade_base_item_pedido(i.expedido, i.tipo_unidade_medida, i.quantidade, i.quantidade_expedido,
+                                               coalesce(i.peso_medio, pr.peso_liquido)), ip.fator) AS quantidade_item_fator,
+       to_char(0, 'FM0.0000') AS preco_minimo
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+  LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = pr.codigo_unidade_medida
+  LEFT JOIN tulva_ven.produto pf ON pf.sequencial_produto = i.sequencial_produto_faturamento
+  LEFT JOIN tulva_mat.unidade_medida uf ON uf.codigo_unidade_medida = i.unidade_medida_faturamento
   LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
-  LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = p.sequencial_tabela_preco
- WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO
- ORDER BY i.sequencial_item_pedido)";
+  LEFT JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = coalesce(i.sequencial_tabela_preco, p.sequencial_tabela_preco)
+  LEFT JOIN LATERAL (SELECT ip.fator FROM tulva_ven.item_preco ip
+                      WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco AND ip.sequencial_produto = i.sequencial_produto
+                      ORDER BY (ip.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento) DESC NULLS LAST
+                      LIMIT 1) ip ON true
+  CROSS JOIN (SELECT coalesce(max(c.codigo_pais_empresa) = 5860 AND max(c.moeda_estrangeira1) = CAST(:V_INDICE_DOLAR AS numeric),
+                              false) AS tres_casas
+                FROM tulva.config_tulva c) m
+ WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO AND i.sequencial_item_pedido > 0) x
+ ORDER BY x.sequencial_item_pedido)";
 
-const char* const kAlteraItemPedido = R"(/*PRG# 0263*/
-UPDATE tulva_ven.item_pedido SET limite_credito_cliente = :LIMITE_CREDITO_CLIENTE
- WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO)";
+// The item's update statements. The grid delivers the unit kind as "UN" / "KG" (the item form
+// turns them back): both spellings store 'U' / 'P', so a row posted by the credit check writes
+// what it read. EXPEDIDO is the item's own flag (EXPEDIDO_ITEM), PESO_MEDIO its average stock
+// weight (PESO_MEDIO_ESTOQUE). A new item stores neither its validity nor shipped quantities.
+#define TULVA_TIPO_UNIDADE "CASE WHEN :TIPO_UNIDADE_MEDIDA IN ('U', 'UN') THEN 'U' WHEN :TIPO_UNIDADE_MEDIDA IN ('P', 'KG') THEN 'P' END"
+const char* const kIncluiItemPedido = "INSERT /*PRG# 270*/ INTO tulva_ven.item_pedido ("
+    " sequencial_item_pedido, sequencial_produto, sequencial_pedido, quantidade, valor_unitario, valor_unitario_tabela,"
+    " acrescimo_financeiro, desconto, tipo_unidade_medida, modo_embarque, preco_custo, expedido, peso_minimo_expedicao, comissao,"
+    " quantidade_original, permite_carregar_producao_dia, peso_bruto, sequencial_produto_faturamento, unidade_medida_faturamento,"
+    " quantidade_faturamento, valor_unitario_faturamento, desativar_contrato, id_ordem_venda, limite_credito_cliente,"
+    " id_destino_abate, peso_minimo_negociado, valor_unitario_minimo, codigo_item_pedido_cliente, codigo_produto_cliente,"
+    " quantidade_auxiliar, observacao, peso_medio, numero_drawnback, id_campanha_fifo, sequencial_tabela_preco)"
+    " VALUES (:SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_PRODUTO, :SEQUENCIAL_PEDIDO, :QUANTIDADE, :VALOR_UNITARIO,"
+    " :VALOR_UNITARIO_TABELA, coalesce(:ACRESCIMO_FINANCEIRO, 0), :DESCONTO, " TULVA_TIPO_UNIDADE ", :MODO_EMBARQUE,"
+    " :PRECO_CUSTO, :EXPEDIDO_ITEM, :PESO_MINIMO_EXPEDICAO, :COMISSAO, :QUANTIDADE, :PERMITE_CARREGAR_PRODUCAO_DIA, :PESO_BRUTO,"
+    " :SEQUENCIAL_PRODUTO_FATURAMENTO, :UNIDADE_MEDIDA_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :VALOR_UNITARIO_FATURAMENTO,"
+    " coalesce(:DESATIVAR_CONTRATO, 0), :ID_ORDEM_VENDA, :LIMITE_CREDITO_CLIENTE, :ID_DESTINO_ABATE, :PESO_MINIMO_NEGOCIADO,"
+    " :VALOR_UNITARIO_MINIMO, :CODIGO_ITEM_PEDIDO_CLIENTE, :CODIGO_PRODUTO_CLIENTE, :QUANTIDADE_AUXILIAR, :OBSERVACAO,"
+    " :PESO_MEDIO_ESTOQUE, :NUMERO_DRAWNBACK, :ID_CAMPANHA_FIFO, :SEQUENCIAL_TABELA_PRECO)";
 
-const char* const kSqlPeso = R"(
-SELECT coalesce(sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * coalesce(pr.peso_bruto, 0) ELSE i.quantidade END), 0)
+const char* const kAlteraItemPedido = "UPDATE /*PRG# 270*/ tulva_ven.item_pedido SET"
+    " sequencial_produto = :SEQUENCIAL_PRODUTO, quantidade = :QUANTIDADE, valor_unitario = :VALOR_UNITARIO,"
+    " valor_unitario_tabela = :VALOR_UNITARIO_TABELA, acrescimo_financeiro = coalesce(:ACRESCIMO_FINANCEIRO, 0),"
+    " desconto = :DESCONTO, tipo_unidade_medida = " TULVA_TIPO_UNIDADE ", data_validade = :DATA_VALIDADE,"
+    " modo_embarque = :MODO_EMBARQUE, preco_custo = :PRECO_CUSTO, expedido = :EXPEDIDO_ITEM,"
+    " peso_minimo_expedicao = :PESO_MINIMO_EXPEDICAO, permite_carregar_producao_dia = :PERMITE_CARREGAR_PRODUCAO_DIA,"
+    " peso_bruto = :PESO_BRUTO, sequencial_produto_faturamento = :SEQUENCIAL_PRODUTO_FATURAMENTO,"
+    " unidade_medida_faturamento = :UNIDADE_MEDIDA_FATURAMENTO, quantidade_faturamento = :QUANTIDADE_FATURAMENTO,"
+    " valor_unitario_faturamento = :VALOR_UNITARIO_FATURAMENTO, desativar_contrato = coalesce(:DESATIVAR_CONTRATO, 0),"
+    " id_ordem_venda = :ID_ORDEM_VENDA, limite_credito_cliente = :LIMITE_CREDITO_CLIENTE, id_destino_abate = :ID_DESTINO_ABATE,"
+    " quantidade_peso_bruto = :QUANTIDADE_PESO_BRUTO, quantidade_expedido = :QUANTIDADE_EXPEDIDO,"
+    " quantidade_peso = :QUANTIDADE_PESO, peso_minimo_negociado = :PESO_MINIMO_NEGOCIADO,"
+    " valor_unitario_minimo = :VALOR_UNITARIO_MINIMO, codigo_item_pedido_cliente = :CODIGO_ITEM_PEDIDO_CLIENTE,"
+    " codigo_produto_cliente = :CODIGO_PRODUTO_CLIENTE, quantidade_auxiliar = :QUANTIDADE_AUXILIAR, observacao = :OBSERVACAO,"
+    " peso_medio = :PESO_MEDIO_ESTOQUE, numero_drawnback = :NUMERO_DRAWNBACK, sequencial_tabela_preco = :SEQUENCIAL_TABELA_PRECO"
+    " WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+
+// The modify statement of a company that lets items' commission change (altera_comissao_item_pedido):
+// it writes the commission and restarts QUANTIDADE_ORIGINAL at the new quantity, and leaves the
+// shipped quantities, the customer's fields, the auxiliary quantity, the note, the average stock
+// weight, the drawback number and the item's table as they are.
+const char* const kUpdateItemPedidoComissao = "UPDATE /*PRG# 270*/ tulva_ven.item_pedido SET"
+    " sequencial_produto = :SEQUENCIAL_PRODUTO, quantidade = :QUANTIDADE, valor_unitario = :VALOR_UNITARIO,"
+    " valor_unitario_tabela = :VALOR_UNITARIO_TABELA, acrescimo_financeiro = coalesce(:ACRESCIMO_FINANCEIRO, 0),"
+    " desconto = :DESCONTO, tipo_unidade_medida = " TULVA_TIPO_UNIDADE ", data_validade = :DATA_VALIDADE,"
+    " modo_embarque = :MODO_EMBARQUE, preco_custo = :PRECO_CUSTO, expedido = :EXPEDIDO_ITEM,"
+    " peso_minimo_expedicao = :PESO_MINIMO_EXPEDICAO, comissao = :COMISSAO, quantidade_original = :QUANTIDADE,"
+    " permite_carregar_producao_dia = :PERMITE_CARREGAR_PRODUCAO_DIA, peso_bruto = :PESO_BRUTO,"
+    " sequencial_produto_faturamento = :SEQUENCIAL_PRODUTO_FATURAMENTO, unidade_medida_faturamento = :UNIDADE_MEDIDA_FATURAMENTO,"
+    " quantidade_faturamento = :QUANTIDADE_FATURAMENTO, valor_unitario_faturamento = :VALOR_UNITARIO_FATURAMENTO,"
+    " desativar_contrato = coalesce(:DESATIVAR_CONTRATO, 0), id_ordem_venda = :ID_ORDEM_VENDA,"
+    " limite_credito_cliente = :LIMITE_CREDITO_CLIENTE, id_destino_abate = :ID_DESTINO_ABATE,"
+    " peso_minimo_negociado = :PESO_MINIMO_NEGOCIADO, valor_unitario_minimo = :VALOR_UNITARIO_MINIMO"
+    " WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+#undef TULVA_TIPO_UNIDADE
+
+const char* const kExcluiItemPedido =
+    "DELETE /*PRG# 270*/ FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+
+// The order's weight: kilos of the items sold by weight, the unit's weight times the quantity of
+// the others (the net weight of a KG product, else the net weight over the units per package);
+// a cancelled item counts 0.
+const char* const kSqlPeso = R"(/*PRG# 270*/
+SELECT coalesce(sum(CASE WHEN i.rotulo = 'CANCELADO' THEN 0
+                         WHEN i.tipo_unidade_medida = 'P' THEN i.quantidade
+                         ELSE CASE WHEN coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG' THEN pr.peso_liquido
+                                   ELSE pr.peso_liquido / nullif(pr.quantidade_embalagem, 0) END * i.quantidade END), 0)
          AS peso_bruto
   FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
  WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO)";
@@ -451,8 +568,15 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     DSQ_Item_Pedido = ui.source(u"DSQ_Item_Pedido"_s, Q_Item_Pedido);
     UPD_Item_Pedido = new platform::UpdateSql(this);
     UPD_Item_Pedido->setObjectName(u"UPD_Item_Pedido"_s);
+    UPD_Item_Pedido->insertSql = QString::fromUtf8(kIncluiItemPedido);
     UPD_Item_Pedido->modifySql = QString::fromUtf8(kAlteraItemPedido);
+    UPD_Item_Pedido->deleteSql = QString::fromUtf8(kExcluiItemPedido);
     Q_Item_Pedido->setUpdateObject(UPD_Item_Pedido);
+    Q_Item_Pedido->afterScroll = [this](platform::Dataset&) { Q_Item_PedidoAfterScroll(); };
+    Q_Item_Pedido->beforeInsert = [this](platform::Dataset&) { Q_Item_PedidoBeforeInsert(); };
+    Q_Item_Pedido->afterInsert = [this](platform::Dataset&) { Q_Item_PedidoAfterInsert(); };
+    Q_Item_Pedido->beforeDelete = [this](platform::Dataset&) { Q_Item_PedidoBeforeDelete(); };
+    Q_Item_Pedido->beforePost = [this](platform::Dataset&) { Q_Item_PedidoBeforePost(); };
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
@@ -633,10 +757,20 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         platform::Area produtos = corpo.page(PageControl1, u"Tab_Produtos"_s, u"&Produtos"_s, Arrange::Column);
         Tab_Produtos = produtos.widget();
         DBGrid_Itens = produtos.grid(u"DBGrid_Itens"_s, DSQ_Item_Pedido, {}, grow());
-        platform::Area botoes = produtos.nested(Arrange::Row);
+        DBGrid_Itens->setCellStyle([this](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+            EstiloLinhaItem(linha, estilo);
+        });
+        pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
+        pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
+        pnlMensagemGrid->setVisible(false);
+        platform::Area botoes = produtos.panel(u"pnlBotoesItens"_s, Arrange::Row);
+        pnlBotoesItens = botoes.widget();
         btnIncluiItem = botoes.button(u"btnIncluiItem"_s, u"Inclui"_s);
+        btnIncluiItem->setToolTip(u"Inclui Itens Pedido"_s);
         btnAlteraItem = botoes.button(u"btnAlteraItem"_s, u"Altera"_s);
+        btnAlteraItem->setToolTip(u"Altera Itens Pedido"_s);
         btnExcluiItem = botoes.button(u"btnExcluiItem"_s, u"Exclui"_s);
+        btnExcluiItem->setToolTip(u"Exclui Itens Pedido"_s);
         btnListaCortesProdutos = botoes.button(u"btnListaCortesProdutos"_s, u"Lista de Cortes"_s);
         btnCortarProdutoPedido = botoes.button(u"btnCortarProdutoPedido"_s, u"Cortar Produto"_s);
         btnLiberarPrecoVenda = botoes.button(u"btnLiberarPrecoVenda"_s, u"Liberar Preço"_s);
@@ -798,8 +932,23 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(B_Categoria, [this] { B_CategoriaClick(); });
     ui.on(B_Secao, [this] { b_secaoClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    edtQuantidadePrevista->onExit = [this](QWidget&) { edtQuantidadePrevistaExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit2->onEnter = [this](QWidget&) { DBEdit4Enter(); };
+    ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
+    ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
+    ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    ui.on(DBGrid_Itens, &QAbstractItemView::doubleClicked, [this] { B_AlteraClick(); });
+    // The items' menu offers what its entries promise: Insert adds, Ctrl+Del deletes.
+    Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
+    Exclui1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction* a : {Adiciona1, Exclui1}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid_Itens->addAction(a);
+    }
+    ui.on(Adiciona1, &QAction::triggered, [this] { btnIncluiItem->click(); });
+    ui.on(Modifica1, &QAction::triggered, [this] { btnAlteraItem->click(); });
+    ui.on(Exclui1, &QAction::triggered, [this] { btnExcluiItem->click(); });
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -916,18 +1065,27 @@ void TF_DigitacaoPedidoDetalhe::ColunasTabelaItens()
         c.visible = visivel;
         return c;
     };
+    const auto soma = [](platform::GridColumn c, const QString& formato) {
+        c.footerSum = true;
+        c.footerFormat = formato;
+        return c;
+    };
     const bool bonificacao = lista.origem == u"BO";
     const bool unidades = valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0;
+    platform::GridColumn itens = soma(col("QUANTIDADE_ITEM_FATOR", u"Nº Itens"_s, 60, unidades), u",0"_s);
+    itens.hint = u"Base de calculo para variação de preços por unidade vendida"_s;
     // Steps 2, 30 and 36 choose the columns: the item's own table, the shipped quantity of a
-    // re-invoicing, the units sold and the minimum price of a table with unit variation.
+    // re-invoicing, the priced quantity and the minimum price of a table with unit variation.
     DBGrid_Itens->setColumns({
-        col("CODIGO_PRODUTO", u"Produto"_s, 60), col("DESCRICAO_PRODUTO", u"Descrição"_s, 240),
-        col("NUMERO_TABELA", u"Tabela"_s, 50, variasTabelas), col("DESCRICAO_TABELA", u"Descrição Tabela"_s, 140, variasTabelas),
-        col("QUANTIDADE", u"Quantidade"_s, 80), col("TIPO_UNIDADE_MEDIDA", u"Und"_s, 40),
-        col("QUANTIDADE_EXPEDIDO", u"Qtde Expedida"_s, 80, bonificacao), col("UNIDADES_VENDIDAS", u"Unidades"_s, 70, unidades),
-        col("PRECO_MINIMO", u"Preço Mínimo"_s, 80, unidades), col("VALOR_UNITARIO", u"Unitário"_s, 80),
-        col("VALOR_TOTAL", u"Total"_s, 90),
+        col("CODIGO_PRODUTO", u"Produto"_s, 60), col("NOME", u"Descrição"_s, 240), col("DATA_VALIDADE", u"Validade"_s, 80),
+        itens, soma(col("QUANTIDADE_ITEM", u"Quantidade"_s, 80), u",0"_s),
+        soma(col("PESO_ITEM", u"Peso"_s, 80), u",0.000"_s), col("TIPO_UNIDADE_MEDIDA", u"Und"_s, 40),
+        col("VALOR_UNITARIO", u"Unitário"_s, 80), col("PRECO_MINIMO", u"Preço Mínimo"_s, 80, unidades),
+        soma(col("VALOR_TOTAL", u"Total"_s, 90), {}), soma(col("QUANTIDADE_ORIGINAL", u"Qtde Original"_s, 80), u",0.000"_s),
+        col("QUANTIDADE_EXPEDIDO", u"Unidade"_s, 80, bonificacao),
+        col("NUMERO_TABELA", u"Código"_s, 50, variasTabelas), col("DESCRICAO_TABELA", u"Tabela de Preço"_s, 140, variasTabelas),
     });
+    DBGrid_Itens->setFooter(true);
     DBGrid_Itens->setFitColumnsToWidth(!variasTabelas);
 }
 
@@ -1028,7 +1186,12 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraNumeroReservado()
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAtualizacaoItens()
 {
-    // The items' update statement, once the items grid edits them.
+    // The default modify statement is kept; a company that lets items' commission change writes
+    // it and restarts QUANTIDADE_ORIGINAL.
+    vUpdateItemPedido = QString::fromUtf8(kAlteraItemPedido);
+    const bool comissao = lista.Q_Parametros->active()
+                          && lista.Q_Parametros->field(u"ALTERA_COMISSAO_ITEM_PEDIDO"_s).asInteger() != 0;
+    UPD_Item_Pedido->modifySql = comissao ? QString::fromUtf8(kUpdateItemPedidoComissao) : vUpdateItemPedido;
 }
 
 void TF_DigitacaoPedidoDetalhe::BotoesCorteAutomatico()
@@ -1478,15 +1641,205 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick()
     solicitacoes.detalhe().DadosCliente(u"PD"_s, valor("CODIGO_CLIENTE").toDouble());
 }
 
+void TF_DigitacaoPedidoDetalhe::EstiloLinhaItem(const platform::GridRow& linha, platform::CellStyle& estilo) const
+{
+    const auto numero = [&linha](const char* campo) { return linha.value(QLatin1String(campo)).toDouble(); };
+    const platform::DatasetState estado = Q_Item_Pedido->state();
+    const bool lendo = estado != platform::DatasetState::Edit && estado != platform::DatasetState::Insert;
+    const bool abaixo = vPERMITE_LIBERAR_PRECO_VENDA && lendo
+                        && AbaixoPrecoMinimo(numero("VALOR_UNITARIO"), linha.value(u"PRECO_MINIMO"_s).toString());
+    // The legend stays shown once a row stood below its minimum; the minimum prices' refresh hides it.
+    if (abaixo && !pnlMensagemGrid->isVisible()) QMetaObject::invokeMethod(pnlMensagemGrid, "show", Qt::QueuedConnection);
+    estilo.foreground = CorItemPedido(linha.value(u"ROTULO"_s).toString(), numero("QUANTIDADE"), numero("QUANTIDADE_CORTE"), abaixo);
+    if (linha.current()) {
+        estilo.foreground = Qt::white;
+        estilo.background = QColor(0x0A, 0x24, 0x6A); // $006A240A
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaRestanteMix()
+{
+    if (MainTable->state() != platform::DatasetState::Edit && MainTable->state() != platform::DatasetState::Insert) return;
+    const double total = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty()
+                             ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
+    if (platform::Field* restante = MainTable->findField(u"RESTANTE_MIX_PRODUTO"_s))
+        restante->setValue(RestanteMixProduto(valor("QUANTIDADE_PREVISTA").toDouble(), total));
+}
+
+bool TF_DigitacaoPedidoDetalhe::emEdicao() const
+{
+    return MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert;
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaAgenteCliente()
+{
+    if (QuantidadeItensPedido() > 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, DBEdit2}) Caixa(w, false);
+        B_Agente->setEnabled(false);
+        B_Cliente->setEnabled(false);
+        return;
+    }
+    Caixa(DBEdit1, true);
+    B_Agente->setEnabled(!(vFiltro_digitacao_pedido == u"E" && vRepresentanteDigitando)
+                        || vTipoRepresentante == u"S" || vTipoRepresentante == u"G");
+    Caixa(DBEdit2, true);
+    B_Cliente->setEnabled(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::OperacaoItem(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& corpo)
+{
+    // One item window at a time: a second click while one is open does nothing; every way out
+    // (errors included) clears the flag, frees the window and reads the items again.
+    if (itemAberto_) return;
+    itemAberto_ = true;
+    const auto fim = [this] {
+        itemAberto_ = false;
+        AbreItens();
+    };
+    try {
+        TF_DigitacaoPedidoDetalheProduto janela(*this);
+        corpo(janela);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AdicionaClick()
+{
+    if (lista.vExibirQtdeNegociadaMixProduto) {
+        const QString prevista = edtQuantidadePrevista->text().trimmed();
+        if (prevista.isEmpty() || prevista == u"0") {
+            platform::Messages::padrao(u"Por favor Informe a Quantidade Prevista, não pode ser 0"_s, QMessageBox::Information);
+            return;
+        }
+    }
+    Visualiza_Descontos();
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnIncluiItem->isEnabled()) return;
+        // A new order is stored before its first item, so the item's order exists.
+        if (emEdicao()) {
+            modifica_item = false;
+            Grava();
+            MainTable->edit();
+        }
+        if (Q_Item_Pedido->cachedUpdates()) Q_Item_Pedido->cancelUpdates();
+        janela.NovoRegistro(*Q_Item_Pedido);
+    });
+    TravaAgenteCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AlteraClick()
+{
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return;
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnAlteraItem->isEnabled()) return;
+        if (emEdicao()) {
+            modifica_item = true;
+            if (alterarPedido()) Grava();
+            else MainTable->cancel();
+            MainTable->edit();
+        }
+        janela.AlteraRegistro(*Q_Item_Pedido);
+    });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
+{
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return;
+    OperacaoItem([this](TF_DigitacaoPedidoDetalheProduto& janela) {
+        if (!btnExcluiItem->isEnabled()) return;
+        if (emEdicao()) {
+            Grava();
+            MainTable->edit();
+        }
+        if (janela.ExcluiRegistro(*Q_Item_Pedido, true)) {
+            HabilitaCondicaoPagamento();
+            vExecutouAtualizacaoLimiteCredCliente = false;
+            AtualizaSituacaoCredito();
+        }
+    });
+    TravaAgenteCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()
+{
+    if (!lista.vExibirQtdeNegociadaMixProduto) return;
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    AtualizaRestanteMix();
+    const double prevista = valor("QUANTIDADE_PREVISTA").toDouble();
+    QuantidadePrevista_OK = prevista > 0;
+    // A new order whose header is complete opens its first item by itself.
+    if (MainTable->state() == platform::DatasetState::Insert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK
+        && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && prevista > 0)
+        btnIncluiItem->click();
+    // CalculaPrecoMinimoItens of the item prices runs here.
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll()
+{
+    if (!Q_Item_Pedido->active()) return;
+    EntradaRolaItens e;
+    e.calculoFaturamento = frame::LeConfig(banco(), u"calculo_faturamento"_s).toString();
+    e.formaFaturamento = frame::LeConfig(banco(), u"forma_faturamento"_s).toString();
+    e.origem = lista.origem;
+    e.fechado = valor("FECHADO").toInt();
+    e.temOrigem = !platform::isNull(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+    e.lacre = !platform::isNull(valor("NUMERO_LACRE"));
+    e.modoEmbarque = valor("MODO_EMBARQUE").toDouble();
+    e.situacaoPed = valor("SITUACAO_PED").toString();
+    e.condicaoPedido = valor("CONDICAO_PEDIDO").toString();
+    e.pedidoRefaturado = valor("PEDIDO_REFATURADO").toInt();
+    e.temItem = !Q_Item_Pedido->isEmpty();
+    e.itemExpedido = e.temItem ? Q_Item_Pedido->field(u"EXPEDIDO"_s).asFloat() : 0;
+    e.modoMix = lista.vExibirQtdeNegociadaMixProduto;
+    const RolaItens r = EstadoRolaItens(e);
+    if (r.painel) frame::HabilitaControles(pnlBotoesItens, *r.painel);
+    if (r.inclui) btnIncluiItem->setEnabled(*r.inclui);
+    if (r.altera) btnAlteraItem->setEnabled(*r.altera);
+    if (r.exclui) btnExcluiItem->setEnabled(*r.exclui);
+    if (r.cortes) {
+        btnListaCortesProdutos->setEnabled(*r.cortes);
+        btnCortarProdutoPedido->setEnabled(*r.cortes);
+    }
+    if (r.grade) frame::HabilitaControles(DBGrid_Itens, *r.grade);
+    if (r.calcular) btnCalcular->setEnabled(*r.calcular);
+}
+
 void TF_DigitacaoPedidoDetalhe::AbreItens()
 {
+    // V_INDICE_DOLAR is the order table's currency index only for a 5860 company.
+    const bool pais5860 = frame::LeConfig(banco(), u"codigo_pais_empresa"_s).toDouble() == 5860;
+    if (!pais5860) IndiceDolarTabela = 0;
+    const bool tresCasas = pais5860 && frame::LeConfig(banco(), u"moeda_estrangeira1"_s).toDouble() == IndiceDolarTabela;
     Q_Item_Pedido->close();
-    Q_Item_Pedido->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
-    for (const char* n : {"VALOR_UNITARIO", "PRECO_MINIMO"})
-        if (platform::Field* c = Q_Item_Pedido->findField(QLatin1String(n))) c->displayFormat = u",0.0000"_s;
-    if (platform::Field* c = Q_Item_Pedido->findField(u"VALOR_TOTAL"_s)) c->displayFormat = u",0.00"_s;
+    Q_Item_Pedido->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).bind(u"V_INDICE_DOLAR"_s, IndiceDolarTabela).open();
+    const auto formato = [this](const char* campo, const QString& mascara) {
+        if (platform::Field* c = Q_Item_Pedido->findField(QLatin1String(campo))) c->displayFormat = mascara;
+    };
+    formato("DESCONTO", u"#,###,###,##0.00"_s);
+    formato("VALOR_UNITARIO", u"###,##0.0000"_s);
+    formato("PRECO_CUSTO", u"###,##0.00"_s);
+    formato("PESO_MINIMO_EXPEDICAO", u"###,##0.00"_s);
+    formato("QUANTIDADE_FATURAMENTO", u"###,###0.000"_s);
+    formato("QUANTIDADE_AUXILIAR", u"###,###0.000"_s);
+    formato("VALOR_UNITARIO_FATURAMENTO", u"###,##0.0000"_s);
+    formato("VALOR_TOTAL_FATURAMENTO", u"###,##0.00"_s);
+    formato("VALOR_TOTAL", tresCasas ? u"###,###0.000"_s : u"#,###,###,##0.00"_s);
+    formato("VALOR_TOTAL_GERAL_PEDIDO", tresCasas ? u"###,##0.000"_s : u"###,##0.00"_s);
+    formato("QUANTIDADE_EXPEDIDO", u"###,###0.000"_s);
+    formato("PESO_ITEM", u"###,###0.000"_s);
+    formato("QUANTIDADE_ITEM", u"###,##0.#"_s);
+    QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"VALOR_TOTAL") c.footerFormat = tresCasas ? u"###,##0.000"_s : u"###,##0.00"_s;
+    DBGrid_Itens->setColumns(colunas);
+    if (lista.vExibirQtdeNegociadaMixProduto) AtualizaRestanteMix();
     Q_Peso->close();
     Q_Peso->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    if (platform::Field* peso = Q_Peso->findField(u"PESO_BRUTO"_s)) peso->displayFormat = u"#,###,###,##0.000"_s;
+    Q_Item_PedidoAfterScroll();
     sair = false;
 }
 
@@ -3017,6 +3370,9 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoDoCliente()
         campo("VARIACAO_UNIDADE_VENDIDA")->setValue(s.escreve->variacao);
         DBEdit5->reload();
         QuantidadeNegociada();
+        // As the table's own exit: the mix box and QuantidadePrevista_OK follow the table, so a
+        // mix order without its planned quantity does not start item entry.
+        AtualizaQtdeNegociadaMix();
         ColunasUnidadesVendidas(valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0);
     }
     if (s.caixaAberta) {
@@ -3133,7 +3489,7 @@ void TF_DigitacaoPedidoDetalhe::ColunasUnidadesVendidas(bool visiveis)
 {
     QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
     for (platform::GridColumn& c : colunas)
-        if (c.fieldName == u"UNIDADES_VENDIDAS" || c.fieldName == u"PRECO_MINIMO") c.visible = visiveis;
+        if (c.fieldName == u"QUANTIDADE_ITEM_FATOR" || c.fieldName == u"PRECO_MINIMO") c.visible = visiveis;
     DBGrid_Itens->setColumns(colunas);
 }
 
@@ -3299,7 +3655,62 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento()
 
 int TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido() const
 {
-    return Q_Item_Pedido && Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+    // The stored rows, not the grid's: the item-count limit is read against what is committed.
+    return banco().scalar(u"SELECT /*PRG# 4189*/ count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = :PEDIDO"_s,
+                          {{u"PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")}}).toInt();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert()
+{
+    if (valor("SITUACAO_SINTEGRA").toString() == u"B")
+        frame::MostraRecusa(this, {u"Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"_s, {}, {},
+                                   QMessageBox::Critical, {}});
+    if (lista.vExibirQtdeNegociadaMixProduto && valor("QUANTIDADE_PREVISTA").toDouble() <= 0)
+        frame::MostraRecusa(this, {u"Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por "
+                                   u"Pedido (Mix de Produtos) e não foi informado a Quantidade Prevista!"_s, {}, {},
+                                   QMessageBox::Critical, {}});
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert()
+{
+    const auto poe = [this](const char* campo, const QVariant& v) { Q_Item_Pedido->field(QLatin1String(campo)).setValue(v); };
+    // The key is drawn at once: an abandoned row has used its value.
+    poe("SEQUENCIAL_ITEM_PEDIDO", frame::ProximoSequencial(banco(), u"TULVA_VEN.SQ_ITEM_PEDIDO"_s));
+    poe("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO"));
+    poe("TIPO_UNIDADE_MEDIDA", u"U"_s);
+    poe("DESCONTO", 0);
+    const bool manual = lista.ProcessoSimplificadoExpedicaoManual != 0 || (pnlNotaDevolucao && pnlNotaDevolucao->isVisible());
+    poe("MODO_EMBARQUE", manual ? u"B"_s : u"L"_s);
+    poe("PRECO_CUSTO", 0);
+    poe("DESATIVAR_CONTRATO", 0);
+    poe("PERMITE_CARREGAR_PRODUCAO_DIA", frame::LeConfig(banco(), u"calculo_faturamento"_s).toString() == u"METODO_J" ? 1 : 0);
+    Q_Credito_Cliente->close();
+    Q_Credito_Cliente->open();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
+{
+    // The order's total follows the item, once nothing refuses it: the change of the item's
+    // value (all of it for a new item). The item's checks come before this step.
+    const platform::Field& total = Q_Item_Pedido->field(u"VALOR_TOTAL"_s);
+    const double antes = Q_Item_Pedido->state() == platform::DatasetState::Insert ? 0 : total.oldValue().toDouble();
+    const double variacao = total.asFloat() - antes;
+    if (variacao == 0) return;
+    if (!emEdicao()) MainTable->edit();
+    MainTable->field(u"VALOR_TOTAL"_s).setValue(valor("VALOR_TOTAL").toDouble() + variacao);
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()
+{
+    const QVariant item = Q_Item_Pedido->field(u"SEQUENCIAL_ITEM_PEDIDO"_s).value();
+    old_sequencial_produto = Q_Item_Pedido->field(u"SEQUENCIAL_PRODUTO"_s).asFloat();
+    if (MainTable->state() != platform::DatasetState::Edit && MainTable->state() != platform::DatasetState::Insert) MainTable->edit();
+    MainTable->field(u"VALOR_TOTAL"_s).setValue(valor("VALOR_TOTAL").toDouble() - Q_Item_Pedido->field(u"VALOR_TOTAL"_s).asFloat());
+    // The item's export notes and its store-network row go with it, in the delete's unit.
+    banco().execute(u"DELETE /*PRG# 270*/ FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = :ITEM"_s,
+                    {{u"ITEM"_s, item}});
+    banco().execute(u"DELETE /*PRG# 270*/ FROM tulva_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = :ITEM"_s,
+                    {{u"ITEM"_s, item}});
 }
 
 void TF_DigitacaoPedidoDetalhe::validaPedidoMinimoEspecie()

@@ -3,6 +3,7 @@
 #include "frame/OcorrenciaCliente.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
+#include "platform/DBGrid.h"
 #include "orders/PainelCredito.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
@@ -40,6 +41,8 @@ class TNumEdit;
 
 namespace tulva::orders {
 
+class TF_DigitacaoPedidoDetalheProduto;
+
 class TF_DigitacaoPedido;
 
 // "Detalhe Pedido": one sales order entered or changed. It owns no order dataset: its header
@@ -67,9 +70,10 @@ public:
     // --- own datasets
     platform::Query* Q_Item_Pedido = nullptr; // the order's items, shown in DBGrid_Itens
     platform::DataSource* DSQ_Item_Pedido = nullptr;
-    // The item's update object; it writes the available credit the credit check records on the
-    // item (LIMITE_CREDITO_CLIENTE), the item's other columns come with the item window.
+    // The item's update object: insert, modify (the default or the commission variant, chosen by
+    // ConfiguraAtualizacaoItens) and delete.
     platform::UpdateSql* UPD_Item_Pedido = nullptr;
+    QString vUpdateItemPedido; // the default modify statement (the commission variant replaces it)
     platform::Query* Q_Peso = nullptr;        // the order's gross weight
     platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
     platform::Query* Q_LocalEntrega = nullptr;
@@ -153,6 +157,8 @@ public:
     QWidget* Tab_DistribuicaoRede = nullptr;
     QWidget* Tab_Comissao = nullptr;
     platform::DBGrid* DBGrid_Itens = nullptr;
+    QWidget* pnlBotoesItens = nullptr;   // the item buttons
+    QLabel* pnlMensagemGrid = nullptr;   // the legend of prices below the minimum
     QPushButton* btnIncluiItem = nullptr;
     QPushButton* btnAlteraItem = nullptr;
     QPushButton* btnExcluiItem = nullptr;
@@ -237,6 +243,7 @@ public:
     double financeiro_ate = 0;
     QString campoRecusa_; // the control a refused save readies after its rollback
     bool modifica_item = false;
+    double old_sequencial_produto = 0; // the product of the item being deleted (or posted)
     bool inseriu = false;
     int qtd_item_expedido = 0; // the order's items shipped without quantity
     // The customer's credit limits were refreshed for this customer (the credit checks read it);
@@ -355,7 +362,7 @@ public:
     // Rede" open for an order not distributed from another; else the customer's column and the
     // distribution unticked and closed.
     void ConfiguraSituacaoRede();
-    // The order's stored items as the items grid holds them.
+    // The order's items as stored (the count of its TULVA_VEN.ITEM_PEDIDO rows).
     int QuantidadeItensPedido() const;
     // The payment condition: the lookup lists the conditions of the customer's situation in the
     // order's company that have instalments and are valid for the order's price table (every
@@ -543,6 +550,44 @@ private:
     void LocalEntrega();
     FigurasCredito FigurasDoCredito();
     void AbreItens();
+    // The items grid's row colours: cancelled red, fully cut green, below the minimum price red
+    // (the legend shown) for a user who releases prices, the current row white on blue.
+    void EstiloLinhaItem(const platform::GridRow& linha, platform::CellStyle& estilo) const;
+    // A mix order's RESTANTE_MIX_PRODUTO from the items' priced quantity (the row in edit).
+    void AtualizaRestanteMix();
+public:
+    // The item buttons, the cut buttons and the grid as the current item moves (EstadoRolaItens).
+    void Q_Item_PedidoAfterScroll();
+    // Leaving "Quantidade Prevista" of a mix order: the row in edit, RESTANTE_MIX_PRODUTO,
+    // QuantidadePrevista_OK, and a new order with its header complete opens its first item.
+    void edtQuantidadePrevistaExit();
+    // The item buttons (also the grid's double click and the items' menu): the item window over
+    // Q_Item_Pedido, one at a time. Adding refuses a mix order whose "Quantidade Prevista" is
+    // empty or 0 and stores the order before its item; changing saves the order when it may
+    // still change (else drops its changes); deleting asks first. The items are read again,
+    // and the agent and customer lock while the order has items.
+    void B_AdicionaClick();
+    void B_AlteraClick();
+    void B_ExcluiClick();
+    // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
+    // quantity (error boxes, the insert abandoned); its defaults (key drawn from
+    // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or
+    // the return-note panel, else reader; the day's production by METODO_J), the credit reopened.
+    void Q_Item_PedidoBeforeInsert();
+    void Q_Item_PedidoAfterInsert();
+    // A deleted item: its product kept in old_sequencial_produto, its value taken off the order's
+    // total, its export notes and store-network row deleted in the delete's unit.
+    void Q_Item_PedidoBeforeDelete();
+    // The order's VALOR_TOTAL follows a posted item by the change of its value.
+    void Q_Item_PedidoBeforePost();
+private:
+    friend class TF_DigitacaoPedidoDetalheProduto;
+    bool itemAberto_ = false; // an item window is open
+    bool emEdicao() const;    // the order row in edit or insert
+    void TravaAgenteCliente();
+    void OperacaoItem(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& corpo);
+public:
+private:
     void EspeciesCliente();
     void DataEntrega();
     void SituacaoSefaz();

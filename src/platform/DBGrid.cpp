@@ -494,7 +494,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return static_cast<int>(s.column.alignment);
     case Qt::ToolTipRole:
-        return hasButton(index) && !s.column.buttonHint.isEmpty() ? QVariant(s.column.buttonHint) : QVariant();
+        if (hasButton(index) && !s.column.buttonHint.isEmpty()) return s.column.buttonHint;
+        return s.column.hint.isEmpty() ? QVariant() : QVariant(s.column.hint);
     case Qt::BackgroundRole: case Qt::ForegroundRole: case Qt::FontRole: {
         CellStyle style{s.column.color, s.column.fontColor, false};
         if (onCellStyle) {

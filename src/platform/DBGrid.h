@@ -51,6 +51,8 @@ struct GridColumn {
     std::function<void()> onButton{};
     QString buttonHint{};
     bool buttonEnabled = true;
+    // The hint of the column's data cells (their tool tip; a button's hint wins on its rows).
+    QString hint{};
     // The grid's footer (DBGrid::setFooter) shows the sum of this column's values over every row
     // the grid shows, the row being edited with the values typed so far; footerFormat is the
     // sum's mask (",0.00"), the field's displayFormat when empty.

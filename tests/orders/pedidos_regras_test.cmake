@@ -3,7 +3,8 @@
 # alterarPedido, control states, colours and item buttons; the header's freight, customer order
 # number and species minimum, the typed condition, table and species, the default species; the credit roundings, limits,
 # maximum price, freight type, SEFAZ situations and agreement choice; the cancel's card step
-# against the scripted checkout peer; the credit-limit request's document masks, permissions and button.
+# against the scripted checkout peer; the credit-limit request's document masks, permissions and button; the items' mix rest,
+# scroll states, colours, average, total, shipped check, expedition mode, opening locks and commission.
 tulva_test(pedidos_regras_test
-           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp RegrasCreditoTest.cpp RegrasCancelamentoTest.cpp RegrasSolicitacaoCreditoTest.cpp
+           SOURCES RegrasDigitacaoPedidoTest.cpp RegrasDigitacaoPedidoDetalheTest.cpp RegrasCabecalhoPedidoTest.cpp RegrasCreditoTest.cpp RegrasCancelamentoTest.cpp RegrasSolicitacaoCreditoTest.cpp RegrasItemPedidoTest.cpp
            LIBS tulva_orders)

@@ -1,0 +1,447 @@
+// The order's items grid headless on real rows (seed `pedidos`): the computed columns of
+// Q_Item_Pedido over shipped and unshipped, unit and kilo items, a cancelled and a fully cut
+// item and one of its own price table; the order's sums, its weight, the footer and the colours.
+#include "PedidosSupport.h"
+
+#include "platform/Abort.h"
+#include "support/Retrato.h"
+#include "orders/TF_DigitacaoPedidoDetalheProduto.h"
+#include "platform/DBControls.h"
+#include "platform/Error.h"
+#include <QPushButton>
+#include <QPlainTextEdit>
+
+#include <QAbstractItemModel>
+#include <QLabel>
+
+#include <cmath>
+#include <map>
+
+using namespace tulva;
+using tulva::orders::TF_DigitacaoPedidoDetalhe;
+using tulva::test::Pedidos;
+
+namespace {
+
+// Order 8601 gets, beside its two items (units of a KG box product, kilos of ground meat), a
+// shipped box item weighed, a shipped pack item counted, a cancelled item, a fully cut item, a
+// kilo item lighter than one unit, and an item of its own table (a factor of 12).
+void semeiaItens(Pedidos&, const std::function<void(const char*)>& executa)
+{
+    executa("UPDATE tulva_ven.produto SET quantidade_embalagem = 2 WHERE sequencial_produto = 8603");
+    executa("INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa,"
+            " variacao_unidade_vendida, tipo_preco) VALUES (862, 87, 'TABELA 87', 1, 0, 'UN')");
+    executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela, fator)"
+            " VALUES (862, 8603, 5, 6, 12)");
+    executa("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+            " quantidade, quantidade_original, valor_unitario, expedido, quantidade_expedido, quantidade_peso, rotulo,"
+            " quantidade_corte, sequencial_tabela_preco) VALUES"
+            " (860103, 8601, 8601, 'U', 4, 4, 30, 1, 4, 10.4, NULL, NULL, NULL),"
+            " (860104, 8601, 8603, 'U', 20, 20, 6, 1, 18, NULL, NULL, NULL, NULL),"
+            " (860105, 8601, 8602, 'P', 5, 5, 10, 0, NULL, NULL, 'CANCELADO', NULL, NULL),"
+            " (860106, 8601, 8602, 'P', 0, 5, 10, 0, NULL, NULL, NULL, 5, NULL),"
+            " (860107, 8601, 8601, 'P', 1.2, 1.2, 20, 0, NULL, NULL, NULL, NULL, NULL),"
+            " (860108, 8601, 8603, 'U', 1, 1, 10.125, 0, NULL, NULL, NULL, NULL, 862)");
+    executa("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES"
+            " (8601031, 860103, 5.2), (8601032, 860103, 5.2)");
+}
+
+struct Esperado {
+    double valorTotal, peso, quantidadeItem, fator;
+    int lotes;
+    const char* tabela;
+};
+
+TEST_F(Pedidos, ItemsGridComputesValueWeightQuantitiesAndSumsOverItsItems)
+{
+    semeiaItens(*this, [this](const char* sql) { executa(sql); });
+    // Worked by hand from the rows above (product 8601 weighs 2.5 kg net and is weighed in KG,
+    // 8602 is sold in KG, 8603 is a pack of two of 0.5 kg).
+    const std::map<int, Esperado> esperados = {
+        {860101, {750.00, 25, 10, 10, 0, "TABELA 86"}},   // 10 boxes × 2.5 kg × 30
+        {860102, {300.00, 20, 20, 20, 0, "TABELA 86"}},   // 20 kg × 15
+        {860103, {312.00, 10.4, 4, 4, 2, "TABELA 86"}},   // shipped: its 10.4 kg weighed × 30
+        {860104, {108.00, 10, 18, 18, 0, "TABELA 86"}},   // shipped: 18 packs counted × 6
+        {860105, {50.00, 5, 5, 5, 0, "TABELA 86"}},       // cancelled: its own value, 0 in the sums
+        {860106, {0.00, 0, 1, 0, 0, "TABELA 86"}},        // fully cut: never below 1 unit
+        {860107, {24.00, 1.2, 1, 0.48, 0, "TABELA 86"}},  // 1.2 kg of a 2.5 kg box: 1 unit
+        {860108, {10.12, 0.5, 1, 12, 0, "TABELA 87"}},    // 10.125 to even; its own table's factor
+    };
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& itens = *w.Q_Item_Pedido;
+        ASSERT_EQ(itens.recordCount(), static_cast<int>(esperados.size()));
+        double geral = 0, fatores = 0, colunaTotal = 0;
+        for (itens.first(); !itens.eof(); itens.next()) {
+            const int chave = itens.field("SEQUENCIAL_ITEM_PEDIDO").asInteger();
+            const Esperado& e = esperados.at(chave);
+            EXPECT_NEAR(itens.field("VALOR_TOTAL").asFloat(), e.valorTotal, 1e-9) << chave;
+            EXPECT_NEAR(itens.field("PESO_ITEM").asFloat(), e.peso, 1e-9) << chave;
+            EXPECT_NEAR(itens.field("QUANTIDADE_ITEM").asFloat(), e.quantidadeItem, 1e-9) << chave;
+            EXPECT_NEAR(itens.field("QUANTIDADE_ITEM_FATOR").asFloat(), e.fator, 1e-9) << chave;
+            EXPECT_EQ(itens.field("EXPEDIDO").asInteger(), e.lotes) << chave;
+            EXPECT_EQ(itens.field("DESCRICAO_TABELA").asString().toStdString(), e.tabela) << chave;
+            colunaTotal += e.valorTotal;
+            if (itens.field("ROTULO").asString() != "CANCELADO") {
+                geral += e.valorTotal;
+                fatores += e.fator;
+            }
+        }
+        itens.first();
+        EXPECT_NEAR(itens.field("VALOR_TOTAL_GERAL_PEDIDO").asFloat(), geral, 1e-9);
+        EXPECT_NEAR(itens.field("TOTAL_QUANTIDADE_ITEM").asFloat(), fatores, 1e-9);
+        EXPECT_EQ(itens.field("TIPO_UNIDADE_MEDIDA").asString(), "UN");
+        EXPECT_EQ(itens.field("DESC_UNIDADE").asString(), "UNIDADE");
+        // The order's weight: every item but the cancelled one, kilos as they are, units by the
+        // unit's weight (the net weight of a KG product, else over the units per package).
+        EXPECT_NEAR(w.Q_Peso->field("PESO_BRUTO").asFloat(), 25 + 20 + 10 + 20 * 0.25 + 0 + 1.2 + 0.25, 1e-9);
+
+        // The footer sums what the grid shows; the cancelled item is a row like the others there.
+        platform::DBGrid& grade = *w.DBGrid_Itens;
+        ASSERT_TRUE(grade.footer());
+        int colTotal = -1;
+        const QList<platform::GridColumn> colunas = grade.columns();
+        for (int i = 0; i < colunas.size(); ++i)
+            if (colunas[i].fieldName == "VALOR_TOTAL") colTotal = i;
+        ASSERT_GE(colTotal, 0);
+        EXPECT_EQ(grade.footerText(colTotal), platform::formatNumber(",0.00", colunaTotal));
+
+        // Colours: the cancelled row red, the fully cut row green, another black; the current
+        // row (the first) white.
+        QAbstractItemModel* modelo = grade.model();
+        const auto cor = [&](int linha) { return modelo->index(linha, 0).data(Qt::ForegroundRole).value<QColor>(); };
+        EXPECT_EQ(cor(0), QColor(Qt::white));
+        EXPECT_EQ(cor(1), QColor(Qt::black));
+        EXPECT_EQ(cor(4), QColor(Qt::red));
+        EXPECT_EQ(cor(5), QColor(Qt::darkGreen));
+        w.resize(w.width(), 1000); // room for every row and the footer
+        test::SalvaRetrato(w, "itens-pedido.png");
+        // The "Nº Itens" cells carry the column's hint.
+        for (int i = 0; i < colunas.size(); ++i)
+            if (colunas[i].fieldName == "QUANTIDADE_ITEM_FATOR")
+                EXPECT_EQ(modelo->index(1, i).data(Qt::ToolTipRole).toString(), "Base de calculo para variação de preços por unidade vendida");
+    });
+}
+
+// A company of country 5860 whose order table is in its foreign currency (MOEDA_ESTRANGEIRA1)
+// shows totals with three decimals; the value itself is still to cents.
+TEST_F(Pedidos, ItemsOfAForeignCurrencyTableShowThreeDecimals)
+{
+    executa("UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860, moeda_estrangeira1 = 7");
+    executa("INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (7, 'DOLAR 86') ON CONFLICT DO NOTHING");
+    executa("UPDATE tulva_ven.tabela_preco SET codigo_indice = 7 WHERE sequencial_tabela_preco = 861");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& itens = *w.Q_Item_Pedido;
+        ASSERT_FALSE(itens.isEmpty());
+        EXPECT_EQ(itens.field("VALOR_TOTAL").displayText().toStdString(), "750,000");
+    });
+    executa("UPDATE tulva.config_tulva SET codigo_pais_empresa = 1058");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        EXPECT_EQ(w.Q_Item_Pedido->field("VALOR_TOTAL").displayText().toStdString(), "750,00");
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The item's modify statements: the default keeps QUANTIDADE_ORIGINAL and the commission; the
+// commission variant (altera_comissao_item_pedido) writes the commission and restarts the
+// original quantity. Both store the unit kind the grid delivers as "UN" back as 'U'.
+TEST_F(Pedidos, ItemModifyStatementsByTheCommissionParameter)
+{
+    for (const int comissao : {0, 1}) {
+        SCOPED_TRACE(comissao);
+        executa(QString("UPDATE tulva_ven.parametros SET altera_comissao_item_pedido = %1 WHERE codigo_empresa = 1").arg(comissao));
+        // The list reads the company's parameters once, when it opens.
+        lista().Q_Parametros->close();
+        lista().Q_Parametros->open();
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            platform::Query& itens = *w.Q_Item_Pedido;
+            ASSERT_TRUE(itens.locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+            itens.edit();
+            itens.field("QUANTIDADE").setValue(12);
+            itens.field("COMISSAO").setValue(2.5);
+            itens.post();
+            if (itens.cachedUpdates()) {
+                itens.applyUpdates();
+                itens.commitUpdates();
+            }
+        });
+        const platform::Result r = banco().exec("SELECT quantidade, quantidade_original, comissao, tipo_unidade_medida"
+                                                " FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101");
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 12);
+        EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), comissao ? 12 : 10);
+        EXPECT_EQ(r.isNull(0, 2), comissao == 0);
+        if (comissao) EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 2.5);
+        EXPECT_EQ(r.value(0, 3).toString(), "U");
+        executa("UPDATE tulva_ven.item_pedido SET quantidade = 10, quantidade_original = 10, comissao = NULL"
+                " WHERE sequencial_item_pedido = 860101");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new item: refused for a customer blocked at SEFAZ and for a mix order without its planned
+// quantity (error boxes, nothing inserted); else its defaults, the key drawn at once, so an
+// abandoned row has used its value.
+TEST_F(Pedidos, NewItemIsRefusedForABlockedCustomerOrAMixOrderWithoutPlanAndTakesItsDefaults)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& itens = *w.Q_Item_Pedido;
+        const int antes = itens.recordCount();
+        const double chave = valor("SELECT nextval('tulva_ven.sq_item_pedido')").toDouble();
+        itens.append();
+        EXPECT_DOUBLE_EQ(itens.field("SEQUENCIAL_ITEM_PEDIDO").asFloat(), chave + 1);
+        EXPECT_EQ(itens.field("SEQUENCIAL_PEDIDO").asInteger(), 8601);
+        EXPECT_EQ(itens.field("TIPO_UNIDADE_MEDIDA").asString(), "U");
+        EXPECT_EQ(itens.field("MODO_EMBARQUE").asString(), "L");
+        EXPECT_DOUBLE_EQ(itens.field("DESCONTO").asFloat(), 0);
+        itens.cancel();
+        EXPECT_EQ(itens.recordCount(), antes);
+        EXPECT_DOUBLE_EQ(valor("SELECT last_value FROM tulva_ven.sq_item_pedido").toDouble(), chave + 1);
+
+        struct Caso {
+            const char* nome;
+            const char* sintegra;
+            bool mix;
+            const char* mensagem;
+        } const casos[] = {
+            {"SEFAZ bloqueado", "B", false, "Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"},
+            {"mix sem quantidade prevista", "H", true,
+             "Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de Produtos) e "
+             "não foi informado a Quantidade Prevista!"},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            w.MainTable->field("SITUACAO_SINTEGRA").setValue(QString(c.sintegra));
+            w.MainTable->field("QUANTIDADE_PREVISTA").setValue(0);
+            w.lista.vExibirQtdeNegociadaMixProduto = c.mix;
+            EXPECT_THROW(itens.append(), platform::Abort);
+            EXPECT_EQ(ultima(), c.mensagem);
+            EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+            EXPECT_EQ(itens.state(), platform::DatasetState::Browse);
+            EXPECT_EQ(itens.recordCount(), antes);
+        }
+        w.lista.vExibirQtdeNegociadaMixProduto = false;
+    });
+}
+
+// A deleted item takes its value off the order's total and its export notes and store-network
+// row with it.
+TEST_F(Pedidos, DeletedItemTakesItsValueExportAndNetworkRows)
+{
+    executa("INSERT INTO tulva_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_item_pedido, sequencial_nota_entrada,"
+            " codigo_material, quantidade_exportada) VALUES (86011, 860102, 0, 8602, 5)");
+    executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente,"
+            " quantidade) VALUES (86011, 860102, 8611, 5)");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& itens = *w.Q_Item_Pedido;
+        ASSERT_TRUE(itens.locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        itens.remove();
+        if (itens.cachedUpdates()) {
+            itens.applyUpdates();
+            itens.commitUpdates();
+        }
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total - 300);
+        EXPECT_DOUBLE_EQ(w.old_sequencial_produto, 8602);
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860102").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 860102").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 860102").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Leaving "Quantidade Prevista" of a mix order: what is still to place is the plan less the
+// items' priced quantity (10 + 20 here), never negative.
+TEST_F(Pedidos, MixOrderRestFollowsThePlannedQuantityOnExit)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.lista.vExibirQtdeNegociadaMixProduto = true;
+        for (const auto& [prevista, restante] : {std::pair{100.0, 70.0}, std::pair{25.0, 0.0}}) {
+            w.MainTable->field("QUANTIDADE_PREVISTA").setValue(prevista);
+            w.edtQuantidadePrevistaExit();
+            EXPECT_DOUBLE_EQ(w.MainTable->field("RESTANTE_MIX_PRODUTO").asFloat(), restante) << prevista;
+            EXPECT_TRUE(w.QuantidadePrevista_OK);
+        }
+        w.MainTable->field("QUANTIDADE_PREVISTA").setValue(0);
+        w.edtQuantidadePrevistaExit();
+        EXPECT_FALSE(w.QuantidadePrevista_OK);
+        w.lista.vExibirQtdeNegociadaMixProduto = false;
+    });
+}
+
+} // namespace
+
+namespace {
+
+using tulva::orders::TF_DigitacaoPedidoDetalheProduto;
+
+// The item window over the items: its step runs while it is open.
+void naJanelaItem(test::ScriptedUi& ui, std::function<void(TF_DigitacaoPedidoDetalheProduto&)> corpo)
+{
+    ui.onModal([corpo](QDialog& d) {
+        auto* j = qobject_cast<TF_DigitacaoPedidoDetalheProduto*>(&d);
+        EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className() << " " << d.objectName().toStdString();
+        if (!j)
+            for (QObject* o : d.findChildren<QObject*>())
+                if (auto* t = qobject_cast<QPlainTextEdit*>(o)) ADD_FAILURE() << t->toPlainText().toStdString();
+                else if (auto* l = qobject_cast<QLabel*>(o)) ADD_FAILURE() << l->text().toStdString();
+        if (j) corpo(*j);
+        return int(QDialog::Accepted);
+    });
+}
+
+void digitaProduto(TF_DigitacaoPedidoDetalheProduto& j, const QString& codigo)
+{
+    j.MainTable->field("CODIGO_PRODUTO").setValue(codigo);
+    j.Codigo_Produto->reload();
+    j.Codigo_ProdutoExit();
+}
+
+void digitaQuantidadePreco(TF_DigitacaoPedidoDetalheProduto& j, double quantidade, double preco)
+{
+    j.MainTable->field("QUANTIDADE").setValue(quantidade);
+    j.DBEdit2->reload();
+    j.DBEdit2Exit();
+    j.MainTable->field("VALOR_UNITARIO").setValue(preco);
+    j.DBEdit3->reload();
+    j.DBEdit3Exit();
+}
+
+class ItensJanela : public Pedidos {
+protected:
+    void SetUp() override
+    {
+        Pedidos::SetUp();
+        // Every product of line 86, released to agent 861.
+        executa("UPDATE tulva_ven.produto SET sequencial_linha = 86, codigo_material = sequencial_produto WHERE sequencial_produto IN (8601, 8602, 8603)");
+        executa("INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (86, 861)");
+    }
+    platform::Result item(const char* condicao)
+    {
+        return banco().exec(QString("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque"
+                                    " FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND %1").arg(condicao));
+    }
+};
+
+// Adding, changing and deleting an item through the item window: the product typed, its name,
+// unit kind and mode; the total; the stored row; a second click while the window is open opens
+// nothing; the change stores the new quantity; the delete asks and removes the row.
+TEST_F(ItensJanela, AddChangeAndDeleteThroughTheItemWindow)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+            EXPECT_EQ(j.windowTitle(), "Detalhe Itens");
+            const int abertas = ui.modalRuns();
+            w.btnIncluiItem->click(); // a second click while the window is open
+            EXPECT_EQ(ui.modalRuns(), abertas) << "one item window at a time";
+            digitaProduto(j, "8603");
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "LINGUICA PCT");
+            EXPECT_EQ(j.MainTable->field("TIPO_UNIDADE_MEDIDA").asString(), "U");
+            EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "B") << "no default mode: manual";
+            digitaQuantidadePreco(j, 10, 6);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_TOTAL").asFloat(), 60);
+            test::SalvaRetrato(j, "item-pedido-geral.png");
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        w.btnIncluiItem->click();
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 60) << "the order's total follows the item";
+        platform::Result r = item("sequencial_produto = 8603");
+        ASSERT_EQ(r.rowCount(), 1) << ultima();
+        EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), 10);
+        EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 6);
+        EXPECT_EQ(r.value(0, 3).toString(), "U");
+        EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 3) << "the items read again";
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
+            EXPECT_EQ(j.MainTable->field("TIPO_UNIDADE_MEDIDA").asString(), "U") << "UN read back as U";
+            EXPECT_FALSE(j.Codigo_Produto->isEnabled()) << "a stored item keeps its product";
+            digitaQuantidadePreco(j, 12, 6);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_TOTAL").asFloat(), 72);
+            j.B_Grava->click();
+        });
+        w.btnAlteraItem->click();
+        EXPECT_DOUBLE_EQ(item("sequencial_produto = 8603").value(0, 1).toDouble(), 12);
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 72);
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
+        ui.answer(QMessageBox::Yes);
+        w.btnExcluiItem->click();
+        EXPECT_EQ(item("sequencial_produto = 8603").rowCount(), 0) << ultima();
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total) << "and goes back when it is deleted";
+        EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 2);
+    });
+}
+
+// The product's exit: a product outside the item's table is cleared and refused; a line not
+// released to the agent warns and clears the product without refusing; a material whose newest
+// block row is 'B' is refused, an older 'B' under a newer release is not.
+TEST_F(ItensJanela, ProductEntryRefusesOutsideTheTableAnUnreleasedLineAndABlockedMaterial)
+{
+    executa("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_linha, peso_liquido)"
+            " VALUES (8609, 8609, 'FORA DA TABELA', 86, 1), (8608, 8608, 'OUTRA LINHA', 87, 1)");
+    executa("INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela)"
+            " VALUES (861, 8608, 1, 1)");
+    executa("INSERT INTO tulva_mat.historico_bloqueio_material (id_historico_bloqueio_material, codigo_material, data, tipo) VALUES"
+            " (1, 8602, '2026-01-01', 'B'), (2, 8602, '2026-01-05', 'L'), (3, 8603, '2026-01-01', 'L'), (4, 8603, '2026-01-05', 'B')");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_THROW(digitaProduto(j, "8609"), platform::Abort);
+            EXPECT_EQ(ultima(), "Este produto não pertence à tabela de preço selecionada ! ");
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+
+            EXPECT_NO_THROW(digitaProduto(j, "8608"));
+            EXPECT_EQ(ultima(), "Este produto pertence a uma linha que não está liberada para o agente.\r"
+                                "Verifique as preferências do cadastro do agente.");
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+
+            EXPECT_THROW(digitaProduto(j, "8603"), platform::Abort);
+            EXPECT_EQ(ultima(), "Não é possível realizar esta operação com um material bloqueado");
+            EXPECT_EQ(ui.messages().last().caption, "Material bloqueado");
+
+            const auto antes = ui.messages().size();
+            EXPECT_NO_THROW(digitaProduto(j, "8602")) << ultima();
+            EXPECT_EQ(ui.messages().size(), antes);
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "CARNE MOIDA");
+            EXPECT_DOUBLE_EQ(j.sequencial_produto, 8602);
+        });
+        w.btnIncluiItem->click();
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 2) << "nothing saved";
+}
+
+// Lowering a shipped item below what was shipped raises the error; re-invoicing ("BO") may.
+TEST_F(ItensJanela, AShippedItemRefusesLessThanItsShippedUnits)
+{
+    executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 8 WHERE sequencial_item_pedido = 860101");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            j.MainTable->field("QUANTIDADE").setValue(5);
+            j.DBEdit2->reload();
+            try {
+                j.DBEdit2Exit();
+                ADD_FAILURE() << "no error";
+            } catch (const platform::Error& e) {
+                EXPECT_STREQ(e.what(), "Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão aceitas.");
+            }
+            j.MainTable->field("QUANTIDADE").setValue(9);
+            EXPECT_NO_THROW(j.DBEdit2Exit());
+        });
+        w.btnAlteraItem->click();
+    });
+}
+
+} // namespace
