@@ -127,7 +127,8 @@ void DemoNotasEntrada(const QString& pasta, QTextStream& out)
                               "type ComboCampo Chave de Acesso\n"
                               "type Word_Search %1\n"
                               "click btnLocaliza\n"
-                              "pick grd_NotasEntrada Documento=9803\n"
+                              // Marked, not double-clicked: a double click opens the note in the detail window.
+                              "mark grd_NotasEntrada Documento=9803\n"
                               "type pgPrincipal Importação XML\n"
                               "click b_Exporta_Xml\n"
                               "wait F_Nota_Entrada_ExportarXml\n"
