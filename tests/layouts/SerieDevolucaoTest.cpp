@@ -833,8 +833,9 @@ TEST_F(SerieDevolucaoZelmatra, PrintsReturn1196AtItsPlaces)
 
 // The number, the marking and the batches: controla_formulario 1 prints the entry note's number,
 // draws and marks nothing, and the batches take that number; 0 draws the company's serials, each return with its own first note's rural
-// property (1197's empty columns "0"); an entry note of kind "T" or "C" prints its own number and
-// draws nothing (the batches still take it); a return printed before ("I") or cancelled ("C")
+// property (1197's empty columns "0"), the customer's address when the first note has none; an
+// entry note of kind "T", "I" or "C" prints its own number and draws nothing (the batches still
+// take it); a return printed before ("I") or cancelled ("C")
 // is left as it is, its batches too; a serial ending in six zeros is skipped.
 TEST_F(SerieDevolucaoZelmatra, NumberingMarkingAndBatches)
 {
@@ -866,6 +867,11 @@ TEST_F(SerieDevolucaoZelmatra, NumberingMarkingAndBatches)
          {{"001960", bento, "280111222"}}, "C", "", {}, {}, {}, {}, 500},
         {"return I printed before", "UPDATE tulva_ven.devolucao_cliente SET situacao = 'I' WHERE sequencial_devolucao_cliente = 1196", 0,
          {1196}, {{"001960", bento, "280111222"}}, "I", "", {}, {}, {}, {}, 500},
+        {"entry note I", "UPDATE tulva_mat.nota_entrada SET situacao = 'I' WHERE sequencial_nota_entrada = 11970", 0, {1197, 1196},
+         {{"000501", bento, "280111222"}, {"001970", rita, "0"}}, "I", "I", 501, {}, 501, 1970, 501},
+        {"first note without a property: the customer's address",
+         "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = NULL WHERE sequencial_nota_saida = 11961", 0, {1196},
+         {{"000501", "Rua das Palmeiras 450", "283456789"}}, "I", "", 501, {}, 501, {}, 501},
         {"six zeros skipped", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1999999 WHERE codigo_empresa = 5", 0, {1196},
          {{"000001", bento, "280111222"}}, "I", "", 2000001, {}, 2000001, {}, 2000001},
     };
