@@ -1,8 +1,8 @@
 // The return-note forms numbered with the company's form serial, headless on real PostgreSQL over
 // the seeds notas_devolucao and notas_devolucao_serie: each form's golden picture of return 1191
-// read back at the form's places, its totals against its rows; the numbering and the marking as
-// tables; the refusals (no sequence row, the item limit); the print dialog; the host's open
-// transaction.
+// (Zelmatra's of 1196) read back at the form's places, its totals against its rows; the numbering
+// and the marking as tables; the refusals (no sequence row, the item limit); the print dialog and
+// the set-up window; Zelmatra's batches; the host's open transaction.
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/HoraImpressa.h"
 #include "layouts/return_notes/CicloNotaDevolucao.h"
@@ -10,6 +10,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoMorvelo.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoQuendalNorte.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoZelmatra.h"
 #include "layouts/return_notes/NumeracaoDevolucao.h"
 
 #include "frame/ClausulaIn.h"
@@ -19,6 +20,7 @@
 #include "platform/PrintingTestSupport.h"
 #include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PageSource.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -727,6 +729,276 @@ TEST_F(SerieDevolucao, ValdrusaPartyFromTheEntryNotesProperty)
     EXPECT_EQ(TextoEm(r.pagina(0), 15, 92), QString());
     EXPECT_EQ(TextoEm(r.pagina(0), 15, 102), QString());
     EXPECT_EQ(TextoEm(r.pagina(0), 13, 24), QStringLiteral("Rua das Palmeiras 450"));
+}
+
+// The Zelmatra form's settings: the plant's registration and the empty-packaging return site.
+const char* const kRegistroZelmatra = "Reg. MAPA MS-000123-4";
+const char* const kLocalZelmatra = "Rua do Recolhimento 77, Terenos MS, agendamento (67) 3246-1000";
+
+class SerieDevolucaoZelmatra : public SerieDevolucao {
+protected:
+    // The return's stock movements of its batches: movement -> DOCUMENTO.
+    std::map<int, QVariant> documentos()
+    {
+        std::map<int, QVariant> d;
+        const platform::Result r = banco().exec("SELECT seq_conta_corrente, documento FROM tulva_ven.conta_corrente_produto"
+                                                " WHERE seq_conta_corrente BETWEEN 19600 AND 19999 ORDER BY 1");
+        for (int k = 0; k < r.rowCount(); ++k) d[r.value(k, 0).toInt()] = r.isNull(k, 1) ? QVariant() : QVariant(r.value(k, 1).toDouble());
+        return d;
+    }
+    // Return 1197's items: `n` rows of product 2002, no observation, no batch.
+    void itens1197(int n)
+    {
+        banco().execute("DELETE FROM tulva_ven.devolucao_cliente_item_lote WHERE id_devolucao_cliente_item = 119711");
+        banco().execute("DELETE FROM tulva_ven.devolucao_cliente_item WHERE sequencial_devolucao_cliente_nota = 11971");
+        banco().execute("INSERT INTO tulva_ven.devolucao_cliente_item (id_devolucao_cliente_item, sequencial_devolucao_cliente_nota,"
+                        " sequencial_produto, quantidade, peso, valor_unitario)"
+                        " SELECT 1197000 + k, 11971, 11962, 1, 30, 88 FROM generate_series(1, CAST(:n AS int)) k",
+                        {{"n", n}});
+    }
+    test::ConfiguracaoDaVez zelmatra{{{QStringLiteral("nota_saida_zelmatra/registro_planta"), QString::fromUtf8(kRegistroZelmatra)},
+                                      {QStringLiteral("nota_saida_zelmatra/local_devolucao"), QString::fromUtf8(kLocalZelmatra)}}};
+};
+
+const QString kFiscalZelmatra = QStringLiteral("ICMS DIFERIDO CONFORME ART. 8 DO REGULAMENTO DO ICMS DO ESTADO DE MS");
+
+// Return 1196 on the Zelmatra form: the golden picture read back at the form's places; the
+// products' lines against the items' quantities times their unit values and the products'
+// total; the batches after the product's observation; the ICMS group's fiscal observation and
+// the reference line with the three referred notes; the first note's rural property as the
+// address; the volumes of the referred notes; the declaration on seven lines from 53; serial 501
+// marked and written into the batches' stock movements, inside the host's open transaction.
+TEST_F(SerieDevolucaoZelmatra, PrintsReturn1196AtItsPlaces)
+{
+    banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", kFiscalZelmatra}});
+    const Resultado r = imprime({1196}, &ImpressaoNotaDevolucaoZelmatra);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 1u);
+    const QString figura = Figura(r, QStringLiteral("devolucao_zelmatra_1196.txt"));
+    EXPECT_TRUE(figura.startsWith(QStringLiteral("page 1 of 1: 66 lines x 140 columns, S12cpp, 6 lines per inch")));
+    const QString declaracao = QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+                                              "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+                                              "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:")
+                               + QString::fromUtf8(kLocalZelmatra);
+    std::vector<Posicao> posicoes = {
+        {2, 75, "XX"}, {7, 2, kNatureza.left(25)}, {7, 34, "2202"},
+        {10, 2, "Casa de Carnes Sorocaba Ltda"}, {10, 64, "12.345.678/0001-95"}, {10, 87, "12/04/2026"},
+        {12, 2, "Fazenda Sao Bento-Rodovia MS-080 km 20"}, {12, 48, " "}, {12, 73, "79190-000"}, {12, 87, "13/04/2026"},
+        {14, 2, "Terenos"}, {14, 60, "MS"}, {14, 64, "280111222"},
+        {22, 2, "2001"}, {22, 8, "VERMIFUGO BOVINO INJETAVE/SAUDE ANIMAL "}, {22, 48, "000"}, {22, 53, "     5,000"},
+        {22, 65, "     42,50"}, {22, 79, "     212,50"}, {22, 94, "12%"},
+        {23, 8, "USO VETERINARIO     Lotes: L-0107, L-0108"},
+        {24, 2, "2002"}, {24, 8, "SUPLEMENTO MINERAL 30 KG/"}, {24, 53, "     2,000"}, {24, 79, "     176,00"},
+        {25, 2, "2001"}, {26, 8, "USO VETERINARIO     Lotes: L-0201"},
+        {28, 2, kFiscalZelmatra.left(55)}, {29, 2, kFiscalZelmatra.mid(55)},
+        {30, 2, "DEVOLUCAO REFERENTE NF(s): 5961/5962/5963"},
+        {36, 2, "Produto devolvido com embalagem violada"},
+        {40, 78, QString::fromUtf8(kRegistroZelmatra)},
+        {42, 8, "516,00"}, {42, 24, "61,92"}, {42, 50, "0,00"}, {42, 70, "0,00"}, {42, 82, "516,00"},
+        {44, 8, "15,00"}, {44, 24, "0,00"}, {44, 50, "0,00"}, {44, 70, "0,00"}, {44, 82, "531,00"},
+        {47, 4, "Transportes Serra Azul Ltda"}, {47, 58, "1"}, {47, 60, "MSA3011"}, {47, 75, "55666777000188"},
+        {49, 4, "Rua das Cargas 90"}, {49, 48, "Campo Grande"}, {49, 71, "MS"}, {49, 75, "280000111"},
+        {51, 10, "5"}, {51, 20, "CAIXA"}, {51, 72, "  126,200"}, {51, 85, "  120,500"},
+        {61, 5, "000501"}};
+    for (int k = 0; k < 7; ++k) posicoes.push_back({53 + k, 2, declaracao.mid(k * 60, k < 6 ? 60 : 40)});
+    LeNaFigura(figura, posicoes);
+    EXPECT_TRUE(NaFigura(figura, 1, 27, 1, 140).trimmed().isEmpty()) << "a blank line above the observation rows";
+    const platform::Result itens = banco().exec("SELECT i.quantidade * i.valor_unitario FROM tulva_ven.devolucao_cliente_item i"
+                                                " JOIN tulva_ven.devolucao_cliente_nota dn"
+                                                "   ON dn.sequencial_devolucao_cliente_nota = i.sequencial_devolucao_cliente_nota"
+                                                " WHERE dn.sequencial_devolucao_cliente = 1196 ORDER BY i.id_devolucao_cliente_item");
+    ASSERT_EQ(itens.rowCount(), 3);
+    double soma = 0;
+    const int linhas[] = {22, 24, 25};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(Valor(NaFigura(figura, 1, linhas[k], 79, 11)), itens.value(k, 0).toDouble());
+        soma += Valor(NaFigura(figura, 1, linhas[k], 79, 11));
+    }
+    EXPECT_DOUBLE_EQ(soma, Valor(NaFigura(figura, 1, 42, 82, 6)));
+    EXPECT_DOUBLE_EQ(Valor(NaFigura(figura, 1, 51, 10, 1)),
+                     banco().scalar("SELECT sum(quantidade_volumes) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida IN (11961, 11962, 11963)").toDouble());
+    EXPECT_EQ(situacao(1196), "I");
+    EXPECT_EQ(numeroGravado(1196).toDouble(), 501);
+    EXPECT_EQ(sequencia(5), 501);
+    const std::map<int, QVariant> esperado = {{19611, 501.0}, {19612, 501.0}, {19621, 501.0}, {19711, {}}, {19999, 777.0}};
+    EXPECT_EQ(documentos(), esperado);
+    EXPECT_FALSE(banco().scalar("SELECT txid_current_if_assigned()").isNull()) << "the host's transaction is still open";
+    auto outra = test::SessaoPreparada(1);
+    EXPECT_TRUE(outra->scalar("SELECT documento FROM tulva_ven.conta_corrente_produto WHERE seq_conta_corrente = 19611").isNull());
+    EXPECT_EQ(outra->scalar("SELECT sequencia_nota FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 5").toDouble(), 500);
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty())
+        platform::pageImage(*r.documento, 0, 110).save(QDir(retratos).filePath(QStringLiteral("devolucao-zelmatra.png")));
+}
+
+// The number, the marking and the batches: controla_formulario 1 prints the entry note's number,
+// draws and marks nothing, and the batches take that number; 0 draws the company's serials, each return with its own first note's rural
+// property (1197's empty columns "0"), the customer's address when the first note has none; an
+// entry note of kind "T", "I" or "C" prints its own number and draws nothing (the batches still
+// take it); a return printed before ("I") or cancelled ("C")
+// is left as it is, its batches too; a serial ending in six zeros is skipped.
+TEST_F(SerieDevolucaoZelmatra, NumberingMarkingAndBatches)
+{
+    struct Pagina {
+        QString numero;       // at (61, 5)
+        QString endereco;     // at (12, 2)
+        QString inscricao;    // at (14, 64)
+    };
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int controla;
+        QVariantList devolucoes;
+        std::vector<Pagina> paginas;
+        QString situacao1196, situacao1197;
+        QVariant gravado1196, gravado1197;
+        QVariant documento1196, documento1197; // DOCUMENTO of movements 19611 and 19711
+        double sequencia5;
+    };
+    const QString bento = QStringLiteral("Fazenda Sao Bento-Rodovia MS-080 km 20"), rita = QStringLiteral("Sitio Santa Rita-0");
+    const Caso casos[] = {
+        {"controla 1", "", 1, {1196, 1197}, {{"001960", bento, "280111222"}, {"001970", rita, "0"}}, "I", "I", {}, {}, 1960, 1970, 500},
+        {"two returns from 500", "", 0, {1197, 1196}, {{"000501", bento, "280111222"}, {"000502", rita, "0"}}, "I", "I", 501, 502, 501, 502, 502},
+        {"entry note T", "UPDATE tulva_mat.nota_entrada SET tipo_nota = 'T' WHERE sequencial_nota_entrada = 11960", 0, {1196, 1197},
+         {{"001960", bento, "280111222"}, {"000501", rita, "0"}}, "I", "I", {}, 501, 1960, 501, 501},
+        {"entry note C", "UPDATE tulva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 11960", 0, {1196},
+         {{"001960", bento, "280111222"}}, "I", "", {}, {}, 1960, {}, 500},
+        {"return C left C", "UPDATE tulva_ven.devolucao_cliente SET situacao = 'C' WHERE sequencial_devolucao_cliente = 1196", 0, {1196},
+         {{"001960", bento, "280111222"}}, "C", "", {}, {}, {}, {}, 500},
+        {"return I printed before", "UPDATE tulva_ven.devolucao_cliente SET situacao = 'I' WHERE sequencial_devolucao_cliente = 1196", 0,
+         {1196}, {{"001960", bento, "280111222"}}, "I", "", {}, {}, {}, {}, 500},
+        {"entry note I", "UPDATE tulva_mat.nota_entrada SET situacao = 'I' WHERE sequencial_nota_entrada = 11970", 0, {1197, 1196},
+         {{"000501", bento, "280111222"}, {"001970", rita, "0"}}, "I", "I", 501, {}, 501, 1970, 501},
+        {"first note without a property: the customer's address",
+         "UPDATE tulva_mat.nota_saida SET id_propriedade_rural = NULL WHERE sequencial_nota_saida = 11961", 0, {1196},
+         {{"000501", "Rua das Palmeiras 450", "283456789"}}, "I", "", 501, {}, 501, {}, 501},
+        {"six zeros skipped", "UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 1999999 WHERE codigo_empresa = 5", 0, {1196},
+         {{"000001", bento, "280111222"}}, "I", "", 2000001, {}, 2000001, {}, 2000001},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        controla(c.controla);
+        if (*c.preparo) banco().execute(QString::fromLatin1(c.preparo));
+        const Resultado r = imprime(c.devolucoes, &ImpressaoNotaDevolucaoZelmatra);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), c.paginas.size());
+        for (size_t k = 0; k < c.paginas.size(); ++k) {
+            EXPECT_EQ(TextoEm(r.pagina(k), 61, 5), c.paginas[k].numero) << k;
+            EXPECT_EQ(TextoEm(r.pagina(k), 12, 2), c.paginas[k].endereco) << k;
+            EXPECT_EQ(TextoEm(r.pagina(k), 14, 64), c.paginas[k].inscricao) << k;
+        }
+        EXPECT_EQ(situacao(1196), c.situacao1196);
+        EXPECT_EQ(situacao(1197), c.situacao1197);
+        EXPECT_EQ(numeroGravado(1196), c.gravado1196);
+        EXPECT_EQ(numeroGravado(1197), c.gravado1197);
+        const std::map<int, QVariant> d = documentos();
+        EXPECT_EQ(d.at(19611), c.documento1196);
+        EXPECT_EQ(d.at(19612), c.documento1196);
+        EXPECT_EQ(d.at(19711), c.documento1197);
+        EXPECT_EQ(d.at(19999), QVariant(777.0)) << "another document's movement untouched";
+        EXPECT_EQ(sequencia(5), c.sequencia5);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The set-up window cancelled: the job dropped, nothing printed, no serial drawn, nothing marked.
+TEST_F(SerieDevolucaoZelmatra, SetupCancelledPrintsAndWritesNothing)
+{
+    impressoras.acceptDialog = false;
+    const Resultado r = imprime({1196}, &ImpressaoNotaDevolucaoZelmatra);
+    EXPECT_TRUE(r.abortou);
+    EXPECT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    EXPECT_FALSE(r.documento.has_value() && r.documento->hasText());
+    EXPECT_EQ(impressoras.dialogs, 1);
+    EXPECT_EQ(situacao(1196), "");
+    EXPECT_EQ(sequencia(5), 500);
+    EXPECT_TRUE(documentos().at(19611).isNull());
+}
+
+// A product's observation of 40 characters takes the line below it; one of 70, characters 1-55
+// and 56-70 on the two lines below; the next product follows on the line after them. An
+// observation row of 70 characters: 1-55 below a blank line, 56-70 on the line after.
+TEST_F(SerieDevolucaoZelmatra, ObservationsTakeOneOrTwoLines)
+{
+    for (const int tamanho : {40, 70}) {
+        SCOPED_TRACE(tamanho);
+        banco().execute("SAVEPOINT caso");
+        QString o;
+        for (int k = 0; k < tamanho; ++k) o += QChar(u'A' + k % 26);
+        banco().execute("DELETE FROM tulva_ven.devolucao_cliente_item_lote");
+        banco().execute("UPDATE tulva_ven.produto SET observacao = :o WHERE sequencial_produto = 11961", {{"o", o}});
+        banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", o}});
+        const Resultado r = imprime({1196}, &ImpressaoNotaDevolucaoZelmatra);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        const platform::MatrixPage& p = r.pagina(0);
+        const bool longa = tamanho > 55;
+        EXPECT_EQ(TextoEm(p, 23, 8), o.left(55));
+        if (longa) {
+            EXPECT_EQ(TextoEm(p, 24, 8), o.mid(55));
+        }
+        const int segundo = longa ? 25 : 24;
+        EXPECT_EQ(TextoEm(p, segundo, 2), QStringLiteral("2002"));
+        const int terceiro = segundo + 1, fiscal = terceiro + (longa ? 3 : 2) + 1;
+        EXPECT_EQ(TextoEm(p, terceiro, 2), QStringLiteral("2001"));
+        EXPECT_TRUE(TextoEm(p, fiscal - 1, 2).isEmpty()) << "the blank line above the observation rows";
+        EXPECT_EQ(TextoEm(p, fiscal, 2), o.left(55));
+        EXPECT_EQ(TextoEm(p, fiscal + 1, 2), longa ? o.mid(55) : QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5961/5962/5963"));
+        if (longa) {
+            EXPECT_EQ(TextoEm(p, fiscal + 2, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5961/5962/5963"));
+        }
+        // The observations in comp17, the product lines in the page's own size.
+        for (const platform::MatrixText& t : p.texts) {
+            if (t.line < 22 || t.line > 35) continue;
+            const bool observacao = t.column == 8 ? !t.text.startsWith(QStringLiteral("VERMIFUGO"))
+                                                       && !t.text.startsWith(QStringLiteral("SUPLEMENTO"))
+                                                  : t.column == 2 && t.text.size() > 4;
+            EXPECT_EQ(t.fonts.has(platform::TipoFonte::comp17), observacao) << t.line << "," << t.column;
+        }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The pages: 15 lines a page (the reference line with its blank line two), 14 after
+// "DE TRANSPORTE"; 13 products and the reference line fit; 14 products put the reference line
+// on a second page; 15 fill the first; 16 carry one product over. No item below the items area.
+TEST_F(SerieDevolucaoZelmatra, PagesBreakByLines)
+{
+    struct Caso {
+        int itens;
+        std::vector<Posicao> primeira, segunda;
+    };
+    const QString ref = QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5971");
+    const Caso casos[] = {
+        {13, {{34, 2, "2002"}, {35, 2, ""}, {36, 2, ref}, {37, 28, ""}, {61, 5, "000501"}}, {}},
+        {14, {{35, 2, "2002"}, {36, 28, "A TRANSPORTAR....    1.232,00"}, {42, 8, "******"}, {63, 5, "501"}, {61, 5, ""}},
+         {{22, 1, "DE TRANSPORTE .....  1.232,00"}, {23, 2, ""}, {24, 2, ref}, {61, 5, "000501"}, {12, 2, "Sitio Santa Rita-0"}}},
+        {15, {{36, 2, "2002"}, {37, 28, "A TRANSPORTAR....    1.320,00"}}, {{22, 1, "DE TRANSPORTE .....  1.320,00"}, {24, 2, ref}}},
+        {16, {{36, 2, "2002"}, {37, 28, "A TRANSPORTAR....    1.320,00"}},
+         {{22, 1, "DE TRANSPORTE .....  1.320,00"}, {23, 2, "2002"}, {24, 2, ""}, {25, 2, ref}, {40, 78, QString::fromUtf8(kRegistroZelmatra)}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        banco().execute("SAVEPOINT caso");
+        itens1197(c.itens);
+        const Resultado r = imprime({1197}, &ImpressaoNotaDevolucaoZelmatra);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), c.segunda.empty() ? 1u : 2u);
+        const QString figura = r.documento->picture();
+        for (const Posicao& p : c.primeira)
+            EXPECT_EQ(NaFigura(figura, 1, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 1: " << p.linha << "," << p.coluna;
+        for (const Posicao& p : c.segunda)
+            EXPECT_EQ(NaFigura(figura, 2, p.linha, p.coluna, std::max(1, int(p.texto.size()))).trimmed(), p.texto.trimmed())
+                << "page 2: " << p.linha << "," << p.coluna;
+        EXPECT_EQ(TextoEm(r.pagina(0), 40, 78), QString::fromUtf8(kRegistroZelmatra));
+        for (const platform::MatrixPage& pagina : r.documento->pages)
+            for (const platform::MatrixText& t : pagina.texts)
+                if (t.column == 2 && t.text == QStringLiteral("2002")) {
+                    EXPECT_LE(t.line, 36) << "an item below the items area";
+                }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // The printed number: its digits, the last six of a longer one; six at least with zeros.

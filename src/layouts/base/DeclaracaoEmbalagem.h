@@ -9,7 +9,7 @@ class MatrixPrinter;
 namespace tulva::layouts {
 
 // Zelmatra's packaging declaration, printed in place of the additional observations of a note
-// whose goods are kept by lot and validity: three fixed sentences and the return site for empty
+// whose goods are kept by lot and validity, and at the foot of its return notes: three fixed sentences and the return site for empty
 // packaging (address and telephone), the setting nota_saida_zelmatra/local_devolucao.
 QString TextoDeclaracaoEmbalagem();
 

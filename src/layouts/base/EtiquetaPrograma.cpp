@@ -13,6 +13,7 @@ QString Etiqueta(EtiquetaPrograma etiqueta)
     case EtiquetaPrograma::Prg6201: return u"/*PRG#6201*/"_s;
     case EtiquetaPrograma::Prg6214: return u"/*PRG#6214*/"_s;
     case EtiquetaPrograma::Prg6418: return u"/*PRG #6418*/"_s;
+    case EtiquetaPrograma::Prg6470: return u"/*PRG #6470*/"_s;
     case EtiquetaPrograma::Prg6721: return u"/*PRG#6721*/"_s;
     case EtiquetaPrograma::Prg6811: return u"/*PRG#6811*/"_s;
     case EtiquetaPrograma::Prg7592: return u"/*PRG#7592*/"_s;

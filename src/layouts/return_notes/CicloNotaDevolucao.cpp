@@ -78,7 +78,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
                d.situacao AS situacao_devolucao, d.observacao,
                ne.observacoes, ne.sequencial_nota_entrada, ne.nota_entrada, ne.codigo_empresa, ne.codigo_fornecedor,
                ne.especie, ne.serie, ne.data_entrada, ne.data_emissao, ne.total_produtos, ne.valor_total,
-               ne.descontos AS desconto, ne.frete, ne.despesas_acessorias, ne.especie_volumes, ne.situacao,
+               ne.descontos AS desconto, ne.frete, ne.despesas_acessorias, ne.especie_volumes, ne.situacao, ne.tipo_nota,
                ne.peso_bruto, ne.peso_liquido,)"_s
          + hora + uR"(
                CASE WHEN ne.tipo_frete = 'C' THEN '1' ELSE '2' END AS tipo_frete,

@@ -51,6 +51,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoSilvadro.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
+#include "layouts/return_notes/ImpressaoNotaDevolucaoZelmatra.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -325,6 +326,12 @@ void ex_ImpressaoNotaDevolucaoValdrusaNovo(void* tela, void* impressora)
 {
     using namespace tulva::layouts::return_notes;
     ChamaDoHost(&ImpressaoNotaDevolucaoValdrusaNovo, tela, impressora);
+}
+
+void ex_impressao_nota_devolucao_zelmatra(void* tela, void* impressora)
+{
+    using namespace tulva::layouts::return_notes;
+    ChamaDoHost(&ImpressaoNotaDevolucaoZelmatra, tela, impressora);
 }
 
 void ex_impressao_nota_devolucao_duvesca_iguatemi(void* tela, void* impressora)
