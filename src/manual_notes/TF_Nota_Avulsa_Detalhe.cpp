@@ -1958,7 +1958,8 @@ void TF_Nota_Avulsa_Detalhe::PadroesNovoItem(platform::Dataset& d)
                           "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "DESPESAS_ACESSORIAS", "ICMS_DIFERIDO"})
         d.field(QString::fromLatin1(c)).setValue(0.0);
     d.field(u"TIPO"_s).setValue(u"P"_s);
-    d.field(u"CONTADOR"_s).setValue(d.recordCount());
+    // The row being inserted is not in the count yet.
+    d.field(u"CONTADOR"_s).setValue(d.recordCount() + 1);
     d.field(u"MODALIDADE_ICMS"_s).setValue(3);
 }
 

@@ -6,6 +6,7 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
+#include "frame/Controles.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -429,6 +430,210 @@ TEST_F(ItensNotaAvulsa, DesoneracaoDoItemAlteradoPeloBeneficioDoGrupo)
             EXPECT_NEAR(q.field(u"VALOR_DESONERACAO"_s).asFloat(), B * (1 - a * (1 - r)) / (1 - a) - B, 1e-9);
             EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
             EXPECT_EQ(q.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString(), u"MS020001"_s);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The benefit's relief saved through the window: the reason code and the adjustment code reach the
+// table with the value (the save's own recomputation keeps them).
+TEST_F(ItensNotaAvulsa, DesoneracaoDoBeneficioGravadaComSeuMotivo)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1, uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) "
+             "VALUES ('020', 'Com redução de base', 1, 1) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) "
+             "VALUES (1091, 1, '020')",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+             "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_icms = '020', reducao_base_icms = 41.67, "
+             "aliquota_desoneracao = 12, valor_desoneracao = 0, possui_resolucao_icms_sefaz = 1, situacao_pis = '01', "
+             "situacao_cofins = '01', situacao_ipi = '53' WHERE sequencial_item_nota_servico = 10811",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(4);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
+            w.B_Grava->click();
+            EXPECT_NE(q.state(), platform::DatasetState::Edit) << ui.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        auto r = banco().exec(u"SELECT motivo_desoneracao_icms, cod_ajuste_icms_desonerado, valor_desoneracao::float8 "
+                              u"FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_FALSE(r.value(0, 0).isNull()) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 0).toInt(), 9);
+        EXPECT_EQ(r.value(0, 1).toString(), u"MS020001"_s);
+        const double B = 4 * 10.004, a = 0.12, red = 0.4167;
+        EXPECT_NEAR(r.value(0, 2).toDouble(), B * (1 - a * (1 - red)) / (1 - a) - B, 0.006);
+        // Opened again and saved unchanged, the stored reason stays.
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT motivo_desoneracao_icms::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
+                  QVariant(u"9"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A substitution situation on an item whose ST modality is Null: the ST modality takes the ICMS
+// modality, and the save stores it.
+TEST_F(ItensNotaAvulsa, ModalidadeStNulaTomaAModalidadeIcmsNaGravacao)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', "
+             "situacao_cofins = '01', modalidade_icms = 1, modalidade_icms_st = NULL WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
+             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(q.field(u"MODALIDADE_ICMS_ST"_s).isNull());
+            w.edtSituacaoTributaria->onEnter(*w.edtSituacaoTributaria);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"010"_s);
+            w.edtSituacaoTributaria->onExit(*w.edtSituacaoTributaria);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS_ST"_s).asInteger(), 1);
+            w.B_Grava->click();
+            EXPECT_NE(q.state(), platform::DatasetState::Edit) << ui.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        auto r = banco().exec(u"SELECT modalidade_icms, modalidade_icms_st, situacao_icms FROM tulva_mat.item_nota_servico "
+                              u"WHERE sequencial_item_nota_servico = 10811"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toInt(), 1);
+        EXPECT_FALSE(r.value(0, 1).isNull()) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 1).toInt(), 1);
+        EXPECT_EQ(r.value(0, 2).toString(), u"010"_s);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The unit value's and the total's exits: with QUANTIDADE and PESO both 0 the other value field
+// opens (the line can then only be given by one of them); with either set it stays as it was.
+TEST_F(ItensNotaAvulsa, SaidasDosValoresAbremOOutroSemQuantidadeNemPeso)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const struct {
+                platform::DBEdit *sai, *abre;
+                double quantidade, peso;
+                bool aberto;
+            } casos[] = {
+                {w.edtValorUnitario, w.edtValorTotal, 0, 0, true},
+                {w.edtValorUnitario, w.edtValorTotal, 1, 0, false},
+                {w.edtValorUnitario, w.edtValorTotal, 0, 2.5, false},
+                {w.edtValorTotal, w.edtValorUnitario, 0, 0, true},
+                {w.edtValorTotal, w.edtValorUnitario, 3, 0, false},
+                {w.edtValorTotal, w.edtValorUnitario, 0, 1, false},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.sai->objectName().toStdString() + " " + std::to_string(c.quantidade) + " " + std::to_string(c.peso));
+                tulva::frame::HabilitaCampo(c.abre, false);
+                q.field(u"QUANTIDADE"_s).setValue(c.quantidade);
+                q.field(u"PESO"_s).setValue(c.peso);
+                c.sai->onEnter(*c.sai);
+                c.sai->onExit(*c.sai);
+                EXPECT_EQ(!c.abre->isReadOnly(), c.aberto);
+            }
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A new item's running number counts itself: the note's three items make it the fourth.
+TEST_F(ItensNotaAvulsa, NovoItemNumeradoDepoisDosDaNota)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(q.recordCount(), 3);
+            EXPECT_EQ(q.field(u"CONTADOR"_s).asInteger(), 4);
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A refused nature still sets the DIFAL tab for the typed code and fetches the PIS/COFINS rule
+// again: an interstate code refused for a note of the company's state shows the tab.
+TEST_F(ItensNotaAvulsa, NaturezaRecusadaAindaAjustaAAbaDifal)
+{
+    for (const char* sql : {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto difal = [&] { return w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)); };
+            EXPECT_FALSE(difal());
+            w.edtCfop->onEnter(*w.edtCfop);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(6101);
+            EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+            EXPECT_EQ(ui.texts().value(ui.texts().size() - 1),
+                      u"Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"_s);
+            EXPECT_TRUE(difal());
+            // The unknown code too: back to an in-state code's page.
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5999);
+            EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+            EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), u"Natureza de Operação inexistente !"_s);
+            EXPECT_FALSE(difal());
             w.Cancela();
             return 0;
         });
