@@ -643,6 +643,109 @@ TEST_F(ItensNotaAvulsa, NaturezaRecusadaAindaAjustaAAbaDifal)
     });
 }
 
+// The checks before an item is stored, through the item window's save: each refusal shows its
+// message, stores nothing, keeps the window and focuses its field on its page (the regular tax
+// page, the complement page, or the IVA page of 5860).
+TEST_F(ItensNotaAvulsa, RecusasAntesDeGravarOItemPelaJanela)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+                            "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('53', 'S', 'Saída não tributada', 2)",
+                            "UPDATE tulva_mat.item_nota_servico SET situacao_pis = '01', situacao_cofins = '01', situacao_ipi = '53', "
+                            "codigo_produto = '5001', codigo_material = 900 WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    // A complementary note names the NF-e it complements.
+    const char* const complementar = "WITH c AS (UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081) "
+                                     "UPDATE tulva_mat.nota_saida SET id_nota_fiscal_referencia = 10803 WHERE sequencial_nota_saida = 10801";
+    const char* const pais5860 = "UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860";
+    const struct {
+        const char* nome;
+        const char* sql;                                       // before the window opens, or null
+        std::vector<std::pair<const char*, QVariant>> valores; // typed in the window
+        const char *mensagem, *campo;                          // the field focused, or null
+    } casos[] = {
+        {"ICMS CST", nullptr, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}, "Situação tributária do ICMS não informada ou inválida!",
+         "edtSituacaoTributaria"},
+        {"IPI CST", nullptr, {{"SITUACAO_TRIBUTARIA_IPI", u"99"_s}}, "Situação tributária do IPI não informada ou inválida!",
+         "edtSituacaoIpi"},
+        {"natureza inexistente", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 5999}}, "Natureza de Operação inexistente !", "edtCfop"},
+        {"dentro do estado", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 6101}},
+         "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!", "edtCfop"},
+        {"exportacao", "UPDATE tulva_mat.nota_saida SET uf = 'EX' WHERE sequencial_nota_saida = 10801", {},
+         "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !", "edtCfop"},
+        {"fora do estado", "UPDATE tulva_mat.nota_saida SET uf = 'SP' WHERE sequencial_nota_saida = 10801", {},
+         "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!", "edtCfop"},
+        {"PIS nao cadastrado", nullptr, {{"SITUACAO_TRIBUTARIA_PIS", u"77"_s}}, "Situação Tributária do PIS/COFINS não cadastrada!",
+         "edtSituacaoPisCofins"},
+        {"PIS vazio", nullptr, {{"SITUACAO_TRIBUTARIA_PIS", QVariant()}}, "É necessário informar a situação tributária de PIS/COFINS!",
+         "edtSituacaoPisCofins"},
+        {"combustivel sem ANP", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 5656}},
+         "A natureza de operação informada é de notas fiscais de combustível e o produto informado não possui um código ANP "
+         "cadastrado. Por favor verifique!",
+         "edtCfop"},
+        {"almoxarifado sem estoque", nullptr, {{"CODIGO_ALMOXARIFADO", 1079}},
+         "Almoxarifado não cadastrado para este material, verifique o cadastro de Materiais na Aba Estoque.", nullptr},
+        {"ICMS CST do complemento", complementar, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}},
+         "Situação tributária do ICMS não informada ou inválida!", "edtSituacaoTributariaComplemento"},
+        {"IPI CST do complemento", complementar, {{"SITUACAO_TRIBUTARIA_IPI", u"99"_s}},
+         "Situação tributária do IPI não informada ou inválida!", "edtSituacaoIpiComplemento"},
+        {"COFINS diferente do PIS", complementar, {{"SITUACAO_TRIBUTARIA_COFINS", u"02"_s}},
+         "Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!", "edtSituacaoCofinsComplemento"},
+        {"rubro", pais5860, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}, "Rubro não informado ou inválido!", "edtRubro"},
+    };
+    const auto quantidadeGravada = [&] {
+        return valor(u"SELECT quantidade::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toDouble();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            platform::Query& q = *d.Q_Item_Servico;
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+            bool aberta = false;
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                q.field(u"QUANTIDADE"_s).setValue(7);
+                for (const auto& [coluna, v] : c.valores) q.field(QString::fromLatin1(coluna)).setValue(v);
+                const qsizetype mensagens = ui.texts().size();
+                w.B_Grava->click();
+                EXPECT_GT(ui.texts().size(), mensagens);
+                EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), QString::fromUtf8(c.mensagem));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_NE(q.state(), platform::DatasetState::Browse);
+                EXPECT_EQ(quantidadeGravada(), 3);
+                if (c.campo) {
+                    auto* campo = w.findChild<QWidget*>(QString::fromLatin1(c.campo));
+                    EXPECT_TRUE(campo) << c.campo;
+                    EXPECT_TRUE(campo && campo->isVisible()) << c.campo; // its page in front
+                    EXPECT_TRUE(campo && w.focusWidget() == campo)
+                        << (w.focusWidget() ? w.focusWidget()->objectName().toStdString() : "");
+                }
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+            EXPECT_EQ(quantidadeGravada(), 3);
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        lista_.reset();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
 // The nature's exit under VALIDA_CFOP: a nature of the wrong kind for the note's state is refused
 // with its message, one per rule; the right kind takes its name.
 TEST_F(ItensNotaAvulsa, NaturezaRecusadaPeloEstadoDaNota)
@@ -1521,7 +1624,7 @@ TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
             EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
             // The nature: a note within the company's state lists the outgoing natures 'DE' only.
             f3(w.edtCfop, [&](platform::Query& l) {
-                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5102"_s, u"5101"_s})); // by name
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5656"_s, u"5102"_s, u"5101"_s})); // by name
                 EXPECT_TRUE(l.findField(u"Nome"_s) != nullptr);
                 return escolhe(l, u"Código"_s, 5102);
             });
