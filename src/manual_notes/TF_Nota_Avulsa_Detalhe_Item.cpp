@@ -1120,8 +1120,10 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
         {C::SituacaoPisCofins, edtSituacaoPisCofins}, {C::AliquotaPis, edtAliquotaPis}, {C::AliquotaCofins, edtAliquotaCofins}};
     for (const auto& [campo, controle] : controles)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
-    // The situation's lookup button goes with its field.
-    if (const auto f = e.habilitado.find(C::SituacaoPisCofins); f != e.habilitado.end()) b_situacaoPisCofins->setEnabled(f->second);
+    // The situations' lookup buttons go with their fields.
+    for (const auto& [campo, botao] : {std::pair{C::SituacaoPisCofins, b_situacaoPisCofins}, std::pair{C::SituacaoPisComplemento, b_situacaoPisComplemento},
+                                       std::pair{C::SituacaoCofinsComplemento, b_situacaoCofinsComplemento}})
+        if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) botao->setEnabled(f->second);
     if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
     for (const auto& [campo, controle] : controlesComplemento_)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
@@ -1222,6 +1224,9 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     for (QWidget* w : calculadosComplemento_) frame::HabilitaCampo(w, false);
     AbreFormatosStRetido();
     verifica_situacao();
+    // Both discount fields open for every item (the last one changed decides the discount).
+    frame::HabilitaCampo(edtDescontoPercentual, true);
+    frame::HabilitaCampo(edtDescontoValor, true);
     rgTipo->setEnabled(!p.tipoFixoServico);
     if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);
     AplicaTipo();

@@ -746,6 +746,58 @@ TEST_F(ItensNotaAvulsa, RecusasAntesDeGravarOItemPelaJanela)
     }
 }
 
+// The window's opening: both discount fields open whatever the item holds; the complement page's
+// PIS and COFINS lookup buttons follow their situation fields (closed under the classification's
+// rules of METODO_B, open on a complementary note); the items' rates show with two decimals.
+TEST_F(ItensNotaAvulsa, AberturaDescontosBotoesDasSituacoesEFormatos)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_B'"_s);
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool situacoesAbertas;
+    } casos[] = {
+        {"normal", nullptr, false},
+        {"complementar",
+         "WITH c AS (UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081) "
+         "UPDATE tulva_mat.nota_saida SET id_nota_fiscal_referencia = 10803 WHERE sequencial_nota_saida = 10801",
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            platform::Query& q = *d.Q_Item_Servico;
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+            for (const char* coluna : {"ALIQUOTA_ICMS_ST", "ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQUOTA_DESONERACAO", "PERCENTUAL_ICMS_INTER_PART",
+                                       "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_ICMS_INTER"})
+                EXPECT_EQ(q.field(QString::fromLatin1(coluna)).displayFormat, u",0.00"_s) << coluna;
+            bool aberta = false;
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                EXPECT_FALSE(w.edtDescontoPercentual->isReadOnly());
+                EXPECT_FALSE(w.edtDescontoValor->isReadOnly());
+                EXPECT_EQ(!w.edtSituacaoPisComplemento->isReadOnly(), c.situacoesAbertas);
+                EXPECT_EQ(w.b_situacaoPisComplemento->isEnabled(), c.situacoesAbertas);
+                EXPECT_EQ(!w.edtSituacaoCofinsComplemento->isReadOnly(), c.situacoesAbertas);
+                EXPECT_EQ(w.b_situacaoCofinsComplemento->isEnabled(), c.situacoesAbertas);
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        lista_.reset();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
 // The nature's exit under VALIDA_CFOP: a nature of the wrong kind for the note's state is refused
 // with its message, one per rule; the right kind takes its name.
 TEST_F(ItensNotaAvulsa, NaturezaRecusadaPeloEstadoDaNota)
