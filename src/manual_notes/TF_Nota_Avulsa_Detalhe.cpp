@@ -1885,7 +1885,9 @@ void TF_Nota_Avulsa_Detalhe::FormataItens()
                    "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
                    "VALOR_COFINS_NFE", "BASE_CALCULO_ISS", "VALOR_ISS", "BASE_CALCULO_ICMS_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO",
                    "VALOR_ICMS_INTER_UF_REM", "VALOR_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", "VALOR_ICMS_ST_RETIDO",
-                   "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_DESONERACAO", "ICMS_DIFERIDO"}},
+                   "BASE_CALCULO_ICMS_ST_RETIDO", "VALOR_DESONERACAO", "ICMS_DIFERIDO", "ALIQUOTA_ICMS_NFE", "ALIQUOTA_IPI_NFE",
+                   "ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQ_ICMS_INTERNA_UF_DESTINO",
+                   "ALIQUOTA_ICMS_INTER", "PERCENTUAL_ICMS_INTER_PART", "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_DESONERACAO"}},
     };
     for (const auto& f : formatos)
         for (const char* c : f.colunas)
@@ -1958,7 +1960,8 @@ void TF_Nota_Avulsa_Detalhe::PadroesNovoItem(platform::Dataset& d)
                           "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "DESPESAS_ACESSORIAS", "ICMS_DIFERIDO"})
         d.field(QString::fromLatin1(c)).setValue(0.0);
     d.field(u"TIPO"_s).setValue(u"P"_s);
-    d.field(u"CONTADOR"_s).setValue(d.recordCount());
+    // The row being inserted is not in the count yet.
+    d.field(u"CONTADOR"_s).setValue(d.recordCount() + 1);
     d.field(u"MODALIDADE_ICMS"_s).setValue(3);
 }
 

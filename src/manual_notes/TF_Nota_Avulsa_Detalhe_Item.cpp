@@ -395,12 +395,15 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
         Valor_Total();
         CalculaIss();
         CalculaValorDesoneracao();
+        // Without quantity and weight the line can only be given by its total.
+        if (SemQuantidadeNemPeso()) frame::HabilitaCampo(edtValorTotal, true);
     };
     edtValorTotal->onExit = [this](QWidget&) {
         if (!editando()) return;
         Valor_Unitario();
         CalculaIss();
         CalculaValorDesoneracao();
+        if (SemQuantidadeNemPeso()) frame::HabilitaCampo(edtValorUnitario, true);
     };
     edtDescontoPercentual->onExit = [this](QWidget&) {
         ItemNotaAvulsa i = LeItem();
@@ -589,6 +592,9 @@ ItemNotaAvulsa TF_Nota_Avulsa_Detalhe_Item::LeItem() const
     i.codigoNaturezaOperacao = d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString();
     i.formaCalculoDifal = d.field(u"FORMA_CALCULO_DIFAL"_s).asString();
     i.codAjusteIcmsDesonerado = d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString();
+    if (const platform::Field& f = d.field(u"MOTIVO_DESONERACAO_ICMS"_s); !f.isNull()) i.motivoDesoneracaoIcms = f.asInteger();
+    if (const platform::Field& f = d.field(u"MODALIDADE_ICMS"_s); !f.isNull()) i.modalidadeIcms = f.asInteger();
+    if (const platform::Field& f = d.field(u"MODALIDADE_ICMS_ST"_s); !f.isNull()) i.modalidadeIcmsSt = f.asInteger();
     return i;
 }
 
@@ -600,7 +606,15 @@ void TF_Nota_Avulsa_Detalhe_Item::GravaItem(const ItemNotaAvulsa& i)
     for (const auto& o : kOpcionais)
         if (platform::Field* f = d.findField(QString::fromLatin1(o.coluna)); f && (i.*o.membro).has_value()) f->setValue(*(i.*o.membro));
     if (!i.formaCalculoDifal.isEmpty()) d.field(u"FORMA_CALCULO_DIFAL"_s).setValue(i.formaCalculoDifal);
-    d.field(u"MOTIVO_DESONERACAO_ICMS"_s).setValue(i.motivoDesoneracaoIcms ? QVariant(*i.motivoDesoneracaoIcms) : QVariant());
+    // Written only where the computation changed them, so a recomputation keeps what the row holds.
+    const auto poeInteiro = [&d](const QString& coluna, const std::optional<int>& valor) {
+        platform::Field& f = d.field(coluna);
+        if (f.isNull() ? valor.has_value() : (!valor || f.asInteger() != *valor)) f.setValue(valor ? QVariant(*valor) : QVariant());
+    };
+    poeInteiro(u"MOTIVO_DESONERACAO_ICMS"_s, i.motivoDesoneracaoIcms);
+    // MODALIDADE_ICMS is only read (the ST modality's default): no computation changes it, and a
+    // row's Null stays Null.
+    poeInteiro(u"MODALIDADE_ICMS_ST"_s, i.modalidadeIcmsSt);
     // The relief's adjustment code goes with its reason (set with a relief, cleared without one).
     if (i.codAjusteIcmsDesonerado != d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).asString())
         d.field(u"COD_AJUSTE_ICMS_DESONERADO"_s).setValue(i.codAjusteIcmsDesonerado.isEmpty() ? QVariant() : QVariant(i.codAjusteIcmsDesonerado));
@@ -845,16 +859,25 @@ SELECT n.tipo_natureza, upper(n.nome), (SELECT e.uf FROM tulva_fis.empresa e WHE
     const auto recusa = [this](const QString& texto) {
         frame::MostraRecusa(this, {texto, {}, Visivel(edtCfop, edtCfopComplemento)->objectName(), QMessageBox::Critical, {}});
     };
-    if (r.value(0, 0).isNull()) recusa(u"Natureza de Operação inexistente !"_s);
-    if (cabecalho_->valida_cfop == 1) {
-        if (ufEmpresa == ufNota && tipo != u"DE") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"_s);
-        if (ufNota == u"EX" && tipo != u"EI") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"_s);
-        if (ufEmpresa != ufNota && tipo != u"FE" && ufNota != u"EX")
-            recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"_s);
+    // The DIFAL page and the PIS/COFINS rule follow the typed code whether it is refused or taken.
+    const auto segueOCodigo = [this, &d] {
+        HabilitaAbaDifal();
+        if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString() != old_cfop) parametros_pis_cofins_metodo_b();
+    };
+    try {
+        if (r.value(0, 0).isNull()) recusa(u"Natureza de Operação inexistente !"_s);
+        if (cabecalho_->valida_cfop == 1) {
+            if (ufEmpresa == ufNota && tipo != u"DE") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"_s);
+            if (ufNota == u"EX" && tipo != u"EI") recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !"_s);
+            if (ufEmpresa != ufNota && tipo != u"FE" && ufNota != u"EX")
+                recusa(u"Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!"_s);
+        }
+    } catch (const platform::Abort&) {
+        segueOCodigo();
+        throw;
     }
     d.field(u"DESCRICAO_NATUREZA_OPERACAO"_s).setValue(r.value(0, 1));
-    HabilitaAbaDifal();
-    if (d.field(u"CODIGO_NATUREZA_OPERACAO"_s).asString() != old_cfop) parametros_pis_cofins_metodo_b();
+    segueOCodigo();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::edtSituacaoIpiExit()
@@ -1097,8 +1120,10 @@ SELECT COALESCE(st.codigo_tipo_tributacao, 0), COALESCE(st.codigo_tipo_reducao, 
         {C::SituacaoPisCofins, edtSituacaoPisCofins}, {C::AliquotaPis, edtAliquotaPis}, {C::AliquotaCofins, edtAliquotaCofins}};
     for (const auto& [campo, controle] : controles)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
-    // The situation's lookup button goes with its field.
-    if (const auto f = e.habilitado.find(C::SituacaoPisCofins); f != e.habilitado.end()) b_situacaoPisCofins->setEnabled(f->second);
+    // The situations' lookup buttons go with their fields.
+    for (const auto& [campo, botao] : {std::pair{C::SituacaoPisCofins, b_situacaoPisCofins}, std::pair{C::SituacaoPisComplemento, b_situacaoPisComplemento},
+                                       std::pair{C::SituacaoCofinsComplemento, b_situacaoCofinsComplemento}})
+        if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) botao->setEnabled(f->second);
     if (const auto f = e.habilitado.find(C::PaginaIcmsSt); f != e.habilitado.end()) frame::HabilitaEdicao(tsICMSST, f->second);
     for (const auto& [campo, controle] : controlesComplemento_)
         if (const auto f = e.habilitado.find(campo); f != e.habilitado.end()) frame::HabilitaCampo(controle, f->second);
@@ -1199,6 +1224,9 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     for (QWidget* w : calculadosComplemento_) frame::HabilitaCampo(w, false);
     AbreFormatosStRetido();
     verifica_situacao();
+    // Both discount fields open for every item (the last one changed decides the discount).
+    frame::HabilitaCampo(edtDescontoPercentual, true);
+    frame::HabilitaCampo(edtDescontoValor, true);
     rgTipo->setEnabled(!p.tipoFixoServico);
     if (p.tipoFixoServico && editando()) item().field(u"TIPO"_s).setValue(u"S"_s);
     AplicaTipo();
@@ -1358,6 +1386,17 @@ void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick()
     }
     if (!ValidaQuantidadeExportada()) return;
     TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick()
+{
+    if (!ValidaQuantidadeExportada()) return;
+    TF_DetailGrid2::B_NovoClick();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::SemQuantidadeNemPeso() const
+{
+    return item().field(u"QUANTIDADE"_s).asFloat() == 0 && item().field(u"PESO"_s).asFloat() == 0;
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::FechaRegistro() { return ValidaQuantidadeExportada(); }

@@ -187,6 +187,8 @@ public:
     bool ValidaQuantidadeExportada() { return true; }
     int QuantidadeBens() const { return 0; }
 
+    // QUANTIDADE and PESO both 0: the line is given by its unit value or total alone.
+    bool SemQuantidadeNemPeso() const;
     ItemNotaAvulsa LeItem() const;
     void GravaItem(const ItemNotaAvulsa& item);
     NotaDoItem Nota() const;
@@ -196,6 +198,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool FechaRegistro() override;
     void B_GravaClick() override;
+    // "&Novo": the exported-quantity check, then the base's new row.
+    void B_NovoClick() override;
     // The base save, then, for a stored item, the header's step after the unit's commit (outside
     // the unit: its failure does not undo the stored item).
     void Grava() override;

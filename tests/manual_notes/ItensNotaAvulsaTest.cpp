@@ -6,6 +6,7 @@
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
+#include "frame/Controles.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -436,6 +437,365 @@ TEST_F(ItensNotaAvulsa, DesoneracaoDoItemAlteradoPeloBeneficioDoGrupo)
         ui.answer(QMessageBox::No);
         d.close();
     });
+}
+
+// The benefit's relief saved through the window: the reason code and the adjustment code reach the
+// table with the value (the save's own recomputation keeps them).
+TEST_F(ItensNotaAvulsa, DesoneracaoDoBeneficioGravadaComSeuMotivo)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1, uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao) "
+             "VALUES ('020', 'Com redução de base', 1, 1) ON CONFLICT (codigo) DO NOTHING",
+             "INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) "
+             "VALUES (1091, 1, '020')",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+             "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_icms = '020', reducao_base_icms = 41.67, "
+             "aliquota_desoneracao = 12, valor_desoneracao = 0, possui_resolucao_icms_sefaz = 1, situacao_pis = '01', "
+             "situacao_cofins = '01', situacao_ipi = '53' WHERE sequencial_item_nota_servico = 10811",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.edtQuantidade->onEnter(*w.edtQuantidade);
+            q.field(u"QUANTIDADE"_s).setValue(4);
+            w.edtQuantidade->onExit(*w.edtQuantidade);
+            EXPECT_EQ(q.field(u"MOTIVO_DESONERACAO_ICMS"_s).asInteger(), 9);
+            w.B_Grava->click();
+            EXPECT_NE(q.state(), platform::DatasetState::Edit) << ui.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        auto r = banco().exec(u"SELECT motivo_desoneracao_icms, cod_ajuste_icms_desonerado, valor_desoneracao::float8 "
+                              u"FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_FALSE(r.value(0, 0).isNull()) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 0).toInt(), 9);
+        EXPECT_EQ(r.value(0, 1).toString(), u"MS020001"_s);
+        const double B = 4 * 10.004, a = 0.12, red = 0.4167;
+        EXPECT_NEAR(r.value(0, 2).toDouble(), B * (1 - a * (1 - red)) / (1 - a) - B, 0.006);
+        // Opened again and saved unchanged, the stored reason stays.
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            w.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        EXPECT_EQ(valor(u"SELECT motivo_desoneracao_icms::text FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s),
+                  QVariant(u"9"_s));
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A substitution situation on an item whose ST modality is Null: the ST modality takes the ICMS
+// modality, and the save stores it.
+TEST_F(ItensNotaAvulsa, ModalidadeStNulaTomaAModalidadeIcmsNaGravacao)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', "
+             "situacao_cofins = '01', modalidade_icms = 1, modalidade_icms_st = NULL WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
+             "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, codigo_tipo_reducao, "
+             "substituicao_tributaria) VALUES ('010', 'Tributada com cobrança do ICMS por ST', 1, 0, 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(q.field(u"MODALIDADE_ICMS_ST"_s).isNull());
+            w.edtSituacaoTributaria->onEnter(*w.edtSituacaoTributaria);
+            q.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"010"_s);
+            w.edtSituacaoTributaria->onExit(*w.edtSituacaoTributaria);
+            EXPECT_EQ(q.field(u"MODALIDADE_ICMS_ST"_s).asInteger(), 1);
+            w.B_Grava->click();
+            EXPECT_NE(q.state(), platform::DatasetState::Edit) << ui.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        auto r = banco().exec(u"SELECT modalidade_icms, modalidade_icms_st, situacao_icms FROM tulva_mat.item_nota_servico "
+                              u"WHERE sequencial_item_nota_servico = 10811"_s);
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_EQ(r.value(0, 0).toInt(), 1);
+        EXPECT_FALSE(r.value(0, 1).isNull()) << ui.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(r.value(0, 1).toInt(), 1);
+        EXPECT_EQ(r.value(0, 2).toString(), u"010"_s);
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The unit value's and the total's exits: with QUANTIDADE and PESO both 0 the other value field
+// opens (the line can then only be given by one of them); with either set it stays as it was.
+TEST_F(ItensNotaAvulsa, SaidasDosValoresAbremOOutroSemQuantidadeNemPeso)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const struct {
+                platform::DBEdit *sai, *abre;
+                double quantidade, peso;
+                bool aberto;
+            } casos[] = {
+                {w.edtValorUnitario, w.edtValorTotal, 0, 0, true},
+                {w.edtValorUnitario, w.edtValorTotal, 1, 0, false},
+                {w.edtValorUnitario, w.edtValorTotal, 0, 2.5, false},
+                {w.edtValorTotal, w.edtValorUnitario, 0, 0, true},
+                {w.edtValorTotal, w.edtValorUnitario, 3, 0, false},
+                {w.edtValorTotal, w.edtValorUnitario, 0, 1, false},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.sai->objectName().toStdString() + " " + std::to_string(c.quantidade) + " " + std::to_string(c.peso));
+                tulva::frame::HabilitaCampo(c.abre, false);
+                q.field(u"QUANTIDADE"_s).setValue(c.quantidade);
+                q.field(u"PESO"_s).setValue(c.peso);
+                c.sai->onEnter(*c.sai);
+                c.sai->onExit(*c.sai);
+                EXPECT_EQ(!c.abre->isReadOnly(), c.aberto);
+            }
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A new item's running number counts itself: the note's three items make it the fourth.
+TEST_F(ItensNotaAvulsa, NovoItemNumeradoDepoisDosDaNota)
+{
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(q.recordCount(), 3);
+            EXPECT_EQ(q.field(u"CONTADOR"_s).asInteger(), 4);
+            w.Cancela();
+            return 0;
+        });
+        d.B_AdicionaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// A refused nature still sets the DIFAL tab for the typed code and fetches the PIS/COFINS rule
+// again: an interstate code refused for a note of the company's state shows the tab.
+TEST_F(ItensNotaAvulsa, NaturezaRecusadaAindaAjustaAAbaDifal)
+{
+    for (const char* sql : {"UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.modelo_documento_efd SET valida_cfop = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')"})
+        banco().execute(QString::fromUtf8(sql));
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto difal = [&] { return w.PageControlImpostos->isTabVisible(w.PageControlImpostos->indexOf(w.tsDIFAL)); };
+            EXPECT_FALSE(difal());
+            w.edtCfop->onEnter(*w.edtCfop);
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(6101);
+            EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+            EXPECT_EQ(ui.texts().value(ui.texts().size() - 1),
+                      u"Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!"_s);
+            EXPECT_TRUE(difal());
+            // The unknown code too: back to an in-state code's page.
+            q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(5999);
+            EXPECT_THROW(w.edtCfop->onExit(*w.edtCfop), platform::Abort);
+            EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), u"Natureza de Operação inexistente !"_s);
+            EXPECT_FALSE(difal());
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+}
+
+// The checks before an item is stored, through the item window's save: each refusal shows its
+// message, stores nothing, keeps the window and focuses its field on its page (the regular tax
+// page, the complement page, or the IVA page of 5860).
+TEST_F(ItensNotaAvulsa, RecusasAntesDeGravarOItemPelaJanela)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'",
+                            "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+                            "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+                            "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) "
+                            "VALUES (6101, 'VENDA FE', 'Venda fora do estado', 'S', 'FE')",
+                            "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, "
+                            "codigo_tipo_tributacao) VALUES ('01', 'S', 'Operação tributável', 1)",
+                            "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+                            "VALUES ('53', 'S', 'Saída não tributada', 2)",
+                            "UPDATE tulva_mat.item_nota_servico SET situacao_pis = '01', situacao_cofins = '01', situacao_ipi = '53', "
+                            "codigo_produto = '5001', codigo_material = 900 WHERE sequencial_item_nota_servico = 10811"})
+        banco().execute(QString::fromUtf8(sql));
+    // A complementary note names the NF-e it complements.
+    const char* const complementar = "WITH c AS (UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081) "
+                                     "UPDATE tulva_mat.nota_saida SET id_nota_fiscal_referencia = 10803 WHERE sequencial_nota_saida = 10801";
+    const char* const pais5860 = "UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860";
+    const struct {
+        const char* nome;
+        const char* sql;                                       // before the window opens, or null
+        std::vector<std::pair<const char*, QVariant>> valores; // typed in the window
+        const char *mensagem, *campo;                          // the field focused, or null
+    } casos[] = {
+        {"ICMS CST", nullptr, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}, "Situação tributária do ICMS não informada ou inválida!",
+         "edtSituacaoTributaria"},
+        {"IPI CST", nullptr, {{"SITUACAO_TRIBUTARIA_IPI", u"99"_s}}, "Situação tributária do IPI não informada ou inválida!",
+         "edtSituacaoIpi"},
+        {"natureza inexistente", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 5999}}, "Natureza de Operação inexistente !", "edtCfop"},
+        {"dentro do estado", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 6101}},
+         "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!", "edtCfop"},
+        {"exportacao", "UPDATE tulva_mat.nota_saida SET uf = 'EX' WHERE sequencial_nota_saida = 10801", {},
+         "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !", "edtCfop"},
+        {"fora do estado", "UPDATE tulva_mat.nota_saida SET uf = 'SP' WHERE sequencial_nota_saida = 10801", {},
+         "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!", "edtCfop"},
+        {"PIS nao cadastrado", nullptr, {{"SITUACAO_TRIBUTARIA_PIS", u"77"_s}}, "Situação Tributária do PIS/COFINS não cadastrada!",
+         "edtSituacaoPisCofins"},
+        {"PIS vazio", nullptr, {{"SITUACAO_TRIBUTARIA_PIS", QVariant()}}, "É necessário informar a situação tributária de PIS/COFINS!",
+         "edtSituacaoPisCofins"},
+        {"combustivel sem ANP", nullptr, {{"CODIGO_NATUREZA_OPERACAO", 5656}},
+         "A natureza de operação informada é de notas fiscais de combustível e o produto informado não possui um código ANP "
+         "cadastrado. Por favor verifique!",
+         "edtCfop"},
+        {"almoxarifado sem estoque", nullptr, {{"CODIGO_ALMOXARIFADO", 1079}},
+         "Almoxarifado não cadastrado para este material, verifique o cadastro de Materiais na Aba Estoque.", nullptr},
+        {"ICMS CST do complemento", complementar, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}},
+         "Situação tributária do ICMS não informada ou inválida!", "edtSituacaoTributariaComplemento"},
+        {"IPI CST do complemento", complementar, {{"SITUACAO_TRIBUTARIA_IPI", u"99"_s}},
+         "Situação tributária do IPI não informada ou inválida!", "edtSituacaoIpiComplemento"},
+        {"COFINS diferente do PIS", complementar, {{"SITUACAO_TRIBUTARIA_COFINS", u"02"_s}},
+         "Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!", "edtSituacaoCofinsComplemento"},
+        {"rubro", pais5860, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}, "Rubro não informado ou inválido!", "edtRubro"},
+    };
+    const auto quantidadeGravada = [&] {
+        return valor(u"SELECT quantidade::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toDouble();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            platform::Query& q = *d.Q_Item_Servico;
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+            bool aberta = false;
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                q.field(u"QUANTIDADE"_s).setValue(7);
+                for (const auto& [coluna, v] : c.valores) q.field(QString::fromLatin1(coluna)).setValue(v);
+                const qsizetype mensagens = ui.texts().size();
+                w.B_Grava->click();
+                EXPECT_GT(ui.texts().size(), mensagens);
+                EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), QString::fromUtf8(c.mensagem));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_NE(q.state(), platform::DatasetState::Browse);
+                EXPECT_EQ(quantidadeGravada(), 3);
+                if (c.campo) {
+                    auto* campo = w.findChild<QWidget*>(QString::fromLatin1(c.campo));
+                    EXPECT_TRUE(campo) << c.campo;
+                    EXPECT_TRUE(campo && campo->isVisible()) << c.campo; // its page in front
+                    EXPECT_TRUE(campo && w.focusWidget() == campo)
+                        << (w.focusWidget() ? w.focusWidget()->objectName().toStdString() : "");
+                }
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+            EXPECT_EQ(quantidadeGravada(), 3);
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        lista_.reset();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// The window's opening: both discount fields open whatever the item holds; the complement page's
+// PIS and COFINS lookup buttons follow their situation fields (closed under the classification's
+// rules of METODO_B, open on a complementary note); the items' rates show with two decimals.
+TEST_F(ItensNotaAvulsa, AberturaDescontosBotoesDasSituacoesEFormatos)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_B'"_s);
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool situacoesAbertas;
+    } casos[] = {
+        {"normal", nullptr, false},
+        {"complementar",
+         "WITH c AS (UPDATE tulva_ven.categoria_pedido SET nota_complemento = 1 WHERE sequencial_categoria_pedido = 1081) "
+         "UPDATE tulva_mat.nota_saida SET id_nota_fiscal_referencia = 10803 WHERE sequencial_nota_saida = 10801",
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        alteraNota(10801, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            platform::Query& q = *d.Q_Item_Servico;
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+            for (const char* coluna : {"ALIQUOTA_ICMS_ST", "ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQUOTA_DESONERACAO", "PERCENTUAL_ICMS_INTER_PART",
+                                       "ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQUOTA_ICMS_INTER"})
+                EXPECT_EQ(q.field(QString::fromLatin1(coluna)).displayFormat, u",0.00"_s) << coluna;
+            bool aberta = false;
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                EXPECT_FALSE(w.edtDescontoPercentual->isReadOnly());
+                EXPECT_FALSE(w.edtDescontoValor->isReadOnly());
+                EXPECT_EQ(!w.edtSituacaoPisComplemento->isReadOnly(), c.situacoesAbertas);
+                EXPECT_EQ(w.b_situacaoPisComplemento->isEnabled(), c.situacoesAbertas);
+                EXPECT_EQ(!w.edtSituacaoCofinsComplemento->isReadOnly(), c.situacoesAbertas);
+                EXPECT_EQ(w.b_situacaoCofinsComplemento->isEnabled(), c.situacoesAbertas);
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        lista_.reset();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
 }
 
 // The nature's exit under VALIDA_CFOP: a nature of the wrong kind for the note's state is refused
@@ -1316,7 +1676,7 @@ TEST_F(ItensNotaAvulsa, PesquisasPorF3ESaidaDoAlmoxarifado)
             EXPECT_EQ(q.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
             // The nature: a note within the company's state lists the outgoing natures 'DE' only.
             f3(w.edtCfop, [&](platform::Query& l) {
-                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5102"_s, u"5101"_s})); // by name
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"5656"_s, u"5102"_s, u"5101"_s})); // by name
                 EXPECT_TRUE(l.findField(u"Nome"_s) != nullptr);
                 return escolhe(l, u"Código"_s, 5102);
             });
