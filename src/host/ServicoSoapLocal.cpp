@@ -76,12 +76,38 @@ ServicoSoapLocal::Elemento Le(xmlNode* no)
     return e;
 }
 
-// The paths of the elements below (and including) e that are not in ns.
-void ForaDoNamespace(const ServicoSoapLocal::Elemento& e, const QString& ns, const QString& caminho, QStringList& erros)
+// The paths of the elements below (and including) e that are not where they belong. Without a
+// type, every element is expected in ns. With the catalogue's type of e (e itself in ns): a
+// contract's children are its declared elements, in the contract's namespace; a list's children
+// its items, by their registered name, in the list type's namespace; an element of a simple type
+// has no child elements.
+void ForaDoNamespace(const ServicoSoapLocal::Elemento& e, const QString& ns, const QString& caminho, QStringList& erros,
+                     const soap::Type* tipo = nullptr, const QString& nomeDoItem = {})
 {
     const QString aqui = caminho.isEmpty() ? e.nome : caminho + u'/' + e.nome;
     if (e.ns != ns) erros << QStringLiteral("%1 no namespace \"%2\", não em \"%3\"").arg(aqui, e.ns, ns);
-    for (const auto& f : e.filhos) ForaDoNamespace(f, ns, aqui, erros);
+    if (!tipo) {
+        for (const auto& f : e.filhos) ForaDoNamespace(f, ns, aqui, erros);
+        return;
+    }
+    for (const auto& f : e.filhos) {
+        if (tipo->kind == soap::Kind::Contract) {
+            const int i = tipo->elementIndex(f.nome);
+            if (i < 0) {
+                erros << QStringLiteral("%1/%2 não é elemento de %3 (%4)").arg(aqui, f.nome, tipo->name, tipo->ns);
+                continue;
+            }
+            const soap::Element& d = tipo->elements[size_t(i)];
+            // Items written inline repeat the element itself, each one a value of the item type.
+            if (d.type->kind == soap::Kind::List && d.inlineItems) ForaDoNamespace(f, tipo->ns, aqui, erros, d.type->item);
+            else ForaDoNamespace(f, tipo->ns, aqui, erros, d.type, d.item);
+        } else if (tipo->kind == soap::Kind::List && tipo->item && tipo->item->kind != soap::Kind::List) {
+            if (f.nome != nomeDoItem) erros << QStringLiteral("%1/%2 não é item de %3, que são %4").arg(aqui, f.nome, tipo->name, nomeDoItem);
+            else ForaDoNamespace(f, tipo->ns, aqui, erros, tipo->item);
+        } else {
+            erros << QStringLiteral("%1/%2: %3 (%4) não tem elementos").arg(aqui, f.nome, tipo->name, tipo->ns);
+        }
+    }
 }
 
 // The password's text removed from the tree, so neither the kept body nor the kept element
@@ -366,6 +392,9 @@ struct ServicoSoapLocal::Estado {
             if (!operacao) c.erros << QStringLiteral("ação SOAP desconhecida: \"%1\"").arg(c.acao);
             else if (c.erros.isEmpty() && (c.operacao != operacao->name || c.pedido.ns != porta->ns))
                 c.erros << QStringLiteral("o corpo traz {%1}%2, a ação pede {%3}%4").arg(c.pedido.ns, c.operacao, porta->ns, operacao->name);
+            // The request read against the operation's declaration: each parameter in the port's
+            // namespace, the contracts' elements in their own, the lists' items in theirs.
+            else if (c.erros.isEmpty()) ForaDoNamespace(c.pedido, porta->ns, {}, c.erros, operacao->request);
         }
 
         std::unique_lock trava(mutex);

@@ -1,8 +1,10 @@
 // The transport-management platform's stand-in (host::ServicoSoapLocal) through the typed calls:
-// one load walked from its two orders to its cancellation, a wrong token refused, every other
-// declared operation answered, the CT-e versions asked for, and each scripted failure reaching the
-// caller as the port raises it.
+// one load walked from its two orders to its cancellation, a wrong token refused, a request out of
+// its declared names and namespaces refused, every other declared operation answered, the CT-e
+// versions asked for, and each scripted failure reaching the caller as the port raises it.
 #include "host/ServicoSoapLocal.h"
+#include "platform/Error.h"
+#include "platform/Http.h"
 #include "platform/XmlSchema.h"
 #include "tms_client/CargaIntegracao.h"
 #include "tms_client/Carga.h"
@@ -15,6 +17,8 @@
 
 #include <QRegularExpression>
 #include <QTimeZone>
+
+#include <functional>
 
 using namespace tulva;
 
@@ -233,6 +237,63 @@ TEST_F(Plataforma, EveryOtherDeclaredOperationAnswersAnEmptyEnvelope)
     for (const host::ServicoSoapLocal::Chamada& c : servico.chamadas()) EXPECT_TRUE(c.erros.isEmpty()) << c.erros.join(u';').toStdString();
 }
 
+// The request is read against the operation's declaration: a parameter outside the port's
+// namespace, a contract's element outside the contract's, a list item outside the list type's or
+// an element the contract does not declare is refused with a fault naming it, and changes nothing.
+TEST_F(Plataforma, ARequestOutOfItsDeclaredNamesAndNamespacesIsRefused)
+{
+    // The element moved to ns (a prefix of its own, declared on it), or renamed.
+    const auto paraNamespace = [](const char* elemento, const QString& ns) {
+        return [=](QByteArray& pedido) {
+            const QString n = QString::fromLatin1(elemento);
+            QString t = QString::fromUtf8(pedido);
+            t.replace(QRegularExpression(QStringLiteral("<\\w+:%1([ >/])").arg(n)), QStringLiteral("<outro:%1 xmlns:outro=\"%2\"\\1").arg(n, ns));
+            t.replace(QRegularExpression(QStringLiteral("</\\w+:%1>").arg(n)), QStringLiteral("</outro:%1>").arg(n));
+            pedido = t.toUtf8();
+        };
+    };
+    const auto renomeia = [](QByteArray& pedido) { pedido.replace(":NumeroCarga>", ":NumeroDaCarga>"); };
+    const QString portaNs = cargas().type().ns;
+    const auto adicionaCarga = [this](const std::shared_ptr<soap::HttpPort>& h) { adiciona(cargas(h), "9705", "97051", true); };
+    const auto integraNotas = [this](const std::shared_ptr<soap::HttpPort>& h) {
+        tms::IntegrarNotasFiscais(tms::NewNFeClient(false, servico.urlTms() + QStringLiteral("/NFe.svc"), h), 1001, 5002, {QStringLiteral("nfe-0001")});
+    };
+    const struct {
+        const char* caso;
+        std::function<void(const std::shared_ptr<soap::HttpPort>&)> chama;
+        std::function<void(QByteArray&)> reescreve;
+        QString trecho; // in the fault and in the kept call's errors
+    } casos[] = {
+        {"a parameter in another namespace", adicionaCarga, paraNamespace("cargaIntegracao", QStringLiteral("urn:outro")),
+         QStringLiteral("AdicionarCarga/cargaIntegracao no namespace \"urn:outro\"")},
+        {"a contract's element in the port's namespace", adicionaCarga, paraNamespace("NumeroCarga", portaNs),
+         QStringLiteral("AdicionarCarga/cargaIntegracao/NumeroCarga no namespace \"%1\"").arg(portaNs)},
+        {"an element the contract does not declare", adicionaCarga, renomeia,
+         QStringLiteral("AdicionarCarga/cargaIntegracao/NumeroDaCarga não é elemento de")},
+        {"a list item in the port's namespace", integraNotas, paraNamespace("TokenNF", portaNs),
+         QStringLiteral("IntegrarNotasFiscais/TokensXMLNotasFiscais/TokenNF no namespace \"%1\"").arg(portaNs)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const qsizetype antes = servico.chamadas().size();
+        auto h = comToken(kToken);
+        h->beforeSend = [&](const QString&, QByteArray& pedido) { c.reescreve(pedido); };
+        try {
+            c.chama(h);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.trecho)) << e.what();
+        }
+        ASSERT_EQ(servico.chamadas().size(), antes + 1);
+        EXPECT_TRUE(servico.chamadas().back().erros.join(u';').contains(c.trecho)) << servico.chamadas().back().erros.join(u';').toStdString();
+    }
+    EXPECT_TRUE(servico.cargasTms().isEmpty());
+    // The same calls as written are accepted.
+    adicionaCarga(comToken(kToken));
+    EXPECT_EQ(servico.cargasTms().size(), 1);
+    EXPECT_TRUE(servico.chamadas().back().erros.isEmpty()) << servico.chamadas().back().erros.join(u';').toStdString();
+}
+
 // A CT-e asked for in an earlier layout version comes in that version; the MDF-e XML when asked.
 TEST_F(Plataforma, TheCTeVersionAskedForIsTheOneHandedOut)
 {
@@ -280,15 +341,19 @@ TEST_F(Plataforma, EachScriptedFailureReachesTheCaller)
     R cortado;
     cortado.id = 200;
     cortado.cortaNoMeio = true;
+    // What the port raises: an error of the answer read (a fault, a body that is not XML), or the
+    // HTTP call's own, with its kind.
+    enum class Levanta { Leitura, Tempo, Comunicacao };
     const struct {
         const char* caso;
         R resposta;
+        Levanta levanta;
         const char* trecho; // in the error's text
     } casos[] = {
-        {"a SOAP fault", falha, "Carga bloqueada pelo embarcador"},
-        {"a malformed body", malformado, ""},
-        {"an answer too late", atrasado, ""},
-        {"a connection closed mid-answer", cortado, ""},
+        {"a SOAP fault", falha, Levanta::Leitura, "Carga bloqueada pelo embarcador"},
+        {"a malformed body", malformado, Levanta::Leitura, "bem formado"},
+        {"an answer too late", atrasado, Levanta::Tempo, "não respondeu a tempo"},
+        {"a connection closed mid-answer", cortado, Levanta::Comunicacao, "Falha na comunicação"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -298,8 +363,15 @@ TEST_F(Plataforma, EachScriptedFailureReachesTheCaller)
         try {
             tms::BuscarSituacaoCarga(cargas(h), 1);
             ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
+        } catch (const platform::HttpError& e) {
+            EXPECT_NE(c.levanta, Levanta::Leitura) << e.what();
+            EXPECT_EQ(e.kind() == platform::HttpError::Kind::TimedOut, c.levanta == Levanta::Tempo) << e.what();
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.trecho))) << e.what();
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(c.levanta, Levanta::Leitura) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.trecho))) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the port's error: " << e.what();
         }
     }
     servico.restaura(QStringLiteral("BuscarSituacaoCarga"));
