@@ -67,6 +67,50 @@ struct Resultado {
 double Valor(QString texto) { return texto.trimmed().remove(u'.').replace(u',', u'.').toDouble(); }
 QString Brasil(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
+// The carry-over of page `pagina` (from 1) as placed, and every other text placed on its line
+// over any of its columns: on paper two texts on the same columns strike over each other.
+struct TextoSobreposto {
+    std::optional<platform::MatrixText> transporte;
+    std::vector<QString> outros;
+};
+TextoSobreposto SobreOTransporte(const platform::MatrixDocument& d, int pagina)
+{
+    TextoSobreposto s;
+    const auto& textos = d.pages.at(size_t(pagina - 1)).texts;
+    size_t qual = textos.size();
+    for (size_t k = 0; k < textos.size(); ++k)
+        if (textos[k].text.startsWith(QStringLiteral("A TRANSPORTAR"))) qual = k;
+    if (qual == textos.size()) return s;
+    s.transporte = textos[qual];
+    const int inicio = s.transporte->column, fim = inicio + int(s.transporte->text.size());
+    for (size_t k = 0; k < textos.size(); ++k)
+        if (k != qual && textos[k].line == s.transporte->line && textos[k].column < fim
+            && textos[k].column + int(textos[k].text.size()) > inicio)
+            s.outros.push_back(textos[k].text);
+    return s;
+}
+
+// Every page but the last of a continued return: its carry-over alone on its columns among the
+// page's texts (what the printer strikes), whatever the page end prints on the same line.
+void EsperaTransporteSozinho(const Resultado& r, size_t paginas)
+{
+    ASSERT_TRUE(r.documento.has_value());
+    ASSERT_EQ(r.paginas(), paginas);
+    for (int p = 1; p < int(paginas); ++p) {
+        SCOPED_TRACE(p);
+        const TextoSobreposto s = SobreOTransporte(*r.documento, p);
+        ASSERT_TRUE(s.transporte.has_value());
+        for (const QString& o : s.outros) ADD_FAILURE() << "struck over by " << o.toStdString();
+    }
+}
+
+struct CasoTransporte {
+    const char* nome;
+    RotinaDevolucao rotina;
+    int itens;
+    size_t paginas;
+};
+
 class DevolucoesContinuadas : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -326,10 +370,11 @@ TEST_F(DevolucoesContinuadas, HandOverByTheCurrentReturnsCompany)
         double atual;
         int linhas, colunas;
         bool abortou;
+        int linhaTotal; // TOTAL_PRODUTOS's line at column 126 on the plant's form; 0: the branch's
     };
     const Caso casos[] = {
-        {kIguatemi, 1171, 96, 150, true}, {kIguatemi, 1175, 96, 150, true}, {kIguatemi, 1177, 88, 165, false},
-        {kJiparana, 1171, 96, 150, true}, {kJiparana, 1175, 96, 150, true}, {kJiparana, 1177, 88, 165, false},
+        {kIguatemi, 1171, 96, 150, true, 43}, {kIguatemi, 1175, 96, 150, true, 39}, {kIguatemi, 1177, 88, 165, false, 0},
+        {kJiparana, 1171, 96, 150, true, 43}, {kJiparana, 1175, 96, 150, true, 39}, {kJiparana, 1177, 88, 165, false, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.forma.nome);
@@ -344,6 +389,13 @@ TEST_F(DevolucoesContinuadas, HandOverByTheCurrentReturnsCompany)
         EXPECT_EQ(r.documento->setup.columns, c.colunas);
         EXPECT_EQ(situacao(1177), "I");
         EXPECT_TRUE(ui.messages().isEmpty());
+        // The plant's form by where its TOTAL_PRODUTOS stands: Ibiuna's on 43, Itajai's on 39.
+        if (c.linhaTotal)
+            for (int p = 1; p <= int(r.paginas()); ++p) {
+                SCOPED_TRACE(p);
+                EXPECT_FALSE(r.em(p, c.linhaTotal, 126, 14).trimmed().isEmpty());
+                EXPECT_TRUE(r.em(p, c.linhaTotal == 43 ? 39 : 43, 126, 14).trimmed().isEmpty());
+            }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 
@@ -385,7 +437,7 @@ struct FormaTramesk {
 };
 
 const FormaTramesk kTrameskForma = {"tramesk", &ImpressaoNotaDevolucaoTramesk, 20, 21, 120, 36, 56, 2, 62, 144, 39, 96};
-const FormaTramesk kTrameskCP = {"trameskcp", &ImpressaoNotaDevolucaoTrameskCP, 25, 22, 145, 39, 52, 2, 63, 144, 42, 166};
+const FormaTramesk kTrameskCP = {"trameskcp", &ImpressaoNotaDevolucaoTrameskCP, 25, 22, 145, 40, 52, 2, 63, 144, 42, 166};
 
 const QString kTrameskATransportar = QStringLiteral("A TRANSPORTAR....    ");
 const QString kTrameskDeTransporte = QStringLiteral("DE TRANSPORTE .....  ");
@@ -507,6 +559,24 @@ TEST_F(DevolucoesTramesk, BreaksAfterARow)
         EXPECT_EQ(r.em(int(c.paginas), 56, 2, 13).trimmed(), c.folhaUltima);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
+    // A total of 0 at the first break: the brought-forward line held back at the top of the
+    // second page, printed with the running total right below the first row that makes it positive
+    // (that page then holds a row less); the third page's carries the second page's sum.
+    itens1177(30);
+    banco().execute("UPDATE tulva_ven.devolucao_cliente_item SET valor_unitario = 0"
+                    " WHERE sequencial_devolucao_cliente_nota = 11771 AND id_devolucao_cliente_item <= 1177014");
+    const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoTramesk);
+    ASSERT_EQ(r.paginas(), 3u);
+    EXPECT_EQ(r.em(1, 34, 28, 21), kTrameskATransportar);
+    EXPECT_EQ(r.em(2, 21, 120, 10), QStringLiteral("    300,00")) << "the first row where the held-back line would be";
+    EXPECT_EQ(r.em(2, 22, 10, 21 + 6), kTrameskDeTransporte + QStringLiteral("300,00"));
+    double pagina2 = 0;
+    for (int l = 21; l < 35; ++l) pagina2 += Valor(r.em(2, l, 120, 10));
+    EXPECT_DOUBLE_EQ(pagina2, 13 * 300.0);
+    EXPECT_EQ(r.em(2, 35, 28, 21 + 8), kTrameskATransportar + Brasil(pagina2));
+    EXPECT_EQ(r.em(3, 21, 10, 21 + 8), kTrameskDeTransporte + Brasil(pagina2));
+    for (int l = 22; l < 25; ++l) EXPECT_EQ(r.em(3, l, 120, 10), QStringLiteral("    300,00")) << l;
+    EXPECT_EQ(r.em(3, 25, 81, 2), QStringLiteral("  "));
 }
 
 // The body observations: a multi-line piece moves the line and counts one row; 400 characters
@@ -628,14 +698,23 @@ TEST_F(DevolucoesTramesk, TrameskCPNumbering)
     }
 }
 
-// TrameskCP's first page full: the carry-over on line 39 stays whole over the authorization text.
+// TrameskCP's first page full: the carry-over on line 39 alone on its columns in what goes to the
+// printer, the authorization text whole on 40.
 TEST_F(DevolucoesTramesk, TrameskCPCarryOverReadableOnLine39)
 {
     itens1177(15);
     const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoTrameskCP);
     ASSERT_EQ(r.paginas(), 2u);
-    EXPECT_EQ(r.em(1, 39, 28, 29), kTrameskATransportar + QStringLiteral("4.200,00"));
-    EXPECT_EQ(r.em(1, 39, 12, 16), kAutorizacao.left(16));
+    const TextoSobreposto s = SobreOTransporte(*r.documento, 1);
+    ASSERT_TRUE(s.transporte.has_value());
+    EXPECT_EQ(s.transporte->line, 39);
+    EXPECT_EQ(s.transporte->column, 28);
+    EXPECT_EQ(s.transporte->text, kTrameskATransportar + QStringLiteral("4.200,00"));
+    for (const QString& o : s.outros) ADD_FAILURE() << "struck over by " << o.toStdString();
+    const QByteArray escp = r.documento->toEscP();
+    EXPECT_TRUE(escp.contains(QByteArray("A TRANSPORTAR....    4.200,00")));
+    EXPECT_TRUE(escp.contains(kAutorizacao.toLatin1()));
+    EXPECT_EQ(r.em(1, 40, 12, 56), kAutorizacao);
     EXPECT_EQ(r.em(2, 22, 10, 29), kTrameskDeTransporte + QStringLiteral("4.200,00"));
     EXPECT_EQ(r.em(2, 23, 145, 10), QStringLiteral("    300,00"));
 }
@@ -981,6 +1060,23 @@ TEST_F(DevolucoesLinferro, ContinuedPagesAndTheExtraPage)
     }
 }
 
+// The carry-overs of the Linferro and Urtanel forms alone on their columns, the continued pages'
+// (Linferro's on 37, above the legal text of 38) too.
+TEST_F(DevolucoesLinferro, CarryOverAloneOnItsColumns)
+{
+    const CasoTransporte casos[] = {
+        {"linferro", &ImpressaoNotaDevolucaoLinferro, 23, 3},
+        {"urtanel", &ImpressaoNotaDevolucaoUrtanel, 31, 3},
+    };
+    for (const CasoTransporte& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itens1177(c.itens);
+        EsperaTransporteSozinho(imprime({1177}, c.rotina), c.paginas);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 // A return whose marking the database refuses (company 7's sequence) drops the job unprinted and
 // the call's unit: the return printed before it in the call is not marked either.
 TEST_F(DevolucoesContinuadas, AFailingReturnDropsTheJobAndTheCall)
@@ -1027,3 +1123,56 @@ TEST_F(DevolucoesContinuadas, AFailingReturnDropsTheJobAndTheCall)
 }
 
 } // namespace
+
+// The other continued forms' carry-overs, three pages each.
+TEST_F(DevolucoesContinuadas, CarryOverAloneOnItsColumnsOnEveryForm)
+{
+    banco().execute("UPDATE tulva.config_tulva SET controla_formulario = 1");
+    const CasoTransporte casos[] = {
+        {"iguatemi", &ImpressaoNotaDevolucaoDuvescaIguatemi, 50, 3},
+        {"jiparana", &ImpressaoNotaDevolucaoDuvescaJiparana, 52, 3},
+        {"tramesk", &ImpressaoNotaDevolucaoTramesk, 28, 3},
+        {"trameskcp", &ImpressaoNotaDevolucaoTrameskCP, 28, 3},
+        {"quiravel", &ImpressaoNotaDevolucaoQuiravel, 34, 3},
+    };
+    for (const CasoTransporte& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        itens1177(c.itens);
+        EsperaTransporteSozinho(imprime({1177}, c.rotina), c.paginas);
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// An entry note's observations of 24 lines (the column widened to text for the case, put back
+// after it) with the return's only row on the Iguatemi form.
+TEST_F(DevolucoesContinuadas, AnObservationOfMoreThan23Lines)
+{
+    struct Alarga {
+        platform::Connection& principal;
+        std::unique_ptr<platform::Connection> admin = test::TestDatabase::instance().connectAdmin();
+        QString tipo = admin->scalar("SELECT format_type(atttypid, atttypmod) FROM pg_attribute"
+                                     " WHERE attrelid = 'tulva_mat.nota_entrada'::regclass AND attname = 'observacoes'").toString();
+        ~Alarga()
+        {
+            principal.execute("ROLLBACK");
+            principal.execute("BEGIN");
+            admin->execute(QStringLiteral("ALTER TABLE tulva_mat.nota_entrada ALTER COLUMN observacoes TYPE %1").arg(tipo));
+        }
+    } alarga{banco()};
+    banco().execute("ROLLBACK");
+    alarga.admin->execute("ALTER TABLE tulva_mat.nota_entrada ALTER COLUMN observacoes TYPE text");
+    banco().execute("BEGIN");
+    itens1177(1, QStringLiteral("O").repeated(141 * 23 + 7));
+    const Resultado r = imprime({1177}, &ImpressaoNotaDevolucaoDuvescaIguatemi);
+    // The row never shares a page with all 24 lines: it stays first on page 1, 23 lines follow it
+    // to the items area's end, the carry-over on 52, the last line after the brought-forward one.
+    ASSERT_TRUE(r.documento.has_value());
+    ASSERT_EQ(r.paginas(), 2u);
+    EXPECT_EQ(r.em(1, 28, 110, 10), QStringLiteral("    300,00"));
+    for (int l = 29; l <= 51; ++l) EXPECT_EQ(r.em(1, l, 10, 141), QStringLiteral("O").repeated(141)) << l;
+    EXPECT_EQ(r.em(1, 52, 10, 28 + 6), kATransportar + QStringLiteral("300,00"));
+    EXPECT_EQ(r.em(2, 28, 10, 28 + 6), kDeTransporte + QStringLiteral("300,00"));
+    EXPECT_EQ(r.em(2, 29, 10, 8), QStringLiteral("OOOOOOO "));
+    EXPECT_EQ(r.em(2, 53, 145, 6), QStringLiteral("300,00")) << "the last page's taxes";
+}

@@ -202,8 +202,7 @@ const Bloco kRodapeJiparana = {
 };
 
 const Bloco kPreenchimentoJiparana = {
-    {52, 19, padrao, literal(kEstrelas)}, {52, 50, padrao, literal(kEstrelas)}, {52, 85, padrao, literal(kEstrelas)},
-    {52, 115, padrao, literal(kEstrelas)}, {52, 145, padrao, literal(kEstrelas)},
+    {52, 85, padrao, literal(kEstrelas)}, {52, 115, padrao, literal(kEstrelas)}, {52, 145, padrao, literal(kEstrelas)},
     {54, 19, padrao, literal(kEstrelas)}, {54, 50, padrao, literal(kEstrelas)}, {54, 85, padrao, literal(kEstrelas)},
     {54, 115, padrao, literal(kEstrelas)}, {54, 145, padrao, literal(kEstrelas)},
     {58, 3, padrao, literal(kEstrelas)}, {58, 99, padrao, literal("*")}, {58, 107, padrao, literal(kEstrelas)},
@@ -215,7 +214,8 @@ const Bloco kPreenchimentoJiparana = {
 };
 
 // Items 27-51 (25 lines); "DE TRANSPORTE...." on 27 and 24 lines more; a full page's carry-over
-// on 52, the taxes line, printed over its asterisks.
+// on 52, the taxes line: its fill leaves out the first two boxes (columns 19-57), where the
+// carry-over prints (columns 10-50), since on paper two texts on the same columns strike over.
 const DescricaoContinuacao kContinuacaoJiparana = {
     .capacidade = 25,
     .linhaInicial = 26,

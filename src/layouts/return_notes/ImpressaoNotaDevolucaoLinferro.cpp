@@ -105,9 +105,11 @@ const Bloco kCanhotoLinferro = {
     {69, 71, expandido, mascara("NOTA_ENTRADA", "000000")},
 };
 
-// A page end: the legal text and the asterisks; the folio and the stub the form adds.
+// A page end: the legal text and the asterisks; the folio and the stub the form adds. The legal
+// text on 38: a continued page's carry-over takes 37 from column 8, and on paper two texts on the
+// same columns strike over each other.
 const Bloco kFimPaginaLinferro = {
-    {37, 8,  padrao, literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")},
+    {38, 8,  padrao, literal("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")},
     {47, 2,  padrao, literal(kDez)}, {47, 20, padrao, literal(kDez)}, {47, 36, padrao, literal(kDez)},
     {47, 50, padrao, literal(kDez)}, {47, 67, padrao, literal(kDez)},
     {49, 2,  padrao, literal(kDez)}, {49, 20, padrao, literal(kDez)}, {49, 36, padrao, literal(kDez)},

@@ -273,7 +273,9 @@ const Bloco kProdutoCP = {
 };
 
 const Bloco kRodapeCP = kRodapeTramesk.trocando({{48, 96, padrao, {}}, {48, 118, padrao, {}}}).deslocando(3);
-const Bloco kContinuacaoCP = kAsteriscosTramesk.deslocando(3).trocando({{39, 12, padrao, autorizacao()}});
+// The authorization text on 40: a full first page's carry-over takes line 39 from column 28, and
+// on paper two texts on the same columns strike over each other.
+const Bloco kContinuacaoCP = kAsteriscosTramesk.deslocando(3).trocando({{40, 12, padrao, autorizacao()}});
 
 // Rows from 25; a continued page's from 22, "DE TRANSPORTE" on 22 once the total is above 0.
 const DescricaoContinuacao kPaginasCP = {
