@@ -87,7 +87,7 @@ R patrimonio(const ItemParaGravar& i, ChecagemItem& c)
 
 R produto(const ItemParaGravar& i, ChecagemItem&)
 {
-    if (!Produtos(i) || i.produtoValido) return {};
+    if (!Produtos(i) || !i.produtoValido || i.produtoValido()) return {};
     return frame::Recusa{}; // its message was shown by the product's check
 }
 

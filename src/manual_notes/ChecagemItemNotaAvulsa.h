@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct ItemParaGravar {
     int controlePatrimonial = 0;          // v_controle_patrimonial
     QString operacaoControlePatrimonial;  // "B", "T" ...
     int bens = 0;                         // rows of the asset list
-    bool produtoValido = true;            // ValidaProdutoServico (it shows its own message)
+    // ValidaProdutoServico, asked only when its step is reached (it shows its own message and moves
+    // the focus, so an earlier refusal must not run it); none counts as a valid product.
+    std::function<bool()> produtoValido;
 
     // the row
     QString tipo = QStringLiteral("P");

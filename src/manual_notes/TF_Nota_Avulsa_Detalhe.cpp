@@ -2037,7 +2037,8 @@ SELECT (SELECT descricao FROM tulva_fis.situacao_tributaria WHERE codigo = :cst)
         i.controlePatrimonial = Item->v_controle_patrimonial;
         i.operacaoControlePatrimonial = Item->operacao_controle_patrimonial;
         i.bens = Item->QuantidadeBens();
-        i.produtoValido = !i.janelaVisivel || Item->ValidaProdutoServico();
+        if (i.janelaVisivel)
+            i.produtoValido = [item = Item] { return !item || item->ValidaProdutoServico(); };
     }
     i.tipo = d.field(u"TIPO"_s).asString();
     i.icmsDiferido = d.field(u"ICMS_DIFERIDO"_s).asFloat();

@@ -67,7 +67,7 @@ TEST(ChecagemItemNotaAvulsa, RecusasEmUmaTabela)
         {"baixa de transferencia", [](auto& i) { i.controlePatrimonial = 1; i.operacaoControlePatrimonial = QStringLiteral("T");
                                                   i.idTipoBaixaBem = 3; }, "Patrimonio",
          "É necessário informar um Tipo de Baixa de Transferência! ", "", ""},
-        {"produto invalido, sem mensagem", [](auto& i) { i.produtoValido = false; }, "Produto", "", "", ""},
+        {"produto invalido, sem mensagem", [](auto& i) { i.produtoValido = [] { return false; }; }, "Produto", "", "", ""},
         {"PIS/COFINS nao cadastrada", [](auto& i) { i.situacaoPisEncontrada = false; }, "PisCofins",
          "Situação Tributária do PIS/COFINS não cadastrada!", "", "edtSituacaoPisCofins"},
         {"COFINS diferente do PIS no complemento",
@@ -100,6 +100,27 @@ TEST(ChecagemItemNotaAvulsa, RecusasEmUmaTabela)
     const auto r = ChecaItem(item);
     EXPECT_EQ(r.recusa->tipo, QMessageBox::Critical);
     EXPECT_EQ(r.recusa->titulo, QStringLiteral("Atenção"));
+}
+
+// The product's check shows its own message and moves the focus: it runs only when its step is
+// reached, never after an earlier refusal nor on an electronic-service note.
+TEST(ChecagemItemNotaAvulsa, ProdutoVerificadoSoEmSeuPasso)
+{
+    int chamadas = 0;
+    const auto conta = [&chamadas] { ++chamadas; return false; };
+    auto item = ItemValido();
+    item.produtoValido = conta;
+    item.icmsDiferido = 150;
+    EXPECT_EQ(ChecaItem(item).passoRecusado, QStringLiteral("Diferimento"));
+    item = ItemValido();
+    item.produtoValido = conta;
+    item.notaServicoEletronica = true;
+    EXPECT_FALSE(ChecaItem(item).recusa);
+    EXPECT_EQ(chamadas, 0);
+    item = ItemValido();
+    item.produtoValido = conta;
+    EXPECT_EQ(ChecaItem(item).passoRecusado, QStringLiteral("Produto"));
+    EXPECT_EQ(chamadas, 1);
 }
 
 TEST(ChecagemItemNotaAvulsa, ValoresCompletados)

@@ -239,6 +239,8 @@ TEST_F(ItensNotaAvulsa, NotaFechadaNaoExcluiItens)
         auto& d = *F_Nota_Avulsa_Detalhe;
         EXPECT_EQ(d.Q_Item_Servico->recordCount(), 1);
         EXPECT_FALSE(d.B_ExcluiItem->isEnabled());
+        EXPECT_FALSE(d.B_AdicionaItem->isEnabled());
+        EXPECT_FALSE(d.B_ModificaItem->isEnabled());
         d.B_ExcluiItemClick();
         EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toInt(), 1);
         ui.answer(QMessageBox::No);
@@ -699,6 +701,13 @@ TEST_F(ItensNotaAvulsa, RecusasAntesDeGravarOItemPelaJanela)
         {"COFINS diferente do PIS", complementar, {{"SITUACAO_TRIBUTARIA_COFINS", u"02"_s}},
          "Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!", "edtSituacaoCofinsComplemento"},
         {"rubro", pais5860, {{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}, "Rubro não informado ou inválido!", "edtRubro"},
+        {"diferimento acima de 100", nullptr, {{"ICMS_DIFERIDO", 150}},
+         "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", nullptr},
+        {"diferimento abaixo de 0", nullptr, {{"ICMS_DIFERIDO", -1}},
+         "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", nullptr},
+        // The product's own check comes after the deferral's: an unknown code is not reported.
+        {"diferimento com produto inexistente", nullptr, {{"ICMS_DIFERIDO", 150}, {"CODIGO_PRODUTO", u"99999"_s}},
+         "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", nullptr},
     };
     const auto quantidadeGravada = [&] {
         return valor(u"SELECT quantidade::float8 FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico = 10811"_s).toDouble();
@@ -722,6 +731,8 @@ TEST_F(ItensNotaAvulsa, RecusasAntesDeGravarOItemPelaJanela)
                 w.B_Grava->click();
                 EXPECT_GT(ui.texts().size(), mensagens);
                 EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), QString::fromUtf8(c.mensagem));
+                EXPECT_FALSE(ui.texts().mid(mensagens).contains(
+                    u"Código de produto inexistente. Por favor informe um produto válido!"_s));
                 EXPECT_TRUE(w.isVisible());
                 EXPECT_NE(q.state(), platform::DatasetState::Browse);
                 EXPECT_EQ(quantidadeGravada(), 3);
