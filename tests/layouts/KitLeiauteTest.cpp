@@ -338,4 +338,29 @@ TEST(HoraImpressa, TheServersClockUnlessATestFixedIt)
     EXPECT_LE(std::abs(HoraImpressa(*banco).secsTo(servidor)), 60);
 }
 
+// HoraLocal is the workstation's clock, not the server's: with the session's time zone twelve
+// hours away from the workstation's, the server's reading is hours off and the local one is not;
+// the fixed clock answers both, moving on by its step at every read.
+TEST(HoraImpressa, TheWorkstationsClockForTheFormsThatPrintIt)
+{
+    auto banco = test::SessaoPreparada(1);
+    const int desvio = QDateTime::currentDateTime().offsetFromUtc() / 3600;
+    const int longe = desvio <= 0 ? desvio + 12 : desvio - 12;
+    banco->execute(QStringLiteral("SET TIME ZONE %1").arg(longe));
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime local = HoraLocal();
+    const QDateTime depois = QDateTime::currentDateTime().addSecs(1);
+    EXPECT_LE(antes, local);
+    EXPECT_LE(local, depois);
+    EXPECT_GE(std::abs(HoraImpressa(*banco).secsTo(local)), 5 * 3600);
+    {
+        const HoraImpressaFixa fixa(QDateTime(QDate(2026, 3, 16), QTime(10, 30)), 60);
+        EXPECT_EQ(HoraLocal(), QDateTime(QDate(2026, 3, 16), QTime(10, 30)));
+        EXPECT_EQ(HoraImpressa(*banco), QDateTime(QDate(2026, 3, 16), QTime(10, 31)));
+        EXPECT_EQ(HoraLocal(), QDateTime(QDate(2026, 3, 16), QTime(10, 32)));
+    }
+    EXPECT_LE(std::abs(HoraLocal().secsTo(QDateTime::currentDateTime())), 60);
+    banco->execute(QStringLiteral("RESET TIME ZONE"));
+}
+
 } // namespace

@@ -14,7 +14,10 @@
 #include "NotasAvulsasServicos.h"
 
 #include "layouts/base/DeclaracaoEmbalagem.h"
+#include "layouts/base/HoraImpressa.h"
 #include "platform/Error.h"
+
+#include <set>
 
 using namespace tulva;
 using layouts::manual_notes::ImpressaoNotaAvulsaZelmatra;
@@ -182,15 +185,25 @@ TEST_F(ZelmatraAvulsa, NumberingBySetting)
         const char* cabecalho;
         const char* titulo;
     };
+    // Whether company 1's sequence row is held by this session, as another session sees it (the
+    // job's unit lives inside the test's transaction, so a lock it took is still held here).
+    auto outra = test::SessaoPreparada(1);
+    const auto travada = [&] {
+        return outra->scalar("SELECT count(*) FROM (SELECT 1 FROM tulva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"
+                             " FOR UPDATE SKIP LOCKED) livre").toInt() == 0;
+    };
     for (const Caso& c : {Caso{0, 7000, 7001, "7001", "007001", "7001"}, Caso{0, 999999, 1000001, "000001", "1000001", "1000001"},
                           Caso{1, 7000, 128, "128", "000128", "128"}, Caso{QVariant(), 7000, 128, "128", "000128", "128"}}) {
         SCOPED_TRACE(c.rodape);
         banco().execute("SAVEPOINT caso");
         banco().execute("UPDATE tulva.config_tulva SET controla_formulario = CAST(:c AS numeric)", {{"c", c.controla}});
-        banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1", {{"s", c.sequencia}});
+        // Touched only when it changes, so a lock after the run is the run's.
+        banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = :s WHERE codigo_empresa = 1 AND sequencia_nota <> :s",
+                        {{"s", c.sequencia}});
         itensDe128(14);
         const QString f = figura128();
         ASSERT_EQ(paginas, 2);
+        EXPECT_EQ(travada(), c.controla == QVariant(0));
         EXPECT_EQ(NaFiguraAteOFim(f, 1, 63, 5), QString::fromUtf8(c.rodape));
         EXPECT_EQ(NaFiguraAteOFim(f, 2, 2, 86), QString::fromUtf8(c.cabecalho));
         EXPECT_EQ(situacao(11106), "I");
@@ -391,10 +404,18 @@ TEST_F(ZelmatraAvulsa, PackagingDeclarationForLotKeptGoods)
         banco().execute("UPDATE tulva_ven.produto SET codigo_material = :m WHERE codigo_produto = 1112", {{"m", c.material}});
         observacaoDoProduto(1112, c.observacao ? QVariant(QStringLiteral("Lote e validade na embalagem")) : QVariant());
         itensDe128(2, {{2, {QStringLiteral("PICANHA"), 20, QStringLiteral("1111")}}});
-        const QString f = figura128();
+        const auto doc = imprime({11106}, &ImpressaoNotaAvulsaZelmatra);
+        ASSERT_TRUE(doc.has_value());
+        const QString f = doc->picture();
         if (c.declara) {
             for (int k = 0; k < 7; ++k) EXPECT_EQ(NaFigura(f, 1, 54 + k, 2, 60), declaracao.mid(60 * k, 60).leftJustified(60)) << k;
             EXPECT_FALSE(f.contains(QStringLiteral("Entrega agendada")));
+            // Each of the seven lines in comp17 at column 2.
+            std::set<int> emComp17;
+            for (const platform::MatrixText& t : doc->pages[0].texts)
+                if (t.line >= 54 && t.line <= 60 && t.column == 2 && t.fonts == platform::FonteSet{platform::TipoFonte::comp17})
+                    emComp17.insert(t.line);
+            EXPECT_EQ(emComp17, (std::set<int>{54, 55, 56, 57, 58, 59, 60}));
         } else {
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 54, 1), QStringLiteral("Entrega agendada"));
             EXPECT_FALSE(f.contains(QStringLiteral("Declaramos")));
@@ -499,15 +520,17 @@ TEST_F(ZelmatraEmpresa3, GoldenGoodsAndServicesReadBackAtTheirPlaces)
     if (!retratos.isEmpty()) platform::pageImage(*doc, 0, 110).save(QDir(retratos).filePath("zelmatra3-avulsa.png"));
 }
 
-// The areas: 8 goods lines fit the first sheet (a single sheet shows no number), 9 go on over
-// (seven under "DE TRANSPORTE"); six short services: five on 33-37, the sixth on 35 of the next
-// sheet; no withheld taxes, no heading.
+// The areas, the sheet checked after every item: 8 goods lines fit the first sheet (a single
+// sheet shows no number), 9 go on over (seven under "DE TRANSPORTE"); eight goods and a service:
+// the goods area is full and the note has more lines, so the service goes to 35 of the next
+// sheet; five short services fill 33-37 and the totals go to the next sheet, six put the sixth on
+// 35 of it; no withheld taxes, no heading.
 TEST_F(ZelmatraEmpresa3, GoodsAndServicesAreas)
 {
     struct Caso {
         int produtos, servicos, paginas;
     };
-    for (const Caso& c : {Caso{8, 0, 1}, Caso{9, 0, 2}, Caso{0, 5, 1}, Caso{0, 6, 2}}) {
+    for (const Caso& c : {Caso{8, 0, 1}, Caso{9, 0, 2}, Caso{8, 1, 2}, Caso{0, 5, 2}, Caso{0, 6, 2}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.produtos).arg(c.servicos).toStdString());
         banco().execute("SAVEPOINT caso");
         std::map<int, QString> curtas;
@@ -529,13 +552,54 @@ TEST_F(ZelmatraEmpresa3, GoodsAndServicesAreas)
             EXPECT_EQ(NaFigura(f, 2, 22, 7, 9), QStringLiteral("PRODUTO 9"));
             EXPECT_EQ(NaFiguraAteOFim(f, 2, 41, 82), Reais(4500));
         }
-        if (c.servicos >= 5) EXPECT_EQ(NaFiguraAteOFim(f, 1, 37, 2), QStringLiteral("SERVICO 5"));
-        if (c.servicos == 6) {
+        if (c.produtos == 8 && c.servicos == 1) {
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 29, 28), ATransportar(3600));
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 33, 1), QString());
+            EXPECT_EQ(NaFiguraAteOFim(f, 2, 21, 1), DeTransporte(3600));
+            EXPECT_EQ(NaFiguraAteOFim(f, 2, 35, 2), QStringLiteral("SERVICO 1"));
+            EXPECT_EQ(NaFiguraAteOFim(f, 2, 38, 82), Reais(100));
+        }
+        if (c.servicos >= 5) {
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 37, 2), QStringLiteral("SERVICO 5"));
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 21, 28), ATransportar(1500));
+            EXPECT_EQ(NaFiguraAteOFim(f, 1, 38, 82), QStringLiteral("*****"));
             EXPECT_EQ(NaFiguraAteOFim(f, 2, 21, 1), DeTransporte(1500));
+        }
+        if (c.servicos == 5) {
+            EXPECT_EQ(NaFiguraAteOFim(f, 2, 35, 1), QString());
+            EXPECT_EQ(NaFiguraAteOFim(f, 2, 38, 82), Reais(1500));
+        }
+        if (c.servicos == 6) {
             EXPECT_EQ(NaFiguraAteOFim(f, 2, 35, 2), QStringLiteral("SERVICO 6"));
             EXPECT_EQ(NaFiguraAteOFim(f, 2, 38, 82), Reais(2100));
         }
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A product observation prints on the goods lines whatever the item's type: a service of
+// product 1111 with an observation of 30 and of 60 characters puts it in comp17 at column 7 below
+// the two goods (one line, or 55 characters and the rest), the services going on 33 and 34.
+TEST_F(ZelmatraEmpresa3, ServiceObservationOnTheGoodsLines)
+{
+    const QString t60 = QStringLiteral("Execucao conforme contrato 88 ").repeated(2);
+    for (const QString& texto : {t60.left(30), t60}) {
+        SCOPED_TRACE(texto.size());
+        banco().execute("SAVEPOINT caso");
+        itens(2, 2);
+        banco().execute("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '1111' WHERE sequencial_item_nota_servico = 1139501");
+        observacaoDoProduto(1111, texto);
+        const auto doc = imprime({11301}, &ImpressaoNotaAvulsaZelmatraEmpresa3);
+        ASSERT_TRUE(doc.has_value());
+        ASSERT_EQ(doc->pages.size(), 1u);
+        const QString f = doc->picture();
+        LeNaFigura(f, 1, {{21, 7, "PRODUTO 1"}, {22, 7, "PRODUTO 2"}, {33, 2, "SERVICO 1"}, {34, 2, "SERVICO 2"}});
+        EXPECT_EQ(NaFiguraAteOFim(f, 1, 23, 7), texto.left(55).trimmed());
+        EXPECT_EQ(NaFiguraAteOFim(f, 1, 24, 7), texto.mid(55).trimmed());
+        bool emComp17 = false;
+        for (const platform::MatrixText& t : doc->pages[0].texts)
+            if (t.line == 23 && t.column == 7) emComp17 = t.fonts == platform::FonteSet{platform::TipoFonte::comp17};
+        EXPECT_TRUE(emComp17);
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
@@ -655,10 +719,12 @@ TEST_F(ZelmatraEmpresa7, MixedSelectionEachTakesItsCompanySerial)
 }
 
 // Nineteen lines fit a sheet; twenty go on over: "A TRANSPORTAR" on 37, the header again on the
-// next sheet (the registration and time too), "DE TRANSPORTE" at column 28 of 18, the 20th on 19.
+// next sheet (the registration and the time read again: the clock moves a minute a read),
+// "DE TRANSPORTE" at column 28 of 18, the 20th on 19.
 TEST_F(ZelmatraEmpresa7, PagingByNineteenLines)
 {
     const auto soma = [](int n) { return 10.0 * n * (n + 1) / 2; };
+    const layouts::HoraImpressaFixa andando{QDateTime(QDate(2026, 3, 17), QTime(10, 30, 15)), 60};
     const QString inscricao = banco().scalar("SELECT tulva.formata_rg_inscricao('283456789', 'J', 'MS')").toString();
     for (int itens : {19, 20}) {
         SCOPED_TRACE(itens);
@@ -672,7 +738,11 @@ TEST_F(ZelmatraEmpresa7, PagingByNineteenLines)
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 43, 75), Reais(300));
         } else {
             LeNaFigura(f, 1, {{37, 28, ATransportar(soma(19))}, {43, 2, "**********"}, {50, 85, "**********"}});
-            LeNaFigura(f, 2, {{11, 2, "Casa de Carnes Pantanal"}, {15, 63, inscricao}, {15, 86, "10:30:15"},
+            const QTime primeira = QTime::fromString(NaFigura(f, 1, 15, 86, 8), u"hh:mm:ss");
+            const QTime segunda = QTime::fromString(NaFigura(f, 2, 15, 86, 8), u"hh:mm:ss");
+            ASSERT_TRUE(primeira.isValid() && segunda.isValid());
+            EXPECT_GT(segunda, primeira);
+            LeNaFigura(f, 2, {{11, 2, "Casa de Carnes Pantanal"}, {15, 63, inscricao},
                               {18, 28, DeTransporte(soma(19))}, {19, 14, "ITEM 20"}, {43, 75, Reais(300)}});
         }
         banco().execute("ROLLBACK TO SAVEPOINT caso");

@@ -1,4 +1,5 @@
-// The server's date and time as the layouts print it, and the fixed clock of the tests.
+// The server's and the workstation's date and time as the layouts print them, and the fixed clock
+// of the tests.
 #include "layouts/base/HoraImpressa.h"
 
 #include "frame/Rotinas.h"
@@ -13,16 +14,44 @@ std::optional<QDateTime>& fixa()
     return momento;
 }
 
+int& passo()
+{
+    static int segundos = 0;
+    return segundos;
+}
+
+// The fixed moment, moved on by the step for the next read.
+QDateTime LeFixa()
+{
+    const QDateTime agora = *fixa();
+    fixa() = agora.addSecs(passo());
+    return agora;
+}
+
 } // namespace
 
 QDateTime HoraImpressa(platform::Connection& banco)
 {
-    if (fixa()) return *fixa();
+    if (fixa()) return LeFixa();
     return frame::DataServidor(banco);
 }
 
-HoraImpressaFixa::HoraImpressaFixa(const QDateTime& momento) : anterior_(fixa()) { fixa() = momento; }
+QDateTime HoraLocal()
+{
+    if (fixa()) return LeFixa();
+    return QDateTime::currentDateTime();
+}
 
-HoraImpressaFixa::~HoraImpressaFixa() { fixa() = anterior_; }
+HoraImpressaFixa::HoraImpressaFixa(const QDateTime& momento, int passoSegundos) : anterior_(fixa()), passoAnterior_(passo())
+{
+    fixa() = momento;
+    passo() = passoSegundos;
+}
+
+HoraImpressaFixa::~HoraImpressaFixa()
+{
+    fixa() = anterior_;
+    passo() = passoAnterior_;
+}
 
 } // namespace tulva::layouts

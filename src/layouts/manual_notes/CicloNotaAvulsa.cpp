@@ -172,7 +172,7 @@ void ImprimeNotasAvulsas(const Chamada& chamada, const DescricaoLeiauteAvulsa& d
     if (d.parametrosNotas) d.parametrosNotas(notas);
     MarcacaoNota marcacao(banco, d.marcacao);
     MarcacaoNota fecho(banco, OpcoesMarcacao{.sequencia = false, .curta = true, .etiqueta = d.marcacao.etiqueta});
-    const QString hora = HoraImpressa(banco).toString(u"hh:mm:ss"_s);
+    const QString hora = (d.horaLocal ? HoraLocal() : HoraImpressa(banco)).toString(u"hh:mm:ss"_s);
     QSet<double> impressas;
     try {
         notas.open();

@@ -143,6 +143,7 @@ struct DescricaoLeiauteAvulsa {
     std::function<void(platform::Query&)> parametrosNotas;
     OpcoesMarcacao marcacao;
     MomentoMarcacao momentoMarcacao = MomentoMarcacao::DepoisDoCorpo;
+    bool horaLocal = false; // HORA_SAIDA from the workstation's clock (HoraLocal), not the server's
 };
 
 // One note as the body prints it.

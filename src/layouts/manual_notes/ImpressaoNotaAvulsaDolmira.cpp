@@ -234,6 +234,7 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .repasses = {},
     .textoNotas = QString::fromUtf8(kNotas),
     .marcacao = {.serieU = true},
+    .horaLocal = true,
 };
 
 struct Preparado {

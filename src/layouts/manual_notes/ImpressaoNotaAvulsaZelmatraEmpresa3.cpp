@@ -204,6 +204,7 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .textoNotas = NotasZelmatra(),
     .marcacao = {.gravaNumero = true, .uf = true},
     .momentoMarcacao = MomentoMarcacao::ComASerieEDepois,
+    .horaLocal = true,
 };
 
 struct Preparado {
@@ -254,8 +255,20 @@ void CorpoEmpresa3(NotaAvulsa& n, Preparado& p)
     PaginasNota paginas(kContinuacao, n.estado,
                         {&n.impressora, [&](const Bloco& b) { n.Imprime(b); }, [&] { n.Imprime(kCabecalhoContinuacao); }});
     double mercadorias = 0, servicos = 0;
+    // The note's lines as estimated before printing (1 an item, 2 with a product observation
+    // over 55 characters), plus each description piece printed: a note of more than eight never
+    // keeps a full goods area on a sheet.
+    int contadas = 0;
+    for (p.itens.first(); !p.itens.eof(); p.itens.next())
+        contadas += p.itens.field(u"OBSERVACAO"_s).asString().size() > kObservacaoCurta ? 2 : 1;
     int linhaServico = kPrimeiroServico;
+    int paginaServico = 1; // the sheet linhaServico belongs to
     bool temServicos = false;
+    const auto servicoNaPagina = [&] {
+        if (paginas.pagina() == paginaServico) return;
+        paginaServico = paginas.pagina();
+        linhaServico = kServicoContinuacao;
+    };
     for (p.itens.first(); !p.itens.eof(); p.itens.next()) {
         const QString tipo = p.itens.field(u"TIPO"_s).asString();
         const double valor = p.itens.field(u"VALOR_TOTAL"_s).asFloat();
@@ -269,29 +282,17 @@ void CorpoEmpresa3(NotaAvulsa& n, Preparado& p)
             for (int k = 1; k < pedacos.size(); ++k) {
                 paginas.Linha();
                 paginas.Conta(1);
+                ++contadas;
                 n.estado.textos.insert(u"DESCRICAO"_s, pedacos[k]);
                 n.Imprime(kPedaco, p.itens);
-            }
-            const QString observacao = frame::RemoveAcentos(p.itens.field(u"OBSERVACAO"_s).asString());
-            if (observacao.isEmpty()) continue;
-            const QStringList linhas = observacao.size() > kObservacaoCurta
-                                           ? QStringList{observacao.left(kObservacaoCurta), observacao.mid(kObservacaoCurta, 100)}
-                                           : QStringList{observacao};
-            paginas.Linha(int(linhas.size()));
-            paginas.Conta(int(linhas.size()));
-            for (int k = 0; k < linhas.size(); ++k) {
-                if (k > 0) ++n.estado.linha;
-                n.estado.textos.insert(u"OBSERVACAO"_s, linhas[k]);
-                n.Imprime(kObservacao, p.itens);
             }
         } else if (tipo == u"S") {
             // A service that does not fit above 38 goes on the next sheet, under the carry lines.
             const QStringList linhas = LinhasServico(p.itens.field(u"DESCRICAO"_s).asString());
-            const int comeco = paginas.pagina() > 1 && !temServicos ? kServicoContinuacao : linhaServico;
-            linhaServico = comeco;
+            servicoNaPagina();
             if (linhaServico + int(linhas.size()) - 1 > kUltimoServico) {
                 paginas.Encerra();
-                linhaServico = kServicoContinuacao;
+                servicoNaPagina();
             }
             temServicos = true;
             paginas.Conta(0, valor);
@@ -305,6 +306,27 @@ void CorpoEmpresa3(NotaAvulsa& n, Preparado& p)
             }
         } else {
             paginas.Conta(0, valor);
+        }
+        // The product's observation, whatever the item's type, on the goods lines below.
+        const QString observacao = frame::RemoveAcentos(p.itens.field(u"OBSERVACAO"_s).asString());
+        if (!observacao.isEmpty()) {
+            const QStringList linhas = observacao.size() > kObservacaoCurta
+                                           ? QStringList{observacao.left(kObservacaoCurta), observacao.mid(kObservacaoCurta, 100)}
+                                           : QStringList{observacao};
+            paginas.Linha(int(linhas.size()));
+            paginas.Conta(int(linhas.size()));
+            for (int k = 0; k < linhas.size(); ++k) {
+                if (k > 0) ++n.estado.linha;
+                n.estado.textos.insert(u"OBSERVACAO"_s, linhas[k]);
+                n.Imprime(kObservacao, p.itens);
+            }
+        }
+        // After every item: the sheet ends when its goods area is full and the note has more
+        // lines than one sheet holds, or when its services area is.
+        servicoNaPagina();
+        if ((paginas.cheia() && contadas > kContinuacao.capacidade) || linhaServico > kUltimoServico) {
+            paginas.Encerra();
+            servicoNaPagina();
         }
     }
     // A continued note of goods alone whose last sheet is full goes on to one more, its totals

@@ -8,6 +8,7 @@
 #include "frame/Texto.h"
 #include "layouts/base/Continuacao.h"
 #include "layouts/base/Formatos.h"
+#include "layouts/base/HoraImpressa.h"
 #include "layouts/base/InscricaoFormatada.h"
 #include "layouts/base/PedacosTexto.h"
 #include "layouts/manual_notes/CicloNotaAvulsa.h"
@@ -149,6 +150,7 @@ const DescricaoLeiauteAvulsa kLeiaute = {
     .textoNotas = NotasZelmatra(false),
     .marcacao = {.gravaNumero = true, .uf = true},
     .momentoMarcacao = MomentoMarcacao::ComASerieEDepois,
+    .horaLocal = true,
 };
 
 struct Preparado {
@@ -178,8 +180,12 @@ void CorpoEmpresa7(NotaAvulsa& n, Preparado& p)
             lote = true;
 
     n.Imprime(kCabecalho);
-    PaginasNota paginas(kContinuacao, n.estado,
-                        {&n.impressora, [&](const Bloco& b) { n.Imprime(b); }, [&] { n.Imprime(kCabecalho); }});
+    // Each continuation sheet's header reads the workstation's clock again.
+    const auto cabecalhoContinuacao = [&] {
+        n.estado.textos.insert(u"HORA_SAIDA"_s, HoraLocal().toString(u"hh:mm:ss"_s));
+        n.Imprime(kCabecalho);
+    };
+    PaginasNota paginas(kContinuacao, n.estado, {&n.impressora, [&](const Bloco& b) { n.Imprime(b); }, cabecalhoContinuacao});
     for (p.itens.first(); !p.itens.eof(); p.itens.next()) {
         const QStringList pedacos = Pedacos(frame::JuntaLinhas(p.itens.field(u"DESCRICAO"_s).asString()), 40, 5);
         paginas.Linha();
