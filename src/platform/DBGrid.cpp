@@ -132,6 +132,23 @@ public:
 
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
+        if (model_.onCellStyle) {
+            const CellStyle style = model_.cellStyle(index);
+            if (!style.picture.isNull()) {
+                // The cell as for text, without the text, and the picture over it.
+                QStyleOptionViewItem opt = option;
+                initStyleOption(&opt, index);
+                opt.text.clear();
+                const QWidget* widget = option.widget;
+                QStyle* qstyle = widget ? widget->style() : QApplication::style();
+                qstyle->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+                painter->save();
+                painter->setClipRect(option.rect);
+                painter->drawPixmap(option.rect.topLeft() + style.pictureAt, style.picture);
+                painter->restore();
+                return;
+            }
+        }
         if (!model_.hasButton(index)) return QStyledItemDelegate::paint(painter, option, index);
         // The text keeps the room the button leaves.
         const QRect button = buttonArea(option.rect);
@@ -471,6 +488,17 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
+CellStyle DatasetModel::cellStyle(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.column() >= shown_.size()) return {};
+    const Shown& s = shown_[index.column()];
+    CellStyle style{s.column.color, s.column.fontColor, false};
+    if (onCellStyle && s.field && dataset() && index.row() < rows_) {
+        try { onCellStyle(GridRow(*this, index.row()), s.column, style); } catch (const std::exception&) {}
+    }
+    return style;
+}
+
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= shown_.size() || index.row() >= rows_) return {};
@@ -497,10 +525,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         if (hasButton(index) && !s.column.buttonHint.isEmpty()) return s.column.buttonHint;
         return s.column.hint.isEmpty() ? QVariant() : QVariant(s.column.hint);
     case Qt::BackgroundRole: case Qt::ForegroundRole: case Qt::FontRole: {
-        CellStyle style{s.column.color, s.column.fontColor, false};
-        if (onCellStyle) {
-            try { onCellStyle(GridRow(*this, index.row()), s.column, style); } catch (const std::exception&) {}
-        }
+        const CellStyle style = cellStyle(index);
         if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
         if (role == Qt::ForegroundRole) return style.foreground.isValid() ? QVariant(style.foreground) : QVariant();
         if (!style.bold && !style.strikeOut) return {};

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
@@ -71,6 +72,11 @@ struct CellStyle {
     QColor foreground;
     bool bold = false;
     bool strikeOut = false; // the text struck through (a document no longer in force)
+    // A picture drawn in the cell in place of its text, its top left pictureAt pixels from the
+    // cell's; the background and selection are drawn as for text. Reading the cell's value
+    // (export, record view, edit) is unchanged by it.
+    QPixmap picture{};
+    QPoint pictureAt{};
 };
 
 class DatasetModel;
@@ -119,6 +125,8 @@ public:
 
     bool readOnly = false;
     CellStyleHandler onCellStyle;
+    // A cell's look: its column's colours, then what onCellStyle sets for its row.
+    CellStyle cellStyle(const QModelIndex& index) const;
 
     // The model row of the dataset's current row (the row being inserted while inserting);
     // -1 when there is none.

@@ -182,6 +182,51 @@ TEST_F(DBGridTest, StyleHandlersColourCellsFromTheRowsValues)
     EXPECT_EQ(q->recNo(), 1);
 }
 
+// A picture chosen by the row is drawn where the handler puts it, in place of the text; the
+// other rows keep their text, and the cell's value (what an export or copy reads) is unchanged.
+TEST_F(DBGridTest, AStyleHandlersPictureIsDrawnInItsCellInPlaceOfTheText)
+{
+    QPixmap marca(6, 5);
+    marca.fill(QColor(0, 200, 0));
+    grid.setColumns({{"numero_titulo", "Número", 120}, {"valor_titulo", "Valor", 90}});
+    grid.setCellStyle([&](const GridRow& row, const GridColumn& column, CellStyle& style) {
+        if (column.fieldName != "valor_titulo") return;
+        if (row.value("valor_titulo").value<Currency>().toDouble() > 150) {
+            style.picture = marca;
+            style.pictureAt = QPoint(14, 2);
+        }
+    });
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage imagem = grid.viewport()->grab().toImage();
+    const auto verdes = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (imagem.pixelColor(x, y) == QColor(0, 200, 0)) ++n;
+        return n;
+    };
+    const double dpr = imagem.devicePixelRatio();
+    const auto emPixels = [&](const QRect& r) {
+        return QRect(int(r.left() * dpr), int(r.top() * dpr), int(r.width() * dpr), int(r.height() * dpr));
+    };
+    int comFoto = -1, semFoto = -1;
+    for (int r = 0; r < grid.model()->rowCount(); ++r) {
+        const bool alto = grid.gridModel()->valueAt(r, q->field("valor_titulo")).value<Currency>().toDouble() > 150;
+        (alto ? comFoto : semFoto) = r;
+    }
+    ASSERT_GE(comFoto, 0);
+    ASSERT_GE(semFoto, 0);
+    const QRect celula = grid.visualRect(grid.model()->index(comFoto, 1));
+    // Exactly the picture, at 14 and 2 from the cell's top left.
+    EXPECT_EQ(verdes(emPixels(QRect(celula.topLeft() + QPoint(14, 2), QSize(6, 5)))), int(6 * 5 * dpr * dpr));
+    EXPECT_EQ(verdes(emPixels(celula)), int(6 * 5 * dpr * dpr));
+    EXPECT_EQ(verdes(emPixels(grid.visualRect(grid.model()->index(semFoto, 1)))), 0);
+    EXPECT_EQ(verdes(emPixels(grid.visualRect(grid.model()->index(comFoto, 0)))), 0);
+    EXPECT_FALSE(grid.model()->index(comFoto, 1).data(Qt::DisplayRole).toString().isEmpty());
+}
+
 // A 0/1 flag column (the "Excluir" selection of the detail grids) is a check box: ticked for 1,
 // and a click in an editable grid stores 1 or 0, never true/false, in the flag's number.
 TEST_F(DBGridTest, SeveralRowsChosenStayChosenWhileTheDatasetMoves)

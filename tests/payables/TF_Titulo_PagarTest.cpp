@@ -11,6 +11,7 @@
 #include "support/TextoPdf.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
@@ -22,6 +23,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSet>
+#include <QTest>
 #include <QPushButton>
 #include <QDir>
 #include <QTemporaryDir>
@@ -124,6 +128,51 @@ TEST_F(ListaPagar, ShownItSearchesOpenTitlesOfEveryCompany)
     EXPECT_EQ(v("SEQUENCIAL_TITULO_PAGAR").toInt(), 15010);
     janela->CB_Liquidados->click();
     EXPECT_FALSE(janela->CB_PagFor->isChecked());
+}
+
+// The "PagFor" cell draws the awaiting picture on the open titles with an electronic payment item
+// still without return (read here from the rows, not from the list's RETORNO) and the other
+// picture elsewhere; a mouse release over the grid sets the column back to 40 pixels.
+TEST_F(ListaPagar, ThePagForCellShowsEachRowsPictureAndGoesBackToItsWidth)
+{
+    janela->show();
+    janela->CB_Liquidados->setChecked(true);
+    janela->CB_Vencidos->setChecked(true);
+    janela->Pesquisa();
+    ASSERT_GT(t().recordCount(), 0);
+    const platform::Result aguardam = banco().exec(QStringLiteral(R"(
+        SELECT DISTINCT t.sequencial_titulo_pagar FROM tulva_fin.titulo_pagar t
+          JOIN tulva_fin.item_pagamento_eletronico i ON i.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+         WHERE t.data_baixa IS NULL AND i.retorno IS NULL)"));
+    QSet<int> esperados;
+    for (int r = 0; r < aguardam.rowCount(); ++r) esperados << aguardam.value(r, 0).toInt();
+    ASSERT_FALSE(esperados.isEmpty());
+
+    platform::DatasetModel& modelo = *janela->DBGrid1->gridModel();
+    const int pagfor = janela->DBGrid1->columnOfField(QStringLiteral("RETORNO"));
+    const int chave = janela->DBGrid1->columnOfField(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    ASSERT_GE(pagfor, 0);
+    int vistos = 0;
+    for (int r = 0; r < modelo.rowCount(); ++r) {
+        const int titulo = modelo.index(r, chave).data(Qt::EditRole).toInt();
+        const platform::CellStyle estilo = modelo.cellStyle(modelo.index(r, pagfor));
+        const QPixmap& esperada = esperados.contains(titulo) ? janela->Image2 : janela->Image1;
+        EXPECT_EQ(estilo.picture.cacheKey(), esperada.cacheKey()) << titulo;
+        EXPECT_EQ(estilo.pictureAt, QPoint(14, 2));
+        // Only the "PagFor" column draws a picture.
+        EXPECT_TRUE(modelo.cellStyle(modelo.index(r, chave)).picture.isNull());
+        if (esperados.contains(titulo)) ++vistos;
+    }
+    EXPECT_EQ(vistos, esperados.size());
+    EXPECT_NE(janela->Image1.toImage(), janela->Image2.toImage());
+
+    // Widened by the user, back to 40 when the mouse is released over the rows or the titles.
+    for (QWidget* onde : {janela->DBGrid1->viewport(), janela->DBGrid1->horizontalHeader()->viewport()}) {
+        janela->DBGrid1->setColumnWidth(pagfor, 120);
+        ASSERT_EQ(janela->DBGrid1->columnWidth(pagfor), 120);
+        QTest::mouseRelease(onde, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(janela->DBGrid1->columnWidth(pagfor), 40);
+    }
 }
 
 TEST_F(ListaPagar, InsertDefaultsInTheirOrder)

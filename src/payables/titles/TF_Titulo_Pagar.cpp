@@ -26,12 +26,45 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace tulva::payables::titles {
+
+namespace {
+
+// The "PagFor" pictures, 12 pixels square: a green tick (nothing awaited) and an amber clock (an
+// electronic payment awaiting the bank's return).
+QPixmap PinturaPagFor(bool aguardando)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    if (aguardando) {
+        pintor.setPen(QPen(QColor(150, 90, 0), 1));
+        pintor.setBrush(QColor(255, 190, 0));
+        pintor.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+        pintor.drawLine(QPointF(6, 6), QPointF(6, 2.5));
+        pintor.drawLine(QPointF(6, 6), QPointF(8.5, 7.5));
+    } else {
+        pintor.setPen(QPen(QColor(0, 140, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath v;
+        v.moveTo(1.5, 6.5);
+        v.lineTo(4.5, 9.5);
+        v.lineTo(10.5, 2.5);
+        pintor.drawPath(v);
+    }
+    return p;
+}
+
+} // namespace
 
 QPointer<TF_Titulo_Pagar> F_Titulo_Pagar;
 
@@ -212,12 +245,22 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
         coluna("CODIGO_BANCO_PAGAMENTO", "Banco Pagamento", 90), coluna("CODIGO_AGENCIA_PAGAMENTO", "Agência Pagamento", 100),
         coluna("NUMERO_CONTA_PAGAMENTO", "Conta Corrente Pagamento", 130), coluna("DOCUMENTO_PAGAMENTO", "Documento Pagamento", 130),
     });
-    DBGrid1->setCellStyle([this](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+    Image1 = PinturaPagFor(false);
+    Image2 = PinturaPagFor(true);
+    DBGrid1->setCellStyle([this](const platform::GridRow& linha, const platform::GridColumn& coluna, platform::CellStyle& estilo) {
         const QColor cor = CorTexto(linha.value(QStringLiteral("DATA_BAIXA")), linha.value(QStringLiteral("DATA_VENCIMENTO")),
                                     QDate::currentDate(), linha.current() && DBGrid1->hasFocus());
         if (cor.isValid()) estilo.foreground = cor;
+        if (coluna.fieldName == QLatin1String("RETORNO")) {
+            estilo.picture = ImagemAguardandoRetorno(linha.value(QStringLiteral("RETORNO"))) ? Image2 : Image1;
+            estilo.pictureAt = QPoint(14, 2);
+        }
     });
     DBGrid1->installEventFilter(this);
+    // A mouse release over the grid (its rows or titles, where a column is widened) sets the
+    // "PagFor" column back to its width.
+    DBGrid1->viewport()->installEventFilter(this);
+    DBGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 
     ui.on(B_Pesquisa, [this] { Pesquisa(); });
     ui.on(Combo_Empresa, &QComboBox::activated, [this] { EmpresaEscolhida(); });
@@ -653,6 +696,11 @@ bool TF_Titulo_Pagar::eventFilter(QObject* watched, QEvent* event)
                 DBGrid1->setCurrentIndex(DBGrid1->model()->index(atual.row(), ProximaColuna(atual.column(), colunas)));
             return true;
         }
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == DBGrid1 || watched == DBGrid1->viewport() || watched == DBGrid1->horizontalHeader()->viewport())) {
+        const int pagfor = DBGrid1->columnOfField(QStringLiteral("RETORNO"));
+        if (pagfor >= 0) DBGrid1->setColumnWidth(pagfor, 40);
     }
     return TF_EntryGrid2::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "frame/TF_EntryGrid2.h"
 #include "payables/titles/JanelasTitulosPagar.h"
 #include "payables/titles/RegrasTituloPagar.h"
@@ -65,6 +67,9 @@ public:
     QCheckBox* CB_Vencidos = nullptr;
     QCheckBox* CB_PagFor = nullptr;
     QPushButton* B_Pesquisa = nullptr;
+    // The "PagFor" cell's pictures: Image2 while an electronic payment awaits its return, else Image1.
+    QPixmap Image1;
+    QPixmap Image2;
 
     DetalheTituloPagar* F_Titulo_Pagar_Detalhe = nullptr; // from the slot; owned by the list
 
