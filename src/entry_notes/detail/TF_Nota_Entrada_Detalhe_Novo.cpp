@@ -10,6 +10,7 @@
 
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/Biblioteca.h"
+#include "entry_notes/base/ObjetoCustoConta.h"
 #include "frame/ContaContabil.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -2317,18 +2318,12 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codig
         b_objeto_custo->setEnabled(sim);
         frame::HabilitaCampo(DBEdit24, sim);
     };
-    const RegraObjetoCusto r = ObjetoCustoDaConta(contaContabil_.possuiCentroCusto, contaContabil_.possuiObjetoCusto);
-    if (r == RegraObjetoCusto::Unico) {
-        define("CODIGO_OBJETO_CUSTO", contaContabil_.codigoObjetoCusto);
-        define("DESCRICAO_OBJETO_CUSTO", contaContabil_.descricaoObjetoCusto);
-        objetoEditavel(false);
-    } else if (r == RegraObjetoCusto::Livre) {
-        if (situacao() != u"F") objetoEditavel(true);
-    } else {
-        define("CODIGO_OBJETO_CUSTO", QVariant());
-        define("DESCRICAO_OBJETO_CUSTO", QVariant());
-        objetoEditavel(false);
+    const ObjetoCustoDecidido r = DecideObjetoCusto(contaContabil_, situacao() != u"F");
+    if (r.escreve) {
+        define("CODIGO_OBJETO_CUSTO", r.objeto);
+        define("DESCRICAO_OBJETO_CUSTO", r.descricao);
     }
+    if (r.editavel) objetoEditavel(*r.editavel);
 }
 
 // The companies the user may work for, by code and name.
