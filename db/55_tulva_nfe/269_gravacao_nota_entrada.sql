@@ -47,3 +47,8 @@ RETURNS numeric LANGUAGE sql AS $$
     FROM (SELECT CASE upper(p_tipo) WHEN 'NE' THEN 'NS' WHEN 'DS' THEN 'NS' WHEN 'NEP' THEN 'NSP' ELSE upper(p_tipo) END AS tipo) x
     LEFT JOIN tulva_ven.parametros p ON p.codigo_empresa = p_empresa
 $$;
+
+-- A tax line's observation also by tax treatment and, when given, by company.
+ALTER TABLE tulva_mat.observacao_imposto
+  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;

@@ -3144,5 +3144,42 @@ TEST_F(DetalheEntrada, ACteShowsItsFreightLetterAndTheFuellingOrdersItPays)
     });
 }
 
+// A tax line's observation by CFOP, tax type, treatment and company: a company's own text, one
+// without company for every company, nothing for another treatment; the category's demand that
+// purchase orders be issued before the note, from its stored flag.
+TEST_F(DetalheEntrada, TheTaxObservationAndThePurchaseOrderIssueDemandComeFromTheirStoredRows)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao, "
+        "codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_empresa, observacao) VALUES "
+        "(81951, 1102, 1102, 1, 40, 81, 'ISENTO CONFORME RICMS ART. 6'), (81952, 1102, 1102, 1, 41, NULL, 'NAO TRIBUTADA'), "
+        "(81953, 1102, 1102, 1, 40, 82, 'OUTRA EMPRESA')"));
+    Abre(8003, [&] {
+        const struct {
+            int tributacao, empresa;
+            const char* texto;
+        } casos[] = {{40, 81, "ISENTO CONFORME RICMS ART. 6"}, {41, 81, "NAO TRIBUTADA"}, {41, 82, "NAO TRIBUTADA"},
+                     {40, 83, ""}, {50, 81, ""}};
+        for (const auto& c : casos)
+            EXPECT_EQ(detalhe->Observacao_Imposto(1102, 1, c.tributacao, c.empresa), QString::fromUtf8(c.texto))
+                << c.tributacao << ' ' << c.empresa;
+        const QVariant categoria = console->Q_Nota_Entrada().field(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).value();
+        ASSERT_FALSE(categoria.isNull());
+        const QVariant antes = banco().scalar(
+            QStringLiteral("SELECT validar_emissao_ordem_compra FROM tulva_mat.categoria_nota_entrada WHERE numero = :c"),
+            {{QStringLiteral("c"), categoria}});
+        for (const auto& [valor, exige] : {std::pair<QVariant, bool>{1, true}, {0, false}, {QVariant(), false}}) {
+            banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = "
+                                           "CAST(:v AS numeric) WHERE numero = :c"),
+                            {{QStringLiteral("v"), valor}, {QStringLiteral("c"), categoria}});
+            EXPECT_EQ(detalhe->validar_emissao_compra(), exige) << valor.toString().toStdString();
+        }
+        banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET validar_emissao_ordem_compra = "
+                                       "CAST(:v AS numeric) WHERE numero = :c"),
+                        {{QStringLiteral("v"), antes}, {QStringLiteral("c"), categoria}});
+    });
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.observacao_imposto WHERE sequencial_observacao_imposto IN (81951, 81952, 81953)"));
+}
+
 } // namespace
 } // namespace tulva::test

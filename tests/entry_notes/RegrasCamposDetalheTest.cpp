@@ -1,5 +1,6 @@
 // The detail window's field rules as tables: the identity fields with and without items and
 // payables, the lower panel, the tabs the editing switch leaves open, and the F3 keys.
+#include "entry_notes/base/ObjetoCustoConta.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 
 #include "platform/Error.h"
@@ -8,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
 using namespace tulva::entry_notes::detail;
+using namespace Qt::StringLiterals;
+using tulva::entry_notes::ObjetoCustoDaConta;
+using tulva::entry_notes::RegraObjetoCusto;
 
 namespace {
 
@@ -59,6 +64,49 @@ TEST(RegrasCamposDetalhe, TheLedgerAccountFixesFreesOrClearsTheCostObject)
     };
     for (const auto& c : casos)
         EXPECT_EQ(ObjetoCustoDaConta(c.centro, c.objetos), c.regra) << c.centro << ' ' << c.objetos;
+}
+
+TEST(RegrasCamposDetalhe, TheAccountsDecisionWritesTheCostObjectAndLocksOrOpensIt)
+{
+    using tulva::entry_notes::DecideObjetoCusto;
+    using tulva::frame::ContaContabil;
+    const auto conta = [](bool encontrada, int centro, int objetos, QVariant objeto, QString descricao) {
+        ContaContabil c;
+        c.encontrada = encontrada;
+        c.possuiCentroCusto = centro;
+        c.possuiObjetoCusto = objetos;
+        c.codigoObjetoCusto = objeto;
+        c.descricaoObjetoCusto = descricao;
+        return c;
+    };
+    const QVariant nulo;
+    const struct {
+        const char* caso;
+        ContaContabil conta;
+        bool alteravel;
+        bool escreve;
+        QVariant objeto, descricao;
+        std::optional<bool> editavel;
+    } casos[] = {
+        {"one object fills and locks", conta(true, 1, 1, 77, u"FRIGORIFICO"_s), true, true, 77, u"FRIGORIFICO"_s, false},
+        {"one object on a closed note", conta(true, 1, 1, 77, u"FRIGORIFICO"_s), false, true, 77, u"FRIGORIFICO"_s, false},
+        {"several objects stay open", conta(true, 1, 3, nulo, {}), true, false, nulo, nulo, true},
+        {"several on a closed note untouched", conta(true, 1, 3, nulo, {}), false, false, nulo, nulo, std::nullopt},
+        {"cost centre without objects open", conta(true, 1, 0, nulo, {}), true, false, nulo, nulo, true},
+        {"no cost centre clears and locks", conta(true, 0, 2, nulo, {}), true, true, nulo, nulo, false},
+        {"no account clears and locks", conta(false, 1, 1, 77, u"X"_s), true, true, nulo, nulo, false},
+    };
+    for (const auto& c : casos) {
+        const auto d = DecideObjetoCusto(c.conta, c.alteravel);
+        EXPECT_EQ(d.escreve, c.escreve) << c.caso;
+        if (c.escreve) {
+            EXPECT_EQ(d.objeto, c.objeto) << c.caso;
+            EXPECT_EQ(d.objeto.isNull(), c.objeto.isNull()) << c.caso;
+            EXPECT_EQ(d.descricao.isNull(), c.descricao.isNull()) << c.caso;
+            if (!c.descricao.isNull()) EXPECT_EQ(d.descricao.toString(), c.descricao.toString()) << c.caso;
+        }
+        EXPECT_EQ(d.editavel, c.editavel) << c.caso;
+    }
 }
 
 TEST(RegrasCamposDetalhe, TheLowerPanelShowsWhileAnyOfItsTabsShows)

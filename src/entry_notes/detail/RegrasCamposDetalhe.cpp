@@ -76,12 +76,6 @@ bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool ins
     return consultaAtiva && chaveHabilitada && inserindo && !importada;
 }
 
-RegraObjetoCusto ObjetoCustoDaConta(int possuiCentroCusto, int possuiObjetoCusto)
-{
-    if (possuiCentroCusto == 1 && possuiObjetoCusto == 1) return RegraObjetoCusto::Unico;
-    return possuiCentroCusto != 0 ? RegraObjetoCusto::Livre : RegraObjetoCusto::Limpo;
-}
-
 double ValorTotalNota(const ValoresNota& v)
 {
     const auto centavos = [](const QVariant& valor, const char* nome) -> qint64 {

@@ -48,12 +48,6 @@ DocumentosRelacionados RegraDocumentosRelacionados(bool possuiDocumentos, const 
 // being inserted and not imported.
 bool ExibeConsultaChaveAcesso(bool consultaAtiva, bool chaveHabilitada, bool inserindo, bool importada);
 
-// The note's cost object by its ledger account: fixed to the account's single object when the
-// account takes cost centres and holds exactly one; free with cost centres otherwise; cleared and
-// locked without them (or without an account).
-enum class RegraObjetoCusto { Unico, Livre, Limpo };
-RegraObjetoCusto ObjetoCustoDaConta(int possuiCentroCusto, int possuiObjetoCusto);
-
 // The header fields whose F3 key clicks their lookup button: the field, its column, the button.
 struct TeclaPesquisa {
     const char* campo;

@@ -10,6 +10,7 @@
 
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/Biblioteca.h"
+#include "entry_notes/base/ObjetoCustoConta.h"
 #include "frame/ContaContabil.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -2317,18 +2318,34 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codig
         b_objeto_custo->setEnabled(sim);
         frame::HabilitaCampo(DBEdit24, sim);
     };
-    const RegraObjetoCusto r = ObjetoCustoDaConta(contaContabil_.possuiCentroCusto, contaContabil_.possuiObjetoCusto);
-    if (r == RegraObjetoCusto::Unico) {
-        define("CODIGO_OBJETO_CUSTO", contaContabil_.codigoObjetoCusto);
-        define("DESCRICAO_OBJETO_CUSTO", contaContabil_.descricaoObjetoCusto);
-        objetoEditavel(false);
-    } else if (r == RegraObjetoCusto::Livre) {
-        if (situacao() != u"F") objetoEditavel(true);
-    } else {
-        define("CODIGO_OBJETO_CUSTO", QVariant());
-        define("DESCRICAO_OBJETO_CUSTO", QVariant());
-        objetoEditavel(false);
+    const ObjetoCustoDecidido r = DecideObjetoCusto(contaContabil_, situacao() != u"F");
+    if (r.escreve) {
+        define("CODIGO_OBJETO_CUSTO", r.objeto);
+        define("DESCRICAO_OBJETO_CUSTO", r.descricao);
     }
+    if (r.editavel) objetoEditavel(*r.editavel);
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const QVariant& cfop, const QVariant& tipoImposto,
+                                                        const QVariant& tipoTributacao, const QVariant& codigoEmpresa)
+{
+    const platform::Result r = nota().database()->connection().exec(uR"(
+        SELECT o.observacao FROM tulva_mat.observacao_imposto o
+         WHERE o.sequencial_natureza_operacao = :cfop AND o.codigo_tipo_imposto = :tipo_imposto
+           AND o.codigo_tipo_tributacao = :tipo_tributacao
+           AND COALESCE(o.codigo_empresa, CAST(:empresa AS numeric)) = CAST(:empresa AS numeric)
+         ORDER BY o.sequencial_observacao_imposto LIMIT 1)"_s,
+        {{u"cfop"_s, cfop}, {u"tipo_imposto"_s, tipoImposto}, {u"tipo_tributacao"_s, tipoTributacao},
+         {u"empresa"_s, codigoEmpresa}});
+    return r.rowCount() > 0 ? r.value(0, 0).toString() : QString();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra()
+{
+    const QVariant v = nota().database()->connection().scalar(
+        u"SELECT c.validar_emissao_ordem_compra FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :sequencial_categoria"_s,
+        {{u"sequencial_categoria"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    return !v.isNull() && v.toInt() == 1;
 }
 
 // The companies the user may work for, by code and name.

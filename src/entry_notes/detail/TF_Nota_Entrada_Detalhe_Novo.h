@@ -519,13 +519,14 @@ public:
     void Q_Item_EntradaAfterEdit() {}
     void Q_Item_EntradaAfterDelete() {}
     void Q_Item_EntradaAfterOpen() {}
-    // The fiscal observation a tax line takes from the company, tax treatment, tax type and CFOP
-    // (the other-taxes window's work); empty until then.
-    QString Observacao_Imposto(const QVariant& /*empresa*/, const QVariant& /*tratamento*/, const QVariant& /*tipoImposto*/,
-                               const QString& /*cfop*/)
-    {
-        return {};
-    }
+    // The fiscal observation a tax line takes from its CFOP (operation nature), tax type, tax
+    // treatment and company: the first configured text, one without company serving every
+    // company; empty when none is configured.
+    QString Observacao_Imposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
+                               const QVariant& codigoEmpresa);
+    // Whether the note's category demands its purchase orders issued no later than the note
+    // (VALIDAR_EMISSAO_ORDEM_COMPRA 1; no category or no value: false).
+    bool validar_emissao_compra();
     // The items grid's pop-up presses the item commands (its menu comes with the items' work).
     void Adiciona3Click();
     void Modifica3Click();
