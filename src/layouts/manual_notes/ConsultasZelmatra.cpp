@@ -1,6 +1,12 @@
 // The queries of Zelmatra's manual-note forms.
 #include "layouts/manual_notes/ConsultasZelmatra.h"
 
+#include "layouts/base/InscricaoFormatada.h"
+#include "layouts/manual_notes/CicloNotaAvulsa.h"
+#include "platform/Query.h"
+
+using namespace Qt::StringLiterals;
+
 namespace tulva::layouts::manual_notes {
 
 namespace {
@@ -91,5 +97,24 @@ const char* const Q_Titulos_Zelmatra = R"(
       JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
      WHERE r.sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA
      ORDER BY t.data_vencimento, t.numero_titulo)";
+
+void InscricaoZelmatra(NotaAvulsa& n, InscricaoFormatada& inscricao)
+{
+    n.estado.textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
+                           inscricao(n.nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(),
+                                     n.nota.field(u"TIPO_PESSOA"_s).value(), n.nota.field(u"UF_CLIENTE"_s).value()));
+}
+
+bool AbreItensZelmatra(const NotaAvulsa& n, platform::Query& itens)
+{
+    itens.close();
+    itens.bind(u"SEQ_NOTA"_s, n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    itens.open();
+    bool lote = false;
+    for (itens.first(); !itens.eof(); itens.next())
+        if (!itens.field(u"OBSERVACAO"_s).asString().isEmpty() && itens.field(u"UTILIZA_LOTE_VALIDADE"_s).asString() == u"S")
+            lote = true;
+    return lote;
+}
 
 } // namespace tulva::layouts::manual_notes

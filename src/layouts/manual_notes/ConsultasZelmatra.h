@@ -2,7 +2,16 @@
 
 #include <QString>
 
+namespace tulva::platform {
+class Query;
+}
+namespace tulva::layouts {
+class InscricaoFormatada;
+}
+
 namespace tulva::layouts::manual_notes {
+
+class NotaAvulsa;
 
 // The queries Zelmatra's three manual-note forms share, tagged /*PRG #6418*/.
 
@@ -25,5 +34,13 @@ extern const char* const Q_Itens_Zelmatra_PorTipo;
 
 // Every title of the note (:SEQUENCIAL_NOTA_SAIDA) by due date, then number.
 extern const char* const Q_Titulos_Zelmatra;
+
+// The customer's registration formatted for its kind and UF, among the note's texts
+// (INSCRICAO_ESTADUAL_CLIENTE), as every Zelmatra form prints it.
+void InscricaoZelmatra(NotaAvulsa& n, InscricaoFormatada& inscricao);
+
+// Opens the note's items (`itens` holds one of the items queries) and tells the lot flag: an item
+// with an observation whose material is kept by lot and validity.
+bool AbreItensZelmatra(const NotaAvulsa& n, platform::Query& itens);
 
 } // namespace tulva::layouts::manual_notes

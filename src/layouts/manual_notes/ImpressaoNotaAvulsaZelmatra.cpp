@@ -200,18 +200,9 @@ struct Preparado {
 void CorpoZelmatra(NotaAvulsa& n, Preparado& p)
 {
     const QVariant chave = n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
-    n.estado.textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
-                           p.inscricao(n.nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(),
-                                       n.nota.field(u"TIPO_PESSOA"_s).value(), n.nota.field(u"UF_CLIENTE"_s).value()));
+    InscricaoZelmatra(n, p.inscricao);
 
-    p.itens.close();
-    p.itens.bind(u"SEQ_NOTA"_s, chave);
-    p.itens.open();
-    // The lot flag: an item with an observation whose material is kept by lot and validity.
-    bool lote = false;
-    for (p.itens.first(); !p.itens.eof(); p.itens.next())
-        if (!p.itens.field(u"OBSERVACAO"_s).asString().isEmpty() && p.itens.field(u"UTILIZA_LOTE_VALIDADE"_s).asString() == u"S")
-            lote = true;
+    const bool lote = AbreItensZelmatra(n, p.itens);
 
     n.Imprime(kCabecalho);
 

@@ -235,9 +235,7 @@ QStringList LinhasServico(const QString& descricao)
 void CorpoEmpresa3(NotaAvulsa& n, Preparado& p)
 {
     const QVariant chave = n.nota.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
-    n.estado.textos.insert(u"INSCRICAO_ESTADUAL_CLIENTE"_s,
-                           p.inscricao(n.nota.field(u"INSCRICAO_ESTADUAL_CLIENTE"_s).value(),
-                                       n.nota.field(u"TIPO_PESSOA"_s).value(), n.nota.field(u"UF_CLIENTE"_s).value()));
+    InscricaoZelmatra(n, p.inscricao);
     n.Imprime(kCabecalho);
 
     p.titulos.close();
