@@ -201,7 +201,7 @@ TEST_F(Plataforma, ASoap12CallIsAnsweredInItsVersion)
     try {
         tms::BuscarSituacaoCarga(cargas(h), 1);
         ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
+    } catch (const platform::Error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"Carga bloqueada")) << e.what();
     }
     EXPECT_TRUE(resposta.contains(platform::kSoap12Envelope));
@@ -359,7 +359,9 @@ TEST_F(Plataforma, EachScriptedFailureReachesTheCaller)
         SCOPED_TRACE(c.caso);
         servico.responde(QStringLiteral("BuscarSituacaoCarga"), c.resposta);
         auto h = comToken(kToken);
-        h->timeoutMs = 1500;
+        // Only the late answer meets the short time-out: the others keep the port's own, so a
+        // loaded machine cannot turn a fault or a bad body into a time-out.
+        if (c.levanta == Levanta::Tempo) h->timeoutMs = 1500;
         try {
             tms::BuscarSituacaoCarga(cargas(h), 1);
             ADD_FAILURE() << "no error";
