@@ -661,30 +661,33 @@ TEST_F(SerieDevolucao, ValdrusaNumbersSkipSixZerosAndMarkOnlyWhatItNumbers)
 }
 
 // The Valdrusa pages: 19 lines a page, 18 after "DE TRANSPORTE"; a row's observation takes the
-// line below it and counts; a continued page's header prints the CEP with its hyphen.
+// line below it and counts; a CEP stored without its hyphen prints as stored on the first page and
+// with its hyphen on a continued page's header.
 TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
 {
     struct Caso {
         const char* nome;
         int itens;
         bool observacao;
+        bool cepSemHifen;  // the customer's CEP stored without its hyphen
         std::vector<Posicao> primeira, segunda;
     };
     const QString obs = QStringLiteral("OBSERVACAO DO GRUPO ").repeated(5);
     const Caso casos[] = {
-        {"19 rows", 19, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
-        {"20 rows", 20, false, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
-                                {50, 64, "DIVERSAS"}, {64, 124, "501"}},
+        {"19 rows", 19, false, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
+        {"20 rows", 20, false, true, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
+                                      {50, 64, "DIVERSAS"}, {64, 124, "501"}, {13, 109, "79002100"}},
          {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"}}},
-        {"21 rows", 21, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
+        {"21 rows", 21, false, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
          {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, "   1001"}, {22, 24, ""}}},
-        {"10 rows with observations", 10, true, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
+        {"10 rows with observations", 10, true, false, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
          {{19, 32, "DE TRANSPORTE .....  270,00"}, {20, 24, "   1001"}, {21, 33, obs.left(80)}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute("SAVEPOINT caso");
         itens1192(c.itens);
+        if (c.cepSemHifen) banco().execute("UPDATE tulva_fin.cliente SET cep = '79002100' WHERE codigo_cliente = 1171");
         if (c.observacao)
             banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", obs}});
         const Resultado r = imprime({1192}, &ImpressaoNotaDevolucaoValdrusa);
