@@ -152,6 +152,8 @@ double Valor(const QString& texto) { return texto.trimmed().remove(u'.').replace
 // The return's nature: that of its entry note's highest nature of operation (2202).
 const QString kNatureza = QStringLiteral("Devolução de venda de mercadoria adquirida").left(40);
 const QString kPicanha = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS");
+// The fiscal-post line of the Valdrusa forms: the setting is the whole line, printed as it stands.
+const QString kPostoFiscal = QStringLiteral("CODIGO DO POSTO FISCAL: 0417-MS");
 const QString kCabecalhoTributacao = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
 // The two forms of the QuendalNorte cycle: where return 1191's fields go.
@@ -576,6 +578,7 @@ TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
 // serial 501 marked.
 TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
 {
+    const test::ConfiguracaoDaVez posto({{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), kPostoFiscal}});
     struct Forma {
         const char* nome;
         RotinaDevolucao rotina;
@@ -593,7 +596,7 @@ TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
         {41, 105, "               605,00"}, {43, 24, "          10,00"}, {43, 52, "0,00"}, {43, 105, "               623,55"},
         {46, 24, "Transportes Serra Azul Ltda"}, {46, 91, "1"}, {46, 109, "MS"}, {46, 114, "55666777000188"},
         {48, 24, "Rua das Cargas 90"}, {48, 81, "Campo Grande"}, {50, 30, "0"}, {50, 46, "CAIXA"},
-        {50, 102, "   31,500"}, {50, 119, "   30,000"}, {64, 124, "501"}};
+        {50, 102, "   31,500"}, {50, 119, "   30,000"}, {53, 78, kPostoFiscal}, {64, 124, "501"}};
     const std::vector<Forma> formas = {
         {"valdrusa", &ImpressaoNotaDevolucaoValdrusa, 122,
          {{19, 89, "000"}, {19, 95, "     4,000"}, {19, 107, "     30,00"}, {19, 122, "     120,00"}, {19, 133, "  12%"}}},
@@ -662,9 +665,11 @@ TEST_F(SerieDevolucao, ValdrusaNumbersSkipSixZerosAndMarkOnlyWhatItNumbers)
 
 // The Valdrusa pages: 19 lines a page, 18 after "DE TRANSPORTE"; a row's observation takes the
 // line below it and counts; a CEP stored without its hyphen prints as stored on the first page and
-// with its hyphen on a continued page's header.
+// with its hyphen on a continued page's header; the fiscal-post line prints in the continued
+// page's fill and on the last page.
 TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
 {
+    const test::ConfiguracaoDaVez posto({{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), kPostoFiscal}});
     struct Caso {
         const char* nome;
         int itens;
@@ -676,8 +681,9 @@ TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
     const Caso casos[] = {
         {"19 rows", 19, false, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
         {"20 rows", 20, false, true, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
-                                      {50, 64, "DIVERSAS"}, {64, 124, "501"}, {13, 109, "79002100"}},
-         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"}}},
+                                      {50, 64, "DIVERSAS"}, {53, 78, kPostoFiscal}, {64, 124, "501"}, {13, 109, "79002100"}},
+         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"},
+          {53, 78, kPostoFiscal}}},
         {"21 rows", 21, false, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
          {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, "   1001"}, {22, 24, ""}}},
         {"10 rows with observations", 10, true, false, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
