@@ -562,6 +562,13 @@ TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
     EXPECT_EQ(TextoEm(r.pagina(1), 12, 104), QStringLiteral("79002-100"));
     EXPECT_EQ(TextoEm(r.pagina(1), 14, 126), QStringLiteral("07:45:30")) << "the entry's time";
     EXPECT_EQ(TextoEm(r.pagina(1), 12, 125), QStringLiteral("11/04/2026"));
+    // An entry dated without its time (midnight) prints no time on the continued page.
+    banco().execute("UPDATE tulva_mat.nota_entrada SET data_entrada = TIMESTAMP '2026-04-11 00:00:00' WHERE sequencial_nota_entrada = 11920");
+    r = imprime({1192}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 2u);
+    EXPECT_EQ(TextoEm(r.pagina(1), 14, 126), QString()) << "a midnight entry has no time part";
+    EXPECT_EQ(TextoEm(r.pagina(1), 12, 125), QStringLiteral("11/04/2026"));
     banco().execute("ROLLBACK TO SAVEPOINT continua");
 
     SCOPED_TRACE("empty classification table");

@@ -349,6 +349,14 @@ QString CepComHifen(const QString& cep)
     return digitos.left(5) + u'-' + digitos.mid(5, 3);
 }
 
+QString HoraDaEntrada(const QVariant& dataEntrada)
+{
+    if (dataEntrada.typeId() != QMetaType::QDateTime) return {};
+    const QTime hora = dataEntrada.toDateTime().time();
+    if (hora == QTime(0, 0)) return {};
+    return hora.toString(u"hh:mm:ss"_s);
+}
+
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao, std::optional<EtiquetaPrograma> etiqueta)
 {
     const auto consulta = banco.prepare(u"SELECT "_s + (etiqueta ? Etiqueta(*etiqueta) : QString()) + uR"(

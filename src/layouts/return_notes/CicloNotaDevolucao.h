@@ -126,6 +126,10 @@ QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta = std
 // (the digits of a CEP stored with its hyphen, so that it never prints twice).
 QString CepComHifen(const QString& cep);
 
+// The time of day of an entry's DATA_ENTRADA as "hh:mm:ss"; empty when the value carries no time
+// part (not a date and time, or exactly midnight: a date entered without its time).
+QString HoraDaEntrada(const QVariant& dataEntrada);
+
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,
                           std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
