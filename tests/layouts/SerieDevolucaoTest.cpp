@@ -1031,3 +1031,38 @@ TEST(NumeracaoDevolucao, PrintedNumber)
 }
 
 } // namespace
+
+// The Zelmatra and Dolmirae forms print the customer's own name and document: a customer without
+// an entity still prints, named as registered, and its return is numbered as usual.
+TEST_F(SerieDevolucaoZelmatra, CustomerWithoutEntityStillPrints)
+{
+    struct Caso {
+        const char* nome;
+        RotinaDevolucao rotina;
+        int devolucao;
+    };
+    const Caso casos[] = {
+        {"zelmatra", &ImpressaoNotaDevolucaoZelmatra, 1196},
+        {"dolmirae", &ImpressaoNotaDevolucaoDolmira, 1191},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_fin.cliente c SET id_entidade = NULL FROM tulva_ven.devolucao_cliente d"
+                        " JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                        " WHERE d.sequencial_devolucao_cliente = :d AND c.codigo_cliente = ne.codigo_cliente",
+                        {{"d", c.devolucao}});
+        const QString razao = banco().scalar("SELECT c.razao_social FROM tulva_ven.devolucao_cliente d"
+                                             " JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                                             " JOIN tulva_fin.cliente c ON c.codigo_cliente = ne.codigo_cliente"
+                                             " WHERE d.sequencial_devolucao_cliente = :d AND c.id_entidade IS NULL",
+                                             {{"d", c.devolucao}}).toString();
+        ASSERT_FALSE(razao.isEmpty());
+        const Resultado r = imprime({c.devolucao}, c.rotina);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), 1u);
+        EXPECT_EQ(TextoEm(r.pagina(0), 10, 2), razao);
+        EXPECT_EQ(situacao(c.devolucao), "I");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}

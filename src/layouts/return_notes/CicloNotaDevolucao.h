@@ -115,10 +115,15 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
 // CGC_CADASTRO), by return or by entry-note number; the marking statement (parameters `nota`,
 // `empresa`, `id_devolucao_cliente`); the referred notes (NOTA_SAIDA, DATA_EMISSAO; parameter
 // `id_devolucao_cliente`); each under the layout's program tag when it has one.
+// A form that prints the customer's own name and document (RAZAO_SOCIAL_CADASTRO, CGC_CADASTRO)
+// asks for EntidadeCabecalho::Opcional: a customer without an entity still prints (its entity's columns
+// empty); the others need the entity and leave such a customer out.
 enum class OrdemCabecalho { PorDevolucao, PorNotaEntrada };
+enum class EntidadeCabecalho { Obrigatoria, Opcional };
 void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
                    Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta = std::nullopt,
-                   OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao);
+                   OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao,
+                   EntidadeCabecalho entidade = EntidadeCabecalho::Obrigatoria);
 QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 

@@ -166,7 +166,8 @@ void ImpressaoNotaDevolucaoDolmira(const ChamadaDevolucao& chamada)
     const auto marcacao = banco.prepare(QString::fromUtf8(Q_Marcacao));
     const QString hora = HoraImpressa(banco).toString(u"hh:mm:ss"_s);
 
-    AbreCabecalho(banco, notas, chamada, Cabecalho::Simples, std::nullopt, OrdemCabecalho::PorNotaEntrada);
+    AbreCabecalho(banco, notas, chamada, Cabecalho::Simples, std::nullopt, OrdemCabecalho::PorNotaEntrada,
+                  EntidadeCabecalho::Opcional);
     bool primeira = true;
     for (notas.first(); !notas.eof(); notas.next()) {
         if (!primeira) impressora.Novapagina();
