@@ -152,6 +152,8 @@ double Valor(const QString& texto) { return texto.trimmed().remove(u'.').replace
 // The return's nature: that of its entry note's highest nature of operation (2202).
 const QString kNatureza = QStringLiteral("Devolução de venda de mercadoria adquirida").left(40);
 const QString kPicanha = QStringLiteral("PICANHA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS");
+// The fiscal-post line of the Valdrusa forms: the setting is the whole line, printed as it stands.
+const QString kPostoFiscal = QStringLiteral("CODIGO DO POSTO FISCAL: 0417-MS");
 const QString kCabecalhoTributacao = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
 
 // The two forms of the QuendalNorte cycle: where return 1191's fields go.
@@ -560,6 +562,13 @@ TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
     EXPECT_EQ(TextoEm(r.pagina(1), 12, 104), QStringLiteral("79002-100"));
     EXPECT_EQ(TextoEm(r.pagina(1), 14, 126), QStringLiteral("07:45:30")) << "the entry's time";
     EXPECT_EQ(TextoEm(r.pagina(1), 12, 125), QStringLiteral("11/04/2026"));
+    // An entry dated without its time (midnight) prints no time on the continued page.
+    banco().execute("UPDATE tulva_mat.nota_entrada SET data_entrada = TIMESTAMP '2026-04-11 00:00:00' WHERE sequencial_nota_entrada = 11920");
+    r = imprime({1192}, &ImpressaoNotaDevolucaoDolmira);
+    ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+    ASSERT_EQ(r.documento->pages.size(), 2u);
+    EXPECT_EQ(TextoEm(r.pagina(1), 14, 126), QString()) << "a midnight entry has no time part";
+    EXPECT_EQ(TextoEm(r.pagina(1), 12, 125), QStringLiteral("11/04/2026"));
     banco().execute("ROLLBACK TO SAVEPOINT continua");
 
     SCOPED_TRACE("empty classification table");
@@ -576,6 +585,7 @@ TEST_F(SerieDevolucao, DolmiraNumberMarkingAndReferences)
 // serial 501 marked.
 TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
 {
+    const test::ConfiguracaoDaVez posto({{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), kPostoFiscal}});
     struct Forma {
         const char* nome;
         RotinaDevolucao rotina;
@@ -593,7 +603,7 @@ TEST_F(SerieDevolucao, ValdrusaFormsPrintReturn1191AtTheirPlaces)
         {41, 105, "               605,00"}, {43, 24, "          10,00"}, {43, 52, "0,00"}, {43, 105, "               623,55"},
         {46, 24, "Transportes Serra Azul Ltda"}, {46, 91, "1"}, {46, 109, "MS"}, {46, 114, "55666777000188"},
         {48, 24, "Rua das Cargas 90"}, {48, 81, "Campo Grande"}, {50, 30, "0"}, {50, 46, "CAIXA"},
-        {50, 102, "   31,500"}, {50, 119, "   30,000"}, {64, 124, "501"}};
+        {50, 102, "   31,500"}, {50, 119, "   30,000"}, {53, 78, kPostoFiscal}, {64, 124, "501"}};
     const std::vector<Forma> formas = {
         {"valdrusa", &ImpressaoNotaDevolucaoValdrusa, 122,
          {{19, 89, "000"}, {19, 95, "     4,000"}, {19, 107, "     30,00"}, {19, 122, "     120,00"}, {19, 133, "  12%"}}},
@@ -661,30 +671,36 @@ TEST_F(SerieDevolucao, ValdrusaNumbersSkipSixZerosAndMarkOnlyWhatItNumbers)
 }
 
 // The Valdrusa pages: 19 lines a page, 18 after "DE TRANSPORTE"; a row's observation takes the
-// line below it and counts; a continued page's header prints the CEP with its hyphen.
+// line below it and counts; a CEP stored without its hyphen prints as stored on the first page and
+// with its hyphen on a continued page's header; the fiscal-post line prints in the continued
+// page's fill and on the last page.
 TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
 {
+    const test::ConfiguracaoDaVez posto({{QStringLiteral("nota_saida_valdrusa/posto_fiscal"), kPostoFiscal}});
     struct Caso {
         const char* nome;
         int itens;
         bool observacao;
+        bool cepSemHifen;  // the customer's CEP stored without its hyphen
         std::vector<Posicao> primeira, segunda;
     };
     const QString obs = QStringLiteral("OBSERVACAO DO GRUPO ").repeated(5);
     const Caso casos[] = {
-        {"19 rows", 19, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
-        {"20 rows", 20, false, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
-                                {50, 64, "DIVERSAS"}, {64, 124, "501"}},
-         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"}}},
-        {"21 rows", 21, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
+        {"19 rows", 19, false, false, {{37, 24, "   1001"}, {38, 32, ""}}, {}},
+        {"20 rows", 20, false, true, {{37, 24, "   1001"}, {38, 32, "A TRANSPORTAR....    570,00"}, {41, 24, "******"},
+                                      {50, 64, "DIVERSAS"}, {53, 78, kPostoFiscal}, {64, 124, "501"}, {13, 109, "79002100"}},
+         {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, ""}, {13, 109, "79002-100"},
+          {53, 78, kPostoFiscal}}},
+        {"21 rows", 21, false, false, {{38, 32, "A TRANSPORTAR....    570,00"}},
          {{19, 32, "DE TRANSPORTE .....  570,00"}, {20, 24, "   1001"}, {21, 24, "   1001"}, {22, 24, ""}}},
-        {"10 rows with observations", 10, true, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
+        {"10 rows with observations", 10, true, false, {{35, 24, "   1001"}, {36, 33, obs.left(80)}, {37, 32, "A TRANSPORTAR....    270,00"}},
          {{19, 32, "DE TRANSPORTE .....  270,00"}, {20, 24, "   1001"}, {21, 33, obs.left(80)}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute("SAVEPOINT caso");
         itens1192(c.itens);
+        if (c.cepSemHifen) banco().execute("UPDATE tulva_fin.cliente SET cep = '79002100' WHERE codigo_cliente = 1171");
         if (c.observacao)
             banco().execute("UPDATE tulva_ven.item_grupo_icms SET observacao = :o WHERE sequencial_item_grupo_icms = 1171", {{"o", obs}});
         const Resultado r = imprime({1192}, &ImpressaoNotaDevolucaoValdrusa);
@@ -1015,3 +1031,38 @@ TEST(NumeracaoDevolucao, PrintedNumber)
 }
 
 } // namespace
+
+// The Zelmatra and Dolmirae forms print the customer's own name and document: a customer without
+// an entity still prints, named as registered, and its return is numbered as usual.
+TEST_F(SerieDevolucaoZelmatra, CustomerWithoutEntityStillPrints)
+{
+    struct Caso {
+        const char* nome;
+        RotinaDevolucao rotina;
+        int devolucao;
+    };
+    const Caso casos[] = {
+        {"zelmatra", &ImpressaoNotaDevolucaoZelmatra, 1196},
+        {"dolmirae", &ImpressaoNotaDevolucaoDolmira, 1191},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("SAVEPOINT caso");
+        banco().execute("UPDATE tulva_fin.cliente c SET id_entidade = NULL FROM tulva_ven.devolucao_cliente d"
+                        " JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                        " WHERE d.sequencial_devolucao_cliente = :d AND c.codigo_cliente = ne.codigo_cliente",
+                        {{"d", c.devolucao}});
+        const QString razao = banco().scalar("SELECT c.razao_social FROM tulva_ven.devolucao_cliente d"
+                                             " JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada"
+                                             " JOIN tulva_fin.cliente c ON c.codigo_cliente = ne.codigo_cliente"
+                                             " WHERE d.sequencial_devolucao_cliente = :d AND c.id_entidade IS NULL",
+                                             {{"d", c.devolucao}}).toString();
+        ASSERT_FALSE(razao.isEmpty());
+        const Resultado r = imprime({c.devolucao}, c.rotina);
+        ASSERT_TRUE(r.documento.has_value()) << r.erro.toStdString();
+        ASSERT_EQ(r.documento->pages.size(), 1u);
+        EXPECT_EQ(TextoEm(r.pagina(0), 10, 2), razao);
+        EXPECT_EQ(situacao(c.devolucao), "I");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
+}

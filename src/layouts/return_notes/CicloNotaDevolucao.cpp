@@ -51,7 +51,8 @@ std::optional<Propriedade> LePropriedade(platform::Connection& banco, const std:
 // The header query: one row per selected return. The property's values are bound parameters
 // (an apostrophe in an address is data, never part of the statement).
 QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma>& etiqueta, bool propriedade,
-                       OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao)
+                       OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao,
+                       EntidadeCabecalho entidade = EntidadeCabecalho::Obrigatoria)
 {
     const QString endereco = propriedade ? uR"(
                CAST(:endereco_propriedade AS varchar) AS endereco_cliente,
@@ -115,7 +116,7 @@ QString TextoCabecalho(Cabecalho cabecalho, const std::optional<EtiquetaPrograma
           FROM tulva_ven.devolucao_cliente d
           JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = d.sequencial_nota_entrada
           JOIN tulva_fin.cliente c ON c.codigo_cliente = ne.codigo_cliente
-          JOIN tulva_ven.entidade e ON e.id_entidade = c.id_entidade
+          )"_s + (entidade == EntidadeCabecalho::Opcional ? u"LEFT JOIN"_s : u"JOIN"_s) + uR"( tulva_ven.entidade e ON e.id_entidade = c.id_entidade
           LEFT JOIN (SELECT calculo_faturamento FROM tulva.config_tulva LIMIT 1) cfg ON true
           LEFT JOIN tulva_ven.transportadora t ON t.sequencial_transportadora = ne.sequencial_transportadora
           LEFT JOIN tulva_ven.entidade etr ON etr.id_entidade = t.id_entidade
@@ -311,12 +312,13 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
 }
 
 void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
-                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta, OrdemCabecalho ordem)
+                   Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta, OrdemCabecalho ordem,
+                   EntidadeCabecalho entidade)
 {
     const double id = chamada.tela ? chamada.tela->propriedadeRural() : 0;
     const std::optional<Propriedade> p = LePropriedade(banco, etiqueta, id);
     notas.close();
-    notas.setSql(TextoCabecalho(cabecalho, etiqueta, p.has_value(), ordem));
+    notas.setSql(TextoCabecalho(cabecalho, etiqueta, p.has_value(), ordem, entidade));
     if (cabecalho != Cabecalho::Simples)
         notas.bind(u"hora_entrada"_s, HoraImpressa(banco).toString(u"hh:mm:ss"_s));
     if (p)
@@ -347,6 +349,14 @@ QString CepComHifen(const QString& cep)
     for (const QChar c : cep)
         if (c.isDigit()) digitos += c;
     return digitos.left(5) + u'-' + digitos.mid(5, 3);
+}
+
+QString HoraDaEntrada(const QVariant& dataEntrada)
+{
+    if (dataEntrada.typeId() != QMetaType::QDateTime) return {};
+    const QTime hora = dataEntrada.toDateTime().time();
+    if (hora == QTime(0, 0)) return {};
+    return hora.toString(u"hh:mm:ss"_s);
 }
 
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao, std::optional<EtiquetaPrograma> etiqueta)

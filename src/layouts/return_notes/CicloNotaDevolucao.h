@@ -115,16 +115,25 @@ void ImprimeNotasDevolucao(const ChamadaDevolucao& chamada, const LeiauteDevoluc
 // CGC_CADASTRO), by return or by entry-note number; the marking statement (parameters `nota`,
 // `empresa`, `id_devolucao_cliente`); the referred notes (NOTA_SAIDA, DATA_EMISSAO; parameter
 // `id_devolucao_cliente`); each under the layout's program tag when it has one.
+// A form that prints the customer's own name and document (RAZAO_SOCIAL_CADASTRO, CGC_CADASTRO)
+// asks for EntidadeCabecalho::Opcional: a customer without an entity still prints (its entity's columns
+// empty); the others need the entity and leave such a customer out.
 enum class OrdemCabecalho { PorDevolucao, PorNotaEntrada };
+enum class EntidadeCabecalho { Obrigatoria, Opcional };
 void AbreCabecalho(platform::Connection& banco, platform::Query& notas, const ChamadaDevolucao& chamada,
                    Cabecalho cabecalho, std::optional<EtiquetaPrograma> etiqueta = std::nullopt,
-                   OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao);
+                   OrdemCabecalho ordem = OrdemCabecalho::PorDevolucao,
+                   EntidadeCabecalho entidade = EntidadeCabecalho::Obrigatoria);
 QString TextoMarcacaoDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 QString TextoReferenciasDevolucao(std::optional<EtiquetaPrograma> etiqueta = std::nullopt);
 
 // The CEP as a continued page's header prints it: its first five digits, "-" and the next three
 // (the digits of a CEP stored with its hyphen, so that it never prints twice).
 QString CepComHifen(const QString& cep);
+
+// The time of day of an entry's DATA_ENTRADA as "hh:mm:ss"; empty when the value carries no time
+// part (not a date and time, or exactly midnight: a date entered without its time).
+QString HoraDaEntrada(const QVariant& dataEntrada);
 
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,

@@ -147,14 +147,6 @@ constexpr int kColunaObservacaoItem = 15, kLarguraObservacaoItem = 80;
 constexpr int kColunaObservacao = 30, kLarguraObservacao = 80, kPrimeiraObservacao = 36;
 constexpr int kPrimeiraReferencia = 53, kUltimaReferencia = 57, kColunaReferencias = 23;
 
-// The entry's time of day, when DATA_ENTRADA carries one.
-QString HoraEntrada(const platform::Field& entrada)
-{
-    const QVariant v = entrada.value();
-    if (v.typeId() != QMetaType::QDateTime) return {};
-    return v.toDateTime().time().toString(u"hh:mm:ss"_s);
-}
-
 } // namespace
 
 void ImpressaoNotaDevolucaoDolmira(const ChamadaDevolucao& chamada)
@@ -174,7 +166,8 @@ void ImpressaoNotaDevolucaoDolmira(const ChamadaDevolucao& chamada)
     const auto marcacao = banco.prepare(QString::fromUtf8(Q_Marcacao));
     const QString hora = HoraImpressa(banco).toString(u"hh:mm:ss"_s);
 
-    AbreCabecalho(banco, notas, chamada, Cabecalho::Simples, std::nullopt, OrdemCabecalho::PorNotaEntrada);
+    AbreCabecalho(banco, notas, chamada, Cabecalho::Simples, std::nullopt, OrdemCabecalho::PorNotaEntrada,
+                  EntidadeCabecalho::Opcional);
     bool primeira = true;
     for (notas.first(); !notas.eof(); notas.next()) {
         if (!primeira) impressora.Novapagina();
@@ -191,7 +184,7 @@ void ImpressaoNotaDevolucaoDolmira(const ChamadaDevolucao& chamada)
         // A continued page's header: the CEP with its hyphen, the entry's time.
         const auto cabecalho = [&] {
             estado.textos.insert(u"CEP"_s, CepComHifen(notas.field(u"CEP_CLIENTE"_s).asString()));
-            estado.textos.insert(u"HORA"_s, HoraEntrada(notas.field(u"DATA_ENTRADA"_s)));
+            estado.textos.insert(u"HORA"_s, HoraDaEntrada(notas.field(u"DATA_ENTRADA"_s).value()));
             imprime(kCabecalho);
         };
 

@@ -189,9 +189,8 @@ constexpr int kColunaObservacao = 33, kLarguraObservacao = 80, kPrimeiraObservac
 // The entry's time of day after a blank, when DATA_ENTRADA carries one.
 QString HoraEntrada(const platform::Field& entrada)
 {
-    const QVariant v = entrada.value();
-    if (v.typeId() != QMetaType::QDateTime || v.toDateTime().time() == QTime(0, 0)) return {};
-    return u" "_s + v.toDateTime().time().toString(u"hh:mm:ss"_s);
+    const QString hora = HoraDaEntrada(entrada.value());
+    return hora.isEmpty() ? hora : u" "_s + hora;
 }
 
 void Imprime(const ChamadaDevolucao& chamada, const Bloco& produto)

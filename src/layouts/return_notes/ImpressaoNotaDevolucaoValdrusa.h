@@ -18,7 +18,8 @@ namespace tulva::layouts::return_notes {
 //     observation (80 characters at 33, the line below) are its lines; 19 a page, 18 on a page
 //     begun with "DE TRANSPORTE"; a continued page's header prints the CEP with a hyphen;
 //   - the return's observation on 36 to 38 at 33, taxes, carrier, the fiscal-post line of
-//     [nota_saida_valdrusa] posto_fiscal at (53, 78), the number at (64, 124).
+//     [nota_saida_valdrusa] posto_fiscal at (53, 78) (the setting is the whole line, caption
+//     and code, as the outgoing Valdrusa forms print it), the number at (64, 124).
 // The form's table reaches column 138 on a page of 80 columns at 17 cpi: the job prints at the
 // absolute positions, so the layout declares the 138 columns its table needs.
 void ImpressaoNotaDevolucaoValdrusa(const ChamadaDevolucao& chamada);

@@ -224,7 +224,7 @@ void ImpressaoNotaDevolucaoZelmatra(const ChamadaDevolucao& chamada)
     platform::Query notas(base), itens(base);
     // The screen's rural property is not this form's: the address comes from the referred notes.
     AbreCabecalho(banco, notas, ChamadaDevolucao{nullptr, impressora}, Cabecalho::Simples, kEtiqueta,
-                  OrdemCabecalho::PorNotaEntrada);
+                  OrdemCabecalho::PorNotaEntrada, EntidadeCabecalho::Opcional);
 
     AplicaGeometria(impressora, {66, 140, LinesPerInch::Seis, Pitch::S12cpp, std::nullopt, std::nullopt});
     TrabalhoImpressao trabalho(impressora, banco);
