@@ -359,6 +359,30 @@ QString HoraDaEntrada(const QVariant& dataEntrada)
     return hora.toString(u"hh:mm:ss"_s);
 }
 
+void ImprimeItensComObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, PaginasNota& paginas,
+                               platform::Query& itens, const Bloco& produto, double numero, int colunaObservacao,
+                               int larguraObservacao)
+{
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const QString observacao = frame::JuntaLinhas(itens.field(u"OBSERVACAO"_s).asString());
+        const int ocupa = observacao.isEmpty() ? 1 : 2;
+        paginas.Linha(ocupa);
+        paginas.Conta(ocupa, itens.field(u"VALOR_TOTAL_PRODUTO"_s).asFloat());
+        ImprimeBloco(impressora, produto, Contexto{itens, estado, numero});
+        if (!observacao.isEmpty()) impressora.Imp(++estado.linha, colunaObservacao, observacao.left(larguraObservacao));
+    }
+}
+
+void ImprimeObservacaoDevolucao(platform::MatrixPrinter& impressora, const QString& observacao, int linha, int coluna,
+                                int largura)
+{
+    const QString texto = frame::JuntaLinhas(observacao);
+    for (int k = 0; k < 3; ++k) {
+        const QString pedaco = texto.mid(k * largura, largura);
+        if (!pedaco.isEmpty()) impressora.Imp(linha + k, coluna, pedaco);
+    }
+}
+
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao, std::optional<EtiquetaPrograma> etiqueta)
 {
     const auto consulta = banco.prepare(u"SELECT "_s + (etiqueta ? Etiqueta(*etiqueta) : QString()) + uR"(

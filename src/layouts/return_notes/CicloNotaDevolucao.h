@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/base/Bloco.h"
+#include "layouts/base/Continuacao.h"
 #include "layouts/base/ContratoImpressaoHost.h"
 #include "layouts/base/EtiquetaPrograma.h"
 #include "layouts/base/TrabalhoImpressao.h"
@@ -134,6 +135,18 @@ QString CepComHifen(const QString& cep);
 // The time of day of an entry's DATA_ENTRADA as "hh:mm:ss"; empty when the value carries no time
 // part (not a date and time, or exactly midnight: a date entered without its time).
 QString HoraDaEntrada(const QVariant& dataEntrada);
+
+// The items of a return, one a row (`produto`), a row's OBSERVACAO (its lines joined) on a second
+// line at `colunaObservacao` cut to `larguraObservacao`; each row counted on the continuation pages
+// by the lines it takes and its VALOR_TOTAL_PRODUTO, the page broken before a row that does not fit.
+void ImprimeItensComObservacao(platform::MatrixPrinter& impressora, EstadoNota& estado, PaginasNota& paginas,
+                               platform::Query& itens, const Bloco& produto, double numero, int colunaObservacao,
+                               int larguraObservacao);
+
+// The return's own observation (its lines joined) in three pieces of `largura` from `linha` at
+// `coluna`, one a line; an empty piece prints nothing.
+void ImprimeObservacaoDevolucao(platform::MatrixPrinter& impressora, const QString& observacao, int linha, int coluna,
+                                int largura);
 
 // The company of a return: that of the first outgoing note it refers to, 0 without one.
 double EmpresaDaDevolucao(platform::Connection& banco, double devolucao,

@@ -192,21 +192,10 @@ void ImpressaoNotaDevolucaoDolmira(const ChamadaDevolucao& chamada)
         itens.bind(u"id_devolucao_cliente"_s, devolucao);
         itens.open();
         PaginasNota paginas(kContinuacao, estado, {&impressora, imprime, cabecalho});
-        for (itens.first(); !itens.eof(); itens.next()) {
-            const QString observacao = frame::JuntaLinhas(itens.field(u"OBSERVACAO"_s).asString());
-            const int linhas = observacao.isEmpty() ? 1 : 2;
-            paginas.Linha(linhas);
-            paginas.Conta(linhas, itens.field(u"VALOR_TOTAL_PRODUTO"_s).asFloat());
-            ImprimeBloco(impressora, kProduto, Contexto{itens, estado, numero});
-            if (!observacao.isEmpty())
-                impressora.Imp(++estado.linha, kColunaObservacaoItem, observacao.left(kLarguraObservacaoItem));
-        }
-
-        const QString observacao = frame::JuntaLinhas(notas.field(u"OBSERVACAO"_s).asString());
-        for (int k = 0; k < 3; ++k) {
-            const QString pedaco = observacao.mid(k * kLarguraObservacao, kLarguraObservacao);
-            if (!pedaco.isEmpty()) impressora.Imp(kPrimeiraObservacao + k, kColunaObservacao, pedaco);
-        }
+        ImprimeItensComObservacao(impressora, estado, paginas, itens, kProduto, numero, kColunaObservacaoItem,
+                                  kLarguraObservacaoItem);
+        ImprimeObservacaoDevolucao(impressora, notas.field(u"OBSERVACAO"_s).asString(), kPrimeiraObservacao,
+                                   kColunaObservacao, kLarguraObservacao);
 
         const platform::Result v = volumes->exec({{u"id_devolucao_cliente"_s, devolucao}});
         estado.textos.insert(u"VOLUMES"_s, v.rowCount() == 0 || v.isNull(0, 0) ? QString() : FloatToStr(v.value(0, 0).toDouble()));

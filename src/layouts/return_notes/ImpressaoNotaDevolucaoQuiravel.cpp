@@ -190,11 +190,7 @@ double Corpo(const NotaDevolucao& n)
     }
 
     // The return's own observation, three pieces of 152 on 37-39.
-    const QString observacao = frame::JuntaLinhas(n.nota.field(u"OBSERVACAO"_s).asString());
-    for (int k = 0; k < 3; ++k) {
-        const QString pedaco = observacao.mid(k * kLarguraObservacao, kLarguraObservacao);
-        if (!pedaco.isEmpty()) impressora.Imp(37 + k, 1, pedaco);
-    }
+    ImprimeObservacaoDevolucao(impressora, n.nota.field(u"OBSERVACAO"_s).asString(), 37, 1, kLarguraObservacao);
     imprime(kRodape);
     ImprimeReferencias(n, devolucao);
     if (folhas > 1) impressora.Imp(59, 2, u"Folha "_s + Dois(folhas) + u" / "_s + Dois(folhas));
