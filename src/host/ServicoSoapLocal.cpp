@@ -110,6 +110,17 @@ void ForaDoNamespace(const ServicoSoapLocal::Elemento& e, const QString& ns, con
     }
 }
 
+// The document as the call keeps it: its text in UTF-8.
+QByteArray TextoDoDocumento(xmlDoc* doc)
+{
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "utf-8");
+    QByteArray corpo(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    return corpo;
+}
+
 // The password's text removed from the tree, so neither the kept body nor the kept element
 // holds it.
 void ApagaSenha(xmlNode* no)
@@ -252,11 +263,7 @@ struct ServicoSoapLocal::Estado {
                 c.pedido = Le(op);
                 c.operacao = c.pedido.nome;
                 c.usuario = c.pedido.textoDe(QStringLiteral("Login"));
-                xmlChar* texto = nullptr;
-                int tamanho = 0;
-                xmlDocDumpMemoryEnc(doc.get(), &texto, &tamanho, "utf-8");
-                c.corpo = QByteArray(reinterpret_cast<const char*>(texto), tamanho);
-                xmlFree(texto);
+                c.corpo = TextoDoDocumento(doc.get());
             }
         } catch (const std::exception& e) {
             c.erros << QStringLiteral("o pedido não é XML: ") + QString::fromUtf8(e.what());
@@ -365,11 +372,7 @@ struct ServicoSoapLocal::Estado {
             } else {
                 c.pedido = Le(op);
                 c.operacao = c.pedido.nome;
-                xmlChar* texto = nullptr;
-                int tamanho = 0;
-                xmlDocDumpMemoryEnc(doc.get(), &texto, &tamanho, "utf-8");
-                c.corpo = QByteArray(reinterpret_cast<const char*>(texto), tamanho);
-                xmlFree(texto);
+                c.corpo = TextoDoDocumento(doc.get());
             }
         } catch (const std::exception& e) {
             c.erros << QStringLiteral("o pedido não é XML: ") + QString::fromUtf8(e.what());
