@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string>
 
 namespace tulva::platform {
 
@@ -281,31 +282,59 @@ QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int r
 // company, a total read beside every line): a value whose text equals the row above's shares
 // that row's converted value instead of being converted and allocated again. Values are
 // implicitly shared, so a change to one row's copy never reaches the other. Each field's text
-// is asked of libpq once; the row above's texts are kept for the comparison.
+// is asked of libpq once; the row above's texts are kept for the comparison: as views into the
+// result while the whole result lives (an open, a window), as copies when each row comes in a
+// result of its own (a streamed open), so the sharing holds across the single rows too.
+template <typename Texto>
+class ConverteLinhas {
+public:
+    ConverteLinhas(const std::vector<Column>& cols, const std::vector<int>& slotOf) : cols_(cols), slotOf_(slotOf) {}
+
+    template <typename Add>
+    void operator()(const Result& r, int count, int slotTotal, Add&& add)
+    {
+        const int columns = static_cast<int>(cols_.size());
+        if (static_cast<int>(acima_.size()) != columns) {
+            acima_.assign(columns, Texto());
+            acimaNulo_.assign(columns, true);
+        }
+        for (int row = 0; row < count; ++row) {
+            std::vector<QVariant> values(slotTotal);
+            for (int c = 0; c < columns; ++c) {
+                const int slot = slotOf_[c];
+                if (r.isNull(row, c)) {
+                    acimaNulo_[c] = true;
+                    continue;
+                }
+                const QByteArrayView t = r.text(row, c);
+                if (!acimaNulo_[c] && t == vista(acima_[c])) values[slot] = (*linhaAcima_)[slot];
+                else values[slot] = convertText(t, cols_[c], r, row, c);
+                guarda(acima_[c], t);
+                acimaNulo_[c] = false;
+            }
+            linhaAcima_ = &add(std::move(values));
+        }
+    }
+
+private:
+    static QByteArrayView vista(QByteArrayView t) { return t; }
+    static QByteArrayView vista(const std::string& t) { return QByteArrayView(t.data(), static_cast<qsizetype>(t.size())); }
+    static void guarda(QByteArrayView& d, QByteArrayView t) { d = t; }
+    // assign keeps the string's room, so a column's copy is allocated once, not once a row.
+    static void guarda(std::string& d, QByteArrayView t) { d.assign(t.data(), static_cast<size_t>(t.size())); }
+
+    const std::vector<Column>& cols_;
+    const std::vector<int>& slotOf_;
+    std::vector<Texto> acima_;
+    std::vector<bool> acimaNulo_;
+    const std::vector<QVariant>* linhaAcima_ = nullptr; // rows are held by pointer: it stays valid
+};
+
 template <typename Add>
 void convertRows(const Result& r, int count, const std::vector<Column>& cols, const std::vector<int>& slotOf, int slotTotal,
                  Add&& add)
 {
-    const int columns = static_cast<int>(cols.size());
-    std::vector<QByteArrayView> acima(columns);
-    std::vector<bool> acimaNulo(columns, true);
-    const std::vector<QVariant>* linhaAcima = nullptr;
-    for (int row = 0; row < count; ++row) {
-        std::vector<QVariant> values(slotTotal);
-        for (int c = 0; c < columns; ++c) {
-            const int slot = slotOf[c];
-            if (r.isNull(row, c)) {
-                acimaNulo[c] = true;
-                continue;
-            }
-            const QByteArrayView t = r.text(row, c);
-            if (!acimaNulo[c] && t == acima[c]) values[slot] = (*linhaAcima)[slot];
-            else values[slot] = convertText(t, cols[c], r, row, c);
-            acima[c] = t;
-            acimaNulo[c] = false;
-        }
-        linhaAcima = &add(std::move(values));
-    }
+    ConverteLinhas<QByteArrayView>(cols, slotOf)(r, count, slotTotal, std::forward<Add>(add));
 }
 
 bool isPlainDml(const QString& sql)
@@ -485,6 +514,7 @@ void Query::openCursor()
         const Params params = boundParams(statement_->names());
         std::vector<Column> cols;
         std::vector<int> slotOf;
+        ConverteLinhas<std::string> converte(cols, slotOf);
         statement_->stream(params, [&](const Result& r) {
             const int columns = r.columnCount();
             if (cols.empty() && columns > 0) {
@@ -495,12 +525,9 @@ void Query::openCursor()
                 endFieldDefs();
                 for (int c = 0; c < columns; ++c) slotOf.push_back(field(r.columnName(c)).slot());
             }
-            for (int row = 0; row < r.rowCount(); ++row) {
-                std::vector<QVariant> values(slotCount());
-                for (int c = 0; c < columns; ++c)
-                    if (!r.isNull(row, c)) values[slotOf[c]] = convertText(r.text(row, c), cols[c], r, row, c);
-                addRow(std::move(values));
-            }
+            converte(r, r.rowCount(), slotCount(), [this](std::vector<QVariant> values) -> const std::vector<QVariant>& {
+                return addRow(std::move(values)).values;
+            });
         });
         rowsAffected_ = static_cast<qint64>(rows_.size());
         return;

@@ -298,35 +298,45 @@ TEST_F(QueryTest, ReopenAfterTheSessionDroppedItsStatements)
 }
 
 // Rows that repeat the row above's text share its value: an edit of one row stays in that row,
-// and a Null or an empty text next to a repeated value keeps its own reading.
+// and a Null, an empty text or a shorter text next to a repeated value keeps its own reading. In
+// both reading modes: a streamed open gets each row in a result of its own and compares with a
+// copy of the row above's texts.
 TEST_F(QueryTest, RepeatedColumnValuesStayIndependentPerRow)
 {
-    Query q(*db);
-    q.setCachedUpdates(true);
-    q.setSql(R"(SELECT v.n, v.texto, v.momento::timestamp AS momento FROM (VALUES
-                  (1, 'Açúcar', '2026-03-01 08:00'), (2, 'Açúcar', '2026-03-01 08:00'), (3, NULL, NULL),
-                  (4, 'Açúcar', '2026-03-01 08:00'), (5, 'Sal', '2026-03-02 08:00')) v(n, texto, momento) ORDER BY v.n)");
-    q.open();
-    q.edit();
-    q["texto"].setAsString("Mel");
-    q["momento"].setAsDateTime(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
-    q.post();
-    const std::vector<std::pair<QString, QDateTime>> esperado{
-        {"Mel", QDateTime(QDate(2027, 1, 1), QTime(0, 0))},
-        {"Açúcar", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
-        {"", QDateTime()},
-        {"Açúcar", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
-        {"Sal", QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
-    };
-    int linha = 0;
-    for (q.first(); !q.eof(); q.next(), ++linha) {
-        SCOPED_TRACE(linha);
-        EXPECT_EQ(q["texto"].asString(), esperado[linha].first);
-        EXPECT_EQ(q["texto"].isNull(), linha == 2);
-        EXPECT_EQ(q["momento"].asDateTime(), esperado[linha].second);
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole result");
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setCachedUpdates(true);
+        q.setSql(R"(SELECT v.n, v.texto, v.momento::timestamp AS momento FROM (VALUES
+                      (1, 'Açúcar', '2026-03-01 08:00'), (2, 'Açúcar', '2026-03-01 08:00'), (3, NULL, NULL),
+                      (4, 'Açúcar', '2026-03-01 08:00'), (5, 'Sal', '2026-03-02 08:00'), (6, '', '2026-03-02 08:00'),
+                      (7, 'Açú', '2026-03-02 08:00'), (8, 'Açúcar', '2026-03-02 08:00')) v(n, texto, momento) ORDER BY v.n)");
+        q.open();
+        q.edit();
+        q["texto"].setAsString("Mel");
+        q["momento"].setAsDateTime(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+        q.post();
+        const std::vector<std::pair<QString, QDateTime>> esperado{
+            {"Mel", QDateTime(QDate(2027, 1, 1), QTime(0, 0))},
+            {"Açúcar", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
+            {"", QDateTime()},
+            {"Açúcar", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
+            {"Sal", QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+            {"", QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+            {"Açú", QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+            {"Açúcar", QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+        };
+        int linha = 0;
+        for (q.first(); !q.eof(); q.next(), ++linha) {
+            SCOPED_TRACE(linha);
+            EXPECT_EQ(q["texto"].asString(), esperado[linha].first);
+            EXPECT_EQ(q["texto"].isNull(), linha == 2);
+            EXPECT_EQ(q["momento"].asDateTime(), esperado[linha].second);
+        }
+        EXPECT_EQ(linha, 8);
+        q.cancelUpdates();
     }
-    EXPECT_EQ(linha, 5);
-    q.cancelUpdates();
 }
 
 TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)

@@ -214,6 +214,9 @@ void DefineParametros(platform::Query& consulta, double empresa, double chave, b
 
 ConsultaTitulosPagar::ConsultaTitulosPagar(platform::Query& consulta) : consulta_(consulta)
 {
+    // Read a row at a time: the whole result (about 150 texts a title) is never held beside the
+    // rows made from it, which was a third of the list's peak (docs/BENCHMARKS.md).
+    consulta_.setStreamed(true);
     if (consulta_.sql().trimmed().isEmpty()) consulta_.setSql(SqlTitulosPagar());
     auto antes = std::move(consulta_.beforeOpen);
     consulta_.beforeOpen = [this, antes](platform::Dataset& ds) {
