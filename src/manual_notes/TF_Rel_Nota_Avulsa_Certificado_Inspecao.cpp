@@ -104,13 +104,14 @@ SELECT coalesce(p.serie_certificado, '1') AS serie, coalesce(p.graus_certificado
  WHERE p.codigo_empresa = :CODIGO_EMPRESA -- 6005)";
 
 // The products' edible flags of the note, by its key: the note's number alone would mix in every
-// company's and series' note of that number.
+// company's and series' note of that number. A note with any edible product is edible.
 const char* const Q_Comestivel_SQL = R"(
 SELECT DISTINCT coalesce(p.comestivel, 0)::int AS comestivel
   FROM tulva_mat.nota_saida nota
   JOIN tulva_mat.item_nota_servico item ON item.sequencial_nota_saida = nota.sequencial_nota_saida
   JOIN tulva_ven.produto p ON p.codigo_produto::text = item.codigo_produto
- WHERE nota.sequencial_nota_saida = :NOTA -- 8939)";
+ WHERE nota.sequencial_nota_saida = :NOTA
+ ORDER BY 1 DESC -- 8939)";
 
 const char* const kSqlEmpresaDocumento = R"(
 SELECT e.razao_social AS nome_empresa, concat(e.cidade, ' - ', e.uf) AS cidade
