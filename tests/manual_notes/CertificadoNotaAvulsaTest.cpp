@@ -3,6 +3,7 @@
 // layouts of a test export table print the note's products and call back the form; the five
 // totals blocks' golden pictures with their positions read back against the blocks' tables.
 #include "manual_notes/CertificadosNotaAvulsa.h"
+#include "manual_notes/RegrasCertificado.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
@@ -101,6 +102,7 @@ const platform::ExportEntry kRotinas[] = {
     {"ex_impressao_guia_transito_avulso_lorquest", K::ImpressaoGuiaTransito, reinterpret_cast<void*>(&ex_teste_leiaute)},
     {"ex_impressao_guia_transito_sinop", K::ImpressaoGuiaTransito, reinterpret_cast<void*>(&ex_teste_leiaute)},
     {"ex_impressao_guia_transito_dastrelo", K::ImpressaoGuiaTransito, reinterpret_cast<void*>(&ex_teste_leiaute)},
+    {"ex_impressao_guia_transito_ortembe", K::ImpressaoGuiaTransito, reinterpret_cast<void*>(&ex_teste_leiaute)},
     {"ex_teste_falha", K::ImpressaoCertificadoInspecao, reinterpret_cast<void*>(&ex_teste_falha)},
     // A name of another kind is not a certificate layout.
     {"ex_teste_janela", K::Window, reinterpret_cast<void*>(&ex_teste_janela)},
@@ -402,6 +404,200 @@ TEST_F(CertificadoNotaAvulsa, RecusasSemProdutosSemRotinaELeiauteQueFalha)
         configura("ex_teste_guia", "ex_teste_certificado");
         clica(f.B_Imprime);
         EXPECT_TRUE(QFile::exists(f.RDprint1.outputFile));
+    });
+}
+
+
+// The totals blocks as their tables give them, written out for the printed note 10815 and the
+// form as `preenche` fills it, the block's firm texts set: a line's place with METODO_C (M) and
+// with another method (0: not printed), when it prints, its text and whether in the normal font.
+enum Dados { qualquer = 0, d1 = 1, dn = 2 };
+enum Diversos { sempre = 0, dv = 1, ndv = 2 };
+struct Esperado {
+    int linhaM, colunaM, linhaO, colunaO;
+    const char* texto;
+    Dados dados = qualquer;
+    Diversos diversos = sempre;
+    bool normal = false;
+};
+const char* const kPeso = "      1.750,750";   // 1,500.5 + 250.25 right-aligned in 15
+const char* const kQtde = "     70,00";        // 60 + 10 right-aligned in 10
+const char* const kFirma = "Frigorífico Teste Ltda";
+const char* const kPonto = "Campo Grande - MS";
+const char* const kOrigemSif = "Frigorífico Teste Ltda- S.I.F 1234";
+const char* const kLocal = "            Campo Grande,";
+const char* const kCliente = "Mercado Avulso Ltda";
+
+const std::vector<Esperado> kSanitario = {
+    {23, 24, 23, 32, "501"}, {23, 44, 23, 60, "A"}, {23, 66, 23, 76, kPeso}, {23, 87, 23, 97, kQtde},
+    {23, 103, 23, 113, "-18 GRAUS"},
+    {26, 31, 0, 0, kPonto}, {26, 95, 0, 0, kFirma}, {28, 97, 0, 0, kFirma},
+    {26, 37, 26, 37, "Campo Grande - MS", d1}, {26, 103, 26, 103, kFirma, d1},
+    {27, 25, 27, 33, "FRIGOTESTE"},
+    {27, 89, 27, 103, "DIVERSOS", qualquer, dv}, {27, 99, 26, 95, kCliente, qualquer, ndv},
+    {28, 47, 28, 47, "REG. PLANTA 1234", d1}, {28, 103, 28, 103, kFirma, d1},
+    {29, 28, 29, 35, "CAMINHAO BAU", dn}, {29, 39, 29, 39, "Rodoviário - CAMINHAO BAU", d1},
+    {29, 96, 29, 96, "DIVERSOS", qualquer, dv}, {29, 92, 29, 96, kPonto, qualquer, ndv},
+    {30, 38, 30, 47, "14:30:00"}, {30, 89, 30, 100, "778899"}, {31, 79, 31, 87, "02"},
+    {34, 87, 34, 94, "12", qualquer, sempre, true}, {34, 97, 34, 106, "Fevereiro", qualquer, sempre, true},
+    {34, 122, 34, 135, "2026", qualquer, sempre, true},
+};
+const std::vector<Esperado> kOrtembe = {
+    {38, 25, 38, 25, "501"}, {38, 83, 38, 83, "A"}, {38, 135, 38, 135, "-18 GRAUS"},
+    {41, 34, 41, 34, kPonto}, {41, 101, 41, 101, kFirma},
+    {42, 103, 42, 103, kCliente, qualquer, ndv}, {42, 103, 42, 103, "DIVERSOS", qualquer, dv},
+    {43, 41, 43, 41, kOrigemSif, dn}, {43, 41, 43, 41, "REG. PLANTA 1234", d1}, {43, 41, 43, 41, kFirma, d1},
+    {43, 100, 43, 100, kFirma},
+    {44, 33, 44, 33, "CAMINHAO BAU", dn}, {44, 33, 44, 33, "Rodoviário - CAMINHAO BAU", d1},
+    {44, 98, 44, 98, kPonto, qualquer, ndv}, {44, 98, 44, 98, "DIVERSOS", qualquer, dv},
+    {45, 48, 45, 48, "14:30:00"}, {46, 30, 46, 30, "778899"}, {47, 99, 47, 99, "02"},
+    {51, 68, 51, 68, kLocal, qualquer, sempre, true}, {51, 114, 51, 114, "12", qualquer, sempre, true},
+    {51, 125, 51, 125, "Fevereiro", qualquer, sempre, true}, {51, 151, 51, 151, "2026", qualquer, sempre, true},
+};
+const std::vector<Esperado> kNuvari = {
+    {23, 25, 23, 32, "501"}, {23, 55, 23, 60, "A"}, {23, 71, 23, 76, kPeso}, {23, 92, 23, 97, kQtde},
+    {23, 107, 23, 113, "-18 GRAUS"},
+    {24, 31, 0, 0, kPonto}, {24, 95, 0, 0, kFirma}, {26, 97, 0, 0, kFirma}, {26, 41, 0, 0, kOrigemSif},
+    {26, 37, 26, 37, "Campo Grande - MS", d1}, {26, 103, 26, 103, kFirma, d1},
+    {25, 28, 27, 33, "FRIGOTESTE"},
+    {25, 98, 27, 103, kCliente, qualquer, ndv}, {25, 98, 27, 103, "DIVERSOS", qualquer, dv},
+    {28, 47, 28, 47, "REG. PLANTA 1234", d1}, {28, 103, 28, 103, kFirma, d1},
+    {27, 30, 28, 35, "CAMINHAO BAU", dn}, {29, 39, 29, 39, "Rodoviário - CAMINHAO BAU", d1},
+    // With METODO_C both destination cases stand at 27/92.
+    {27, 92, 27, 92, "DIVERSOS", qualquer, dv}, {27, 92, 29, 96, kPonto, qualquer, ndv},
+    {28, 40, 30, 47, "14:30:00"}, {28, 96, 30, 100, "778899"}, {29, 80, 31, 87, "02"},
+    {32, 25, 0, 0, kLocal, qualquer, sempre, true}, {32, 77, 34, 94, "12", qualquer, sempre, true},
+    {32, 95, 34, 106, "Fevereiro", qualquer, sempre, true}, {32, 126, 34, 135, "2026", qualquer, sempre, true},
+};
+// The origin typed on the form stands in place of the report's when the company prints its data
+// (the runs with IMPRIME_DADOS_CERTIFICADO 1 type it); the date is the note's, 10 February.
+const std::vector<Esperado> kDastrelo = {
+    {24, 25, 24, 25, "501"}, {24, 55, 24, 55, "A"}, {24, 71, 24, 71, kPeso}, {24, 89, 24, 89, kQtde},
+    {24, 107, 24, 107, "-18 GRAUS"},
+    {27, 28, 27, 28, kPonto}, {27, 88, 27, 88, kFirma}, {29, 90, 29, 90, kFirma},
+    {29, 36, 29, 36, "FRIGORIFICO ORIGEM", d1}, {29, 36, 29, 36, kOrigemSif, dn},
+    {29, 37, 29, 37, "Campo Grande - MS", d1}, {29, 103, 29, 103, kFirma, d1},
+    {28, 26, 28, 26, "FRIGOTESTE - SIF 1234"},
+    {28, 90, 28, 90, kCliente, qualquer, ndv}, {28, 90, 28, 90, "DIVERSOS", qualquer, dv},
+    {29, 47, 29, 47, "REG. PLANTA 1234", d1}, {29, 103, 29, 103, kFirma, d1},
+    {30, 27, 30, 27, "CAMINHAO BAU", dn}, {30, 39, 30, 39, "Rodoviário - CAMINHAO BAU", d1},
+    {30, 87, 30, 87, kPonto, qualquer, ndv}, {30, 87, 30, 87, "DIVERSOS", qualquer, dv},
+    {31, 38, 31, 38, "14:30:00"}, {31, 89, 31, 89, "778899"}, {32, 78, 32, 78, "02"},
+    {35, 28, 35, 28, kLocal, qualquer, sempre, true}, {35, 73, 35, 73, "10", qualquer, sempre, true},
+    {35, 96, 35, 96, "Fevereiro", qualquer, sempre, true}, {35, 121, 35, 121, "2026", qualquer, sempre, true},
+};
+
+struct BlocoDoCaso {
+    const char* nome;
+    manual_notes::BlocoTotais bloco;
+    void (Form::*metodo)();
+    bool guia;
+    const char* leiauteConfigurado;
+    const std::vector<Esperado>* esperado;
+};
+const BlocoDoCaso kBlocos[] = {
+    {"sanitario", manual_notes::BlocoTotais::CertificadoSanitario, &Form::ImprimeTotaisCertificadoSanitario, false,
+     "ex_teste_certificado", &kSanitario},
+    {"sanitario_ortembe", manual_notes::BlocoTotais::CertificadoSanitarioOrtembe, &Form::ImprimeTotaisCertificadoSanitarioOrtembe,
+     false, "ex_impressao_certificado_sanitario_ortembe", &kOrtembe},
+    {"guia_ortembe", manual_notes::BlocoTotais::GuiaTransitoOrtembe, &Form::ImprimeTotaisGuiaTransitoOrtembe, true,
+     "ex_impressao_guia_transito_ortembe", &kOrtembe},
+    {"guia_nuvari", manual_notes::BlocoTotais::GuiaTransitoNuvari, &Form::ImprimeTotaisGuiaTransitoNuvari, true, "ex_teste_guia",
+     &kNuvari},
+    {"guia_dastrelo", manual_notes::BlocoTotais::GuiaTransitoDastrelo, &Form::ImprimeTotaisGuiaTransitoDastrelo, true,
+     "ex_impressao_guia_transito_dastrelo", &kDastrelo},
+};
+
+// Every text placed at (line, column) of the page, in order.
+QStringList TextosEm(const platform::MatrixPage& pagina, int linha, int coluna, bool& normal)
+{
+    QStringList out;
+    for (const platform::MatrixText& t : pagina.texts)
+        if (t.line == linha && t.column == coluna) {
+            out << t.text;
+            normal = t.fonts.has(platform::TipoFonte::normal);
+        }
+    return out;
+}
+
+// Each block with ImprimeDiversos off (page 1) and on (page 2), IMPRIME_DADOS_CERTIFICADO 1 and
+// Null, METODO_C and another method: the golden picture, and every line of the block's table
+// read back at its place with its text and font, nothing else placed.
+TEST_F(CertificadoNotaAvulsa, BlocosDeTotaisPelasSuasTabelas)
+{
+    for (const BlocoDoCaso& b : kBlocos)
+        for (const bool metodoC : {true, false})
+            for (const bool dados1 : {true, false}) {
+                const QString nome = QStringLiteral("totais_%1_%2_%3.txt")
+                                         .arg(QString::fromLatin1(b.nome), metodoC ? QStringLiteral("metodo_c") : QStringLiteral("outro_metodo"),
+                                              dados1 ? QStringLiteral("dados_1") : QStringLiteral("dados_nulo"));
+                SCOPED_TRACE(nome.toStdString());
+                configura(b.guia ? b.leiauteConfigurado : "ex_teste_guia", b.guia ? "ex_teste_certificado" : b.leiauteConfigurado,
+                          metodoC ? "METODO_C" : "METODO_B");
+                banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET imprime_dados_certificado = :d WHERE codigo_empresa = 1"),
+                                {{QStringLiteral("d"), dados1 ? QVariant(1) : QVariant()}});
+                const QString secao = manual_notes::SecaoTextosFirma(b.bloco);
+                ConfiguracaoDaVez textos({{secao + QStringLiteral("/registro_planta"), QStringLiteral("REG. PLANTA 1234")},
+                                          {secao + QStringLiteral("/nome_firma"), QStringLiteral("FRIGOTESTE")},
+                                          {secao + QStringLiteral("/firma_registro"), QStringLiteral("FRIGOTESTE - SIF 1234")}});
+                leiaute.totais = [&b](Form& f) {
+                    (f.*b.metodo)();
+                    f.RDprint1.Novapagina();
+                    f.ImprimeDiversos = true;
+                    (f.*b.metodo)();
+                };
+                std::optional<platform::MatrixDocument> doc;
+                noFormulario(10815, [&](Form& f) {
+                    preenche(f);
+                    if (dados1) f.edtEstabelecimentoOrigem->setText(QStringLiteral("FRIGORIFICO ORIGEM"));
+                    (b.guia ? f.rbGuia : f.rbCertificado)->setChecked(true);
+                    f.RDprint1.outputFile = pasta.filePath(QStringLiteral("totais.prn"));
+                    clica(f.B_Imprime);
+                    doc = f.RDprint1.lastDocument();
+                });
+                ASSERT_TRUE(doc.has_value());
+                ASSERT_EQ(doc->pages.size(), 2u);
+                expectGolden(nome, doc->picture());
+                for (int pagina = 0; pagina < 2; ++pagina) {
+                    const bool diversos = pagina == 1;
+                    const platform::MatrixPage& p = doc->pages[pagina];
+                    int esperados = 0;
+                    for (const Esperado& e : *b.esperado) {
+                        const int linha = metodoC ? e.linhaM : e.linhaO, coluna = metodoC ? e.colunaM : e.colunaO;
+                        if (linha == 0 || (e.dados == d1 && !dados1) || (e.dados == dn && dados1)
+                            || (e.diversos == dv && !diversos) || (e.diversos == ndv && diversos))
+                            continue;
+                        ++esperados;
+                        bool normal = false;
+                        const QStringList ali = TextosEm(p, linha, coluna, normal);
+                        EXPECT_TRUE(ali.contains(QString::fromUtf8(e.texto)))
+                            << "page " << pagina + 1 << " at " << linha << "/" << coluna << ": " << e.texto << " not in ["
+                            << ali.join(QStringLiteral("|")).toStdString() << "]";
+                        EXPECT_EQ(normal, e.normal) << linha << "/" << coluna;
+                    }
+                    int colocados = 0;
+                    for (const platform::MatrixText& t : p.texts)
+                        if (!(t.column == 1 && t.line >= 10 && t.line <= 11)) ++colocados;
+                    EXPECT_EQ(colocados, esperados) << "page " << pagina + 1;
+                }
+            }
+}
+
+// The firm texts are settings, empty as deployed: nothing is placed for them.
+TEST_F(CertificadoNotaAvulsa, TextosDaFirmaVaziosPorPadrao)
+{
+    configura("ex_teste_guia", "ex_teste_certificado", "METODO_B");
+    banco().execute(QStringLiteral("UPDATE tulva_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1"));
+    leiaute.totais = [](Form& f) { f.ImprimeTotaisCertificadoSanitario(); };
+    noFormulario(10815, [&](Form& f) {
+        preenche(f);
+        f.rbCertificado->setChecked(true);
+        f.RDprint1.outputFile = pasta.filePath(QStringLiteral("t.prn"));
+        clica(f.B_Imprime);
+        const platform::MatrixPage& p = f.RDprint1.lastDocument()->pages.at(0);
+        EXPECT_EQ(TextoEm(p, 27, 33), QString());
+        EXPECT_EQ(TextoEm(p, 28, 47), QString());
+        EXPECT_EQ(TextoEm(p, 23, 32), QStringLiteral("501"));
     });
 }
 
