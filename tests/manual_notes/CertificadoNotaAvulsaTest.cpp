@@ -347,6 +347,35 @@ TEST_F(CertificadoNotaAvulsa, GuiaLorquestPelaChaveDaNota)
     }
 }
 
+// A note whose items have no registered product prints no lorquest guide, though the report has
+// rows: the edible check finds nothing.
+TEST_F(CertificadoNotaAvulsa, GuiaLorquestSemProdutoCadastradoRecusa)
+{
+    configura("ex_impressao_guia_transito_avulso_lorquest", "ex_teste_certificado");
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '99999' WHERE sequencial_nota_saida = 10816"));
+    noFormulario(10816, [&](Form& f) {
+        f.rbGuia->setChecked(true);
+        clica(f.B_Imprime);
+        EXPECT_FALSE(f.Q_Relatorio->isEmpty());
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
+        EXPECT_FALSE(f.RDprint1.lastDocument().has_value()) << "no job opened";
+    });
+    EXPECT_EQ(leiaute.chamadas, 0);
+}
+
+// Without the manual-note list the form has no note to print: refused before it opens.
+TEST_F(CertificadoNotaAvulsa, SemListaAbertaRecusa)
+{
+    const int antes = ui.modalRuns();
+    try {
+        manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
+        ADD_FAILURE() << "opened without the list";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("A lista de notas manuais deve estar aberta para imprimir o certificado."));
+    }
+    EXPECT_EQ(ui.modalRuns(), antes);
+}
+
 // Refusals: a note not issued has no product rows; a name not configured, not exported or of
 // another kind shows the dispatcher's message with nothing printed; a raising layout leaves no
 // job open and its error reaches the error form.
