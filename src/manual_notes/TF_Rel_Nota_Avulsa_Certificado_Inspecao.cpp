@@ -286,8 +286,9 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Executa(const QString& configuraca
     try {
         frame::ChamaRotinaConfigurada(Exportacoes, nome, tipo, &F_Rel_Nota_Avulsa_Certificado_Inspecao);
     } catch (const frame::ErroCarregandoDll&) {
-        RDprint1.Fechar();
+        // The message first, then the job closed as after any layout: empty, it prints nothing.
         platform::Messages::erro(mensagem);
+        RDprint1.Fechar();
         return;
     } catch (...) {
         // A half-printed official form is worse than none: the job is discarded and the error
