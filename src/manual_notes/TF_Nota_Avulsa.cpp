@@ -8,6 +8,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/CategoriaPedido.h"
 #include "frame/Controles.h"
+#include "manual_notes/CertificadosNotaAvulsa.h"
 #include "manual_notes/ChecagemNotaAvulsa.h"
 #include "manual_notes/NumeracaoNotaAvulsa.h"
 #include "manual_notes/RegrasNotaAvulsa.h"
@@ -428,6 +429,8 @@ void TF_Nota_Avulsa::b_eDocClick()
     {
         fiscal_docs::console::TF_eDoc edoc(this);
         invoicing::InstalaPassosConsole(edoc);
+        // "Certificados" prints this list's current note on the certificate and guide form.
+        fiscal_docs::integrations::InstalaCertificados(edoc, std::make_shared<CertificadosNotaAvulsa>());
         if (q.field(u"ESPECIE"_s).asString() != u"NFe") {
             // The service notes of every row chosen in the grid (the current one when none is).
             fiscal_docs::nfse::InstalaNFSe(edoc);

@@ -4,5 +4,5 @@
 # the tax-line rules; the referenced access keys.
 tulva_test(notas_manuais_regras_test SOURCES RegrasNotaAvulsaTest.cpp ChecagemNotaAvulsaTest.cpp CalculoItemNotaAvulsaTest.cpp SituacaoItemNotaAvulsaTest.cpp ChecagemItemNotaAvulsaTest.cpp RegrasItemNotaAvulsaTest.cpp RegrasTitulosTributacaoTest.cpp
                                              ChaveAcessoReferenciadaTest.cpp RegrasCabecalhoNotaTest.cpp
-                                             SaidasCabecalhoNotaTest.cpp
+                                             SaidasCabecalhoNotaTest.cpp RegrasCertificadoTest.cpp
            LIBS tulva_manual_notes)
