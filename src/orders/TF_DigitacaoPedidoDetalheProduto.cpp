@@ -54,6 +54,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         B_Produto->setFixedWidth(26);
         DBText_Nome = texto(produto, u"DBText_Nome"_s, "NOME", {});
         produto.stretch();
+        platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
+        pnlProdutoCliente = cliente.widget();
+        edtCodigoItemPedidoCliente = cliente.edit(u"edtCodigoItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
+        edtCodigoProdutoCliente = cliente.edit(u"edtCodigoProdutoCliente"_s, f("CODIGO_PRODUTO_CLIENTE"), u"Produto Cliente"_s);
+        cliente.stretch();
+        pnlProdutoCliente->setVisible(false);
         platform::Area unidade = geral.panel(u"pnlItemPedidoUnidade"_s, Arrange::Row);
         dbRgTipoUnidadeMedida = unidade.radioGroup(u"dbRgTipoUnidadeMedida"_s, f("TIPO_UNIDADE_MEDIDA"), u"Unidade"_s,
                                                    {u"Unidade"_s, u"Quilos"_s});
@@ -203,6 +209,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             w->setEnabled(false);
     }
     Gravou = false;
+    pnlProdutoCliente->setVisible(pedido.vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->setVisible(pedido.vExigeInfQtdeAuxiliar == 1 && item("MODO_EMBARQUE").toString() == u"B");
     HabilitaFormaExpedicao();
     if (editando() && DBEdit2->isEnabled()) DBEdit2->setFocus(Qt::OtherFocusReason);
@@ -298,8 +305,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
 {
     Q_Disponibilidade->close();
     const QString codigo = Codigo_Produto->text().trimmed();
+    // An empty box proposes no commission: a product's missing commission would refuse leaving it.
     if (codigo.isEmpty()) {
-        ComissaoProduto();
         HabilitaFormaExpedicao();
         return;
     }
@@ -375,6 +382,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     // come.
     ComissaoProduto();
     Estoque_Vendas(codigo);
+    CodigoProdutoClienteAnterior();
     HabilitaFormaExpedicao();
 }
 
@@ -646,6 +654,29 @@ void TF_DigitacaoPedidoDetalheProduto::AdrockDBRadioGroup2Click()
     } else if (pedido.vExigeInfQtdeAuxiliar == 1) {
         pnlItemPedidoQtdeAuxiliar->setVisible(true);
     }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior()
+{
+    if (pedido.vExigeInfPedidoCompraXML != 1 || Codigo_Produto->text().trimmed().isEmpty()
+        || !edtCodigoProdutoCliente->text().trimmed().isEmpty())
+        return;
+    // Q_CodigoProdutoClienteAnterior: the customer's code for the product in its other orders of
+    // the company, the newest order first, then its newest item.
+    const QVariant anterior = pedido.banco().scalar(uR"(/*PRG# 270*/
+        SELECT i.codigo_produto_cliente
+          FROM tulva_ven.item_pedido i
+          JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+         WHERE i.sequencial_produto = CAST(:produto AS numeric) AND i.codigo_produto_cliente IS NOT NULL
+           AND p.codigo_cliente = :cliente AND p.codigo_empresa = :empresa AND p.sequencial_pedido <> :pedido
+         ORDER BY p.sequencial_pedido DESC, i.sequencial_item_pedido DESC
+         LIMIT 1)"_s,
+                                                    {{u"produto"_s, sequencial_produto}, {u"cliente"_s, pedido.valor("CODIGO_CLIENTE")},
+                                                     {u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                                                     {u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+    if (platform::isNull(anterior)) return;
+    poe("CODIGO_PRODUTO_CLIENTE", anterior);
+    edtCodigoProdutoCliente->reload();
 }
 
 // ---- Commission -------------------------------------------------------------------------

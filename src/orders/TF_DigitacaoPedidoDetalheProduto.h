@@ -46,6 +46,9 @@ public:
     platform::DBEdit* Codigo_Produto = nullptr;
     QPushButton* B_Produto = nullptr;
     platform::DBText* DBText_Nome = nullptr;
+    QWidget* pnlProdutoCliente = nullptr; // the customer's item number and product code
+    platform::DBEdit* edtCodigoItemPedidoCliente = nullptr;
+    platform::DBEdit* edtCodigoProdutoCliente = nullptr;
     platform::DBRadioGroup* dbRgTipoUnidadeMedida = nullptr;
     platform::DBRadioGroup* AdrockDBRadioGroup2 = nullptr;
     platform::TNumEdit* DBEdit2 = nullptr; // quantity
@@ -121,6 +124,9 @@ public:
     void dbRgTipoUnidadeMedidaClick();
     void dbRgTipoUnidadeMedidaExit();
     void AdrockDBRadioGroup2Click();
+    // A customer that needs its purchase order's codes: an empty customer product code takes the
+    // one the customer gave the product in its newest other order.
+    void CodigoProdutoClienteAnterior();
     // The stock boxes: which shows (the opening's rule), the commercial stock of a product code
     // (Estoque_Vendas, nothing while its box is hidden), the quota of the item's product.
     void MostraCaixasEstoque();

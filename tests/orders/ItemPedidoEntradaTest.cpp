@@ -419,4 +419,40 @@ TEST_F(ItensJanela, BillingCriterionPageLookupsAndUnitCheck)
     });
 }
 
+// A customer that needs its purchase order's codes shows their panel, and a new item's product
+// takes the code the customer gave it in its newest other order of the company; a code typed
+// first is kept. Enter in the empty product box leaves the window.
+TEST_F(ItensJanela, CustomerProductCodeFromTheNewestOtherOrderAndEnterOnAnEmptyProductLeaves)
+{
+    executa("UPDATE tulva_ven.item_pedido SET codigo_produto_cliente = 'ANTIGO' WHERE sequencial_item_pedido = 860201");
+    executa("UPDATE tulva_ven.item_pedido SET codigo_produto_cliente = 'NOVO' WHERE sequencial_item_pedido = 860501");
+    executa("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+            " quantidade, valor_unitario, expedido, codigo_produto_cliente) VALUES"
+            " (861291, 8612, 8603, 'U', 1, 6, 0, 'OUTRA EMPRESA'), (861191, 8611, 8603, 'U', 1, 6, 0, 'OUTRO CLIENTE'),"
+            " (860198, 8601, 8603, 'U', 1, 6, 0, 'ESTE PEDIDO')");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.vExigeInfPedidoCompraXML = 1; // the customer's NF-e needs its purchase order's codes
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_FALSE(j.pnlProdutoCliente->isHidden());
+            digitaProduto(j, "8603");
+            EXPECT_EQ(j.MainTable->field("CODIGO_PRODUTO_CLIENTE").asString(), "NOVO") << "order 8605 is the newest";
+            j.MainTable->field("CODIGO_PRODUTO_CLIENTE").setValue("DIGITADO");
+            j.edtCodigoProdutoCliente->reload();
+            digitaProduto(j, "8602");
+            EXPECT_EQ(j.MainTable->field("CODIGO_PRODUTO_CLIENTE").asString(), "DIGITADO");
+        });
+        w.btnIncluiItem->click();
+        w.vExigeInfPedidoCompraXML = 0;
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_TRUE(j.pnlProdutoCliente->isHidden());
+            j.show();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(j.Codigo_Produto, &enter);
+            EXPECT_FALSE(j.isVisible()) << "the window left";
+        });
+        w.btnIncluiItem->click();
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 3) << "nothing saved";
+}
+
 } // namespace
