@@ -69,6 +69,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         AdrockDBRadioGroup2->setItems({u"Leitor"_s, u"Manual"_s}, {u"L"_s, u"B"_s});
         DBEdit2 = unidade.numEdit(u"DBEdit2"_s, f("QUANTIDADE"), u"Quantidade"_s);
         DBEdit2->Decimals = 3;
+        DBEdit2->setMinimumWidth(110);
         texto(unidade, u"DBText_Unidade"_s, "DESC_UNIDADE", {});
         CriaCaixasEstoque(ui, unidade);
         unidade.stretch();
@@ -474,10 +475,13 @@ void TF_DigitacaoPedidoDetalheProduto::CriaCaixasEstoque(platform::FormBuilder& 
     Q_Disponibilidade = ui.query(u"Q_Disponibilidade"_s, QString::fromUtf8(kSqlDisponibilidade));
     DS_Estoque_venda = ui.source(u"DS_Estoque_venda"_s, Q_Estoque_venda);
     DS_Disponibilidade = ui.source(u"DS_Disponibilidade"_s, Q_Disponibilidade);
+    // The figures' format exists once the fields do; the boxes show them again with it.
     for (platform::Query* q : {Q_Estoque_venda, Q_Disponibilidade})
-        q->afterOpen = [](platform::Dataset& d) {
+        q->afterOpen = [this](platform::Dataset& d) {
             for (const char* campo : {"DISPONIVEL_CAIXA", "DISPONIVEL", "DISPONIVEL_PESO"})
-                if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = u",0.000"_s;
+                if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = u"#,0.000"_s;
+            for (platform::DBText* t : findChildren<platform::DBText*>())
+                if (t->dataSource() && t->dataSource()->dataset() == &d) t->reload();
         };
     const auto caixa = [&](const QString& nome, const QString& titulo, platform::DataSource* fonte, const char* campoCaixas,
                            const QString& botao, QPushButton*& atualiza) {

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <cmath>
@@ -146,7 +147,11 @@ TEST_F(EstoqueItem, StockBoxesByVersionAndTheQuotaBox)
             EXPECT_NEAR(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), caixas1 - reservaCaixas1, 1e-6);
             EXPECT_NEAR(j.Q_Estoque_venda->field("DISPONIVEL_PESO").asFloat(), peso1 - reservaPeso1, 1e-6);
             EXPECT_EQ(j.Q_Estoque_venda->field("UNIDADE_MEDIDA").asString(), "KG") << "the weight unit before the stock unit";
-            EXPECT_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").displayFormat, ",0.000");
+            EXPECT_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").displayFormat, "#,0.000");
+            const auto* caixasTexto = j.findChild<platform::DBText*>("gbEstoqueVirtual_DISPONIVEL_CAIXA");
+            ASSERT_NE(caixasTexto, nullptr);
+            EXPECT_EQ(caixasTexto->text(), j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").displayText()) << "the box shows the figure formatted";
+            EXPECT_TRUE(caixasTexto->text().contains(QRegularExpression(",\\d{3}$"))) << caixasTexto->text().toStdString();
 
             executa("UPDATE tulva.config_tulva SET versao_estoque_comercial = 2");
             j.btnAtualizaEstoque->click();
