@@ -279,7 +279,7 @@ TEST_F(ItensJanela, ProductLookupUnitsAndExpeditionMode)
 
 // The commission: hidden unless the company lets items' commission change and the user sees
 // it; a new item takes the agent's commission for the product and table; the permission by the
-// user's mode against that proposal; a stored item shows its commission and keeps the typed one;
+// user's mode against that proposal; leaving the commission saves a new item and starts the next; a stored item shows its commission and keeps the typed one;
 // an agent whose commission type is not composed by resale refuses a product without a commission.
 TEST_F(ItensJanela, CommissionProposalControlsAndPermission)
 {
@@ -313,6 +313,15 @@ TEST_F(ItensJanela, CommissionProposalControlsAndPermission)
         EXPECT_FALSE(j.ValidaPermissaoUsuario(3));
         EXPECT_EQ(ultima(), "Usuário não possui permissão para reduzir o percentual de comissão!");
         EXPECT_EQ(ui.messages().last().icon, QMessageBox::Information);
+        // Leaving the commission of a new, priced item saves it and starts the next one.
+        test::digitaQuantidadePreco(j, 2, 30);
+        j.MainTable->field("COMISSAO").setValue(4);
+        j.DBEdit1->reload();
+        j.DBEdit1Exit();
+        EXPECT_EQ(valor("SELECT comissao FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND sequencial_produto = 8601"
+                        " AND quantidade = 2").toDouble(), 4) << ultima();
+        EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert) << "the next item";
+        EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
     });
     // A stored item shows its commission; the product exit keeps the typed 5 and moves the
     // reference to the proposal (2), which a mode-1 user may not go above.
