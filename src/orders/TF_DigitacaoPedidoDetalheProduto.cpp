@@ -7,6 +7,7 @@
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Error.h"
@@ -14,6 +15,8 @@
 #include "platform/FormBuilder.h"
 #include "platform/Query.h"
 
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -51,6 +54,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         B_Produto->setFixedWidth(26);
         DBText_Nome = texto(produto, u"DBText_Nome"_s, "NOME", {});
         produto.stretch();
+        platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
+        pnlProdutoCliente = cliente.widget();
+        edtCodigoItemPedidoCliente = cliente.edit(u"edtCodigoItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
+        edtCodigoProdutoCliente = cliente.edit(u"edtCodigoProdutoCliente"_s, f("CODIGO_PRODUTO_CLIENTE"), u"Produto Cliente"_s);
+        cliente.stretch();
+        pnlProdutoCliente->setVisible(false);
         platform::Area unidade = geral.panel(u"pnlItemPedidoUnidade"_s, Arrange::Row);
         dbRgTipoUnidadeMedida = unidade.radioGroup(u"dbRgTipoUnidadeMedida"_s, f("TIPO_UNIDADE_MEDIDA"), u"Unidade"_s,
                                                    {u"Unidade"_s, u"Quilos"_s});
@@ -60,8 +69,17 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         AdrockDBRadioGroup2->setItems({u"Leitor"_s, u"Manual"_s}, {u"L"_s, u"B"_s});
         DBEdit2 = unidade.numEdit(u"DBEdit2"_s, f("QUANTIDADE"), u"Quantidade"_s);
         DBEdit2->Decimals = 3;
+        DBEdit2->setMinimumWidth(110);
         texto(unidade, u"DBText_Unidade"_s, "DESC_UNIDADE", {});
+        CriaCaixasEstoque(ui, unidade);
         unidade.stretch();
+        platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
+        pnlItemPedidoQtdeAuxiliar = auxiliar.widget();
+        DBEdit10 = auxiliar.numEdit(u"DBEdit10"_s, f("QUANTIDADE_AUXILIAR"), u"Qtde. Auxiliar"_s);
+        DBEdit10->Decimals = 3;
+        texto(auxiliar, u"DBText_UnidadeProduto"_s, "DESC_UNIDADE_PRODUTO", {});
+        auxiliar.stretch();
+        pnlItemPedidoQtdeAuxiliar->setVisible(false);
         platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Row);
         DBEdit3 = valores.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
         DBEdit3->Decimals = 4;
@@ -80,8 +98,10 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         platform::Area fat = corpo.page(PageControl1, u"TabSheet3"_s, u"Critério Faturamento"_s, Arrange::Form);
         TabSheet3 = fat.widget();
         DBEdit4 = fat.edit(u"DBEdit4"_s, f("CODIGO_PRODUTO_FATURAMENTO"), u"Produto"_s);
+        b_DescFaturamento = fat.button(u"b_DescFaturamento"_s, u"..."_s);
         texto(fat, u"DBText_NomeFaturamento"_s, "NOME_PRODUTO_FATURAMENTO", u"Descrição"_s);
         DBEdit6 = fat.edit(u"DBEdit6"_s, f("UNIDADE_MEDIDA_FATURAMENTO"), u"Unidade"_s);
+        btnUnidade = fat.button(u"btnUnidade"_s, u"..."_s);
         texto(fat, u"DBText_UnidadeFaturamento"_s, "DESC_UNIDADE_MEDIDA_FAT", {});
         DBEdit7 = fat.numEdit(u"DBEdit7"_s, f("QUANTIDADE_FATURAMENTO"), u"Quantidade"_s);
         DBEdit7->Decimals = 3;
@@ -103,6 +123,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit7->onExit = [this](QWidget&) { CalculaValorFaturamento(); };
     DBEdit8->onExit = [this](QWidget&) { CalculaValorFaturamento(); };
+    LigaEntradaProduto(ui);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::inserindo() const
@@ -141,6 +162,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     Old_produto = item("CODIGO_PRODUTO").toString();
     sequencial_produto = item("SEQUENCIAL_PRODUTO").toDouble();
     pedido.old_sequencial_produto = sequencial_produto;
+    Q_Disponibilidade->close();
+    if (!inserindo()) AbreDisponibilidade();
     PageControl1->setCurrentWidget(TabSheet1);
     if (editando()) {
         const QString tipo = item("TIPO_UNIDADE_MEDIDA").toString();
@@ -169,16 +192,26 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     if (b.preco) DBEdit3->setEnabled(*b.preco);
 
     if (editando()) Quantidade = item("QUANTIDADE").toDouble();
+    ComissaoAbertura();
     vVisualizaCriterioFat = banco.scalar(u"SELECT habilita_criterio_faturamento FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
                                          {{u"empresa"_s, empresa}}).toInt();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), vVisualizaCriterioFat == 1);
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
+    MostraCaixasEstoque();
+    if (inserindo()) {
+        Q_Estoque_venda->close();
+    } else {
+        Estoque_Vendas(item("CODIGO_PRODUTO").toString());
+        pedido.Q_Item_Pedido->field(u"QUANTIDADE"_s).displayFormat = u"###,###,##0.000"_s;
+    }
     // An item already stored keeps its product and unit kind.
     if (editando()) {
         for (QWidget* w : std::initializer_list<QWidget*>{dbRgTipoUnidadeMedida, AdrockDBRadioGroup2, Codigo_Produto, B_Produto})
             w->setEnabled(false);
     }
     Gravou = false;
+    pnlProdutoCliente->setVisible(pedido.vExigeInfPedidoCompraXML == 1);
+    pnlItemPedidoQtdeAuxiliar->setVisible(pedido.vExigeInfQtdeAuxiliar == 1 && item("MODO_EMBARQUE").toString() == u"B");
     HabilitaFormaExpedicao();
     if (editando() && DBEdit2->isEnabled()) DBEdit2->setFocus(Qt::OtherFocusReason);
 }
@@ -199,7 +232,17 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     e.quantidade = item("QUANTIDADE").toDouble();
     e.pesoLiquido = banco.scalar(u"SELECT peso_liquido FROM tulva_ven.produto WHERE sequencial_produto = :produto"_s,
                                  {{u"produto"_s, sequencial_produto}}).toDouble();
-    // The reserved stock's average weight is the stock's reading, still to come; the net weight stands.
+    // A company selling from reserved stock weighs a unit by its boxes' average in the warehouse.
+    platform::Query* parametros = pedido.lista.Q_Parametros;
+    const platform::Field* reservado = parametros && parametros->active() ? parametros->findField(u"UTILIZA_ESTOQUE_RESERVADO"_s) : nullptr;
+    e.estoqueReservado = reservado && reservado->asInteger() == 1;
+    if (e.estoqueReservado) {
+        const QVariant medio = banco.scalar(uR"(SELECT tulva_ven_pkg_item_pedido.peso_medio(CAST(:produto AS numeric),
+                                                   CAST(:empresa AS numeric), CAST(localtimestamp AS timestamp), CAST(:almoxarifado AS numeric)))"_s,
+                                            {{u"produto"_s, sequencial_produto}, {u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                                             {u"almoxarifado"_s, Codigo_Almoxarifado}});
+        if (!platform::isNull(medio)) e.pesoMedio = medio.toDouble();
+    }
     const Media m = orders::CalculaMedia(e);
     xPeso = m.xPeso;
     MediaQuantidade = m.mediaQuantidade;
@@ -261,8 +304,13 @@ void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem()
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
 {
+    Q_Disponibilidade->close();
     const QString codigo = Codigo_Produto->text().trimmed();
-    if (codigo.isEmpty()) return;
+    // An empty box proposes no commission: a product's missing commission would refuse leaving it.
+    if (codigo.isEmpty()) {
+        HabilitaFormaExpedicao();
+        return;
+    }
     platform::Connection& banco = pedido.banco();
     New_produto = item("CODIGO_PRODUTO").toString();
     const double tabela = pedido.valor("SEQUENCIAL_TABELA_PRECO").toDouble();
@@ -330,8 +378,12 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                                    QMessageBox::Warning, u"Material bloqueado"_s});
     sequencial_produto = p.value(0, u"sequencial_produto"_s).toDouble();
     poe("SEQUENCIAL_PRODUTO", sequencial_produto);
-    // The price proposal, the commission proposal, the stock boxes and the campaign's
-    // availability are the item prices' and stock's steps, still to come.
+    AbreDisponibilidade();
+    // The price proposal and the campaign's availability are the item prices' steps, still to
+    // come.
+    ComissaoProduto();
+    Estoque_Vendas(codigo);
+    CodigoProdutoClienteAnterior();
     HabilitaFormaExpedicao();
 }
 
@@ -378,6 +430,411 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
         Gravou = false;
         throw;
     }
+}
+
+// ---- Stock boxes ------------------------------------------------------------------------
+
+namespace {
+
+// Q_Estoque_venda by VERSAO_ESTOQUE_COMERCIAL: the company's production stock by the shipping
+// date (1) or the warehouse's commercial stock (2), for the product's material, in the product's
+// weight unit (else its stock unit).
+const char* const kSqlEstoqueVendaProducao = R"(/*PRG# 270*/
+SELECT s.qtde_disponivel_producao AS disponivel_caixa, s.peso_disponivel_producao AS disponivel_peso,
+       coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS unidade_medida
+  FROM tulva_ven.produto pr
+ CROSS JOIN LATERAL tulva_mat_pkg_saldo_estoque.ppl_saldo_disponivel(
+         CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_ALMOXARIFADO AS numeric), pr.codigo_material,
+         CAST(current_date AS date), CAST(:DATA_EMBARQUE AS date)) s
+ WHERE pr.codigo_produto = CAST(:CODIGO_PRODUTO AS numeric))";
+const char* const kSqlEstoqueVendaComercial = R"(/*PRG# 270*/
+SELECT s.quantidade_disponivel AS disponivel_caixa, s.peso_disponivel AS disponivel_peso,
+       coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS unidade_medida
+  FROM tulva_ven.produto pr
+ CROSS JOIN LATERAL tulva_mat_pkg_saldo_estoque.ppl_saldo_comercial_disponivel(
+         CAST(:CODIGO_ALMOXARIFADO AS numeric), pr.codigo_material, CAST(current_date AS date), CAST(:DATA_EMBARQUE AS date)) s
+ WHERE pr.codigo_produto = CAST(:CODIGO_PRODUTO AS numeric))";
+
+// Q_Disponibilidade: the quota of the order's region for the product on the order's day, and its
+// weight by the product's net weight.
+const char* const kSqlDisponibilidade = R"(/*PRG# 270*/
+SELECT d.disponivel, d.disponivel * coalesce(pr.peso_liquido, 0) AS disponivel_peso,
+       coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS unidade_medida
+  FROM tulva_ven.produto pr
+ CROSS JOIN LATERAL (SELECT tulva_ven_pkg_disponibilidade_produto.estoque_disponivel_cota(
+         CAST(:p_codigo_empresa AS numeric), pr.sequencial_produto, CAST(:p_sequencial_regiao_venda AS numeric),
+         CAST(:p_sequencial_setor_venda AS numeric), CAST(:p_data AS date), CAST(:p_id_campanha_fifo AS numeric)) AS disponivel) d
+ WHERE pr.sequencial_produto = CAST(:p_sequencial_produto AS numeric))";
+
+} // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::CriaCaixasEstoque(platform::FormBuilder& ui, platform::Area& painel)
+{
+    using platform::Arrange;
+    Q_Estoque_venda = ui.query(u"Q_Estoque_venda"_s);
+    Q_Disponibilidade = ui.query(u"Q_Disponibilidade"_s, QString::fromUtf8(kSqlDisponibilidade));
+    DS_Estoque_venda = ui.source(u"DS_Estoque_venda"_s, Q_Estoque_venda);
+    DS_Disponibilidade = ui.source(u"DS_Disponibilidade"_s, Q_Disponibilidade);
+    // The figures' format exists once the fields do; the boxes show them again with it.
+    for (platform::Query* q : {Q_Estoque_venda, Q_Disponibilidade})
+        q->afterOpen = [this](platform::Dataset& d) {
+            for (const char* campo : {"DISPONIVEL_CAIXA", "DISPONIVEL", "DISPONIVEL_PESO"})
+                if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = u"#,0.000"_s;
+            for (platform::DBText* t : findChildren<platform::DBText*>())
+                if (t->dataSource() && t->dataSource()->dataset() == &d) t->reload();
+        };
+    const auto caixa = [&](const QString& nome, const QString& titulo, platform::DataSource* fonte, const char* campoCaixas,
+                           const QString& botao, QPushButton*& atualiza) {
+        platform::Area g = painel.group(nome, titulo, Arrange::Form);
+        for (const auto& [campo, legenda] : {std::pair{campoCaixas, u"Caixas"_s}, std::pair{"DISPONIVEL_PESO", u"Peso"_s},
+                                             std::pair{"UNIDADE_MEDIDA", u"Unidade"_s}}) {
+            auto* t = g.make<platform::DBText>(nome + u"_"_s + QString::fromLatin1(campo), legenda);
+            t->setDataSource(fonte);
+            t->setDataField(QString::fromLatin1(campo));
+        }
+        atualiza = g.button(botao, u"Atualizar"_s);
+        return g.as<QGroupBox>();
+    };
+    gbEstoqueVirtual = caixa(u"gbEstoqueVirtual"_s, u"Estoque Comercial"_s, DS_Estoque_venda, "DISPONIVEL_CAIXA",
+                             u"btnAtualizaEstoque"_s, btnAtualizaEstoque);
+    gbEstoqueDisponibilidade = caixa(u"gbEstoqueDisponibilidade"_s, u"Estoque Vendas (Cota)"_s, DS_Disponibilidade, "DISPONIVEL",
+                                     u"SpeedButton1"_s, SpeedButton1);
+    gbEstoqueVirtual->setVisible(false);
+    gbEstoqueDisponibilidade->setVisible(false);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::MostraCaixasEstoque()
+{
+    // A stored item shipped by hand shows neither box; otherwise the quota when the category
+    // validates it, else the commercial stock.
+    const bool nenhuma = editando() && item("MODO_EMBARQUE").toString() != u"L";
+    gbEstoqueDisponibilidade->setVisible(!nenhuma && pedido.vValidarCotaEstoqueComercial);
+    gbEstoqueVirtual->setVisible(!nenhuma && !pedido.vValidarCotaEstoqueComercial);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const QString& codigoProduto)
+{
+    if (gbEstoqueVirtual->isHidden()) return;
+    Q_Estoque_venda->close();
+    const int versao = frame::LeConfig(pedido.banco(), u"versao_estoque_comercial"_s).toInt();
+    Q_Estoque_venda->setSql(QString::fromUtf8(versao == 2 ? kSqlEstoqueVendaComercial : kSqlEstoqueVendaProducao));
+    // The shipping date, else the delivery date, else the server's day.
+    QVariant embarque = pedido.valor("DATA_EMBARQUE");
+    if (platform::isNull(embarque)) embarque = pedido.valor("DATA_ENTREGA");
+    if (platform::isNull(embarque)) embarque = pedido.banco().scalar(u"SELECT CAST(current_date AS timestamp)"_s);
+    Q_Estoque_venda->clearParams();
+    if (versao != 2) Q_Estoque_venda->bind(u"CODIGO_EMPRESA"_s, pedido.valor("CODIGO_EMPRESA")); // the commercial stock has no company
+    Q_Estoque_venda->bind(u"CODIGO_ALMOXARIFADO"_s, QString::number(Codigo_Almoxarifado, 'f', 0))
+        .bind(u"CODIGO_PRODUTO"_s, codigoProduto)
+        .bind(u"DATA_EMBARQUE"_s, embarque.toDateTime().date())
+        .open();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::btnAtualizaEstoqueClick()
+{
+    Q_Estoque_venda->close();
+    const QString codigo = Codigo_Produto->text().trimmed();
+    if (!codigo.isEmpty()) Estoque_Vendas(codigo);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()
+{
+    Q_Disponibilidade->close();
+    Q_Disponibilidade->bind(u"p_codigo_empresa"_s, pedido.valor("CODIGO_EMPRESA"))
+        .bind(u"p_sequencial_produto"_s, sequencial_produto)
+        .bind(u"p_sequencial_regiao_venda"_s, pedido.valor("SEQUENCIAL_REGIAO_VENDA"))
+        .bind(u"p_sequencial_setor_venda"_s, pedido.valor("SEQUENCIAL_SETOR_VENDA"))
+        .bind(u"p_data"_s, pedido.valor("DATA_EMISSAO").toDateTime().date())
+        .bind(u"p_id_campanha_fifo"_s, item("ID_CAMPANHA_FIFO"))
+        .open();
+}
+
+// ---- Product entry ----------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder& ui)
+{
+    ui.on(B_Produto, [this] { B_ProdutoClick(); });
+    ui.on(btnAtualizaEstoque, [this] { btnAtualizaEstoqueClick(); });
+    ui.on(SpeedButton1, [this] { AbreDisponibilidade(); });
+    ui.on(b_DescFaturamento, [this] { b_DescFaturamentoClick(); });
+    ui.on(btnUnidade, [this] { btnUnidadeClick(); });
+    dbRgTipoUnidadeMedida->onChange = [this](QWidget&) { dbRgTipoUnidadeMedidaClick(); };
+    dbRgTipoUnidadeMedida->onExit = [this](QWidget&) { dbRgTipoUnidadeMedidaExit(); };
+    AdrockDBRadioGroup2->onChange = [this](QWidget&) { AdrockDBRadioGroup2Click(); };
+    Codigo_Produto->onEnter = [this](QWidget&) {
+        Old_produto = item("CODIGO_PRODUTO").toString();
+        DBEdit3->setEnabled(true);
+    };
+    const auto entraQuantidade = [this](QWidget&) {
+        vUnidadeMedida = item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
+        if (Codigo_Produto->text().trimmed().isEmpty()) Codigo_Produto->setFocus(Qt::OtherFocusReason);
+        Old_quantidade = item("QUANTIDADE").toDouble();
+    };
+    DBEdit2->onEnter = entraQuantidade;
+    DBEdit10->onEnter = entraQuantidade;
+    DBEdit10->onExit = [this](QWidget&) { DBEdit2Exit(); };
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    DBEdit6->onExit = [this](QWidget&) { DBEdit6Exit(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6}) w->installEventFilter(this);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* botao = nullptr;
+        if (tecla == Qt::Key_F3) botao = watched == Codigo_Produto ? B_Produto : watched == DBEdit4 ? b_DescFaturamento
+                                                  : watched == DBEdit6 ? btnUnidade : nullptr;
+        if (botao) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+        // Enter in an empty product box leaves the window.
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && watched == Codigo_Produto
+            && Codigo_Produto->text().trimmed().isEmpty()) {
+            B_Sair->click();
+            return true;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick()
+{
+    if (!B_Produto->isEnabled() || !frame::F_PesquisaGlobal5) return;
+    Codigo_Produto->setFocus(Qt::OtherFocusReason);
+    // The products of the agent's released lines priced in the item's table (of the order's
+    // condition for a table by condition; among the return note's materials for an order with one).
+    QVariant escolha;
+    frame::F_PesquisaGlobal5->Open(uR"(/*PRG# 270*/
+SELECT left(p.descricao, 70) AS "Descrição", p.codigo_produto AS "Código"
+  FROM tulva_ven.produto p
+  JOIN tulva_ven.linha_representante l ON l.sequencial_linha = p.sequencial_linha AND l.codigo_representante = :agente
+  JOIN tulva_ven.item_preco ip ON ip.sequencial_produto = p.sequencial_produto AND ip.sequencial_tabela_preco = :tabela
+ WHERE (NOT :por_condicao OR ip.sequencial_condicao_pagamento = :condicao)
+   AND (coalesce(CAST(:nota AS numeric), 0) <= 0
+        OR p.codigo_material IN (SELECT e.codigo_material FROM tulva_mat.item_entrada e
+                                  WHERE e.sequencial_nota_entrada = CAST(:nota AS numeric)))
+ GROUP BY left(p.descricao, 70), p.codigo_produto
+ ORDER BY 1)"_s,
+                                   {{u"agente"_s, pedido.valor("CODIGO_REPRESENTANTE")},
+                                    {u"tabela"_s, pedido.valor("SEQUENCIAL_TABELA_PRECO")},
+                                    {u"por_condicao"_s, pedido.valor("TIPO_PRECO").toString() == u"CO"},
+                                    {u"condicao"_s, pedido.valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                    {u"nota"_s, pedido.valor("NOTA_DEVOLUCAO")}},
+                                   2, escolha, QString(), frame::pgWordSearch, 3, 1);
+    if (platform::isNull(escolha)) return;
+    poe("CODIGO_PRODUTO", escolha);
+    Codigo_Produto->reload();
+    Codigo_ProdutoExit();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick()
+{
+    poe("QUANTIDADE", QVariant());
+    DBEdit2->reload();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit()
+{
+    if (editando() || inserindo()) {
+        pedido.Q_Item_Pedido->field(u"QUANTIDADE"_s).displayFormat = u"###,###,##0.000"_s;
+        poe("DESC_UNIDADE", item("TIPO_UNIDADE_MEDIDA").toString() != u"U" ? u"QUILOS"_s : u"UNIDADE"_s);
+        CalculaMedia();
+    }
+    const QString codigo = Codigo_Produto->text().trimmed();
+    if (!codigo.isEmpty())
+        poe("NOME", pedido.banco().scalar(u"SELECT descricao FROM tulva_ven.produto WHERE codigo_produto = CAST(:codigo AS numeric)"_s,
+                                          {{u"codigo"_s, codigo}}));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AdrockDBRadioGroup2Click()
+{
+    // The click runs before the group stores its value: the group's own choice decides.
+    if (AdrockDBRadioGroup2->itemIndex() == 0) { // "Leitor"
+        pnlItemPedidoQtdeAuxiliar->setVisible(false);
+    } else if (pedido.lista.ProcessoSimplificadoExpedicaoManual != 0) {
+        AdrockDBRadioGroup2->setEnabled(false);
+    } else if (pedido.vExigeInfQtdeAuxiliar == 1) {
+        pnlItemPedidoQtdeAuxiliar->setVisible(true);
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior()
+{
+    if (pedido.vExigeInfPedidoCompraXML != 1 || Codigo_Produto->text().trimmed().isEmpty()
+        || !edtCodigoProdutoCliente->text().trimmed().isEmpty())
+        return;
+    // Q_CodigoProdutoClienteAnterior: the customer's code for the product in its other orders of
+    // the company, the newest order first, then its newest item.
+    const QVariant anterior = pedido.banco().scalar(uR"(/*PRG# 270*/
+        SELECT i.codigo_produto_cliente
+          FROM tulva_ven.item_pedido i
+          JOIN tulva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+         WHERE i.sequencial_produto = CAST(:produto AS numeric) AND i.codigo_produto_cliente IS NOT NULL
+           AND p.codigo_cliente = :cliente AND p.codigo_empresa = :empresa AND p.sequencial_pedido <> :pedido
+         ORDER BY p.sequencial_pedido DESC, i.sequencial_item_pedido DESC
+         LIMIT 1)"_s,
+                                                    {{u"produto"_s, sequencial_produto}, {u"cliente"_s, pedido.valor("CODIGO_CLIENTE")},
+                                                     {u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                                                     {u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+    if (platform::isNull(anterior)) return;
+    poe("CODIGO_PRODUTO_CLIENTE", anterior);
+    edtCodigoProdutoCliente->reload();
+}
+
+// ---- Commission -------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalheProduto::ComissaoAbertura()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(false);
+    const platform::Result f = pedido.banco().exec(uR"(
+        SELECT coalesce(permite_visualizar_comissao, 0), coalesce(modo_alteracao_comissao, 0)
+          FROM tulva_rh.funcionario WHERE upper(trim(username)) = upper(tulva.usuario_banco()) LIMIT 1)"_s);
+    PermiteVisualizarComissao = f.rowCount() ? f.value(0, 0).toInt() : 0;
+    ModoAlteracaoComissao = f.rowCount() ? f.value(0, 1).toInt() : 0;
+    if (!editando()) return;
+    const int altera = pedido.banco().scalar(
+        u"SELECT altera_comissao_item_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
+        {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")}}).toInt();
+    if (altera != 1 || PermiteVisualizarComissao != 1) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(true);
+    // A stored item's product is locked, so its exit never proposes: the reference of the user's
+    // permission is its product's proposal now (the stored commission without one), not 0, which
+    // would refuse every stored commission to a user who may only lower it.
+    const QVariant proposta = PropostaComissaoProduto();
+    OldComissao = !platform::isNull(proposta) ? proposta.toDouble() : item("COMISSAO").toDouble();
+}
+
+QVariant TF_DigitacaoPedidoDetalheProduto::PropostaComissaoProduto()
+{
+    return pedido.banco().scalar(uR"(
+        SELECT tulva_ven_pkg_pedido.comissao(CAST(:pedido AS numeric), p.sequencial_produto, CAST(:tabela AS numeric))
+          FROM tulva_ven.produto p WHERE p.codigo_produto = CAST(:codigo AS numeric) LIMIT 1)"_s,
+                                 {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")},
+                                  {u"tabela"_s, item("SEQUENCIAL_TABELA_PRECO")},
+                                  {u"codigo"_s, item("CODIGO_PRODUTO")}});
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
+{
+    platform::Connection& banco = pedido.banco();
+    // Q_Comissao: the company's and the agent's commission settings for an order of a known category.
+    const platform::Result c = banco.exec(uR"(/*PRG# 270*/
+        SELECT c.utiliza_comissao_pedido, r.codigo_tipo_comissao, t.composicao, pa.altera_comissao_item_pedido
+          FROM tulva_ven.pedido p
+          JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+          LEFT JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
+          LEFT JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao
+          LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
+          CROSS JOIN (SELECT max(utiliza_comissao_pedido) AS utiliza_comissao_pedido FROM tulva.config_tulva) c
+         WHERE p.sequencial_pedido = :pedido)"_s,
+                                          {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+    EntradaComissao e;
+    e.alteraComissaoItem = c.rowCount() ? c.value(0, 3).toInt() : 0;
+    e.permiteVisualizar = PermiteVisualizarComissao;
+    if (e.alteraComissaoItem != 1 || e.permiteVisualizar != 1) return;
+    e.utilizaComissaoPedido = c.value(0, 0).toInt();
+    e.agenteComTipo = !platform::isNull(c.value(0, 1));
+    e.composicao = c.value(0, 2).toString();
+    const QVariant proposta = PropostaComissaoProduto();
+    if (!platform::isNull(proposta)) e.proposta = proposta.toDouble();
+    e.inserindo = inserindo();
+    if (!platform::isNull(item("COMISSAO"))) e.comissao = item("COMISSAO").toDouble();
+    const PropostaComissao p = PropoeComissao(e);
+    if (p.recusa) frame::MostraRecusa(this, {*p.recusa, {}, u"Codigo_Produto"_s, QMessageBox::Warning, {}});
+    if (!editando() && !inserindo()) pedido.Q_Item_Pedido->edit();
+    if (p.comissao) poe("COMISSAO", *p.comissao);
+    OldComissao = p.oldComissao;
+    DBEdit1->reload();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(true);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit()
+{
+    Valor_Total();
+    if (!Codigo_Produto->isEnabled()) Codigo_Produto->setEnabled(true);
+    GravaENovo(true);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double novaComissao)
+{
+    const std::optional<QString> recusa =
+        orders::ValidaPermissaoUsuario(PermiteVisualizarComissao, ModoAlteracaoComissao, novaComissao, OldComissao);
+    if (recusa) frame::AvisaRecusa(this, {*recusa, {}, u"DBEdit1"_s, QMessageBox::Information, {}});
+    return !recusa;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::GravaENovo(bool novo)
+{
+    if (novo && item("VALOR_UNITARIO").toDouble() > 0 && !Codigo_Produto->text().trimmed().isEmpty() && Codigo_Produto->isEnabled()
+        && inserindo())
+        B_Novo->click();
+}
+
+// ---- Billing criterion ------------------------------------------------------------------
+
+QVariant TF_DigitacaoPedidoDetalheProduto::produtoUnidadeFaturamento() const
+{
+    const QVariant faturamento = item("CODIGO_PRODUTO_FATURAMENTO");
+    return platform::isNull(faturamento) || faturamento.toString().trimmed().isEmpty() ? item("CODIGO_PRODUTO") : faturamento;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick()
+{
+    if (!frame::F_PesquisaGlobal5) return;
+    DBEdit4->setFocus(Qt::OtherFocusReason);
+    QVariant escolha;
+    frame::F_PesquisaGlobal5->Open(uR"(/*PRG# 270*/
+SELECT p.descricao AS "Descrição", p.codigo_produto AS "Cod. Produto" FROM tulva_ven.produto p ORDER BY p.descricao)"_s,
+                                   platform::Params{}, 2, escolha, QString(), frame::pgWordSearch, 3, 2);
+    if (platform::isNull(escolha)) return;
+    poe("CODIGO_PRODUTO_FATURAMENTO", escolha);
+    DBEdit4->reload();
+    DBEdit4Exit();
+}
+
+namespace {
+// The units into which the product's material converts, with their descriptions.
+const char* const kSqlUnidadesConversao = R"(/*PRG# 270*/
+SELECT u.descricao AS "Descrição", c.unidade_medida_conversao AS "Código"
+  FROM tulva_ven.produto p
+  JOIN tulva_mat.conversao_unidade c ON c.codigo_material = p.codigo_material
+  JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = c.unidade_medida_conversao
+ WHERE p.codigo_produto = CAST(:produto AS numeric))";
+} // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick()
+{
+    if (!frame::F_PesquisaGlobal5) return;
+    const QVariant produto = produtoUnidadeFaturamento();
+    DBEdit6->setFocus(Qt::OtherFocusReason);
+    QVariant escolha;
+    frame::F_PesquisaGlobal5->Open(QString::fromUtf8(kSqlUnidadesConversao), platform::Params{{u"produto"_s, produto.toString()}}, 2,
+                                   escolha, QString(), frame::pgSingle);
+    if (platform::isNull(escolha)) return;
+    poe("UNIDADE_MEDIDA_FATURAMENTO", escolha);
+    DBEdit6->reload();
+    DBEdit6Exit();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit()
+{
+    const QString unidade = item("UNIDADE_MEDIDA_FATURAMENTO").toString().trimmed().toUpper();
+    if (unidade.isEmpty()) {
+        poe("DESC_UNIDADE_MEDIDA_FAT", QVariant());
+        return;
+    }
+    if (unidade != item("UNIDADE_MEDIDA_FATURAMENTO").toString()) poe("UNIDADE_MEDIDA_FATURAMENTO", unidade);
+    const platform::Result r = pedido.banco().exec(QString::fromUtf8(kSqlUnidadesConversao) + u" AND c.unidade_medida_conversao = :unidade"_s,
+                                                   {{u"produto"_s, produtoUnidadeFaturamento().toString()}, {u"unidade"_s, unidade}});
+    if (r.rowCount() == 0) {
+        poe("DESC_UNIDADE_MEDIDA_FAT", QVariant());
+        frame::MostraRecusa(this, {u"Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+                                   u"unidade do cadastro de produto."_s,
+                                   u"TabSheet3"_s, u"DBEdit6"_s, QMessageBox::Warning, {}});
+    }
+    poe("DESC_UNIDADE_MEDIDA_FAT", r.value(0, 0));
 }
 
 } // namespace tulva::orders

@@ -5,15 +5,20 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 
 namespace tulva::platform {
+class Area;
+class DataSource;
+class FormBuilder;
 class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBText;
+class Query;
 class TNumEdit;
 } // namespace tulva::platform
 
@@ -41,6 +46,9 @@ public:
     platform::DBEdit* Codigo_Produto = nullptr;
     QPushButton* B_Produto = nullptr;
     platform::DBText* DBText_Nome = nullptr;
+    QWidget* pnlProdutoCliente = nullptr; // the customer's item number and product code
+    platform::DBEdit* edtCodigoItemPedidoCliente = nullptr;
+    platform::DBEdit* edtCodigoProdutoCliente = nullptr;
     platform::DBRadioGroup* dbRgTipoUnidadeMedida = nullptr;
     platform::DBRadioGroup* AdrockDBRadioGroup2 = nullptr;
     platform::TNumEdit* DBEdit2 = nullptr; // quantity
@@ -58,6 +66,21 @@ public:
     platform::TNumEdit* DBEdit8 = nullptr; // billing unit price
     platform::DBText* DBText8 = nullptr;   // billing total
     platform::DBMemo* DBMemo_Obs = nullptr;
+    QPushButton* b_DescFaturamento = nullptr;
+    QPushButton* btnUnidade = nullptr;
+    QWidget* pnlItemPedidoQtdeAuxiliar = nullptr;
+    platform::TNumEdit* DBEdit10 = nullptr; // auxiliary quantity
+
+    // The stock boxes: "Estoque Comercial" over Q_Estoque_venda (by VERSAO_ESTOQUE_COMERCIAL) and
+    // "Estoque Vendas (Cota)" over Q_Disponibilidade.
+    QGroupBox* gbEstoqueVirtual = nullptr;
+    QGroupBox* gbEstoqueDisponibilidade = nullptr;
+    QPushButton* btnAtualizaEstoque = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    platform::Query* Q_Estoque_venda = nullptr;
+    platform::Query* Q_Disponibilidade = nullptr;
+    platform::DataSource* DS_Estoque_venda = nullptr;
+    platform::DataSource* DS_Disponibilidade = nullptr;
 
     // The form's state the posting rules read.
     double sequencial_produto = 0;
@@ -71,6 +94,11 @@ public:
     QString vUnidadeMedida;
     int vVisualizaCriterioFat = 0;
     bool Gravou = false;
+    // The commission the package proposed for the item, the reference of the user's permission;
+    // the user's rights (Q_Parametro_Funcionario).
+    double OldComissao = 0;
+    int PermiteVisualizarComissao = 0;
+    int ModoAlteracaoComissao = 0;
 
     void FormShow() override;
     void Codigo_ProdutoExit();
@@ -89,14 +117,53 @@ public:
     void HabilitaFormaExpedicao();
     void FocaEditAposMensagem();
 
+    // Product entry: the lookup (B_Produto, F3 in the product box) over the products of the
+    // agent's lines priced in the item's table; the unit kind's click and exit; the expedition
+    // mode's click (the auxiliary quantity's panel).
+    void B_ProdutoClick();
+    void dbRgTipoUnidadeMedidaClick();
+    void dbRgTipoUnidadeMedidaExit();
+    void AdrockDBRadioGroup2Click();
+    // A customer that needs its purchase order's codes: an empty customer product code takes the
+    // one the customer gave the product in its newest other order.
+    void CodigoProdutoClienteAnterior();
+    // The stock boxes: which shows (the opening's rule), the commercial stock of a product code
+    // (Estoque_Vendas, nothing while its box is hidden), the quota of the item's product.
+    void MostraCaixasEstoque();
+    void Estoque_Vendas(const QString& codigoProduto);
+    void btnAtualizaEstoqueClick();
+    void AbreDisponibilidade();
+    // The commission: the controls at the opening, the proposal at a product's exit (the
+    // warning that aborts it), the exit of the commission box, and the user's permission
+    // (false after its message).
+    void ComissaoAbertura();
+    void ComissaoProduto();
+    void DBEdit1Exit();
+    bool ValidaPermissaoUsuario(double novaComissao);
+    // The billing criterion: the product and unit lookups and the unit's check.
+    void b_DescFaturamentoClick();
+    void btnUnidadeClick();
+    void DBEdit6Exit();
+    // Saves and starts the next item when the item is new and complete (GravaENovo).
+    void GravaENovo(bool novo);
+
 protected:
     void B_GravaClick() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool inserindo() const;
     bool editando() const;
     QVariant item(const char* campo) const;
     void poe(const char* campo, const QVariant& valor);
+    // The product a billing unit belongs to: the billing product when typed, else the item's.
+    QVariant produtoUnidadeFaturamento() const;
+    // PKG_PEDIDO.COMISSAO for the item's product and table (Null: none).
+    QVariant PropostaComissaoProduto();
+    // The stock boxes and their queries, built into the units panel; the handlers of the
+    // product entry, stock, commission and billing controls.
+    void CriaCaixasEstoque(platform::FormBuilder& ui, platform::Area& painel);
+    void LigaEntradaProduto(platform::FormBuilder& ui);
 };
 
 } // namespace tulva::orders

@@ -1,6 +1,7 @@
 // The order's items grid headless on real rows (seed `pedidos`): the computed columns of
 // Q_Item_Pedido over shipped and unshipped, unit and kilo items, a cancelled and a fully cut
 // item and one of its own price table; the order's sums, its weight, the footer and the colours.
+#include "ItensJanelaSupport.h"
 #include "PedidosSupport.h"
 
 #include "platform/Abort.h"
@@ -20,6 +21,10 @@
 using namespace tulva;
 using tulva::orders::TF_DigitacaoPedidoDetalhe;
 using tulva::test::Pedidos;
+using tulva::test::ItensJanela;
+using tulva::test::naJanelaItem;
+using tulva::test::digitaProduto;
+using tulva::test::digitaQuantidadePreco;
 
 namespace {
 
@@ -282,54 +287,6 @@ TEST_F(Pedidos, MixOrderRestFollowsThePlannedQuantityOnExit)
 namespace {
 
 using tulva::orders::TF_DigitacaoPedidoDetalheProduto;
-
-// The item window over the items: its step runs while it is open.
-void naJanelaItem(test::ScriptedUi& ui, std::function<void(TF_DigitacaoPedidoDetalheProduto&)> corpo)
-{
-    ui.onModal([corpo](QDialog& d) {
-        auto* j = qobject_cast<TF_DigitacaoPedidoDetalheProduto*>(&d);
-        EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className() << " " << d.objectName().toStdString();
-        if (!j)
-            for (QObject* o : d.findChildren<QObject*>())
-                if (auto* t = qobject_cast<QPlainTextEdit*>(o)) ADD_FAILURE() << t->toPlainText().toStdString();
-                else if (auto* l = qobject_cast<QLabel*>(o)) ADD_FAILURE() << l->text().toStdString();
-        if (j) corpo(*j);
-        return int(QDialog::Accepted);
-    });
-}
-
-void digitaProduto(TF_DigitacaoPedidoDetalheProduto& j, const QString& codigo)
-{
-    j.MainTable->field("CODIGO_PRODUTO").setValue(codigo);
-    j.Codigo_Produto->reload();
-    j.Codigo_ProdutoExit();
-}
-
-void digitaQuantidadePreco(TF_DigitacaoPedidoDetalheProduto& j, double quantidade, double preco)
-{
-    j.MainTable->field("QUANTIDADE").setValue(quantidade);
-    j.DBEdit2->reload();
-    j.DBEdit2Exit();
-    j.MainTable->field("VALOR_UNITARIO").setValue(preco);
-    j.DBEdit3->reload();
-    j.DBEdit3Exit();
-}
-
-class ItensJanela : public Pedidos {
-protected:
-    void SetUp() override
-    {
-        Pedidos::SetUp();
-        // Every product of line 86, released to agent 861.
-        executa("UPDATE tulva_ven.produto SET sequencial_linha = 86, codigo_material = sequencial_produto WHERE sequencial_produto IN (8601, 8602, 8603)");
-        executa("INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (86, 861)");
-    }
-    platform::Result item(const char* condicao)
-    {
-        return banco().exec(QString("SELECT sequencial_produto, quantidade, valor_unitario, tipo_unidade_medida, modo_embarque"
-                                    " FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND %1").arg(condicao));
-    }
-};
 
 // Adding, changing and deleting an item through the item window: the product typed, its name,
 // unit kind and mode; the total; the stored row; a second click while the window is open opens

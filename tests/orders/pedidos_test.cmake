@@ -7,5 +7,5 @@
 # "&Cancela" with its reason dialog and card step; the stock dialog and its report;
 # the credit box's columns, logo and request button, and the credit-limit requests.
 tulva_test(pedidos_test
-           SOURCES PedidosSupport.h ItensPedidoTest.cpp DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp MoverPedidoTest.cpp SolicitacaoCreditoTest.cpp CancelaPedidoTest.cpp ConsultaSaldoTest.cpp
+           SOURCES PedidosSupport.h ItensJanelaSupport.h ItensPedidoTest.cpp ItemPedidoEntradaTest.cpp DigitacaoPedidoTest.cpp DigitacaoPedidoDetalheTest.cpp ValidacaoPedidoTest.cpp CreditoPedidoTest.cpp MoverPedidoTest.cpp SolicitacaoCreditoTest.cpp CancelaPedidoTest.cpp ConsultaSaldoTest.cpp
            LIBS tulva_orders tulva_host)
