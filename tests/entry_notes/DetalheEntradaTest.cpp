@@ -3404,5 +3404,54 @@ TEST_F(DetalheEntrada, TheCategoryLookupListsActiveAndPermittedCategories)
     banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET ativa = 1 WHERE numero = 8106"_s);
 }
 
+// Pictures of the header in its supplier and customer layouts and of the supplier chooser.
+TEST_F(DetalheEntrada, PicturesOfTheParticipant)
+{
+    const auto tamanho = [&] {
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+    };
+    Abre(8001, [&] {
+        tamanho();
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        // The chooser of the head office's two codes, then the rural producer with his property.
+        detalhe->vCGCFornecedorold = n.field(u"CODIGO_FORNECEDOR"_s).asString();
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(QVariant());
+        n.field(u"CGC_FORNECEDOR"_s).setValue(u"22850005000120"_s);
+        roteiro.onModal([&](QDialog& d) {
+            d.resize(760, 360);
+            test::SalvaRetrato(d, u"escolha-fornecedor-cnpj.png"_s);
+            return int(QDialog::Rejected);
+        });
+        detalhe->DBEdtCNPJPessoaExit();
+        detalhe->vCGCFornecedorold = u"0"_s;
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(4089);
+        detalhe->DBEdit1Exit();
+        n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(82501);
+        detalhe->DBEdit32Exit();
+        test::SalvaRetrato(*detalhe->Panel1, u"cabecalho-nota-entrada-fornecedor.png"_s);
+        EXPECT_EQ(detalhe->Label1->text(), u"Fornecedor"_s);
+    });
+    platform::Query& q = console->Q_Nota_Entrada();
+    q.close();
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        q.bind(QString::fromLatin1(s), u"S"_s);
+    q.bind(u"ELIMINAR_FILTRO_DATA"_s, 1).bind(u"CODIGO_EMPRESA"_s, 81).bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8020);
+    q.open();
+    Abre(8020, [&] {
+        tamanho();
+        detalhe->HabilitaFornecedorOuCliente(1);
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        detalhe->DBEdit1Exit();
+        test::SalvaRetrato(*detalhe->Panel1, u"cabecalho-nota-entrada-cliente.png"_s);
+        EXPECT_EQ(detalhe->Label1->text(), u"Cliente"_s);
+        EXPECT_EQ(n.field(u"RAZAO_SOCIAL_CLIENTE"_s).asString(), u"Mercado Bom Preço Ltda"_s);
+        detalhe->HabilitaFornecedorOuCliente(0);
+    });
+}
+
 } // namespace
 } // namespace tulva::test

@@ -3403,6 +3403,8 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool habilita)
     }
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, b_propriedade, panel_propriedade})
         if (w) w->setVisible(habilita);
+    for (QLabel* rotulo : pnTopoEsquerdo->findChildren<QLabel*>())
+        if (rotulo->buddy() == DBEdit32) rotulo->setVisible(habilita);
     DBEdit32->setEnabled(habilita);
     b_propriedade->setEnabled(habilita);
     DBEdit32->setReadOnly(!habilita);
