@@ -3393,13 +3393,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente()
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool habilita)
 {
     platform::Query& n = nota();
-    if (!habilita && n.active() && !n.isEmpty()) {
-        const bool tem = !platform::isNull(valor("ID_PROPRIEDADE_RURAL")) || !platform::isNull(valor("DESC_PROPRIEDADE_RURAL"));
-        if (tem) {
-            if (!EmEdicao(n)) n.edit();
-            n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(QVariant());
-            n.field(u"DESC_PROPRIEDADE_RURAL"_s).setValue(QVariant());
-        }
+    // Only a note being typed loses its property: the opening and the markers' refresh of a note
+    // shown in browse leave the stored row as it is.
+    if (!habilita && EmEdicao(n)) {
+        n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(QVariant());
+        n.field(u"DESC_PROPRIEDADE_RURAL"_s).setValue(QVariant());
     }
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, b_propriedade, panel_propriedade})
         if (w) w->setVisible(habilita);
