@@ -5,6 +5,9 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
@@ -3179,6 +3182,275 @@ TEST_F(DetalheEntrada, TheTaxObservationAndThePurchaseOrderIssueDemandComeFromTh
                         {{QStringLiteral("v"), antes}, {QStringLiteral("c"), categoria}});
     });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.observacao_imposto WHERE sequencial_observacao_imposto IN (81951, 81952, 81953)"));
+}
+
+// The participant typed in the header of an open note: by code, by CNPJ, through the chooser
+// (its inactive supplier refused, its cancel keeping the CNPJ), inactive and entity-less suppliers
+// refused, nothing found left empty; the property, the plate's and the number's masks.
+TEST_F(DetalheEntrada, TheSupplierResolvesByCodeByCnpjAndThroughTheChooser)
+{
+    Abre(8001, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        const auto v = [&](const char* c) { return n.field(QString::fromLatin1(c)).value(); };
+        const auto porCodigo = [&](const QVariant& codigo) {
+            detalhe->vCGCFornecedorold = v("CODIGO_FORNECEDOR").toString();
+            n.field(u"CODIGO_FORNECEDOR"_s).setValue(codigo);
+            detalhe->DBEdit1Exit();
+        };
+        const auto porCnpj = [&](const char* cnpj) {
+            detalhe->vCGCFornecedorold = v("CODIGO_FORNECEDOR").toString();
+            n.field(u"CODIGO_FORNECEDOR"_s).setValue(QVariant());
+            n.field(u"CGC_FORNECEDOR"_s).setValue(QString::fromLatin1(cnpj));
+            detalhe->DBEdtCNPJPessoaExit();
+        };
+        const auto recusado = [&](const std::function<void()>& passo) -> QString {
+            const qsizetype antes = roteiro.messages().size();
+            EXPECT_THROW(passo(), platform::Abort);
+            if (roteiro.messages().size() != antes + 1) return u"<no single message>"_s;
+            return roteiro.messages().back().text;
+        };
+
+        // The rural producer by code: his name, CNPJ and state, his property open, the plate's
+        // mask of a Brazilian participant and the company's number mask.
+        porCodigo(4089);
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), u"Antônio Prado Leme"_s);
+        EXPECT_EQ(v("NOME_CLIENTE_FORNECEDOR").toString(), u"Antônio Prado Leme"_s);
+        EXPECT_EQ(v("CODIGO_CLIENTE_FORNECEDOR").toInt(), 4089);
+        EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"52998224725"_s);
+        EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"MS"_s);
+        EXPECT_TRUE(detalhe->DBEdit32->isEnabled());
+        EXPECT_FALSE(detalhe->DBEdit32->isReadOnly());
+        EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().startsWith(u"AAA 9N99"_s)) << detalhe->DBEditPlaca->inputMask().toStdString();
+        // His property through its lookup: its name, and the state of its postal code's city.
+        n.field(u"UF_CLIENTE_FORNECEDOR"_s).setValue(u"SP"_s);
+        QStringList propriedades;
+        roteiro.onModal([&](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next())
+                propriedades << p.Query->field(0).asString() + u"|"_s + p.Query->field(1).asString() + u"|"_s + p.Query->field(2).asString();
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(0, 0));
+            return int(QDialog::Accepted);
+        });
+        detalhe->b_propriedade->click();
+        EXPECT_EQ(propriedades, QStringList{u"82501|283004110|Fazenda Santa Luzia"_s});
+        EXPECT_EQ(v("ID_PROPRIEDADE_RURAL").toInt(), 82501);
+        EXPECT_EQ(v("DESC_PROPRIEDADE_RURAL").toString(), u"Fazenda Santa Luzia"_s);
+        EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"MS"_s);
+
+        // A CNPJ typed beside the unchanged supplier resolves nothing: the row keeps his CNPJ.
+        detalhe->vCGCFornecedorold = u"4089"_s;
+        n.field(u"CGC_FORNECEDOR"_s).setValue(u"22810001000134"_s);
+        detalhe->DBEdtCNPJPessoaExit();
+        EXPECT_EQ(v("CODIGO_FORNECEDOR").toInt(), 4089);
+        EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"52998224725"_s);
+
+        // A single supplier by CNPJ, without property: the property cleared and closed; a foreign
+        // entity takes no plate mask and the number as typed.
+        porCnpj("30710001000154");
+        EXPECT_EQ(v("CODIGO_FORNECEDOR").toInt(), 4084);
+        EXPECT_TRUE(v("ID_PROPRIEDADE_RURAL").isNull());
+        EXPECT_TRUE(v("DESC_PROPRIEDADE_RURAL").isNull());
+        EXPECT_FALSE(detalhe->DBEdit32->isEnabled());
+        EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().isEmpty());
+        EXPECT_TRUE(n.field(u"NOTA_ENTRADA"_s).displayFormat.isEmpty());
+
+        // One CNPJ, two codes: the chooser lists both with the CNPJ bound; its inactive one is
+        // refused as a single match is, its active one fills the note.
+        QStringList escolhas;
+        const auto escolhe = [&](int linha) {
+            roteiro.onModal([&, linha](QDialog& d) {
+                auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+                escolhas.clear();
+                for (p.Query->first(); !p.Query->eof(); p.Query->next()) escolhas << p.Query->field(0).asString();
+                if (linha < 0) return int(QDialog::Rejected);
+                p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+                return int(QDialog::Accepted);
+            });
+        };
+        escolhe(1);
+        EXPECT_EQ(recusado([&] { porCnpj("22850005000120"); }),
+                  u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s);
+        EXPECT_EQ(escolhas, (QStringList{u"4085"_s, u"4086"_s}));
+        escolhe(0);
+        porCnpj("22850005000120");
+        EXPECT_EQ(v("CODIGO_FORNECEDOR").toInt(), 4085);
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), u"Couros Cerrado Ltda"_s);
+        EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"GO"_s);
+        EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
+        // Cancelled: no supplier, the CNPJ typed stays.
+        escolhe(-1);
+        porCnpj("22850005000120");
+        EXPECT_TRUE(v("CODIGO_FORNECEDOR").isNull());
+        EXPECT_TRUE(v("RAZAO_SOCIAL_FORNECEDOR").isNull());
+        EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
+
+        // An inactive supplier and one without entity are refused; a code of nobody leaves the
+        // pair empty without a message.
+        for (int codigo : {4087, 4088})
+            EXPECT_EQ(recusado([&] { porCodigo(codigo); }),
+                      u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s)
+                << codigo;
+        const qsizetype antes = roteiro.messages().size();
+        porCodigo(999999);
+        EXPECT_EQ(roteiro.messages().size(), antes);
+        EXPECT_TRUE(v("CODIGO_FORNECEDOR").isNull());
+        EXPECT_TRUE(v("CGC_FORNECEDOR").isNull());
+        EXPECT_TRUE(v("NOME_CLIENTE_FORNECEDOR").isNull());
+        // The markers show over the emptied pair once neither field has the focus.
+        detalhe->B_Sair->setFocus();
+        detalhe->AtualizaMarcadoresParticipante();
+        EXPECT_TRUE(detalhe->edtCodTransparente->isVisibleTo(detalhe));
+        EXPECT_TRUE(detalhe->edtCNPJTransparente->isVisibleTo(detalhe));
+        porCodigo(4081);
+        EXPECT_FALSE(detalhe->edtCodTransparente->isVisibleTo(detalhe));
+    });
+}
+
+// The supplier's lookup lists only suppliers of active entities, by word search; the chosen code
+// runs the code's exit.
+TEST_F(DetalheEntrada, TheSupplierLookupListsActiveEntitiesAndRunsTheExit)
+{
+    Abre(8001, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        QStringList codigos;
+        roteiro.onModal([&](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) codigos << p.Query->field(1).asString();
+            EXPECT_TRUE(p.Panel1->isVisibleTo(&p)) << "word search";
+            const int linha = codigos.indexOf(u"4083"_s);
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+            return int(QDialog::Accepted);
+        });
+        detalhe->b_fornecedor->click();
+        for (const char* ativo : {"4081", "4083", "4085", "4089"}) EXPECT_TRUE(codigos.contains(QString::fromLatin1(ativo))) << ativo;
+        for (const char* fora : {"4086", "4087", "4088"}) EXPECT_FALSE(codigos.contains(QString::fromLatin1(fora))) << fora;
+        EXPECT_EQ(n.field(u"CODIGO_FORNECEDOR"_s).asInteger(), 4083);
+        EXPECT_EQ(n.field(u"RAZAO_SOCIAL_FORNECEDOR"_s).asString(), u"Embalagens Norte Ltda"_s);
+        EXPECT_EQ(n.field(u"ID_ENTIDADE"_s).asInteger(), 8183);
+        // Cancelling changes nothing.
+        roteiro.onModal([](QDialog&) { return int(QDialog::Rejected); });
+        detalhe->b_fornecedor->click();
+        EXPECT_EQ(n.field(u"CODIGO_FORNECEDOR"_s).asInteger(), 4083);
+    });
+}
+
+// A return note's customer, by code and by CNPJ; an inactive customer refused; while the window
+// is being shown the customer's lookup does nothing.
+TEST_F(DetalheEntrada, AReturnNotesCustomerResolvesAndAnInactiveOneIsRefused)
+{
+    // As an import opens one note: every situation, no period, the note's key.
+    platform::Query& q = console->Q_Nota_Entrada();
+    q.close();
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        q.bind(QString::fromLatin1(s), u"S"_s);
+    q.bind(u"ELIMINAR_FILTRO_DATA"_s, 1).bind(u"CODIGO_EMPRESA"_s, 81).bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8020);
+    q.open();
+    Abre(8020, [&] {
+        detalhe->HabilitaFornecedorOuCliente(1);
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        const auto v = [&](const char* c) { return n.field(QString::fromLatin1(c)).value(); };
+        n.field(u"CODIGO_CLIENTE"_s).setValue(QVariant());
+        n.field(u"CGC_CLIENTE"_s).setValue(u"33810001000150"_s);
+        detalhe->DBEdtCNPJPessoaExit();
+        EXPECT_EQ(v("CODIGO_CLIENTE").toInt(), 981);
+        EXPECT_EQ(v("RAZAO_SOCIAL_CLIENTE").toString(), u"Mercado Bom Preço Ltda"_s);
+        EXPECT_EQ(v("NOME_CLIENTE_FORNECEDOR").toString(), u"Mercado Bom Preço Ltda"_s);
+        EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"MS"_s);
+        EXPECT_TRUE(v("CODIGO_FORNECEDOR").isNull());
+        EXPECT_FALSE(detalhe->DBEdit32->isEnabled()) << "the customer has no property";
+        const qsizetype antes = roteiro.messages().size();
+        n.field(u"CODIGO_CLIENTE"_s).setValue(982);
+        EXPECT_THROW(detalhe->DBEdit1Exit(), platform::Abort);
+        ASSERT_EQ(roteiro.messages().size(), antes + 1);
+        EXPECT_EQ(roteiro.messages().back().text,
+                  u"Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s);
+        // While FormShow runs the pair is being filled, not typed.
+        detalhe->V_Carrega_CPF_CNPJ = false;
+        n.field(u"CODIGO_CLIENTE"_s).setValue(981);
+        n.field(u"RAZAO_SOCIAL_CLIENTE"_s).setValue(u"x"_s);
+        detalhe->CarregaCliente();
+        EXPECT_EQ(v("RAZAO_SOCIAL_CLIENTE").toString(), u"x"_s);
+        detalhe->V_Carrega_CPF_CNPJ = true;
+        detalhe->HabilitaFornecedorOuCliente(0);
+    });
+}
+
+// The category's lookup lists the active categories, and those kept for listed users only for a
+// listed user; the requester is cleared first.
+TEST_F(DetalheEntrada, TheCategoryLookupListsActiveAndPermittedCategories)
+{
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET ativa = 0 WHERE numero = 8106"_s);
+    Abre(8002, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        n.field(u"CODIGO_FUNCIONARIO"_s).setValue(7);
+        QStringList categorias;
+        roteiro.onModal([&](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) categorias << p.Query->field(1).asString();
+            return int(QDialog::Rejected);
+        });
+        detalhe->DBEdit28->setEnabled(true);
+        detalhe->b_categoriaClick();
+        EXPECT_TRUE(n.field(u"CODIGO_FUNCIONARIO"_s).isNull());
+        EXPECT_TRUE(categorias.contains(u"8101"_s));
+        EXPECT_TRUE(categorias.contains(u"8103"_s)) << "kept for the session's user";
+        EXPECT_FALSE(categorias.contains(u"8104"_s)) << "kept for another user";
+        EXPECT_FALSE(categorias.contains(u"8106"_s)) << "inactive";
+    });
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET ativa = 1 WHERE numero = 8106"_s);
+}
+
+// Pictures of the header in its supplier and customer layouts and of the supplier chooser.
+TEST_F(DetalheEntrada, PicturesOfTheParticipant)
+{
+    const auto tamanho = [&] {
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+    };
+    Abre(8001, [&] {
+        tamanho();
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        // The chooser of the head office's two codes, then the rural producer with his property.
+        detalhe->vCGCFornecedorold = n.field(u"CODIGO_FORNECEDOR"_s).asString();
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(QVariant());
+        n.field(u"CGC_FORNECEDOR"_s).setValue(u"22850005000120"_s);
+        roteiro.onModal([&](QDialog& d) {
+            d.resize(760, 360);
+            test::SalvaRetrato(d, u"escolha-fornecedor-cnpj.png"_s);
+            return int(QDialog::Rejected);
+        });
+        detalhe->DBEdtCNPJPessoaExit();
+        detalhe->vCGCFornecedorold = u"0"_s;
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(4089);
+        detalhe->DBEdit1Exit();
+        n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(82501);
+        detalhe->DBEdit32Exit();
+        test::SalvaRetrato(*detalhe->Panel1, u"cabecalho-nota-entrada-fornecedor.png"_s);
+        EXPECT_EQ(detalhe->Label1->text(), u"Fornecedor"_s);
+    });
+    platform::Query& q = console->Q_Nota_Entrada();
+    q.close();
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        q.bind(QString::fromLatin1(s), u"S"_s);
+    q.bind(u"ELIMINAR_FILTRO_DATA"_s, 1).bind(u"CODIGO_EMPRESA"_s, 81).bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8020);
+    q.open();
+    Abre(8020, [&] {
+        tamanho();
+        detalhe->HabilitaFornecedorOuCliente(1);
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.edit();
+        detalhe->DBEdit1Exit();
+        test::SalvaRetrato(*detalhe->Panel1, u"cabecalho-nota-entrada-cliente.png"_s);
+        EXPECT_EQ(detalhe->Label1->text(), u"Cliente"_s);
+        EXPECT_EQ(n.field(u"RAZAO_SOCIAL_CLIENTE"_s).asString(), u"Mercado Bom Preço Ltda"_s);
+        detalhe->HabilitaFornecedorOuCliente(0);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Storing an entry note through the console's record commands and the detail window, headless on
 // real PostgreSQL over the seed notas_entrada: the defaults of a new note, its save, its reopening
-// with the partner fields by kind, the delete refusal and the closed note's bulletin mark.
+// with the partner fields by kind, the delete refusal, the closed note's bulletin mark, the duplicate
+// question both ways and an imported note whose key is stored refused.
 #include "ConsoleEntradaSupport.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
@@ -342,6 +343,75 @@ TEST_F(GravacaoNotaEntrada, TheSameDocumentImportedFromTwoConnectionsIsStoredOnc
     b.rollback();
     EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}}).toInt(), 1);
     banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 81257"_s);
+}
+
+// A new note typed with note 8001's company, supplier, number and series, its species in lower
+// case: the duplicate question, declined (nothing stored, the row kept in insert) and accepted
+// (stored); then the same document imported again, whose key note 8001 holds, refused.
+TEST_F(GravacaoNotaEntrada, TheDuplicateQuestionBothWaysAndAnImportedNotesStoredKeyRefused)
+{
+    const QString chave8001 = banco().scalar(u"SELECT chave_acesso_nfe FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"_s).toString();
+    ASSERT_EQ(chave8001.size(), 44);
+    const QString pergunta = u"Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em maiúsculo ou "
+                             "minúsculo no campo \"Espécie\".\nDeseja realmente gravar essa Nota Fiscal?"_s;
+    const auto digita = [&](int importada) {
+        poe("CODIGO_FORNECEDOR", 4081);
+        poe("SEQUENCIAL_CATEGORIA_ENTRADA", 8101);
+        poe("NOTA_ENTRADA", 1001);
+        poe("SERIE", u"1"_s);
+        poe("ESPECIE", u"nfe"_s);
+        poe("DATA_EMISSAO", QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+        poe("TOTAL_PRODUTOS", 100.0);
+        poe("VALOR_TOTAL", 100.0);
+        poe("ID_MODELO_DOCUMENTO_EFD", 8155);
+        poe("CODIGO_MODELO_DOCUMENTO", u"55"_s);
+        poe("UF_CLIENTE_FORNECEDOR", u"MS"_s);
+        poe("CHAVE_ACESSO_NFE", chave8001);
+        poe("IMPORTADA", importada);
+    };
+    const auto guardadas = [&] {
+        return banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE codigo_empresa = 81 AND nota_entrada = 1001"_s).toInt();
+    };
+    double chave = 0;
+    roteiro.onModal([&](QDialog&) {
+        chave = campo("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+        digita(0);
+        roteiro.answer(QMessageBox::No);
+        detalhe->B_Grava->click();
+        EXPECT_EQ(roteiro.texts(), QStringList{pergunta});
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert);
+        EXPECT_EQ(campo("ESPECIE").toString(), u"nfe"_s);
+        EXPECT_EQ(guardadas(), 1) << "declined: nothing stored";
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->B_Grava->click();
+        // Accepted, the save goes on (the window's closing questions follow it).
+        EXPECT_EQ(roteiro.texts().mid(0, 2), (QStringList{pergunta, pergunta}));
+        EXPECT_NE(nota().state(), platform::DatasetState::Insert);
+        if (detalhe->isVisible()) Descarta();
+        return QDialog::Accepted;
+    });
+    console->B_Novo->click();
+    EXPECT_EQ(guardadas(), 2) << "accepted: stored beside note 8001";
+    EXPECT_EQ(banco().scalar(u"SELECT especie FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, {{u"n"_s, chave}})
+                  .toString(),
+              u"nfe"_s);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, {{u"n"_s, chave}});
+
+    // The same document imported again: its key is stored, so it is refused whatever is answered.
+    roteiro.onModal([&](QDialog&) {
+        digita(1);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->B_Grava->click();
+        const QStringList textos = roteiro.texts();
+        EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) {
+            return t.startsWith(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 1001\r"_s);
+        })) << textos.join(u" | "_s).toStdString();
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert);
+        if (detalhe->isVisible()) Descarta();
+        return QDialog::Accepted;
+    });
+    console->B_Novo->click();
+    EXPECT_EQ(guardadas(), 1) << "the imported note is not stored";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 # status, imported and inserting notes, the category's manual typing and the ICMS-asset credit;
 # the layout the window gives itself from the settings when it opens a note; the identity fields,
 # the lower panel, the editing switch and the F3 keys; the commit hook over a scripted double of
-# the outside peers; the closing questions.
+# the outside peers; the closing questions; the participant's decisions (code, CNPJ, chooser, nothing found).
 tulva_test(entry_notes_detail_rules_test
            SOURCES RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
-                   WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp
+                   WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

@@ -37,6 +37,9 @@ bool EdicaoNotaLigada(const QString& situacaoNota)
 const std::vector<TeclaPesquisa>& TeclasPesquisa()
 {
     static const std::vector<TeclaPesquisa> teclas = {
+        {"DBEdit5", "CODIGO_EMPRESA", "b_empresa"},
+        {"DBEdit1", "CODIGO_FORNECEDOR", "b_fornecedor"},
+        {"DBEdtCNPJPessoa", "CGC_FORNECEDOR", "b_fornecedor"},
         {"DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", "b_categoria"},
         {"DBEdit11", "CODIGO_FUNCIONARIO", "b_solicitante"},
         {"DBEdit13", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora"},

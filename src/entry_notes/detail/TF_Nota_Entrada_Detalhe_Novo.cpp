@@ -15,6 +15,7 @@
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -1290,6 +1291,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_empresa = lupa(esq, "b_empresa", at(0, 2));
     DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 3));
     DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 5));
+    b_fornecedor = lupa(esq, "b_fornecedor", at(0, 6).aligned(Qt::AlignLeft));
     for (QLabel* l : pnTopoEsquerdo->findChildren<QLabel*>())
         if (l->buddy() == DBEdit1) Label1 = l;
     if (Label1) Label1->setObjectName(u"Label1"_s);
@@ -1325,7 +1327,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdtModeloDocumento = esq.edit(u"DBEdtModeloDocumento"_s, campo("CODIGO_MODELO_DOCUMENTO"), u"Modelo"_s, at(3, 5));
     dbDataEmissao = esq.dateEdit(u"dbDataEmissao"_s, campo("DATA_EMISSAO"), u"Data Emissão"_s, at(3, 7));
     DBEdit32 = esq.edit(u"DBEdit32"_s, campo("ID_PROPRIEDADE_RURAL"), u"Propriedade Rural"_s, at(3, 9));
-    lupa(esq, "b_propriedade", at(3, 10));
+    b_propriedade = lupa(esq, "b_propriedade", at(3, 10));
     DBEdit4 = esq.edit(u"DBEdit4"_s, campo("NOTA_ENTRADA"), u"Nota"_s, at(4, 1));
     DBEdit25 = esq.edit(u"DBEdit25"_s, campo("DOCUMENTO"), u"Documento"_s, at(4, 3));
     Label29 = esq.label(u"Label29"_s, u"a"_s, at(4, 4));
@@ -1927,13 +1929,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
     ui.on(B_ExcluiAnexos, [this] { B_ExcluiAnexosClick(); });
     if (auto* b = findChild<QPushButton*>(u"b_gera_tributacao"_s)) ui.on(b, [this] { b_gera_tributacaoClick(); });
-    DBEdit1->onExit = [this](QWidget&) {
-        DBEdit1Exit();
+    // The participant's pair: entering keeps the code it had, leaving resolves what was typed.
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    DBEdtCNPJPessoa->onExit = [this](QWidget&) { DBEdtCNPJPessoaExit(); };
+    DBEdit1->onEnter = [this](QWidget&) {
+        vCGCFornecedorold = valor("CODIGO_FORNECEDOR").toString();
         AtualizaMarcadoresParticipante();
     };
-    DBEdit1->onEnter = [this](QWidget&) { AtualizaMarcadoresParticipante(); };
     DBEdtCNPJPessoa->onEnter = DBEdit1->onEnter;
-    DBEdtCNPJPessoa->onExit = DBEdit1->onEnter;
+    QObject::connect(DBEdit1, &QLineEdit::textEdited, this, [this] { DBEdit1Change(); });
+    ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
+    ui.on(b_propriedade, [this] { b_propriedadeClick(); });
+    DBEdit32->onExit = [this](QWidget&) { DBEdit32Exit(); };
 
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
@@ -2405,7 +2412,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
 {
     const QString chave = valor("CHAVE_ACESSO_NFE").toString().trimmed();
     // An imported note's key came with its document: there is nothing to consult.
-    if (chave.isEmpty() || Inteiro(valor("IMPORTADA")) == 1) {
+    if (chave.isEmpty() || Inteiro(valor("IMPORTADA")) != 0) {
         ErroChaveAcessoSefaz = u"N"_s;
         return;
     }
@@ -2439,6 +2446,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
 {
     new_descontos = valor("DESCONTOS").toDouble();
+    // A discount of the note's own excludes the items' discounts: the item window reads this
+    // when it shows its discount fields.
+    descontoItemHabilitado = new_descontos <= 0;
+    if (F_Nota_Entrada_Detalhe_Item_Novo)
+        for (QWidget* w : F_Nota_Entrada_Detalhe_Item_Novo->findChildren<QWidget*>())
+            if (auto* d = dynamic_cast<platform::DataAware*>(w)) {
+                const QString campo = d->dataField().toUpper();
+                if (campo == u"PERCENTUAL_DESCONTO_ITEM" || campo == u"VALOR_DESCONTO_ITEM") w->setEnabled(descontoItemHabilitado);
+            }
     if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     RecalculaImpostoItens();
 }
@@ -3098,6 +3114,387 @@ EstadoDetalheGravacao TF_Nota_Entrada_Detalhe_Novo::EstadoGravacao() const
     e.chaveHabilitada = DBEdit_ChaveAcessoNFe->isEnabled();
     e.ordensAnimaisVazias = !qryOrdCompAnimais->active() || qryOrdCompAnimais->isEmpty();
     return e;
+}
+
+// ---- the participant: supplier, or a return note's customer
+
+namespace {
+
+bool EmEdicao(const platform::Query& n)
+{
+    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+}
+
+} // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::ParClienteAtivo() const
+{
+    return DBEdit1->dataField().compare(u"CODIGO_FORNECEDOR"_s, Qt::CaseInsensitive) != 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
+{
+    if (!DBEdit1->isEnabled() || !DBEdit1->isVisibleTo(this)) return;
+    DBEdit1->setFocus();
+    vCGCFornecedorold = u"0"_s;
+    const bool cliente = ParClienteAtivo();
+    const QString sql = cliente ? uR"(
+        SELECT /*PRG #1754*/ c.razao_social AS "Razão Social", c.codigo_cliente AS "Código", c.cpf_cnpj AS "CGC",
+               c.nome_fantazia AS "Fantasia"
+          FROM tulva_fin.cliente c
+          JOIN tulva_ven.v_entidade e ON e.id_entidade = c.id_entidade)"_s
+                                : uR"(
+        SELECT /*PRG #1754*/ f.razao_social AS "Razão Social", f.codigo_fornecedor AS "Código", f.cgc AS "CGC",
+               f.nome_fantasia AS "Fantasia"
+          FROM tulva_mat.fornecedor f
+          JOIN tulva_ven.v_entidade e ON e.id_entidade = f.id_entidade)"_s;
+    QVariant escolhido;
+    frame::F_PesquisaGlobal5->Open(sql, 2, escolhido, u"Razão Social"_s, frame::pgWordSearch);
+    if (platform::isNull(escolhido)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    codigo_fornecedor_pesquisa_lupa = escolhido.toDouble();
+    platform::Connection& banco = n.database()->connection();
+    const platform::Result r = banco.exec(
+        cliente ? u"SELECT c.codigo_cliente, c.id_entidade FROM tulva_fin.cliente c WHERE c.codigo_cliente = :codigo"_s
+                : u"SELECT f.codigo_fornecedor, f.id_entidade FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :codigo"_s,
+        {{u"codigo"_s, escolhido}});
+    const QVariant codigo = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
+    n.field(cliente ? u"CODIGO_CLIENTE"_s : u"CODIGO_FORNECEDOR"_s).setValue(escolhido);
+    n.field(u"ID_ENTIDADE"_s).setValue(r.rowCount() > 0 ? r.value(0, 1) : QVariant());
+    const QString digitado = DBEdit1->text().trimmed();
+    const bool outraOrigem = !platform::isNull(codigo) && codigo.toString() != digitado && !digitado.isEmpty()
+                             && dbNFOrigem->isVisibleTo(this);
+    if (outraOrigem) platform::Messages::advertencia(u"A Nota Fiscal de origem informada não pertence a esse fornecedor!"_s);
+    n.field(DBEdit1->dataField()).setValue(codigo);
+    DBEdit1Exit();
+    if (outraOrigem) {
+        n.field(u"NOTA_COMPLEMENTO"_s).setValue(QVariant());
+        n.field(u"SERIE_COMPLEMENTO"_s).setValue(QVariant());
+    }
+    Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"CODIGO_FUNCIONARIO"_s).setValue(QVariant());
+    n.field(u"NOME"_s).setValue(QVariant());
+    if (!DBEdit28->isEnabled() || !DBEdit28->isVisibleTo(this)) return;
+    DBEdit28->setFocus();
+    frame::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
+    pesquisa.Query->close();
+    // Only active categories, and those restricted to users only for a listed user.
+    pesquisa.Query->setSql(uR"(
+        SELECT t.descricao AS "Descrição", t.numero AS "Código"
+          FROM tulva_mat.categoria_nota_entrada t
+         WHERE t.ativa = 1
+           AND (coalesce(t.utiliza_permissao_usuario, 0) = 0
+                OR (t.utiliza_permissao_usuario = 1
+                    AND EXISTS (SELECT 1 FROM tulva_mat.categoria_entrada_usuario u
+                                 WHERE u.sequencial_categoria_entrada = t.numero
+                                   AND u.username = tulva.usuario_banco())))
+         ORDER BY t.descricao)"_s);
+    pesquisa.ResultField = 2;
+    pesquisa.WordSearch = false;
+    QVariant escolhida;
+    pesquisa.Open(escolhida);
+    if (platform::isNull(escolhida)) return;
+    n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(escolhida);
+    DBEdit28Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FinalizaSaidaParticipante()
+{
+    vCGCFornecedorold = valor("CODIGO_FORNECEDOR").toString();
+    codigo_fornecedor_pesquisa_lupa = 0;
+    AtualizaMarcadoresParticipante();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiParticipante(QWidget* campo, QWidget* outro)
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) {
+        FinalizaSaidaParticipante();
+        return;
+    }
+    try {
+        // An emptied field empties the other one: the lookup then resolves nothing.
+        auto* vazio = static_cast<platform::DBEdit*>(campo);
+        if (vazio->text().trimmed().isEmpty()) n.field(static_cast<platform::DBEdit*>(outro)->dataField()).setValue(QVariant());
+        ctrl = campo;
+        if (ParClienteAtivo())
+            CarregaCliente();
+        else
+            CarregaFornecedor();
+        if (!platform::isNull(valor("ID_PROPRIEDADE_RURAL"))) {
+            const platform::Result p = n.database()->connection().exec(uR"(
+                SELECT /*PRG #6753*/ p.descricao, c.uf
+                  FROM tulva_ven.v_propriedade_rural p
+                  LEFT JOIN tulva_fin.cep e ON e.cep = p.cep
+                  LEFT JOIN tulva_fin.cidade c ON c.codigo_cidade = e.codigo_cidade
+                 WHERE p.id_propriedade_rural = :id)"_s,
+                                                                      {{u"id"_s, valor("ID_PROPRIEDADE_RURAL")}});
+            if (p.rowCount() > 0) n.field(u"UF_CLIENTE_FORNECEDOR"_s).setValue(p.value(0, 1));
+        }
+        const double cliente = valor("CODIGO_CLIENTE").toDouble(), fornecedor = valor("CODIGO_FORNECEDOR").toDouble();
+        if (cliente != v_codigo_cliente_old || fornecedor != v_codigo_fornecedor_old) AtualizaTransportadoraParticipante();
+        v_codigo_cliente_old = cliente;
+        v_codigo_fornecedor_old = fornecedor;
+    } catch (...) {
+        FinalizaSaidaParticipante();
+        throw;
+    }
+    FinalizaSaidaParticipante();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit() { SaiParticipante(DBEdit1, DBEdtCNPJPessoa); }
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit() { SaiParticipante(DBEdtCNPJPessoa, DBEdit1); }
+
+void TF_Nota_Entrada_Detalhe_Novo::PreencheParticipante(const CandidatoParticipante& c, bool cliente)
+{
+    platform::Query& n = nota();
+    n.field(cliente ? u"CODIGO_CLIENTE"_s : u"CODIGO_FORNECEDOR"_s).setValue(c.codigo);
+    n.field(u"CODIGO_CLIENTE_FORNECEDOR"_s).setValue(c.codigo);
+    n.field(cliente ? u"RAZAO_SOCIAL_CLIENTE"_s : u"RAZAO_SOCIAL_FORNECEDOR"_s).setValue(c.nome);
+    n.field(u"NOME_CLIENTE_FORNECEDOR"_s).setValue(c.nome);
+    n.field(u"UF_CLIENTE_FORNECEDOR"_s).setValue(c.uf);
+    n.field(cliente ? u"CGC_CLIENTE"_s : u"CGC_FORNECEDOR"_s).setValue(c.cgc);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    platform::Connection& banco = n.database()->connection();
+    const bool porCnpj = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+    if (!ResolveFornecedor(valor("CODIGO_FORNECEDOR"), vCGCFornecedorold)) {
+        // The supplier stays; a CNPJ typed beside it would be stored with another supplier's
+        // code, so the row gets its supplier's CNPJ back.
+        if (porCnpj)
+            n.field(u"CGC_FORNECEDOR"_s).setValue(banco.scalar(
+                u"SELECT f.cgc FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :codigo"_s,
+                {{u"codigo"_s, valor("CODIGO_FORNECEDOR")}}));
+        return;
+    }
+    for (const char* c : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                          "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO",
+                          "VENCIMENTO_PARCELA"})
+        n.field(QString::fromLatin1(c)).setValue(QVariant());
+    const BuscaParticipante busca = ParametrosBusca(porCnpj, valor("CODIGO_FORNECEDOR"), valor("CGC_FORNECEDOR"));
+    const platform::Result r = banco.exec(uR"(
+        SELECT f.codigo_fornecedor, f.razao_social, f.cgc, f.uf, f.id_entidade
+          FROM tulva_mat.fornecedor f
+         WHERE f.codigo_fornecedor = :codigo_fornecedor OR f.cgc = :cgc_fornecedor
+         ORDER BY f.codigo_fornecedor)"_s,
+                                          {{u"codigo_fornecedor"_s, busca.codigo}, {u"cgc_fornecedor"_s, busca.cgc}});
+    for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+                          "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
+        n.field(QString::fromLatin1(c)).setValue(QVariant());
+    QList<CandidatoParticipante> linhas;
+    for (int i = 0; i < r.rowCount(); ++i)
+        linhas.append({r.value(i, 0), r.value(i, 1), r.value(i, 2), r.value(i, 3), r.value(i, 4), false});
+    // Only a single match is checked here; the chooser's is checked once chosen.
+    if (linhas.size() == 1)
+        linhas.front().ativa = frame::EntidadeAtiva(banco, linhas.front().idEntidade.toDouble()) == 1;
+    DecisaoParticipante d = DecideFornecedor(linhas);
+    if (d.acao == AcaoParticipante::Escolhe) d = DecideEscolhido(EscolheFornecedorPorCNPJ(d.candidato.cgc), d.candidato.cgc);
+    switch (d.acao) {
+    case AcaoParticipante::Recusa:
+        platform::Messages::erro(d.mensagem);
+        platform::abortSilently();
+    case AcaoParticipante::Preenche: PreencheParticipante(d.candidato, false); break;
+    case AcaoParticipante::Limpa:
+        // The chooser cancelled keeps the CNPJ typed; nothing found leaves the pair empty.
+        if (!platform::isNull(d.candidato.cgc)) n.field(u"CGC_FORNECEDOR"_s).setValue(d.candidato.cgc);
+        return;
+    case AcaoParticipante::Escolhe: break;
+    }
+    // The supplier's entity: its country decides the plate's mask, its kind the number's mask, a
+    // property of it opens the rural property.
+    const platform::Result e = banco.exec(uR"(
+        SELECT p.codigo_pais, e.tipo_entidade, max(r.id_propriedade_rural) AS propriedade_rural
+          FROM tulva_mat.fornecedor f
+          JOIN tulva_ven.entidade e ON e.id_entidade = f.id_entidade
+          LEFT JOIN tulva_fis.pais p ON p.id_pais = e.id_pais
+          LEFT JOIN tulva_ven.v_propriedade_rural r ON r.id_entidade = e.id_entidade
+         WHERE f.codigo_fornecedor = :codigo
+         GROUP BY p.codigo_pais, e.tipo_entidade)"_s,
+                                          {{u"codigo"_s, valor("CODIGO_FORNECEDOR")}});
+    const bool achou = e.rowCount() > 0;
+    HabilitaPropriedadeRural(achou && !platform::isNull(e.value(0, 2)));
+    DBEditPlaca->setInputMask(MascaraPlaca(achou ? e.value(0, 0) : QVariant()));
+    const QString mascara = MascaraNumeroNota(achou ? e.value(0, 1) : QVariant(),
+                                              lista_.Q_NotaEntradaParametro().active()
+                                                  ? lista_.Q_NotaEntradaParametro().field(u"MASCARA_NUMERO_DOCUMENTO"_s).asString()
+                                                  : QString());
+    if (platform::Field* numero = n.findField(u"NOTA_ENTRADA"_s)) numero->displayFormat = mascara;
+}
+
+std::optional<CandidatoParticipante> TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorPorCNPJ(const QVariant& cgc)
+{
+    QVariant escolhido;
+    frame::F_PesquisaGlobal5->Open(uR"(
+        SELECT f.codigo_fornecedor AS "Código", f.razao_social AS "Razão Social", f.endereco AS "Endereço", f.uf AS "UF"
+          FROM tulva_mat.fornecedor f
+         WHERE f.cgc = :cgc)"_s,
+                                   {{u"cgc"_s, cgc.toString()}}, 1, escolhido, u"Código"_s, frame::pgWordSearch, 3, 2);
+    if (platform::isNull(escolhido)) return std::nullopt;
+    platform::Connection& banco = nota().database()->connection();
+    const platform::Result r = banco.exec(
+        u"SELECT f.razao_social, f.uf, f.id_entidade FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :codigo"_s,
+        {{u"codigo"_s, escolhido}});
+    CandidatoParticipante c;
+    c.codigo = escolhido;
+    if (r.rowCount() > 0) {
+        c.nome = r.value(0, 0);
+        c.uf = r.value(0, 1);
+        c.idEntidade = r.value(0, 2);
+        c.ativa = frame::EntidadeAtiva(banco, c.idEntidade.toDouble()) == 1;
+    }
+    return c;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente()
+{
+    // While the window is being shown the pair is only being filled, not typed.
+    if (!V_Carrega_CPF_CNPJ) return;
+    platform::Query& n = nota();
+    for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+                          "UF_CLIENTE_FORNECEDOR"})
+        n.field(QString::fromLatin1(c)).setValue(QVariant());
+    const bool porCnpj = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+    const BuscaParticipante busca = ParametrosBusca(porCnpj, valor("CODIGO_CLIENTE"), valor("CGC_CLIENTE"));
+    platform::Connection& banco = n.database()->connection();
+    const platform::Result r = banco.exec(uR"(
+        SELECT c.codigo_cliente, c.razao_social, c.cpf_cnpj, c.uf, c.id_entidade
+          FROM tulva_fin.cliente c
+         WHERE c.codigo_cliente = :codigo_cliente OR c.cpf_cnpj = :cgc_cliente
+         ORDER BY c.codigo_cliente)"_s,
+                                          {{u"codigo_cliente"_s, busca.codigo}, {u"cgc_cliente"_s, busca.cgc}});
+    QList<CandidatoParticipante> linhas;
+    if (r.rowCount() > 0)
+        linhas.append({r.value(0, 0), r.value(0, 1), r.value(0, 2), r.value(0, 3), r.value(0, 4),
+                       frame::EntidadeAtiva(banco, r.value(0, 4).toDouble()) == 1});
+    const DecisaoParticipante d = DecideCliente(linhas);
+    if (d.acao == AcaoParticipante::Recusa) {
+        platform::Messages::erro(d.mensagem);
+        platform::abortSilently();
+    }
+    if (d.acao == AcaoParticipante::Preenche)
+        PreencheParticipante(d.candidato, true);
+    else
+        PreencheParticipante({}, true);
+    VerificaPropriedadeCliente();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool habilita)
+{
+    platform::Query& n = nota();
+    // Only a note being typed loses its property: the opening and the markers' refresh of a note
+    // shown in browse leave the stored row as it is.
+    if (!habilita && EmEdicao(n)) {
+        n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(QVariant());
+        n.field(u"DESC_PROPRIEDADE_RURAL"_s).setValue(QVariant());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, b_propriedade, panel_propriedade})
+        if (w) w->setVisible(habilita);
+    for (QLabel* rotulo : pnTopoEsquerdo->findChildren<QLabel*>())
+        if (rotulo->buddy() == DBEdit32) rotulo->setVisible(habilita);
+    DBEdit32->setEnabled(habilita);
+    b_propriedade->setEnabled(habilita);
+    DBEdit32->setReadOnly(!habilita);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeFornecedor()
+{
+    const QVariant existe = nota().database()->connection().scalar(uR"(
+        SELECT max(r.id_propriedade_rural)
+          FROM tulva_mat.fornecedor f
+          JOIN tulva_ven.v_propriedade_rural r ON r.id_entidade = f.id_entidade
+         WHERE f.codigo_fornecedor = :codigo)"_s,
+                                                                   {{u"codigo"_s, valor("CODIGO_FORNECEDOR")}});
+    HabilitaPropriedadeRural(!platform::isNull(existe));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeCliente()
+{
+    const QVariant existe = nota().database()->connection().scalar(uR"(
+        SELECT count(*)
+          FROM tulva_fin.cliente c
+          JOIN tulva_ven.v_propriedade_rural r ON r.id_entidade = c.id_entidade
+         WHERE c.codigo_cliente = :codigo)"_s,
+                                                                   {{u"codigo"_s, valor("CODIGO_CLIENTE")}});
+    HabilitaPropriedadeRural(existe.toInt() > 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeParticipante()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    if (ParClienteAtivo())
+        VerificaPropriedadeCliente();
+    else
+        VerificaPropriedadeFornecedor();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
+{
+    DBEdit32->setFocus();
+    const bool cliente = ParClienteAtivo();
+    const QString sql = cliente ? uR"(
+        SELECT /*PRG #1754*/ r.id_propriedade_rural AS "Código", r.inscricao_produtor AS "Inscrição", r.descricao AS "Nome",
+               r.endereco AS "Endereço"
+          FROM tulva_ven.v_propriedade_rural r
+          JOIN tulva_fin.cliente c ON c.id_entidade = r.id_entidade
+         WHERE c.codigo_cliente = :codigo)"_s
+                                : uR"(
+        SELECT /*PRG #1754*/ r.id_propriedade_rural AS "Código", r.inscricao_produtor AS "Inscrição", r.descricao AS "Nome",
+               r.endereco AS "Endereço"
+          FROM tulva_ven.v_propriedade_rural r
+          JOIN tulva_mat.fornecedor f ON f.id_entidade = r.id_entidade
+         WHERE f.codigo_fornecedor = :codigo)"_s;
+    QVariant escolhida;
+    frame::F_PesquisaGlobal5->Open(sql, {{u"codigo"_s, valor(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")}}, 1, escolhida,
+                                   {}, frame::pgWordSearch, 1, 4);
+    if (platform::isNull(escolhida)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(escolhida);
+    DBEdit32Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    if (platform::isNull(valor("ID_PROPRIEDADE_RURAL"))) {
+        n.field(u"DESC_PROPRIEDADE_RURAL"_s).setValue(QVariant());
+        return;
+    }
+    const platform::Result p = n.database()->connection().exec(uR"(
+        SELECT p.descricao, c.uf
+          FROM tulva_ven.v_propriedade_rural p
+          LEFT JOIN tulva_fin.cep e ON e.cep = p.cep
+          LEFT JOIN tulva_fin.cidade c ON c.codigo_cidade = e.codigo_cidade
+         WHERE p.id_propriedade_rural = :id)"_s,
+                                                              {{u"id"_s, valor("ID_PROPRIEDADE_RURAL")}});
+    // An id that matches no property stays as typed.
+    if (p.rowCount() == 0) return;
+    n.field(u"UF_CLIENTE_FORNECEDOR"_s).setValue(p.value(0, 1));
+    n.field(u"DESC_PROPRIEDADE_RURAL"_s).setValue(p.value(0, 0));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    platform::Query& n = nota();
+    if (!DBEdit1->hasFocus() || !EmEdicao(n)) return;
+    if (valida_comissao && !platform::isNull(valor("ID_CONTA_CORRENTE_AGENTE")))
+        n.field(u"ID_CONTA_CORRENTE_AGENTE"_s).setValue(QVariant());
+    if ((valida_comissao_compra || valida_fechamento_frete_compra) && !platform::isNull(valor("ID_CONTA_CORRENTE_ENTIDADE")))
+        n.field(u"ID_CONTA_CORRENTE_ENTIDADE"_s).setValue(QVariant());
 }
 
 } // namespace tulva::entry_notes::detail

@@ -2,6 +2,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
+#include "entry_notes/detail/ParticipanteDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
 #include "frame/ParametrosEdoc.h"
@@ -554,16 +555,53 @@ public:
     void B_AdicionaAnexosClick() {}
     void B_ModificaAnexosClick() {}
     void B_ExcluiAnexosClick() {}
-    void b_categoriaClick() {}         // the category's lookup (the category work)
+    // The category's lookup: the requester cleared, then the active categories the user may use
+    // (those restricted to users only for a listed user); a chosen one runs the category's exit.
+    void b_categoriaClick();
     void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
     void b_exclui_ordemClick() {}
     void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
     void btnExcluiOcClick() {}
     void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
     void btnExcluiOrdemAbastecimentoClick() {}
-    void DBEdit1Exit() {}              // the participant typed by code, its CNPJ filled (the participant work)
+    // The participant's lookup (`b_fornecedorClick`): suppliers, or a return note's customers, in
+    // word search; a chosen one goes into the code and the code's exit runs (an origin note of
+    // another supplier is cleared with its warning).
+    void b_fornecedorClick();
+    // The participant's exits, by code (`DBEdit1Exit`) and by CNPJ (`DBEdtCNPJPessoaExit`): the
+    // supplier or customer resolved (ParticipanteDetalhe.h), an inactive one refused with its
+    // message, the rural property's state, the carrier proposed when the participant changed; in
+    // every case the code kept for the next exit and the markers refreshed.
+    void DBEdit1Exit();
+    void DBEdtCNPJPessoaExit();
+    // Resolve the participant of the pair (`ctrl` tells a code from a CNPJ entry).
+    void CarregaFornecedor();
+    void CarregaCliente();
+    // The chooser among the suppliers sharing a CNPJ (bound, never written into the SQL): the code,
+    // state and name chosen, nullopt when cancelled.
+    std::optional<CandidatoParticipante> EscolheFornecedorPorCNPJ(const QVariant& cgc);
+    // The rural property: its field and lookup on for a participant that has one, cleared and off
+    // otherwise; the lookup of the participant's properties and the property's exit.
+    void HabilitaPropriedadeRural(bool habilita);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void b_propriedadeClick();
+    void DBEdit32Exit();
+    // A changed participant drops the commission or freight closing it was linked to.
+    void DBEdit1Change();
+    // The carrier proposed for the participant (the transport tab's work).
+    void AtualizaTransportadoraParticipante() {}
+    // The item window's discount fields, off while the note carries a discount of its own.
+    bool descontoItemHabilitado = true;
     void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
-    void VerificaPropriedadeParticipante() {} // the participant's rural property checked (the participant work)
+    // The participant's rural property: the supplier's when the pair is bound to the supplier,
+    // else the customer's.
+    void VerificaPropriedadeParticipante();
+    QPushButton* b_fornecedor = nullptr;
+    // The pair is bound to the customer (a return note) rather than the supplier.
+    bool ParClienteAtivo() const;
+    QPushButton* b_propriedade = nullptr;
+    QWidget* panel_propriedade = nullptr;
     void AtualizaMarcadoresParticipante(); // the grey markers over the empty participant fields
     // The XML-document web service's address for its port (the XML-document service work builds
     // the port over it); empty until then.
@@ -633,7 +671,12 @@ private:
     void DBEdit28Exit(); // the category's exit: its ICMS-asset credit (its other rules: the category work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
-    void AlternaCamposTransparentes() {}
+    void AlternaCamposTransparentes() { AtualizaMarcadoresParticipante(); }
+    // The participant's exit of either field of the pair; what every exit ends with, also when a
+    // step failed; the resolved participant into the note.
+    void SaiParticipante(QWidget* campo, QWidget* outro);
+    void FinalizaSaidaParticipante();
+    void PreencheParticipante(const CandidatoParticipante& c, bool cliente);
     void AjustaCamposPessoa() {}
     void verificaWorkflow() {}
 

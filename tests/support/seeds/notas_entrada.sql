@@ -338,3 +338,28 @@ UPDATE tulva_mat.item_entrada
  WHERE sequencial_item_entrada = 82301;
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (823020, 823020, 'OSSO BOVINO');
 INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (823010, 823020);
+
+-- The participants the header resolves: two suppliers of one head office sharing a CNPJ (the
+-- second's entity inactive), an inactive supplier of its own CNPJ, a supplier without entity, a
+-- rural producer (Brazilian, country code 55) with a property in Dourados, and an inactive
+-- customer.
+INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (55, 55, 'BRASIL (DDI)') ON CONFLICT DO NOTHING;
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional, id_pais)
+VALUES (8185, 8185, 'Couros Cerrado Ltda', 1, '22850005000120', 'J', 0, 55),
+       (8186, 8186, 'Couros Cerrado Ltda Filial', 0, '22850005000120', 'J', 0, 55),
+       (8187, 8187, 'Sebo Antigo Ltda', 0, '22870007000150', 'J', 0, 55),
+       (8189, 8189, 'Antônio Prado Leme', 1, '52998224725', 'F', 0, 55),
+       (8192, 8192, 'Açougue Fechado Ltda', 0, '33820002000170', 'J', 0, 55);
+INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, cgc_matriz, endereco, numero, bairro, cidade, uf, cep, ativo)
+VALUES (4085, 8185, 'Couros Cerrado Ltda', 'J', '22850005000120', '22850005000120', 'Rua do Curtume', '4085', 'Centro', 'Goiânia', 'GO', '74000-000', 1),
+       (4086, 8186, 'Couros Cerrado Ltda Filial', 'J', '22850005000120', '22850005000120', 'Rua do Curtume', '4086', 'Setor Sul', 'Goiânia', 'GO', '74001-000', 1),
+       (4087, 8187, 'Sebo Antigo Ltda', 'J', '22870007000150', '22870007000150', 'Rua Velha', '4087', 'Centro', 'Cuiabá', 'MT', '78000-000', 1),
+       (4088, NULL, 'Fornecedor Sem Entidade Ltda', 'J', '22880008000100', NULL, 'Rua Solta', '4088', 'Centro', 'Cuiabá', 'MT', '78001-000', 1),
+       (4089, 8189, 'Antônio Prado Leme', 'F', '52998224725', NULL, 'Estrada da Serra', 'km 12', 'Zona Rural', 'Dourados', 'MS', '79800-000', 1);
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, id_entidade, endereco, numero, bairro, cidade, uf, cep)
+VALUES (982, 'Açougue Fechado Ltda', 'J', '33820002000170', 8192, 'Rua do Comércio', '982', 'Centro', 'Campo Grande', 'MS', '79005-000');
+INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf) VALUES (82501, 'Dourados', 'MS');
+INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79804-970', 82501);
+INSERT INTO tulva_pec.propriedade_rural
+       (sequencial_propriedade_rural, id_propriedade_rural, id_entidade, nome, descricao, inscricao_produtor, endereco, cep)
+VALUES (82501, 82501, 8189, 'Fazenda Santa Luzia', 'Fazenda Santa Luzia', '283004110', 'Estrada da Serra km 12', '79804-970');
