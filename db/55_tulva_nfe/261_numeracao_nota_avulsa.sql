@@ -42,6 +42,14 @@ DECLARE
   v_especie text := COALESCE(p_especie, '');
   v_numero  numeric;
 BEGIN
+  -- A counter that exists is all a number reads: the notes' greatest number is read only to start
+  -- one (read on every call, it made each number cost a scan of the company's notes).
+  UPDATE tulva_mat.numero_nfe n SET ultimo_numero = n.ultimo_numero + 1
+   WHERE n.codigo_empresa = p_empresa AND n.tipo = upper(p_tipo) AND n.serie = v_serie AND n.especie = v_especie
+  RETURNING n.ultimo_numero INTO v_numero;
+  IF FOUND THEN
+    RETURN v_numero;
+  END IF;
   INSERT INTO tulva_mat.numero_nfe AS n (codigo_empresa, tipo, serie, especie, ultimo_numero)
   VALUES (p_empresa, upper(p_tipo), v_serie, v_especie,
           GREATEST((SELECT max(s.nota_saida) FROM tulva_mat.nota_saida s

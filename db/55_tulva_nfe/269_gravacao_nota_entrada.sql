@@ -33,6 +33,11 @@ ALTER TABLE tulva_ven.recepcao_produto
 ALTER TABLE tulva_ger.objeto_custo ADD COLUMN IF NOT EXISTS ativo numeric(1) DEFAULT 1;
 ALTER TABLE tulva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS eletronico numeric(1);
 ALTER TABLE tulva_mat.ordem_compra ADD COLUMN IF NOT EXISTS data_emissao timestamp(0);
+-- A company's notes by number: the duplicate check of every save and the complement chain's
+-- walk find the notes of one number without reading the company's others.
+CREATE INDEX IF NOT EXISTS nota_entrada_empresa_numero ON tulva_mat.nota_entrada (codigo_empresa, nota_entrada);
+-- A fiscal stamp belongs to the supplier that prints it.
+ALTER TABLE tulva_fis.controle_timbrado ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric;
 
 -- The numbers of the entry notes the company issues itself: "NE" and a return's "DS" are NF-e of
 -- the company's series, numbered with its outgoing notes ("NS"), and a producer's entry note

@@ -8,6 +8,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/ChecagensGravacao.h"
 #include "frame/Sessao.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
@@ -24,6 +25,12 @@ using namespace Qt::StringLiterals;
 
 class GravacaoNotaEntrada : public ConsoleEntrada {
 protected:
+    static void SetUpTestSuite()
+    {
+        ConsoleEntrada::SetUpTestSuite();
+        SemeiaSeFaltar(biblioteca->banco(), "notas_entrada_gravacao",
+                       QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8030"));
+    }
     void SetUp() override
     {
         ConsoleEntrada::SetUp();
@@ -271,6 +278,197 @@ TEST_F(GravacaoNotaEntrada, AClosedNoteOfACategoryThatPrintsNoNoteMarksItsBullet
     EXPECT_TRUE(situacao().isNull());
     banco().execute(u"UPDATE tulva_mat.nota_entrada SET id_boletim_ocorrencia_dev = NULL WHERE sequencial_nota_entrada IN (8001, 8007)"_s);
     banco().execute(u"DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 81251"_s);
+}
+
+// The save checks that read the database, against the stored rows of the seeds: each case edits a
+// stored note (or makes a new one) on the console's dataset as an import does (the detail window
+// not showing), with the stored rows it differs by, inside a unit that is rolled back; the post
+// either refuses with the step's text or is applied, and what was stored is read back.
+TEST_F(GravacaoNotaEntrada, TheSaveChecksReadTheStoredRows)
+{
+    const QString chave8001 = ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"1001"_s, u"1"_s, u"1001"_s);
+    const auto guardado = [this](const QString& sql, double nota) { return banco().scalar(sql, {{u"n"_s, nota}}); };
+    const auto coluna = [&](const char* nome) {
+        return [&, nome](double nota) {
+            return guardado(u"SELECT "_s + QString::fromLatin1(nome) + u" FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                            nota);
+        };
+    };
+    const auto nova = [this](double categoria, int numero) {
+        return [this, categoria, numero] {
+            poe("CODIGO_FORNECEDOR", 4081);
+            poe("RAZAO_SOCIAL_FORNECEDOR", u"Insumos Pantanal Ltda"_s);
+            poe("CGC_FORNECEDOR", u"22810001000134"_s);
+            poe("UF_CLIENTE_FORNECEDOR", u"MS"_s);
+            poe("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
+            poe("NOTA_ENTRADA", numero);
+            poe("SERIE", u"1"_s);
+            poe("ESPECIE", u"NFE"_s);
+            poe("DATA_EMISSAO", QDateTime(QDate(2025, 11, 3), QTime(0, 0)));
+            poe("ID_MODELO_DOCUMENTO_EFD", 8155);
+            poe("CODIGO_MODELO_DOCUMENTO", u"55"_s);
+            poe("TOTAL_PRODUTOS", 50.0);
+            poe("VALOR_TOTAL", 50.0);
+            poe("CHAVE_ACESSO_NFE", ChaveAcesso(u"50"_s, u"2511"_s, u"22810001000134"_s, u"55"_s, u"1"_s, QString::number(numero), u"1"_s,
+                                                QString::number(numero)));
+        };
+    };
+    const auto nada = [] {};
+    struct Caso {
+        const char* nome;
+        double nota; // the stored note edited; 0: a new note
+        QStringList antes;
+        std::function<void()> prepara;
+        QString recusa; // empty: saved; "-": refused without a message (a question declined)
+        std::function<void(double nota)> confere = {};
+        QMessageBox::StandardButton resposta = QMessageBox::NoButton;
+        std::optional<bool> aviso = {}; // a saved note's warnings shown, or none, when it matters
+    };
+    const QString sefaz = u"Não é permitido gravar essa Nota com a Chave de acesso "_s + chave8001 + u" pois ela se encontra com a situação %1, na SEFAZ! Por favor,verifique! "_s;
+    const QString serieProdutor = u"Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por favor, verifique configuração nos "
+                                  "Parametros Comerciais, aba Faturamento!"_s;
+    const QString inativo = u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s;
+    const auto produtor = [this](const char* serie) {
+        return [this, serie] {
+            detalhe->vNFE_Produtor_Rural = 1;
+            poe("SERIE", QString::fromLatin1(serie));
+        };
+    };
+    const auto empenho = [this](int codigo, QVariant objeto) {
+        return [this, codigo, objeto] {
+            detalhe->plano_contas_unificado = 1;
+            poe("CODIGO_EMPENHO", codigo);
+            poe("CODIGO_OBJETO_CUSTO", objeto);
+        };
+    };
+    const std::vector<Caso> casos = {
+        // 2: every answer of SEFAZ but the authorisation refuses the key.
+        {"2 authorised", 8001, {}, [this] { detalhe->ErroChaveAcessoSefaz = u"N"_s; }, {}},
+        {"2 cancelled", 8001, {}, [this] { detalhe->ErroChaveAcessoSefaz = u"CANCELADA"_s; }, sefaz.arg(u"CANCELADA"_s)},
+        {"2 unknown", 8001, {}, [this] { detalhe->ErroChaveAcessoSefaz = u"NÃO LOCALIZADA"_s; }, sefaz.arg(u"NÃO LOCALIZADA"_s)},
+        {"2 denied", 8001, {}, [this] { detalhe->ErroChaveAcessoSefaz = u"DENEGADA"_s; }, sefaz.arg(u"DENEGADA"_s)},
+        // 3: a producer's series lies in 920-969.
+        {"3 series 919", 8001, {}, produtor("919"), serieProdutor},
+        {"3 series 920", 8001, {}, produtor("920"), {}, [&](double n) { EXPECT_EQ(coluna("serie")(n).toString(), u"920"_s); }},
+        {"3 series 969", 8001, {}, produtor("969"), {}},
+        {"3 series 970", 8001, {}, produtor("970"), serieProdutor},
+        // 6: the partner's entity, none counting as inactive.
+        {"6 inactive entity", 8036, {}, nada, inativo},
+        {"6 no entity", 8037, {}, nada, inativo},
+        {"6 supplier's entity made inactive", 8001, {u"UPDATE tulva_ven.entidade SET ativa = 0 WHERE id_entidade = 8181"_s}, nada, inativo},
+        // 8: the supplier active in purchasing, its DIFAL rule taken; a new note's category active.
+        {"8 inactive supplier", 8035, {}, nada, u"Fornecedor inexistente ou inativo!"_s},
+        {"8 supplier's DIFAL rule", 8038, {}, [this] { poe("FORMA_CALCULO_DIFAL", u"U"_s); }, {},
+         [this](double) { EXPECT_EQ(campo("FORMA_CALCULO_DIFAL").toString(), u"B"_s); }},
+        {"8 deactivated category", 0, {}, nova(8111, 1090), u"Categoria informada não está ativa!"_s},
+        // 10: the key of an electronic model checked against the stored supplier, state and company.
+        {"10 stored key holds", 8001, {}, nada, {}, [&](double n) { EXPECT_EQ(coluna("chave_acesso_nfe")(n).toString(), chave8001); },
+         QMessageBox::NoButton, false},
+        {"10 no key", 8001, {}, [this] { poe("CHAVE_ACESSO_NFE", QVariant()); },
+         u"Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!"_s},
+        {"10 series not numeric", 8001, {}, [this] { poe("SERIE", u"A"_s); },
+         u"Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"_s},
+        {"10 state without SEFAZ code", 8001, {u"UPDATE tulva_mat.estado SET codigo_orgao_sefaz = NULL WHERE uf = 'MS'"_s}, nada,
+         u"É Necessário informar o Código do Orgão Sefaz para o Estado MS, Esse Código deve ser informado no Cadastro de estado!"_s},
+        // (8038 is typed, not imported: its key is written on update.)
+        {"10 model not electronic", 8038, {u"UPDATE tulva_fis.modelo_documento_efd SET eletronico = 0 WHERE id_modelo_documento_efd = 8155"_s},
+         nada, {}, [&](double n) { EXPECT_TRUE(coluna("chave_acesso_nfe")(n).isNull()); }},
+        {"10 another issuer's key kept by an import", 8038, {},
+         [this] {
+             poe("CHAVE_ACESSO_NFE", ChaveAcesso(u"50"_s, u"2511"_s, u"22830003000195"_s, u"55"_s, u"1"_s, u"1038"_s, u"1"_s, u"1038"_s));
+         },
+         {}, [&](double n) { EXPECT_EQ(coluna("chave_acesso_nfe")(n).toString().mid(6, 14), u"22830003000195"_s); }, QMessageBox::NoButton,
+         true},
+        // 14: under flow "EN" the reception of the complement chain's first note.
+        {"14 first note received, none given", 8030, {}, nada, u"Não existe recepção para esta nota. É necessário recepcionar a mercadoria."_s},
+        {"14 first note's reception given", 8030, {}, [this] { poe("ID_RECEPCAO_PRODUTO", 80311); }, {},
+         [&](double n) { EXPECT_EQ(coluna("id_recepcao_produto")(n).toInt(), 80311); }},
+        {"14 category not updating stock", 8030, {u"UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE numero = 8108"_s},
+         [this] { poe("ID_RECEPCAO_PRODUTO", 80311); },
+         u"A categoria usada é do tipo \"não atualiza estoque entrada\", porém existe recepção para esta nota.\nNão é possível gravar a nota."_s},
+        {"14 cycle of complements", 8032, {}, nada,
+         u"As notas complementares formam um ciclo ou uma cadeia longa demais: 1032/1 -> 1033/1 -> 1032/1. Por favor, verifique as notas de origem!"_s},
+        // 16: the commitment's account and its cost objects.
+        {"16 cost object not linked", 8001, {}, empenho(8161, 8163),
+         u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s},
+        {"16 cost object linked", 8001, {}, empenho(8161, 8162), {},
+         [&](double n) { EXPECT_EQ(coluna("codigo_objeto_custo")(n).toInt(), 8162); }},
+        {"16 account without cost centre", 8001, {}, empenho(8162, 8161), {},
+         [&](double n) {
+             EXPECT_TRUE(coluna("codigo_objeto_custo")(n).isNull());
+             EXPECT_EQ(coluna("codigo_empenho")(n).toInt(), 8162);
+         }},
+        {"16 inactive commitment", 8001, {}, empenho(8164, QVariant()),
+         u"Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+         "Plano de Contas! "_s},
+        // 20: a new note of a category the company prints takes the counter's number.
+        {"20 company-issued number", 0, {}, nova(8110, 1091), {},
+         [&](double n) {
+             const int numero = coluna("nota_entrada")(n).toInt();
+             EXPECT_NE(numero, 1091);
+             EXPECT_EQ(numero, campo("NOTA_ENTRADA").toInt());
+             EXPECT_EQ(banco().scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'NE')"_s).toInt(), numero + 1);
+         }},
+        {"20 typed number kept", 0, {}, nova(8101, 1092), {}, [&](double n) { EXPECT_EQ(coluna("nota_entrada")(n).toInt(), 1092); }},
+        // 23: the stamp of the supplier with the earliest validity.
+        {"23 stamp of the supplier", 8001, {u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s},
+         [this] { poe("NUMERO_TIMBRADO", u"12345678"_s); }, {},
+         [&](double n) {
+             EXPECT_EQ(coluna("id_controle_timbrado")(n).toInt(), 8172);
+             EXPECT_EQ(campo("DATA_VALIDADE").toDateTime(), QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+         }},
+        {"23 stamp of another supplier", 8001, {u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s},
+         [this] { poe("NUMERO_TIMBRADO", u"87654321"_s); }, u"Número Timbrado inválido ou não cadastrado! Por favor, verifique!"_s},
+        // 26: the physical reception's date.
+        {"26 entry date taken from the reception", 8034, {}, nada, {},
+         [&](double n) { EXPECT_EQ(coluna("data_entrada")(n).toDateTime(), QDateTime(QDate(2025, 11, 4), QTime(10, 30))); },
+         QMessageBox::Yes},
+        {"26 entry date kept: not saved", 8034, {}, nada, u"-"_s, {}, QMessageBox::No},
+        {"26 emitted after the reception", 8034, {}, [this] { poe("DATA_EMISSAO", QDateTime(QDate(2025, 11, 4), QTime(12, 0))); },
+         u"Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota está maior que a Data da Recepção Física "
+         "das mercadorias! Recepção Física no. 80341 feita na data: 04/11/2025 10:30:00! Verifique!"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        detalhe->ErroChaveAcessoSefaz = u"N"_s;
+        detalhe->vNFE_Produtor_Rural = 0;
+        detalhe->plano_contas_unificado = 0;
+        const qsizetype mensagens = roteiro.texts().size();
+        platform::Transaction t(banco());
+        for (const QString& sql : c.antes) banco().execute(sql);
+        console->btnLocalizaClick();
+        if (c.nota != 0) {
+            ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, c.nota));
+            nota().edit();
+        } else {
+            nota().append();
+        }
+        const double chave = campo("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+        c.prepara();
+        if (c.resposta != QMessageBox::NoButton) roteiro.answer(c.resposta);
+        QString recusa;
+        try {
+            nota().post();
+        } catch (const platform::Abort&) {
+            recusa = u"-"_s;
+        } catch (const std::exception& e) {
+            recusa = platform::MensagemDe(e);
+        }
+        EXPECT_EQ(recusa, c.recusa);
+        if (recusa.isEmpty()) {
+            nota().applyUpdates();
+            if (c.confere) c.confere(chave);
+            if (c.aviso) {
+                EXPECT_EQ(roteiro.texts().size() > mensagens, *c.aviso) << roteiro.texts().mid(mensagens).join(u'\n').toStdString();
+            }
+        } else {
+            EXPECT_NE(nota().state(), platform::DatasetState::Browse); // the row keeps what was typed
+            nota().cancel();
+        }
+        t.rollback();
+        nota().cancelUpdates();
+    }
+    console->btnLocalizaClick();
 }
 
 // Two connections: the numbers of company-issued notes are taken under the counter row's lock
