@@ -89,6 +89,10 @@ public:
     void HabilitaFormaExpedicao();
     void FocaEditAposMensagem();
 
+    // The item's save unit (the frame's: post, apply, the detail's after-post in OnCommit,
+    // commit), then the detail's steps after the commit (ItemGravado).
+    void Grava() override;
+
 protected:
     void B_GravaClick() override;
 
