@@ -7,7 +7,10 @@
 #include "support/Retrato.h"
 #include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 #include "platform/DBControls.h"
+#include "platform/DatabaseError.h"
 #include "platform/Error.h"
+#include "frame/Sessao.h"
+#include "support/TestDatabase.h"
 #include <QPushButton>
 #include <QPlainTextEdit>
 
@@ -16,6 +19,9 @@
 
 #include <cmath>
 #include <map>
+#include <QTest>
+#include <atomic>
+#include <thread>
 
 using namespace tulva;
 using tulva::orders::TF_DigitacaoPedidoDetalhe;
@@ -663,6 +669,98 @@ TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
             EXPECT_FALSE(w.vExecutouAtualizacaoLimiteCredCliente);
         });
         executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two sessions adding the last allowed item (limit 3) to one order with two stored items: the
+// other session holds the order's row (as its own item's save does), stores the third item and
+// commits only once this session's save waits on that row; this session's save then counts three
+// stored items and is refused, storing nothing. Alone, the same item passes. The order is 98701, a
+// committed copy of 8601 with its items, so both sessions see it.
+TEST_F(ItensJanela, TwoSessionsCannotBothAddTheLastAllowedItem)
+{
+    const QString pedido = valor("SELECT CAST(jsonb_set(jsonb_set(to_jsonb(p), '{sequencial_pedido}', '98701'), '{numero_pedido}', '98701')"
+                                 " AS text) FROM tulva_ven.pedido p WHERE sequencial_pedido = 8601").toString();
+    const QString itens = valor("SELECT CAST(jsonb_agg(jsonb_set(jsonb_set(to_jsonb(i), '{sequencial_item_pedido}',"
+                                " to_jsonb(i.sequencial_item_pedido + 90000000)), '{sequencial_pedido}', '98701')) AS text)"
+                                " FROM tulva_ven.item_pedido i WHERE sequencial_pedido = 8601").toString();
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    outra->execute("INSERT INTO tulva_ven.pedido SELECT (jsonb_populate_record(NULL::tulva_ven.pedido, CAST(:p AS jsonb))).*",
+                   {{"p", pedido}});
+    outra->execute("INSERT INTO tulva_ven.item_pedido SELECT * FROM jsonb_populate_recordset(NULL::tulva_ven.item_pedido, CAST(:i AS jsonb))",
+                   {{"i", itens}});
+    // Taken away again however the test ends, so no other test lists order 98701.
+    struct Remove {
+        platform::Connection& c;
+        ~Remove()
+        {
+            try {
+                c.execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 98701");
+                c.execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = 98701");
+            } catch (...) {
+            }
+        }
+    } remove{*outra};
+    executa("UPDATE tulva.config_tulva SET limite_itens_pedido = 3");
+    const int pid = valor("SELECT pg_backend_pid()").toInt();
+    const auto gravados = [&] { return valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 98701").toInt(); };
+    for (const bool comOutra : {true, false}) {
+        SCOPED_TRACE(comOutra ? "beside the other session" : "alone");
+        executa("SAVEPOINT caso");
+        std::thread fio;
+        std::atomic<bool> travou{false}, esperou{false};
+        std::string falhou;
+        alteraPedido(98701, [&](TF_DigitacaoPedidoDetalhe& w) {
+            // The order as stored (nothing of it saved before the item, so this session holds no
+            // lock on its row), back in edit once the item window is open.
+            w.MainTable->cancel();
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                w.MainTable->edit();
+                digitaItem(j, "8603", 10, 6);
+                if (comOutra) {
+                    fio = std::thread([&] {
+                        try {
+                            outra->execute("BEGIN");
+                            // NOWAIT: the row is free while the window is open, so it is this session's item
+                            // save that waits.
+                            outra->execute("SELECT 1 FROM tulva_ven.pedido WHERE sequencial_pedido = 98701 FOR UPDATE NOWAIT");
+                            outra->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                                           " tipo_unidade_medida, quantidade, valor_unitario, expedido) VALUES (98701009, 98701, 8602, 'P', 1, 15, 0)");
+                            travou = true;
+                            auto vigia = test::TestDatabase::instance().connect();
+                            esperou = QTest::qWaitFor([&] {
+                                return vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'",
+                                                     {{"p", pid}}).toInt() > 0;
+                            }, 30000);
+                            outra->execute("COMMIT");
+                        } catch (const std::exception& e) {
+                            falhou = e.what();
+                            travou = true;
+                        }
+                    });
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return travou.load(); }, 30000));
+                }
+                j.B_Grava->click();
+                if (comOutra) {
+                    EXPECT_TRUE(j.isVisible());
+                    EXPECT_EQ(ultima(), "Quantidade de itens maior que a quantidade permitida.");
+                } else {
+                    EXPECT_FALSE(j.isVisible()) << ultima();
+                }
+            });
+            w.btnIncluiItem->click();
+        });
+        if (fio.joinable()) fio.join();
+        EXPECT_EQ(falhou, "");
+        if (comOutra) EXPECT_TRUE(esperou) << "this session's save never waited on the order's row";
+        EXPECT_EQ(gravados(), 3) << "the other session's item, or this one alone";
+        executa("ROLLBACK TO SAVEPOINT caso");
+        outra->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 98701009");
     }
 }
 
