@@ -765,3 +765,61 @@ TEST_F(ItensJanela, TwoSessionsCannotBothAddTheLastAllowedItem)
 }
 
 } // namespace
+
+namespace {
+
+// The item buttons around the window: the order is stored before its item window opens (here
+// its changed purchase-order number); deleting its items one by one unlocks the agent and the
+// customer when the last goes, the first new item locks them again; "&Novo" of the item window
+// stores the item and opens the next one; a mix order whose "Quantidade Prevista" is " 0 " and
+// an order blocked at SEFAZ open no window.
+TEST_F(ItensJanela, TheItemButtonsStoreTheOrderFirstLockTheHeaderAndSaveAndNext)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        const auto cabecalhoLivre = [&] { return w.DBEdit1->isEnabled() && w.DBEdit2->isEnabled() && w.B_Cliente->isEnabled(); };
+        EXPECT_FALSE(cabecalhoLivre()) << "an order with items";
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("ANTES DO ITEM");
+        for (int i = 0; i < 2; ++i) {
+            w.Q_Item_Pedido->first();
+            ui.answer(QMessageBox::Yes);
+            w.btnExcluiItem->click();
+            EXPECT_EQ(cabecalhoLivre(), i == 1) << "unlocked when the last item goes";
+        }
+        EXPECT_EQ(itensGravados(), 0) << ultima();
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        EXPECT_DOUBLE_EQ(total, 0);
+
+        const int abertas = ui.modalRuns();
+        w.lista.vExibirQtdeNegociadaMixProduto = true;
+        w.edtQuantidadePrevista->setText(" 0 ");
+        w.btnIncluiItem->click();
+        EXPECT_EQ(ultima(), "Por favor Informe a Quantidade Prevista, não pode ser 0");
+        w.lista.vExibirQtdeNegociadaMixProduto = false;
+        w.MainTable->field("SITUACAO_SINTEGRA").setValue("B");
+        w.btnIncluiItem->click();
+        EXPECT_EQ(ultima(), "Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz");
+        EXPECT_EQ(ui.modalRuns(), abertas) << "no item window opened";
+        EXPECT_EQ(itensGravados(), 0);
+        w.MainTable->field("SITUACAO_SINTEGRA").setValue("H");
+
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("COM O ITEM");
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "COM O ITEM")
+                << "the order stored before its item";
+            digitaItem(j, "8603", 10, 6);
+            j.B_Novo->click();
+            EXPECT_TRUE(j.isVisible()) << ultima();
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert) << "the next item";
+            EXPECT_EQ(itensGravados(), 1);
+            digitaItem(j, "8602", 2, 15);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+        EXPECT_EQ(itensGravados(), 2);
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), 60 + 30);
+        EXPECT_FALSE(cabecalhoLivre()) << "locked again by the first item";
+    });
+}
+
+} // namespace
