@@ -116,3 +116,27 @@ CREATE TABLE IF NOT EXISTS tulva_mat.historico_bloqueio_material (
 );
 CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
   ON tulva_mat.historico_bloqueio_material (codigo_material, data);
+
+-- What an item's post reads and writes beyond the item: the units a product's material converts
+-- to (a billing unit must be one of them), the gross weight of a re-invoiced quantity, and the
+-- keys of the store-network rows a new item copies from another item of its order.
+CREATE TABLE IF NOT EXISTS tulva_mat.conversao_unidade (
+  codigo_material          numeric NOT NULL,
+  unidade_medida_conversao varchar(6) NOT NULL,
+  fator                    numeric,
+  PRIMARY KEY (codigo_material, unidade_medida_conversao)
+);
+
+ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS quantidade_embalagem numeric;
+
+-- TULVA_VEN.PESO_BRUTO_PRODUTO, stand-in: the gross weight of an item's units, the product's
+-- gross weight per unit (per package for a product counted in packages); 0 without a product.
+CREATE OR REPLACE FUNCTION tulva_ven.peso_bruto_produto(p_produto numeric, p_quantidade numeric, p_peso numeric,
+                                                       p_unidades numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT coalesce(p_unidades, 0) * coalesce(pr.peso_bruto, 0)
+                          / CASE WHEN coalesce(pr.quantidade_embalagem, 0) > 0 THEN pr.quantidade_embalagem ELSE 1 END
+                     FROM tulva_ven.produto pr WHERE pr.sequencial_produto = p_produto), 0)
+$$;
+
+CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_pedido_distribuicao_rede;

@@ -1698,6 +1698,10 @@ void TF_DigitacaoPedidoDetalhe::OperacaoItem(const std::function<void(TF_Digitac
     };
     try {
         TF_DigitacaoPedidoDetalheProduto janela(*this);
+        janelaItem_ = &janela;
+        janela.OnCommit = [this](int operacao) {
+            if (operacao == 0) Q_Item_PedidoAfterPost();
+        };
         corpo(janela);
     } catch (...) {
         fim();
@@ -3688,16 +3692,281 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert()
     Q_Credito_Cliente->open();
 }
 
+namespace {
+
+// What the item's steps read, in one statement for the row as it is posted: the order's stored
+// items, the item's batches and stored shipped figures, the product by its code with its line's
+// release, material and weights, the priced quantity, the price-table row, the billing product
+// and unit, the platform grouping and the stored order's situation.
+const char* const kSqlLeituraPostagemItem = R"(/*PRG# 270*/
+SELECT (SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = :pedido)::integer AS itens_gravados,
+       (SELECT count(*) FROM tulva_ven.item_pedido
+         WHERE sequencial_pedido = :pedido AND sequencial_item_pedido <> :item)::integer AS outros_itens_gravados,
+       EXISTS (SELECT 1 FROM tulva_ven.item_pedido_lote WHERE sequencial_item_pedido = :item) AS lotes_do_item,
+       EXISTS (SELECT 1 FROM tulva_ven.produto lp JOIN tulva_ven.linha_representante l ON l.sequencial_linha = lp.sequencial_linha
+                WHERE l.codigo_representante = :agente AND lp.codigo_produto = pr.codigo_produto) AS linha_liberada,
+       pr.sequencial_produto, coalesce(pr.peso_liquido, 0) AS peso_liquido, m.tipo_material,
+       tulva_ven_pkg_item_preco.calcula_fator(CAST(:base AS numeric), ip.fator) AS quantidade_fator,
+       ip.sequencial_produto IS NOT NULL AS preco_na_tabela,
+       coalesce(g.lotes, 0) > 0 AS gravado_com_lotes, g.expedido, g.quantidade_expedido, g.quantidade_peso,
+       coalesce(g.quantidade_expedido, 0) AS expedidas_unidades, coalesce(g.quantidade_peso, 0) AS expedido_peso,
+       (SELECT f.sequencial_produto FROM tulva_ven.produto f
+         WHERE f.codigo_produto = CAST(:codigo_faturamento AS numeric) LIMIT 1) AS produto_faturamento,
+       EXISTS (SELECT 1 FROM tulva_mat.unidade_medida u
+                 JOIN tulva_mat.conversao_unidade c ON c.unidade_medida_conversao = u.codigo_unidade_medida
+                 JOIN tulva_ven.produto cp ON cp.codigo_material = c.codigo_material
+                WHERE c.unidade_medida_conversao = trim(:unidade_faturamento)
+                  AND cp.codigo_produto = coalesce(CAST(:codigo_faturamento AS numeric), CAST(:codigo AS numeric)))
+         AS unidade_nas_conversoes,
+       (SELECT count(*) FROM tulva_ven.distribuicao_pedido d
+          JOIN tulva_ven.item_distribuicao_pedido di ON di.id_distribuicao_pedido = d.id_distribuicao_pedido
+         WHERE di.sequencial_pedido = :pedido)::integer AS tem_distribuicao,
+       (SELECT count(*) FROM tulva_ven.distribuicao_pedido d
+          JOIN tulva_ven.item_distribuicao_pedido di ON di.id_distribuicao_pedido = d.id_distribuicao_pedido
+          LEFT JOIN tulva_mat.nota_saida n ON n.sequencial_pedido = d.sequencial_pedido
+         WHERE di.sequencial_pedido = :pedido AND coalesce(n.situacao, 'X') <> 'C')::integer AS tem_nota,
+       EXISTS (SELECT 1 FROM tulva_ven.distribuicao_pedido WHERE sequencial_pedido = :pedido) AS gerado_por_agrupamento,
+       (SELECT situacao FROM tulva_ven.pedido WHERE sequencial_pedido = :pedido) AS situacao_gravada,
+       coalesce(pr.peso_bruto, 0) AS peso_bruto, coalesce(pr.quantidade_embalagem, 0) AS quantidade_embalagem,
+       pr.codigo_unidade_medida,
+       tulva_ven.peso_bruto_produto(pr.sequencial_produto, CAST(:quantidade AS numeric), 0,
+         CASE WHEN :tipo IN ('P', 'KG') THEN
+                CASE WHEN coalesce(pr.peso_bruto, 0) = 0 THEN 0
+                     WHEN CAST(:quantidade AS numeric) / pr.peso_bruto - floor(CAST(:quantidade AS numeric) / pr.peso_bruto) = 0.5
+                     THEN 2 * round(CAST(:quantidade AS numeric) / pr.peso_bruto / 2)
+                     ELSE round(CAST(:quantidade AS numeric) / pr.peso_bruto) END
+              ELSE CAST(:quantidade AS numeric) END) AS peso_bruto_produto
+  FROM (SELECT 1) um
+  LEFT JOIN LATERAL (SELECT * FROM tulva_ven.produto WHERE codigo_produto = CAST(:codigo AS numeric)
+                      ORDER BY sequencial_produto LIMIT 1) pr ON true
+  LEFT JOIN tulva_mat.material m ON m.codigo_material = pr.codigo_material
+  LEFT JOIN LATERAL (SELECT x.sequencial_produto, x.fator FROM tulva_ven.item_preco x
+                      WHERE x.sequencial_produto = pr.sequencial_produto AND x.sequencial_tabela_preco = :tabela
+                      LIMIT 1) ip ON true
+  LEFT JOIN LATERAL (SELECT i.expedido, i.quantidade_expedido, i.quantidade_peso,
+                            (SELECT count(*) FROM tulva_ven.item_pedido_lote l
+                              WHERE l.sequencial_item_pedido = i.sequencial_item_pedido) AS lotes
+                       FROM tulva_ven.item_pedido i WHERE i.sequencial_item_pedido = :item) g ON true)";
+
+// A new item of an order that distributes to a store network takes the stores of another item of
+// the order (the lowest one that has any), unless it has rows of its own already.
+const char* const kSqlRedeItemPedido = R"(/*PRG# 270*/
+INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente)
+SELECT nextval('tulva_ven.sq_pedido_distribuicao_rede'), CAST(:item AS numeric), d.codigo_cliente
+  FROM tulva_ven.pedido_distribuicao_rede d
+ WHERE d.sequencial_item_pedido = (SELECT min(o.sequencial_item_pedido)
+                                     FROM tulva_ven.pedido_distribuicao_rede o
+                                     JOIN tulva_ven.item_pedido i ON i.sequencial_item_pedido = o.sequencial_item_pedido
+                                    WHERE i.sequencial_pedido = :pedido AND o.sequencial_item_pedido <> :item)
+   AND NOT EXISTS (SELECT 1 FROM tulva_ven.pedido_distribuicao_rede x WHERE x.sequencial_item_pedido = :item)
+ ORDER BY d.id_pedido_distribuicao_rede)";
+
+bool unidadeDeQuilos(const QString& tipo) { return tipo == u"P" || tipo == u"KG"; }
+
+// A product code as the statement compares it: Null when the box is empty.
+QVariant codigo(const QVariant& valor)
+{
+    return platform::textOf(valor).trimmed().isEmpty() ? QVariant() : valor;
+}
+
+} // namespace
+
+QVariantMap TF_DigitacaoPedidoDetalhe::ValoresItem() const
+{
+    QVariantMap valores;
+    for (const auto& f : Q_Item_Pedido->fields())
+        if (f->kind() == platform::FieldKind::Data) valores.insert(f->name().toUpper(), f->value());
+    return valores;
+}
+
+void TF_DigitacaoPedidoDetalhe::DevolveItemNovo(const QVariantMap& digitado)
+{
+    platform::Query& q = *Q_Item_Pedido;
+    if (q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert) q.cancel();
+    AbreItens();
+    q.append();
+    for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
+        if (platform::Field* f = q.findField(it.key())) f->setValue(it.value());
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaPedidoDoItem()
+{
+    // Two sessions posting items of one order take its row in turn, so the second counts the
+    // first one's item against the item-count and items-per-note limits.
+    banco().exec(u"SELECT /*PRG# 270*/ 1 FROM tulva_ven.pedido WHERE sequencial_pedido = :pedido FOR UPDATE"_s,
+                 {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+}
+
+ContextoPostagemItem TF_DigitacaoPedidoDetalhe::ContextoPostagem(const QVariantMap& item)
+{
+    ContextoPostagemItem c;
+    c.tabelaPedido = valor("SEQUENCIAL_TABELA_PRECO");
+    c.quantidadePrevista = platform::valueOrZero(valor("QUANTIDADE_PREVISTA"));
+    c.pedidoPlataforma = static_cast<int>(platform::valueOrZero(valor("PEDIDO_PLATAFORMA")));
+    c.modoMix = lista.vExibirQtdeNegociadaMixProduto;
+    c.expedicaoSimplificada = lista.ProcessoSimplificadoExpedicaoManual != 0;
+    c.origem = lista.origem;
+    c.limiteItensPedido = limite_itens_pedido;
+    c.codigoPaisEmpresa = v_codigo_pais_empresa;
+    c.totalItensNota = static_cast<int>(v_total_itens_nota);
+    c.exigeInfPedidoCompraXML = vExigeInfPedidoCompraXML;
+    c.exigeInfQtdeAuxiliar = vExigeInfQtdeAuxiliar;
+    c.utilizaPedidoPlataforma = platform::textOf(frame::LeConfig(banco(), u"utiliza_pedido_plataforma"_s));
+    const bool quilos = unidadeDeQuilos(platform::textOf(item.value(u"TIPO_UNIDADE_MEDIDA"_s)));
+    if (TF_DigitacaoPedidoDetalheProduto* j = janelaItem_.data()) {
+        c.formulario = true;
+        c.mediaQuantidade = j->MediaQuantidade;
+        c.mediaPeso = j->MediaPeso;
+        c.xPeso = j->xPeso;
+        // What the average label shows, as the number itself: units for a kilo item.
+        c.media = quilos ? j->MediaQuantidade : j->xPeso;
+        c.quantidadeAbertura = j->Quantidade;
+        c.visualizaCriterioFat = j->vVisualizaCriterioFat;
+        c.unidadeMedida = j->vUnidadeMedida;
+    } else {
+        // Without the item form a kilo item is priced by the units the row holds.
+        c.media = platform::valueOrZero(item.value(u"QUANTIDADE_ITEM"_s));
+    }
+    c.credito = [this](double delta, QVariantMap& linha) -> std::optional<frame::Recusa> {
+        std::optional<frame::Recusa> recusa;
+        try {
+            VerificaCreditoCliente(delta);
+        } catch (const frame::RecusaLevantada& r) {
+            recusa = r.recusa;
+        }
+        // The sequence wrote the available credit on the row being posted.
+        if (platform::Field* limite = Q_Item_Pedido->findField(u"LIMITE_CREDITO_CLIENTE"_s))
+            linha.insert(u"LIMITE_CREDITO_CLIENTE"_s, limite->value());
+        return recusa;
+    };
+    return c;
+}
+
+LeituraPostagemItem TF_DigitacaoPedidoDetalhe::LeituraPostagem(const QVariantMap& item, ContextoPostagemItem& c)
+{
+    const auto v = [&item](const char* campo) { return item.value(QString::fromLatin1(campo)); };
+    const QVariant propria = v("SEQUENCIAL_TABELA_PRECO");
+    const QString tipo = platform::textOf(v("TIPO_UNIDADE_MEDIDA"));
+    const platform::Result r = banco().exec(
+        QString::fromUtf8(kSqlLeituraPostagemItem),
+        {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")},
+         {u"item"_s, v("SEQUENCIAL_ITEM_PEDIDO")},
+         {u"codigo"_s, codigo(v("CODIGO_PRODUTO"))},
+         {u"agente"_s, valor("CODIGO_REPRESENTANTE")},
+         {u"tabela"_s, platform::isNull(propria) ? c.tabelaPedido : propria},
+         {u"base"_s, BaseFatorItem(item, c)},
+         {u"codigo_faturamento"_s, codigo(v("CODIGO_PRODUTO_FATURAMENTO"))},
+         {u"unidade_faturamento"_s, platform::textOf(v("UNIDADE_MEDIDA_FATURAMENTO"))},
+         {u"quantidade"_s, platform::valueOrZero(v("QUANTIDADE"))},
+         {u"tipo"_s, tipo}});
+    const auto col = [&r](const char* nome) { return r.value(0, QString::fromLatin1(nome)); };
+    const auto num = [&col](const char* nome) { return platform::valueOrZero(col(nome)); };
+    LeituraPostagemItem l;
+    l.itensGravados = col("itens_gravados").toInt();
+    l.outrosItensGravados = col("outros_itens_gravados").toInt();
+    l.lotesDoItem = col("lotes_do_item").toBool();
+    l.linhaLiberada = col("linha_liberada").toBool();
+    l.sequencialProduto = col("sequencial_produto");
+    l.pesoLiquido = num("peso_liquido");
+    l.tipoMaterial = platform::textOf(col("tipo_material"));
+    l.quantidadeFator = num("quantidade_fator");
+    l.precoNaTabela = col("preco_na_tabela").toBool();
+    l.itemGravadoComLotes = col("gravado_com_lotes").toBool();
+    l.expedidoGravado = col("expedido");
+    l.quantidadeExpedidoGravado = col("quantidade_expedido");
+    l.quantidadePesoGravado = col("quantidade_peso");
+    l.sequencialProdutoFaturamento = col("produto_faturamento");
+    l.unidadeNasConversoes = col("unidade_nas_conversoes").toBool();
+    l.temDistribuicao = col("tem_distribuicao").toInt();
+    l.temNota = col("tem_nota").toInt();
+    l.geradoPorAgrupamento = col("gerado_por_agrupamento").toBool();
+    l.situacaoGravada = platform::textOf(col("situacao_gravada"));
+    l.pesoBruto = num("peso_bruto");
+    l.quantidadeEmbalagem = num("quantidade_embalagem");
+    l.codigoUnidadeMedidaProduto = platform::textOf(col("codigo_unidade_medida"));
+    l.pesoBrutoProduto = num("peso_bruto_produto");
+    // What the shipped-quantity check compares: the stored units of a unit item, else its weight.
+    c.expedidaItem = tipo == u"U" || tipo == u"UN" ? num("expedidas_unidades") : num("expedido_peso");
+    return l;
+}
+
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
 {
-    // The order's total follows the item, once nothing refuses it: the change of the item's
-    // value (all of it for a new item). The item's checks come before this step.
-    const platform::Field& total = Q_Item_Pedido->field(u"VALOR_TOTAL"_s);
-    const double antes = Q_Item_Pedido->state() == platform::DatasetState::Insert ? 0 : total.oldValue().toDouble();
-    const double variacao = total.asFloat() - antes;
-    if (variacao == 0) return;
-    if (!emEdicao()) MainTable->edit();
-    MainTable->field(u"VALOR_TOTAL"_s).setValue(valor("VALOR_TOTAL").toDouble() + variacao);
+    platform::Query& q = *Q_Item_Pedido;
+    // A new row given back after a failed save is still new (its insert pending).
+    const bool novo = q.state() == platform::DatasetState::Insert
+                      || (q.cachedUpdates() && q.updateStatus() == platform::UpdateStatus::Inserted);
+    QVariantMap item = ValoresItem(), antigo;
+    if (!novo)
+        for (const auto& f : q.fields())
+            if (f->kind() != platform::FieldKind::Lookup) antigo.insert(f->name().toUpper(), f->oldValue());
+    if (platform::valueOrZero(item.value(u"SEQUENCIAL_PRODUTO"_s)) == 0)
+        old_sequencial_produto = 0;
+    TravaPedidoDoItem();
+    ContextoPostagemItem c = ContextoPostagem(item);
+    const LeituraPostagemItem l = LeituraPostagem(item, c);
+    PostagemItem p{item, antigo, novo, c, l};
+    for (const EtapaPostagemItem& e : PassosPostagemItem()) {
+        std::optional<frame::Recusa> r = e.passo(p);
+        if (!r) continue;
+        const QLatin1String passo(e.nome);
+        // The expedition-mode guard and the shipped-quantity check are errors for the error form.
+        if (passo == QLatin1String("ModoEmbarqueComLotes") || passo == QLatin1String("Expedicao")) throw platform::Error(r->texto);
+        // Raised under the save's unit: it rolls back first, then the item form shows it and
+        // focuses the step's control, else the product of a new item or the quantity of a stored one.
+        if (r->campo.isEmpty() && janelaItem_) r->campo = novo ? u"Codigo_Produto"_s : u"DBEdit2"_s;
+        frame::LevantaRecusa(*r);
+    }
+    quantidadeAntigaItem_ = novo ? 0.0 : platform::valueOrZero(antigo.value(u"QUANTIDADE"_s));
+    if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
+    // The completed values go back to the row.
+    for (auto it = p.item.cbegin(); it != p.item.cend(); ++it) {
+        platform::Field* f = q.findField(it.key());
+        if (!f) continue;
+        const QVariant atual = f->value();
+        if (platform::isNull(atual) != platform::isNull(it.value()) || atual != it.value()) f->setValue(it.value());
+    }
+    // The order's total follows once the item is stored (ItemGravado), so a refused or failed
+    // save leaves it as it was.
+    deltaItemPostado_ = p.delta;
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost()
+{
+    // Inside the item's save unit, after its row was written: the store-network row.
+    if (static_cast<int>(platform::valueOrZero(valor("DISTRIBUICAO_REDE"))) != 1) return;
+    banco().execute(QString::fromUtf8(kSqlRedeItemPedido), {{u"item"_s, Q_Item_Pedido->field(u"SEQUENCIAL_ITEM_PEDIDO"_s).value()},
+                                                              {u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
+}
+
+void TF_DigitacaoPedidoDetalhe::ItemGravado(TF_DigitacaoPedidoDetalheProduto& janela)
+{
+    // After the item's unit committed: no box waits while the order's row is locked.
+    const double delta = std::exchange(deltaItemPostado_, 0.0);
+    const double quantidade = platform::valueOrZero(Q_Item_Pedido->field(u"QUANTIDADE"_s).value());
+    const QString tipo = platform::textOf(Q_Item_Pedido->field(u"TIPO_UNIDADE_MEDIDA"_s).value());
+    const QString modo = platform::textOf(Q_Item_Pedido->field(u"MODO_EMBARQUE"_s).value());
+    Q_Peso->close();
+    Q_Peso->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    if (delta != 0) {
+        if (!emEdicao()) MainTable->edit();
+        MainTable->field(u"VALOR_TOTAL"_s).setValue(ArredondaValor(2, platform::valueOrZero(valor("VALOR_TOTAL")) + delta));
+    }
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    HabilitaCondicaoPagamento();
+    AtualizaSituacaoCredito();
+    const bool corte = lista.Q_Parametros->active() && lista.Q_Parametros->field(u"CORTE_AUTOMATICO_PEDIDO"_s).asInteger() == 1;
+    if (!corte || modo != u"L") return;
+    // The commercial stock the item form shows (its Q_Estoque_venda), the item's own reservation
+    // added back when it is being changed.
+    double disponivel = 0;
+    if (platform::Query* estoque = janela.Q_Estoque_venda; estoque && estoque->active() && !estoque->isEmpty())
+        disponivel = platform::valueOrZero(estoque->field(tipo == u"U" ? u"DISPONIVEL_CAIXA"_s : u"DISPONIVEL_PESO"_s).value());
+    if (modifica_item) disponivel += quantidadeAntigaItem_;
+    // Nothing is cut here: the notice says what the cut list will show.
+    if (quantidade > disponivel)
+        platform::Messages::padrao(u"Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"_s,
+                                   QMessageBox::Information);
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()

@@ -5,6 +5,7 @@
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
 #include "platform/DBGrid.h"
 #include "orders/PainelCredito.h"
+#include "orders/PostagemItemPedido.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
 
@@ -578,11 +579,38 @@ public:
     // A deleted item: its product kept in old_sequencial_produto, its value taken off the order's
     // total, its export notes and store-network row deleted in the delete's unit.
     void Q_Item_PedidoBeforeDelete();
-    // The order's VALOR_TOTAL follows a posted item by the change of its value.
+    // The item's checks before it is stored (PassosPostagemItem), inside the item's save unit:
+    // the order's row locked first (SELECT ... FOR UPDATE), then what the steps read in one
+    // statement (LeituraPostagem) over the order, the item form and the settings
+    // (ContextoPostagem); the credit step runs VerificaCreditoCliente under the same unit. The
+    // first refusal is raised (frame::LevantaRecusa, shown by the item form after the rollback
+    // with the step's control focused); the expedition-mode guard and the shipped-quantity check
+    // raise errors. A passing post writes the completed values back to the row and keeps the
+    // increase of the order's value for ItemGravado.
     void Q_Item_PedidoBeforePost();
+    // In the item's save unit after the row was written (the item form's OnCommit): a new item of
+    // an order with DISTRIBUICAO_REDE 1 takes the stores of another item of the order.
+    void Q_Item_PedidoAfterPost();
+    // After the item's unit committed: the weight read again, the order's VALOR_TOTAL by the
+    // item's increase (so a refused or failed save leaves it as it was), the credit situation
+    // refreshed, and with corte_automatico_pedido 1 for a reader-mode item the short-stock notice
+    // against the item form's commercial stock (plus the item's old quantity when changed).
+    void ItemGravado(TF_DigitacaoPedidoDetalheProduto& janela);
+    // The item row's values by field name (upper case), lookups left out.
+    QVariantMap ValoresItem() const;
+    // After a failed save of a new item: the items read again and the row inserted anew with
+    // the values typed (its key kept), so the next save inserts it.
+    void DevolveItemNovo(const QVariantMap& digitado);
+    void TravaPedidoDoItem();
+    ContextoPostagemItem ContextoPostagem(const QVariantMap& item);
+    // Fills the context's shipped figure (expedidaItem) too.
+    LeituraPostagemItem LeituraPostagem(const QVariantMap& item, ContextoPostagemItem& c);
 private:
     friend class TF_DigitacaoPedidoDetalheProduto;
     bool itemAberto_ = false; // an item window is open
+    QPointer<TF_DigitacaoPedidoDetalheProduto> janelaItem_; // the item window open, if any
+    double deltaItemPostado_ = 0;    // the increase of the order's value of the item being saved
+    double quantidadeAntigaItem_ = 0; // the stored quantity of the item being saved
     bool emEdicao() const;    // the order row in edit or insert
     void TravaAgenteCliente();
     void OperacaoItem(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& corpo);

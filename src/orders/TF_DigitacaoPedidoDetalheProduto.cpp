@@ -414,6 +414,21 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento()
     poe("VALOR_TOTAL_FATURAMENTO", item("VALOR_UNITARIO_FATURAMENTO").toDouble() * item("QUANTIDADE_FATURAMENTO").toDouble());
 }
 
+void TF_DigitacaoPedidoDetalheProduto::Grava()
+{
+    const bool novo = inserindo();
+    const QVariantMap digitado = novo ? pedido.ValoresItem() : QVariantMap();
+    try {
+        TF_DetailGrid5::Grava();
+    } catch (...) {
+        // A new item whose unit failed after its row was posted never reached the database: it
+        // is given back as the new row it was, with what was typed.
+        if (novo && !inserindo()) pedido.DevolveItemNovo(digitado);
+        throw;
+    }
+    pedido.ItemGravado(*this);
+}
+
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
 {
     if (Gravou) return;

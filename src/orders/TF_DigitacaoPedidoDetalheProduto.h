@@ -147,6 +147,10 @@ public:
     // Saves and starts the next item when the item is new and complete (GravaENovo).
     void GravaENovo(bool novo);
 
+    // The item's save unit (the frame's: post, apply, the detail's after-post in OnCommit,
+    // commit), then the detail's steps after the commit (ItemGravado).
+    void Grava() override;
+
 protected:
     void B_GravaClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,7 +11,8 @@
 // the Linferro form sent to the print queue of its billing type, printed from the preview; two notes
 // in one job on the Morvelo form after its printer dialog, recorded with consecutive numbers; a
 // note on the Tramesk form sent straight to its billing type's queue, recorded with the series;
-// "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation,
+// "&Editar Pedido" opens the romaneio's order in the order detail, whose save stores its observation
+// and an item added through the item window with the order's total following,
 // and refuses a category whose ICMS groups leave an item out, then saves one that covers it.
 #include "HostRun.h"
 #include "TitulosHost.h"
@@ -237,6 +238,58 @@ TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
     EXPECT_EQ(pedido.value(0, 0).toString(), QStringLiteral("ENTREGAR NA DOCA 2")) << run.out.toStdString();
     // The order stays on its romaneio.
     EXPECT_EQ(pedido.value(0, 1).toInt(), 861);
+}
+
+// An item through the host: "&Editar Pedido" on the order of romaneio 861 (6 boxes of 8601 and
+// 10 packs of 8603, 510,00), its page "Produtos", a new item of 10 packs of 8603 at 6,00 typed in
+// the item window and saved, then the order saved: the item is stored and the order's total is
+// 570,00 (6 boxes of 2,5 kg at 30,00 the kilo and 20 packs at 6,00); its weight (the items' weights the grid sums) is 15 kg of boxes and 20 packs of 0,5 kg.
+TEST(FaturamentoHost, EditarPedidoAddsAnItemAndTheOrdersTotalAndWeightFollow)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8614 AND sequencial_item_pedido NOT IN (861401, 861402)"));
+
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=861\n"
+                                                              "click btnEditarPedido\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "type PageControl1 Produtos\n"
+                                                              "click btnIncluiItem\n"
+                                                              "wait F_DigitacaoPedidoDetalheProduto\n"
+                                                              "type Codigo_Produto 8603\n"
+                                                              "type DBEdit2 10\n"
+                                                              "type DBEdit3 6\n"
+                                                              "click F_DigitacaoPedidoDetalheProduto/B_Grava\n"
+                                                              "gone F_DigitacaoPedidoDetalheProduto\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                                                              "gone F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    const platform::Result item = banco->exec(QStringLiteral(
+        "SELECT quantidade, valor_unitario FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8614"
+        " AND sequencial_item_pedido NOT IN (861401, 861402)"));
+    ASSERT_EQ(item.rowCount(), 1) << run.out.toStdString();
+    EXPECT_DOUBLE_EQ(item.value(0, 0).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(item.value(0, 1).toDouble(), 6);
+    // The order's total as the list reads it: its items' values.
+    EXPECT_DOUBLE_EQ(banco->scalar(QStringLiteral(
+                         "SELECT sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida,"
+                         " coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida), i.quantidade, i.quantidade_peso,"
+                         " i.quantidade_expedido, i.peso_medio, pr.peso_liquido, i.valor_unitario)) FROM tulva_ven.item_pedido i"
+                         " JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = 8614"))
+                         .toDouble(),
+                     6 * 2.5 * 30 + 20 * 6);
+    EXPECT_DOUBLE_EQ(banco->scalar(QStringLiteral(
+                         "SELECT sum(tulva_ven.peso_item_pedido(i.expedido, i.tipo_unidade_medida, i.quantidade, i.quantidade_peso,"
+                         " i.peso_medio, pr.peso_liquido)) FROM tulva_ven.item_pedido i"
+                         " JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = 8614"))
+                         .toDouble(),
+                     6 * 2.5 + 20 * 0.5);
+    banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8614 AND sequencial_item_pedido NOT IN (861401, 861402)"));
 }
 
 // The freight tab through the host: FOB chosen on the order of romaneio 861, which charged its

@@ -117,7 +117,6 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
                                  "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
                                  "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
                                  "gone F_Nota_Entrada_Detalhe_Novo\n"
                                  "click btnLocaliza\n"
                                  "mark grd_NotasEntrada Documento=125601\n"

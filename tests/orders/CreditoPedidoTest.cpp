@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 using namespace tulva;
@@ -388,6 +389,48 @@ TEST_F(Pedidos, TwoSessionsCannotBothSaveOrdersSpendingTheSameCredit)
         const QString gravado = valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString();
         if (comOutra) EXPECT_NE(gravado, "DUAS SESSOES") << "nothing stored";
         else EXPECT_EQ(gravado, "DUAS SESSOES");
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Two sessions spending one customer's credit through item posts: 1.000,00 is available to
+// customer 8611; the other session, holding the credit holder's lock, commits an order worth
+// 600,00 once this session's item save waits on that lock; this session's new item of 600,00 on
+// order 8601 is then refused, stores nothing, and the credit box's figures count the other
+// session's order. Alone, the same item passes.
+TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCreditThroughItemPosts)
+{
+    for (const bool comOutra : {true, false}) {
+        SCOPED_TRACE(comOutra ? "beside the other session" : "alone");
+        executa("SAVEPOINT caso");
+        executa(QString("UPDATE tulva_fin.cliente SET limite_credito = %1, bloqueio_limite = 1 WHERE codigo_cliente = 8611")
+                    .arg(1000 + kPendentes8611));
+        executa("UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861");
+        std::optional<OutraSessao> outra;
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            // Nothing of the order saved before the item: the credit lock is first taken by the item's save.
+            w.MainTable->cancel();
+            test::naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+                w.MainTable->edit();
+                test::digitaProduto(j, "8603");
+                test::digitaQuantidadePreco(j, 100, 6);
+                if (comOutra) outra.emplace(8611, 8611, 600);
+                j.B_Grava->click();
+                if (comOutra) {
+                    EXPECT_TRUE(j.isVisible());
+                    EXPECT_EQ(ultima(), "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+                    EXPECT_NEAR(numero(*w.Q_Credito_Cliente, "VALOR_DISPONIVEL"), 1000 - 600, 1e-6)
+                        << "the figures count the other session's order";
+                } else {
+                    EXPECT_FALSE(j.isVisible()) << ultima();
+                }
+            });
+            w.btnIncluiItem->click();
+        });
+        if (outra) EXPECT_EQ(outra->termina(), "");
+        EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603")
+                      .toInt(),
+                  comOutra ? 0 : 1);
         executa("ROLLBACK TO SAVEPOINT caso");
     }
 }

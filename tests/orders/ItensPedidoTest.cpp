@@ -8,7 +8,10 @@
 #include "support/Retrato.h"
 #include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 #include "platform/DBControls.h"
+#include "platform/DatabaseError.h"
 #include "platform/Error.h"
+#include "frame/Sessao.h"
+#include "support/TestDatabase.h"
 #include <QPushButton>
 #include <QPlainTextEdit>
 
@@ -17,6 +20,9 @@
 
 #include <cmath>
 #include <map>
+#include <QTest>
+#include <atomic>
+#include <thread>
 
 using namespace tulva;
 using tulva::orders::TF_DigitacaoPedidoDetalhe;
@@ -287,6 +293,7 @@ TEST_F(Pedidos, MixOrderRestFollowsThePlannedQuantityOnExit)
 namespace {
 
 using tulva::orders::TF_DigitacaoPedidoDetalheProduto;
+using tulva::test::digitaQuantidadePreco;
 
 // Adding, changing and deleting an item through the item window: the product typed, its name,
 // unit kind and mode; the total; the stored row; a second click while the window is open opens
@@ -398,6 +405,409 @@ TEST_F(ItensJanela, AShippedItemRefusesLessThanItsShippedUnits)
             EXPECT_NO_THROW(j.DBEdit2Exit());
         });
         w.btnAlteraItem->click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+// An item typed into order 8601's item window: product, quantity and price, then saved.
+void digitaItem(TF_DigitacaoPedidoDetalheProduto& j, const char* produto, double quantidade, double preco)
+{
+    digitaProduto(j, produto);
+    digitaQuantidadePreco(j, quantidade, preco);
+}
+
+
+// One case per refusing step of an item's post over the seed, through the item window: a new
+// item of 10 packs of 8603 at 6,00 on order 8601 (or a change of its item 860101), the step's
+// cause put in place, then "&Grava". Every refusal shows its message, keeps the window open with
+// the row in edit, focuses its control, stores nothing and leaves the order's total as it was.
+TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
+{
+    struct Caso {
+        const char* passo;
+        bool altera;                                     // the stored item 860101, else a new one
+        const char* banco;                               // statements before the order opens
+        // before the save, with the test's statements at hand
+        std::function<void(const std::function<void(const char*)>&, TF_DigitacaoPedidoDetalhe&,
+                           TF_DigitacaoPedidoDetalheProduto&)> janela;
+        QString mensagem;                                // its beginning
+        const char* foco;                                // the control focused, "" for none asked
+    };
+    const auto nada = [](auto&, auto&, auto&) {};
+    const std::vector<Caso> casos = {
+        {"LimiteItens", false, "UPDATE tulva.config_tulva SET limite_itens_pedido = 2", nada,
+         "Quantidade de itens maior que a quantidade permitida.", "Codigo_Produto"},
+        {"Quantidade", false, {}, [](auto&, auto&, auto& j) { digitaQuantidadePreco(j, 0, 6); },
+         "Valor inválido para o campo quantidade.\nValor informado: 0", "Codigo_Produto"},
+        {"LinhaDoAgente", false, {}, [](auto& x, auto&, auto&) { x("DELETE FROM tulva_ven.linha_representante"); },
+         "Este produto pertence a uma linha que não está liberada para o agente.\nVerifique", "Codigo_Produto"},
+        {"ProdutoPorCodigo", false, {}, [](auto& x, auto&, auto&) {
+             x("UPDATE tulva_ven.produto SET peso_liquido = 0 WHERE sequencial_produto = 8603"); },
+         "Produto sem Peso Líquido Cadastrado!", "Codigo_Produto"},
+        {"Credito", false,
+         "UPDATE tulva_fin.cliente SET limite_credito = 1, bloqueio_limite = 1 WHERE codigo_cliente = 8611;"
+             "UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861",
+         nada, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", "Codigo_Produto"},
+        {"PrecoNaTabela", false, {}, [](auto& x, auto&, auto&) {
+             x("DELETE FROM tulva_ven.item_preco WHERE sequencial_produto = 8603"); },
+         "Este produto não pertence à esta tabela! ", "Codigo_Produto"},
+        {"PrecoZerado", false, {}, [](auto&, auto&, auto& j) { digitaQuantidadePreco(j, 10, 0.00004); },
+         "O item está com o valor unitário zerado. Verifique!", "DBEdit3"},
+        {"UnidadeFaturamento", false, {}, [](auto&, auto&, auto& j) { j.MainTable->field("UNIDADE_MEDIDA_FATURAMENTO").setValue("CX"); },
+         "Unidade de Medida não permitida!", "Codigo_Produto"},
+        {"UnidadeCriterio", false,
+         "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE')"
+             " ON CONFLICT DO NOTHING;"
+             "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao) VALUES (8603, 'UN')",
+         [](auto&, auto&, auto& j) {
+             j.vVisualizaCriterioFat = 1;
+             j.vUnidadeMedida = "UN";
+             j.MainTable->field("UNIDADE_MEDIDA_FATURAMENTO").setValue("UN");
+         },
+         "A unidade de medida do critério de faturamento tem que ser diferente", "DBEdit6"},
+        {"Agrupamento", true,
+         "UPDATE tulva.config_tulva SET utiliza_pedido_plataforma = '1';"
+             "INSERT INTO tulva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (861, 8601)",
+         [](auto&, auto&, auto& j) { digitaQuantidadePreco(j, 12, 30); },
+         "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos.", "DBEdit2"},
+        {"PedidoFaturado", false, {}, [](auto& x, auto&, auto&) {
+             x("UPDATE tulva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 8601"); },
+         "Alteração não permitida! O Pedido já foi faturado!", "Codigo_Produto"},
+        {"ItensPorNota", false, {}, [](auto&, auto& w, auto&) {
+             w.v_codigo_pais_empresa = 5860;
+             w.v_total_itens_nota = 2; },
+         "Este pedido excedeu o total de 2 itens! Por favor, gere um novo pedido! ", "Codigo_Produto"},
+        {"PedidoCompraCliente", false, {}, [](auto&, auto& w, auto&) { w.vExigeInfPedidoCompraXML = 1; },
+         "ATENÇÃO! É obrigatório informar o Item Pedido Cliente.", ""},
+        {"QuantidadeAuxiliar", false, {}, [](auto&, auto& w, auto&) { w.vExigeInfQtdeAuxiliar = 1; },
+         "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar.", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        executa("SAVEPOINT caso");
+        if (c.banco)
+            for (const QString& linha : QString::fromUtf8(c.banco).split(';', Qt::SkipEmptyParts)) executa(linha);
+        const auto x = [this](const char* sql) { executa(sql); };
+        const int antes = itensGravados();
+        const QVariant gravado = valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101");
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+            if (c.altera) ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                if (!c.altera) digitaItem(j, "8603", 10, 6);
+                c.janela(x, w, j);
+                const auto mensagens = ui.messages().size();
+                j.B_Grava->click();
+                ASSERT_GT(ui.messages().size(), mensagens) << "no refusal";
+                EXPECT_TRUE(ui.messages().last().text.startsWith(c.mensagem)) << ultima();
+                EXPECT_TRUE(j.isVisible()) << "the window stays open";
+                EXPECT_EQ(j.MainTable->state(), c.altera ? platform::DatasetState::Edit : platform::DatasetState::Insert);
+                if (*c.foco) {
+                    ASSERT_NE(j.focusWidget(), nullptr);
+                    EXPECT_EQ(j.focusWidget()->objectName(), c.foco);
+                }
+                EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total) << "the order's total as it was";
+            });
+            if (c.altera) w.btnAlteraItem->click();
+            else w.btnIncluiItem->click();
+            EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total);
+        });
+        EXPECT_EQ(itensGravados(), antes) << "nothing stored";
+        EXPECT_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101"), gravado);
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The two raised errors of a post (the expedition mode of an item with batches, a quantity
+// below what was shipped) leave the row in edit and nothing stored.
+TEST_F(ItensJanela, TheExpeditionModeGuardAndTheShippedQuantityAreErrors)
+{
+    executa("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES (8601011, 860101, 2.5)");
+    const QVariant modoGravado = valor("SELECT modo_embarque FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        const QVariant modo = w.Q_Item_Pedido->field("MODO_EMBARQUE").value();
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            j.MainTable->field("MODO_EMBARQUE").setValue(modo.toString() == "B" ? "L" : "B");
+            try {
+                j.Grava();
+                ADD_FAILURE() << "no error";
+            } catch (const platform::Error& e) {
+                EXPECT_STREQ(e.what(), "Existe Expedição efetuada para este item!\nFaça o estorno para poder alterar a \"Forma de "
+                                       "Expedição\"!");
+            }
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
+            j.MainTable->field("MODO_EMBARQUE").setValue(modo);
+            executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 8 WHERE sequencial_item_pedido = 860101");
+            j.MainTable->field("QUANTIDADE").setValue(5);
+            EXPECT_THROW(j.Grava(), platform::Error);
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
+        });
+        w.btnAlteraItem->click();
+    });
+    EXPECT_DOUBLE_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toDouble(), 10);
+    EXPECT_EQ(valor("SELECT modo_embarque FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101"), modoGravado);
+}
+
+// What a passing post completes on the stored row: an item of the order's own table follows the
+// order's table (Null), the price truncated to four places, the manual mode marked shipped, the
+// units and weight of the item; the order's total grows by the item's value once.
+TEST_F(ItensJanela, APassingPostStoresTheCompletedValuesAndTheTotalFollowsOnce)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaItem(j, "8603", 10, 6.123456);
+            j.MainTable->field("SEQUENCIAL_TABELA_PRECO").setValue(861);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+        const platform::Result r = banco().exec("SELECT valor_unitario, sequencial_tabela_preco, expedido, modo_embarque"
+                                                " FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603");
+        ASSERT_EQ(r.rowCount(), 1) << ultima();
+        EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 6.1234);
+        EXPECT_TRUE(r.isNull(0, 1)) << "the order's own table is not kept on the item";
+        EXPECT_EQ(r.value(0, 2).toInt(), 1) << "manual mode: shipped";
+        EXPECT_EQ(r.value(0, 3).toString(), "B");
+        // 10 × 6,123456 = 61,23 as the window computed it, added once.
+        EXPECT_NEAR(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 61.23, 1e-9);
+    });
+}
+
+// The item's save is one unit: a failing store-network row (its key taken) undoes the
+// stored item too, the window keeps the row and the order's total is unchanged. Without the
+// failure the new item of a distributing order copies the stores of another item of the order.
+TEST_F(ItensJanela, TheItemsUnitStoresItsNetworkRowOrNothing)
+{
+    executa("UPDATE tulva_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 8601");
+    executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente,"
+            " quantidade) VALUES (-1, 860102, 8612, 5), (-2, 860102, 8613, 15)");
+    // The network row's next key is taken already (by an item of another order): its insert fails once.
+    executa("INSERT INTO tulva_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido, codigo_cliente)"
+            " SELECT nextval('tulva_ven.sq_pedido_distribuicao_rede') + 1, 860401, 8611");
+    const auto lojas = [&] {
+        return valor("SELECT string_agg(CAST(d.codigo_cliente AS text), ',' ORDER BY d.codigo_cliente)"
+                     "  FROM tulva_ven.pedido_distribuicao_rede d JOIN tulva_ven.item_pedido i"
+                     "    ON i.sequencial_item_pedido = d.sequencial_item_pedido"
+                     " WHERE i.sequencial_pedido = 8601 AND i.sequencial_produto = 8603").toString();
+    };
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaItem(j, "8603", 10, 6);
+            EXPECT_THROW(j.Grava(), platform::DatabaseError);
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert) << "the row back to the user";
+            EXPECT_EQ(itensGravados(), 2) << "the item went with its network row";
+            EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+        EXPECT_EQ(itensGravados(), 3);
+        EXPECT_EQ(lojas(), "8612,8613") << "the stores of item 860102";
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 60);
+    });
+}
+
+// After the item's unit: the order's weight read again, the available credit stored on the item
+// and the credit box refreshed, and with automatic cuts the short-stock notice for a reader-mode
+// item of 100 against 60 in the window's commercial stock, the item stored with all of its 100;
+// 50 raises no notice.
+TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
+{
+    executa("UPDATE tulva_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
+    executa("UPDATE tulva_ven.produto SET forma_expedicao_padrao = 'L', quantidade_embalagem = 1 WHERE sequencial_produto = 8603");
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 100000 WHERE codigo_cliente = 8611");
+    const QString aviso = "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!";
+    for (const auto& [quantidade, avisa] : {std::pair{100.0, true}, std::pair{50.0, false}}) {
+        SCOPED_TRACE(quantidade);
+        executa("SAVEPOINT caso");
+        lista().Q_Parametros->close();
+        lista().Q_Parametros->open();
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            const double peso = w.Q_Peso->field("PESO_BRUTO").asFloat();
+            const auto avisos = ui.texts().count(aviso);
+            const double disponivelAntes = w.Q_Credito_Cliente->field("VALOR_DISPONIVEL").asFloat();
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                digitaItem(j, "8603", quantidade, 6);
+                // The window's commercial stock box showing 60 boxes and 60 kg (its readers are
+                // ItemPedidoEntradaTest's).
+                j.Q_Estoque_venda->close();
+                j.Q_Estoque_venda->clearParams();
+                j.Q_Estoque_venda->setSql("SELECT 60 AS disponivel_caixa, 60 AS disponivel_peso, 'KG' AS unidade_medida");
+                j.Q_Estoque_venda->open();
+                EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "L");
+                j.B_Grava->click();
+                EXPECT_FALSE(j.isVisible()) << ultima();
+            });
+            w.btnIncluiItem->click();
+            EXPECT_EQ(ui.texts().count(aviso) - avisos, avisa ? 1 : 0);
+            // 8603 is one pack of 0,5 kg.
+            EXPECT_NEAR(w.Q_Peso->field("PESO_BRUTO").asFloat(), peso + quantidade * 0.5, 1e-9);
+            const platform::Result r = banco().exec("SELECT quantidade, limite_credito_cliente FROM tulva_ven.item_pedido"
+                                                    " WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603");
+            ASSERT_EQ(r.rowCount(), 1);
+            EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), quantidade) << "stored with its whole quantity";
+            EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), disponivelAntes) << "the available credit before the item";
+            EXPECT_NEAR(w.Q_Credito_Cliente->field("VALOR_DISPONIVEL").asFloat(), disponivelAntes - quantidade * 6, 1e-6)
+                << "the credit box counts the stored item";
+            EXPECT_FALSE(w.vExecutouAtualizacaoLimiteCredCliente);
+        });
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two sessions adding the last allowed item (limit 3) to one order with two stored items: the
+// other session holds the order's row (as its own item's save does), stores the third item and
+// commits only once this session's save waits on that row; this session's save then counts three
+// stored items and is refused, storing nothing. Alone, the same item passes. The order is 98701, a
+// committed copy of 8601 with its items, so both sessions see it.
+TEST_F(ItensJanela, TwoSessionsCannotBothAddTheLastAllowedItem)
+{
+    const QString pedido = valor("SELECT CAST(jsonb_set(jsonb_set(to_jsonb(p), '{sequencial_pedido}', '98701'), '{numero_pedido}', '98701')"
+                                 " AS text) FROM tulva_ven.pedido p WHERE sequencial_pedido = 8601").toString();
+    const QString itens = valor("SELECT CAST(jsonb_agg(jsonb_set(jsonb_set(to_jsonb(i), '{sequencial_item_pedido}',"
+                                " to_jsonb(i.sequencial_item_pedido + 90000000)), '{sequencial_pedido}', '98701')) AS text)"
+                                " FROM tulva_ven.item_pedido i WHERE sequencial_pedido = 8601").toString();
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    outra->execute("INSERT INTO tulva_ven.pedido SELECT (jsonb_populate_record(NULL::tulva_ven.pedido, CAST(:p AS jsonb))).*",
+                   {{"p", pedido}});
+    outra->execute("INSERT INTO tulva_ven.item_pedido SELECT * FROM jsonb_populate_recordset(NULL::tulva_ven.item_pedido, CAST(:i AS jsonb))",
+                   {{"i", itens}});
+    // Taken away again however the test ends, so no other test lists order 98701.
+    struct Remove {
+        platform::Connection& c;
+        ~Remove()
+        {
+            try {
+                c.execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 98701");
+                c.execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = 98701");
+            } catch (...) {
+            }
+        }
+    } remove{*outra};
+    executa("UPDATE tulva.config_tulva SET limite_itens_pedido = 3");
+    const int pid = valor("SELECT pg_backend_pid()").toInt();
+    const auto gravados = [&] { return valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 98701").toInt(); };
+    for (const bool comOutra : {true, false}) {
+        SCOPED_TRACE(comOutra ? "beside the other session" : "alone");
+        executa("SAVEPOINT caso");
+        std::thread fio;
+        std::atomic<bool> travou{false}, esperou{false};
+        std::string falhou;
+        alteraPedido(98701, [&](TF_DigitacaoPedidoDetalhe& w) {
+            // The order as stored (nothing of it saved before the item, so this session holds no
+            // lock on its row), back in edit once the item window is open.
+            w.MainTable->cancel();
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                w.MainTable->edit();
+                digitaItem(j, "8603", 10, 6);
+                if (comOutra) {
+                    fio = std::thread([&] {
+                        try {
+                            outra->execute("BEGIN");
+                            // NOWAIT: the row is free while the window is open, so it is this session's item
+                            // save that waits.
+                            outra->execute("SELECT 1 FROM tulva_ven.pedido WHERE sequencial_pedido = 98701 FOR UPDATE NOWAIT");
+                            outra->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                                           " tipo_unidade_medida, quantidade, valor_unitario, expedido) VALUES (98701009, 98701, 8602, 'P', 1, 15, 0)");
+                            travou = true;
+                            auto vigia = test::TestDatabase::instance().connect();
+                            esperou = QTest::qWaitFor([&] {
+                                return vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'",
+                                                     {{"p", pid}}).toInt() > 0;
+                            }, 30000);
+                            outra->execute("COMMIT");
+                        } catch (const std::exception& e) {
+                            falhou = e.what();
+                            travou = true;
+                        }
+                    });
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return travou.load(); }, 30000));
+                }
+                j.B_Grava->click();
+                if (comOutra) {
+                    EXPECT_TRUE(j.isVisible());
+                    EXPECT_EQ(ultima(), "Quantidade de itens maior que a quantidade permitida.");
+                } else {
+                    EXPECT_FALSE(j.isVisible()) << ultima();
+                }
+            });
+            w.btnIncluiItem->click();
+        });
+        if (fio.joinable()) fio.join();
+        EXPECT_EQ(falhou, "");
+        if (comOutra) EXPECT_TRUE(esperou) << "this session's save never waited on the order's row";
+        EXPECT_EQ(gravados(), 3) << "the other session's item, or this one alone";
+        executa("ROLLBACK TO SAVEPOINT caso");
+        outra->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 98701009");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The item buttons around the window: the order is stored before its item window opens (here
+// its changed purchase-order number); deleting its items one by one unlocks the agent and the
+// customer when the last goes, the first new item locks them again; "&Novo" of the item window
+// stores the item and opens the next one; a mix order whose "Quantidade Prevista" is " 0 " and
+// an order blocked at SEFAZ open no window.
+TEST_F(ItensJanela, TheItemButtonsStoreTheOrderFirstLockTheHeaderAndSaveAndNext)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        const auto cabecalhoLivre = [&] { return w.DBEdit1->isEnabled() && w.DBEdit2->isEnabled() && w.B_Cliente->isEnabled(); };
+        EXPECT_FALSE(cabecalhoLivre()) << "an order with items";
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("ANTES DO ITEM");
+        for (int i = 0; i < 2; ++i) {
+            w.Q_Item_Pedido->first();
+            ui.answer(QMessageBox::Yes);
+            w.btnExcluiItem->click();
+            EXPECT_EQ(cabecalhoLivre(), i == 1) << "unlocked when the last item goes";
+        }
+        EXPECT_EQ(itensGravados(), 0) << ultima();
+        const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+        EXPECT_DOUBLE_EQ(total, 0);
+
+        const int abertas = ui.modalRuns();
+        w.lista.vExibirQtdeNegociadaMixProduto = true;
+        w.edtQuantidadePrevista->setText(" 0 ");
+        w.btnIncluiItem->click();
+        EXPECT_EQ(ultima(), "Por favor Informe a Quantidade Prevista, não pode ser 0");
+        w.lista.vExibirQtdeNegociadaMixProduto = false;
+        w.MainTable->field("SITUACAO_SINTEGRA").setValue("B");
+        w.btnIncluiItem->click();
+        EXPECT_EQ(ultima(), "Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz");
+        EXPECT_EQ(ui.modalRuns(), abertas) << "no item window opened";
+        EXPECT_EQ(itensGravados(), 0);
+        w.MainTable->field("SITUACAO_SINTEGRA").setValue("H");
+
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("COM O ITEM");
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "COM O ITEM")
+                << "the order stored before its item";
+            digitaItem(j, "8603", 10, 6);
+            j.B_Novo->click();
+            EXPECT_TRUE(j.isVisible()) << ultima();
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert) << "the next item";
+            EXPECT_EQ(itensGravados(), 1);
+            digitaItem(j, "8602", 2, 15);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+        EXPECT_EQ(itensGravados(), 2);
+        EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), 60 + 30);
+        EXPECT_FALSE(cabecalhoLivre()) << "locked again by the first item";
     });
 }
 

@@ -5,8 +5,10 @@
 // as a user opens it.
 #include "orders/TF_DigitacaoPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
+#include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 
 #include "frame/FrameTestSupport.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -16,7 +18,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -121,5 +125,37 @@ protected:
     ScriptedUi ui;
     std::unique_ptr<orders::TF_DigitacaoPedido> lista_;
 };
+
+// The item window over the items: its step runs while it is open.
+inline void naJanelaItem(ScriptedUi& ui, std::function<void(orders::TF_DigitacaoPedidoDetalheProduto&)> corpo)
+{
+    ui.onModal([corpo](QDialog& d) {
+        auto* j = qobject_cast<orders::TF_DigitacaoPedidoDetalheProduto*>(&d);
+        EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className() << " " << d.objectName().toStdString();
+        if (!j)
+            for (QObject* o : d.findChildren<QObject*>())
+                if (auto* t = qobject_cast<QPlainTextEdit*>(o)) ADD_FAILURE() << t->toPlainText().toStdString();
+                else if (auto* l = qobject_cast<QLabel*>(o)) ADD_FAILURE() << l->text().toStdString();
+        if (j) corpo(*j);
+        return int(QDialog::Accepted);
+    });
+}
+
+inline void digitaProduto(orders::TF_DigitacaoPedidoDetalheProduto& j, const QString& codigo)
+{
+    j.MainTable->field("CODIGO_PRODUTO").setValue(codigo);
+    j.Codigo_Produto->reload();
+    j.Codigo_ProdutoExit();
+}
+
+inline void digitaQuantidadePreco(orders::TF_DigitacaoPedidoDetalheProduto& j, double quantidade, double preco)
+{
+    j.MainTable->field("QUANTIDADE").setValue(quantidade);
+    j.DBEdit2->reload();
+    j.DBEdit2Exit();
+    j.MainTable->field("VALOR_UNITARIO").setValue(preco);
+    j.DBEdit3->reload();
+    j.DBEdit3Exit();
+}
 
 } // namespace tulva::test

@@ -1,6 +1,6 @@
 -- After notas_entrada: what the save checks of an entry note read, as whole records of company 81.
--- Suppliers (MS, each with its address and a CNPJ whose check digits hold): 4085 inactive in the
--- purchasing register (entity active), 4086 whose entity is inactive, 4087 without entity, 4088
+-- Suppliers (MS, each with its address and a CNPJ whose check digits hold): 4185 inactive in the
+-- purchasing register (entity active), 4186 whose entity is inactive, 4187 without entity, 4188
 -- active with its own DIFAL rule ('B'). Categories: 8108 complement notes (updates stock, asks for
 -- the reception), 8109 purchases with a physical reception (updates stock), 8110 purchases the
 -- company issues itself (its number from the NF-e counter), 8111 deactivated.
@@ -10,21 +10,21 @@
 --   8030 complements 8031 (the chain's first note, received as reception 80311);
 --   8032 and 8033 complement each other (a cycle);
 --   8034 received physically as reception 80341 on 04/11/2025 at 10:30;
---   8035, 8036, 8037 and 8038 of suppliers 4085, 4086, 4087 and 4088.
+--   8035, 8036, 8037 and 8038 of suppliers 4185, 4186, 4187 and 4188.
 -- Commitments and their ledger accounts of company 81: 8161 (cost centres, cost objects 8161 and
 -- 8162; 8163 active but not linked), 8162 (no cost centre), 8164 (inactive commitment).
 -- Fiscal stamps "12345678" of supplier 4081 valid to 30/06/2027 (8171) and to 31/12/2026 (8172),
 -- "87654321" of supplier 4083 (8173).
 INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
-VALUES (8185, 8185, 'Couros Serranos Ltda', 1, '22850005000146', 'J', 0),
-       (8186, 8186, 'Sal Mineral Pantaneiro Ltda', 0, '22860006000171', 'J', 0),
-       (8188, 8188, 'Temperos Dourados Ltda', 1, '22880008000122', 'J', 0);
+VALUES (8285, 8285, 'Couros Serranos Ltda', 1, '22850005000146', 'J', 0),
+       (8286, 8286, 'Sal Mineral Pantaneiro Ltda', 0, '22860006000171', 'J', 0),
+       (8288, 8288, 'Temperos Dourados Ltda', 1, '22880008000122', 'J', 0);
 INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep, ativo,
                                   situacao, forma_calculo_difal)
-VALUES (4085, 8185, 'Couros Serranos Ltda', 'J', '22850005000146', 'Rua dos Curtumes', '4085', 'Jardim Leblon', 'Campo Grande', 'MS', '79011-000', 1, 'I', NULL),
-       (4086, 8186, 'Sal Mineral Pantaneiro Ltda', 'J', '22860006000171', 'Avenida Mato Grosso', '4086', 'Centro', 'Campo Grande', 'MS', '79002-200', 1, 'A', NULL),
-       (4087, NULL, 'Lenha Avulsa Ltda', 'J', '22870007000105', 'Estrada do Lageado', '4087', 'Zona Rural', 'Campo Grande', 'MS', '79100-000', 1, 'A', NULL),
-       (4088, 8188, 'Temperos Dourados Ltda', 'J', '22880008000122', 'Rua Quinze de Novembro', '4088', 'Centro', 'Dourados', 'MS', '79800-010', 1, 'A', 'B');
+VALUES (4185, 8285, 'Couros Serranos Ltda', 'J', '22850005000146', 'Rua dos Curtumes', '4185', 'Jardim Leblon', 'Campo Grande', 'MS', '79011-000', 1, 'I', NULL),
+       (4186, 8286, 'Sal Mineral Pantaneiro Ltda', 'J', '22860006000171', 'Avenida Mato Grosso', '4186', 'Centro', 'Campo Grande', 'MS', '79002-200', 1, 'A', NULL),
+       (4187, NULL, 'Lenha Avulsa Ltda', 'J', '22870007000105', 'Estrada do Lageado', '4187', 'Zona Rural', 'Campo Grande', 'MS', '79100-000', 1, 'A', NULL),
+       (4188, 8288, 'Temperos Dourados Ltda', 'J', '22880008000122', 'Rua Quinze de Novembro', '4188', 'Centro', 'Dourados', 'MS', '79800-010', 1, 'A', 'B');
 
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
                                               imprime_nota_devolucao, nota_complemento, atualiza_estoque_entrada, solicita_numero_recepcao,
@@ -48,10 +48,10 @@ SELECT n.seq, 81, 'M', 'A', 'NFE', '1', n.numero, n.fornecedor, n.categoria, n.c
     (8032, 1032, 4081, 8108, 8.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22810001000134 55 1 1032 1 1032}}', 1033),
     (8033, 1033, 4081, 8108, 9.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22810001000134 55 1 1033 1 1033}}', 1032),
     (8034, 1034, 4081, 8109, 340.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22810001000134 55 1 1034 1 1034}}', NULL),
-    (8035, 1035, 4085, 8101, 135.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22850005000146 55 1 1035 1 1035}}', NULL),
-    (8036, 1036, 4086, 8101, 136.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22860006000171 55 1 1036 1 1036}}', NULL),
-    (8037, 1037, 4087, 8101, 137.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22870007000105 55 1 1037 1 1037}}', NULL),
-    (8038, 1038, 4088, 8101, 138.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22880008000122 55 1 1038 1 1038}}', NULL))
+    (8035, 1035, 4185, 8101, 135.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22850005000146 55 1 1035 1 1035}}', NULL),
+    (8036, 1036, 4186, 8101, 136.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22860006000171 55 1 1036 1 1036}}', NULL),
+    (8037, 1037, 4187, 8101, 137.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22870007000105 55 1 1037 1 1037}}', NULL),
+    (8038, 1038, 4188, 8101, 138.00, 0.00, 0.00, 0.00, '{{chave 50 2511 22880008000122 55 1 1038 1 1038}}', NULL))
   AS n(seq, numero, fornecedor, categoria, produtos, frete, desconto, ipi, chave, complemento);
 
 -- The goods receptions of the notes 1031 and 1034 of supplier 4081 (entity 8181).

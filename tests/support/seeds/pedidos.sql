@@ -8,7 +8,7 @@
 -- customers in a network, 8611 (the head office, with a delivery place and charge species 861),
 -- 8612 (a person of region 862) and 8613 (a branch of 8611), their postal codes in cities with
 -- their IBGE codes (8602, 8603; city 8601 of the delivery place has none); categories 861 (the
--- agent 861's) and 862 (needs approval); price table 861 (number 86) with products 8601 (boxes weighed in KG, 2,5 kg net),
+-- agent 861's) and 862 (needs approval); price table 861 (number 86) with products of line 86 (released to agent 861) 8601 (boxes weighed in KG, 2,5 kg net),
 -- 8602 (by weight) and 8603 (packs, 0,5 kg; the table of type "UN", any condition); conditions 861
 -- (code 86, one instalment) and 862 (code 87, 30 days), both allowed to the customers' situation
 -- 861 ("NORMAL 86") in every company; charge species 861 (carteira,
@@ -87,9 +87,11 @@ VALUES (861, 86, 'TABELA 86', 1, 0, 'UN');
 -- ICMS groups whose codes differ from their keys, so a message naming the code is told apart.
 INSERT INTO tulva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms, descricao) VALUES (86, 586, 'CARNES 86'), (87, 587, 'EMBUTIDOS 86');
 INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, codigo_unidade_peso,
-                               peso_liquido, peso_bruto) VALUES
-  (8601, 8601, 'PICANHA CX', 'CX', 'KG', 2.5, 2.6), (8602, 8602, 'CARNE MOIDA', 'KG', NULL, 1, 1),
-  (8603, 8603, 'LINGUICA PCT', 'PC', NULL, 0.5, 0.55);
+                               peso_liquido, peso_bruto, sequencial_linha) VALUES
+  (8601, 8601, 'PICANHA CX', 'CX', 'KG', 2.5, 2.6, 86), (8602, 8602, 'CARNE MOIDA', 'KG', NULL, 1, 1, 86),
+  (8603, 8603, 'LINGUICA PCT', 'PC', NULL, 0.5, 0.55, 86);
+-- Their line 86 is released to agent 861.
+INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (86, 861);
 INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela) VALUES
   (861, 8601, 25, 30), (861, 8602, 12, 15), (861, 8603, 5, 6);
 INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES
