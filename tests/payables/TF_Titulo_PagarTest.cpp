@@ -297,6 +297,15 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
         EXPECT_EQ(recusado(), QString::fromUtf8(c.texto));
         t().cancel();
     }
+    // A supplier refused writes nothing onto the row: neither the species looked up nor the payee's text.
+    novoValido();
+    set("RAZAO_SOCIAL_FORNECEDOR", QVariant());
+    set("SEQUENCIAL_ESPECIE_TITULO", 999);
+    set("FAVORECIDO", QStringLiteral("DIGITADO"));
+    recusado();
+    EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), 999);
+    EXPECT_EQ(v("FAVORECIDO").toString(), QStringLiteral("DIGITADO"));
+    t().cancel();
     // A contract without supplier, a registration of the company, and every check passed.
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.curso VALUES (1, 1, 'MEDICINA VETERINARIA')"));
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.serie VALUES (1, 1)"));
@@ -318,6 +327,15 @@ TEST_F(ListaPagar, RebateFromOccurrencesPayeeOfAnApprovedTitleAndAfterEdit)
     abreNo(15012);
     t().edit();
     set("ABATIMENTO", 0);
+    set("FAVORECIDO", QStringLiteral("DIGITADO"));
+    // The payee's text is the stored title's creditor, cut to 40 characters.
+    const QString credor = banco().scalar(QStringLiteral(
+        "SELECT left(f.razao_social, 40) FROM tulva_fin.titulo_pagar t JOIN tulva_mat.fornecedor f "
+        "ON f.codigo_fornecedor = t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = 15012")).toString();
+    ASSERT_FALSE(credor.isEmpty());
+    t().post();
+    EXPECT_EQ(v("FAVORECIDO").toString(), credor);
+    t().edit();
     grava();
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT abatimento FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15012")).toDouble(), 30);
     // The payee of an approved title may neither change nor be cleared.

@@ -539,19 +539,17 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 
     AjustesTituloPagar a;
     const std::optional<titles::Recusa> recusa = ChecaAntesDeGravar(l, le, a);
-    // What the checks before the refusal set is on the row, as each step sets it.
+    // What the checks before the refusal set is on the row, as each step sets it; a refused
+    // supplier leaves the row as it was.
     const auto ajusta = [&t](const char* campo, const QVariant& valor) {
         platform::Field& f = t.field(QString::fromLatin1(campo));
         if (f.value() != valor) f.setValue(valor);
     };
-    ajusta("SEQUENCIAL_ESPECIE_TITULO", a.sequencialEspecie);
-    if (!recusa || (recusa->nome != u"Fornecedor" && recusa->nome != u"Matricula" && recusa->nome != u"VencimentoFuturo"
-                    && recusa->nome != u"FornecedorAtivo" && recusa->nome != u"Contrato")) {
-        ajusta("ABATIMENTO", a.abatimento);
-        if (platform::Field* fav = t.findField(QStringLiteral("FAVORECIDO")))
-            fav->setValue(banco.scalar(QStringLiteral("SELECT left(tulva_fin.descricao_titulo(CAST(:k AS numeric)), 40)"),
-                                       {{QStringLiteral("k"), v("SEQUENCIAL_TITULO_PAGAR")}}));
-    }
+    if (a.sequencialEspecie) ajusta("SEQUENCIAL_ESPECIE_TITULO", *a.sequencialEspecie);
+    if (a.descricaoFavorecido)
+        ajusta("FAVORECIDO", banco.scalar(QStringLiteral("SELECT left(tulva_fin.descricao_titulo(CAST(:k AS numeric)), 40)"),
+                                          {{QStringLiteral("k"), v("SEQUENCIAL_TITULO_PAGAR")}}));
+    if (a.abatimento) ajusta("ABATIMENTO", *a.abatimento);
     if (!recusa) {
         ajusta("TIPO_DESCONTO", a.tipoDesconto);
         ajusta("ID_CONTA_CORRENTE_ENTIDADE", a.contaFavorecido ? QVariant(*a.contaFavorecido) : QVariant());
