@@ -39,6 +39,25 @@ using namespace tulva::payables::titles;
 
 namespace {
 
+// A detail window that only says whether it holds cost rows: enough for the due-date horizon.
+class DetalheComCustos : public DetalheTituloPagar {
+public:
+    QDialog* janela() override { return nullptr; }
+    bool TemCustos() override { return true; }
+    void GeraCustoTituloPagar() override {}
+    void desabilita_origem_avulso() override {}
+    void AjustaOrigem(bool) override {}
+    void TravaEmpresa() override {}
+    void FocaDataDesconto() override {}
+    void FocaEspecie() override {}
+    void TravaDataEmissao() override {}
+    void NovoRegistro(platform::Query&) override {}
+    void AlteraRegistro(platform::Query&) override {}
+    void Exibe() override {}
+    bool ExcluiRegistro(platform::Query&) override { return false; }
+    void ReabreTotais(double) override {}
+};
+
 class ListaPagar : public ::testing::Test {
 public:
     static void SetUpTestSuite()
@@ -56,6 +75,7 @@ public:
     {
         janela.reset();
         Fabricas().notaEntrada = nullptr;
+        Fabricas().detalhe = nullptr;
         banco().exec(QStringLiteral("ROLLBACK"));
     }
 
@@ -306,6 +326,23 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
     EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), 999);
     EXPECT_EQ(v("FAVORECIDO").toString(), QStringLiteral("DIGITADO"));
     t().cancel();
+    // A company the user may not use.
+    novoValido();
+    set("CODIGO_EMPRESA", 17);
+    EXPECT_EQ(recusado(), QStringLiteral("Empresa não permitida para este usuário! "));
+    t().cancel();
+    // The emission date of a manual title at most p$dias_emissao_titulo_avulso days back: its titled box.
+    banco().exec(QStringLiteral("INSERT INTO tulva_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5) "
+                                "ON CONFLICT (nome) DO UPDATE SET valor_n = excluded.valor_n"));
+    novoValido();
+    set("DATA_EMISSAO", QDate::currentDate().addDays(-6));
+    const QString emissao = recusado();
+    EXPECT_TRUE(emissao.startsWith(QStringLiteral("Data de Emissão não permitida!"))) << emissao.toStdString();
+    EXPECT_TRUE(emissao.contains(QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")))) << emissao.toStdString();
+    EXPECT_EQ(ui.messages().back().title(), QStringLiteral("Atenção"));
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+    t().cancel();
+    banco().exec(QStringLiteral("DELETE FROM tulva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'"));
     // A contract without supplier, a registration of the company, and every check passed.
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.curso VALUES (1, 1, 'MEDICINA VETERINARIA')"));
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.serie VALUES (1, 1)"));
@@ -320,6 +357,21 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
     set("ABATIMENTO", 55); // no rebate occurrence: 0
     grava();
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT abatimento FROM tulva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1' AND origem = 'C'")).toDouble(), 0);
+    // The due-date horizon of the local company's settings, only with cost rows in the detail:
+    // one day past the limit refused (information icon), the limit itself passes.
+    Fabricas().detalhe = [](TF_Titulo_Pagar&) -> DetalheTituloPagar* { return new DetalheComCustos; };
+    janela = std::make_unique<TF_Titulo_Pagar>();
+    ASSERT_NE(janela->F_Titulo_Pagar_Detalhe, nullptr);
+    const int limite = banco().scalar(QStringLiteral("SELECT dias_vencimento_futuro_pagar FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toInt();
+    ASSERT_GT(limite, 0);
+    novoValido();
+    set("CODIGO_EMPRESA_LOCAL", 1);
+    set("DATA_VENCIMENTO", QDate::currentDate().addDays(limite + 1));
+    EXPECT_EQ(recusado(), QStringLiteral("Data vencimento maior que %1 dias!").arg(limite));
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+    set("DATA_VENCIMENTO", QDate::currentDate().addDays(limite));
+    EXPECT_NO_THROW(t().post());
+    t().cancel();
 }
 
 TEST_F(ListaPagar, RebateFromOccurrencesPayeeOfAnApprovedTitleAndAfterEdit)
