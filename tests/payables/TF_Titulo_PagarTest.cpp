@@ -204,7 +204,7 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
     t().cancel();
     t().insert(); // a cancelled insert leaves a gap in the sequence
     EXPECT_GT(v("SEQUENCIAL_TITULO_PAGAR").toDouble(), primeira);
-    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 1);         // no company chosen: the session's
+    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 1);         // Q_Empresa never opened (not shown): the session's
     EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 15);  // the current company's PARAMETROS
     EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL").toString(), QStringLiteral("Frigorífico Local Pagamentos"));
     EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("D"));
@@ -234,8 +234,23 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
         }
         t().cancel();
     }
-    // A company chosen in the combo: the title's; the local company still the current company's.
+    // Shown, "<Todas>" chosen: the session's company, not the first one listed.
+    banco().exec(QStringLiteral("CALL tulva_pkg_tulva.set_empresa(16)"));
     janela->show();
+    ASSERT_TRUE(t().active());
+    janela->Q_Empresa->first();
+    while (!janela->Q_Empresa->eof() && janela->Q_Empresa->field(QStringLiteral("CODIGO_EMPRESA")).asFloat() == 0) janela->Q_Empresa->next();
+    ASSERT_FALSE(janela->Q_Empresa->eof());
+    ASSERT_NE(janela->Q_Empresa->field(QStringLiteral("CODIGO_EMPRESA")).asFloat(), 16);
+    janela->Combo_Empresa->setCurrentIndex(janela->Combo_Empresa->findText(QStringLiteral("<Todas>")));
+    ASSERT_EQ(janela->Combo_Empresa->keyValue().toInt(), 0);
+    t().insert();
+    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 16);
+    EXPECT_EQ(v("RAZAO_SOCIAL_EMPRESA").toString(), QStringLiteral("Frigorífico Sem Parâmetros"));
+    EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 16); // company 16 has no PARAMETROS row
+    t().cancel();
+    banco().exec(QStringLiteral("CALL tulva_pkg_tulva.set_empresa(1)"));
+    // A company chosen in the combo: the title's; the local company still the current company's.
     for (int i = 0; i < janela->Combo_Empresa->count(); ++i)
         if (janela->Combo_Empresa->itemText(i).startsWith(QStringLiteral("(16)"))) janela->Combo_Empresa->setCurrentIndex(i);
     ASSERT_EQ(janela->Combo_Empresa->keyValue().toInt(), 16);
