@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QHeaderView>
 #include <QSet>
 #include <QTest>
@@ -76,6 +78,8 @@ public:
         janela.reset();
         Fabricas().notaEntrada = nullptr;
         Fabricas().detalhe = nullptr;
+        Fabricas().dataPagamento = nullptr;
+        Fabricas().recibo = nullptr;
         banco().exec(QStringLiteral("ROLLBACK"));
     }
 
@@ -193,6 +197,37 @@ TEST_F(ListaPagar, ThePagForCellShowsEachRowsPictureAndGoesBackToItsWidth)
         QTest::mouseRelease(onde, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(janela->DBGrid1->columnWidth(pagfor), 40);
     }
+}
+
+// The payment-date dialog comes from its slot when the list is made and goes with the list;
+// "&Recibo" shows only with the setting RECIBO_TITULO_PAGAR 1 and hands the list to its slot.
+TEST_F(ListaPagar, PaymentDateDialogAndReceiptButtonThroughTheirSlots)
+{
+    int dialogos = 0;
+    QList<TF_Titulo_Pagar*> recibos;
+    Fabricas().dataPagamento = [&dialogos](TF_Titulo_Pagar&) -> QDialog* { ++dialogos; return new QDialog; };
+    Fabricas().recibo = [&recibos](TF_Titulo_Pagar& lista) { recibos << &lista; };
+    janela = std::make_unique<TF_Titulo_Pagar>();
+    EXPECT_EQ(dialogos, 1);
+    const QPointer<QDialog> dialogo = janela->F_Titulo_Pagar_DataPagamento;
+    ASSERT_FALSE(dialogo.isNull());
+    EXPECT_EQ(janela->B_Recibo->text(), QStringLiteral("&Recibo"));
+    EXPECT_EQ(janela->B_Recibo->toolTip(), QStringLiteral("Imprime o recibo de pagamento"));
+    for (int recibo : {0, 1}) {
+        SCOPED_TRACE(recibo);
+        banco().exec(QStringLiteral("UPDATE tulva.config_tulva SET recibo_titulo_pagar = CAST(:r AS numeric)"),
+                     {{QStringLiteral("r"), recibo}});
+        janela = std::make_unique<TF_Titulo_Pagar>();
+        janela->show();
+        // The tool bar lays its buttons out after the show.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return janela->B_Recibo->isVisible() == (recibo == 1); }));
+    }
+    janela->B_Recibo->click();
+    ASSERT_EQ(recibos.size(), 1);
+    EXPECT_EQ(recibos.front(), janela.get());
+    janela.reset();
+    EXPECT_TRUE(dialogo.isNull()); // released with its list
+    EXPECT_EQ(dialogos, 3);
 }
 
 TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
