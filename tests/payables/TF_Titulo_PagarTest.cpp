@@ -307,10 +307,14 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
 
 TEST_F(ListaPagar, EntryNoteDefaultsThenTodayAsEmission)
 {
+    // Category 1599 names species 152 "TIT", category 1598 none; company 1's default is 153 "NF".
+    banco().exec(QStringLiteral("INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, sequencial_especie_titulo) "
+                                "VALUES (1599, 'COMPRAS', 152), (1598, 'OUTRAS', NULL)"));
     banco().exec(QStringLiteral("UPDATE tulva_mat.parametro_materiais SET sequencial_especie_default = 153 WHERE codigo_empresa = 1"));
     banco().exec(QStringLiteral("INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) "
                                 "SELECT 1, 153 WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 1)"));
-    Fabricas().notaEntrada = [] {
+    QVariant categoria;
+    Fabricas().notaEntrada = [&categoria] {
         NotaEntradaTitulo n;
         n.sequencialNotaEntrada = 1599;
         n.codigoEmpresa = 1;
@@ -318,20 +322,45 @@ TEST_F(ListaPagar, EntryNoteDefaultsThenTodayAsEmission)
         n.dataEntrada = QDate::currentDate().addDays(-3);
         n.valorTotal = 876.5;
         n.notaEntrada = QStringLiteral("000123");
-        n.especie = QStringLiteral("NF");
+        n.sequencialCategoriaEntrada = categoria;
+        n.especie = QStringLiteral("REC");
         return std::optional<NotaEntradaTitulo>(n);
     };
+    // The category's species, else the company's default, else only the key of the note's ESPECIE
+    // (the code and description stay the user's species of the defaults before).
+    struct Caso {
+        const char* nome;
+        QVariant categoria;
+        bool semPadrao;
+        int sequencial;
+        const char* codigo;
+        const char* descricao;
+    };
+    const std::vector<Caso> casos = {
+        {"category's species", 1599, false, 152, "TIT", "TITULO"},
+        {"company's default", 1598, false, 153, "NF", "NOTA FISCAL"},
+        {"no category, company's default", QVariant(), false, 153, "NF", "NOTA FISCAL"},
+        {"the note's ESPECIE", 1598, true, 154, "DUP", "DUPLICATA"},
+    };
     janela->AbreNoTitulo(1);
-    t().insert();
-    EXPECT_EQ(v("SEQUENCIAL_NOTA_ENTRADA").toInt(), 1599);
-    EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
-    EXPECT_EQ(v("VALOR").toDouble(), 876.5);
-    EXPECT_EQ(v("NUMERO_TITULO").toString(), QStringLiteral("000123"));
-    EXPECT_EQ(v("NUMERO_TITULO_BANCO").toString(), QStringLiteral("123"));
-    EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QStringLiteral("NF")); // the company's default species
-    EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("TRANSPORTES D'AVILA LTDA"));
-    EXPECT_EQ(v("DATA_EMISSAO").toDate(), QDate::currentDate()); // step 10 after the note's date
-    t().cancel();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        categoria = c.categoria;
+        if (c.semPadrao) banco().exec(QStringLiteral("UPDATE tulva_mat.parametro_materiais SET sequencial_especie_default = NULL "
+                                                     "WHERE codigo_empresa = 1"));
+        t().insert();
+        EXPECT_EQ(v("SEQUENCIAL_NOTA_ENTRADA").toInt(), 1599);
+        EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
+        EXPECT_EQ(v("VALOR").toDouble(), 876.5);
+        EXPECT_EQ(v("NUMERO_TITULO").toString(), QStringLiteral("000123"));
+        EXPECT_EQ(v("NUMERO_TITULO_BANCO").toString(), QStringLiteral("123"));
+        EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), c.sequencial);
+        EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(v("DESCRICAO_ESPECIE_TITULO").toString(), QString::fromLatin1(c.descricao));
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("TRANSPORTES D'AVILA LTDA"));
+        EXPECT_EQ(v("DATA_EMISSAO").toDate(), QDate::currentDate()); // step 10 after the note's date
+        t().cancel();
+    }
 }
 
 TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
