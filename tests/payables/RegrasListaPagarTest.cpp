@@ -65,6 +65,10 @@ TEST(MontaCondicaoPesquisa, EachFieldOperatorAndCase)
         {9, "<", "1.234,56", CaixaPesquisa::Maiusculas, "CRITERIO-09", "<", "VALOR", 1234.56},
         {7, "<=", "05/03/2026", CaixaPesquisa::Maiusculas, "CRITERIO-07", "<=", "DATA_VENCIMENTO", QDate(2026, 3, 5)},
         {10, "Contendo", "150", CaixaPesquisa::Maiusculas, "CRITERIO-10", "LIKE", "CODIGO_FORNECEDOR", QStringLiteral("%150%")},
+        {2, "Iniciado", " du ", CaixaPesquisa::Maiusculas, "CRITERIO-02", "LIKE", "CODIGO_ESPECIE", QStringLiteral("DU%")},
+        {3, "=", "o'brien 7", CaixaPesquisa::Identico, "CRITERIO-03", "=", "NUMERO_TITULO_BANCO", QStringLiteral("o'brien 7")},
+        {6, ">", "01/12/2026", CaixaPesquisa::Maiusculas, "CRITERIO-06", ">", "DATA_EMISSAO", QDate(2026, 12, 1)},
+        {8, "<>", "28/02/2026", CaixaPesquisa::Minusculas, "CRITERIO-08", "<>", "DATA_BAIXA", QDate(2026, 2, 28)},
     };
     for (const Caso& c : casos) {
         const auto r = MontaCondicaoPesquisa({c.campo, QString::fromLatin1(c.operador), QString::fromLatin1(c.texto), c.caixa});

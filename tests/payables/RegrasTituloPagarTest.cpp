@@ -30,7 +30,7 @@ TEST(ChecaAntesDeGravar, TheOrderOfTheChecksIsTheTables)
 {
     QStringList nomes;
     for (const auto& c : ChecagensAntesDeGravar()) nomes << c.nome;
-    EXPECT_EQ(nomes, QStringList({"Fornecedor", "Especie", "Matricula", "VencimentoFuturo", "FornecedorAtivo", "Contrato",
+    EXPECT_EQ(nomes, QStringList({"Fornecedor", "Especie", "DescricaoFavorecido", "Matricula", "VencimentoFuturo", "FornecedorAtivo", "Contrato",
                                   "Abatimento", "EmpresaPermitida", "DataDesconto", "EspeciePermitida", "TipoDesconto",
                                   "DataEmissao", "Favorecido"}));
 }
@@ -108,6 +108,24 @@ TEST(ChecaAntesDeGravar, AdjustmentsAndConversionErrors)
     EXPECT_EQ(a.abatimento, 30);
     EXPECT_EQ(a.tipoDesconto, QStringLiteral("V"));
     EXPECT_EQ(a.contaFavorecido, 1501);
+    EXPECT_TRUE(a.descricaoFavorecido);
+    // A supplier refused sets nothing; a refusal past the payee's text keeps what came before it.
+    {
+        Base semFornecedor;
+        semFornecedor.l.razaoSocialFornecedor = QVariant();
+        AjustesTituloPagar nada;
+        ASSERT_TRUE(ChecaAntesDeGravar(semFornecedor.l, semFornecedor.r, nada).has_value());
+        EXPECT_FALSE(nada.sequencialEspecie.has_value());
+        EXPECT_FALSE(nada.descricaoFavorecido);
+        EXPECT_FALSE(nada.abatimento.has_value());
+        Base inativo;
+        inativo.r.situacaoFornecedor = QStringLiteral("I");
+        AjustesTituloPagar parte;
+        ASSERT_TRUE(ChecaAntesDeGravar(inativo.l, inativo.r, parte).has_value());
+        EXPECT_EQ(parte.sequencialEspecie, 151);
+        EXPECT_TRUE(parte.descricaoFavorecido);
+        EXPECT_FALSE(parte.abatimento.has_value());
+    }
     b.l.codigoFavorecido = 0;
     ASSERT_FALSE(ChecaAntesDeGravar(b.l, b.r, a).has_value());
     EXPECT_FALSE(a.contaFavorecido.has_value());

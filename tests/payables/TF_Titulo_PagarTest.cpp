@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QHeaderView>
 #include <QSet>
 #include <QTest>
@@ -38,6 +40,25 @@ using namespace tulva;
 using namespace tulva::payables::titles;
 
 namespace {
+
+// A detail window that only says whether it holds cost rows: enough for the due-date horizon.
+class DetalheComCustos : public DetalheTituloPagar {
+public:
+    QDialog* janela() override { return nullptr; }
+    bool TemCustos() override { return true; }
+    void GeraCustoTituloPagar() override {}
+    void desabilita_origem_avulso() override {}
+    void AjustaOrigem(bool) override {}
+    void TravaEmpresa() override {}
+    void FocaDataDesconto() override {}
+    void FocaEspecie() override {}
+    void TravaDataEmissao() override {}
+    void NovoRegistro(platform::Query&) override {}
+    void AlteraRegistro(platform::Query&) override {}
+    void Exibe() override {}
+    bool ExcluiRegistro(platform::Query&) override { return false; }
+    void ReabreTotais(double) override {}
+};
 
 class ListaPagar : public ::testing::Test {
 public:
@@ -56,6 +77,9 @@ public:
     {
         janela.reset();
         Fabricas().notaEntrada = nullptr;
+        Fabricas().detalhe = nullptr;
+        Fabricas().dataPagamento = nullptr;
+        Fabricas().recibo = nullptr;
         banco().exec(QStringLiteral("ROLLBACK"));
     }
 
@@ -175,6 +199,37 @@ TEST_F(ListaPagar, ThePagForCellShowsEachRowsPictureAndGoesBackToItsWidth)
     }
 }
 
+// The payment-date dialog comes from its slot when the list is made and goes with the list;
+// "&Recibo" shows only with the setting RECIBO_TITULO_PAGAR 1 and hands the list to its slot.
+TEST_F(ListaPagar, PaymentDateDialogAndReceiptButtonThroughTheirSlots)
+{
+    int dialogos = 0;
+    QList<TF_Titulo_Pagar*> recibos;
+    Fabricas().dataPagamento = [&dialogos](TF_Titulo_Pagar&) -> QDialog* { ++dialogos; return new QDialog; };
+    Fabricas().recibo = [&recibos](TF_Titulo_Pagar& lista) { recibos << &lista; };
+    janela = std::make_unique<TF_Titulo_Pagar>();
+    EXPECT_EQ(dialogos, 1);
+    const QPointer<QDialog> dialogo = janela->F_Titulo_Pagar_DataPagamento;
+    ASSERT_FALSE(dialogo.isNull());
+    EXPECT_EQ(janela->B_Recibo->text(), QStringLiteral("&Recibo"));
+    EXPECT_EQ(janela->B_Recibo->toolTip(), QStringLiteral("Imprime o recibo de pagamento"));
+    for (int recibo : {0, 1}) {
+        SCOPED_TRACE(recibo);
+        banco().exec(QStringLiteral("UPDATE tulva.config_tulva SET recibo_titulo_pagar = CAST(:r AS numeric)"),
+                     {{QStringLiteral("r"), recibo}});
+        janela = std::make_unique<TF_Titulo_Pagar>();
+        janela->show();
+        // The tool bar lays its buttons out after the show.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return janela->B_Recibo->isVisible() == (recibo == 1); }));
+    }
+    janela->B_Recibo->click();
+    ASSERT_EQ(recibos.size(), 1);
+    EXPECT_EQ(recibos.front(), janela.get());
+    janela.reset();
+    EXPECT_TRUE(dialogo.isNull()); // released with its list
+    EXPECT_EQ(dialogos, 3);
+}
+
 TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
 {
     janela->AbreNoTitulo(1);
@@ -184,7 +239,7 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
     t().cancel();
     t().insert(); // a cancelled insert leaves a gap in the sequence
     EXPECT_GT(v("SEQUENCIAL_TITULO_PAGAR").toDouble(), primeira);
-    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 1);         // no company chosen: the session's
+    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 1);         // Q_Empresa never opened (not shown): the session's
     EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 15);  // the current company's PARAMETROS
     EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL").toString(), QStringLiteral("Frigorífico Local Pagamentos"));
     EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("D"));
@@ -214,8 +269,23 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
         }
         t().cancel();
     }
-    // A company chosen in the combo: the title's; the local company still the current company's.
+    // Shown, "<Todas>" chosen: the session's company, not the first one listed.
+    banco().exec(QStringLiteral("CALL tulva_pkg_tulva.set_empresa(16)"));
     janela->show();
+    ASSERT_TRUE(t().active());
+    janela->Q_Empresa->first();
+    while (!janela->Q_Empresa->eof() && janela->Q_Empresa->field(QStringLiteral("CODIGO_EMPRESA")).asFloat() == 0) janela->Q_Empresa->next();
+    ASSERT_FALSE(janela->Q_Empresa->eof());
+    ASSERT_NE(janela->Q_Empresa->field(QStringLiteral("CODIGO_EMPRESA")).asFloat(), 16);
+    janela->Combo_Empresa->setCurrentIndex(janela->Combo_Empresa->findText(QStringLiteral("<Todas>")));
+    ASSERT_EQ(janela->Combo_Empresa->keyValue().toInt(), 0);
+    t().insert();
+    EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 16);
+    EXPECT_EQ(v("RAZAO_SOCIAL_EMPRESA").toString(), QStringLiteral("Frigorífico Sem Parâmetros"));
+    EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 16); // company 16 has no PARAMETROS row
+    t().cancel();
+    banco().exec(QStringLiteral("CALL tulva_pkg_tulva.set_empresa(1)"));
+    // A company chosen in the combo: the title's; the local company still the current company's.
     for (int i = 0; i < janela->Combo_Empresa->count(); ++i)
         if (janela->Combo_Empresa->itemText(i).startsWith(QStringLiteral("(16)"))) janela->Combo_Empresa->setCurrentIndex(i);
     ASSERT_EQ(janela->Combo_Empresa->keyValue().toInt(), 16);
@@ -237,10 +307,14 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
 
 TEST_F(ListaPagar, EntryNoteDefaultsThenTodayAsEmission)
 {
+    // Category 1599 names species 152 "TIT", category 1598 none; company 1's default is 153 "NF".
+    banco().exec(QStringLiteral("INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, sequencial_especie_titulo) "
+                                "VALUES (1599, 'COMPRAS', 152), (1598, 'OUTRAS', NULL)"));
     banco().exec(QStringLiteral("UPDATE tulva_mat.parametro_materiais SET sequencial_especie_default = 153 WHERE codigo_empresa = 1"));
     banco().exec(QStringLiteral("INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) "
                                 "SELECT 1, 153 WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 1)"));
-    Fabricas().notaEntrada = [] {
+    QVariant categoria;
+    Fabricas().notaEntrada = [&categoria] {
         NotaEntradaTitulo n;
         n.sequencialNotaEntrada = 1599;
         n.codigoEmpresa = 1;
@@ -248,20 +322,45 @@ TEST_F(ListaPagar, EntryNoteDefaultsThenTodayAsEmission)
         n.dataEntrada = QDate::currentDate().addDays(-3);
         n.valorTotal = 876.5;
         n.notaEntrada = QStringLiteral("000123");
-        n.especie = QStringLiteral("NF");
+        n.sequencialCategoriaEntrada = categoria;
+        n.especie = QStringLiteral("REC");
         return std::optional<NotaEntradaTitulo>(n);
     };
+    // The category's species, else the company's default, else only the key of the note's ESPECIE
+    // (the code and description stay the user's species of the defaults before).
+    struct Caso {
+        const char* nome;
+        QVariant categoria;
+        bool semPadrao;
+        int sequencial;
+        const char* codigo;
+        const char* descricao;
+    };
+    const std::vector<Caso> casos = {
+        {"category's species", 1599, false, 152, "TIT", "TITULO"},
+        {"company's default", 1598, false, 153, "NF", "NOTA FISCAL"},
+        {"no category, company's default", QVariant(), false, 153, "NF", "NOTA FISCAL"},
+        {"the note's ESPECIE", 1598, true, 154, "DUP", "DUPLICATA"},
+    };
     janela->AbreNoTitulo(1);
-    t().insert();
-    EXPECT_EQ(v("SEQUENCIAL_NOTA_ENTRADA").toInt(), 1599);
-    EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
-    EXPECT_EQ(v("VALOR").toDouble(), 876.5);
-    EXPECT_EQ(v("NUMERO_TITULO").toString(), QStringLiteral("000123"));
-    EXPECT_EQ(v("NUMERO_TITULO_BANCO").toString(), QStringLiteral("123"));
-    EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QStringLiteral("NF")); // the company's default species
-    EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("TRANSPORTES D'AVILA LTDA"));
-    EXPECT_EQ(v("DATA_EMISSAO").toDate(), QDate::currentDate()); // step 10 after the note's date
-    t().cancel();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        categoria = c.categoria;
+        if (c.semPadrao) banco().exec(QStringLiteral("UPDATE tulva_mat.parametro_materiais SET sequencial_especie_default = NULL "
+                                                     "WHERE codigo_empresa = 1"));
+        t().insert();
+        EXPECT_EQ(v("SEQUENCIAL_NOTA_ENTRADA").toInt(), 1599);
+        EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
+        EXPECT_EQ(v("VALOR").toDouble(), 876.5);
+        EXPECT_EQ(v("NUMERO_TITULO").toString(), QStringLiteral("000123"));
+        EXPECT_EQ(v("NUMERO_TITULO_BANCO").toString(), QStringLiteral("123"));
+        EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), c.sequencial);
+        EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QString::fromLatin1(c.codigo));
+        EXPECT_EQ(v("DESCRICAO_ESPECIE_TITULO").toString(), QString::fromLatin1(c.descricao));
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("TRANSPORTES D'AVILA LTDA"));
+        EXPECT_EQ(v("DATA_EMISSAO").toDate(), QDate::currentDate()); // step 10 after the note's date
+        t().cancel();
+    }
 }
 
 TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
@@ -297,6 +396,32 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
         EXPECT_EQ(recusado(), QString::fromUtf8(c.texto));
         t().cancel();
     }
+    // A supplier refused writes nothing onto the row: neither the species looked up nor the payee's text.
+    novoValido();
+    set("RAZAO_SOCIAL_FORNECEDOR", QVariant());
+    set("SEQUENCIAL_ESPECIE_TITULO", 999);
+    set("FAVORECIDO", QStringLiteral("DIGITADO"));
+    recusado();
+    EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), 999);
+    EXPECT_EQ(v("FAVORECIDO").toString(), QStringLiteral("DIGITADO"));
+    t().cancel();
+    // A company the user may not use.
+    novoValido();
+    set("CODIGO_EMPRESA", 17);
+    EXPECT_EQ(recusado(), QStringLiteral("Empresa não permitida para este usuário! "));
+    t().cancel();
+    // The emission date of a manual title at most p$dias_emissao_titulo_avulso days back: its titled box.
+    banco().exec(QStringLiteral("INSERT INTO tulva_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5) "
+                                "ON CONFLICT (nome) DO UPDATE SET valor_n = excluded.valor_n"));
+    novoValido();
+    set("DATA_EMISSAO", QDate::currentDate().addDays(-6));
+    const QString emissao = recusado();
+    EXPECT_TRUE(emissao.startsWith(QStringLiteral("Data de Emissão não permitida!"))) << emissao.toStdString();
+    EXPECT_TRUE(emissao.contains(QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")))) << emissao.toStdString();
+    EXPECT_EQ(ui.messages().back().title(), QStringLiteral("Atenção"));
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+    t().cancel();
+    banco().exec(QStringLiteral("DELETE FROM tulva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'"));
     // A contract without supplier, a registration of the company, and every check passed.
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.curso VALUES (1, 1, 'MEDICINA VETERINARIA')"));
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.serie VALUES (1, 1)"));
@@ -311,6 +436,21 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
     set("ABATIMENTO", 55); // no rebate occurrence: 0
     grava();
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT abatimento FROM tulva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1' AND origem = 'C'")).toDouble(), 0);
+    // The due-date horizon of the local company's settings, only with cost rows in the detail:
+    // one day past the limit refused (information icon), the limit itself passes.
+    Fabricas().detalhe = [](TF_Titulo_Pagar&) -> DetalheTituloPagar* { return new DetalheComCustos; };
+    janela = std::make_unique<TF_Titulo_Pagar>();
+    ASSERT_NE(janela->F_Titulo_Pagar_Detalhe, nullptr);
+    const int limite = banco().scalar(QStringLiteral("SELECT dias_vencimento_futuro_pagar FROM tulva_fin.parametros WHERE codigo_empresa = 1")).toInt();
+    ASSERT_GT(limite, 0);
+    novoValido();
+    set("CODIGO_EMPRESA_LOCAL", 1);
+    set("DATA_VENCIMENTO", QDate::currentDate().addDays(limite + 1));
+    EXPECT_EQ(recusado(), QStringLiteral("Data vencimento maior que %1 dias!").arg(limite));
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+    set("DATA_VENCIMENTO", QDate::currentDate().addDays(limite));
+    EXPECT_NO_THROW(t().post());
+    t().cancel();
 }
 
 TEST_F(ListaPagar, RebateFromOccurrencesPayeeOfAnApprovedTitleAndAfterEdit)
@@ -318,6 +458,15 @@ TEST_F(ListaPagar, RebateFromOccurrencesPayeeOfAnApprovedTitleAndAfterEdit)
     abreNo(15012);
     t().edit();
     set("ABATIMENTO", 0);
+    set("FAVORECIDO", QStringLiteral("DIGITADO"));
+    // The payee's text is the stored title's creditor, cut to 40 characters.
+    const QString credor = banco().scalar(QStringLiteral(
+        "SELECT left(f.razao_social, 40) FROM tulva_fin.titulo_pagar t JOIN tulva_mat.fornecedor f "
+        "ON f.codigo_fornecedor = t.codigo_fornecedor WHERE t.sequencial_titulo_pagar = 15012")).toString();
+    ASSERT_FALSE(credor.isEmpty());
+    t().post();
+    EXPECT_EQ(v("FAVORECIDO").toString(), credor);
+    t().edit();
     grava();
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT abatimento FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15012")).toDouble(), 30);
     // The payee of an approved title may neither change nor be cleared.

@@ -31,7 +31,7 @@ cfg AS MATERIALIZED (SELECT c.moeda_nacional FROM tulva.config_tulva c LIMIT 1)
 SELECT /*PRG #4043*/ t.*,
        et.codigo_especie, et.descricao AS descricao_especie_titulo,
        ind.mascara, ind.cifra, ind.descricao AS descricao_indice,
-       f.razao_social AS favorecido_fornecedor, f.nome_fantasia AS nome_fantasia_fornecedor,
+       f.razao_social AS favorecido, f.nome_fantasia AS nome_fantasia_fornecedor,
        CASE WHEN t.codigo_cliente IS NOT NULL THEN cli.cgc ELSE f.cgc END AS cgc_fornecedor,
        CASE WHEN t.codigo_cliente IS NOT NULL THEN cli.razao_social ELSE f.razao_social END AS razao_social_fornecedor,
        CASE WHEN t.codigo_cliente IS NOT NULL THEN cli.tipo_pessoa ELSE f.tipo_pessoa END AS tipo_pessoa_fornecedor,

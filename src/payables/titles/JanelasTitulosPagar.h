@@ -58,11 +58,15 @@ struct NotaEntradaTitulo {
     QString especie;
 };
 
-// Slots the upper rooms fill at the library's start-up: the detail window of the list, and the
-// entry note open on screen; while that slot is empty the header of the entry-note detail
-// (entry_notes/base's F_Nota_Entrada_Detalhe_Novo, its MainTable) is read, when that window exists.
+// Slots the upper rooms fill at the library's start-up: the detail window of the list, the
+// payment-date dialog (made with the list, owned by it and released with it), the payment receipt
+// of "&Recibo" on the titles selected in the list, and the entry note open on screen; while that
+// last slot is empty the header of the entry-note detail (entry_notes/base's
+// F_Nota_Entrada_Detalhe_Novo, its MainTable) is read, when that window exists.
 struct FabricasTitulosPagar {
     std::function<DetalheTituloPagar*(TF_Titulo_Pagar& lista)> detalhe;
+    std::function<QDialog*(TF_Titulo_Pagar& lista)> dataPagamento;
+    std::function<void(TF_Titulo_Pagar& lista)> recibo;
     std::function<std::optional<NotaEntradaTitulo>()> notaEntrada;
 };
 FabricasTitulosPagar& Fabricas();

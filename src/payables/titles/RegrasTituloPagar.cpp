@@ -33,6 +33,10 @@ const std::vector<ChecagemTituloPagar>& ChecagensAntesDeGravar()
              a.sequencialEspecie = *r.especie;
              return std::nullopt;
          }},
+        {QStringLiteral("DescricaoFavorecido"), [](const L&, const R&, A& a) -> std::optional<Recusa> {
+             a.descricaoFavorecido = true;
+             return std::nullopt;
+         }},
         {QStringLiteral("Matricula"), [](const L& l, const R& r, A&) -> std::optional<Recusa> {
              if (l.origem != u"C") return std::nullopt;
              bool ok = false;

@@ -13,7 +13,7 @@ namespace tulva::payables::titles {
 // The checks of a payable title before it is posted and before it is deleted, apart from the
 // dataset: the row's values and what the checks read from the database come in, the first
 // refusal comes out. The dataset's events copy the row in, read what the checks need, write back
-// the values the checks set (SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO, TIPO_DESCONTO,
+// the values the checks set (SEQUENCIAL_ESPECIE_TITULO, FAVORECIDO, ABATIMENTO, TIPO_DESCONTO,
 // ID_CONTA_CORRENTE_ENTIDADE) and show a refusal through platform::Messages.
 
 // How a refusal is shown.
@@ -63,10 +63,12 @@ struct LeiturasTituloPagar {
     QString situacaoAprovacaoGravada;    // the stored SITUACAO_APROVACAO
 };
 
-// The values the checks set on the row.
+// The values the checks set on the row; a check a refusal stopped before sets nothing, and the
+// row keeps what it had.
 struct AjustesTituloPagar {
-    double sequencialEspecie = 0;
-    double abatimento = 0;
+    std::optional<double> sequencialEspecie;
+    bool descricaoFavorecido = false;  // FAVORECIDO becomes the title's description (40 characters)
+    std::optional<double> abatimento;
     QString tipoDesconto;
     std::optional<double> contaFavorecido; // none: cleared
 };

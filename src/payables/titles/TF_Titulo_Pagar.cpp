@@ -278,9 +278,19 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     });
     CampoEscolhido();
 
-    // Creation: the detail from its slot, the change lock of the current company.
+    B_Recibo = AdicionaBotao(QStringLiteral("B_Recibo"), QStringLiteral("&Recibo"), QStringLiteral("Imprime o recibo de pagamento"),
+                             B_Sair);
+    EscondeBotao(B_Recibo);
+    ui.on(B_Recibo, [this] {
+        if (Fabricas().recibo) Fabricas().recibo(*this);
+    });
+
+    // Creation: the detail and the payment-date dialog from their slots, the change lock of the
+    // current company.
     if (Fabricas().detalhe) detalhe_.reset(Fabricas().detalhe(*this));
     F_Titulo_Pagar_Detalhe = detalhe_.get();
+    if (Fabricas().dataPagamento) dataPagamento_.reset(Fabricas().dataPagamento(*this));
+    F_Titulo_Pagar_DataPagamento = dataPagamento_.get();
     for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) b->setEnabled(F_Titulo_Pagar_Detalhe != nullptr);
     Q_BloqueiaAlteracaoTitulo->bind(QStringLiteral("EMPRESA"), frame::EmpresaAtual(banco->connection()));
     Q_BloqueiaAlteracaoTitulo->open();
@@ -309,6 +319,8 @@ void TF_Titulo_Pagar::FormShow()
     utiliza_devolucao = 0;
     v_origem = QStringLiteral("T");
     Pesquisa();
+    EscondeBotao(B_Recibo, platform::valueOrZero(frame::LeConfig(Q_TituloPagar->database()->connection(),
+                                                                 QStringLiteral("RECIBO_TITULO_PAGAR"))) != 1);
     TF_EntryGrid2::FormShow();
     // The record buttons need the detail window: without it (its slot empty) they stay off.
     if (!F_Titulo_Pagar_Detalhe)
@@ -539,19 +551,17 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 
     AjustesTituloPagar a;
     const std::optional<titles::Recusa> recusa = ChecaAntesDeGravar(l, le, a);
-    // What the checks before the refusal set is on the row, as each step sets it.
+    // What the checks before the refusal set is on the row, as each step sets it; a refused
+    // supplier leaves the row as it was.
     const auto ajusta = [&t](const char* campo, const QVariant& valor) {
         platform::Field& f = t.field(QString::fromLatin1(campo));
         if (f.value() != valor) f.setValue(valor);
     };
-    ajusta("SEQUENCIAL_ESPECIE_TITULO", a.sequencialEspecie);
-    if (!recusa || (recusa->nome != u"Fornecedor" && recusa->nome != u"Matricula" && recusa->nome != u"VencimentoFuturo"
-                    && recusa->nome != u"FornecedorAtivo" && recusa->nome != u"Contrato")) {
-        ajusta("ABATIMENTO", a.abatimento);
-        if (platform::Field* fav = t.findField(QStringLiteral("FAVORECIDO")))
-            fav->setValue(banco.scalar(QStringLiteral("SELECT left(tulva_fin.descricao_titulo(CAST(:k AS numeric)), 40)"),
-                                       {{QStringLiteral("k"), v("SEQUENCIAL_TITULO_PAGAR")}}));
-    }
+    if (a.sequencialEspecie) ajusta("SEQUENCIAL_ESPECIE_TITULO", *a.sequencialEspecie);
+    if (a.descricaoFavorecido)
+        ajusta("FAVORECIDO", banco.scalar(QStringLiteral("SELECT left(tulva_fin.descricao_titulo(CAST(:k AS numeric)), 40)"),
+                                          {{QStringLiteral("k"), v("SEQUENCIAL_TITULO_PAGAR")}}));
+    if (a.abatimento) ajusta("ABATIMENTO", *a.abatimento);
     if (!recusa) {
         ajusta("TIPO_DESCONTO", a.tipoDesconto);
         ajusta("ID_CONTA_CORRENTE_ENTIDADE", a.contaFavorecido ? QVariant(*a.contaFavorecido) : QVariant());

@@ -6,6 +6,7 @@
 #include "payables/titles/JanelasTitulosPagar.h"
 #include "payables/titles/RegrasTituloPagar.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <memory>
@@ -72,6 +73,10 @@ public:
     QPixmap Image2;
 
     DetalheTituloPagar* F_Titulo_Pagar_Detalhe = nullptr; // from the slot; owned by the list
+    QDialog* F_Titulo_Pagar_DataPagamento = nullptr;      // from the slot; owned by the list
+    // "&Recibo": the payment receipt of the selected titles; shown only when the setting
+    // RECIBO_TITULO_PAGAR is 1.
+    QPushButton* B_Recibo = nullptr;
 
     ConsultaTitulosPagar& Consulta() const { return *consulta_; }
 
@@ -120,6 +125,7 @@ private:
 
     std::unique_ptr<ConsultaTitulosPagar> consulta_;
     std::unique_ptr<DetalheTituloPagar> detalhe_;
+    std::unique_ptr<QDialog> dataPagamento_;
 };
 
 // The window's global: set while a list lives.
