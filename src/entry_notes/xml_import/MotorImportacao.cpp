@@ -112,21 +112,40 @@ void MotorImportacao::defineDatasets()
         for (const Campo& c : campos) d.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
         d.open();
     };
-    define(RxMemoryData, "RxMemoryData",
-           {{"ProdutoDe", T::String, 20},        {"ProdutoPara", T::String, 20},     {"ProdutoDescricao", T::String, 40},
-            {"ProdutoQtde", T::Float, 0},        {"ProdutoUnitario", T::Float, 0},   {"ProdutoValor", T::Float, 0},
-            {"CfopDe", T::String, 20},           {"CfopPara", T::String, 20},        {"IcmsDe", T::String, 20},
-            {"IcmsPara", T::String, 20},         {"IpiDe", T::String, 20},           {"IpiPara", T::String, 20},
-            {"CofinsDe", T::String, 20},         {"CofinsPara", T::String, 20},      {"AliquotaIPI", T::Float, 0},
-            {"AliquotaIcms", T::Float, 0},       {"ReducaoIcms", T::Float, 0},       {"AliquotaPis", T::Float, 0},
-            {"AliquotaCofins", T::Float, 0},     {"BaseCalculoIcms", T::Float, 0},   {"ValorIcms", T::Float, 0},
-            {"BaseCalculoIcmsST", T::Float, 0},  {"AliquotaIcmsST", T::Float, 0},    {"ValorIcmsST", T::Float, 0},
-            {"BaseCalculoIPI", T::Float, 0},     {"ValorIPI", T::Float, 0},          {"BaseCalculoPIS", T::Float, 0},
-            {"ValorPIS", T::Float, 0},           {"BaseCalculoCofins", T::Float, 0}, {"ValorCofins", T::Float, 0},
-            {"DescontoItem", T::Float, 0},       {"ValorFrete", T::Float, 0},        {"DespesasAcessorias", T::Float, 0},
-            {"UnidadeMedida", T::String, 20},    {"DescricaoProdutoPara", T::String, 60}, {"UnidadeMaterial", T::String, 20},
-            {"FatorConversao", T::Float, 0},     {"QuantidadeConvertida", T::Float, 0}, {"CodigoAlmoxarifado", T::Float, 0},
-            {"AplicacaoDireta", T::Integer, 0},  {"id_item", T::Integer, 0},         {"ProdutoValorLiquido", T::Float, 0}});
+    // The item dataset: the newest form's fields; the older forms lack some (their profile's
+    // generation says which).
+    const Geracao g = perfil_.geracao;
+    const bool v3 = g == Geracao::V3, v1 = g == Geracao::V1;
+    const std::initializer_list<Campo> itens = {
+        {"ProdutoDe", T::String, 20},        {"ProdutoPara", T::String, 20},     {"ProdutoDescricao", T::String, 40},
+        {"ProdutoQtde", T::Float, 0},        {"ProdutoUnitario", T::Float, 0},   {"ProdutoValor", T::Float, 0},
+        {"CfopDe", T::String, 20},           {"CfopPara", T::String, 20},        {"IcmsDe", T::String, 20},
+        {"IcmsPara", T::String, 20},         {"IpiDe", T::String, 20},           {"IpiPara", T::String, 20},
+        {"CofinsDe", T::String, 20},         {"CofinsPara", T::String, 20},      {"AliquotaIPI", T::Float, 0},
+        {"AliquotaIcms", T::Float, 0},       {"ReducaoIcms", T::Float, 0},       {"AliquotaPis", T::Float, 0},
+        {"AliquotaCofins", T::Float, 0},     {"BaseCalculoIcms", T::Float, 0},   {"ValorIcms", T::Float, 0},
+        {"BaseCalculoIcmsST", T::Float, 0},  {"AliquotaIcmsST", T::Float, 0},    {"ValorIcmsST", T::Float, 0},
+        {"BaseCalculoIPI", T::Float, 0},     {"ValorIPI", T::Float, 0},          {"BaseCalculoPIS", T::Float, 0},
+        {"ValorPIS", T::Float, 0},           {"BaseCalculoCofins", T::Float, 0}, {"ValorCofins", T::Float, 0},
+        {"DescontoItem", T::Float, 0},       {"ValorFrete", T::Float, 0},        {"DespesasAcessorias", T::Float, 0},
+        {"UnidadeMedida", T::String, 20},    {"DescricaoProdutoPara", T::String, 60}, {"UnidadeMaterial", T::String, 20},
+        {"FatorConversao", T::Float, 0},     {"QuantidadeConvertida", T::Float, 0}, {"CodigoAlmoxarifado", T::Float, 0},
+        {"AplicacaoDireta", T::Integer, 0}};
+    const std::initializer_list<Campo> itensV2 = {{"AgruparMaterial", T::String, 20}, {"id_item", T::Integer, 0},
+                                                  {"ProdutoValorLiquido", T::Float, 0}, {"QuantidadeCompra", T::Float, 0},
+                                                  {"UnidadeEstoque", T::String, 20}, {"id_parametro_imp_ent_ICMS", T::Float, 0},
+                                                  {"id_parametro_imp_ent_IPI", T::Float, 0}, {"id_parametro_imp_ent_PISCOFINS", T::Float, 0}};
+    const std::initializer_list<Campo> itensV3 = {{"NotaRemessa", T::Integer, 0}, {"SequencialNotaSaida", T::Integer, 0},
+                                                  {"QtdeCxPc", T::Integer, 0}, {"FORMATO_ICMS_ST_RETIDO", T::Float, 0},
+                                                  {"BASE_CALCULO_ICMS_ST_RETIDO", T::Float, 0}, {"ALIQUOTA_ICMS_ST_RETIDO", T::Float, 0},
+                                                  {"ALIQUOTA_RED_ICMS_ST_RETIDO", T::Float, 0}, {"VALOR_ICMS_ST_RETIDO", T::Float, 0}};
+    RxMemoryData.setObjectName(u"RxMemoryData"_s);
+    for (const Campo& c : itens) RxMemoryData.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
+    if (!v1)
+        for (const Campo& c : itensV2) RxMemoryData.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
+    if (v3)
+        for (const Campo& c : itensV3) RxMemoryData.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
+    RxMemoryData.open();
     define(RxMTitulos, "RxMTitulos",
            {{"Fornecedor", T::Float, 0}, {"RazaoSocial", T::String, 100}, {"NumeroDuplicata", T::String, 7}, {"Valor", T::Float, 0},
             {"Sequencial", T::Integer, 0}, {"DataVencimento", T::Date, 0}, {"Aprovado", T::Integer, 0}});
