@@ -9,12 +9,19 @@
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/FakeHttpServer.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -237,30 +244,82 @@ TEST_F(Motor, AnIssuerNotRegisteredInEachGeneration)
 
 TEST_F(Motor, ARefusedDocumentLeavesTheEngineAsItWasAndWritesNothing)
 {
-    const auto contagem = [&] { return banco_->scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s).toInt(); };
+    const auto contagem = [&] {
+        return banco_->scalar(u"SELECT (SELECT count(*) FROM tulva_mat.nota_entrada) + (SELECT count(*) FROM tulva_fin.titulo_pagar)"_s).toInt();
+    };
     const int antes = contagem();
-    QByteArray doctype = Fixture("nfe400_regime_normal.xml");
-    doctype.replace("<nfeProc", "<!DOCTYPE nfeProc [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><nfeProc");
-    const QByteArray casos[] = {Fixture("nfe400_regime_normal.xml").left(900), doctype, Fixture("cte400_normal.xml")};
-    for (const QByteArray& texto : casos) {
+    QTemporaryDir pasta;
+    QFile segredo(pasta.filePath(u"segredo.txt"_s));
+    ASSERT_TRUE(segredo.open(QIODevice::WriteOnly));
+    segredo.write("SEGREDO-LOCAL");
+    segredo.close();
+    std::atomic<int> pedidos{0};
+    test::FakeHttpServer servidor;
+    servidor.get(".*", [&](const httplib::Request&, httplib::Response& r) {
+        ++pedidos;
+        r.set_content("x", "text/plain");
+    });
+    servidor.start();
+
+    const QByteArray nfe = Fixture("nfe400_regime_normal.xml");
+    const QByteArray corpo = nfe.mid(nfe.indexOf("<nfeProc"));
+    const QByteArray natureza = "<natOp>Venda de mercadoria</natOp>";
+    auto comEntidade = [&](const QByteArray& declaracoes, const QByteArray& uso) {
+        return "<?xml version=\"1.0\"?><!DOCTYPE nfeProc [" + declaracoes + "]>" + QByteArray(corpo).replace(natureza, "<natOp>" + uso + "</natOp>");
+    };
+    QByteArray outroNamespace = nfe;
+    outroNamespace.replace("xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns=\"http://www.portalfiscal.inf.br/outra\"");
+    QByteArray foraDoEsquema = nfe;
+    foraDoEsquema.replace(natureza, "");
+    const QString semPacotes = pasta.filePath(u"vazia"_s);
+    QDir().mkpath(semPacotes);
+
+    const struct {
+        const char* caso;
+        QByteArray texto;
+        QList<QPair<QString, QVariant>> ajustes;
+        const char* motivo;
+    } casos[] = {
+        {"mal formado", nfe.left(900), {}, "XML mal formado"},
+        {"entidade externa num arquivo", comEntidade("<!ENTITY x SYSTEM \"file://" + segredo.fileName().toUtf8() + "\">", "&x;"), {}, "DOCTYPE"},
+        {"expansão em cadeia", comEntidade("<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">", "&c;&c;&c;"), {}, "DOCTYPE"},
+        {"entidade na rede", comEntidade("<!ENTITY y SYSTEM \"" + servidor.url(u"/e"_s).toUtf8() + "\">", "&y;"), {}, "DOCTYPE"},
+        {"acima do limite", nfe, {{u"xml/tamanho_maximo"_s, 4096}}, "limite de 4096 bytes"},
+        {"outro namespace", outroNamespace, {}, "namespace"},
+        {"CT-e lido como NF-e", Fixture("cte400_normal.xml"), {}, "é um CT-e"},
+        {"fora do esquema", foraDoEsquema, {}, "não segue o esquema"},
+        {"sem a pasta do pacote", nfe, {{u"xml/esquemas"_s, semPacotes}}, "Esquema XML não encontrado"},
+    };
+    for (const auto& c : casos) {
+        test::ConfiguracaoDaVez configuracao(c.ajustes);
         MotorImportacao vazio(Geracao::V3, *banco_);
-        vazio.XMLDocument1 = texto;
-        EXPECT_THROW(vazio.ExecutaWS(u"NFE"_s), platform::Error);
-        EXPECT_EQ(vazio.documento(), nullptr);
-        EXPECT_TRUE(vazio.CNPJEmitente.isEmpty());
+        vazio.XMLDocument1 = c.texto;
+        try {
+            vazio.ExecutaWS(u"NFE"_s);
+            ADD_FAILURE() << c.caso << ": accepted";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(u"SEGREDO"_s)) << c.caso;
+        }
+        EXPECT_EQ(vazio.documento(), nullptr) << c.caso;
+        EXPECT_TRUE(vazio.CNPJEmitente.isEmpty()) << c.caso;
         EXPECT_THROW(vazio.CarregaDadosNotaFiscal(), platform::Error);
-        EXPECT_FALSE(vazio.Confere);
+        EXPECT_FALSE(vazio.Confere) << c.caso;
+        EXPECT_EQ(vazio.RxMemoryDocRelacionados.recordCount(), 0) << c.caso;
 
         // One that had read a document keeps it and its CNPJs.
         MotorImportacao lido(Geracao::V3, *banco_);
         lido.XMLDocument1 = Fixture("nfe400_simples_cpf.xml");
-        lido.ExecutaWS(u"NFE"_s);
-        const auto documento = lido.documento();
-        lido.XMLDocument1 = texto;
-        EXPECT_THROW(lido.ExecutaWS(u"NFE"_s), platform::Error);
-        EXPECT_EQ(lido.documento(), documento);
-        EXPECT_EQ(lido.CNPJEmitente, u"12345678909"_s);
+        if (c.ajustes.isEmpty()) {
+            lido.ExecutaWS(u"NFE"_s);
+            const auto documento = lido.documento();
+            lido.XMLDocument1 = c.texto;
+            EXPECT_THROW(lido.ExecutaWS(u"NFE"_s), platform::Error) << c.caso;
+            EXPECT_EQ(lido.documento(), documento) << c.caso;
+            EXPECT_EQ(lido.CNPJEmitente, u"12345678909"_s) << c.caso;
+        }
     }
+    EXPECT_EQ(pedidos.load(), 0);
     EXPECT_EQ(contagem(), antes);
 }
 
