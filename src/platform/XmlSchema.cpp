@@ -1,6 +1,7 @@
 // Outside XML documents read guarded (no entities, no document type, no network) and validated against the published schemas.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QIODevice>
+#include <QRegularExpression>
 
 #include <dlfcn.h>
 
@@ -189,6 +192,73 @@ XmlDocument::XmlDocument(const QByteArray& document) : parsed_(std::make_unique<
 
 XmlDocument::~XmlDocument() = default;
 
+XmlElement XmlDocument::root() const
+{
+    return XmlElement(parsed_->doc ? xmlDocGetRootElement(parsed_->doc.get()) : nullptr);
+}
+
+namespace {
+
+xmlNode* asNode(void* n) { return static_cast<xmlNode*>(n); }
+
+xmlNode* childNamed(xmlNode* parent, const char* name, size_t length)
+{
+    for (xmlNode* c = parent->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrlen(c->name) == int(length) && memcmp(c->name, name, length) == 0) return c;
+    return nullptr;
+}
+
+} // namespace
+
+QString XmlElement::name() const
+{
+    return node_ ? QString::fromUtf8(reinterpret_cast<const char*>(asNode(node_)->name)) : QString();
+}
+
+XmlElement XmlElement::child(const char* path) const
+{
+    xmlNode* n = asNode(node_);
+    const char* p = path;
+    while (n && *p) {
+        const char* slash = strchr(p, '/');
+        const size_t length = slash ? size_t(slash - p) : strlen(p);
+        n = childNamed(n, p, length);
+        p += length;
+        if (*p == '/') ++p;
+    }
+    return XmlElement(n);
+}
+
+QString XmlElement::text(const char* path) const
+{
+    xmlNode* n = asNode(child(path).node_);
+    if (!n) return {};
+    xmlChar* v = xmlNodeGetContent(n);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return s;
+}
+
+QString XmlElement::attribute(const char* name) const { return node_ ? attr(asNode(node_), name) : QString(); }
+
+std::vector<XmlElement> XmlElement::children(const char* name) const
+{
+    std::vector<XmlElement> all;
+    if (!node_) return all;
+    for (xmlNode* c = asNode(node_)->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && (!name || xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(name)) == 0))
+            all.push_back(XmlElement(c));
+    return all;
+}
+
+XmlElement XmlElement::nextSibling() const
+{
+    if (!node_) return {};
+    for (xmlNode* c = asNode(node_)->next; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) return XmlElement(c);
+    return {};
+}
+
 XmlDocumentInfo inspectXml(const QByteArray& document) { return XmlDocument(document).info(); }
 
 QString xmlAttribute(const QByteArray& document, const QString& element, const QString& attribute)
@@ -264,6 +334,98 @@ QString XmlSchema::errors(const XmlDocument& document) const
 QString schemaErrors(const QByteArray& document, const QString& path, const QString& folder)
 {
     return XmlSchema(path, folder).errors(document);
+}
+
+qint64 supplierDocumentLimit()
+{
+    bool ok = false;
+    const qint64 configured = setting(QStringLiteral("xml/tamanho_maximo")).trimmed().toLongLong(&ok);
+    return ok && configured > 0 ? configured : qint64(16) * 1024 * 1024;
+}
+
+namespace {
+
+[[noreturn]] void refuse(const QString& reason) { throw Error(QStringLiteral("XML recusado: %1").arg(reason)); }
+
+QString kindName(SupplierDocumentKind kind) { return kind == SupplierDocumentKind::NFe ? QStringLiteral("uma NF-e") : QStringLiteral("um CT-e"); }
+
+} // namespace
+
+SupplierDocument readSupplierDocument(const QByteArray& text, SupplierDocumentKind kind, const QString& folder, qint64 limit)
+{
+    if (text.size() > limit)
+        refuse(QStringLiteral("o documento tem %1 bytes, acima do limite de %2 bytes ([xml] tamanho_maximo)").arg(text.size()).arg(limit));
+    struct Layout {
+        const char* root;
+        const char* ns;
+        const char* idElement;
+        const char* idPrefix;
+        std::initializer_list<const char*> versions;
+    };
+    static const Layout kNFe{"nfeProc", "http://www.portalfiscal.inf.br/nfe", "NFe/infNFe", "NFe", {"4.00", "3.10", "2.00"}};
+    static const Layout kCTe{"cteProc", "http://www.portalfiscal.inf.br/cte", "CTe/infCte", "CTe", {"4.00", "3.00", "2.00", "1.04"}};
+    const Layout& layout = kind == SupplierDocumentKind::NFe ? kNFe : kCTe;
+    const Layout& other = kind == SupplierDocumentKind::NFe ? kCTe : kNFe;
+
+    auto document = std::make_shared<XmlDocument>(text);
+    const XmlDocumentInfo& info = document->info();
+    if (!info.wellFormed) refuse(info.error);
+    if (info.root == QLatin1String(other.root))
+        refuse(QStringLiteral("o documento é %1 (%2), não %3").arg(kindName(kind == SupplierDocumentKind::NFe ? SupplierDocumentKind::CTe : SupplierDocumentKind::NFe), info.root, kindName(kind)));
+    if (info.root != QLatin1String(layout.root))
+        refuse(QStringLiteral("a raiz do documento é %1, não %2 de %3").arg(info.root, QLatin1String(layout.root), kindName(kind)));
+    if (info.rootNamespace != QLatin1String(layout.ns))
+        refuse(QStringLiteral("o namespace da raiz é \"%1\", não \"%2\"").arg(info.rootNamespace, QLatin1String(layout.ns)));
+    const QString version = document->root().attribute("versao");
+    bool known = false;
+    for (const char* v : layout.versions) known = known || version == QLatin1String(v);
+    if (!known) refuse(QStringLiteral("versão do leiaute \"%1\" não suportada para %2").arg(version, kindName(kind)));
+
+    SupplierDocument read;
+    read.kind = kind;
+    read.version = version;
+    read.schema = schemaForDocument(info.root, version);
+    if (!read.schema.isEmpty()) {
+        QString faults;
+        try {
+            faults = XmlSchema(read.schema, folder).errors(*document);
+        } catch (const Error& e) {
+            refuse(e.message());
+        }
+        if (!faults.isEmpty()) refuse(QStringLiteral("o documento não segue o esquema %1:\n%2").arg(read.schema, faults));
+    }
+    const QString id = document->root().child(layout.idElement).attribute("Id");
+    static const QRegularExpression kKey(QStringLiteral("^[0-9]{44}$"));
+    if (!id.startsWith(QLatin1String(layout.idPrefix)) || !kKey.match(id.mid(3)).hasMatch())
+        refuse(QStringLiteral("o Id de %1 (\"%2\") não é \"%3\" seguido dos 44 dígitos da chave de acesso")
+                   .arg(QLatin1String(layout.idElement), id, QLatin1String(layout.idPrefix)));
+    read.key = id.mid(3);
+    read.text = text;
+    read.document = std::move(document);
+    return read;
+}
+
+SupplierDocument readSupplierDocument(QIODevice& source, SupplierDocumentKind kind, const QString& folder, qint64 limit)
+{
+    if (!source.isOpen() && !source.open(QIODevice::ReadOnly)) refuse(QStringLiteral("documento não aberto: %1").arg(source.errorString()));
+    if (!source.isSequential() && source.size() - source.pos() > limit)
+        refuse(QStringLiteral("o documento tem %1 bytes, acima do limite de %2 bytes ([xml] tamanho_maximo)").arg(source.size() - source.pos()).arg(limit));
+    // A stream of unknown length is read in pieces up to one byte past the limit.
+    QByteArray text;
+    char piece[65536];
+    while (text.size() <= limit) {
+        const qint64 wanted = std::min<qint64>(sizeof piece, limit + 1 - text.size());
+        const qint64 got = source.read(piece, wanted);
+        if (got < 0) refuse(QStringLiteral("falha ao ler o documento: %1").arg(source.errorString()));
+        if (got == 0) {
+            if (source.atEnd() || !source.waitForReadyRead(30000)) break;
+            continue;
+        }
+        text.append(piece, got);
+    }
+    if (text.size() > limit)
+        refuse(QStringLiteral("o documento passa do limite de %1 bytes ([xml] tamanho_maximo)").arg(limit));
+    return readSupplierDocument(text, kind, folder, limit);
 }
 
 } // namespace tulva::platform

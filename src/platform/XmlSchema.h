@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+class QIODevice;
 
 namespace tulva::platform {
 
@@ -31,6 +34,31 @@ struct XmlDocumentInfo {
 };
 XmlDocumentInfo inspectXml(const QByteArray& document);
 
+// An element of a document read by XmlDocument, valid while that document lives. Names are local
+// names (the fiscal layouts put every element in the root's namespace). An absent element is a
+// null XmlElement, whose texts read empty.
+class XmlElement {
+public:
+    XmlElement() = default;
+    bool isNull() const { return node_ == nullptr; }
+    QString name() const;
+    // The first child element of that name; a path "a/b/c" goes down child by child.
+    XmlElement child(const char* path) const;
+    // The text of the element at that path below this one ("" the element itself), exactly as
+    // written; empty when any step is absent.
+    QString text(const char* path = "") const;
+    QString attribute(const char* name) const;
+    // The child elements, in document order; only those of that name when one is given.
+    std::vector<XmlElement> children(const char* name = nullptr) const;
+    // The next element after this one among its parent's children.
+    XmlElement nextSibling() const;
+
+private:
+    friend class XmlDocument;
+    explicit XmlElement(void* node) : node_(node) {}
+    void* node_ = nullptr;
+};
+
 // A document read once, the same guarded way, for its information and for validating it against
 // the schema its information names without reading it again.
 class XmlDocument {
@@ -41,6 +69,8 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     const XmlDocumentInfo& info() const { return info_; }
+    // The root element; null when the document is not well-formed.
+    XmlElement root() const;
 
     struct Parsed;
 
@@ -93,5 +123,36 @@ inline QString schemaErrors(const QString& document, const QString& path, const 
 {
     return schemaErrors(document.toUtf8(), path, folder);
 }
+
+// A supplier's fiscal document (an NF-e or a carrier's CT-e) as the entry-note import receives
+// it: read with the limits and checks below, or refused with platform::Error whose text begins
+// "XML recusado: " and names the reason; nothing of a refused document is kept.
+enum class SupplierDocumentKind { NFe, CTe };
+
+struct SupplierDocument {
+    SupplierDocumentKind kind = SupplierDocumentKind::NFe;
+    QString version; // the root's versao ("4.00", "3.10", ...)
+    QString key;     // the 44 digits of the access key
+    QString schema;  // the package the document was validated against; empty for a layout without one
+    QByteArray text; // the document exactly as received
+    std::shared_ptr<const XmlDocument> document;
+};
+
+// The largest document accepted, in bytes: the setting xml/tamanho_maximo, 16 MiB when unset or
+// not a positive number.
+qint64 supplierDocumentLimit();
+
+// The checks, in order: the size against the limit before anything is parsed (a larger source is
+// refused after reading one byte past the limit); well-formed, without any document type
+// declaration (so no entity is declared, loaded or expanded) and without the network; the root of
+// the kind asked (nfeProc or cteProc) in its namespace; a layout version the import knows (NF-e
+// 4.00, 3.10, 2.00; CT-e 4.00, 3.00, 2.00, 1.04); NF-e 4.00 and 3.10 and CT-e 4.00 valid against
+// their package in the schema folder (a missing package is a refusal naming it); the older
+// layouts, which have no package at hand, with the Id of infNFe or infCte being "NFe" or "CTe"
+// and 44 digits.
+SupplierDocument readSupplierDocument(const QByteArray& text, SupplierDocumentKind kind,
+                                      const QString& folder = schemaFolder(), qint64 limit = supplierDocumentLimit());
+SupplierDocument readSupplierDocument(QIODevice& source, SupplierDocumentKind kind,
+                                      const QString& folder = schemaFolder(), qint64 limit = supplierDocumentLimit());
 
 } // namespace tulva::platform

@@ -3,12 +3,18 @@
 // unknown schema, the schema folder from the deployed settings.
 #include "platform/Error.h"
 #include "platform/XmlSchema.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/FakeHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace tulva;
 
@@ -127,6 +133,169 @@ TEST(XmlSchema, TheSchemaFolderIsTheSettingsOwnWhenItNamesOneAndAMissingSchemaIs
     EXPECT_EQ(platform::schemaErrors(Fixture("cte_autorizado.xml"), QStringLiteral("cte-PL_CTe_400/procCTe_v4.00.xsd")), QString());
     EXPECT_THROW(platform::XmlSchema(QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd")), platform::Error);
     qputenv("TULVA_CONFIG", antes);
+}
+
+// A source of endless bytes ("<" and then spaces) that counts what is read of it.
+class FonteSemFim : public QIODevice {
+public:
+    FonteSemFim() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 lidos = 0;
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        for (qint64 i = 0; i < max; ++i) data[i] = lidos + i == 0 ? '<' : ' ';
+        lidos += max;
+        return max;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+QString Recusa(const QByteArray& texto, platform::SupplierDocumentKind tipo, const QString& pasta = platform::schemaFolder())
+{
+    try {
+        platform::readSupplierDocument(texto, tipo, pasta);
+    } catch (const platform::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(SupplierDocument, TheFiscalLayoutsAreReadWithTheirKeyAndTheTextAsReceived)
+{
+    const QByteArray nfe = Fixture("nfe_autorizada.xml");
+    const platform::SupplierDocument lida = platform::readSupplierDocument(nfe, platform::SupplierDocumentKind::NFe);
+    EXPECT_EQ(lida.version, QStringLiteral("4.00"));
+    EXPECT_EQ(lida.key, QStringLiteral("50260312345678000190550010000005011000005017"));
+    EXPECT_EQ(lida.schema, QStringLiteral("nfe-PL_009_V4/procNFe_v4.00.xsd"));
+    EXPECT_EQ(lida.text, nfe);
+    EXPECT_EQ(lida.document->root().text("NFe/infNFe/emit/CNPJ"), QStringLiteral("12345678000190"));
+    EXPECT_TRUE(lida.document->root().child("NFe/infNFe/naoexiste").isNull());
+    EXPECT_EQ(lida.document->root().text("NFe/infNFe/naoexiste/CNPJ"), QString());
+
+    const QByteArray cte = Fixture("cte_autorizado.xml");
+    const platform::SupplierDocument ct = platform::readSupplierDocument(cte, platform::SupplierDocumentKind::CTe);
+    EXPECT_EQ(ct.schema, QStringLiteral("cte-PL_CTe_400/procCTe_v4.00.xsd"));
+    EXPECT_EQ(ct.key.size(), 44);
+
+    // A layout without its package at hand: root, namespace, version and key only.
+    QByteArray cte300 = cte;
+    cte300.replace("versao=\"4.00\"", "versao=\"3.00\"");
+    const platform::SupplierDocument antigo = platform::readSupplierDocument(cte300, platform::SupplierDocumentKind::CTe);
+    EXPECT_EQ(antigo.version, QStringLiteral("3.00"));
+    EXPECT_EQ(antigo.schema, QString());
+    EXPECT_EQ(antigo.key, ct.key);
+    QByteArray chaveCurta = cte300;
+    chaveCurta.replace(("Id=\"CTe" + ct.key).toUtf8(), ("Id=\"CTe" + ct.key.left(43)).toUtf8());
+    EXPECT_TRUE(Recusa(chaveCurta, platform::SupplierDocumentKind::CTe).contains(QStringLiteral("44 dígitos")));
+}
+
+TEST(SupplierDocument, EveryRefusalNamesItsReasonAndReachesNothingOutside)
+{
+    const QByteArray nfe = Fixture("nfe_autorizada.xml");
+    const QByteArray corpo = nfe.mid(nfe.indexOf("<nfeProc"));
+    const QByteArray natureza = "<natOp>Venda de producao do estabelecimento</natOp>";
+    auto comEntidade = [&](const QByteArray& declaracoes, const QByteArray& uso) {
+        return "<?xml version=\"1.0\"?><!DOCTYPE nfeProc [" + declaracoes + "]>" + QByteArray(corpo).replace(natureza, "<natOp>" + uso + "</natOp>");
+    };
+
+    QTemporaryDir pasta;
+    QFile segredo(pasta.filePath(QStringLiteral("segredo.txt")));
+    ASSERT_TRUE(segredo.open(QIODevice::WriteOnly));
+    segredo.write("SEGREDO-DO-ARQUIVO-LOCAL");
+    segredo.close();
+
+    std::atomic<int> pedidos{0};
+    test::FakeHttpServer servidor;
+    servidor.get(".*", [&](const httplib::Request&, httplib::Response& r) {
+        ++pedidos;
+        r.set_content("<!ENTITY x \"y\">", "text/plain");
+    });
+    servidor.start();
+    const QByteArray endereco = servidor.url(QStringLiteral("/entidade.dtd")).toUtf8();
+
+    QByteArray semNatureza = nfe;
+    semNatureza.replace(natureza, "");
+    QByteArray outroNamespace = nfe;
+    outroNamespace.replace("xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns=\"http://www.portalfiscal.inf.br/outro\"");
+    QByteArray versaoDesconhecida = nfe;
+    versaoDesconhecida.replace("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"",
+                               "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"5.00\"");
+    QByteArray grande = nfe;
+    grande.replace(natureza, "<natOp>Venda</natOp><!--" + QByteArray(17 * 1024 * 1024, 'x') + "-->");
+    const QString semPacotes = pasta.filePath(QStringLiteral("vazia"));
+    QDir().mkpath(semPacotes);
+
+    const struct {
+        const char* caso;
+        QByteArray texto;
+        platform::SupplierDocumentKind tipo;
+        QString pasta;
+        const char* motivo;
+    } casos[] = {
+        {"mal formado", nfe.left(nfe.size() / 2), platform::SupplierDocumentKind::NFe, {}, "XML mal formado"},
+        {"vazio", {}, platform::SupplierDocumentKind::NFe, {}, "documento vazio"},
+        {"entidade externa num arquivo", comEntidade("<!ENTITY x SYSTEM \"file://" + segredo.fileName().toUtf8() + "\">", "&x;"),
+         platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
+        {"expansão em cadeia",
+         comEntidade("<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                     "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">",
+                     "&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;"),
+         platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
+        {"entidade na rede", comEntidade("<!ENTITY % p SYSTEM \"" + endereco + "\"> %p; <!ENTITY y SYSTEM \"" + endereco + "\">", "&y;"),
+         platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
+        {"DOCTYPE depois de um comentário", "<?xml version=\"1.0\"?><!-- x --><!DOCTYPE nfeProc SYSTEM \"" + endereco + "\">" + corpo,
+         platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
+        {"acima do limite", grande, platform::SupplierDocumentKind::NFe, {}, "limite de 16777216 bytes"},
+        {"outro namespace", outroNamespace, platform::SupplierDocumentKind::NFe, {}, "namespace"},
+        {"CT-e lido como NF-e", Fixture("cte_autorizado.xml"), platform::SupplierDocumentKind::NFe, {}, "é um CT-e (cteProc)"},
+        {"NF-e lida como CT-e", nfe, platform::SupplierDocumentKind::CTe, {}, "é uma NF-e (nfeProc)"},
+        {"outro documento", "<?xml version=\"1.0\"?><mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"/>",
+         platform::SupplierDocumentKind::NFe, {}, "a raiz do documento é mdfeProc"},
+        {"versão desconhecida", versaoDesconhecida, platform::SupplierDocumentKind::NFe, {}, "versão do leiaute \"5.00\""},
+        {"fora do esquema", semNatureza, platform::SupplierDocumentKind::NFe, {}, "não segue o esquema nfe-PL_009_V4/procNFe_v4.00.xsd"},
+        {"sem a pasta do pacote", nfe, platform::SupplierDocumentKind::NFe, semPacotes, "Esquema XML não encontrado"},
+    };
+    for (const auto& c : casos) {
+        const QString recusa = Recusa(c.texto, c.tipo, c.pasta.isEmpty() ? platform::schemaFolder() : c.pasta);
+        EXPECT_TRUE(recusa.startsWith(QStringLiteral("XML recusado: "))) << c.caso << ": " << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << recusa.toStdString();
+        EXPECT_FALSE(recusa.contains(QStringLiteral("SEGREDO"))) << c.caso;
+    }
+    EXPECT_EQ(pedidos.load(), 0);
+}
+
+TEST(SupplierDocument, TheLimitIsTheSettingsAndALargerSourceIsNeverReadWhole)
+{
+    EXPECT_EQ(platform::supplierDocumentLimit(), 16 * 1024 * 1024);
+    {
+        test::ConfiguracaoDaVez config({{QStringLiteral("xml/tamanho_maximo"), 1000}});
+        EXPECT_EQ(platform::supplierDocumentLimit(), 1000);
+        QBuffer arquivo;
+        arquivo.setData(Fixture("nfe_autorizada.xml"));
+        try {
+            platform::readSupplierDocument(arquivo, platform::SupplierDocumentKind::NFe);
+            ADD_FAILURE() << "a document of 3 KB passed a limit of 1000 bytes";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("limite de 1000 bytes"))) << e.message().toStdString();
+        }
+        // Nothing of a known-length source is read before its size is refused.
+        EXPECT_EQ(arquivo.pos(), 0);
+    }
+    FonteSemFim fonte;
+    try {
+        platform::readSupplierDocument(fonte, platform::SupplierDocumentKind::NFe, platform::schemaFolder(), 1 << 20);
+        ADD_FAILURE() << "an endless source was read";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("limite de 1048576 bytes"))) << e.message().toStdString();
+    }
+    // One byte past the limit, and no more than the device's own read-ahead beyond it.
+    EXPECT_GT(fonte.lidos, 1 << 20);
+    EXPECT_LE(fonte.lidos, (1 << 20) + 65536);
+    QBuffer inteiro;
+    inteiro.setData(Fixture("nfe_autorizada.xml"));
+    EXPECT_EQ(platform::readSupplierDocument(inteiro, platform::SupplierDocumentKind::NFe).text, Fixture("nfe_autorizada.xml"));
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace tulva::entry_notes::xml_import {
+
+// The three generations of the import form, each for the layouts of its time: V3 the NF-e 4.00
+// and CT-e 3.00/4.00 form (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo), V2 the NF-e 3.10 / CT-e 2.00
+// form (..._V2_Novo), V1 the NF-e 2.00 / CT-e 1.04 form (TF_Nota_Entrada_DE_PARA_Produtos). What
+// differs between them is an entry of its profile, never a copied form.
+enum class Geracao { V3, V2, V1 };
+
+struct PerfilGeracao {
+    Geracao geracao;
+    const char* classe;  // the window's class and object name
+    const char* titulo;  // its caption
+    const char* botaoGravar;
+    int alturaGradeNFe, alturaGradeCTe;
+    bool limpaDatasNaCarga;         // empties DataEmissao and edt_DataEmi at the start of the load
+    bool abreFormatoST;             // Q_FormatoST, the withheld-ST format column
+    bool temBoletinsOcorrencia;     // occurrence reports and animal orders
+    bool temDistribuicaoEOrdens;    // cost distribution and the purchase-order list
+    bool consultaCompleta;          // the issuer lookup's nature and framing; else ID_ENTIDADE, NOME, UF
+    bool entidadeAusenteLevanta;    // "Entidade não cadastrada" raised; else a box and a silent stop
+    bool leEstadoEmpresa;           // UfDestinatario from TULVA_FIS.EMPRESA
+    bool adiantamentos;             // the title step looks for the supplier's advances
+    bool preenchimentoEColunas;     // lbPreenchimento and the tax column switch at the end of the load
+    bool impostoAutomatico;         // the automatic-tax switch before the load
+    bool limpaImportacaoAutomatica; // the creation clears the unattended flag
+};
+
+const PerfilGeracao& perfil(Geracao geracao);
+
+} // namespace tulva::entry_notes::xml_import

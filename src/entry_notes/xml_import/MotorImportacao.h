@@ -1,0 +1,140 @@
+#pragma once
+
+#include "entry_notes/xml_import/Geracao.h"
+#include "entry_notes/xml_import/LeituraDocumento.h"
+#include "platform/MemDataset.h"
+#include "platform/XmlSchema.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace tulva::platform {
+class Connection;
+}
+
+namespace tulva::entry_notes::xml_import {
+
+// The unattended run of the bulk CT-e imports: while one lives the shared flag
+// ImportacaoMultiCTeAtiva (entry_notes/base) is set, so the import forms and the entry-note forms
+// raise instead of asking; it is cleared when the run's scope ends, by failure too. Scopes nest.
+class EscopoImportacaoAutomatica {
+public:
+    EscopoImportacaoAutomatica();
+    ~EscopoImportacaoAutomatica();
+    EscopoImportacaoAutomatica(const EscopoImportacaoAutomatica&) = delete;
+    EscopoImportacaoAutomatica& operator=(const EscopoImportacaoAutomatica&) = delete;
+    static bool aberto();
+};
+
+// One import of one supplier document: the state of the import form, without a window. The three
+// windows are thin views over it; the unattended callers drive it directly. Texts hold the values
+// as the document writes them.
+class MotorImportacao : public QObject {
+    Q_OBJECT
+public:
+    // FormCreate: Confere and the CFOP rule flags cleared; the newest generation also clears the
+    // unattended flag, unless an unattended run's scope is open (the run owns it then).
+    MotorImportacao(Geracao geracao, platform::Connection& banco, QObject* parent = nullptr);
+    ~MotorImportacao() override;
+
+    const PerfilGeracao& perfil() const { return perfil_; }
+
+    // What the caller sets before the load.
+    double CodigoEmpresa = 0;
+    QString UfEmpresa, nChaveAcesso, nEspecie;
+    double codigo_fornecedor = 0;
+    double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
+    QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+    // Stored only.
+    QString UrlWebService, UsuarioInvoice, SenhaInvoice, ChaveNFe;
+    QVariant SeqCategoriaEntrada;
+    // The document's text as the caller received it (XMLDocument1), what the save stores.
+    QByteArray XMLDocument1;
+
+    // ExecutaWS: "NFE" reads an NF-e, any other kind a CT-e. The text is checked and parsed
+    // (platform::readSupplierDocument); a refusal raises its error and leaves the document and the
+    // CNPJs as they were. Sets the document, CNPJEmitente and CNPJDestinatario.
+    void ExecutaWS(const QString& sEspecie);
+    // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
+    void CarregaDadosNotaFiscal();
+    // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
+    void FormShow();
+
+    // What ExecutaWS and the load read.
+    QString CNPJEmitente, CNPJDestinatario;
+    std::shared_ptr<const platform::SupplierDocument> documento() const { return documento_; }
+    const DocumentoLido& lido() const { return lido_; }
+    const CabecalhoDocumento& cabecalho() const { return lido_.cabecalho; }
+    QString TipoDocumentoImportado; // "NFe" or "CTe", this import's own
+    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+    QString UF, UfDestinatario;
+    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+    bool Confere = false;
+    bool ExisteRegraNFE = false, ExisteRegraCTE = false;
+    int contadorTitulos = 0;
+
+    // What the window shows of the load.
+    struct Tela {
+        QString L_Documento, L_Valor, L_Remetente;
+        QString edt_DataEmi, edt_Data, edt_CategoriaEntrada;
+        bool edt_DataEmiHabilitado = true;
+        int alturaGrade = 0;
+        bool pTituloPagar = false, btnPreview = false, grpDocReferenciados = false;
+        bool controlesOrdemCompra = false; // the older forms' header order controls
+        bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
+    } tela;
+
+    // The in-memory datasets of the form.
+    platform::MemDataset RxMemoryData, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto, RxMemoryOrdemCompra,
+        RxMemoryBO, RxMemoryOcAnimais, Q_FormatoST, Q_ParametrosMateriais;
+
+    // The steps later work fills; each empty does nothing. The title step gets whether it may
+    // look for the supplier's advances.
+    std::function<void(MotorImportacao&)> HabilitaDesabilitaImpostoEntradaAutomatico, HabilitaDesabilitaColunasImpostoAuto,
+        edt_CategoriaEntradaExit, B_GravaClick, RxMTitulosfornecedorChange;
+    std::function<void(MotorImportacao&, bool adiantamentos)> passoTitulos;
+
+private:
+    void defineDatasets();
+    void esvazia(platform::MemDataset& d);
+    void leEmitente();
+    void documentosReferenciados();
+
+    const PerfilGeracao& perfil_;
+    platform::Connection& banco_;
+    std::shared_ptr<const platform::SupplierDocument> documento_;
+    DocumentoLido lido_;
+};
+
+// The interactive order: settings, the text, ExecutaWS, the caller's checks (which may read the
+// CNPJs and set codigo_fornecedor), then the show, which for a window runs FormShow modally (the
+// user types the entry date and the category and saves there).
+struct AjustesImportacao {
+    double empresa = 0;
+    QString especie, chave, ufEmpresa;
+    double fornecedor = 0;
+};
+void ImportacaoInterativa(MotorImportacao& motor, const AjustesImportacao& ajustes, const QByteArray& texto,
+                          const std::function<void(MotorImportacao&)>& conferencias,
+                          const std::function<void(MotorImportacao&)>& mostra);
+
+// The unattended order of a carrier's CT-e (the bulk CT-e imports): in an unattended scope, the
+// engine of the generation of the CT-e's version (V3 for 3.00 and 4.00, V2 for the others) made
+// by `cria`, the settings with the kind "CTE", the text, ExecutaWS, the automatic-tax switch and
+// the load (the older form's FormShow in their place), the emission date and the server's date,
+// the category and its exit, the four Multi CT-e fields (V3), the save. The scope ends with the
+// run, by failure too.
+struct AjustesMultiCte {
+    double conta = 0, objetoCusto = 0;
+    QString descricaoConta, descricaoObjetoCusto;
+    int categoria = 0;
+};
+void ImportacaoAutomaticaCTe(const std::function<std::unique_ptr<MotorImportacao>(Geracao)>& cria,
+                             const AjustesImportacao& ajustes, const QByteArray& texto, const AjustesMultiCte& multiCte,
+                             platform::Connection& banco);
+
+} // namespace tulva::entry_notes::xml_import

@@ -1,0 +1,269 @@
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/FormBuilder.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::entry_notes::xml_import {
+
+namespace {
+
+using platform::GridColumn;
+
+GridColumn ro(const char* campo, const char* titulo, int largura = 70)
+{
+    GridColumn c{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
+    c.readOnly = true;
+    return c;
+}
+
+GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
+{
+    return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
+}
+
+// A lookup column: its button opens the lookup the item-grid work fills (F3 presses it).
+GridColumn busca(const char* campo, const char* titulo, int largura = 70)
+{
+    GridColumn c = ro(campo, titulo, largura);
+    c.onButton = [] {};
+    c.buttonHint = u"Pesquisar (F3)"_s;
+    return c;
+}
+
+} // namespace
+
+JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco, QWidget* parent)
+    : TF_DetailGrid5(parent), motor_(std::make_unique<MotorImportacao>(geracao, banco))
+{
+    using platform::Arrange, platform::at, platform::grow;
+    const PerfilGeracao& p = motor_->perfil();
+    const bool v3 = geracao == Geracao::V3;
+    setObjectName(QString::fromLatin1(p.classe).mid(1));
+    setWindowTitle(QString::fromUtf8(p.titulo));
+    B_Novo->setText(u"&Imprimir Divergencias"_s);
+    EscondeBotao(B_Novo);
+    B_Grava->setText(QString::fromUtf8(p.botaoGravar));
+    if (Novo1) Novo1->setVisible(false);
+    if (Modifica1) Modifica1->setVisible(false);
+
+    platform::FormBuilder ui(this);
+    MotorImportacao& m = *motor_;
+    platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
+    platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
+    platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
+    platform::DataSource* DS_DistribuicaoCusto = ui.source(u"DS_DistribuicaoCusto"_s, &m.RxMDistribuicaoCusto);
+    platform::DataSource* DS_OrdemCompra = ui.source(u"DS_OrdemCompra"_s, &m.RxMemoryOrdemCompra);
+    platform::DataSource* DS_BO = ui.source(u"DS_BO"_s, &m.RxMemoryBO);
+    platform::DataSource* DS_OcAnimais = ui.source(u"DS_OcAnimais"_s, &m.RxMemoryOcAnimais);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    // The header: the document, the dates and the category; on the right the four link boxes.
+    platform::Area topo = corpo.panel(u"Panel_Dados"_s, Arrange::Row);
+    platform::Area dados = topo.nested(Arrange::Grid, grow());
+    L_Documento = dados.display(u"L_Documento"_s, u"Nota Entrada"_s, at(0, 1));
+    L_Remetente = dados.display(u"L_Remetente"_s, u"Remetente"_s, at(1, 1, 1, 4));
+    L_Valor = dados.display(u"L_Valor"_s, u"Valor"_s, at(0, 3));
+    edt_DataEmi = dados.date(u"edt_DataEmi"_s, u"Data Emissão"_s, at(2, 1));
+    edt_Data = dados.date(u"edt_Data"_s, u"Data Entrada"_s, at(2, 3));
+    // Both dates start empty: the entry date is the user's to type, the emission date the load's.
+    for (QDateEdit* d : {edt_DataEmi, edt_Data}) {
+        d->setMinimumDate(QDate(1900, 1, 1));
+        d->setSpecialValueText(u" "_s);
+        d->setDate(d->minimumDate());
+    }
+    edt_CategoriaEntrada = dados.make<platform::TNumEdit>(u"edt_CategoriaEntrada"_s, u"Categoria de Entrada"_s, at(3, 1));
+    b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
+    lblCategoria = dados.label(u"lblCategoria"_s, {}, at(3, 3, 1, 2));
+    btnPreview = dados.button(u"btnPreview"_s, u"&DANFE"_s, at(0, 4));
+    if (p.preenchimentoEColunas) Label8 = dados.label(u"Label8"_s, u"*Agrupar Qtde: Não somar a quantidade ao fazer a importação"_s, at(4, 0, 1, 5));
+    if (p.preenchimentoEColunas)
+        lbPreenchimento = dados.label(u"lbPreenchimento"_s, u"* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"_s, at(5, 0, 1, 5));
+    if (!v3) {
+        platform::Area oc = dados.nested(Arrange::Row, at(6, 0, 1, 5));
+        auto* memo = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
+        memo->setEnabled(false);
+        memo->setMaximumHeight(40);
+        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), memo, oc.button(u"B_OrdemCompra"_s, u"..."_s),
+                        oc.button(u"B_LimpaOC"_s, u"Limpa"_s)};
+    }
+    platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
+    pnTopoDireito = direito.widget();
+    if (v3) {
+        platform::Area oc = direito.group(u"gbOrdemCompra"_s, u"Ordem Compra"_s, Arrange::Column);
+        gbOrdemCompra = oc.as<QGroupBox>();
+        oc.grid(u"grd_OC"_s, DS_OrdemCompra,
+                {ro("ANO_ORDEM_COMPRA", "Ano", 40), ro("NUMERO_ORDEM_COMPRA", "Número"), ro("CODIGO_EMPENHO", "Conta Contábil"),
+                 ro("PRAZO_PAGAMENTO", "Prazo Pagamento", 120)});
+        oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
+        oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        platform::Area bo = direito.group(u"gbBoletimOcorrencia"_s, u"Boletim Ocorrência"_s, Arrange::Column);
+        gbBoletimOcorrencia = bo.as<QGroupBox>();
+        bo.grid(u"grd_BoletimOcorrencia"_s, DS_BO,
+                {ro("ID_BOLETIM_OCORRENCIA_DEV", "B.O."), ro("DATA", "Data"), ro("SEQUENCIAL_PEDIDO", "Pedido"), ro("NF", "N.F."),
+                 ro("TIPO_DEVOLUCAO", "Tipo Devolução")});
+        bo.button(u"btnAdicionaBO"_s, u"+"_s);
+        bo.button(u"btnExcluiBO"_s, u"-"_s);
+        platform::Area ga = direito.group(u"gbOrdemCompraAnimais"_s, u"Ordem Compra Animais"_s, Arrange::Column);
+        gbOrdemCompraAnimais = ga.as<QGroupBox>();
+        ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
+                {ro("ID_ORDEM_COMPRA_GADO", "Número"), ro("PECUARISTA", "Pecuarista", 120), ro("PROPRIEDADE", "Propriedade", 100),
+                 ro("VALOR_TOTAL", "Valor Total")});
+        ga.button(u"btnAdicionaOcAnimais"_s, u"+"_s);
+        ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
+        platform::Area cd = direito.group(u"gbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
+        gbContratoDespesas = cd.as<QGroupBox>();
+        cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));
+        cd.button(u"btnContrato"_s, u"..."_s, at(0, 2));
+        cd.label(u"txtContrato"_s, {}, at(0, 3));
+        cd.lineEdit(u"edtParcela"_s, u"Parcela"_s, at(1, 1))->setEnabled(false);
+        cd.button(u"btnParcela"_s, u"..."_s, at(1, 2));
+        cd.display(u"txtValor"_s, u"Valor"_s, at(2, 1));
+        cd.date(u"edtDataVencimento"_s, u"Vencimento"_s, at(3, 1));
+        for (QGroupBox* g : {gbOrdemCompra, gbBoletimOcorrencia, gbOrdemCompraAnimais, gbContratoDespesas}) g->setVisible(false);
+    }
+
+    // The body: the item grid, its bands and footer; the titles, the distribution and the
+    // referenced documents below it.
+    platform::Area vencimentos = corpo.panel(u"pnlVencimentos"_s, Arrange::Column, grow());
+    QList<GridColumn> itens = {ro("ProdutoDe", "Código"), ro("ProdutoDescricao", "Descrição", 200), ro("ProdutoQtde", "Qtde"),
+                               editavel("UnidadeMedida", "Und", 40), ro("ProdutoUnitario", "Unitário"),
+                               ro("ProdutoValor", v3 || geracao == Geracao::V2 ? "Valor Bruto" : "Valor")};
+    QList<platform::GridBand> bandas;
+    if (geracao != Geracao::V1) {
+        GridColumn liquido = ro("ProdutoValorLiquido", "Valor Líquido", 90);
+        liquido.footerSum = true;
+        liquido.footerFormat = u"###,###,###,##0.00"_s;
+        itens << liquido;
+    }
+    bandas << platform::GridBand{u"Itens"_s, int(itens.size())};
+    const int antesMaterial = int(itens.size());
+    itens << busca("ProdutoPara", "Código") << ro("DescricaoProdutoPara", "Descrição", 160);
+    if (v3) itens << busca("NotaRemessa", "Nota Remessa");
+    itens << busca("UnidadeMaterial", "Und", 50);
+    if (v3) itens << editavel("QtdeCxPc", "Qtde Cx/Pç");
+    if (geracao != Geracao::V1) itens << ro("QuantidadeCompra", "Qtde Compra");
+    itens << editavel("FatorConversao", "Fator");
+    if (geracao != Geracao::V1) itens << ro("UnidadeEstoque", "Und Estoque");
+    itens << ro("QuantidadeConvertida", geracao != Geracao::V1 ? "Qtde Estoque" : "Quantidade") << ro("AplicacaoDireta", "Ap.D", 40)
+          << busca("CodigoAlmoxarifado", "Almox", 50);
+    if (geracao != Geracao::V1) {
+        GridColumn agrupar = editavel("AgruparMaterial", "Agrupar Qtde*", 80);
+        agrupar.check = true;
+        itens << agrupar;
+    }
+    bandas << platform::GridBand{u"Material"_s, int(itens.size()) - antesMaterial};
+    itens << ro("CfopDe", "DE", 50) << busca("CfopPara", "PARA", 60);
+    bandas << platform::GridBand{u"CFOP"_s, 2};
+    int n = int(itens.size());
+    itens << ro("IcmsDe", "DE", 50) << busca("IcmsPara", "PARA", 60);
+    if (geracao != Geracao::V1) itens << editavel("AliquotaIcms", "Alíq.");
+    if (v3) itens << editavel("ReducaoIcms", "% Redução");
+    bandas << platform::GridBand{u"ICMS"_s, int(itens.size()) - n};
+    if (v3) {
+        GridColumn formato = editavel("FORMATO_ICMS_ST_RETIDO", "Formato", 120);
+        formato.list = &m.Q_FormatoST;
+        formato.listKeyField = u"ID"_s;
+        formato.listField = u"DESCRICAO"_s;
+        itens << formato << editavel("BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo") << editavel("ALIQUOTA_ICMS_ST_RETIDO", "Alíq.")
+              << editavel("ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.") << editavel("VALOR_ICMS_ST_RETIDO", "Valor");
+        bandas << platform::GridBand{u"ICMS ST"_s, 5};
+    }
+    n = int(itens.size());
+    itens << ro("IpiDe", "DE", 50) << busca("IpiPara", "PARA", 60);
+    if (geracao != Geracao::V1) itens << editavel("AliquotaIPI", "Alíq.");
+    bandas << platform::GridBand{u"IPI"_s, int(itens.size()) - n};
+    n = int(itens.size());
+    itens << ro("CofinsDe", "DE", 50) << busca("CofinsPara", "PARA", 60);
+    if (geracao != Geracao::V1) itens << editavel("AliquotaPis", "Alíq.PIS") << editavel("AliquotaCofins", "Alíq.COF");
+    bandas << platform::GridBand{u"PIS/COFINS"_s, int(itens.size()) - n};
+    cxGrid1 = vencimentos.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
+    cxGrid1->setBands(bandas);
+    cxGrid1->setFooter(geracao != Geracao::V1);
+    if (v3) {
+        btnVisualizaRegrasImpostos = vencimentos.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
+        btnVisualizaRegrasImpostos->setVisible(false);
+    }
+    platform::Area baixo = vencimentos.nested(Arrange::Row, grow());
+    platform::Area esquerda = baixo.nested(Arrange::Column, grow());
+    platform::Area titulos = esquerda.group(u"grpTituloPagar"_s, u"Títulos a Pagar"_s, Arrange::Row, grow());
+    cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
+                           {ro("Fornecedor", "Fornecedor"), ro("RazaoSocial", "Razão Social", 160), ro("NumeroDuplicata", "Duplicata"),
+                            ro("DataVencimento", "Vencimento", 80), ro("Valor", "Valor", 80)},
+                           grow());
+    platform::Area botoesTitulo = titulos.panel(u"pTituloPagar"_s, Arrange::Column);
+    pTituloPagar = botoesTitulo.widget();
+    botoesTitulo.button(u"sbInserirTitulo"_s, u"+"_s, {}, u"Inclui Titulo"_s);
+    botoesTitulo.button(u"sbExcluirTitulo"_s, u"-"_s, {}, u"Exclui Titulo"_s);
+    if (p.temDistribuicaoEOrdens) {
+        platform::Area dist = esquerda.group(u"GBDistribuicao"_s, u"Distribuição Financeira"_s, Arrange::Row, grow());
+        GBDistribuicao = dist.widget();
+        cxGrid5 = dist.grid(u"cxGrid5"_s, DS_DistribuicaoCusto,
+                            {busca("CodigoContaContabil", "Código"), ro("ContaContabil", "Conta Contábil", 160),
+                             busca("CodigoObjetoCusto", "Código"), ro("ObjetoCusto", "Objeto Custo", 120), editavel("Valor", "Valor", 80)},
+                            grow(), platform::GridMode::Editable);
+        platform::Area bd = dist.nested(Arrange::Column);
+        bd.button(u"BIncluirDistribuicao"_s, u"+"_s, {}, u"Inclui Distribuição Financeira"_s);
+        bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);
+    }
+    platform::Area refs = baixo.group(u"grpDocReferenciados"_s, u"Documentos Referenciados"_s, Arrange::Column, grow());
+    grpDocReferenciados = refs.widget();
+    cxGrid3 = refs.grid(u"cxGrid3"_s, DS_DocRelacionados,
+                        {ro("Mod", "Modelo", 50), ro("Nota", "Nota", 70), ro("DataEmissao", "Data Emissão", 80), ro("especie", "Espécie", 55),
+                         ro("serie", "Série", 45), ro("chaveacesso", "Chave Acesso", 300)},
+                        grow());
+    if (geracao != Geracao::V2 && geracao != Geracao::V1) {
+        pnlDocRefNaoEncontrado =
+            refs.label(u"pnlDocRefNaoEncontrado"_s, u"Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada"_s);
+        pnlDocRefNaoEncontrado->setVisible(false);
+    }
+    if (v3 || geracao == Geracao::V2) {
+        pnlGerandoNota = corpo.label(u"pnlGerandoNota"_s, u"Aguarde, criando nota!"_s);
+        pnlGerandoNota->setVisible(false);
+    }
+}
+
+void JanelaImportacao::FormShow()
+{
+    motor_->FormShow();
+    mostraCarga();
+}
+
+void JanelaImportacao::mostraCarga()
+{
+    const MotorImportacao::Tela& t = motor_->tela;
+    L_Documento->setText(t.L_Documento);
+    L_Remetente->setText(t.L_Remetente);
+    L_Valor->setText(t.L_Valor);
+    const QDate emissao = QDate::fromString(t.edt_DataEmi, u"dd/MM/yyyy"_s);
+    if (emissao.isValid()) edt_DataEmi->setDate(emissao);
+    edt_DataEmi->setEnabled(t.edt_DataEmiHabilitado);
+    const QDate entrada = QDate::fromString(t.edt_Data, u"dd/MM/yyyy"_s);
+    if (entrada.isValid()) edt_Data->setDate(entrada);
+    edt_CategoriaEntrada->setText(t.edt_CategoriaEntrada);
+    cxGrid1->setFixedHeight(t.alturaGrade);
+    pTituloPagar->setVisible(t.pTituloPagar);
+    btnPreview->setVisible(t.btnPreview);
+    grpDocReferenciados->setVisible(t.grpDocReferenciados);
+    for (QWidget* w : controlesOC_) w->setVisible(t.controlesOrdemCompra);
+    if (lbPreenchimento) lbPreenchimento->setVisible(t.lbPreenchimento);
+    if (pnlDocRefNaoEncontrado) pnlDocRefNaoEncontrado->setVisible(t.pnlDocRefNaoEncontrado);
+}
+
+void JanelaImportacao::B_GravaClick()
+{
+    if (motor_->B_GravaClick) motor_->B_GravaClick(*motor_);
+}
+
+} // namespace tulva::entry_notes::xml_import

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "frame/TF_DetailGrid5.h"
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tulva::platform {
+class DBGrid;
+class DataSource;
+class TNumEdit;
+}
+
+namespace tulva::entry_notes::xml_import {
+
+// The import form of a generation: a thin window over its engine (`motor()`), built from the
+// generation's profile. The three windows below are this one with their own class; what differs
+// between them is the profile's.
+class JanelaImportacao : public frame::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    JanelaImportacao(Geracao geracao, platform::Connection& banco, QWidget* parent = nullptr);
+
+    MotorImportacao& motor() { return *motor_; }
+
+    // The controls the later steps and the tests reach by name.
+    QLabel *L_Documento = nullptr, *L_Remetente = nullptr, *L_Valor = nullptr, *lblCategoria = nullptr;
+    QLabel *Label8 = nullptr, *lbPreenchimento = nullptr;
+    QDateEdit *edt_DataEmi = nullptr, *edt_Data = nullptr;
+    platform::TNumEdit* edt_CategoriaEntrada = nullptr;
+    QPushButton *b_Pesquisa = nullptr, *btnPreview = nullptr, *btnVisualizaRegrasImpostos = nullptr;
+    QWidget* pnTopoDireito = nullptr;
+    QGroupBox *gbOrdemCompra = nullptr, *gbBoletimOcorrencia = nullptr, *gbOrdemCompraAnimais = nullptr, *gbContratoDespesas = nullptr;
+    platform::DBGrid *cxGrid1 = nullptr, *cxGrid2 = nullptr, *cxGrid3 = nullptr, *cxGrid5 = nullptr;
+    QWidget *pTituloPagar = nullptr, *grpDocReferenciados = nullptr, *GBDistribuicao = nullptr;
+    QWidget *pnlDocRefNaoEncontrado = nullptr, *pnlGerandoNota = nullptr;
+
+protected:
+    // The base's show, then the engine's (switch, load), then what it loaded on the controls.
+    void FormShow() override;
+    void B_GravaClick() override;
+
+private:
+    void mostraCarga();
+
+    std::unique_ptr<MotorImportacao> motor_;
+    QList<QWidget*> controlesOC_; // the older forms' header order controls
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public JanelaImportacao {
+    Q_OBJECT
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(platform::Connection& banco, QWidget* parent = nullptr)
+        : JanelaImportacao(Geracao::V3, banco, parent)
+    {
+    }
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public JanelaImportacao {
+    Q_OBJECT
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(platform::Connection& banco, QWidget* parent = nullptr)
+        : JanelaImportacao(Geracao::V2, banco, parent)
+    {
+    }
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos : public JanelaImportacao {
+    Q_OBJECT
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos(platform::Connection& banco, QWidget* parent = nullptr)
+        : JanelaImportacao(Geracao::V1, banco, parent)
+    {
+    }
+};
+
+} // namespace tulva::entry_notes::xml_import
