@@ -19,11 +19,15 @@ class Params;
 class Query;
 class DBRadioGroup;
 class Dataset;
+class DBGrid;
+class UpdateSql;
 }
 
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Avulsa_Detalhe_item_exportacao;
+class TF_NotaAvulsaDetalheItemExportacaoRemessa;
 
 // "Detalhes Serviços": one item line of a manual note, entered or changed over the header's
 // Q_Item_Servico (every control bound to DS_Item_Servico; the window owns no copy of the item).
@@ -182,9 +186,46 @@ public:
     // The DIFAL tab of the visible tax page (the regular one first) for the item's nature; the
     // regular page's tab, shown, focuses its base when it can take the focus.
     void HabilitaAbaDifal();
-    // The export references and the fixed assets are filled by their own windows' work: the
-    // exported quantity check and the asset count hold nothing yet.
-    bool ValidaQuantidadeExportada() { return true; }
+    // The page "Exportação": "Drawnback" and, for a category of an indirect export or an export
+    // lot, the item's references to entry notes (Q_ItemExportacao) and to shipments
+    // (Q_ItemExportacaoSaida), each stored by its sub-window as soon as it is saved.
+    platform::DBEdit* edtDrawnback = nullptr;
+    QTabWidget* pcExportacao = nullptr;
+    QWidget* tsNotaEntradaExportacao = nullptr;
+    QWidget* tsNotaSaidaExportacao = nullptr;
+    platform::Query* Q_ItemExportacao = nullptr;
+    platform::Query* Q_ItemExportacaoSaida = nullptr;
+    platform::UpdateSql* UPD_ItemExportacao = nullptr;
+    platform::UpdateSql* UPD_ItemExportacaoSaida = nullptr;
+    platform::DataSource* DS_ItemExportacao = nullptr;
+    platform::DataSource* DS_ItemExportacaoSaida = nullptr;
+    platform::DBGrid* grdExportacao = nullptr;
+    platform::DBGrid* grdExportacaoSaida = nullptr;
+    QPushButton* b_incluiExportacao = nullptr;
+    QPushButton* b_alteraExportacao = nullptr;
+    QPushButton* b_excluiExportacao = nullptr;
+    QPushButton* b_incluiRemessa = nullptr;
+    QPushButton* b_excluiRemessa = nullptr;
+    QPushButton* b_alteraRemessa = nullptr;
+    TF_Nota_Avulsa_Detalhe_item_exportacao* ItemExportacao = nullptr;
+    TF_NotaAvulsaDetalheItemExportacaoRemessa* ItemExportacaoRemessa = nullptr;
+
+    // At the opening: the page by the setting UTILIZA_EXPORTACAO and the category's SUB_OPERACAO
+    // "EXP", its inner tabs by VENDA_EXPORTACAO_INDIRETA and VENDA_EXPORTACAO_LOTE.
+    void ConfiguraAbaExportacao();
+    // The inner tab's references read again for the item.
+    void AbreExportacao();
+    // While the references are in use: the stored references must export exactly the item's
+    // quantity (its weight for "KG"); otherwise the message and false.
+    bool ValidaQuantidadeExportada();
+    // The material of the item's product (TULVA_VEN.PRODUTO), as the references keep it.
+    QVariant MaterialDoItem() const;
+    enum class Operacao { Inclui, Altera, Exclui };
+    // A reference added, changed or deleted: the item saved first (and back in edit), then the
+    // sub-window's record operation, then the references read again.
+    void ReferenciaClick(bool remessa, Operacao operacao);
+
+    // The fixed assets are filled by their own work: the asset count holds nothing yet.
     int QuantidadeBens() const { return 0; }
 
     // QUANTIDADE and PESO both 0: the line is given by its unit value or total alone.
@@ -228,6 +269,7 @@ private:
     std::vector<QWidget*> calculadosPisCofins_; // closed at every opening, opened by the situations
     QString ramo_;
     int casasMoeda_ = 2;
+    bool exportacaoEmUso_ = false; // the page and its inner tabs shown
 };
 
 extern QPointer<TF_Nota_Avulsa_Detalhe_Item> F_Nota_Avulsa_Detalhe_Item;

@@ -2,11 +2,15 @@
 // against the server's, the discounts' apportionment, and the header's item list, its totals and
 // its deletion, inside a transaction rolled back after each test.
 #include "manual_notes/CalculoItemNotaAvulsa.h"
+#include "manual_notes/ExportacaoItemNotaAvulsa.h"
+#include "manual_notes/TF_NotaAvulsaDetalheItemExportacaoRemessa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
 #include "frame/Controles.h"
+#include "frame/Recusa.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -32,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1879,6 +1885,244 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
         ui.answer(QMessageBox::No);
         d.close();
     });
+}
+
+// The page "Exportação" by the setting and the category: hidden by UTILIZA_EXPORTACAO 1 or a
+// category that is no export; an export category without flags shows "Drawnback" alone and
+// checks no quantity; each flag its tab.
+TEST_F(ItensNotaAvulsa, PaginaExportacaoPelaCategoria)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool pagina, internas, entrada, saida;
+    } casos[] = {
+        {"os dois", "SELECT 1", true, true, true, true},
+        {"utiliza_exportacao 1", "UPDATE tulva.config_tulva SET utiliza_exportacao = 1", false, false, false, false},
+        {"sem EXP", "UPDATE tulva_ven.categoria_pedido SET sub_operacao = NULL WHERE sequencial_categoria_pedido = 1088", false,
+         false, false, false},
+        {"sem sinalizadores",
+         "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 0 "
+         "WHERE sequencial_categoria_pedido = 1088",
+         true, false, false, false},
+        {"só o lote", "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 0 WHERE sequencial_categoria_pedido = 1088",
+         true, true, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        bool aberta = false;
+        alteraNota(10820, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10821));
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                EXPECT_EQ(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheetExport)), c.pagina);
+                EXPECT_EQ(w.pcExportacao->isVisibleTo(w.TabSheetExport), c.internas);
+                if (c.internas) {
+                    EXPECT_EQ(w.pcExportacao->isTabVisible(w.pcExportacao->indexOf(w.tsNotaEntradaExportacao)), c.entrada);
+                    EXPECT_EQ(w.pcExportacao->isTabVisible(w.pcExportacao->indexOf(w.tsNotaSaidaExportacao)), c.saida);
+                }
+                EXPECT_EQ(w.Q_ItemExportacao->active(), c.entrada);
+                EXPECT_EQ(w.Q_ItemExportacaoSaida->active(), c.saida);
+                // Nothing is exported yet: only a page in use refuses the item.
+                EXPECT_EQ(w.ValidaQuantidadeExportada(), !c.internas);
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// The lookups' statements on the seed: the purchases of the item's material for export with
+// their balances (less the issued note's export and the approved order's, not the cancelled
+// order's), newest first, a nature 1102 purchase never; the lot shipments not yet referenced
+// through their NF-e, with their lot.
+TEST_F(ItensNotaAvulsa, PesquisasDeReferenciasComSeusSaldos)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    auto entradas = banco().exec(QString::fromUtf8(manual_notes::kSqlPesquisaNotaEntrada), {{u"material"_s, 900}, {u"item"_s, 10821}});
+    ASSERT_EQ(entradas.rowCount(), 2);
+    EXPECT_EQ(entradas.value(0, 0).toInt(), 10831);
+    EXPECT_DOUBLE_EQ(entradas.value(0, 8).toDouble(), 8 - 1);
+    EXPECT_EQ(entradas.value(1, 0).toInt(), 10830);
+    EXPECT_DOUBLE_EQ(entradas.value(1, 8).toDouble(), 10 - 3);
+    EXPECT_EQ(entradas.value(1, 5).toString(), u"1081-Fornecedor Paulista Ltda"_s);
+    EXPECT_EQ(manual_notes::NaturezasRemessaLote(banco()), u"5505,6505"_s);
+    auto remessas = banco().exec(QString::fromUtf8(manual_notes::kSqlPesquisaRemessa),
+                                 {{u"naturezas"_s, manual_notes::NaturezasComoArray(manual_notes::NaturezasRemessaLote(banco()))},
+                                  {u"material"_s, 900}});
+    ASSERT_EQ(remessas.rowCount(), 1);
+    EXPECT_EQ(remessas.value(0, 0).toInt(), 10840);
+    EXPECT_DOUBLE_EQ(remessas.value(0, 6).toDouble(), 20);
+    // Without lot natures the list is empty ("0").
+    banco().execute(u"UPDATE tulva_mat.natureza_operacao SET remessa_formacao_lote = 0"_s);
+    EXPECT_EQ(manual_notes::NaturezasRemessaLote(banco()), u"0"_s);
+}
+
+// References typed through the two sub-windows of item 10821 (10 UN): the refusals store nothing
+// (an R.E. missing, a note without balance, more than the line's balance, above the lot, a
+// quantity of 0); 4 + 6 from two purchases let the item close, the 6 deleted leaves it "menor".
+TEST_F(ItensNotaAvulsa, ReferenciasDeExportacaoPelasSubjanelas)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    const auto guardadas = [&] {
+        return valor(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = 10821"_s).toInt();
+    };
+    const auto ultima = [&] { return ui.texts().isEmpty() ? QString() : ui.texts().last(); };
+    bool aberta = false;
+    alteraNota(10820, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10821));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            platform::Query& e = *w.Q_ItemExportacao;
+            const auto entrada = [&](int nota, double quantidade, const QString& re, const QString& esperado) {
+                ui.onModal([&, nota, quantidade, re, esperado](QDialog& sub) {
+                    auto& s = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_item_exportacao&>(sub);
+                    EXPECT_EQ(e.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+                    EXPECT_EQ(e.field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).asInteger(), 10821);
+                    e.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(nota);
+                    try {
+                        s.edtChaveNotaEntradaExit();
+                    } catch (const platform::Abort&) {
+                        EXPECT_EQ(ultima(), manual_notes::MensagemSaldoEsgotado());
+                        EXPECT_EQ(esperado, manual_notes::MensagemSaldoEsgotado());
+                        s.Cancela();
+                        return 0;
+                    }
+                    EXPECT_EQ(e.field(u"FORNECEDOR"_s).asString(), u"1081-Fornecedor Paulista Ltda"_s);
+                    e.field(u"QUANTIDADE_EXPORTADA"_s).setValue(quantidade);
+                    if (!re.isEmpty()) e.field(u"NUMERO_RE"_s).setValue(re);
+                    s.B_Grava->click();
+                    if (!esperado.isEmpty()) {
+                        EXPECT_EQ(ultima(), esperado);
+                        EXPECT_TRUE(s.isVisible());
+                        s.Cancela();
+                    }
+                    return 0;
+                });
+                const int antes = guardadas();
+                w.b_incluiExportacao->click();
+                EXPECT_EQ(guardadas(), antes + (esperado.isEmpty() ? 1 : 0)) << ui.texts().join(u" | "_s).toStdString();
+            };
+            entrada(10899, 1, u"RE-1"_s, manual_notes::MensagemSaldoEsgotado()); // no such note
+            entrada(10830, 4, {}, u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"_s);
+            entrada(10830, 4, u"RE-1"_s, {});
+            // 10 bought, 3 issued, 4 held by this item: 3 are left.
+            entrada(10830, 4, u"RE-2"_s, manual_notes::MensagemSaldoEsgotado());
+            entrada(10831, 6, u"RE-2"_s, {});
+            EXPECT_EQ(e.recordCount(), 2);
+            EXPECT_EQ(w.grdExportacao->model()->rowCount(), 2);
+            EXPECT_TRUE(w.ValidaQuantidadeExportada());
+            w.PageControl->setCurrentWidget(w.TabSheetExport);
+            w.pcExportacao->setCurrentWidget(w.tsNotaEntradaExportacao);
+            SalvaRetrato(w, u"item-nota-manual-exportacao.png"_s);
+
+            // The lot: a shipment whose NF-e is referenced is refused; 10840's lot is 20.
+            platform::Query& r = *w.Q_ItemExportacaoSaida;
+            w.pcExportacao->setCurrentWidget(w.tsNotaSaidaExportacao);
+            ui.onModal([&](QDialog& sub) {
+                auto& s = dynamic_cast<manual_notes::TF_NotaAvulsaDetalheItemExportacaoRemessa&>(sub);
+                r.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(10842);
+                EXPECT_THROW(s.edtChaveNotaSaidaExit(), platform::Abort);
+                EXPECT_EQ(ultima(), manual_notes::MensagemSaldoEsgotado());
+                r.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(10840);
+                s.edtChaveNotaSaidaExit();
+                EXPECT_EQ(r.field(u"NOTA_SAIDA"_s).asInteger(), 2040);
+                EXPECT_EQ(r.field(u"CLIENTE"_s).asString(), u"Mercado Avulso Ltda"_s);
+                EXPECT_DOUBLE_EQ(r.field(u"QUANTIDADE_LOTE"_s).asFloat(), 20);
+                r.field(u"NUMERO_RE"_s).setValue(u"RE-3"_s);
+                for (const auto& [quantidade, texto] :
+                     {std::pair{25.0, u"Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!"_s},
+                      {0.0, u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s}}) {
+                    r.field(u"QUANTIDADE_EXPORTADA"_s).setValue(quantidade);
+                    s.B_Grava->click();
+                    EXPECT_EQ(ultima(), texto);
+                    EXPECT_TRUE(s.isVisible());
+                }
+                s.Cancela();
+                return 0;
+            });
+            w.b_incluiRemessa->click();
+            EXPECT_EQ(guardadas(), 2);
+
+            // The 6 deleted: 4 of 10 cannot close the item.
+            w.pcExportacao->setCurrentWidget(w.tsNotaEntradaExportacao);
+            EXPECT_TRUE(e.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 10831));
+            ui.answer(QMessageBox::Yes);
+            w.b_excluiExportacao->click();
+            EXPECT_EQ(guardadas(), 1);
+            EXPECT_FALSE(w.ValidaQuantidadeExportada());
+            EXPECT_TRUE(ultima().contains(u"está menor que a quantidade do item da Nota! Quantidade exportada:4,"_s))
+                << ultima().toStdString();
+            w.B_Grava->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(ultima().contains(u"menor"_s));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+}
+
+// Two sessions storing, each for its own item, the last 5 of a purchase: the second waits on the
+// purchase's line until the first commits, then is refused with the balance's message.
+TEST(ExportacaoDuasSessoes, UltimoSaldoDaEntradaNumaSoReferencia)
+{
+    auto a = test::SessaoPreparada();
+    auto b = test::SessaoPreparada();
+    const auto limpa = [&] {
+        for (const char* sql : {"DELETE FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 10890"})
+            a->execute(QString::fromUtf8(sql));
+    };
+    limpa();
+    for (const char* sql : {"INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_natureza_operacao) "
+                            "VALUES (10890, 990, 5, 1501)",
+                            "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, origem, codigo_empresa) VALUES (10891, 'M', 1), (10892, 'M', 1)",
+                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade) "
+                            "VALUES (10891, 10891, 5), (10892, 10892, 5)"})
+        a->execute(QString::fromUtf8(sql));
+    const auto grava = [](platform::Connection& c, int item) {
+        manual_notes::ReservaSaldoExportacao(c, 10890, 990, 5, item);
+        c.execute(u"INSERT INTO tulva_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, "
+                  u"sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (:item, :item, 10890, 990, 5, 'RE')"_s,
+                  {{u"item"_s, item}});
+    };
+    a->execute(u"BEGIN"_s);
+    grava(*a, 10891);
+    auto segundo = std::async(std::launch::async, [&]() -> QString {
+        b->execute(u"BEGIN"_s);
+        try {
+            grava(*b, 10892);
+            b->execute(u"COMMIT"_s);
+            return {};
+        } catch (const frame::RecusaLevantada& r) {
+            b->execute(u"ROLLBACK"_s);
+            return r.recusa.texto;
+        }
+    });
+    EXPECT_EQ(segundo.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout); // waits on the line's lock
+    a->execute(u"COMMIT"_s);
+    EXPECT_EQ(segundo.get(), manual_notes::MensagemSaldoEsgotado());
+    EXPECT_EQ(a->scalar(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_nota_entrada = 10890"_s).toInt(), 1);
+    limpa();
 }
 
 } // namespace
