@@ -23,6 +23,7 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
+#include "platform/Database.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -381,8 +382,68 @@ UPDATE /*PRG# 4489*/ tulva_mat.item_nota_exportacao
     ui.on(pcExportacao, &QTabWidget::currentChanged, [this] { AbreExportacao(); });
     F_Nota_Avulsa_Detalhe_item_exportacao = ItemExportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(this);
     F_NotaAvulsaDetalheItemExportacaoRemessa = ItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this);
-    // Fixed assets: the page is filled by its own work.
-    tsPatrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column).widget();
+    // Fixed assets: the links of the item ("Bens"), its write-off and its placement.
+    platform::Area patrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column);
+    tsPatrimonio = patrimonio.widget();
+    pcPatrimonio = patrimonio.tabs(u"pcPatrimonio"_s, platform::grow());
+    platform::Area bens = patrimonio.page(pcPatrimonio, u"tsBens"_s, u"Bens"_s, Arrange::Row);
+    tsBens = bens.widget();
+    Q_Bens = ui.query(u"Q_Bens"_s, uR"(
+SELECT /*PRG# 4489*/ x.id_item_nota_servico_bem, x.sequencial_item_nota_servico, x.id_bem, b.descricao, b.codigo_bem
+  FROM tulva_mat.item_nota_servico_bem x
+  LEFT JOIN tulva_fis.bem b ON b.id_bem = x.id_bem
+ WHERE x.sequencial_item_nota_servico = :ID_ITEM_NOTA_SERVICO_BEM
+ ORDER BY x.id_item_nota_servico_bem)"_s);
+    Q_Bens->setCachedUpdates(true);
+    UPD_Bens = new platform::UpdateSql(this);
+    UPD_Bens->setObjectName(u"UPD_Bens"_s);
+    UPD_Bens->insertSql = uR"(
+INSERT /*PRG# 4489*/ INTO tulva_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem)
+VALUES (:ID_ITEM_NOTA_SERVICO_BEM, :SEQUENCIAL_ITEM_NOTA_SERVICO, :ID_BEM))"_s;
+    UPD_Bens->modifySql = uR"(
+UPDATE /*PRG# 4489*/ tulva_mat.item_nota_servico_bem
+   SET id_item_nota_servico_bem = :ID_ITEM_NOTA_SERVICO_BEM, sequencial_item_nota_servico = :SEQUENCIAL_ITEM_NOTA_SERVICO,
+       id_bem = :ID_BEM
+ WHERE id_item_nota_servico_bem = :OLD_ID_ITEM_NOTA_SERVICO_BEM)"_s;
+    UPD_Bens->deleteSql =
+        u"DELETE /*PRG# 4489*/ FROM tulva_mat.item_nota_servico_bem WHERE id_item_nota_servico_bem = :OLD_ID_ITEM_NOTA_SERVICO_BEM"_s;
+    Q_Bens->setUpdateObject(UPD_Bens);
+    Q_Bens->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_ITEM_NOTA_SERVICO_BEM"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_item_nota_servico_bem')"_s));
+    };
+    DS_Bens = ui.source(u"DS_Bens"_s, Q_Bens);
+    grdBens = bens.grid(u"grdBens"_s, DS_Bens, {{u"CODIGO_BEM"_s, u"Código"_s, 120}, {u"DESCRICAO"_s, u"Descrição"_s, 420}},
+                        platform::grow());
+    grdBens->setReadOnly(true);
+    platform::Area botoesBens = bens.panel(u"pnlBotoesBens"_s, Arrange::Column);
+    b_incluiBem = botoesBens.button(u"b_incluiBem"_s, u"+"_s, {}, u"Inclui Adiantamento"_s);
+    b_excluiBem = botoesBens.button(u"b_excluiBem"_s, u"-"_s, {}, u"Exclui Adiantamento"_s);
+    botoesBens.stretch();
+    platform::Area baixa = patrimonio.page(pcPatrimonio, u"tsBaixa"_s, u"Baixa"_s, Arrange::GridCaptionsAbove);
+    tsBaixa = baixa.widget();
+    edtTipoBaixa = comBotao(baixa, "edtTipoBaixa", campo("ID_TIPO_BAIXA_BEM"), u"Tipo"_s, 1, 0, "b_tipoBaixa", b_tipoBaixa);
+    baixa.edit(u"edtDescricaoTipoBaixa"_s, campo("DESC_TIPO_BAIXA"), {}, at(1, 1))->setEnabled(false);
+    baixa.memo(u"memoObservacaoBaixa"_s, campo("OBSERVACAO_BAIXA_BEM"), u"Observações"_s, at(3, 0, 1, 2));
+    baixa.stretchColumn(1);
+    platform::Area local = patrimonio.page(pcPatrimonio, u"tsLocalizacao"_s, u"Localização"_s, Arrange::GridCaptionsAbove);
+    tsLocalizacao = local.widget();
+    edtObjetoCusto = comBotao(local, "edtObjetoCusto", campo("CODIGO_OBJETO_CUSTO_BEM"), u"Objeto Custo"_s, 1, 0, "b_objetoCusto",
+                              b_objetoCusto);
+    local.edit(u"edtDescricaoObjetoCusto"_s, campo("DESC_OBJETO_CUSTO"), {}, at(1, 1))->setEnabled(false);
+    edtLocal = comBotao(local, "edtLocal", campo("ID_LOCAL_BEM"), u"Local"_s, 3, 0, "b_local", b_local);
+    local.edit(u"edtDescricaoLocal"_s, campo("DESC_LOCAL"), {}, at(3, 1))->setEnabled(false);
+    edtResponsavel = comBotao(local, "edtResponsavel", campo("RESPONSAVEL_BEM"), u"Responsável"_s, 5, 0, "b_responsavel", b_responsavel);
+    local.memo(u"memoObservacaoLocal"_s, campo("OBSERVACAO_LOCAL_BEM"), u"Observações"_s, at(7, 0, 1, 2));
+    local.stretchColumn(1);
+    ui.on(b_incluiBem, [this] { b_incluiBemClick(); });
+    ui.on(b_excluiBem, [this] { b_excluiBemClick(); });
+    ui.on(b_tipoBaixa, [this] { b_tipoBaixaClick(); });
+    ui.on(b_objetoCusto, [this] { b_objetoCustoClick(); });
+    ui.on(b_local, [this] { b_localClick(); });
+    ui.on(b_responsavel, [this] { b_responsavelClick(); });
+    edtTipoBaixa->onExit = [this](QWidget&) { edtTipoBaixaExit(); };
+    edtObjetoCusto->onExit = [this](QWidget&) { edtObjetoCustoExit(); };
+    edtLocal->onExit = [this](QWidget&) { edtLocalExit(); };
     platform::Area complemento = corpo.page(PageControl, u"TabSheetComplemento"_s, u"Impostos"_s, Arrange::Column);
     TabSheetComplemento = complemento.widget();
     platform::Area cfopC = complemento.panel(u"pnlCfopComplemento"_s, Arrange::GridCaptionsAbove);
@@ -680,7 +741,11 @@ UPDATE /*PRG# 4489*/ tulva_mat.item_nota_exportacao
                   {edtSituacaoIpiComplemento, b_situacaoIpiComplemento},
                   {edtSituacaoPisCofins, b_situacaoPisCofins},
                   {edtSituacaoPisComplemento, b_situacaoPisComplemento},
-                  {edtSituacaoCofinsComplemento, b_situacaoCofinsComplemento}};
+                  {edtSituacaoCofinsComplemento, b_situacaoCofinsComplemento},
+                  {edtTipoBaixa, b_tipoBaixa},
+                  {edtObjetoCusto, b_objetoCusto},
+                  {edtLocal, b_local},
+                  {edtResponsavel, b_responsavel}};
     for (const auto& [caixa, botao] : pesquisas_) caixa->installEventFilter(this);
     FirstTabField = edtProduto;
     resize(860, 560);
@@ -1323,6 +1388,10 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     for (const auto& [pagina, visivel] : {std::pair{tsImpostos, p.tsImpostos}, {TabSheetComplemento, p.tabSheetComplemento},
                                           {TabSheetNFSE, p.tabSheetNFSE}, {tsPatrimonio, p.tsPatrimonio}})
         PageControl->setTabVisible(PageControl->indexOf(pagina), visivel);
+    pcPatrimonio->setTabVisible(pcPatrimonio->indexOf(tsBaixa), p.baixa);
+    pcPatrimonio->setTabVisible(pcPatrimonio->indexOf(tsLocalizacao), p.localizacao);
+    pcPatrimonio->setCurrentWidget(tsBens);
+    AbreBens();
     for (int i = 0; i < pcImpostosComplemento->count(); ++i)
         pcImpostosComplemento->setTabVisible(i, p.paginaIva ? pcImpostosComplemento->widget(i) == tsIVA
                                                             : pcImpostosComplemento->widget(i) != tsIVA);
@@ -1430,6 +1499,141 @@ void TF_Nota_Avulsa_Detalhe_Item::ReferenciaClick(bool remessa, Operacao operaca
         throw;
     }
     AbreExportacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreBens()
+{
+    Q_Bens->close();
+    Q_Bens->bind(u"ID_ITEM_NOTA_SERVICO_BEM"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+    Q_Bens->open();
+    const bool livre = !SomenteLeitura();
+    b_incluiBem->setEnabled(livre);
+    b_excluiBem->setEnabled(livre);
+}
+
+int TF_Nota_Avulsa_Detalhe_Item::QuantidadeBens() const { return Q_Bens && Q_Bens->active() ? Q_Bens->recordCount() : 0; }
+
+void TF_Nota_Avulsa_Detalhe_Item::b_incluiBemClick()
+{
+    if (!b_incluiBem->isEnabled()) return;
+    // The item is stored first (the header's checks inside its post), so that its key exists.
+    if (editando()) {
+        Grava();
+        if (editando()) return;
+    }
+    Altera();
+    if (!Q_Bens->active()) AbreBens();
+    if (Q_Bens->recordCount() >= item().field(u"QUANTIDADE"_s).asFloat()) {
+        platform::Messages::padrao(u"A quantidade de bens não pode ser maior que a quantidade total de itens!"_s, QMessageBox::Warning);
+        frame::FocaControle(this, edtQuantidade->objectName());
+        platform::abortSilently();
+    }
+    QVariant bem;
+    frame::TF_PesquisaGlobal5 d(this);
+    d.Open(uR"(
+SELECT /*PRG# 4489*/ b.descricao AS "Descrição", b.codigo_bem AS "Código", b.id_bem AS "ID"
+  FROM tulva_fis.bem b
+ WHERE b.data_baixa IS NULL AND b.id_bem IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM tulva_mat.item_nota_servico_bem x
+                    WHERE x.id_bem = b.id_bem AND x.sequencial_item_nota_servico = :item))"_s,
+           platform::Params{{u"item"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value()}}, 3, bem, u"Descrição"_s,
+           frame::pgWordSearch);
+    if (bem.isNull() || !bem.isValid()) return;
+    // The link is its own unit, apart from the item's save.
+    platform::Transaction t(banco());
+    try {
+        Q_Bens->append();
+        Q_Bens->field(u"ID_BEM"_s).setValue(bem);
+        Q_Bens->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+        Q_Bens->post();
+        Q_Bens->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Bens->cancelUpdates();
+        AbreBens();
+        throw;
+    }
+    Q_Bens->commitUpdates();
+    AbreBens();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_excluiBemClick()
+{
+    if (!b_excluiBem->isEnabled() || !Q_Bens->active() || Q_Bens->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    platform::Transaction t(banco());
+    try {
+        Q_Bens->remove();
+        Q_Bens->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Bens->cancelUpdates();
+        AbreBens();
+        throw;
+    }
+    Q_Bens->commitUpdates();
+    AbreBens();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtTipoBaixaExit()
+{
+    if (!editando()) return;
+    // A transfer takes a transfer's type only: any other shows no description.
+    const bool transferencia = operacao_controle_patrimonial == u"T";
+    item().field(u"DESC_TIPO_BAIXA"_s).setValue(frame::BuscaValor(banco(), u"tulva_fis.tipo_baixa_bem"_s, u"descricao"_s,
+                                                                  u"id_tipo_baixa_bem"_s, item().field(u"ID_TIPO_BAIXA_BEM"_s).value(),
+                                                                  transferencia ? u"classificacao = 'T'"_s : QString()));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtObjetoCustoExit()
+{
+    if (!editando()) return;
+    item().field(u"DESC_OBJETO_CUSTO"_s).setValue(frame::BuscaValor(banco(), u"tulva_ger.objeto_custo"_s, u"descricao"_s,
+                                                                    u"codigo_objeto_custo"_s,
+                                                                    item().field(u"CODIGO_OBJETO_CUSTO_BEM"_s).value(), u"ativo = 1"_s));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtLocalExit()
+{
+    if (!editando()) return;
+    item().field(u"DESC_LOCAL"_s).setValue(frame::BuscaValor(banco(), u"tulva_fis.local"_s, u"descricao"_s, u"id_local"_s,
+                                                             item().field(u"ID_LOCAL_BEM"_s).value()));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_tipoBaixaClick()
+{
+    const bool transferencia = operacao_controle_patrimonial == u"T";
+    Pesquisa(edtTipoBaixa,
+             u"SELECT /*PRG# 4489*/ t.descricao AS \"Descrição\", t.id_tipo_baixa_bem AS \"Código\" FROM tulva_fis.tipo_baixa_bem t"_s
+                 + (transferencia ? u" WHERE t.classificacao = 'T'"_s : QString()) + u" ORDER BY t.descricao"_s,
+             {}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_objetoCustoClick()
+{
+    Pesquisa(edtObjetoCusto,
+             u"SELECT /*PRG# 4489*/ o.descricao AS \"Objeto Custo\", o.codigo_objeto_custo AS \"Código\" FROM tulva_ger.objeto_custo o "
+             u"WHERE o.ativo = 1 ORDER BY o.descricao"_s,
+             {}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_localClick()
+{
+    Pesquisa(edtLocal,
+             u"SELECT /*PRG# 4489*/ l.descricao AS \"Local\", l.id_local AS \"Código\" FROM tulva_fis.local l "
+             u"WHERE l.codigo_objeto_custo = CAST(:objeto_custo AS numeric) OR l.codigo_objeto_custo IS NULL ORDER BY l.descricao"_s,
+             {{u"objeto_custo"_s, item().field(u"CODIGO_OBJETO_CUSTO_BEM"_s).value()}}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_responsavelClick()
+{
+    Pesquisa(edtResponsavel,
+             u"SELECT /*PRG# 4489*/ f.codigo_funcionario AS \"Código\", f.nome AS \"Nome\" FROM tulva_rh.funcionario f ORDER BY f.nome"_s,
+             {}, 2, Dialogo::Global);
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada()

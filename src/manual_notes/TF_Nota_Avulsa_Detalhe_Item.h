@@ -225,8 +225,45 @@ public:
     // sub-window's record operation, then the references read again.
     void ReferenciaClick(bool remessa, Operacao operacao);
 
-    // The fixed assets are filled by their own work: the asset count holds nothing yet.
-    int QuantidadeBens() const { return 0; }
+    // The page "Patrimônio": the assets the item moves ("Bens", Q_Bens over
+    // TULVA_MAT.ITEM_NOTA_SERVICO_BEM, each link stored on its own), the write-off ("Baixa") and
+    // the placement ("Localização") of the item row; its inner pages by the category's operation.
+    QTabWidget* pcPatrimonio = nullptr;
+    QWidget* tsBens = nullptr;
+    QWidget* tsBaixa = nullptr;
+    QWidget* tsLocalizacao = nullptr;
+    platform::Query* Q_Bens = nullptr;
+    platform::UpdateSql* UPD_Bens = nullptr;
+    platform::DataSource* DS_Bens = nullptr;
+    platform::DBGrid* grdBens = nullptr;
+    QPushButton* b_incluiBem = nullptr;
+    QPushButton* b_excluiBem = nullptr;
+    platform::DBEdit* edtTipoBaixa = nullptr;
+    platform::DBEdit* edtObjetoCusto = nullptr;
+    platform::DBEdit* edtLocal = nullptr;
+    platform::DBEdit* edtResponsavel = nullptr;
+    QPushButton* b_tipoBaixa = nullptr;
+    QPushButton* b_objetoCusto = nullptr;
+    QPushButton* b_local = nullptr;
+    QPushButton* b_responsavel = nullptr;
+
+    // The item's asset links read again.
+    void AbreBens();
+    // "Inclui Adiantamento": the item saved (and back in edit), at most its quantity of assets, an
+    // asset in service not yet linked chosen and its link stored at once.
+    void b_incluiBemClick();
+    // "Exclui Adiantamento": the current link deleted at once, after the question.
+    void b_excluiBemClick();
+    // The write-off type, cost object and place: their descriptions; the lookups of the four fields.
+    void edtTipoBaixaExit();
+    void edtObjetoCustoExit();
+    void edtLocalExit();
+    void b_tipoBaixaClick();
+    void b_objetoCustoClick();
+    void b_localClick();
+    void b_responsavelClick();
+    // The assets linked to the item, as the header's item checks count them.
+    int QuantidadeBens() const;
 
     // QUANTIDADE and PESO both 0: the line is given by its unit value or total alone.
     bool SemQuantidadeNemPeso() const;

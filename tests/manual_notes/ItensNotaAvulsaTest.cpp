@@ -2079,6 +2079,182 @@ TEST_F(ItensNotaAvulsa, ReferenciasDeExportacaoPelasSubjanelas)
     EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
 }
 
+// The page "Patrimônio" of a transfer category: the links stored one by one (written-off and
+// linked assets never offered, at most the item's quantity, a removal letting a new add), the
+// write-off types of a transfer only, the cost object's and the place's descriptions and lookups,
+// the person in charge by name; a write-off category shows "Baixa" alone and offers every type.
+TEST_F(ItensNotaAvulsa, BensDoItemPelaPaginaPatrimonio)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+             "WHERE sequencial_categoria_pedido = 1081",
+             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1091, 'Desativado', 0), (1092, 'Abate', 1)",
+             "INSERT INTO tulva_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'Venda', 'V'), "
+             "(2, 'Transferência', 'T')",
+             "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, data_baixa) VALUES "
+             "(1093, 21, 'BEM-21', 'Balança', NULL), (1094, 22, 'BEM-22', 'Serra de carcaça', NULL), "
+             "(1095, 23, 'BEM-23', 'Serra antiga', '2025-06-30'), (1096, 24, 'BEM-24', 'Esteira', NULL)",
+             "INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (31, 'Sala de cortes', 1092), "
+             "(32, 'Pátio', NULL), (33, 'Filial', 1091)",
+             "INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (1097, 'Encarregado Silva')",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET quantidade = 2, codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', "
+             "situacao_cofins = '01' WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto ligados = [&] {
+        return valor(u"SELECT string_agg(id_bem::text, ',' ORDER BY id_item_nota_servico_bem) FROM tulva_mat.item_nota_servico_bem "
+                     u"WHERE sequencial_item_nota_servico = 10811"_s)
+            .toString();
+    };
+    const auto coluna = [](platform::Query& q, const QString& nome) {
+        QStringList v;
+        for (int i = 0; i < q.recordCount(); ++i) v << q.valueAt(i, q.field(nome)).toString();
+        return v;
+    };
+    // The lookup the button opens; its list goes to `passo`, which chooses (Accepted) or not.
+    const auto pesquisa = [&](QPushButton* botao, const std::function<int(platform::Query&)>& passo) {
+        ui.onModal([passo](QDialog& d) {
+            auto* q = d.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            return q ? passo(*q) : int(QDialog::Rejected);
+        });
+        botao->click();
+    };
+    const auto escolhe = [](platform::Query& q, const QString& nome, const QVariant& v) {
+        return int(q.locate(nome, v) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    const auto ultima = [&] { return ui.texts().isEmpty() ? QString() : ui.texts().last(); };
+    bool aberta = false;
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto interna = [&](QWidget* p) { return w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(p)); };
+            EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.tsPatrimonio)));
+            EXPECT_TRUE(interna(w.tsBens));
+            EXPECT_TRUE(interna(w.tsBaixa));
+            EXPECT_TRUE(interna(w.tsLocalizacao));
+            EXPECT_EQ(w.pcPatrimonio->currentWidget(), w.tsBens);
+            // Two assets in service offered, then the one not yet linked; the written-off never.
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"BEM-21"_s, u"BEM-24"_s, u"BEM-22"_s})); // by description
+                return escolhe(l, u"ID"_s, 21);
+            });
+            EXPECT_EQ(ligados(), u"21"_s) << ultima().toStdString();
+            EXPECT_EQ(w.QuantidadeBens(), 1);
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"BEM-24"_s, u"BEM-22"_s}));
+                return escolhe(l, u"ID"_s, 22);
+            });
+            EXPECT_EQ(ligados(), u"21,22"_s);
+            // As many as the item's quantity: the warning, no list, the quantity focused.
+            const int dialogos = ui.modalRuns();
+            w.b_incluiBem->click();
+            EXPECT_EQ(ultima(), u"A quantidade de bens não pode ser maior que a quantidade total de itens!"_s);
+            EXPECT_EQ(ui.modalRuns(), dialogos);
+            EXPECT_EQ(ligados(), u"21,22"_s);
+            w.PageControl->setCurrentWidget(w.tsPatrimonio);
+            SalvaRetrato(w, u"item-nota-manual-patrimonio.png"_s);
+            // A removal (asked) lets a new add.
+            EXPECT_TRUE(w.Q_Bens->locate(u"ID_BEM"_s, 21));
+            ui.answer(QMessageBox::Yes);
+            w.b_excluiBem->click();
+            EXPECT_EQ(ligados(), u"22"_s);
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) { return escolhe(l, u"ID"_s, 24); });
+            EXPECT_EQ(ligados(), u"22,24"_s);
+            // The write-off type of a transfer: the transfer types only; another typed shows nothing.
+            pesquisa(w.b_tipoBaixa, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"2"_s}));
+                return escolhe(l, u"Código"_s, 2);
+            });
+            EXPECT_EQ(q.field(u"DESC_TIPO_BAIXA"_s).asString(), u"Transferência"_s);
+            q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(1);
+            w.edtTipoBaixaExit();
+            EXPECT_TRUE(q.field(u"DESC_TIPO_BAIXA"_s).isNull());
+            q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(2);
+            w.edtTipoBaixaExit();
+            // The cost object: the active ones; an inactive typed shows no description.
+            pesquisa(w.b_objetoCusto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1092"_s}));
+                return escolhe(l, u"Código"_s, 1092);
+            });
+            EXPECT_EQ(q.field(u"DESC_OBJETO_CUSTO"_s).asString(), u"Abate"_s);
+            // The place: the cost object's and those without one.
+            pesquisa(w.b_local, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"32"_s, u"31"_s}));
+                return escolhe(l, u"Código"_s, 31);
+            });
+            EXPECT_EQ(q.field(u"DESC_LOCAL"_s).asString(), u"Sala de cortes"_s);
+            q.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).setValue(1091);
+            w.edtObjetoCustoExit();
+            EXPECT_TRUE(q.field(u"DESC_OBJETO_CUSTO"_s).isNull());
+            EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // kept
+            pesquisa(w.b_local, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"33"_s, u"32"_s}));
+                return int(QDialog::Rejected);
+            });
+            EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // a cancelled lookup changes nothing
+            q.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).setValue(1092);
+            w.edtObjetoCustoExit();
+            pesquisa(w.b_responsavel, [&](platform::Query& l) { return escolhe(l, u"Código"_s, 1097); });
+            EXPECT_EQ(q.field(u"RESPONSAVEL_BEM"_s).asString(), u"Encarregado Silva"_s);
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ultima().toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta);
+    auto r = banco().exec(u"SELECT id_tipo_baixa_bem, codigo_objeto_custo_bem, id_local_bem, responsavel_bem FROM tulva_mat.item_nota_servico "
+                          u"WHERE sequencial_item_nota_servico = 10811"_s);
+    EXPECT_EQ(r.value(0, 0).toInt(), 2);
+    EXPECT_EQ(r.value(0, 1).toInt(), 1092);
+    EXPECT_EQ(r.value(0, 2).toInt(), 31);
+    EXPECT_EQ(r.value(0, 3).toString(), u"Encarregado Silva"_s);
+
+    // A write-off category: "Baixa" alone beside "Bens", every type offered; an empty list's
+    // removal asks nothing.
+    banco().execute(u"UPDATE tulva_ven.categoria_pedido SET operacao_controle_patrimonial = 'B' WHERE sequencial_categoria_pedido = 1081"_s);
+    banco().execute(u"DELETE FROM tulva_mat.item_nota_servico_bem WHERE sequencial_item_nota_servico = 10811"_s);
+    lista_.reset();
+    aberta = false;
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(w.tsBaixa)));
+            EXPECT_FALSE(w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(w.tsLocalizacao)));
+            pesquisa(w.b_tipoBaixa, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"2"_s, u"1"_s}));
+                return int(QDialog::Rejected);
+            });
+            const int perguntas = ui.messages().size();
+            w.b_excluiBem->click();
+            EXPECT_EQ(ui.messages().size(), perguntas);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta);
+}
+
 // Two sessions storing, each for its own item, the last 5 of a purchase: the second waits on the
 // purchase's line until the first commits, then is refused with the balance's message.
 TEST(ExportacaoDuasSessoes, UltimoSaldoDaEntradaNumaSoReferencia)
