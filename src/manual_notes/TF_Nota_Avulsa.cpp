@@ -18,6 +18,9 @@
 #include "platform/DBGrid.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfse/EnvioNFSe.h"
+#include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "frame/RotinaConfigurada.h"
+#include "invoicing/TF_Nota_Faturada.h"
 #include "invoicing/ConsoleEDoc.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
@@ -302,6 +305,8 @@ void TF_Nota_Avulsa::criaControles()
     b_cancela->setToolTip(u"Cancela a nota"_s);
     SpeedButton1 = AdicionaBotao(u"SpeedButton1"_s, u"Li&bera"_s, {}, B_Sair);
     SpeedButton1->setToolTip(u"Libera a nota para uma nova impressão"_s);
+    b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
+    b_imprime_duplicata->setToolTip(u"Imprime as duplicatas da nota"_s);
 
     platform::Area corpo = platform::Area::over(Corpo, Corpo->layout(), Arrange::Column);
     corpo.layout()->removeWidget(Grid);
@@ -355,6 +360,7 @@ void TF_Nota_Avulsa::criaControles()
     ui.on(b_eDoc, [this] { b_eDocClick(); });
     ui.on(b_cancela, [this] { b_cancelaClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_imprime_duplicata, [this] { b_imprime_duplicataClick(); });
     ui.on(B_Localiza, [this] { B_LocalizaClick(); });
     ui.on(combo_empresas, &QComboBox::activated, [this] {
         if (Q_Empresa->active()) Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
@@ -506,6 +512,30 @@ void TF_Nota_Avulsa::SpeedButton1Click()
     LiberaNotaAvulsa(banco(), nota);
     platform::Messages::padrao(u"Processo concluído com sucesso!"_s, QMessageBox::Information);
     ReabreMantendoNota();
+}
+
+void TF_Nota_Avulsa::b_imprime_duplicataClick()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!q.active() || q.isEmpty()) return;
+    invoicing::TF_Nota_Faturada navegador(this);
+    navegador.clausula_in.clear();
+    frame::LimpaClausulaIn(banco(), 0);
+    navegador.sql_impressao_duplicata = fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::MetodoC);
+    navegador.clausula_in += q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asString();
+    frame::GravaClausulaIn(banco(), 0, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    if (navegador.clausula_in.isEmpty()) {
+        platform::Messages::padrao(u"Não há duplicatas a serem impressas !"_s, QMessageBox::Information);
+        platform::abortSilently();
+    }
+    navegador.VerificouCondEspeciais = false;
+    QDialog* formulario = &navegador;
+    try {
+        frame::ChamaRotinaConfigurada(frame::LeConfig(banco(), u"imprime_duplicata"_s).toString().trimmed(),
+                                      platform::ExportKind::ImpressaoDuplicata, &formulario);
+    } catch (const frame::ErroCarregandoDll&) {
+        platform::Messages::erro(u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+    }
 }
 
 void TF_Nota_Avulsa::B_LocalizaClick()

@@ -48,6 +48,7 @@ public:
     // both with the program's update right.
     QPushButton* b_cancela = nullptr;
     QPushButton* SpeedButton1 = nullptr;
+    QPushButton* b_imprime_duplicata = nullptr;
 
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;
@@ -74,6 +75,10 @@ public:
     // The release for a new printing (SITUACAO 'G') of the current note, after its question;
     // refused for a cancelled or denied note and one whose NF-e is authorised.
     void SpeedButton1Click();
+    // The current note's duplicatas through the routine named by CONFIG_TULVA's imprime_duplicata:
+    // the note alone under key 0, the invoiced-notes browser (made for the call) carrying the
+    // MetodoC duplicata text; a routine missing or not configured is told.
+    void b_imprime_duplicataClick();
     // The list read again, back on the note it was on when it is still listed.
     void ReabreMantendoNota();
     // The row rule on the current note: Altera and Exclui (and their menu items), Incide_ISS.

@@ -9,6 +9,8 @@
 
 #include "frame/FrameTestSupport.h"
 #include "frame/Recusa.h"
+#include "invoicing/TF_Nota_Faturada.h"
+#include "platform/Exports.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
@@ -28,6 +30,32 @@
 
 namespace tulva::test {
 namespace {
+
+using namespace Qt::StringLiterals;
+
+// The duplicata routine of the test: what it was handed, the selection it reads and the titles
+// its text gives for the notes of key 0.
+struct Duplicata {
+    int chamadas = 0;
+    QString clausulaIn, sql;
+    QStringList titulos;
+} gDuplicata;
+void exTesteDuplicata(void* formulario)
+{
+    ++gDuplicata.chamadas;
+    auto* navegador = dynamic_cast<invoicing::TF_Nota_Faturada*>(*static_cast<QDialog**>(formulario));
+    if (!navegador) return;
+    gDuplicata.clausulaIn = navegador->clausula_in;
+    gDuplicata.sql = navegador->sql_impressao_duplicata;
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    const auto r = banco.exec(navegador->sql_impressao_duplicata
+                              + u" WHERE rt.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0) "
+                                u"ORDER BY t.numero_titulo, t.valor"_s);
+    for (int i = 0; i < r.rowCount(); ++i) gDuplicata.titulos << r.value(i, 1).toString() + u'/' + r.value(i, 2).toString();
+}
+const platform::ExportEntry kRotinas[] = {
+    {"ex_teste_duplicata", platform::ExportKind::ImpressaoDuplicata, reinterpret_cast<void*>(&exTesteDuplicata)},
+};
 
 using namespace Qt::StringLiterals;
 using manual_notes::TF_Nota_Avulsa;
@@ -286,6 +314,28 @@ TEST_F(CancelamentoNotaAvulsa, RegrasDaLiberacao)
     EXPECT_EQ(ui.messages().size(), perguntas);
     // The rule refuses under the row's lock too.
     EXPECT_THROW(manual_notes::LiberaNotaAvulsa(banco(), 10806), std::exception);
+}
+
+// The duplicatas of the current note: the configured routine gets the browser with the MetodoC
+// text and the note alone under key 0; a name that is no routine of the kind is told, the key
+// keeping the note.
+TEST_F(CancelamentoNotaAvulsa, DuplicataPelaRotinaConfigurada)
+{
+    platform::setExportTable(kRotinas);
+    gDuplicata = {};
+    banco().execute(u"UPDATE tulva.config_tulva SET imprime_duplicata = ' ex_teste_duplicata '"_s);
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10810));
+    lista().b_imprime_duplicata->click();
+    EXPECT_EQ(gDuplicata.chamadas, 1);
+    EXPECT_EQ(gDuplicata.clausulaIn, u"10810"_s);
+    EXPECT_EQ(gDuplicata.titulos, (QStringList{u"1010/50"_s, u"1010/1000"_s})); // its two titles, ordered by value as numbers
+    EXPECT_EQ(valor(u"SELECT string_agg(numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(), u"10810"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET imprime_duplicata = 'ex_nao_existe'"_s);
+    lista().b_imprime_duplicata->click();
+    EXPECT_EQ(gDuplicata.chamadas, 1);
+    EXPECT_EQ(ultima(), u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+    EXPECT_EQ(valor(u"SELECT string_agg(numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(), u"10810"_s);
+    platform::setExportTable({});
 }
 
 } // namespace
