@@ -12,13 +12,19 @@
 #include "manual_notes/ChecagemNotaAvulsa.h"
 #include "manual_notes/NumeracaoNotaAvulsa.h"
 #include "manual_notes/RegrasNotaAvulsa.h"
+#include "manual_notes/CancelamentoNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Cancela.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfse/EnvioNFSe.h"
+#include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "frame/RotinaConfigurada.h"
+#include "invoicing/TF_Nota_Faturada.h"
 #include "invoicing/ConsoleEDoc.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Abort.h"
@@ -296,6 +302,12 @@ void TF_Nota_Avulsa::criaControles()
     Imprime1->setEnabled(false);
     B_Localiza = AdicionaBotao(u"B_Localiza"_s, u"&Localiza"_s, {}, B_Sair);
     b_eDoc = AdicionaBotao(u"b_eDoc"_s, u"e&Doc"_s, {}, B_Sair);
+    b_cancela = AdicionaBotao(u"b_cancela"_s, u"Can&cela"_s, {}, B_Sair);
+    b_cancela->setToolTip(u"Cancela a nota"_s);
+    SpeedButton1 = AdicionaBotao(u"SpeedButton1"_s, u"Li&bera"_s, {}, B_Sair);
+    SpeedButton1->setToolTip(u"Libera a nota para uma nova impressão"_s);
+    b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
+    b_imprime_duplicata->setToolTip(u"Imprime as duplicatas da nota"_s);
 
     platform::Area corpo = platform::Area::over(Corpo, Corpo->layout(), Arrange::Column);
     corpo.layout()->removeWidget(Grid);
@@ -347,6 +359,9 @@ void TF_Nota_Avulsa::criaControles()
     ui.item(PopupMenu1, u"Localiza1"_s, u"Localiza"_s, QKeySequence(u"Ctrl+L"_s), B_Localiza);
     ui.item(PopupMenu1, u"eDoc1"_s, u"eDoc"_s, QKeySequence(u"Ctrl+D"_s), b_eDoc);
     ui.on(b_eDoc, [this] { b_eDocClick(); });
+    ui.on(b_cancela, [this] { b_cancelaClick(); });
+    ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_imprime_duplicata, [this] { b_imprime_duplicataClick(); });
     ui.on(B_Localiza, [this] { B_LocalizaClick(); });
     ui.on(combo_empresas, &QComboBox::activated, [this] {
         if (Q_Empresa->active()) Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
@@ -451,6 +466,81 @@ void TF_Nota_Avulsa::b_eDocClick()
     B_LocalizaClick();
 }
 
+void TF_Nota_Avulsa::ReabreMantendoNota()
+{
+    const QVariant nota = Q_Nota_Saida->active() && !Q_Nota_Saida->isEmpty()
+                              ? Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value() : QVariant();
+    B_LocalizaClick();
+    if (!nota.isNull()) Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, nota);
+}
+
+void TF_Nota_Avulsa::b_cancelaClick()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!b_cancela->isEnabled() || !q.active() || q.isEmpty()) return;
+    const int papel = banco()
+                          .scalar(u"SELECT /*PRG# 4486*/ tulva_mat_pkg_nota_saida.imprime_nota_avulsa_papel(:imprime_nota_avulsa_papel) "
+                                  u"AS imprime_nota_avulsa_papel FROM dual"_s,
+                                  {{u"imprime_nota_avulsa_papel"_s, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value()}})
+                          .toInt();
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1 && papel == 0) {
+        platform::Messages::padrao(u"Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Tulva."_s, QMessageBox::Information);
+        return;
+    }
+    F_Nota_Avulsa_Cancela = new TF_Nota_Avulsa_Cancela(this);
+    const std::unique_ptr<TF_Nota_Avulsa_Cancela> dialogo(F_Nota_Avulsa_Cancela.data());
+    try {
+        platform::Dialogs::exec(*dialogo);
+    } catch (...) {
+        ReabreMantendoNota();
+        throw;
+    }
+    ReabreMantendoNota();
+}
+
+void TF_Nota_Avulsa::SpeedButton1Click()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!SpeedButton1->isEnabled() || !q.active() || q.isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja liberar as Notas Selecionadas para uma nova impressão? "_s, QMessageBox::Question,
+                                   QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QVariant nota = q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
+    const QString recusa = RecusaLiberacao(banco(), nota);
+    if (!recusa.isEmpty()) {
+        platform::Messages::padrao(recusa, QMessageBox::Warning);
+        return;
+    }
+    LiberaNotaAvulsa(banco(), nota);
+    platform::Messages::padrao(u"Processo concluído com sucesso!"_s, QMessageBox::Information);
+    ReabreMantendoNota();
+}
+
+void TF_Nota_Avulsa::b_imprime_duplicataClick()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!q.active() || q.isEmpty()) return;
+    invoicing::TF_Nota_Faturada navegador(this);
+    navegador.clausula_in.clear();
+    frame::LimpaClausulaIn(banco(), 0);
+    navegador.sql_impressao_duplicata = fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::MetodoC);
+    navegador.clausula_in += q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asString();
+    frame::GravaClausulaIn(banco(), 0, q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).value());
+    if (navegador.clausula_in.isEmpty()) {
+        platform::Messages::padrao(u"Não há duplicatas a serem impressas !"_s, QMessageBox::Information);
+        platform::abortSilently();
+    }
+    navegador.VerificouCondEspeciais = false;
+    QDialog* formulario = &navegador;
+    try {
+        frame::ChamaRotinaConfigurada(frame::LeConfig(banco(), u"imprime_duplicata"_s).toString().trimmed(),
+                                      platform::ExportKind::ImpressaoDuplicata, &formulario);
+    } catch (const frame::ErroCarregandoDll&) {
+        platform::Messages::erro(u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+    }
+}
+
 void TF_Nota_Avulsa::B_LocalizaClick()
 {
     Q_Nota_Saida->close();
@@ -468,6 +558,9 @@ void TF_Nota_Avulsa::AtualizaLinha()
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
     Incide_ISS = vazia ? 0 : Q_Nota_Saida->field(u"INCIDE_ISS"_s).asFloat();
+    // Cancelling and releasing change the note: the program's update right.
+    for (QPushButton* b : {b_cancela, SpeedButton1})
+        if (b) b->setEnabled(!vazia && !NO_Update);
 }
 
 void TF_Nota_Avulsa::B_ExcluiClick()

@@ -44,6 +44,11 @@ public:
     std::array<QCheckBox*, 6> Caixas{};
     QPushButton* B_Localiza = nullptr;
     QPushButton* b_eDoc = nullptr;
+    // Beside "e&Doc": the current note cancelled (the cancel dialog) or released for a new printing,
+    // both with the program's update right.
+    QPushButton* b_cancela = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* b_imprime_duplicata = nullptr;
 
     int utiliza_nfe = 0;
     int tipo_ambiente = 0;
@@ -63,6 +68,19 @@ public:
     // note, the NF-e of every row chosen in the grid (key 10); refused without an NF-e or for a
     // category transmitted outside the system. The list is read again after the console.
     void b_eDocClick();
+    // The cancellation: a company whose NF-e goes through its own emitter in production cancels a
+    // note that is not on paper there ("Emissor Tulva"); any other note through the cancel dialog,
+    // the list read again on the same note afterwards.
+    void b_cancelaClick();
+    // The release for a new printing (SITUACAO 'G') of the current note, after its question;
+    // refused for a cancelled or denied note and one whose NF-e is authorised.
+    void SpeedButton1Click();
+    // The current note's duplicatas through the routine named by CONFIG_TULVA's imprime_duplicata:
+    // the note alone under key 0, the invoiced-notes browser (made for the call) carrying the
+    // MetodoC duplicata text; a routine missing or not configured is told.
+    void b_imprime_duplicataClick();
+    // The list read again, back on the note it was on when it is still listed.
+    void ReabreMantendoNota();
     // The row rule on the current note: Altera and Exclui (and their menu items), Incide_ISS.
     void AtualizaLinha();
     // The font colour of a situation box (the window's text colour when the database gave none).

@@ -604,6 +604,10 @@ SELECT i.*, row_number() OVER (ORDER BY i.sequencial_item_nota_servico) AS conta
        sipi.descricao AS descricao_situacao_ipi, spis.descricao AS descricao_situacao_pis,
        scof.descricao AS descricao_situacao_cofins,
        (SELECT max(b.codigo_bem) FROM tulva_fis.bem b WHERE b.id_bem = i.id_bem) AS codigo_bem,
+       (SELECT max(t.descricao) FROM tulva_fis.tipo_baixa_bem t WHERE t.id_tipo_baixa_bem = i.id_tipo_baixa_bem) AS desc_tipo_baixa,
+       (SELECT max(o.descricao) FROM tulva_ger.objeto_custo o WHERE o.codigo_objeto_custo = i.codigo_objeto_custo_bem)
+         AS desc_objeto_custo,
+       (SELECT max(l.descricao) FROM tulva_fis.local l WHERE l.id_local = i.id_local_bem) AS desc_local,
        (SELECT max(pr.sequencial_classificacao_fiscal) FROM tulva_ven.produto pr
          WHERE pr.codigo_produto::text = i.codigo_produto) AS id_classificacao_fiscal
   FROM tulva_mat.item_nota_servico i

@@ -1,6 +1,7 @@
 // "Detalhes Serviços": the item window of a manual note's header.
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
+#include "manual_notes/ExportacaoItemNotaAvulsa.h"
 #include "manual_notes/GrupoIcmsItemNotaAvulsa.h"
 #include "manual_notes/LeiturasItemNotaAvulsa.h"
 #include "manual_notes/PisCofinsItemNotaAvulsa.h"
@@ -9,6 +10,8 @@
 #include "manual_notes/SituacaoItemNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
+#include "manual_notes/TF_NotaAvulsaDetalheItemExportacaoRemessa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_item_exportacao.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
@@ -19,6 +22,8 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Database.h"
 #include "platform/DataSource.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -262,9 +267,183 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
     difal.edit(u"edtValorFcp"_s, campo("VALOR_COMBATE_POBREZA"), u"Valor Combate Pobreza"_s, at(5, 1));
     btnCalcularDifal = difal.button(u"btnCalcularDifal"_s, u"Calcular"_s, at(5, 2));
 
-    // Export references and fixed assets: their pages are filled by their own windows' work.
-    TabSheetExport = corpo.page(PageControl, u"TabSheetExport"_s, u"Exportação"_s, Arrange::Column).widget();
-    tsPatrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column).widget();
+    // Export references: "Drawnback" and the references to entry notes and to shipments.
+    platform::Area exportacao = corpo.page(PageControl, u"TabSheetExport"_s, u"Exportação"_s, Arrange::Column);
+    TabSheetExport = exportacao.widget();
+    platform::Area drawnback = exportacao.panel(u"pnlDrawnback"_s, Arrange::GridCaptionsAbove);
+    edtDrawnback = drawnback.edit(u"edtDrawnback"_s, campo("NUMERO_DRAWNBACK"), u"Drawnback"_s, at(1, 0));
+    drawnback.stretchColumn(1);
+    Q_ItemExportacao = ui.query(u"Q_ItemExportacao"_s, QString::fromUtf8(kSqlItemExportacao));
+    Q_ItemExportacao->setCachedUpdates(true);
+    UPD_ItemExportacao = new platform::UpdateSql(this);
+    UPD_ItemExportacao->setObjectName(u"UPD_ItemExportacao"_s);
+    UPD_ItemExportacao->insertSql = uR"(
+INSERT /*PRG# 4489*/ INTO tulva_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada,
+                                                codigo_material, quantidade_exportada, numero_re)
+VALUES (:ID_ITEM_NOTA_EXPORTACAO, :SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA,
+        :NUMERO_RE))"_s;
+    UPD_ItemExportacao->modifySql = uR"(
+UPDATE /*PRG# 4489*/ tulva_mat.item_nota_exportacao
+   SET id_item_nota_exportacao = :ID_ITEM_NOTA_EXPORTACAO, sequencial_item_nota_servico = :SEQUENCIAL_ITEM_NOTA_SERVICO,
+       sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, codigo_material = :CODIGO_MATERIAL,
+       quantidade_exportada = :QUANTIDADE_EXPORTADA, numero_re = :NUMERO_RE
+ WHERE id_item_nota_exportacao = :OLD_ID_ITEM_NOTA_EXPORTACAO)"_s;
+    UPD_ItemExportacao->deleteSql =
+        u"DELETE /*PRG# 4489*/ FROM tulva_mat.item_nota_exportacao WHERE id_item_nota_exportacao = :OLD_ID_ITEM_NOTA_EXPORTACAO"_s;
+    Q_ItemExportacao->setUpdateObject(UPD_ItemExportacao);
+    Q_ItemExportacaoSaida = ui.query(u"Q_ItemExportacaoSaida"_s, QString::fromUtf8(kSqlItemExportacaoSaida));
+    Q_ItemExportacaoSaida->setCachedUpdates(true);
+    UPD_ItemExportacaoSaida = new platform::UpdateSql(this);
+    UPD_ItemExportacaoSaida->setObjectName(u"UPD_ItemExportacaoSaida"_s);
+    UPD_ItemExportacaoSaida->insertSql = uR"(
+INSERT /*PRG# 4489*/ INTO tulva_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada,
+                                                sequencial_nota_saida, codigo_material, quantidade_exportada, numero_re)
+VALUES (:ID_ITEM_NOTA_EXPORTACAO, :SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_MATERIAL,
+        :QUANTIDADE_EXPORTADA, :NUMERO_RE))"_s;
+    UPD_ItemExportacaoSaida->modifySql = uR"(
+UPDATE /*PRG# 4489*/ tulva_mat.item_nota_exportacao
+   SET id_item_nota_exportacao = :ID_ITEM_NOTA_EXPORTACAO, sequencial_item_nota_servico = :SEQUENCIAL_ITEM_NOTA_SERVICO,
+       sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA,
+       codigo_material = :CODIGO_MATERIAL, quantidade_exportada = :QUANTIDADE_EXPORTADA, numero_re = :NUMERO_RE
+ WHERE id_item_nota_exportacao = :OLD_ID_ITEM_NOTA_EXPORTACAO)"_s;
+    UPD_ItemExportacaoSaida->deleteSql = UPD_ItemExportacao->deleteSql;
+    Q_ItemExportacaoSaida->setUpdateObject(UPD_ItemExportacaoSaida);
+    for (platform::Query* q : {Q_ItemExportacao, Q_ItemExportacaoSaida}) {
+        q->afterOpen = [](platform::Dataset& d) {
+            for (const char* c : {"QUANTIDADE_EXPORTADA", "QUANTIDADE", "QUANTIDADE_LOTE"})
+                if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u"###,###0.000"_s;
+        };
+        q->afterInsert = [this](platform::Dataset& d) {
+            d.field(u"ID_ITEM_NOTA_EXPORTACAO"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_item_nota_exportacao')"_s));
+            d.field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+            d.field(u"CODIGO_MATERIAL"_s).setValue(MaterialDoItem());
+        };
+    }
+    // Inside the sub-window's save: an entry-note reference takes no more than what is left of
+    // the note's line, read again under the line's lock.
+    Q_ItemExportacao->beforePost = [this](platform::Dataset& d) {
+        if (auto r = ChecaReferencia(d.field(u"NUMERO_RE"_s).value(), d.field(u"QUANTIDADE_EXPORTADA"_s).asFloat(), std::nullopt))
+            frame::LevantaRecusa({r->texto, {}, r->campo == u"NUMERO_RE" ? u"edtNumeroRE"_s : u"edtQuantidadeExportada"_s,
+                                  QMessageBox::Critical, {}});
+        ReservaSaldoExportacao(banco(), d.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).value(), d.field(u"CODIGO_MATERIAL"_s).value(),
+                               d.field(u"QUANTIDADE_EXPORTADA"_s).asFloat(), d.field(u"ID_ITEM_NOTA_EXPORTACAO"_s).value());
+    };
+    Q_ItemExportacaoSaida->beforePost = [](platform::Dataset& d) {
+        if (auto r = ChecaReferencia(d.field(u"NUMERO_RE"_s).value(), d.field(u"QUANTIDADE_EXPORTADA"_s).asFloat(),
+                                     d.field(u"QUANTIDADE_LOTE"_s).asFloat()))
+            frame::LevantaRecusa({r->texto, {}, {}, QMessageBox::Critical, {}});
+    };
+    DS_ItemExportacao = ui.source(u"DS_ItemExportacao"_s, Q_ItemExportacao);
+    DS_ItemExportacaoSaida = ui.source(u"DS_ItemExportacaoSaida"_s, Q_ItemExportacaoSaida);
+    pcExportacao = exportacao.tabs(u"pcExportacao"_s, platform::grow());
+    platform::Area entrada =
+        exportacao.page(pcExportacao, u"tsNotaEntradaExportacao"_s, u"Nota Entrada Referênciada(Exportação Indireta)"_s, Arrange::Row);
+    tsNotaEntradaExportacao = entrada.widget();
+    grdExportacao = entrada.grid(u"grdExportacao"_s, DS_ItemExportacao,
+                                 {{u"ESPECIE"_s, u"Espécie"_s, 60},
+                                  {u"SERIE"_s, u"Série"_s, 50},
+                                  {u"NOTA_ENTRADA"_s, u"Documento"_s, 80},
+                                  {u"FORNECEDOR"_s, u"Fornecedor"_s, 220},
+                                  {u"DATA_ENTRADA"_s, u"Emissão"_s, 80},
+                                  {u"QUANTIDADE"_s, u"Qtd. Compra"_s, 90},
+                                  {u"QUANTIDADE_EXPORTADA"_s, u"Qtd. Exportada"_s, 90},
+                                  {u"NUMERO_RE"_s, u"Nro. RE"_s, 100}},
+                                 platform::grow());
+    platform::Area botoesEntrada = entrada.panel(u"pnlBotoesExportacao"_s, Arrange::Column);
+    b_incluiExportacao = botoesEntrada.button(u"b_incluiExportacao"_s, u"+"_s, {}, u"Inclui Nota Referenciada"_s);
+    b_alteraExportacao = botoesEntrada.button(u"b_alteraExportacao"_s, u"..."_s, {}, u"Altera Nota Relacionada de exportação"_s);
+    b_excluiExportacao = botoesEntrada.button(u"b_excluiExportacao"_s, u"-"_s, {}, u"Exclui Nota Relacionada de Exportação"_s);
+    botoesEntrada.stretch();
+    platform::Area saida =
+        exportacao.page(pcExportacao, u"tsNotaSaidaExportacao"_s, u"Nota Saída Referênciada (Remessa Formação Lote)"_s, Arrange::Row);
+    tsNotaSaidaExportacao = saida.widget();
+    grdExportacaoSaida = saida.grid(u"grdExportacaoSaida"_s, DS_ItemExportacaoSaida,
+                                    {{u"ESPECIE"_s, u"Espécie"_s, 60},
+                                     {u"SERIE"_s, u"Série"_s, 50},
+                                     {u"NOTA_SAIDA"_s, u"Documento"_s, 80},
+                                     {u"CLIENTE"_s, u"Cliente"_s, 220},
+                                     {u"DATA_EMISSAO"_s, u"Emissão"_s, 80},
+                                     {u"QUANTIDADE_LOTE"_s, u"Qtde Lote"_s, 90},
+                                     {u"QUANTIDADE_EXPORTADA"_s, u"Qtde Exportada"_s, 90},
+                                     {u"NUMERO_RE"_s, u"Nro. RE"_s, 100}},
+                                    platform::grow());
+    platform::Area botoesSaida = saida.panel(u"pnlBotoesRemessa"_s, Arrange::Column);
+    b_incluiRemessa = botoesSaida.button(u"b_incluiRemessa"_s, u"+"_s, {}, u"Inclui Nota Referenciada de Remessa"_s);
+    b_excluiRemessa = botoesSaida.button(u"b_excluiRemessa"_s, u"-"_s, {}, u"Exclui Nota Relacionada de Remessa"_s);
+    b_alteraRemessa = botoesSaida.button(u"b_alteraRemessa"_s, u"..."_s, {}, u"Altera Nota Relacionada de Remessa"_s);
+    botoesSaida.stretch();
+    ui.on(b_incluiExportacao, [this] { ReferenciaClick(false, Operacao::Inclui); });
+    ui.on(b_alteraExportacao, [this] { ReferenciaClick(false, Operacao::Altera); });
+    ui.on(b_excluiExportacao, [this] { ReferenciaClick(false, Operacao::Exclui); });
+    ui.on(b_incluiRemessa, [this] { ReferenciaClick(true, Operacao::Inclui); });
+    ui.on(b_alteraRemessa, [this] { ReferenciaClick(true, Operacao::Altera); });
+    ui.on(b_excluiRemessa, [this] { ReferenciaClick(true, Operacao::Exclui); });
+    ui.on(grdExportacaoSaida, &QAbstractItemView::doubleClicked, [this] { ReferenciaClick(true, Operacao::Altera); });
+    ui.on(pcExportacao, &QTabWidget::currentChanged, [this] { AbreExportacao(); });
+    F_Nota_Avulsa_Detalhe_item_exportacao = ItemExportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(this);
+    F_NotaAvulsaDetalheItemExportacaoRemessa = ItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this);
+    // Fixed assets: the links of the item ("Bens"), its write-off and its placement.
+    platform::Area patrimonio = corpo.page(PageControl, u"tsPatrimonio"_s, u"Patrimônio"_s, Arrange::Column);
+    tsPatrimonio = patrimonio.widget();
+    pcPatrimonio = patrimonio.tabs(u"pcPatrimonio"_s, platform::grow());
+    platform::Area bens = patrimonio.page(pcPatrimonio, u"tsBens"_s, u"Bens"_s, Arrange::Row);
+    tsBens = bens.widget();
+    Q_Bens = ui.query(u"Q_Bens"_s, uR"(
+SELECT /*PRG# 4489*/ x.id_item_nota_servico_bem, x.sequencial_item_nota_servico, x.id_bem, b.descricao, b.codigo_bem
+  FROM tulva_mat.item_nota_servico_bem x
+  LEFT JOIN tulva_fis.bem b ON b.id_bem = x.id_bem
+ WHERE x.sequencial_item_nota_servico = :ID_ITEM_NOTA_SERVICO_BEM
+ ORDER BY x.id_item_nota_servico_bem)"_s);
+    Q_Bens->setCachedUpdates(true);
+    UPD_Bens = new platform::UpdateSql(this);
+    UPD_Bens->setObjectName(u"UPD_Bens"_s);
+    UPD_Bens->insertSql = uR"(
+INSERT /*PRG# 4489*/ INTO tulva_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem)
+VALUES (:ID_ITEM_NOTA_SERVICO_BEM, :SEQUENCIAL_ITEM_NOTA_SERVICO, :ID_BEM))"_s;
+    UPD_Bens->modifySql = uR"(
+UPDATE /*PRG# 4489*/ tulva_mat.item_nota_servico_bem
+   SET id_item_nota_servico_bem = :ID_ITEM_NOTA_SERVICO_BEM, sequencial_item_nota_servico = :SEQUENCIAL_ITEM_NOTA_SERVICO,
+       id_bem = :ID_BEM
+ WHERE id_item_nota_servico_bem = :OLD_ID_ITEM_NOTA_SERVICO_BEM)"_s;
+    UPD_Bens->deleteSql =
+        u"DELETE /*PRG# 4489*/ FROM tulva_mat.item_nota_servico_bem WHERE id_item_nota_servico_bem = :OLD_ID_ITEM_NOTA_SERVICO_BEM"_s;
+    Q_Bens->setUpdateObject(UPD_Bens);
+    Q_Bens->afterInsert = [this](platform::Dataset& d) {
+        d.field(u"ID_ITEM_NOTA_SERVICO_BEM"_s).setValue(banco().scalar(u"SELECT nextval('tulva_mat.sq_item_nota_servico_bem')"_s));
+    };
+    DS_Bens = ui.source(u"DS_Bens"_s, Q_Bens);
+    grdBens = bens.grid(u"grdBens"_s, DS_Bens, {{u"CODIGO_BEM"_s, u"Código"_s, 120}, {u"DESCRICAO"_s, u"Descrição"_s, 420}},
+                        platform::grow());
+    grdBens->setReadOnly(true);
+    platform::Area botoesBens = bens.panel(u"pnlBotoesBens"_s, Arrange::Column);
+    b_incluiBem = botoesBens.button(u"b_incluiBem"_s, u"+"_s, {}, u"Inclui Adiantamento"_s);
+    b_excluiBem = botoesBens.button(u"b_excluiBem"_s, u"-"_s, {}, u"Exclui Adiantamento"_s);
+    botoesBens.stretch();
+    platform::Area baixa = patrimonio.page(pcPatrimonio, u"tsBaixa"_s, u"Baixa"_s, Arrange::GridCaptionsAbove);
+    tsBaixa = baixa.widget();
+    edtTipoBaixa = comBotao(baixa, "edtTipoBaixa", campo("ID_TIPO_BAIXA_BEM"), u"Tipo"_s, 1, 0, "b_tipoBaixa", b_tipoBaixa);
+    baixa.edit(u"edtDescricaoTipoBaixa"_s, campo("DESC_TIPO_BAIXA"), {}, at(1, 1))->setEnabled(false);
+    baixa.memo(u"memoObservacaoBaixa"_s, campo("OBSERVACAO_BAIXA_BEM"), u"Observações"_s, at(3, 0, 1, 2));
+    baixa.stretchColumn(1);
+    platform::Area local = patrimonio.page(pcPatrimonio, u"tsLocalizacao"_s, u"Localização"_s, Arrange::GridCaptionsAbove);
+    tsLocalizacao = local.widget();
+    edtObjetoCusto = comBotao(local, "edtObjetoCusto", campo("CODIGO_OBJETO_CUSTO_BEM"), u"Objeto Custo"_s, 1, 0, "b_objetoCusto",
+                              b_objetoCusto);
+    local.edit(u"edtDescricaoObjetoCusto"_s, campo("DESC_OBJETO_CUSTO"), {}, at(1, 1))->setEnabled(false);
+    edtLocal = comBotao(local, "edtLocal", campo("ID_LOCAL_BEM"), u"Local"_s, 3, 0, "b_local", b_local);
+    local.edit(u"edtDescricaoLocal"_s, campo("DESC_LOCAL"), {}, at(3, 1))->setEnabled(false);
+    edtResponsavel = comBotao(local, "edtResponsavel", campo("RESPONSAVEL_BEM"), u"Responsável"_s, 5, 0, "b_responsavel", b_responsavel);
+    local.memo(u"memoObservacaoLocal"_s, campo("OBSERVACAO_LOCAL_BEM"), u"Observações"_s, at(7, 0, 1, 2));
+    local.stretchColumn(1);
+    ui.on(b_incluiBem, [this] { b_incluiBemClick(); });
+    ui.on(b_excluiBem, [this] { b_excluiBemClick(); });
+    ui.on(b_tipoBaixa, [this] { b_tipoBaixaClick(); });
+    ui.on(b_objetoCusto, [this] { b_objetoCustoClick(); });
+    ui.on(b_local, [this] { b_localClick(); });
+    ui.on(b_responsavel, [this] { b_responsavelClick(); });
+    edtTipoBaixa->onExit = [this](QWidget&) { edtTipoBaixaExit(); };
+    edtObjetoCusto->onExit = [this](QWidget&) { edtObjetoCustoExit(); };
+    edtLocal->onExit = [this](QWidget&) { edtLocalExit(); };
     platform::Area complemento = corpo.page(PageControl, u"TabSheetComplemento"_s, u"Impostos"_s, Arrange::Column);
     TabSheetComplemento = complemento.widget();
     platform::Area cfopC = complemento.panel(u"pnlCfopComplemento"_s, Arrange::GridCaptionsAbove);
@@ -562,7 +741,11 @@ SELECT f.codigo, f.descricao FROM (SELECT NULL::numeric AS codigo, ''::varchar A
                   {edtSituacaoIpiComplemento, b_situacaoIpiComplemento},
                   {edtSituacaoPisCofins, b_situacaoPisCofins},
                   {edtSituacaoPisComplemento, b_situacaoPisComplemento},
-                  {edtSituacaoCofinsComplemento, b_situacaoCofinsComplemento}};
+                  {edtSituacaoCofinsComplemento, b_situacaoCofinsComplemento},
+                  {edtTipoBaixa, b_tipoBaixa},
+                  {edtObjetoCusto, b_objetoCusto},
+                  {edtLocal, b_local},
+                  {edtResponsavel, b_responsavel}};
     for (const auto& [caixa, botao] : pesquisas_) caixa->installEventFilter(this);
     FirstTabField = edtProduto;
     resize(860, 560);
@@ -1205,6 +1388,10 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     for (const auto& [pagina, visivel] : {std::pair{tsImpostos, p.tsImpostos}, {TabSheetComplemento, p.tabSheetComplemento},
                                           {TabSheetNFSE, p.tabSheetNFSE}, {tsPatrimonio, p.tsPatrimonio}})
         PageControl->setTabVisible(PageControl->indexOf(pagina), visivel);
+    pcPatrimonio->setTabVisible(pcPatrimonio->indexOf(tsBaixa), p.baixa);
+    pcPatrimonio->setTabVisible(pcPatrimonio->indexOf(tsLocalizacao), p.localizacao);
+    pcPatrimonio->setCurrentWidget(tsBens);
+    AbreBens();
     for (int i = 0; i < pcImpostosComplemento->count(); ++i)
         pcImpostosComplemento->setTabVisible(i, p.paginaIva ? pcImpostosComplemento->widget(i) == tsIVA
                                                             : pcImpostosComplemento->widget(i) != tsIVA);
@@ -1237,6 +1424,231 @@ SELECT COALESCE(c.nota_complemento, 0), COALESCE(c.nota_servico_eletronica, 0), 
     CarregaIcmsDesonerado();
     // The item keeps whether its relief is under the resolution, whatever the group says now.
     estado.V_PossuiResolucaoSefaz_33 = item().field(u"POSSUI_RESOLUCAO_ICMS_SEFAZ"_s).asInteger();
+    ConfiguraAbaExportacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao()
+{
+    const platform::Query& nota = *cabecalho_->lista()->Q_Nota_Saida;
+    const platform::Result r = banco().exec(uR"(
+SELECT /*PRG# 4489*/ COALESCE((SELECT max(t.utiliza_exportacao) FROM tulva.config_tulva t), 0),
+       COALESCE(c.venda_exportacao_indireta, 0), COALESCE(c.venda_exportacao_lote, 0), c.sub_operacao
+  FROM tulva_ven.categoria_pedido c WHERE c.sequencial_categoria_pedido = :categoria)"_s,
+                                            {{u"categoria"_s, nota.field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).value()}});
+    const bool pagina = r.rowCount() > 0 && r.value(0, 0).toDouble() == 0 && r.value(0, 3).toString() == u"EXP";
+    const bool indireta = pagina && r.value(0, 1).toDouble() == 1, lote = pagina && r.value(0, 2).toDouble() == 1;
+    PageControl->setTabVisible(PageControl->indexOf(TabSheetExport), pagina);
+    exportacaoEmUso_ = indireta || lote;
+    pcExportacao->setVisible(exportacaoEmUso_);
+    pcExportacao->setTabVisible(pcExportacao->indexOf(tsNotaEntradaExportacao), indireta);
+    pcExportacao->setTabVisible(pcExportacao->indexOf(tsNotaSaidaExportacao), lote);
+    Q_ItemExportacao->close();
+    Q_ItemExportacaoSaida->close();
+    if (!exportacaoEmUso_) return;
+    pcExportacao->setCurrentWidget(indireta ? tsNotaEntradaExportacao : tsNotaSaidaExportacao);
+    for (platform::Query* q : {indireta ? Q_ItemExportacao : nullptr, lote ? Q_ItemExportacaoSaida : nullptr})
+        if (q) {
+            q->bind(u"item"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+            q->open();
+        }
+    const bool livre = !SomenteLeitura();
+    for (QPushButton* b : {b_incluiExportacao, b_alteraExportacao, b_excluiExportacao, b_incluiRemessa, b_alteraRemessa, b_excluiRemessa})
+        b->setEnabled(livre);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreExportacao()
+{
+    if (!exportacaoEmUso_) return;
+    platform::Query* q = pcExportacao->currentWidget() == tsNotaSaidaExportacao ? Q_ItemExportacaoSaida : Q_ItemExportacao;
+    q->close();
+    q->bind(u"item"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+    q->open();
+}
+
+QVariant TF_Nota_Avulsa_Detalhe_Item::MaterialDoItem() const
+{
+    return banco().scalar(u"SELECT /*PRG# 4489*/ p.codigo_material FROM tulva_ven.produto p WHERE p.codigo_produto::text = :produto"_s,
+                          {{u"produto"_s, item().field(u"CODIGO_PRODUTO"_s).asString().trimmed()}});
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ReferenciaClick(bool remessa, Operacao operacao)
+{
+    QPushButton* botao = remessa ? (operacao == Operacao::Inclui ? b_incluiRemessa : operacao == Operacao::Altera ? b_alteraRemessa : b_excluiRemessa)
+                                 : (operacao == Operacao::Inclui ? b_incluiExportacao
+                                    : operacao == Operacao::Altera ? b_alteraExportacao
+                                                                   : b_excluiExportacao);
+    if (!exportacaoEmUso_ || !botao->isEnabled()) return;
+    // The item is stored first, so that its key exists for the reference.
+    if (editando()) {
+        Grava();
+        if (editando()) return;
+        Altera();
+    }
+    platform::Query& q = remessa ? *Q_ItemExportacaoSaida : *Q_ItemExportacao;
+    if (!q.active()) AbreExportacao();
+    frame::TF_DetailGrid5& janela = remessa ? static_cast<frame::TF_DetailGrid5&>(*ItemExportacaoRemessa)
+                                            : static_cast<frame::TF_DetailGrid5&>(*ItemExportacao);
+    try {
+        if (operacao == Operacao::Inclui) janela.NovoRegistro(q);
+        else if (!q.isEmpty()) {
+            if (operacao == Operacao::Altera) janela.AlteraRegistro(q);
+            else janela.ExcluiRegistro(q, true);
+        }
+    } catch (...) {
+        AbreExportacao();
+        throw;
+    }
+    AbreExportacao();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreBens()
+{
+    Q_Bens->close();
+    Q_Bens->bind(u"ID_ITEM_NOTA_SERVICO_BEM"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+    Q_Bens->open();
+    const bool livre = !SomenteLeitura();
+    b_incluiBem->setEnabled(livre);
+    b_excluiBem->setEnabled(livre);
+}
+
+int TF_Nota_Avulsa_Detalhe_Item::QuantidadeBens() const { return Q_Bens && Q_Bens->active() ? Q_Bens->recordCount() : 0; }
+
+void TF_Nota_Avulsa_Detalhe_Item::b_incluiBemClick()
+{
+    if (!b_incluiBem->isEnabled()) return;
+    // The item is stored first (the header's checks inside its post), so that its key exists.
+    if (editando()) {
+        Grava();
+        if (editando()) return;
+    }
+    Altera();
+    if (!Q_Bens->active()) AbreBens();
+    if (Q_Bens->recordCount() >= item().field(u"QUANTIDADE"_s).asFloat()) {
+        platform::Messages::padrao(u"A quantidade de bens não pode ser maior que a quantidade total de itens!"_s, QMessageBox::Warning);
+        frame::FocaControle(this, edtQuantidade->objectName());
+        platform::abortSilently();
+    }
+    QVariant bem;
+    frame::TF_PesquisaGlobal5 d(this);
+    d.Open(uR"(
+SELECT /*PRG# 4489*/ b.descricao AS "Descrição", b.codigo_bem AS "Código", b.id_bem AS "ID"
+  FROM tulva_fis.bem b
+ WHERE b.data_baixa IS NULL AND b.id_bem IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM tulva_mat.item_nota_servico_bem x
+                    WHERE x.id_bem = b.id_bem AND x.sequencial_item_nota_servico = :item))"_s,
+           platform::Params{{u"item"_s, item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value()}}, 3, bem, u"Descrição"_s,
+           frame::pgWordSearch);
+    if (bem.isNull() || !bem.isValid()) return;
+    // The link is its own unit, apart from the item's save.
+    platform::Transaction t(banco());
+    try {
+        Q_Bens->append();
+        Q_Bens->field(u"ID_BEM"_s).setValue(bem);
+        Q_Bens->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+        Q_Bens->post();
+        Q_Bens->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Bens->cancelUpdates();
+        AbreBens();
+        throw;
+    }
+    Q_Bens->commitUpdates();
+    AbreBens();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_excluiBemClick()
+{
+    if (!b_excluiBem->isEnabled() || !Q_Bens->active() || Q_Bens->isEmpty()) return;
+    if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    platform::Transaction t(banco());
+    try {
+        Q_Bens->remove();
+        Q_Bens->applyUpdates();
+        t.commit();
+    } catch (...) {
+        try { t.rollback(); } catch (...) {}
+        Q_Bens->cancelUpdates();
+        AbreBens();
+        throw;
+    }
+    Q_Bens->commitUpdates();
+    AbreBens();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtTipoBaixaExit()
+{
+    if (!editando()) return;
+    // A transfer takes a transfer's type only: any other shows no description.
+    const bool transferencia = operacao_controle_patrimonial == u"T";
+    item().field(u"DESC_TIPO_BAIXA"_s).setValue(frame::BuscaValor(banco(), u"tulva_fis.tipo_baixa_bem"_s, u"descricao"_s,
+                                                                  u"id_tipo_baixa_bem"_s, item().field(u"ID_TIPO_BAIXA_BEM"_s).value(),
+                                                                  transferencia ? u"classificacao = 'T'"_s : QString()));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtObjetoCustoExit()
+{
+    if (!editando()) return;
+    item().field(u"DESC_OBJETO_CUSTO"_s).setValue(frame::BuscaValor(banco(), u"tulva_ger.objeto_custo"_s, u"descricao"_s,
+                                                                    u"codigo_objeto_custo"_s,
+                                                                    item().field(u"CODIGO_OBJETO_CUSTO_BEM"_s).value(), u"ativo = 1"_s));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtLocalExit()
+{
+    if (!editando()) return;
+    item().field(u"DESC_LOCAL"_s).setValue(frame::BuscaValor(banco(), u"tulva_fis.local"_s, u"descricao"_s, u"id_local"_s,
+                                                             item().field(u"ID_LOCAL_BEM"_s).value()));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_tipoBaixaClick()
+{
+    const bool transferencia = operacao_controle_patrimonial == u"T";
+    Pesquisa(edtTipoBaixa,
+             u"SELECT /*PRG# 4489*/ t.descricao AS \"Descrição\", t.id_tipo_baixa_bem AS \"Código\" FROM tulva_fis.tipo_baixa_bem t"_s
+                 + (transferencia ? u" WHERE t.classificacao = 'T'"_s : QString()) + u" ORDER BY t.descricao"_s,
+             {}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_objetoCustoClick()
+{
+    Pesquisa(edtObjetoCusto,
+             u"SELECT /*PRG# 4489*/ o.descricao AS \"Objeto Custo\", o.codigo_objeto_custo AS \"Código\" FROM tulva_ger.objeto_custo o "
+             u"WHERE o.ativo = 1 ORDER BY o.descricao"_s,
+             {}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_localClick()
+{
+    Pesquisa(edtLocal,
+             u"SELECT /*PRG# 4489*/ l.descricao AS \"Local\", l.id_local AS \"Código\" FROM tulva_fis.local l "
+             u"WHERE l.codigo_objeto_custo = CAST(:objeto_custo AS numeric) OR l.codigo_objeto_custo IS NULL ORDER BY l.descricao"_s,
+             {{u"objeto_custo"_s, item().field(u"CODIGO_OBJETO_CUSTO_BEM"_s).value()}}, 2, Dialogo::Global);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_responsavelClick()
+{
+    Pesquisa(edtResponsavel,
+             u"SELECT /*PRG# 4489*/ f.codigo_funcionario AS \"Código\", f.nome AS \"Nome\" FROM tulva_rh.funcionario f ORDER BY f.nome"_s,
+             {}, 2, Dialogo::Global);
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada()
+{
+    if (!exportacaoEmUso_ || !PageControl->isTabVisible(PageControl->indexOf(TabSheetExport))) return true;
+    QuantidadeExportadaItem q;
+    q.quantidade = item().field(u"QUANTIDADE"_s).asFloat();
+    q.peso = item().field(u"PESO"_s).asFloat();
+    q.unidade = item().field(u"CODIGO_UNIDADE_MEDIDA"_s).asString();
+    q.quantidadeMostrada = item().field(q.unidade == u"KG" ? u"PESO"_s : u"QUANTIDADE"_s).displayText();
+    q.exportado = TotalExportadoItem(banco(), item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+    const auto recusa = manual_notes::ValidaQuantidadeExportada(q);
+    if (!recusa) return true;
+    platform::Messages::padrao(*recusa, QMessageBox::Critical);
+    return false;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaIcmsDesonerado()

@@ -19,11 +19,15 @@ class Params;
 class Query;
 class DBRadioGroup;
 class Dataset;
+class DBGrid;
+class UpdateSql;
 }
 
 namespace tulva::manual_notes {
 
 class TF_Nota_Avulsa_Detalhe;
+class TF_Nota_Avulsa_Detalhe_item_exportacao;
+class TF_NotaAvulsaDetalheItemExportacaoRemessa;
 
 // "Detalhes Serviços": one item line of a manual note, entered or changed over the header's
 // Q_Item_Servico (every control bound to DS_Item_Servico; the window owns no copy of the item).
@@ -182,10 +186,84 @@ public:
     // The DIFAL tab of the visible tax page (the regular one first) for the item's nature; the
     // regular page's tab, shown, focuses its base when it can take the focus.
     void HabilitaAbaDifal();
-    // The export references and the fixed assets are filled by their own windows' work: the
-    // exported quantity check and the asset count hold nothing yet.
-    bool ValidaQuantidadeExportada() { return true; }
-    int QuantidadeBens() const { return 0; }
+    // The page "Exportação": "Drawnback" and, for a category of an indirect export or an export
+    // lot, the item's references to entry notes (Q_ItemExportacao) and to shipments
+    // (Q_ItemExportacaoSaida), each stored by its sub-window as soon as it is saved.
+    platform::DBEdit* edtDrawnback = nullptr;
+    QTabWidget* pcExportacao = nullptr;
+    QWidget* tsNotaEntradaExportacao = nullptr;
+    QWidget* tsNotaSaidaExportacao = nullptr;
+    platform::Query* Q_ItemExportacao = nullptr;
+    platform::Query* Q_ItemExportacaoSaida = nullptr;
+    platform::UpdateSql* UPD_ItemExportacao = nullptr;
+    platform::UpdateSql* UPD_ItemExportacaoSaida = nullptr;
+    platform::DataSource* DS_ItemExportacao = nullptr;
+    platform::DataSource* DS_ItemExportacaoSaida = nullptr;
+    platform::DBGrid* grdExportacao = nullptr;
+    platform::DBGrid* grdExportacaoSaida = nullptr;
+    QPushButton* b_incluiExportacao = nullptr;
+    QPushButton* b_alteraExportacao = nullptr;
+    QPushButton* b_excluiExportacao = nullptr;
+    QPushButton* b_incluiRemessa = nullptr;
+    QPushButton* b_excluiRemessa = nullptr;
+    QPushButton* b_alteraRemessa = nullptr;
+    TF_Nota_Avulsa_Detalhe_item_exportacao* ItemExportacao = nullptr;
+    TF_NotaAvulsaDetalheItemExportacaoRemessa* ItemExportacaoRemessa = nullptr;
+
+    // At the opening: the page by the setting UTILIZA_EXPORTACAO and the category's SUB_OPERACAO
+    // "EXP", its inner tabs by VENDA_EXPORTACAO_INDIRETA and VENDA_EXPORTACAO_LOTE.
+    void ConfiguraAbaExportacao();
+    // The inner tab's references read again for the item.
+    void AbreExportacao();
+    // While the references are in use: the stored references must export exactly the item's
+    // quantity (its weight for "KG"); otherwise the message and false.
+    bool ValidaQuantidadeExportada();
+    // The material of the item's product (TULVA_VEN.PRODUTO), as the references keep it.
+    QVariant MaterialDoItem() const;
+    enum class Operacao { Inclui, Altera, Exclui };
+    // A reference added, changed or deleted: the item saved first (and back in edit), then the
+    // sub-window's record operation, then the references read again.
+    void ReferenciaClick(bool remessa, Operacao operacao);
+
+    // The page "Patrimônio": the assets the item moves ("Bens", Q_Bens over
+    // TULVA_MAT.ITEM_NOTA_SERVICO_BEM, each link stored on its own), the write-off ("Baixa") and
+    // the placement ("Localização") of the item row; its inner pages by the category's operation.
+    QTabWidget* pcPatrimonio = nullptr;
+    QWidget* tsBens = nullptr;
+    QWidget* tsBaixa = nullptr;
+    QWidget* tsLocalizacao = nullptr;
+    platform::Query* Q_Bens = nullptr;
+    platform::UpdateSql* UPD_Bens = nullptr;
+    platform::DataSource* DS_Bens = nullptr;
+    platform::DBGrid* grdBens = nullptr;
+    QPushButton* b_incluiBem = nullptr;
+    QPushButton* b_excluiBem = nullptr;
+    platform::DBEdit* edtTipoBaixa = nullptr;
+    platform::DBEdit* edtObjetoCusto = nullptr;
+    platform::DBEdit* edtLocal = nullptr;
+    platform::DBEdit* edtResponsavel = nullptr;
+    QPushButton* b_tipoBaixa = nullptr;
+    QPushButton* b_objetoCusto = nullptr;
+    QPushButton* b_local = nullptr;
+    QPushButton* b_responsavel = nullptr;
+
+    // The item's asset links read again.
+    void AbreBens();
+    // "Inclui Adiantamento": the item saved (and back in edit), at most its quantity of assets, an
+    // asset in service not yet linked chosen and its link stored at once.
+    void b_incluiBemClick();
+    // "Exclui Adiantamento": the current link deleted at once, after the question.
+    void b_excluiBemClick();
+    // The write-off type, cost object and place: their descriptions; the lookups of the four fields.
+    void edtTipoBaixaExit();
+    void edtObjetoCustoExit();
+    void edtLocalExit();
+    void b_tipoBaixaClick();
+    void b_objetoCustoClick();
+    void b_localClick();
+    void b_responsavelClick();
+    // The assets linked to the item, as the header's item checks count them.
+    int QuantidadeBens() const;
 
     // QUANTIDADE and PESO both 0: the line is given by its unit value or total alone.
     bool SemQuantidadeNemPeso() const;
@@ -228,6 +306,7 @@ private:
     std::vector<QWidget*> calculadosPisCofins_; // closed at every opening, opened by the situations
     QString ramo_;
     int casasMoeda_ = 2;
+    bool exportacaoEmUso_ = false; // the page and its inner tabs shown
 };
 
 extern QPointer<TF_Nota_Avulsa_Detalhe_Item> F_Nota_Avulsa_Detalhe_Item;

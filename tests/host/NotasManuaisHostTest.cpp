@@ -2,6 +2,8 @@
 // roteiro types a new note (category, customer, payment condition and charge species) and saves
 // it, numbered by the category and given its condition's titles when asked; a second roteiro
 // opens it from the list and closes it for emission, which lists its divergence: it has no items.
+// A third cancels a seed note from the list through its dialog: situation 'C' with the reason, its
+// title with a collection instruction written off.
 #include "HostRun.h"
 #include "TitulosHost.h"
 #include "frame/Sessao.h"
@@ -97,6 +99,50 @@ TEST(NotasManuaisHost, ANewNoteIsSavedWithItsNumberAndTitlesAndClosingListsItsDi
                             {{QStringLiteral("k"), chave}})
                   .toString(),
               QStringLiteral("Nota sem itens."));
+}
+
+TEST(NotasManuaisHost, ANoteIsCancelledThroughItsDialogAndItsTitleWrittenOff)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 1);
+    test::SemeiaSeFaltar(*banco, "empresa", QStringLiteral("SELECT count(*) FROM tulva_fis.empresa WHERE codigo_empresa = 1"));
+    test::SemeiaSeFaltar(*banco, "empresa_permitida",
+                         QStringLiteral("SELECT count(*) FROM tulva.empresas_permitidas WHERE codigo_empresa = 1"));
+    test::SemeiaSeFaltar(*banco, "notas_manuais",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10801"));
+    // Note 10810 (1010, with an item and a title) of today, so the list shows it; its title has a
+    // collection instruction and the company writes a cancelled note's titles off by type 9.
+    for (const char* sql : {
+             "UPDATE tulva_mat.nota_saida SET data_emissao = current_date WHERE sequencial_nota_saida = 10810",
+             "INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (9, 'Cancelamento de nota', 'N') "
+             "ON CONFLICT DO NOTHING",
+             "UPDATE tulva_ven.parametros SET codigo_baixa_cancelamento_nota = 9 WHERE codigo_empresa = 1",
+             "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca) "
+             "VALUES (10810, 10810, 1) ON CONFLICT DO NOTHING"})
+        banco->execute(QString::fromUtf8(sql));
+    const test::HostRun cancela = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("ex_nota_avulsa"),
+                                                   QStringLiteral("wait F_Nota_Avulsa\n"
+                                                                  "pick DBGrid1 Documento=1010\n"
+                                                                  "click b_cancela\n"
+                                                                  "wait F_Nota_Avulsa_Cancela\n"
+                                                                  "type Edit1 Cliente desistiu\n"
+                                                                  "click F_Nota_Avulsa_Cancela/B_OK\n"
+                                                                  "answer Yes Confirma o cancelamento da Nota de Saida!\n"
+                                                                  "gone F_Nota_Avulsa_Cancela\n"
+                                                                  "click F_Nota_Avulsa/B_Sair\n"));
+    ASSERT_EQ(cancela.code, 0) << cancela.err.toStdString() << cancela.out.toStdString();
+    const platform::Result n = banco->exec(QStringLiteral(
+        "SELECT n.situacao, n.observacoes_livros_fiscais, n.data_cancelamento IS NOT NULL, t.data_baixa IS NOT NULL, t.codigo_tipo_baixa, "
+        "       t.valor_recebido, t.valor "
+        "  FROM tulva_mat.nota_saida n JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = 10810 "
+        " WHERE n.sequencial_nota_saida = 10810"));
+    ASSERT_EQ(n.rowCount(), 1);
+    EXPECT_EQ(n.value(0, 0).toString(), QStringLiteral("C"));
+    EXPECT_EQ(n.value(0, 1).toString(), QStringLiteral("Cliente desistiu"));
+    EXPECT_TRUE(n.value(0, 2).toBool());
+    EXPECT_TRUE(n.value(0, 3).toBool());
+    EXPECT_EQ(n.value(0, 4).toInt(), 9);
+    EXPECT_DOUBLE_EQ(n.value(0, 5).toDouble(), n.value(0, 6).toDouble());
 }
 
 } // namespace

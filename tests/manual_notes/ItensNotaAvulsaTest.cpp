@@ -2,11 +2,15 @@
 // against the server's, the discounts' apportionment, and the header's item list, its totals and
 // its deletion, inside a transaction rolled back after each test.
 #include "manual_notes/CalculoItemNotaAvulsa.h"
+#include "manual_notes/ExportacaoItemNotaAvulsa.h"
+#include "manual_notes/TF_NotaAvulsaDetalheItemExportacaoRemessa.h"
+#include "manual_notes/TF_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe.h"
 #include "manual_notes/TF_Nota_Avulsa_Detalhe_Item.h"
 
 #include "frame/Controles.h"
+#include "frame/Recusa.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -32,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1879,6 +1885,420 @@ TEST_F(ItensNotaAvulsa, FormatoStRetidoEDesoneracaoEPautaDoComplemento)
         ui.answer(QMessageBox::No);
         d.close();
     });
+}
+
+// The page "Exportação" by the setting and the category: hidden by UTILIZA_EXPORTACAO 1 or a
+// category that is no export; an export category without flags shows "Drawnback" alone and
+// checks no quantity; each flag its tab.
+TEST_F(ItensNotaAvulsa, PaginaExportacaoPelaCategoria)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    const struct {
+        const char* nome;
+        const char* sql;
+        bool pagina, internas, entrada, saida;
+    } casos[] = {
+        {"os dois", "SELECT 1", true, true, true, true},
+        {"utiliza_exportacao 1", "UPDATE tulva.config_tulva SET utiliza_exportacao = 1", false, false, false, false},
+        {"sem EXP", "UPDATE tulva_ven.categoria_pedido SET sub_operacao = NULL WHERE sequencial_categoria_pedido = 1088", false,
+         false, false, false},
+        {"sem sinalizadores",
+         "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 0 "
+         "WHERE sequencial_categoria_pedido = 1088",
+         true, false, false, false},
+        {"só o lote", "UPDATE tulva_ven.categoria_pedido SET venda_exportacao_indireta = 0 WHERE sequencial_categoria_pedido = 1088",
+         true, true, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(u"SAVEPOINT caso"_s);
+        banco().execute(QString::fromUtf8(c.sql));
+        lista_.reset();
+        bool aberta = false;
+        alteraNota(10820, [&] {
+            auto& d = *F_Nota_Avulsa_Detalhe;
+            ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10821));
+            ui.onModal([&](QDialog& janela) {
+                aberta = true;
+                auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+                EXPECT_EQ(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheetExport)), c.pagina);
+                EXPECT_EQ(w.pcExportacao->isVisibleTo(w.TabSheetExport), c.internas);
+                if (c.internas) {
+                    EXPECT_EQ(w.pcExportacao->isTabVisible(w.pcExportacao->indexOf(w.tsNotaEntradaExportacao)), c.entrada);
+                    EXPECT_EQ(w.pcExportacao->isTabVisible(w.pcExportacao->indexOf(w.tsNotaSaidaExportacao)), c.saida);
+                }
+                EXPECT_EQ(w.Q_ItemExportacao->active(), c.entrada);
+                EXPECT_EQ(w.Q_ItemExportacaoSaida->active(), c.saida);
+                // Nothing is exported yet: only a page in use refuses the item.
+                EXPECT_EQ(w.ValidaQuantidadeExportada(), !c.internas);
+                w.Cancela();
+                return 0;
+            });
+            d.B_ModificaItem->click();
+            ui.answer(QMessageBox::No);
+            d.close();
+        });
+        EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+        banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// The lookups' statements on the seed: the purchases of the item's material for export with
+// their balances (less the issued note's export and the approved order's, not the cancelled
+// order's), newest first, a nature 1102 purchase never; the lot shipments not yet referenced
+// through their NF-e, with their lot.
+TEST_F(ItensNotaAvulsa, PesquisasDeReferenciasComSeusSaldos)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    auto entradas = banco().exec(QString::fromUtf8(manual_notes::kSqlPesquisaNotaEntrada), {{u"material"_s, 900}, {u"item"_s, 10821}});
+    ASSERT_EQ(entradas.rowCount(), 2);
+    EXPECT_EQ(entradas.value(0, 0).toInt(), 10831);
+    EXPECT_DOUBLE_EQ(entradas.value(0, 8).toDouble(), 8 - 1);
+    EXPECT_EQ(entradas.value(1, 0).toInt(), 10830);
+    EXPECT_DOUBLE_EQ(entradas.value(1, 8).toDouble(), 10 - 3);
+    EXPECT_EQ(entradas.value(1, 5).toString(), u"1081-Fornecedor Paulista Ltda"_s);
+    EXPECT_EQ(manual_notes::NaturezasRemessaLote(banco()), u"5505,6505"_s);
+    auto remessas = banco().exec(QString::fromUtf8(manual_notes::kSqlPesquisaRemessa),
+                                 {{u"naturezas"_s, manual_notes::NaturezasComoArray(manual_notes::NaturezasRemessaLote(banco()))},
+                                  {u"material"_s, 900}});
+    ASSERT_EQ(remessas.rowCount(), 1);
+    EXPECT_EQ(remessas.value(0, 0).toInt(), 10840);
+    EXPECT_DOUBLE_EQ(remessas.value(0, 6).toDouble(), 20);
+    // Without lot natures the list is empty ("0").
+    banco().execute(u"UPDATE tulva_mat.natureza_operacao SET remessa_formacao_lote = 0"_s);
+    EXPECT_EQ(manual_notes::NaturezasRemessaLote(banco()), u"0"_s);
+}
+
+// References typed through the two sub-windows of item 10821 (10 UN): the refusals store nothing
+// (an R.E. missing, a note without balance, more than the line's balance, above the lot, a
+// quantity of 0); 4 + 6 from two purchases let the item close, the 6 deleted leaves it "menor".
+TEST_F(ItensNotaAvulsa, ReferenciasDeExportacaoPelasSubjanelas)
+{
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_exportacao"});
+    const auto guardadas = [&] {
+        return valor(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico = 10821"_s).toInt();
+    };
+    const auto ultima = [&] { return ui.texts().isEmpty() ? QString() : ui.texts().last(); };
+    bool aberta = false;
+    alteraNota(10820, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10821));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            platform::Query& e = *w.Q_ItemExportacao;
+            const auto entrada = [&](int nota, double quantidade, const QString& re, const QString& esperado) {
+                ui.onModal([&, nota, quantidade, re, esperado](QDialog& sub) {
+                    auto& s = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_item_exportacao&>(sub);
+                    EXPECT_EQ(e.field(u"CODIGO_MATERIAL"_s).asInteger(), 900);
+                    EXPECT_EQ(e.field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).asInteger(), 10821);
+                    e.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(nota);
+                    try {
+                        s.edtChaveNotaEntradaExit();
+                    } catch (const platform::Abort&) {
+                        EXPECT_EQ(ultima(), manual_notes::MensagemSaldoEsgotado());
+                        EXPECT_EQ(esperado, manual_notes::MensagemSaldoEsgotado());
+                        s.Cancela();
+                        return 0;
+                    }
+                    EXPECT_EQ(e.field(u"FORNECEDOR"_s).asString(), u"1081-Fornecedor Paulista Ltda"_s);
+                    e.field(u"QUANTIDADE_EXPORTADA"_s).setValue(quantidade);
+                    if (!re.isEmpty()) e.field(u"NUMERO_RE"_s).setValue(re);
+                    s.B_Grava->click();
+                    if (!esperado.isEmpty()) {
+                        EXPECT_EQ(ultima(), esperado);
+                        EXPECT_TRUE(s.isVisible());
+                        s.Cancela();
+                    }
+                    return 0;
+                });
+                const int antes = guardadas();
+                w.b_incluiExportacao->click();
+                EXPECT_EQ(guardadas(), antes + (esperado.isEmpty() ? 1 : 0)) << ui.texts().join(u" | "_s).toStdString();
+            };
+            entrada(10899, 1, u"RE-1"_s, manual_notes::MensagemSaldoEsgotado()); // no such note
+            entrada(10830, 4, {}, u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"_s);
+            entrada(10830, 4, u"RE-1"_s, {});
+            // 10 bought, 3 issued, 4 held by this item: 3 are left.
+            entrada(10830, 4, u"RE-2"_s, manual_notes::MensagemSaldoEsgotado());
+            entrada(10831, 6, u"RE-2"_s, {});
+            EXPECT_EQ(e.recordCount(), 2);
+            EXPECT_EQ(w.grdExportacao->model()->rowCount(), 2);
+            EXPECT_TRUE(w.ValidaQuantidadeExportada());
+            w.PageControl->setCurrentWidget(w.TabSheetExport);
+            w.pcExportacao->setCurrentWidget(w.tsNotaEntradaExportacao);
+            SalvaRetrato(w, u"item-nota-manual-exportacao.png"_s);
+
+            // The lot: a shipment whose NF-e is referenced is refused; 10840's lot is 20.
+            platform::Query& r = *w.Q_ItemExportacaoSaida;
+            w.pcExportacao->setCurrentWidget(w.tsNotaSaidaExportacao);
+            ui.onModal([&](QDialog& sub) {
+                auto& s = dynamic_cast<manual_notes::TF_NotaAvulsaDetalheItemExportacaoRemessa&>(sub);
+                r.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(10842);
+                EXPECT_THROW(s.edtChaveNotaSaidaExit(), platform::Abort);
+                EXPECT_EQ(ultima(), manual_notes::MensagemSaldoEsgotado());
+                r.field(u"SEQUENCIAL_NOTA_SAIDA"_s).setValue(10840);
+                s.edtChaveNotaSaidaExit();
+                EXPECT_EQ(r.field(u"NOTA_SAIDA"_s).asInteger(), 2040);
+                EXPECT_EQ(r.field(u"CLIENTE"_s).asString(), u"Mercado Avulso Ltda"_s);
+                EXPECT_DOUBLE_EQ(r.field(u"QUANTIDADE_LOTE"_s).asFloat(), 20);
+                r.field(u"NUMERO_RE"_s).setValue(u"RE-3"_s);
+                for (const auto& [quantidade, texto] :
+                     {std::pair{25.0, u"Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote! Por favor verifique!"_s},
+                      {0.0, u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s}}) {
+                    r.field(u"QUANTIDADE_EXPORTADA"_s).setValue(quantidade);
+                    s.B_Grava->click();
+                    EXPECT_EQ(ultima(), texto);
+                    EXPECT_TRUE(s.isVisible());
+                }
+                s.Cancela();
+                return 0;
+            });
+            w.b_incluiRemessa->click();
+            EXPECT_EQ(guardadas(), 2);
+
+            // The 6 deleted: 4 of 10 cannot close the item.
+            w.pcExportacao->setCurrentWidget(w.tsNotaEntradaExportacao);
+            EXPECT_TRUE(e.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 10831));
+            ui.answer(QMessageBox::Yes);
+            w.b_excluiExportacao->click();
+            EXPECT_EQ(guardadas(), 1);
+            EXPECT_FALSE(w.ValidaQuantidadeExportada());
+            EXPECT_TRUE(ultima().contains(u"está menor que a quantidade do item da Nota! Quantidade exportada:4,"_s))
+                << ultima().toStdString();
+            w.B_Grava->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(ultima().contains(u"menor"_s));
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta) << ui.texts().join(u" | "_s).toStdString();
+}
+
+// The page "Patrimônio" of a transfer category: the links stored one by one (written-off and
+// linked assets never offered, at most the item's quantity, a removal letting a new add), the
+// write-off types of a transfer only, the cost object's and the place's descriptions and lookups,
+// the person in charge by name; a write-off category shows "Baixa" alone and offers every type.
+TEST_F(ItensNotaAvulsa, BensDoItemPelaPaginaPatrimonio)
+{
+    Semeia(banco(), "notas_manuais_grupo_icms");
+    for (const char* sql : {
+             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+             "WHERE sequencial_categoria_pedido = 1081",
+             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1091, 'Desativado', 0), (1092, 'Abate', 1)",
+             "INSERT INTO tulva_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'Venda', 'V'), "
+             "(2, 'Transferência', 'T')",
+             "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, data_baixa) VALUES "
+             "(1093, 21, 'BEM-21', 'Balança', NULL), (1094, 22, 'BEM-22', 'Serra de carcaça', NULL), "
+             "(1095, 23, 'BEM-23', 'Serra antiga', '2025-06-30'), (1096, 24, 'BEM-24', 'Esteira', NULL)",
+             "INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (31, 'Sala de cortes', 1092), "
+             "(32, 'Pátio', NULL), (33, 'Filial', 1091)",
+             "INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (1097, 'Encarregado Silva')",
+             "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
+             "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
+             "UPDATE tulva_mat.item_nota_servico SET quantidade = 2, codigo_produto = '5001', situacao_ipi = '53', situacao_pis = '01', "
+             "situacao_cofins = '01' WHERE sequencial_item_nota_servico = 10811",
+             "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('53', 'S', 'Saída não tributada', 2)",
+             "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+             "VALUES ('01', 'S', 'Operação tributável', 1)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto ligados = [&] {
+        return valor(u"SELECT string_agg(id_bem::text, ',' ORDER BY id_item_nota_servico_bem) FROM tulva_mat.item_nota_servico_bem "
+                     u"WHERE sequencial_item_nota_servico = 10811"_s)
+            .toString();
+    };
+    const auto coluna = [](platform::Query& q, const QString& nome) {
+        QStringList v;
+        for (int i = 0; i < q.recordCount(); ++i) v << q.valueAt(i, q.field(nome)).toString();
+        return v;
+    };
+    // The lookup the button opens; its list goes to `passo`, which chooses (Accepted) or not.
+    const auto pesquisa = [&](QPushButton* botao, const std::function<int(platform::Query&)>& passo) {
+        ui.onModal([passo](QDialog& d) {
+            auto* q = d.findChild<platform::Query*>();
+            EXPECT_TRUE(q != nullptr);
+            return q ? passo(*q) : int(QDialog::Rejected);
+        });
+        botao->click();
+    };
+    const auto escolhe = [](platform::Query& q, const QString& nome, const QVariant& v) {
+        return int(q.locate(nome, v) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    const auto ultima = [&] { return ui.texts().isEmpty() ? QString() : ui.texts().last(); };
+    bool aberta = false;
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        platform::Query& q = *d.Q_Item_Servico;
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            const auto interna = [&](QWidget* p) { return w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(p)); };
+            EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.tsPatrimonio)));
+            EXPECT_TRUE(interna(w.tsBens));
+            EXPECT_TRUE(interna(w.tsBaixa));
+            EXPECT_TRUE(interna(w.tsLocalizacao));
+            EXPECT_EQ(w.pcPatrimonio->currentWidget(), w.tsBens);
+            // Two assets in service offered, then the one not yet linked; the written-off never.
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"BEM-21"_s, u"BEM-24"_s, u"BEM-22"_s})); // by description
+                return escolhe(l, u"ID"_s, 21);
+            });
+            EXPECT_EQ(ligados(), u"21"_s) << ultima().toStdString();
+            EXPECT_EQ(w.QuantidadeBens(), 1);
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"BEM-24"_s, u"BEM-22"_s}));
+                return escolhe(l, u"ID"_s, 22);
+            });
+            EXPECT_EQ(ligados(), u"21,22"_s);
+            // As many as the item's quantity: the warning, no list, the quantity focused.
+            const int dialogos = ui.modalRuns();
+            w.b_incluiBem->click();
+            EXPECT_EQ(ultima(), u"A quantidade de bens não pode ser maior que a quantidade total de itens!"_s);
+            EXPECT_EQ(ui.modalRuns(), dialogos);
+            EXPECT_EQ(ligados(), u"21,22"_s);
+            w.PageControl->setCurrentWidget(w.tsPatrimonio);
+            SalvaRetrato(w, u"item-nota-manual-patrimonio.png"_s);
+            // A removal (asked) lets a new add.
+            EXPECT_TRUE(w.Q_Bens->locate(u"ID_BEM"_s, 21));
+            ui.answer(QMessageBox::Yes);
+            w.b_excluiBem->click();
+            EXPECT_EQ(ligados(), u"22"_s);
+            pesquisa(w.b_incluiBem, [&](platform::Query& l) { return escolhe(l, u"ID"_s, 24); });
+            EXPECT_EQ(ligados(), u"22,24"_s);
+            // The write-off type of a transfer: the transfer types only; another typed shows nothing.
+            pesquisa(w.b_tipoBaixa, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"2"_s}));
+                return escolhe(l, u"Código"_s, 2);
+            });
+            EXPECT_EQ(q.field(u"DESC_TIPO_BAIXA"_s).asString(), u"Transferência"_s);
+            q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(1);
+            w.edtTipoBaixaExit();
+            EXPECT_TRUE(q.field(u"DESC_TIPO_BAIXA"_s).isNull());
+            q.field(u"ID_TIPO_BAIXA_BEM"_s).setValue(2);
+            w.edtTipoBaixaExit();
+            // The cost object: the active ones; an inactive typed shows no description.
+            pesquisa(w.b_objetoCusto, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"1092"_s}));
+                return escolhe(l, u"Código"_s, 1092);
+            });
+            EXPECT_EQ(q.field(u"DESC_OBJETO_CUSTO"_s).asString(), u"Abate"_s);
+            // The place: the cost object's and those without one.
+            pesquisa(w.b_local, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"32"_s, u"31"_s}));
+                return escolhe(l, u"Código"_s, 31);
+            });
+            EXPECT_EQ(q.field(u"DESC_LOCAL"_s).asString(), u"Sala de cortes"_s);
+            q.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).setValue(1091);
+            w.edtObjetoCustoExit();
+            EXPECT_TRUE(q.field(u"DESC_OBJETO_CUSTO"_s).isNull());
+            EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // kept
+            pesquisa(w.b_local, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"33"_s, u"32"_s}));
+                return int(QDialog::Rejected);
+            });
+            EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // a cancelled lookup changes nothing
+            q.field(u"CODIGO_OBJETO_CUSTO_BEM"_s).setValue(1092);
+            w.edtObjetoCustoExit();
+            pesquisa(w.b_responsavel, [&](platform::Query& l) { return escolhe(l, u"Código"_s, 1097); });
+            EXPECT_EQ(q.field(u"RESPONSAVEL_BEM"_s).asString(), u"Encarregado Silva"_s);
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible()) << ultima().toStdString();
+            return int(QDialog::Accepted);
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta);
+    auto r = banco().exec(u"SELECT id_tipo_baixa_bem, codigo_objeto_custo_bem, id_local_bem, responsavel_bem FROM tulva_mat.item_nota_servico "
+                          u"WHERE sequencial_item_nota_servico = 10811"_s);
+    EXPECT_EQ(r.value(0, 0).toInt(), 2);
+    EXPECT_EQ(r.value(0, 1).toInt(), 1092);
+    EXPECT_EQ(r.value(0, 2).toInt(), 31);
+    EXPECT_EQ(r.value(0, 3).toString(), u"Encarregado Silva"_s);
+
+    // A write-off category: "Baixa" alone beside "Bens", every type offered; an empty list's
+    // removal asks nothing.
+    banco().execute(u"UPDATE tulva_ven.categoria_pedido SET operacao_controle_patrimonial = 'B' WHERE sequencial_categoria_pedido = 1081"_s);
+    banco().execute(u"DELETE FROM tulva_mat.item_nota_servico_bem WHERE sequencial_item_nota_servico = 10811"_s);
+    lista_.reset();
+    aberta = false;
+    alteraNota(10801, [&] {
+        auto& d = *F_Nota_Avulsa_Detalhe;
+        ASSERT_TRUE(d.Q_Item_Servico->locate(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s, 10811));
+        ui.onModal([&](QDialog& janela) {
+            aberta = true;
+            auto& w = dynamic_cast<manual_notes::TF_Nota_Avulsa_Detalhe_Item&>(janela);
+            EXPECT_TRUE(w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(w.tsBaixa)));
+            EXPECT_FALSE(w.pcPatrimonio->isTabVisible(w.pcPatrimonio->indexOf(w.tsLocalizacao)));
+            pesquisa(w.b_tipoBaixa, [&](platform::Query& l) {
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"2"_s, u"1"_s}));
+                return int(QDialog::Rejected);
+            });
+            const int perguntas = ui.messages().size();
+            w.b_excluiBem->click();
+            EXPECT_EQ(ui.messages().size(), perguntas);
+            w.Cancela();
+            return 0;
+        });
+        d.B_ModificaItem->click();
+        ui.answer(QMessageBox::No);
+        d.close();
+    });
+    EXPECT_TRUE(aberta);
+}
+
+// Two sessions storing, each for its own item, the last 5 of a purchase: the second waits on the
+// purchase's line until the first commits, then is refused with the balance's message.
+TEST(ExportacaoDuasSessoes, UltimoSaldoDaEntradaNumaSoReferencia)
+{
+    auto a = test::SessaoPreparada();
+    auto b = test::SessaoPreparada();
+    const auto limpa = [&] {
+        for (const char* sql : {"DELETE FROM tulva_mat.item_nota_exportacao WHERE sequencial_item_nota_servico IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_item_nota_servico IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida IN (10891, 10892)",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 10890"})
+            a->execute(QString::fromUtf8(sql));
+    };
+    limpa();
+    for (const char* sql : {"INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_natureza_operacao) "
+                            "VALUES (10890, 990, 5, 1501)",
+                            "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, origem, codigo_empresa) VALUES (10891, 'M', 1), (10892, 'M', 1)",
+                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade) "
+                            "VALUES (10891, 10891, 5), (10892, 10892, 5)"})
+        a->execute(QString::fromUtf8(sql));
+    const auto grava = [](platform::Connection& c, int item) {
+        manual_notes::ReservaSaldoExportacao(c, 10890, 990, 5, item);
+        c.execute(u"INSERT INTO tulva_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, "
+                  u"sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (:item, :item, 10890, 990, 5, 'RE')"_s,
+                  {{u"item"_s, item}});
+    };
+    a->execute(u"BEGIN"_s);
+    grava(*a, 10891);
+    auto segundo = std::async(std::launch::async, [&]() -> QString {
+        b->execute(u"BEGIN"_s);
+        try {
+            grava(*b, 10892);
+            b->execute(u"COMMIT"_s);
+            return {};
+        } catch (const frame::RecusaLevantada& r) {
+            b->execute(u"ROLLBACK"_s);
+            return r.recusa.texto;
+        }
+    });
+    EXPECT_EQ(segundo.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout); // waits on the line's lock
+    a->execute(u"COMMIT"_s);
+    EXPECT_EQ(segundo.get(), manual_notes::MensagemSaldoEsgotado());
+    EXPECT_EQ(a->scalar(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_nota_entrada = 10890"_s).toInt(), 1);
+    limpa();
 }
 
 } // namespace

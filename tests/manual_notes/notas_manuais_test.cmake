@@ -4,5 +4,5 @@
 # NF-e counter under two sessions); the divergence check, the freight apportionment, the automatic
 # titles and tax lines.
 tulva_test(notas_manuais_test SOURCES NotaAvulsaTest.cpp NumeracaoNotaAvulsaTest.cpp FechamentoNotaAvulsaTest.cpp ItensNotaAvulsaTest.cpp GrupoIcmsItemNotaAvulsaTest.cpp
-           CabecalhoNotaAvulsaTest.cpp
+           CabecalhoNotaAvulsaTest.cpp CancelamentoNotaAvulsaTest.cpp
            LIBS tulva_manual_notes tulva_receivables)

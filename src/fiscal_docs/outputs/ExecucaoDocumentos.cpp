@@ -32,6 +32,8 @@ const char* const kSqlDocumentosFinanceiros = R"(
      WHERE nf.id_nota_fiscal IN (SELECT numero FROM tulva.clausula_in WHERE chave = 7)
      ORDER BY ns.sequencial_nota_saida DESC)";
 
+} // namespace
+
 // The four base texts a layout completes with its selection of notes (keys 8 and 9).
 QString SqlDuplicata(TextoDuplicata texto)
 {
@@ -61,6 +63,8 @@ QString SqlDuplicata(TextoDuplicata texto)
         "ON rt.sequencial_titulo_receber = t.sequencial_titulo_receber "
         "JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CA'");
 }
+
+namespace {
 
 // The notes of key 7.
 void verificaSelecaoAutorizada(platform::Connection& banco)

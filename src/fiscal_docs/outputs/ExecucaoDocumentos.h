@@ -62,6 +62,10 @@ ResultadoDocumentos ExecutaDocumentosNFe(platform::Connection& banco, const QLis
 // and the freight letters' entry notes.
 void ExecutaDocumentosCTe(platform::Connection& banco, const QList<double>& ctes, const PassosDocumentos& passos);
 
+// The duplicata text of each kind, which a layout completes with its selection of notes (the
+// manual-note list hands its MetodoC text to the configured duplicata routine too).
+QString SqlDuplicata(TextoDuplicata texto);
+
 // True when no receivable title of the notes of key 9 is still open.
 bool titulosReceberBaixados(platform::Connection& banco);
 

@@ -1,6 +1,7 @@
 // The traceability document of an order: the orders, their boxes and entries read in sets.
 #include "integrations/traceability/MontaRomaneio.h"
 
+#include "frame/LinkBanco.h"
 #include "frame/Rotinas.h"
 #include "frame/TrechoSQL.h"
 #include "platform/Connection.h"
@@ -206,16 +207,10 @@ QString CarcacaLocal(QString sql)
 // tables, as MASTER's are); the schema goes in quoted. Anything else refuses the build.
 QString CarcacaPeloLink(platform::Connection& banco, const QString& dblink, QString sql)
 {
-    const QString nome = frame::NomeSQL(dblink).toLower();
-    const bool existe = !nome.contains(u'.') &&
-                        banco.exec(QStringLiteral("SELECT 1 FROM pg_foreign_server s"
-                                                  " JOIN pg_namespace n ON n.nspname = s.srvname"
-                                                  " WHERE s.srvname = :nome"),
-                                   {{"nome", nome}})
-                                .rowCount() > 0;
-    if (!existe)
+    const QString link = frame::EsquemaDoLink(banco, dblink);
+    if (link.isEmpty())
         throw platform::Error(QStringLiteral("O link de banco de dados \"%1\" da unidade de origem não existe").arg(dblink.trimmed()));
-    const QString esquema = platform::quotedName(nome) + u'.';
+    const QString esquema = link + u'.';
     for (const char* marca : {"/*PEC*/", "/*VEN*/", "/*FIN*/", "/*FIS*/"})
         sql = frame::SubstituiSQL(sql, QString::fromLatin1(marca), esquema);
     return sql;

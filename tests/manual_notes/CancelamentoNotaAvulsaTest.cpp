@@ -1,0 +1,342 @@
+// A manual note's cancellation and release on real rows (seed `notas_manuais`): the cancel dialog
+// from the list (the emitter's message, the reason, the titles written off by the settlement
+// rule), the transfer already entered at the destination through the MASTER link (a master made
+// from the template), the assets back where they were, a failing step leaving the note as it was,
+// and the release's rules.
+#include "manual_notes/CancelamentoNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Nota_Avulsa_Cancela.h"
+
+#include "frame/FrameTestSupport.h"
+#include "frame/Recusa.h"
+#include "invoicing/TF_Nota_Faturada.h"
+#include "platform/Exports.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/SegundoBanco.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tulva::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The duplicata routine of the test: what it was handed, the selection it reads and the titles
+// its text gives for the notes of key 0.
+struct Duplicata {
+    int chamadas = 0;
+    QString clausulaIn, sql;
+    QStringList titulos;
+} gDuplicata;
+void exTesteDuplicata(void* formulario)
+{
+    ++gDuplicata.chamadas;
+    auto* navegador = dynamic_cast<invoicing::TF_Nota_Faturada*>(*static_cast<QDialog**>(formulario));
+    if (!navegador) return;
+    gDuplicata.clausulaIn = navegador->clausula_in;
+    gDuplicata.sql = navegador->sql_impressao_duplicata;
+    auto& banco = frame::DataModule_Library->Data_Base.connection();
+    const auto r = banco.exec(navegador->sql_impressao_duplicata
+                              + u" WHERE rt.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0) "
+                                u"ORDER BY t.numero_titulo, t.valor"_s);
+    for (int i = 0; i < r.rowCount(); ++i) gDuplicata.titulos << r.value(i, 1).toString() + u'/' + r.value(i, 2).toString();
+}
+const platform::ExportEntry kRotinas[] = {
+    {"ex_teste_duplicata", platform::ExportKind::ImpressaoDuplicata, reinterpret_cast<void*>(&exTesteDuplicata)},
+};
+
+using namespace Qt::StringLiterals;
+using manual_notes::TF_Nota_Avulsa;
+
+// The master: a database of the cluster made from the template, which the MASTER server points at.
+class Master {
+public:
+    Master() : banco_(u"mc"_s)
+    {
+        TestDatabase::instance().connectAdmin()->execute(
+            u"ALTER SERVER master OPTIONS (SET host '%1', SET dbname '%2')"_s.arg(banco_.host(), banco_.nome()));
+    }
+
+private:
+    SegundoBanco banco_;
+};
+
+class CancelamentoNotaAvulsa : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { master_ = new Master; }
+    static void TearDownTestSuite() { delete master_; }
+    static inline Master* master_ = nullptr;
+
+    void SetUp() override
+    {
+        banco().execute(u"BEGIN"_s);
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais"});
+        // Company 1 writes a cancelled note's titles off by type 9; the title of note 10810 has a
+        // collection instruction, a second title of it has none.
+        for (const char* sql : {
+                 "INSERT INTO tulva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES (9, 'Cancelamento de nota', 'N') "
+                 "ON CONFLICT DO NOTHING",
+                 "UPDATE tulva_ven.parametros SET codigo_baixa_cancelamento_nota = 9, codigo_instrucao_cancelamento = 2 "
+                 "WHERE codigo_empresa = 1",
+                 "INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+                 "codigo_instrucao_cobranca) VALUES (10810, 10810, 1)",
+                 "INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, "
+                 "codigo_cliente, valor, data_emissao, data_vencimento) VALUES (10811, 1, '1010', 2, 1081, 50.00, '2026-01-19', '2026-03-19')",
+                 "INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (10811, 10810)",
+             })
+            banco().execute(QString::fromUtf8(sql));
+    }
+    void TearDown() override
+    {
+        lista_.reset();
+        banco().execute(u"ROLLBACK"_s);
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QVariant valor(const QString& sql) { return banco().scalar(sql); }
+    TF_Nota_Avulsa& lista()
+    {
+        if (!lista_) {
+            lista_ = std::make_unique<TF_Nota_Avulsa>();
+            lista_->show();
+            for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(true);
+            lista_->ADTDataInicial->setDate(QDate(2026, 1, 1));
+            lista_->ADTDataFinal->setDate(QDate(2026, 1, 31));
+            lista_->B_LocalizaClick();
+        }
+        return *lista_;
+    }
+    QString ultima() const { return ui.texts().isEmpty() ? QString() : ui.texts().last(); }
+    // The note's situation, cancellation date and reason, as stored.
+    QString estado(int nota)
+    {
+        return valor(u"SELECT concat_ws('|', COALESCE(situacao, '-'), (data_cancelamento IS NOT NULL)::text, observacoes_livros_fiscais) "
+                     u"FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = "_s
+                     + QString::number(nota))
+            .toString();
+    }
+
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    std::unique_ptr<TF_Nota_Avulsa> lista_;
+};
+
+// Through the list and its dialog: the reason stored with situation 'C', the title with an
+// instruction written off by its cancelling receipt, the other left open; a company with its own
+// emitter in production only shows the emitter's message; no confirmation changes nothing.
+TEST_F(CancelamentoNotaAvulsa, CanceladaPeloDialogoComTitulosBaixados)
+{
+    banco().execute(u"UPDATE tulva_ven.parametros SET tipo_emissor = 1, tipo_ambiente = 1 WHERE codigo_empresa = 1"_s);
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10810));
+    const int dialogos = ui.modalRuns();
+    lista().b_cancela->click();
+    EXPECT_EQ(ultima(), u"Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Tulva."_s);
+    EXPECT_EQ(ui.modalRuns(), dialogos);
+    banco().execute(u"UPDATE tulva_ven.parametros SET tipo_emissor = 2 WHERE codigo_empresa = 1"_s);
+    lista_.reset();
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10810));
+    // Not confirmed: nothing.
+    ui.onModal([&](QDialog& d) {
+        auto& c = dynamic_cast<manual_notes::TF_Nota_Avulsa_Cancela&>(d);
+        c.Edit1->setText(u"Desistência"_s);
+        ui.answer(QMessageBox::No);
+        c.B_OK->click();
+        return int(QDialog::Accepted);
+    });
+    lista().b_cancela->click();
+    EXPECT_EQ(estado(10810), u"-|false"_s);
+    bool retrato = false;
+    ui.onModal([&](QDialog& d) {
+        auto& c = dynamic_cast<manual_notes::TF_Nota_Avulsa_Cancela&>(d);
+        EXPECT_EQ(c.windowTitle(), u"Cancelamento de Nota Fiscal de Saída Avulsa"_s);
+        EXPECT_EQ(c.Edit1->maxLength(), 40);
+        c.Edit1->setText(u"Erro de digitação do cliente"_s);
+        SalvaRetrato(c, u"cancelamento-nota-manual.png"_s);
+        retrato = true;
+        ui.answer(QMessageBox::Yes);
+        c.B_OK->click();
+        return int(QDialog::Accepted);
+    });
+    lista().b_cancela->click();
+    EXPECT_TRUE(retrato);
+    EXPECT_EQ(ui.texts().at(ui.texts().size() - 1), u"Confirma o cancelamento da Nota de Saida!"_s);
+    EXPECT_EQ(estado(10810), u"C|true|Erro de digitação do cliente"_s);
+    EXPECT_EQ(lista().Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).asInteger(), 10810); // the list back on the note
+    auto t = banco().exec(u"SELECT t.sequencial_titulo_receber, t.data_baixa IS NOT NULL, t.codigo_tipo_baixa, t.valor_recebido, "
+                          u"(SELECT sum(r.valor_bruto) FROM tulva_fin.recebimento_titulo r "
+                          u"  WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND r.codigo_tipo_baixa = 9) "
+                          u"FROM tulva_fin.titulo_receber t WHERE t.sequencial_titulo_receber IN (10810, 10811) "
+                          u"ORDER BY t.sequencial_titulo_receber"_s);
+    ASSERT_EQ(t.rowCount(), 2);
+    EXPECT_TRUE(t.value(0, 1).toBool());
+    EXPECT_EQ(t.value(0, 2).toInt(), 9);
+    EXPECT_DOUBLE_EQ(t.value(0, 3).toDouble(), 1000.00);
+    EXPECT_DOUBLE_EQ(t.value(0, 4).toDouble(), 1000.00);
+    EXPECT_FALSE(t.value(1, 1).toBool()); // no instruction: not passed on
+    EXPECT_TRUE(t.value(1, 4).isNull());
+}
+
+// The note's first transfer goes to a company with a link: an entry note of the same number,
+// supplier and date at the destination (the master, through its foreign table) refuses the
+// cancellation and changes nothing; without it, or without a link, it goes on. A link that is not
+// configured is an error, nothing changed.
+TEST_F(CancelamentoNotaAvulsa, TransferenciaJaLancadaNoDestinoRecusa)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (1089, 'Câmara da filial', 2)",
+             "UPDATE tulva_mat.transferencia SET codigo_almoxarifado_destino = 1089 WHERE sequencial_nota_saida = 10808",
+             "UPDATE tulva_fis.empresa SET dblink = 'MASTER' WHERE codigo_empresa = 2",
+             "UPDATE tulva_mat.fornecedor SET id_entidade = 1081 WHERE codigo_fornecedor = 1081",
+             "INSERT INTO master.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_fornecedor, data_emissao, data_entrada) "
+             "VALUES (10890, 1008, 1081, '2026-01-17', '2026-01-18')",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    try {
+        manual_notes::CancelaNotaAvulsa(banco(), 10808, 1, u"Transferência"_s);
+        ADD_FAILURE() << "cancelled with its transfer entered at the destination";
+    } catch (const frame::RecusaLevantada& r) {
+        EXPECT_EQ(r.recusa.texto, manual_notes::MensagemTransferenciaEntrada());
+    }
+    EXPECT_EQ(estado(10808), u"-|false"_s);
+    banco().execute(u"UPDATE tulva_fis.empresa SET dblink = 'outro_link' WHERE codigo_empresa = 2"_s);
+    EXPECT_THROW(manual_notes::CancelaNotaAvulsa(banco(), 10808, 1, {}), std::exception);
+    EXPECT_EQ(estado(10808), u"-|false"_s);
+    banco().execute(u"UPDATE tulva_fis.empresa SET dblink = 'x; DROP TABLE tulva_mat.nota_saida' WHERE codigo_empresa = 2"_s);
+    EXPECT_THROW(manual_notes::CancelaNotaAvulsa(banco(), 10808, 1, {}), std::exception);
+    EXPECT_EQ(estado(10808), u"-|false"_s);
+    // Another number at the destination: cancelled.
+    banco().execute(u"UPDATE tulva_fis.empresa SET dblink = 'master' WHERE codigo_empresa = 2"_s);
+    banco().execute(u"UPDATE master.nota_entrada SET nota_entrada = 9999 WHERE sequencial_nota_entrada = 10890"_s);
+    manual_notes::CancelaNotaAvulsa(banco(), 10808, 1, u"Transferência"_s);
+    EXPECT_EQ(estado(10808), u"C|true|Transferência"_s);
+    // A destination company without a link: no check.
+    banco().execute(u"UPDATE tulva_fis.empresa SET dblink = NULL WHERE codigo_empresa = 2"_s);
+    banco().execute(u"UPDATE tulva_mat.transferencia SET codigo_almoxarifado_destino = 1089 WHERE sequencial_nota_saida = 10809"_s);
+    manual_notes::CancelaNotaAvulsa(banco(), 10809, 1, {});
+    EXPECT_EQ(estado(10809), u"C|true|"_s); // an empty reason
+}
+
+// A category with fixed assets: every asset of the note (the item's own and its links) goes back
+// to the cost object, place, person, situation and remark it had before, in service again; a
+// failing step (the titles' write-off without the company's type) leaves the note, its assets
+// and its titles as they were.
+TEST_F(CancelamentoNotaAvulsa, BensRestauradosEFalhaDesfazTudo)
+{
+    for (const char* sql : {
+             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+             "WHERE sequencial_categoria_pedido = 1081",
+             "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_objeto_custo, id_local, responsavel, "
+             "situacao, observacao_local, data_baixa, id_tipo_baixa_bem) VALUES "
+             "(1093, 21, 'BEM-21', 'Balança', 1092, 31, 'Filial', 'T', 'Na filial', '2026-01-19', 2), "
+             "(1094, 22, 'BEM-22', 'Serra', 1092, 31, 'Filial', 'T', 'Na filial', '2026-01-19', 2)",
+             "UPDATE tulva_mat.item_nota_servico SET id_bem = 21, objeto_custo_bem_anterior = 1091, id_local_bem_anterior = 30, "
+             "responsavel_bem_anterior = 'Matriz', situacao_anterior = 'A', observacao_local_bem_anterior = 'Sala de cortes' "
+             "WHERE sequencial_item_nota_servico = 10810",
+             "INSERT INTO tulva_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) "
+             "VALUES (1, 10810, 22)",
+         })
+        banco().execute(QString::fromUtf8(sql));
+    const auto bens = [&] {
+        return valor(u"SELECT string_agg(concat_ws('|', id_bem, codigo_objeto_custo, id_local, responsavel, situacao, observacao_local, "
+                     u"COALESCE(data_baixa::date::text, '-'), COALESCE(id_tipo_baixa_bem::text, '-')), ' ; ' ORDER BY id_bem) "
+                     u"FROM tulva_fis.bem WHERE id_bem IN (21, 22)"_s)
+            .toString();
+    };
+    const QString antes = bens();
+    // The failing step: no write-off type for a cancellation.
+    banco().execute(u"UPDATE tulva_ven.parametros SET codigo_baixa_cancelamento_nota = NULL WHERE codigo_empresa = 1"_s);
+    EXPECT_THROW(manual_notes::CancelaNotaAvulsa(banco(), 10810, 1, u"Falha"_s), std::exception);
+    EXPECT_EQ(estado(10810), u"-|false"_s);
+    EXPECT_EQ(bens(), antes);
+    EXPECT_EQ(valor(u"SELECT count(*) FROM tulva_fin.recebimento_titulo WHERE sequencial_titulo_receber = 10810"_s).toInt(), 0);
+    EXPECT_TRUE(valor(u"SELECT data_baixa FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber = 10810"_s).isNull());
+    banco().execute(u"UPDATE tulva_ven.parametros SET codigo_baixa_cancelamento_nota = 9 WHERE codigo_empresa = 1"_s);
+    manual_notes::CancelaNotaAvulsa(banco(), 10810, 1, u"Devolvidos"_s);
+    EXPECT_EQ(estado(10810), u"C|true|Devolvidos"_s);
+    EXPECT_EQ(bens(), u"21|1091|30|Matriz|A|Sala de cortes|-|- ; 22|1091|30|Matriz|A|Sala de cortes|-|-"_s);
+    // Cancelled already: the package refuses a second cancellation.
+    EXPECT_THROW(manual_notes::CancelaNotaAvulsa(banco(), 10810, 1, u"De novo"_s), std::exception);
+    EXPECT_EQ(estado(10810), u"C|true|Devolvidos"_s);
+}
+
+// The release for a new printing: only with the update right; refused for a cancelled, a denied
+// note and one whose NF-e is authorised; an issued note goes back to 'G', and a 'G' one is
+// released again with the same message.
+TEST_F(CancelamentoNotaAvulsa, RegrasDaLiberacao)
+{
+    const struct {
+        int nota;
+        const char* mensagem;
+        const char* situacao; // after
+    } casos[] = {
+        {10806, "Não é possível liberar para uma nova impressão uma nota cancelada ou denegada!", "C"},
+        {10807, "Não é possível liberar para uma nova impressão uma nota cancelada ou denegada!", "R"},
+        {10803, "Não é possível liberar para uma nova impressão uma nota com a NF-e autorizada!", "G"},
+        {10805, "Processo concluído com sucesso!", "G"},
+        {10805, "Processo concluído com sucesso!", "G"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, c.nota));
+        EXPECT_TRUE(lista().SpeedButton1->isEnabled());
+        ui.answer(QMessageBox::Yes);
+        lista().SpeedButton1->click();
+        EXPECT_EQ(ultima(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(estado(c.nota).section(u'|', 0, 0), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(lista().Q_Nota_Saida->field(u"SEQUENCIAL_NOTA_SAIDA"_s).asInteger(), c.nota);
+    }
+    // The question answered No: nothing.
+    banco().execute(u"UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 10805"_s);
+    lista().B_LocalizaClick();
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10805));
+    ui.answer(QMessageBox::No);
+    lista().SpeedButton1->click();
+    EXPECT_EQ(estado(10805).section(u'|', 0, 0), u"I"_s);
+    // Without the update right neither operation is offered.
+    lista().NO_Update = true;
+    lista().AtualizaLinha();
+    EXPECT_FALSE(lista().SpeedButton1->isEnabled());
+    EXPECT_FALSE(lista().b_cancela->isEnabled());
+    const int perguntas = ui.messages().size();
+    lista().SpeedButton1->click();
+    lista().b_cancela->click();
+    EXPECT_EQ(ui.messages().size(), perguntas);
+    // The rule refuses under the row's lock too.
+    EXPECT_THROW(manual_notes::LiberaNotaAvulsa(banco(), 10806), std::exception);
+}
+
+// The duplicatas of the current note: the configured routine gets the browser with the MetodoC
+// text and the note alone under key 0; a name that is no routine of the kind is told, the key
+// keeping the note.
+TEST_F(CancelamentoNotaAvulsa, DuplicataPelaRotinaConfigurada)
+{
+    platform::setExportTable(kRotinas);
+    gDuplicata = {};
+    banco().execute(u"UPDATE tulva.config_tulva SET imprime_duplicata = ' ex_teste_duplicata '"_s);
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10810));
+    lista().b_imprime_duplicata->click();
+    EXPECT_EQ(gDuplicata.chamadas, 1);
+    EXPECT_EQ(gDuplicata.clausulaIn, u"10810"_s);
+    EXPECT_EQ(gDuplicata.titulos, (QStringList{u"1010/50"_s, u"1010/1000"_s})); // its two titles, ordered by value as numbers
+    EXPECT_EQ(valor(u"SELECT string_agg(numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(), u"10810"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET imprime_duplicata = 'ex_nao_existe'"_s);
+    lista().b_imprime_duplicata->click();
+    EXPECT_EQ(gDuplicata.chamadas, 1);
+    EXPECT_EQ(ultima(), u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+    EXPECT_EQ(valor(u"SELECT string_agg(numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(), u"10810"_s);
+    platform::setExportTable({});
+}
+
+} // namespace
+} // namespace tulva::test
