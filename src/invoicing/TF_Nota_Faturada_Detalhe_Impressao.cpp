@@ -176,14 +176,19 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     }, grow());
     DBGrid1->setMultiSelect(true);
     platform::Area campos = corpo.panel("pnlCampos", Arrange::Grid);
-    CheckBox1 = campos.check("CheckBox1", "Selecionar Todos", at(0, 0));
-    CurrencyEdit1 = campos.numEdit("CurrencyEdit1", {}, "Banco", at(1, 0));
+    CheckBox1 = campos.check("CheckBox1", "Selecionar Todos", at(0, 1));
+    campos.label({}, "Banco", at(1, 0));
+    CurrencyEdit1 = campos.numEdit("CurrencyEdit1", {}, {}, at(1, 1));
     CurrencyEdit1->Decimals = 0;
     b_banco = campos.button("b_banco", "...", at(1, 2), "Pesquisa Bancos");
+    b_banco->setFixedWidth(28);
     lbl_nome_banco = campos.label("lbl_nome_banco", "<Todos>", at(1, 3));
-    AdrockDateTimeEdit1 = campos.date("AdrockDateTimeEdit1", "Data Base", at(2, 0));
-    boleto_1 = campos.numEdit("boleto_1", {}, "Nro. 1º Boleto", at(3, 0));
-    boleto_2 = campos.numEdit("boleto_2", {}, "Confirme Nro. 1º Boleto", at(4, 0));
+    campos.label({}, "Data Base", at(2, 0));
+    AdrockDateTimeEdit1 = campos.date("AdrockDateTimeEdit1", {}, at(2, 1));
+    campos.label({}, "Nro. 1º Boleto", at(3, 0));
+    boleto_1 = campos.numEdit("boleto_1", {}, {}, at(3, 1));
+    campos.label({}, "Confirme Nro. 1º Boleto", at(4, 0));
+    boleto_2 = campos.numEdit("boleto_2", {}, {}, at(4, 1));
     for (platform::TNumEdit* e : {boleto_1, boleto_2}) {
         e->Decimals = 2;
         e->ShowSeparator = true;

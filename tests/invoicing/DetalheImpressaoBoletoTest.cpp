@@ -13,6 +13,7 @@
 #include "platform/Field.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -146,6 +147,7 @@ TEST_F(DetalheImpressaoBoleto, TheListShowsTheNotesWithOpenCollectionTitlesAllCh
     EXPECT_TRUE(j->boleto_1->isEnabled());
     EXPECT_EQ(j->RDprint.TamanhoQteLinhas, 24);
     EXPECT_EQ(j->RDprint.TamanhoQteColunas, 82);
+    test::SalvaRetrato(*j, "impressao-boletos-notas.png");
     j->CurrencyEdit1->setValue(0);
     j->CurrencyEdit1Exit();
     EXPECT_EQ(j->lbl_nome_banco->text(), "<Todos>");
