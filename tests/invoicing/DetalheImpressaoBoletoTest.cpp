@@ -287,4 +287,22 @@ TEST_F(DetalheImpressaoBoleto, TheBrowsersButtonOpensTheWindowOnItsRomaneio)
     EXPECT_TRUE(marchant);
 }
 
+// "Impressão a &Laser" takes the same bank decision and hands the chosen notes (key 9) and the
+// bank to boleto_issuing's laser print, which refuses a bank without titles.
+TEST_F(DetalheImpressaoBoleto, TheLaserButtonHandsTheChosenNotesAndTheBankToTheLaserPrint)
+{
+    banco().execute("UPDATE tulva_fin.parametros SET imprime_boleto_laser = 1 WHERE codigo_empresa = 1");
+    auto j = janela();
+    j->CurrencyEdit1->setValue(0);
+    EXPECT_THROW(j->b_laserClick(), platform::Abort);
+    EXPECT_EQ(ultima(), "Não é possível imprimir os boletos para o banco 000!!!");
+    EXPECT_TRUE(chave(9).isEmpty());
+    j->CurrencyEdit1->setValue(999);
+    EXPECT_THROW(j->b_laserClick(), platform::Abort);
+    EXPECT_EQ(ultima(), "Não há boletos a serem impressos para este banco!");
+    EXPECT_EQ(chave(9), (QVariantList{8101.0, 8201.0}));
+    EXPECT_EQ(chave(0), (QVariantList{8101.0, 8201.0}));
+    EXPECT_TRUE(chamadas.isEmpty()) << "no bank routine on laser";
+}
+
 } // namespace
