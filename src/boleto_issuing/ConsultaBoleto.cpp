@@ -306,12 +306,13 @@ QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios)
 }
 
 void AbreConsultaBoleto(platform::Query& consulta, const QString& sql, const QStringList& criterios, int opcaoValor,
-                        const QDate& dataBase, const QString& ordem)
+                        const QDate& dataBase, const QString& ordem, const QVariantMap& parametros)
 {
     consulta.close();
     consulta.setSql(TrechosConsultaBoleto(sql, criterios) + ordem);
     consulta.bind(QStringLiteral("OPCAO_VALOR"), opcaoValor);
     consulta.bind(QStringLiteral("DATA_BASE"), dataBase.isValid() ? QVariant(dataBase) : QVariant());
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) consulta.bind(it.key(), it.value());
     const platform::JitOff semJit(consulta.database()->connection());
     consulta.open();
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace tulva::platform {
 class Query;
@@ -81,10 +82,11 @@ inline QString BlocoTituloUnico() { return QStringLiteral("TITULO-UNICO"); }
 QString TrechosConsultaBoleto(const QString& sql, const QStringList& criterios);
 
 // Closes the query, gives it the text with the blocks of criterios on (the others off) and the
-// ordering (an ORDER BY of the program's own, or empty), binds OPCAO_VALOR and DATA_BASE (an
-// invalid date is Null) and opens it, with the server's JIT compilation off for the statement (a
-// run reads thousands of rows once; the session's setting is given back).
+// ordering (an ORDER BY of the program's own, or empty; it may start with a WHERE on the outer
+// statement's "t"), binds OPCAO_VALOR and DATA_BASE (an invalid date is Null) and the caller's
+// parameters of that ordering, and opens it, with the server's JIT compilation off for the
+// statement (a run reads thousands of rows once; the session's setting is given back).
 void AbreConsultaBoleto(platform::Query& consulta, const QString& sql, const QStringList& criterios, int opcaoValor,
-                        const QDate& dataBase, const QString& ordem = {});
+                        const QDate& dataBase, const QString& ordem = {}, const QVariantMap& parametros = {});
 
 } // namespace tulva::boleto_issuing

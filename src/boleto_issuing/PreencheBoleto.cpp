@@ -387,7 +387,8 @@ BoletoPreenchido PreencheTituloBoleto(const DadosPreenchimento& d)
     PreencheEndereco(b.Sacado.Endereco, t);
 
     // The abatement of the title's instructions, unless its instruction text states it already.
-    if (platform::valueOrZero(d.DESCONTO_ABATIMENTO_BOLETO) == 1 && observacaoValorAbatimento == 0)
+    if (platform::valueOrZero(d.DESCONTO_ABATIMENTO_BOLETO) == 1
+        && (observacaoValorAbatimento == 0 || d.diferencas.abatimentoComTexto))
         b.DescontoAbatimento = t.dinheiro("DESCONTO_ABATIMENTO");
 
     if (!t.nulo("BANCO_CORRESPONDENTE") || t.inteiro("IMPRIME_SACADOR_AVALISTA") == 1) {

@@ -57,9 +57,15 @@ struct DiferencasPreenchimento {
     // lines, in that order; the generation leaves bank 1 without lines and puts the
     // payment-order line before the protest line, which it leaves out when the text had one.
     bool linhasMetodoELaser = false;
+    // The abatement of the title's instructions goes into the boleto's amount even when the
+    // instruction text states it (the generation leaves it to the text then).
+    bool abatimentoComTexto = false;
 };
 // The laser print's filling.
-inline constexpr DiferencasPreenchimento kPreenchimentoLaser{false, false, true};
+inline constexpr DiferencasPreenchimento kPreenchimentoLaser{false, false, true, false};
+// The laser print of notes' boletos (the invoiced and manual notes' print window): the laser's,
+// with METODO_B's protest line by value and the abatement of the instructions always in the amount.
+inline constexpr DiferencasPreenchimento kPreenchimentoNotas{false, true, true, true};
 
 // What the boleto form holds around the current row of the title query.
 struct DadosPreenchimento {

@@ -130,6 +130,21 @@ public:
     void B_ImpressaoLaserClick();
     QPushButton* B_ImpressaoLaser = nullptr;   // "&Impressão", hidden
 
+    // The notes' laser print (the boleto print window of invoiced and manual notes): the open
+    // titles of bank `banco` of the notes given (written under selection key 9 for the title
+    // query), by note, at their own value with the index of dataBase, printed (Imprimir not 0) or
+    // previewed, the manual notes' text when `avulso`. Refused with a message, before anything is
+    // written: no title, a first title without account, its note's boleto homologation missing.
+    // Per title: its accounts, the company's parameters and assignor; the nosso-número range
+    // tested before the number is drawn, an exhausted range ending the print there (the titles
+    // before stay printed, this one draws no number); then its number (a unit of its own) and
+    // the engine: the outside engine's layer (bank 104's number without its first character) or
+    // the boleto form filled with kPreenchimentoNotas. No PDF, record or notice.
+    void ImprimeLaserNotas(const QVariantList& notas, double banco, const QDate& dataBase, bool avulso);
+    // The boleto homologation of every charge species and account of the note's titles
+    // (frame::VerificaHomologacaoBoleto, which warns); false at the first one missing.
+    bool VerificaImpressaoBoletoNota(double sequencialNotaSaida);
+
     // Creation: the fields' values after creation, the configuration and the two statement texts.
     void FormCreate();
     void FormShow() { ObservacaoDiasProtesto = 0; }

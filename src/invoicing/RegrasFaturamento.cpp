@@ -36,6 +36,39 @@ bool NotasNaChaveZero(const QString& ramoAtividade)
     return ramoAtividade == u"FRIG" || ramoAtividade == u"SOAP";
 }
 
+BancoBoletos BancoImpressaoBoletos(double bancoDigitado, const QList<double>& bancosSelecionados)
+{
+    if (bancosSelecionados.isEmpty()) return {0, RecusaSemNotaBoleto()};
+    if (bancoDigitado != 0) return {bancoDigitado, std::nullopt};
+    for (double b : bancosSelecionados)
+        if (b != bancosSelecionados.first()) return {0, RecusaBancoZeroBoleto()};
+    return {bancosSelecionados.first(), std::nullopt};
+}
+
+RecusaPrimeiroBoleto VerificaPrimeiroBoleto(double primeiro, double confirmacao, const QString& ramoAtividade)
+{
+    if (primeiro == 0) return RecusaPrimeiroBoleto::SemNumero;
+    if (primeiro != confirmacao) return RecusaPrimeiroBoleto::NaoConfere;
+    if (NotasNaChaveZero(ramoAtividade)) {
+        // The number as the mask "00000000000" writes it: rounded, at least eleven digits.
+        const qint64 n = qRound64(primeiro);
+        const QString texto = n < 0 ? u'-' + QString::number(-n).rightJustified(11, u'0') : QString::number(n).rightJustified(11, u'0');
+        if (texto.size() != 11) return RecusaPrimeiroBoleto::Invalido;
+    }
+    return RecusaPrimeiroBoleto::Nenhuma;
+}
+
+QString TextoRecusaPrimeiroBoleto(RecusaPrimeiroBoleto recusa)
+{
+    switch (recusa) {
+    case RecusaPrimeiroBoleto::SemNumero: return u"Digite o número do primeiro boleto!"_s;
+    case RecusaPrimeiroBoleto::NaoConfere: return u"Número do boleto não confere! Digite novamente!"_s;
+    case RecusaPrimeiroBoleto::Invalido: return u"Número de Boleto inválido!"_s;
+    case RecusaPrimeiroBoleto::Nenhuma: break;
+    }
+    return {};
+}
+
 std::optional<double> NumeroFormulario(const QString& texto)
 {
     bool ok = false;

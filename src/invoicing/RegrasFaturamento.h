@@ -3,6 +3,7 @@
 #include "platform/Connection.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,25 @@ void ReiniciaMonitoramento(platform::Connection& banco, double romaneio);
 // Companies of these lines of business keep the selected notes under key 0 of TULVA.CLAUSULA_IN;
 // the others in the browser's text `clausula_in`.
 bool NotasNaChaveZero(const QString& ramoAtividade);
+
+// The boleto print window: the bank whose print routine "&Imprimir" calls and whose titles it
+// prints. The typed bank when it is not 0; with 0, the one bank of the selected notes' titles
+// (`bancosSelecionados`, one entry a selected row). Refused: no row selected, or bank 0 with
+// rows of several banks selected.
+struct BancoBoletos {
+    double banco = 0;
+    std::optional<QString> recusa;
+};
+BancoBoletos BancoImpressaoBoletos(double bancoDigitado, const QList<double>& bancosSelecionados);
+inline QString RecusaSemNotaBoleto() { return QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"); }
+inline QString RecusaBancoZeroBoleto() { return QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"); }
+
+// The first pre-printed boleto's number and its confirmation: refused when 0, when the two
+// differ (the window clears both then) or, for "FRIG" and "SOAP" companies, when the number
+// written with eleven zeros of mask is not exactly 11 digits.
+enum class RecusaPrimeiroBoleto { Nenhuma, SemNumero, NaoConfere, Invalido };
+RecusaPrimeiroBoleto VerificaPrimeiroBoleto(double primeiro, double confirmacao, const QString& ramoAtividade);
+QString TextoRecusaPrimeiroBoleto(RecusaPrimeiroBoleto recusa);
 
 // The number typed in "Formulário Inicial"; empty when the text is not a number.
 std::optional<double> NumeroFormulario(const QString& texto);

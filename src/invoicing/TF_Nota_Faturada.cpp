@@ -1,5 +1,6 @@
 // The invoiced-notes browser.
 #include "invoicing/TF_Nota_Faturada.h"
+#include "invoicing/TF_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "invoicing/RegrasFaturamento.h"
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
@@ -589,7 +590,6 @@ const char* const kSqlNumeroUsado = R"(
                                                 AND upper(s.especie) = upper(cat.especie) AND s.nota_saida = :numero
                     WHERE n.sequencial_nota_saida = :nota))";
 
-const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
 const QString kSelecioneNotas = u"ATENÇÃO: É necessário selecionar a(s) nota(s) !"_s;
 
 } // namespace
@@ -603,9 +603,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     b_detalhe = AdicionaBotao(u"b_detalhe"_s, u"&Detalhes"_s, {}, B_Sair);
     b_imprime_nota = AdicionaBotao(u"b_imprime_nota"_s, u"&Nota Fiscal"_s, {}, B_Sair);
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
-    b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, kAindaNao, B_Sair);
+    b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, {}, B_Sair);
     b_Exportacao_Frete = AdicionaBotao(u"b_Exportacao_Frete"_s, u"Gerar CTRC"_s, {}, B_Sair);
-    b_imprime_boleto->setEnabled(false);
     b_Exportacao_Frete->setEnabled(false);
 
     Q_Nota_Fiscal = ui.query("Q_Nota_Fiscal", QString::fromUtf8(kSqlNotaFiscal));
@@ -842,7 +841,14 @@ void TF_Nota_Faturada::b_imprime_duplicataClick()
 
 void TF_Nota_Faturada::b_imprime_boletoClick()
 {
-    // The boleto print window opens here on the browser's romaneio once it is built.
+    // The boleto print window on the romaneio, the marchant list when the romaneio has marchant
+    // orders or is distributed.
+    auto contagem = [](platform::Query* q) { return q->active() && !q->isEmpty() ? q->field(u"QUANTIDADE"_s).asFloat() : 0.0; };
+    const bool marchant = contagem(Q_VerificaMarchant) > 0 || contagem(Q_VerificaDistribuicao) > 0;
+    TF_Nota_Faturada_Detalhe_Impressao janela(this);
+    janela.Abre(Q_Nota_Fiscal->active() && !Q_Nota_Fiscal->isEmpty() ? Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat() : 0,
+                romaneio_, marchant);
+    platform::Dialogs::exec(janela);
 }
 
 void TF_Nota_Faturada::b_Exportacao_FreteClick()

@@ -446,4 +446,71 @@ TEST_F(MotorBoleto, LaserRefusals)
     }
 }
 
+// The notes' laser print (the boleto print window's): the given notes' titles of the one bank
+// asked, each numbered and printed on its engine (107 on the boleto form, with the generation's
+// typeable line; 741 through the outside engine's layer); a title whose account's range is over
+// draws no number and prints nothing, the print ending there; no title of the bank is refused.
+TEST_F(MotorBoleto, LaserPrintOfNotes)
+{
+    test::ScriptedUi ui;
+    platform::Transaction transacao(banco());
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca) "
+        "SELECT row_number() OVER () + 9000, x.conta, x.especie FROM (SELECT DISTINCT coalesce(t.sequencial_conta_corrente, "
+        "b.sequencial_conta_corrente) AS conta, t.id_especie_cobranca AS especie FROM tulva_fin.titulo_receber t "
+        "LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco) x WHERE x.conta IS NOT NULL AND x.especie IS NOT NULL "
+        "ON CONFLICT DO NOTHING"));
+    motor(613);
+    const QVariantList notas{6021, 6043};
+    {
+        SCOPED_TRACE("bank 107 on the boleto form");
+        test::Trabalhos trabalhos;
+        TF_eDocImpressaoBoleto form;
+        form.ImprimeLaserNotas(notas, 107, kHoje, false);
+        ASSERT_EQ(trabalhos.trabalhos.size(), 1u) << "741's title is not 107's; " << ui.texts().join(" | ").toStdString();
+        EXPECT_EQ(trabalhos.trabalhos[0].tipo, QStringLiteral("impressão"));
+        EXPECT_FALSE(campoTitulo("numero_titulo_banco", 6002).isEmpty());
+        EXPECT_EQ(form.gbBoleto.Cedente.ContaBancaria.Banco.Codigo(), QStringLiteral("237")) << "107 prints as 237";
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto")).toInt(), 0) << "no record";
+        const QString impressa = test::Trabalhos::LinhaDigitavel(trabalhos.trabalhos[0]);
+        EXPECT_EQ(impressa, geradas({6002}).value(6002));
+    }
+    {
+        SCOPED_TRACE("bank 741 through the engine");
+        test::Trabalhos trabalhos;
+        TF_eDocImpressaoBoleto form;
+        const QVariant gravados = valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto"));
+        form.ImprimeLaserNotas(notas, 741, kHoje, false);
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_receber_boleto")), gravados) << "no record";
+        ASSERT_EQ(trabalhos.trabalhos.size(), 1u) << ui.texts().join(" | ").toStdString();
+        ASSERT_TRUE(form.CobreBemX);
+        EXPECT_FALSE(campoTitulo("numero_titulo_banco", 6003).isEmpty());
+    }
+    {
+        SCOPED_TRACE("an exhausted range");
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 6002"));
+        banco().execute(QStringLiteral(
+            "UPDATE tulva_fin.conta_corrente SET numero_boleto = 5, nosso_numero_fim = 5 WHERE sequencial_conta_corrente = "
+            "(SELECT coalesce(t.sequencial_conta_corrente, b.sequencial_conta_corrente) FROM tulva_fin.titulo_receber t "
+            "LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco WHERE t.sequencial_titulo_receber = 6002)"));
+        banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET numero_boleto = 5 WHERE codigo_banco = 107"));
+        test::Trabalhos trabalhos;
+        TF_eDocImpressaoBoleto form;
+        form.ImprimeLaserNotas(notas, 107, kHoje, false);
+        EXPECT_TRUE(trabalhos.trabalhos.isEmpty());
+        EXPECT_TRUE(campoTitulo("numero_titulo_banco", 6002).isEmpty()) << "no number drawn";
+        ASSERT_FALSE(ui.texts().isEmpty());
+        EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("acabou!"))) << ui.texts().last().toStdString();
+    }
+    {
+        SCOPED_TRACE("no title of the bank");
+        test::Trabalhos trabalhos;
+        TF_eDocImpressaoBoleto form;
+        EXPECT_THROW(form.ImprimeLaserNotas(notas, 341, kHoje, false), platform::Abort);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há boletos a serem impressos para este banco!"));
+        EXPECT_TRUE(trabalhos.trabalhos.isEmpty());
+    }
+    transacao.rollback();
+}
+
 } // namespace

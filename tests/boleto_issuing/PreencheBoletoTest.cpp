@@ -620,4 +620,119 @@ TEST(PreencheTituloBoleto, LaserDifferences)
     }
 }
 
+// The notes' laser print: the laser's filling with METODO_B's protest line by value, the payment
+// place, METODO_E's and METODO_H's lines, interest by METODO_C and the abatement in the amount
+// even when the instruction text states it.
+TEST(PreencheTituloBoleto, NotesFilling)
+{
+    auto notas = [](Cenario& c) { c.dados.diferencas = kPreenchimentoNotas; };
+    {
+        SCOPED_TRACE("payment place");
+        struct Caso {
+            QVariant local;
+            int banco;
+            QString esperado;
+        } casos[] = {
+            {QStringLiteral("PAGÁVEL NA REDE"), 341, QStringLiteral("PAGÁVEL NA REDE")},
+            {Nulo, 341, QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ")},
+            {Nulo, 237, QStringLiteral("CAMPINAS")},
+        };
+        for (const Caso& k : casos) {
+            Cenario c;
+            notas(c);
+            c.titulo["LOCAL_PAGAMENTO"] = k.local;
+            c.titulo["CODIGO_BANCO"] = k.banco;
+            c.titulo["CARTEIRA_IMPRESSAO"] = QStringLiteral("109");
+            c.titulo["CODIGO_CEDENTE"] = QStringLiteral("12345");
+            EXPECT_EQ(c.Preenche().titulo.LocalPagamento, k.esperado) << k.banco;
+        }
+    }
+    {
+        SCOPED_TRACE("METODO_B protest by value");
+        struct Caso {
+            const char* valor;
+            const char* linha;
+        } casos[] = {
+            {"300.00", "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"},
+            {"300.01", "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"},
+        };
+        for (const Caso& k : casos) {
+            Cenario c;
+            notas(c);
+            c.titulo["VALOR"] = Valor(k.valor);
+            c.dados.Metodo_Faturamento = QStringLiteral("METODO_B");
+            const QStringList esperado{QStringLiteral("  "), QString::fromLatin1(k.linha), QStringLiteral("  "),
+                                       QStringLiteral("C.N.P.J./CEDENTE - 12.345.678/0001-95"), QStringLiteral("  "),
+                                       QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("(7/33) (NF: 9001)")};
+            EXPECT_EQ(c.Preenche().titulo.Instrucoes, esperado) << k.valor;
+            // Of another local company: no lines.
+            c.titulo["EMPRESA_LOCAL"] = 2;
+            EXPECT_TRUE(c.Preenche().titulo.Instrucoes.isEmpty()) << k.valor;
+        }
+    }
+    {
+        SCOPED_TRACE("METODO_E and METODO_H lines");
+        struct Caso {
+            const char* metodo;
+            int banco;
+            QVariant correspondente;
+            QStringList linhas;
+            boleto::TEspecieDocumento especie;
+        } casos[] = {
+            {"METODO_E", 237, Nulo,
+             {QStringLiteral("Apos o vencimento cobrar 2%"), QStringLiteral("Sujeito a protesto apos 03 dias do vencimento"),
+              QStringLiteral("***Ordem de pagamento nao quita o boleto***")},
+             boleto::edFatura},
+            {"METODO_E", 1, Nulo,
+             {QStringLiteral("Apos o vencimento cobrar 2%"), QStringLiteral("Sujeito a protesto apos 03 dias do vencimento"),
+              QStringLiteral("***Ordem de pagamento nao quita o boleto***")},
+             boleto::edFatura},
+            {"METODO_E", 453, Nulo,
+             {QStringLiteral("Apos o vencimento cobrar 2%"), QStringLiteral("Sujeito a protesto apos 05 dias do vencimento")},
+             boleto::edFatura},
+            {"METODO_H", 107, Nulo,
+             {QStringLiteral("Após o vencimento cobrar R$2.469,12 diários, referentes a mora."),
+              QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.")},
+             boleto::edFatura},
+            {"METODO_H", 237, Nulo, {}, boleto::edDuplicataMercantil},
+        };
+        for (const Caso& k : casos) {
+            Cenario c;
+            notas(c);
+            c.titulo["CODIGO_BANCO"] = k.banco;
+            c.titulo["BANCO_CORRESPONDENTE"] = k.correspondente;
+            if (k.banco == 453) {
+                c.titulo["CARTEIRA_IMPRESSAO"] = Nulo;
+                c.titulo["IDENTIFICACAO_EMPRESA_COBRANCA"] = QStringLiteral("00010212345678");
+                c.dados.NumeroBoletoTitulo = QStringLiteral("0012345");
+            }
+            if (k.banco == 1) {
+                c.titulo["CODIGO_EMPRESA_BANCO"] = QStringLiteral("1234567");
+                c.titulo["CARTEIRA_IMPRESSAO"] = QStringLiteral("17");
+                c.dados.NumeroBoletoTitulo = QStringLiteral("12345670000000123");
+            }
+            c.dados.Metodo_Faturamento = QString::fromLatin1(k.metodo);
+            const BoletoPreenchido b = c.Preenche();
+            EXPECT_EQ(b.titulo.Instrucoes, k.linhas) << k.metodo << " " << k.banco;
+            EXPECT_EQ(b.titulo.EspecieDocumento, k.especie) << k.metodo << " " << k.banco;
+        }
+    }
+    {
+        SCOPED_TRACE("interest and abatement");
+        Cenario c;
+        notas(c);
+        c.titulo["VALOR"] = Valor("1000.00");
+        c.titulo["MORA_DIARIA"] = Valor("0.033");
+        c.dados.Calculo_Mora = QStringLiteral("METODO_C");
+        EXPECT_EQ(c.Preenche().titulo.ValorMoraJuros, Money::fromCents(33));
+        c.dados.Calculo_Mora.clear();
+        EXPECT_EQ(c.Preenche().titulo.ValorMoraJuros, Money::fromDouble(0.033));
+        c.dados.DESCONTO_ABATIMENTO_BOLETO = 1;
+        c.Texto(QStringLiteral("<valor abatimento>"), QStringLiteral(" Conceder Abatimento de R$10,00 sobre o Valor do Título"), 1);
+        EXPECT_EQ(c.Preenche().titulo.DescontoAbatimento, Money::fromCents(1000)) << "the notes' print";
+        c.dados.diferencas = kPreenchimentoLaser;
+        EXPECT_EQ(c.Preenche().titulo.DescontoAbatimento, Money()) << "the generation's and the laser's";
+    }
+}
+
 } // namespace

@@ -57,4 +57,54 @@ TEST(RegrasFaturamento, PaddingNumbersAndLinesOfBusiness)
     EXPECT_FALSE(NotasNaChaveZero(""));
 }
 
+// The boleto print window's bank: the typed one, else the selected rows' one bank; no selection
+// and bank 0 over several banks refused.
+TEST(RegrasFaturamento, TheBoletoBankIsTheTypedOneElseTheSelectionsOnlyBank)
+{
+    struct Caso {
+        double digitado;
+        QList<double> selecionados;
+        double banco;
+        const char* recusa;
+    } casos[] = {
+        {237, {341, 237}, 237, nullptr},     // typed: its titles, whatever the last row's bank
+        {341, {237}, 341, nullptr},
+        {0, {341, 341, 341}, 341, nullptr},  // 0: the rows' one bank
+        {0, {237, 341}, 0, "Não é possível imprimir os boletos para o banco 000!!!"},
+        {0, {}, 0, "Selecione alguma Nota para poder imprimir o boleto!!!"},
+        {237, {}, 0, "Selecione alguma Nota para poder imprimir o boleto!!!"},
+    };
+    for (const Caso& c : casos) {
+        const BancoBoletos b = BancoImpressaoBoletos(c.digitado, c.selecionados);
+        EXPECT_EQ(b.banco, c.banco) << c.digitado;
+        EXPECT_EQ(b.recusa.value_or(""), c.recusa ? QString::fromUtf8(c.recusa) : QString()) << c.digitado;
+    }
+}
+
+TEST(RegrasFaturamento, TheFirstBoletoNumberIsCheckedAndHasElevenDigitsForFrigAndSoap)
+{
+    using R = RecusaPrimeiroBoleto;
+    struct Caso {
+        double primeiro, confirmacao;
+        const char* ramo;
+        R recusa;
+    } casos[] = {
+        {0, 0, "FRIG", R::SemNumero},
+        {0, 0, "COME", R::SemNumero},
+        {12345678901, 12345678900, "FRIG", R::NaoConfere},
+        {12345678901, 12345678901, "FRIG", R::Nenhuma},      // 11 digits
+        {123456789012, 123456789012, "FRIG", R::Invalido},   // 12 digits
+        {123456789012, 123456789012, "SOAP", R::Invalido},
+        {123456789012, 123456789012, "COME", R::Nenhuma},    // length not tested elsewhere
+        {15, 15, "SOAP", R::Nenhuma},                        // padded to 11
+        {99999999999.6, 99999999999.6, "FRIG", R::Invalido}, // rounds to 12 digits
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(VerificaPrimeiroBoleto(c.primeiro, c.confirmacao, QString::fromLatin1(c.ramo)), c.recusa)
+            << qint64(c.primeiro) << " " << c.ramo;
+    EXPECT_EQ(TextoRecusaPrimeiroBoleto(R::SemNumero), "Digite o número do primeiro boleto!");
+    EXPECT_EQ(TextoRecusaPrimeiroBoleto(R::NaoConfere), "Número do boleto não confere! Digite novamente!");
+    EXPECT_EQ(TextoRecusaPrimeiroBoleto(R::Invalido), "Número de Boleto inválido!");
+}
+
 } // namespace
