@@ -94,6 +94,9 @@ struct VeiculoCarga {
     int ordem = 0;      // 1 the tractor, 2 and 3 its trailers
     QString placa;
     Modelo modelo;
+    int tipoVeiculo = 0, tipoRodado = 0, tipoCarroceria = 0;
+    QString rntrc, renavam, uf;
+    qint32 capacidadeKg = 0;
 };
 struct Conjunto {
     VeiculoCarga tracao;            // with the model of its last trailer, when it has trailers
