@@ -8,10 +8,17 @@
 #include "frame/Sessao.h"
 #include "host/ServicoSoapLocal.h"
 #include "platform/Connection.h"
+#include "support/EsquemaSoap.h"
+#include "tms_client/TmsTeste.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace tulva;
 using namespace tulva::integrations::tms_console;
@@ -295,6 +302,92 @@ TEST_F(EnvioMultiCTeTest, TransportFailuresLeaveTheLoadAsItWasWithoutALogRow)
         EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")).toInt(), 0) << caso.nome;
         EXPECT_EQ(c->botoes().legendaEnvio, "Envia") << caso.nome;
         servico.restaura(QStringLiteral("AdicionarCarga"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first element of that local name's text in a request, and how many there are.
+QString textoDe(const QByteArray& xml, const char* nome, int n = 0)
+{
+    const QRegularExpression re(QStringLiteral("<(?:\\w+:)?%1(?: [^>]*)?>([^<]*)</").arg(QString::fromLatin1(nome)));
+    auto it = re.globalMatch(QString::fromUtf8(xml));
+    for (int i = 0; it.hasNext(); ++i) {
+        const auto m = it.next();
+        if (i == n) return m.captured(1);
+    }
+    return QStringLiteral("(none)");
+}
+
+const QString kPedido = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido");
+const QString kCarga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga");
+
+TEST_F(EnvioMultiCTeTest, GoldenRequestsReadAgainstTheTables)
+{
+    auto c = console();
+    QList<QByteArray> pedidos;
+    aoLinha = [&](const QString& t) {
+        if (t.endsWith(u" adicionada a carga com sucesso!")) pedidos << c->captura()->request;
+    };
+    c->EnviaCarga();
+    aoLinha = {};
+    ASSERT_EQ(pedidos.size(), 3);
+    for (const auto& ch : servico.chamadas()) EXPECT_TRUE(ch.erros.isEmpty()) << ch.erros.join(u';').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray& x = pedidos[i];
+        const QVariantMap& nota = c->notas()[i];
+        const QStringList elementos = test::ElementosDe(x, 1);
+        EXPECT_EQ(elementos.count(QStringLiteral(" {Token}Token")), 1) << i;
+        EXPECT_EQ(elementos.indexOf(QStringLiteral(" {Token}Token")), 1) << "right inside the Header";
+        EXPECT_EQ(x.count(kToken.toUtf8()), 1);
+        const qsizetype produtos = std::count_if(elementos.begin(), elementos.end(), [](const QString& e) { return e.trimmed().endsWith(u"}Produto"); });
+        EXPECT_EQ(std::count_if(elementos.begin(), elementos.end(), [](const QString& e) { return e.trimmed() == QStringLiteral("{") + kPedido + QStringLiteral("}Produto"); }), produtos) << i;
+        EXPECT_EQ(std::count_if(elementos.begin(), elementos.end(), [](const QString& e) { return e.trimmed() == QStringLiteral("{") + kCarga + QStringLiteral("}Motorista"); }), 1) << i;
+        EXPECT_EQ(std::count_if(elementos.begin(), elementos.end(), [](const QString& e) { return e.trimmed().endsWith(u"}ProdutoLotes"); }), produtos) << i;
+        EXPECT_FALSE(x.contains("<Lote")) << "ProdutoLotes sent empty";
+        // The values against the tables.
+        EXPECT_EQ(textoDe(x, "NumeroCarga"), "1771");
+        EXPECT_EQ(textoDe(x, "NumeroPedidoEmbarcador"), nota.value("SEQUENCIAL_PEDIDO").toString());
+        EXPECT_EQ(textoDe(x, "PesoBruto"), nota.value("PESO_BRUTO").toString());
+        EXPECT_EQ(textoDe(x, "PesoLiquido"), nota.value("PESO_LIQUIDO").toString());
+        EXPECT_EQ(textoDe(x, "Distancia").toDouble(), 320.0);
+        EXPECT_EQ(textoDe(x, "OrdemEntrega"), QString::number(i + 1));
+        EXPECT_EQ(textoDe(x, "FecharCargaAutomaticamente"), i == 2 ? "true" : "false");
+        EXPECT_EQ(textoDe(x, "CPF"), "11144477735");
+        const auto itens = LinhasMultiCTe(*banco, "SELECT i.quantidade, i.valor_unitario FROM tulva_nfe.item_nota i WHERE i.id_nota_fiscal = :id ORDER BY i.id_item_nota",
+                                          {{QStringLiteral("id"), nota.value("ID_NOTA_FISCAL")}});
+        ASSERT_EQ(produtos, itens.size()) << i;
+        for (int k = 0; k < itens.size(); ++k) {
+            EXPECT_EQ(textoDe(x, "Quantidade", k), itens[k].value("QUANTIDADE").toString());
+            EXPECT_EQ(textoDe(x, "ValorUnitario", k), itens[k].value("VALOR_UNITARIO").toString());
+        }
+        // The tractor, its two trailers in order, and the model of the last trailer.
+        EXPECT_EQ(textoDe(x, "Placa", 0), "ABC1D23");
+        EXPECT_EQ(textoDe(x, "Placa", 1), "REB1A11");
+        EXPECT_EQ(textoDe(x, "Placa", 2), "REB2B22");
+        // Fleet type 1773 three times: the second trailer's model, the tractor's copy of it and
+        // the request's ModeloVeicular; the first trailer keeps its own.
+        EXPECT_EQ(x.count("CodigoIntegracao>1773</"), 3) << i;
+        EXPECT_EQ(x.count("CodigoIntegracao>1772</"), 1) << i;
+        EXPECT_EQ(textoDe(x, "ClienteExterior"), i == 2 ? "true" : "false");
+        EXPECT_EQ(textoDe(x, "LiberacaoParaPagamentoAutomatico"), "true");
+    }
+    // What the log stores: the request as sent, the token masked, laid out against the golden files.
+    for (int i = 0; i < 3; ++i) {
+        const QString envio = valor(QStringLiteral("SELECT json_envio FROM tulva_mat.integracao_log WHERE chave = '%1'").arg(17711 + i)).toString();
+        EXPECT_EQ(envio, TextoLog(pedidos[i], kToken));
+        EXPECT_FALSE(envio.contains(kToken));
+        const QByteArray formatado = test::FormataXml(envio.toUtf8());
+        const QString arquivo = QStringLiteral(TULVA_GOLDEN_MULTICTE "/adicionar-carga-%1.xml").arg(501 + i);
+        if (qEnvironmentVariableIsSet("TULVA_UPDATE_GOLDEN")) {
+            QFile f(arquivo);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(formatado);
+        }
+        QFile g(arquivo);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        EXPECT_EQ(QString::fromUtf8(formatado).toStdString(), QString::fromUtf8(g.readAll()).toStdString()) << arquivo.toStdString();
     }
 }
 
