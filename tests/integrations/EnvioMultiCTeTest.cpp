@@ -9,6 +9,7 @@
 #include "host/ServicoSoapLocal.h"
 #include "platform/Connection.h"
 #include "support/EsquemaSoap.h"
+#include "tms_client/Catalogo.h"
 #include "tms_client/TmsTeste.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -335,6 +336,12 @@ TEST_F(EnvioMultiCTeTest, GoldenRequestsReadAgainstTheTables)
     aoLinha = {};
     ASSERT_EQ(pedidos.size(), 3);
     for (const auto& ch : servico.chamadas()) EXPECT_TRUE(ch.erros.isEmpty()) << ch.erros.join(u';').toStdString();
+    // The schemas generated from the platform's catalogue for the load service's port.
+    static const test::EsquemasSoap esquemas(tms::Catalogo(), QStringLiteral("ICargas"));
+    for (const QByteArray& x : pedidos) EXPECT_EQ(esquemas.erros(x).toStdString(), "");
+    QByteArray foraDoEsquema = pedidos[0];
+    foraDoEsquema.replace("<j:ProdutoLotes/>", "<j:Lotes/>");
+    EXPECT_NE(esquemas.erros(foraDoEsquema), QString()) << "the check sees an element out of place";
     for (int i = 0; i < 3; ++i) {
         const QByteArray& x = pedidos[i];
         const QVariantMap& nota = c->notas()[i];
