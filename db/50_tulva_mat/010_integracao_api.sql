@@ -49,7 +49,9 @@ CREATE TABLE tulva_mat.integracao_log (
   json_retorno          text,
   mensagem_retorno      text,
   resolve_integracao    numeric(1),
-  id_resolve_integracao numeric
+  id_resolve_integracao numeric,
+  campo1                varchar(100),
+  data_criacao_log      timestamp(0)
 );
 -- The earlier pending rows of a call are looked up by resource, key and kind.
 CREATE INDEX integracao_log_pendente ON tulva_mat.integracao_log (id_integracao_recurso, chave, identificador)

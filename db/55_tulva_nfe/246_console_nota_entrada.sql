@@ -235,6 +235,8 @@ CREATE TABLE IF NOT EXISTS tulva_ven.item_multicte (
   cte_finalizado             numeric(1) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS item_multicte_chave ON tulva_ven.item_multicte (cte_chave_acesso);
+CREATE INDEX IF NOT EXISTS item_multicte_pedido ON tulva_ven.item_multicte (sequencial_romaneio, sequencial_pedido);
+CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_item_multicte;
 
 CREATE TABLE IF NOT EXISTS tulva_ven.multicte_complementar (
   id_multicte_complementar numeric PRIMARY KEY,

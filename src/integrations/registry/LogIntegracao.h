@@ -31,14 +31,17 @@ struct LinhaLog {
     QString retorno;        // JSON_RETORNO
     std::optional<QString> mensagem; // MENSAGEM_RETORNO; none: the reply
     std::optional<QString> identificador; // IDENTIFICADOR; none: the letter's (metodoLog)
+    // The transport-management console's form judges the reply itself: true "Integração
+    // Pendente", false "Integração Concluída" (status is then only the caller's).
+    std::optional<bool> pendente;
 };
 
 struct OpcoesLog {
     // The webhook connection's form: the earlier pending rows of the same resource, kind and key
     // are resolved by the new row (RESOLVE_INTEGRACAO 0, ID_RESOLVE_INTEGRACAO the new id), and
     // the resource's PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM move only when none was. The card
-    // checkout's and the transport-management console's forms come with their rooms.
-    enum class Pendentes { ResolvidosPeloNovo, Mantidos };
+    // checkout's form comes with its room.
+    enum class Pendentes { ResolvidosPeloNovo, Mantidos, Atualizados };
     Pendentes pendentes = Pendentes::ResolvidosPeloNovo;
     TabelaStatus tabela = TabelaStatus::Conexao;
     int limiteMensagem = 0; // MENSAGEM_RETORNO cut to this many characters; 0: whole
@@ -47,12 +50,24 @@ struct OpcoesLog {
     // every row and ULTIMA_MENSAGEM is never written, 999 reads as a failure, and the message is
     // the answer's first 2,000 characters (JSON_RETORNO keeps it whole).
     static OpcoesLog Console() { return {Pendentes::Mantidos, TabelaStatus::Console, 2000}; }
+
+    // The transport-management console's form: every pending row of the same resource and key is
+    // updated in place with this call (a later success turns it concluded, a repeated failure
+    // refreshes it); only when there is none a new row is written, its id then taken from the
+    // sequence in the same statement (idLog is not read). Stamped with the database's time; the
+    // resource's pointer and last message are not touched; LinhaLog::pendente decides the row's
+    // situation.
+    static OpcoesLog MultiCTe() { return {Pendentes::Atualizados, TabelaStatus::Conexao, 0}; }
 };
+
+// The situations of the transport-management console's rows.
+inline const QString kIntegracaoConcluida = QStringLiteral("Integração Concluída");
+inline const QString kIntegracaoPendente = QStringLiteral("Integração Pendente");
 
 // Writes the row on conexao as one statement (the pending rows, the new row and the resource
 // together or not at all), stamped with this machine's local date and time (TIMESTAMP_LOG, and
 // PONTEIRO_INTEGRACAO as "dd/mm/yyyy hh:nn:ss"). Database errors reach the caller. Returns how
-// many earlier pending rows the new one resolved.
+// many earlier pending rows the new one resolved (with OpcoesLog::MultiCTe, how many it updated).
 int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, const OpcoesLog& opcoes = {});
 
 } // namespace tulva::integrations::registry

@@ -1,0 +1,72 @@
+#pragma once
+// The console's work over one romaneio without its window: the refresh, the load-state query and
+// the send of the load's notes, each note one AdicionarCarga through the call path, its
+// protocols stored in ITEM_MULTICTE and, after the note that closes the load, ROMANEIO_MULTICTE.
+// The window (TF_MultiCTe) shows what this holds and hands its lines to its progress pane.
+#include "integrations/tms_console/ChamadaMultiCTe.h"
+#include "integrations/tms_console/RegrasMultiCTe.h"
+
+#include <QColor>
+#include <QVariantMap>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+namespace tulva::platform {
+class Connection;
+}
+
+namespace tulva::integrations::tms_console {
+
+// One line of the progress pane: black progress, green success, red failure.
+using SaidaProgresso = std::function<void(const QString& texto, const QColor& cor)>;
+
+class EnvioMultiCTe {
+public:
+    // banco: the host's session, on which every query runs and every row is written at once.
+    EnvioMultiCTe(platform::Connection& banco, double sequencialRomaneio, SaidaProgresso saida);
+
+    // The refresh: header and notes reopened; without a header row nothing else changes.
+    void Localiza();
+    // The send ("Envia", or "Reenvia" once the platform knows the load): the checks, then every
+    // note the rules send, stopping at the first failure with its red line; always the load's
+    // state asked afterwards and the refresh.
+    void EnviaCarga();
+    // The platform's load state stored in the current integration row; any other reply and any
+    // error are ignored silently.
+    void AtualizaSituacaoCarga(qint64 protocolo);
+
+    bool temCabecalho() const { return !cabecalho_.isEmpty(); }
+    const QVariantMap& cabecalho() const { return cabecalho_; }
+    const QVector<QVariantMap>& notas() const { return notas_; }
+    QVariantMap& dadosApi() { return dadosApi_; }
+    const EstadoBotoes& botoes() const { return botoes_; }
+    QString descricaoSituacaoCarga() const;
+    std::shared_ptr<CapturaXml> captura() const { return captura_; }
+    // The whole exchange of one call; past it the call fails as a transport error.
+    int tempoLimiteMs = 120000;
+
+private:
+    void linha(const QString& texto, const QColor& cor = Qt::black) const;
+    void validaConfiguracaoAPI();
+    void validaSituacaoNFe();
+    void enviaNota(const QVariantMap& nota, bool ultima, const QString& palavra);
+    void gravaLog(const LogMultiCTe& log);
+    void gravaItem(const QVariantMap& nota, qint32 protocoloPedido, qint32 protocoloCarga);
+    void gravaProtocoloCarga(qint32 protocoloCarga);
+
+    platform::Connection& banco_;
+    double sequencialRomaneio_;
+    SaidaProgresso saida_;
+    std::shared_ptr<CapturaXml> captura_ = std::make_shared<CapturaXml>();
+    QVariantMap cabecalho_;
+    QVector<QVariantMap> notas_;
+    QVariantMap dadosApi_, remetente_, transportadora_;
+    EstadoBotoes botoes_;
+};
+
+// The rows of a statement as maps by column name (upper case, as the window's fields read).
+QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql, const QVariantMap& parametros);
+
+} // namespace tulva::integrations::tms_console
