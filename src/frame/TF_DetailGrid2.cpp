@@ -2,6 +2,7 @@
 #include "frame/TF_DetailGrid2.h"
 
 #include "frame/Recusa.h"
+#include "frame/UnidadeCache.h"
 
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -130,18 +131,9 @@ bool TF_DetailGrid2::Exclui(platform::Query& tabela)
 {
     if (!tabela.database()) throw platform::Error(QStringLiteral("%1 sem banco de dados").arg(tabela.objectName()));
     MainTable = &tabela;
-    platform::Transaction transacao(tabela.database()->connection());
-    try {
-        tabela.remove();
-        tabela.applyUpdates();
+    AplicaEmUnidade(tabela.database()->connection(), tabela, [&] { tabela.remove(); }, [&] {
         if (OnCommit) OnCommit(1);
-        transacao.commit();
-    } catch (...) {
-        try { transacao.rollback(); } catch (...) {}
-        tabela.cancelUpdates(); // the row is back in the list as it is in the database
-        throw;
-    }
-    tabela.commitUpdates();
+    });
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal2.h"
+#include "frame/UnidadeCache.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -2260,17 +2261,7 @@ void TF_Nota_Avulsa_Detalhe::B_ExcluiTributacaoClick()
     if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    platform::Transaction t(banco());
-    try {
-        Q_Tributacao->remove();
-        Q_Tributacao->applyUpdates();
-        t.commit();
-    } catch (...) {
-        try { t.rollback(); } catch (...) {}
-        Q_Tributacao->cancelUpdates();
-        throw;
-    }
-    Q_Tributacao->commitUpdates();
+    frame::AplicaEmUnidade(banco(), *Q_Tributacao, [&] { Q_Tributacao->remove(); });
 }
 
 void TF_Nota_Avulsa_Detalhe::FormActivate()

@@ -20,6 +20,7 @@
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
+#include "frame/UnidadeCache.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -1540,21 +1541,17 @@ SELECT /*PRG# 4489*/ b.descricao AS "Descrição", b.codigo_bem AS "Código", b.
            frame::pgWordSearch);
     if (bem.isNull() || !bem.isValid()) return;
     // The link is its own unit, apart from the item's save.
-    platform::Transaction t(banco());
     try {
-        Q_Bens->append();
-        Q_Bens->field(u"ID_BEM"_s).setValue(bem);
-        Q_Bens->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
-        Q_Bens->post();
-        Q_Bens->applyUpdates();
-        t.commit();
+        frame::AplicaEmUnidade(banco(), *Q_Bens, [&] {
+            Q_Bens->append();
+            Q_Bens->field(u"ID_BEM"_s).setValue(bem);
+            Q_Bens->field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).setValue(item().field(u"SEQUENCIAL_ITEM_NOTA_SERVICO"_s).value());
+            Q_Bens->post();
+        });
     } catch (...) {
-        try { t.rollback(); } catch (...) {}
-        Q_Bens->cancelUpdates();
         AbreBens();
         throw;
     }
-    Q_Bens->commitUpdates();
     AbreBens();
 }
 
@@ -1564,18 +1561,12 @@ void TF_Nota_Avulsa_Detalhe_Item::b_excluiBemClick()
     if (platform::Messages::padrao(u"Deseja excluir registro?"_s, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    platform::Transaction t(banco());
     try {
-        Q_Bens->remove();
-        Q_Bens->applyUpdates();
-        t.commit();
+        frame::AplicaEmUnidade(banco(), *Q_Bens, [&] { Q_Bens->remove(); });
     } catch (...) {
-        try { t.rollback(); } catch (...) {}
-        Q_Bens->cancelUpdates();
         AbreBens();
         throw;
     }
-    Q_Bens->commitUpdates();
     AbreBens();
 }
 

@@ -4,6 +4,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_DetailGrid2.h"
+#include "frame/UnidadeCache.h"
 #include "platform/Abort.h"
 #include "payables/titles/AtualizacaoTitulosPagar.h"
 #include "payables/titles/ConsultaTitulosPagar.h"
@@ -764,16 +765,7 @@ bool TF_Titulo_Pagar::ReabreEmEdicao(double chave)
 void TF_Titulo_Pagar::ExcluiTituloDaNota()
 {
     v_origem = QStringLiteral("O");
-    platform::Transaction unidade(*Q_TituloPagar->database());
-    try {
-        Q_TituloPagar->remove();
-        Q_TituloPagar->applyUpdates();
-        unidade.commit();
-    } catch (...) {
-        Q_TituloPagar->cancelUpdates();
-        throw;
-    }
-    Q_TituloPagar->commitUpdates();
+    frame::AplicaEmUnidade(Q_TituloPagar->database()->connection(), *Q_TituloPagar, [this] { Q_TituloPagar->remove(); });
 }
 
 } // namespace tulva::payables::titles
