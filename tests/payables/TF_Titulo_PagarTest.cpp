@@ -420,8 +420,18 @@ TEST_F(ListaPagar, EachCheckBeforePostRefusesWithItsText)
     EXPECT_TRUE(emissao.contains(QDate::currentDate().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")))) << emissao.toStdString();
     EXPECT_EQ(ui.messages().back().title(), QStringLiteral("Atenção"));
     EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+    // The same window for the detail window: the days, the row's enabling, the check.
+    EXPECT_EQ(janela->DiasEmissaoAvulso(), 5);
+    EXPECT_TRUE(janela->habilitarDataEmissao(t()));
+    const auto caixas = ui.messages().size();
+    EXPECT_FALSE(janela->ValidaDataEmissao(t()));
+    EXPECT_EQ(ui.messages().size(), caixas + 1);
+    set("DATA_EMISSAO", QDate::currentDate().addDays(-5));
+    EXPECT_TRUE(janela->ValidaDataEmissao(t()));
     t().cancel();
+    EXPECT_FALSE(janela->habilitarDataEmissao(t())) << "not inserting";
     banco().exec(QStringLiteral("DELETE FROM tulva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'"));
+    EXPECT_EQ(janela->DiasEmissaoAvulso(), 0);
     // A contract without supplier, a registration of the company, and every check passed.
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.curso VALUES (1, 1, 'MEDICINA VETERINARIA')"));
     banco().exec(QStringLiteral("INSERT INTO tulva_acad.serie VALUES (1, 1)"));

@@ -495,6 +495,29 @@ void TF_Titulo_Pagar::Recusa(const titles::Recusa& recusa)
     }
 }
 
+int TF_Titulo_Pagar::DiasEmissaoAvulso()
+{
+    return static_cast<int>(platform::valueOrZero(Q_TituloPagar->database()->connection().scalar(QStringLiteral(
+        "SELECT coalesce((SELECT pc.valor_n FROM tulva_fis.parametro_contabil pc"
+        " WHERE pc.nome = 'p$dias_emissao_titulo_avulso' LIMIT 1), 0)"))));
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(const platform::Dataset& titulo)
+{
+    return HabilitarDataEmissao(titulo.state() == platform::DatasetState::Insert, titulo.field(QStringLiteral("ORIGEM")).asString(),
+                                DiasEmissaoAvulso());
+}
+
+bool TF_Titulo_Pagar::ValidaDataEmissao(const platform::Dataset& titulo)
+{
+    if (!habilitarDataEmissao(titulo)) return true;
+    const auto texto = RecusaDataEmissao(titulo.field(QStringLiteral("DATA_EMISSAO")).value().toDate(), QDate::currentDate(),
+                                         DiasEmissaoAvulso());
+    if (!texto) return true;
+    Recusa(titles::Recusa{QStringLiteral("DataEmissao"), *texto, TipoDialogo::CaixaAtencao});
+    return false;
+}
+
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 {
     platform::Query& t = *Q_TituloPagar;

@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace tulva::platform {
 class DBLookupComboBox;
+class Dataset;
 }
 
 namespace tulva::payables::titles {
@@ -49,6 +50,13 @@ public:
     bool titulo = false;
     bool v_atualiza_modalidade = false;
     QString sql_titulo_pagar;
+
+    // The emission-date window of a typed title, for the detail window: the days back from today
+    // (0 switches it off), whether the dataset's row may have its emission date typed, and the
+    // check of the post's step (the "Atenção" box and false outside the window).
+    int DiasEmissaoAvulso();
+    bool habilitarDataEmissao(const platform::Dataset& titulo);
+    bool ValidaDataEmissao(const platform::Dataset& titulo);
 
     platform::Query* Q_TituloPagar = nullptr;
     platform::DataSource* DS_TituloPagar = nullptr;
