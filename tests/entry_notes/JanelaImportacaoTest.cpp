@@ -1,10 +1,13 @@
 // The three import windows offscreen over their engine on real PostgreSQL (seed importacao_xml):
 // an NF-e and a CT-e loaded through the newest window as the interactive order shows it, with
 // their pictures into TULVA_SCREENSHOT_DIR (docs/entry_notes/); the older windows' captions, bands
-// and footer.
+// and footer; the issuer cases, a company without its row and the referenced documents through
+// each generation's window; the unattended order over a window's engine and its flag.
+#include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/DBGrid.h"
+#include "platform/Error.h"
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
@@ -45,7 +48,11 @@ protected:
     // The interactive order through the window: the show runs its FormShow (switch and load).
     static void Mostra(JanelaImportacao& janela, const char* arquivo, const char* especie)
     {
-        ImportacaoInterativa(janela.motor(), {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {},
+        Mostra(janela, Documento(arquivo), especie, 91, 0);
+    }
+    static void Mostra(JanelaImportacao& janela, const QByteArray& texto, const char* especie, double empresa, double fornecedor)
+    {
+        ImportacaoInterativa(janela.motor(), {empresa, QString::fromLatin1(especie), {}, u"MS"_s, fornecedor}, texto, {},
                              [&](MotorImportacao&) {
                                  janela.resize(1280, 860);
                                  janela.show();
@@ -127,6 +134,154 @@ TEST_F(Janela, TheOlderWindowsByTheirProfile)
     EXPECT_FALSE(v1.findChild<QWidget*>(u"B_OrdemCompra"_s)->isVisibleTo(&v1)); // a CT-e
     EXPECT_EQ(v1.motor().cabecalho().CNPJTipoCTe, u"Tomador"_s);
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+std::unique_ptr<JanelaImportacao> Abre(Geracao g, platform::Connection& banco)
+{
+    switch (g) {
+    case Geracao::V3: return std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(banco);
+    case Geracao::V2: return std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(banco);
+    case Geracao::V1: break;
+    }
+    return std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(banco);
+}
+
+// A document whose issuer no entity has: the carrier's CNPJ swapped for an unknown one.
+QByteArray SemEmitente(const char* arquivo)
+{
+    QByteArray texto = Documento(arquivo);
+    texto.replace("<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>99888777000166</CNPJ>");
+    return texto;
+}
+
+// The same NF-e with its issuer named by the CPF of a registered person.
+QByteArray PorCpf(const char* arquivo)
+{
+    QByteArray texto = Documento(arquivo);
+    texto.replace("<emit><CNPJ>11222333000181</CNPJ>", "<emit><CPF>12345678909</CPF>");
+    return texto;
+}
+
+// The interactive load through each generation's window: what its labels and grids show, the
+// boxes it raised, and the engine's issuer behind it.
+TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
+{
+    const char* const naoCadastrada = "Entidade não cadastrada";
+    const struct {
+        const char* caso;
+        Geracao geracao;
+        QByteArray texto;
+        const char* especie;
+        double empresa, fornecedor;
+        const char* remetente; // empty: nothing after the header was shown
+        const char* documento; // the header's number, kept
+        double codFornec;
+        const char* mensagem; // the one box raised, or none
+        const char* tituloMensagem;
+        int referenciados; // rows of the referenced-documents grid
+        double primeiraNota, segundaNota; // their "Nota" column, 0 for an empty cell
+    } casos[] = {
+        {"V3 por CNPJ", Geracao::V3, Documento("nfe400_regime_normal.xml"), "NFE", 91, 0, "INSUMOS PANTANAL LTDA", "601", 9111, nullptr, nullptr, 0, 0, 0},
+        {"V3 por CPF", Geracao::V3, Documento("nfe400_simples_cpf.xml"), "NFE", 91, 0, "JOAO PEREIRA DA SILVA", nullptr, 9112, nullptr, nullptr, 0, 0, 0},
+        {"V3 pelo fornecedor do chamador", Geracao::V3, Documento("nfe400_regime_normal.xml"), "NFE", 91, 9114, "EMBALAGENS PRATA SA", "601", 9114, nullptr, nullptr, 0, 0, 0},
+        {"V3 entidade sem fornecedor", Geracao::V3, Documento("cte400_normal.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", "702", 0, nullptr, nullptr, 2, 5501, 5502},
+        {"V3 empresa sem linha", Geracao::V3, Documento("nfe400_regime_normal.xml"), "NFE", 92, 0, "INSUMOS PANTANAL LTDA", "601", 9111, nullptr, nullptr, 0, 0, 0},
+        {"V3 não cadastrada", Geracao::V3, SemEmitente("cte400_normal.xml"), "CTE", 91, 0, "", "702", 0, naoCadastrada, ".:: Erro ::.", 0, 0, 0},
+        {"V2 por CNPJ", Geracao::V2, Documento("nfe310.xml"), "NFE", 91, 0, "INSUMOS PANTANAL LTDA", nullptr, 9111, nullptr, nullptr, 0, 0, 0},
+        {"V2 por CPF", Geracao::V2, PorCpf("nfe310.xml"), "NFE", 91, 0, "JOAO PEREIRA DA SILVA", nullptr, 9112, nullptr, nullptr, 0, 0, 0},
+        {"V2 pelo fornecedor do chamador", Geracao::V2, Documento("nfe310.xml"), "NFE", 91, 9114, "EMBALAGENS PRATA SA", nullptr, 9114, nullptr, nullptr, 0, 0, 0},
+        {"V2 entidade sem fornecedor", Geracao::V2, Documento("cte300.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 0, nullptr, nullptr, 2, 5501, 0},
+        {"V2 empresa sem linha", Geracao::V2, Documento("nfe310.xml"), "NFE", 92, 0, "INSUMOS PANTANAL LTDA", nullptr, 9111, nullptr, nullptr, 0, 0, 0},
+        {"V2 não cadastrada", Geracao::V2, SemEmitente("cte300.xml"), "CTE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
+        {"V1 por CNPJ", Geracao::V1, Documento("nfe200.xml"), "NFE", 91, 0, "INSUMOS PANTANAL LTDA", nullptr, 9101, nullptr, nullptr, 0, 0, 0},
+        // The oldest form reads an NF-e's issuer from its CNPJ only.
+        {"V1 por CPF", Geracao::V1, PorCpf("nfe200.xml"), "NFE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
+        {"V1 pelo fornecedor do chamador", Geracao::V1, Documento("nfe200.xml"), "NFE", 91, 9114, "EMBALAGENS PRATA SA", nullptr, 9104, nullptr, nullptr, 0, 0, 0},
+        {"V1 entidade sem fornecedor", Geracao::V1, Documento("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, -1, 0, 0},
+        {"V1 empresa sem linha", Geracao::V1, Documento("nfe200.xml"), "NFE", 92, 0, "INSUMOS PANTANAL LTDA", nullptr, 9101, nullptr, nullptr, 0, 0, 0},
+        {"V1 não cadastrada", Geracao::V1, SemEmitente("cte104.xml"), "CTE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        test::ScriptedUi ui;
+        const auto janela = Abre(c.geracao, *banco_);
+        Mostra(*janela, c.texto, c.especie, c.empresa, c.fornecedor);
+        const MotorImportacao& m = janela->motor();
+        EXPECT_EQ(janela->L_Remetente->text(), QString::fromUtf8(c.remetente)) << c.caso;
+        EXPECT_EQ(m.codFornec, c.codFornec) << c.caso;
+        if (c.documento) EXPECT_EQ(m.cabecalho().NumeroNota, QString::fromLatin1(c.documento)) << c.caso;
+        EXPECT_EQ(m.Confere, c.mensagem == nullptr) << c.caso;
+        if (c.mensagem) {
+            ASSERT_EQ(ui.messages().size(), 1) << c.caso;
+            EXPECT_EQ(ui.messages().front().text, QString::fromUtf8(c.mensagem)) << c.caso;
+            EXPECT_EQ(ui.messages().front().title(), QString::fromUtf8(c.tituloMensagem)) << c.caso;
+            EXPECT_TRUE(janela->L_Documento->text().isEmpty()) << c.caso; // the header read, not shown
+            EXPECT_EQ(m.RxMemoryDocRelacionados.recordCount(), 0) << c.caso;
+        } else {
+            EXPECT_TRUE(ui.messages().isEmpty()) << c.caso << ": " << ui.texts().join(u" | "_s).toStdString();
+            EXPECT_EQ(janela->L_Documento->text(), m.cabecalho().NumeroNota) << c.caso;
+        }
+        // The company's state comes from its row only.
+        if (c.empresa == 92) EXPECT_TRUE(m.UfDestinatario.isEmpty()) << c.caso;
+        if (c.referenciados < 0) continue;
+        const QAbstractItemModel* refs = janela->cxGrid3->model();
+        ASSERT_EQ(refs->rowCount(), c.referenciados) << c.caso;
+        if (!c.mensagem) EXPECT_EQ(janela->grpDocReferenciados->isVisibleTo(janela.get()), c.referenciados > 0) << c.caso;
+        if (c.referenciados == 2) {
+            EXPECT_EQ(refs->data(refs->index(0, 1)).toDouble(), c.primeiraNota) << c.caso;
+            EXPECT_EQ(refs->data(refs->index(1, 1)).toDouble(), c.segundaNota) << c.caso;
+        }
+        if (janela->pnlDocRefNaoEncontrado) EXPECT_FALSE(janela->pnlDocRefNaoEncontrado->isVisibleTo(janela.get())) << c.caso;
+    }
+}
+
+// The unattended order over a window's engine: the window made inside the run's scope keeps the
+// flag set up to the save; the flag is cleared after the run, a failing one too, and a newest
+// window made afterwards asks again.
+TEST_F(Janela, TheUnattendedOrderThroughAWindow)
+{
+    test::ScriptedUi ui;
+    std::unique_ptr<JanelaImportacao> janela;
+    std::vector<bool> flagNaGravacao;
+    const auto abre = [&](Geracao g) -> MotorImportacao& {
+        janela = Abre(g, *banco_);
+        janela->motor().B_GravaClick = [&](MotorImportacao&) { flagNaGravacao.push_back(entry_notes::ImportacaoMultiCTeAtiva); };
+        return janela->motor();
+    };
+    const AjustesImportacao ajustes{91, u"CTE"_s, {}, u"MS"_s, 0};
+    const AjustesMultiCte multiCte{4101, 77, u"FRETES"_s, u"LOGISTICA"_s, 9181};
+    const struct {
+        const char* caso;
+        QByteArray texto;
+        const char* classe;
+        bool falha;
+    } casos[] = {
+        {"CT-e 4.00", Documento("cte400_normal.xml"), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", false},
+        {"CT-e 2.00", Documento("cte200.xml"), "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", false},
+        {"CT-e 4.00 sem emitente", SemEmitente("cte400_normal.xml"), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", true},
+        {"CT-e 3.00 sem emitente", SemEmitente("cte300.xml"), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", true},
+    };
+    for (const auto& c : casos) {
+        flagNaGravacao.clear();
+        if (c.falha) {
+            EXPECT_THROW(ImportacaoAutomaticaCTe(abre, ajustes, c.texto, multiCte, *banco_), platform::Error) << c.caso;
+            EXPECT_TRUE(flagNaGravacao.empty()) << c.caso;
+        } else {
+            ImportacaoAutomaticaCTe(abre, ajustes, c.texto, multiCte, *banco_);
+            EXPECT_EQ(flagNaGravacao, std::vector<bool>{true}) << c.caso;
+            EXPECT_EQ(janela->motor().tela.edt_CategoriaEntrada, u"9181"_s) << c.caso;
+        }
+        ASSERT_TRUE(janela) << c.caso;
+        EXPECT_EQ(janela->objectName(), QString::fromLatin1(c.classe)) << c.caso;
+        EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva) << c.caso;
+        janela.reset();
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u" | "_s).toStdString();
+
+    // After the failing run an interactive window loads and shows as usual.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo depois(*banco_);
+    Mostra(depois, "cte400_normal.xml", "CTE");
+    EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
+    EXPECT_EQ(depois.L_Remetente->text(), u"TRANSPORTES PAULISTAS LTDA"_s);
 }
 
 } // namespace

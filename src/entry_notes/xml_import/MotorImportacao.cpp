@@ -367,11 +367,22 @@ void ImportacaoAutomaticaCTe(const std::function<std::unique_ptr<MotorImportacao
                              const AjustesImportacao& ajustes, const QByteArray& texto, const AjustesMultiCte& multiCte,
                              platform::Connection& banco)
 {
+    std::unique_ptr<MotorImportacao> motor;
+    const std::function<MotorImportacao&(Geracao)> abre = [&](Geracao g) -> MotorImportacao& {
+        motor = cria(g);
+        return *motor;
+    };
+    ImportacaoAutomaticaCTe(abre, ajustes, texto, multiCte, banco);
+}
+
+void ImportacaoAutomaticaCTe(const std::function<MotorImportacao&(Geracao)>& abre, const AjustesImportacao& ajustes,
+                             const QByteArray& texto, const AjustesMultiCte& multiCte, platform::Connection& banco)
+{
     EscopoImportacaoAutomatica escopo;
     // The CT-e's version names the form: 3.00 and 4.00 the newest.
     const QString versao = platform::inspectXml(texto).version;
     const Geracao geracao = versao == u"3.00"_s || versao == u"4.00"_s ? Geracao::V3 : Geracao::V2;
-    std::unique_ptr<MotorImportacao> motor = cria(geracao);
+    MotorImportacao* motor = &abre(geracao);
     motor->CodigoEmpresa = ajustes.empresa;
     motor->nEspecie = u"CTE"_s;
     motor->nChaveAcesso = ajustes.chave;

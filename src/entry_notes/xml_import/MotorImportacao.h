@@ -136,5 +136,9 @@ struct AjustesMultiCte {
 void ImportacaoAutomaticaCTe(const std::function<std::unique_ptr<MotorImportacao>(Geracao)>& cria,
                              const AjustesImportacao& ajustes, const QByteArray& texto, const AjustesMultiCte& multiCte,
                              platform::Connection& banco);
+// The same order over an engine the caller keeps, a window's: `abre` makes the window of the
+// generation inside the run's scope and hands back its engine.
+void ImportacaoAutomaticaCTe(const std::function<MotorImportacao&(Geracao)>& abre, const AjustesImportacao& ajustes,
+                             const QByteArray& texto, const AjustesMultiCte& multiCte, platform::Connection& banco);
 
 } // namespace tulva::entry_notes::xml_import
