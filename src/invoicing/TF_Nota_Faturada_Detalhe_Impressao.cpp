@@ -37,11 +37,10 @@ namespace {
 
 platform::Connection& db() { return frame::DataModule_Library->Data_Base.connection(); }
 
-// The romaneio's notes with open titles of a collection species (TIPO 'CO'): the title's bank,
-// the note, the customer of the title (the marchant list: of the note, with its category), the
-// billing address when there is one, the title's situation, the daily interest (the customer's
-// when it uses its own, else the species'), the romaneio's marchant orders and distribution.
-const char* const kSqlNota = R"(
+// The list's columns: the title's bank, the note, the customer (c), the billing address when
+// there is one, the title's situation, the daily interest (the customer's when it uses its own,
+// else the species' e).
+const char* const kColunasNota = R"(
     SELECT DISTINCT t.codigo_banco, ns.sequencial_nota_saida, ns.nota_saida, ns.valor_total_nota AS valor_total,
            ns.data_emissao, c.cpf_cnpj AS cgc, c.inscricao_estadual, c.razao_social,
            CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN concat_ws(', ', c.endereco_cobranca, c.numero_cobranca)
@@ -50,7 +49,12 @@ const char* const kSqlNota = R"(
            CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.cidade_cobranca ELSE c.cidade END AS descricao,
            CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.uf_cobranca ELSE c.uf END AS uf,
            CASE t.situacao WHEN 'G' THEN 'Gerado' WHEN 'I' THEN 'Impresso' ELSE '' END AS situacao,
-           CASE WHEN c.utiliza_mora_diaria = 1 THEN c.percentual_mora_diaria ELSE e.percentual_mora_diaria END / 100 AS mora,
+           CASE WHEN c.utiliza_mora_diaria = 1 THEN c.percentual_mora_diaria ELSE e.percentual_mora_diaria END / 100 AS mora,)";
+
+// The romaneio's notes with open titles of a collection species (TIPO 'CO') of their order, the
+// customer of the title (the marchant list: of the note, with its category), with the romaneio's
+// marchant orders and distribution.
+const char* const kSqlNota = R"(
            tulva_ven.qtd_marchant_romaneio(r.sequencial_romaneio) AS marchant, r.distribuir %1
       FROM tulva_ven.romaneio r
       JOIN tulva_ven.item_romaneio ir ON ir.sequencial_romaneio = r.sequencial_romaneio
@@ -61,6 +65,18 @@ const char* const kSqlNota = R"(
       JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
       JOIN tulva_fin.cliente c ON c.codigo_cliente = %2
      WHERE r.sequencial_romaneio = :romaneio AND e.tipo = 'CO' AND t.data_baixa IS NULL
+     ORDER BY ns.nota_saida)";
+
+// A manual note with its open titles of a collection species: each title reaches the note through
+// its own relation rows, with its own species and customer; a manual note has no romaneio.
+const char* const kSqlNotaAvulsa = R"(
+           CAST(0 AS numeric) AS marchant, CAST(NULL AS varchar) AS distribuir
+      FROM tulva_mat.nota_saida ns
+      JOIN tulva_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = ns.sequencial_nota_saida
+      JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber
+      JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+     WHERE ns.sequencial_nota_saida = :sequencial_nota_saida AND e.tipo = 'CO' AND t.data_baixa IS NULL
      ORDER BY ns.nota_saida)";
 
 // Whether the values are index-corrected: for :nota 'F' an order of the romaneio on a price
@@ -144,13 +160,15 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
 
     manual_ = !receivables::F_Nota_Avulsa.isNull();
-    sqlNota_ = QString::fromUtf8(kSqlNota).arg(QString(), u"t.codigo_cliente"_s);
-    sqlNotaMarchant_ = QString::fromUtf8(kSqlNota).arg(u", ns.sequencial_categoria_pedido"_s, u"ns.codigo_cliente"_s);
+    const QString colunas = QString::fromUtf8(kColunasNota);
+    sqlNota_ = colunas + QString::fromUtf8(kSqlNota).arg(QString(), u"t.codigo_cliente"_s);
+    sqlNotaMarchant_ = colunas + QString::fromUtf8(kSqlNota).arg(u", ns.sequencial_categoria_pedido"_s, u"ns.codigo_cliente"_s);
     Q_Nota = ui.query("Q_Nota", sqlNota_);
     Q_Nota->afterOpen = [](platform::Dataset& d) {
         if (auto* f = d.findField(u"VALOR_TOTAL"_s)) f->displayFormat = u"###,###,##0.00"_s;
     };
     DS_Nota = ui.source("DS_Nota", Q_Nota);
+    Q_Nota_Avulsa = ui.query("Q_Nota_Avulsa", colunas + QString::fromUtf8(kSqlNotaAvulsa));
     Q_Indice = ui.query("Q_Indice", QString::fromUtf8(kSqlIndice));
     sql_impressao_boleto = manual_ ? QString::fromUtf8(kSqlImpressaoBoleto).arg(QString::fromUtf8(kNotaPorRelacao), u"t"_s)
                                    : QString::fromUtf8(kSqlImpressaoBoleto).arg(QString::fromUtf8(kNotaPorPedido), u"p"_s);
@@ -212,8 +230,23 @@ void TF_Nota_Faturada_Detalhe_Impressao::Abre(double empresa, double romaneio, b
     Q_Nota->setSql(marchant ? sqlNotaMarchant_ : sqlNota_);
     Q_Nota->bind(u"romaneio"_s, romaneio);
     Q_Nota->open();
+    AbreIndice(u"F"_s, romaneio, 0);
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::AbreNotaAvulsa(double empresa, double nota)
+{
+    Empresa = empresa;
+    Q_Nota->close();
+    Q_Nota->setSql(Q_Nota_Avulsa->sql());
+    Q_Nota->bind(u"sequencial_nota_saida"_s, nota);
+    Q_Nota->open();
+    AbreIndice(u"A"_s, 0, nota);
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::AbreIndice(const QString& origem, double romaneio, double nota)
+{
     Q_Indice->close();
-    Q_Indice->bind(u"nota"_s, u"F"_s).bind(u"sequencial_romaneio"_s, romaneio).bind(u"sequencial_nota_saida"_s, 0);
+    Q_Indice->bind(u"nota"_s, origem).bind(u"sequencial_romaneio"_s, romaneio).bind(u"sequencial_nota_saida"_s, nota);
     Q_Indice->open();
     const bool indice = !Q_Indice->isEmpty();
     AdrockDateTimeEdit1->setEnabled(indice);

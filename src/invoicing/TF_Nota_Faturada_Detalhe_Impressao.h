@@ -23,7 +23,8 @@ namespace tulva::invoicing {
 // "Detalhe Nota Faturada": the boletos of the open collection titles (species of type 'CO') of a
 // romaneio's notes, printed on the bank's pre-printed forms by the bank's routine ("&Imprimir")
 // or on plain paper ("Impressão a &Laser", boleto_issuing's laser print of notes). The invoiced
-// notes' browser opens it on its romaneio (Abre); while the manual-note list exists
+// notes' browser opens it on its romaneio (Abre), the manual-note list on one note
+// (AbreNotaAvulsa); while the manual-note list exists
 // (receivables::F_Nota_Avulsa) the boleto statements are the manual notes' (a title reaches its
 // note through its own relation rows, with its own species and representative).
 //
@@ -39,6 +40,9 @@ public:
     // romaneio has marchant orders or is distributed, the romaneio's notes, and the base date
     // enabled (the server's date) only when an order of the romaneio uses an index price table.
     void Abre(double empresa, double romaneio, bool marchant);
+    // What the manual-note list does: the list is its current note's open collection titles
+    // (Q_Nota_Avulsa's statement), the base date enabled only when a title of it is in an index.
+    void AbreNotaAvulsa(double empresa, double nota);
 
     double Empresa = 0;          // 0: the session's company
     QString Metodo_Faturamento;  // CALCULO_FATURAMENTO of TULVA.CONFIG_TULVA, empty when none
@@ -49,6 +53,7 @@ public:
 
     platform::Query* Q_Nota = nullptr;
     platform::DataSource* DS_Nota = nullptr;
+    platform::Query* Q_Nota_Avulsa = nullptr; // never opened: its statement replaces Q_Nota's
     platform::Query* Q_Indice = nullptr;
     platform::Query* Q_Impressao_Boleto = nullptr;
     platform::Query* Q_SequenciaBoleto = nullptr;
@@ -83,6 +88,8 @@ protected:
 private:
     // The checked bank and the selection under key 0; refusals shown, and the print stops.
     double PreparaSelecao();
+    // Q_Indice for an invoiced romaneio ('F') or a manual note ('A'), and the base date with it.
+    void AbreIndice(const QString& origem, double romaneio, double nota);
     bool manual_ = false;
     QString sqlNota_, sqlNotaMarchant_;
 };

@@ -22,6 +22,7 @@
 #include "fiscal_docs/outputs/ExecucaoDocumentos.h"
 #include "frame/RotinaConfigurada.h"
 #include "invoicing/TF_Nota_Faturada.h"
+#include "invoicing/TF_Nota_Faturada_Detalhe_Impressao.h"
 #include "invoicing/ConsoleEDoc.h"
 #include "platform/DataSource.h"
 #include "platform/Dialogs.h"
@@ -306,6 +307,8 @@ void TF_Nota_Avulsa::criaControles()
     b_cancela->setToolTip(u"Cancela a nota"_s);
     SpeedButton1 = AdicionaBotao(u"SpeedButton1"_s, u"Li&bera"_s, {}, B_Sair);
     SpeedButton1->setToolTip(u"Libera a nota para uma nova impressão"_s);
+    b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"B&oleto"_s, {}, B_Sair);
+    b_imprime_boleto->setToolTip(u"Imprime os boletos da nota"_s);
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
     b_imprime_duplicata->setToolTip(u"Imprime as duplicatas da nota"_s);
 
@@ -361,6 +364,7 @@ void TF_Nota_Avulsa::criaControles()
     ui.on(b_eDoc, [this] { b_eDocClick(); });
     ui.on(b_cancela, [this] { b_cancelaClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_imprime_boleto, [this] { b_imprime_boletoClick(); });
     ui.on(b_imprime_duplicata, [this] { b_imprime_duplicataClick(); });
     ui.on(B_Localiza, [this] { B_LocalizaClick(); });
     ui.on(combo_empresas, &QComboBox::activated, [this] {
@@ -515,6 +519,16 @@ void TF_Nota_Avulsa::SpeedButton1Click()
     LiberaNotaAvulsa(banco(), nota);
     platform::Messages::padrao(u"Processo concluído com sucesso!"_s, QMessageBox::Information);
     ReabreMantendoNota();
+}
+
+void TF_Nota_Avulsa::b_imprime_boletoClick()
+{
+    platform::Query& q = *Q_Nota_Saida;
+    if (!q.active() || q.isEmpty()) return;
+    // Made while this list exists, the window reads the manual notes' boleto statements.
+    invoicing::TF_Nota_Faturada_Detalhe_Impressao janela(this);
+    janela.AbreNotaAvulsa(EmpresaEscolhida(), q.field(u"SEQUENCIAL_NOTA_SAIDA"_s).asFloat());
+    platform::Dialogs::exec(janela);
 }
 
 void TF_Nota_Avulsa::b_imprime_duplicataClick()

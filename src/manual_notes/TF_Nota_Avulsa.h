@@ -48,6 +48,7 @@ public:
     // both with the program's update right.
     QPushButton* b_cancela = nullptr;
     QPushButton* SpeedButton1 = nullptr;
+    QPushButton* b_imprime_boleto = nullptr;
     QPushButton* b_imprime_duplicata = nullptr;
 
     int utiliza_nfe = 0;
@@ -75,6 +76,9 @@ public:
     // The release for a new printing (SITUACAO 'G') of the current note, after its question;
     // refused for a cancelled or denied note and one whose NF-e is authorised.
     void SpeedButton1Click();
+    // The current note's boletos: the boleto print window on its open collection titles, shown
+    // modally (its base date enabled when a title of it is in an index).
+    void b_imprime_boletoClick();
     // The current note's duplicatas through the routine named by CONFIG_TULVA's imprime_duplicata:
     // the note alone under key 0, the invoiced-notes browser (made for the call) carrying the
     // MetodoC duplicata text; a routine missing or not configured is told.

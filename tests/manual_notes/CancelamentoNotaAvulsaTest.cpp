@@ -10,6 +10,10 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/Recusa.h"
 #include "invoicing/TF_Nota_Faturada.h"
+#include "invoicing/TF_Nota_Faturada_Detalhe_Impressao.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
 #include "platform/Exports.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -53,8 +57,26 @@ void exTesteDuplicata(void* formulario)
                                 u"ORDER BY t.numero_titulo, t.valor"_s);
     for (int i = 0; i < r.rowCount(); ++i) gDuplicata.titulos << r.value(i, 1).toString() + u'/' + r.value(i, 2).toString();
 }
+// The bank routine of the test: the boleto window it was handed and the titles (with their bank)
+// of the boleto statement it reads, as a bank's routine does.
+struct Boletos {
+    int chamadas = 0;
+    QStringList titulos;
+} gBoletos;
+void exTesteBoletos(void* formulario)
+{
+    ++gBoletos.chamadas;
+    auto* janela = dynamic_cast<invoicing::TF_Nota_Faturada_Detalhe_Impressao*>(*static_cast<QDialog**>(formulario));
+    if (!janela) return;
+    platform::Query& q = *janela->Q_Impressao_Boleto;
+    for (q.open(); !q.eof(); q.next())
+        gBoletos.titulos << q.field(u"NUMERO_TITULO"_s).asString() + u'/' + q.field(u"CODIGO_BANCO"_s).asString() + u'/'
+                                + QString::number(q.field(u"VALOR"_s).asFloat(), 'f', 2);
+    q.close();
+}
 const platform::ExportEntry kRotinas[] = {
     {"ex_teste_duplicata", platform::ExportKind::ImpressaoDuplicata, reinterpret_cast<void*>(&exTesteDuplicata)},
+    {"ex_teste_boletos_avulsa", platform::ExportKind::ImpressaoBoleto, reinterpret_cast<void*>(&exTesteBoletos)},
 };
 
 using namespace Qt::StringLiterals;
@@ -335,6 +357,71 @@ TEST_F(CancelamentoNotaAvulsa, DuplicataPelaRotinaConfigurada)
     EXPECT_EQ(gDuplicata.chamadas, 1);
     EXPECT_EQ(ultima(), u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
     EXPECT_EQ(valor(u"SELECT string_agg(numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(), u"10810"_s);
+    platform::setExportTable({});
+}
+
+// "B&oleto" opens the boleto window on the current note's open collection titles (seed
+// `notas_manuais_boletos`: 1050 on banks 237 and 341, a settled title and a wallet one never
+// listed); the manual notes' statement reaches the titles through their own relation rows. Bank 0
+// over two banks is refused, the typed bank's routine prints its titles alone; a note with a
+// title in an index enables the base date.
+TEST_F(CancelamentoNotaAvulsa, BoletosDaNotaPelaJanelaDeImpressao)
+{
+    Semeia(banco(), {"notas_manuais_boletos"});
+    platform::setExportTable(kRotinas);
+    gBoletos = {};
+    banco().execute(u"UPDATE tulva_fin.banco SET procedure_imprime_boleto = CASE codigo_banco WHEN 237 "
+                    u"THEN 'ex_teste_boletos_avulsa' END WHERE codigo_banco IN (237, 341)"_s);
+    banco().execute(u"INSERT INTO tulva_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (1, 0) "
+                    u"ON CONFLICT (codigo_empresa) DO UPDATE SET imprime_boleto_laser = 0"_s);
+    const auto linhas = [](platform::Query& q) {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next())
+            l << q.field(u"NOTA_SAIDA"_s).asString() + u'/' + q.field(u"CODIGO_BANCO"_s).asString() + u'/'
+                     + q.field(u"SITUACAO"_s).asString();
+        return l;
+    };
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10850));
+    bool visto = false;
+    ui.onModal([&](QDialog& d) {
+        auto& j = dynamic_cast<invoicing::TF_Nota_Faturada_Detalhe_Impressao&>(d);
+        visto = true;
+        EXPECT_EQ(j.Empresa, 1);
+        EXPECT_EQ(linhas(*j.Q_Nota), (QStringList{u"1050/237/Gerado"_s, u"1050/341/Gerado"_s}));
+        EXPECT_FALSE(j.AdrockDateTimeEdit1->isEnabled()) << "no title of 1050 is in an index";
+        j.SelecionaTodos();
+        EXPECT_EQ(j.NotasSelecionadas().size(), 2);
+        j.boleto_1->setValue(17);
+        j.boleto_2->setValue(17);
+        j.CurrencyEdit1->setValue(0);
+        EXPECT_THROW(j.b_imprimirClick(), platform::Abort);
+        EXPECT_EQ(ultima(), u"Não é possível imprimir os boletos para o banco 000!!!"_s);
+        EXPECT_EQ(gBoletos.chamadas, 0);
+        j.CurrencyEdit1->setValue(237);
+        j.b_imprimirClick();
+        return int(QDialog::Accepted);
+    });
+    lista().b_imprime_boleto->click();
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(gBoletos.chamadas, 1);
+    EXPECT_EQ(gBoletos.titulos, (QStringList{u"1050/237/300.00"_s, u"1050/237/200.00"_s}))
+        << "341's title, the settled one and the wallet one are not printed";
+    EXPECT_EQ(valor(u"SELECT string_agg(DISTINCT numero::text, ',') FROM tulva.clausula_in WHERE chave = 0"_s).toString(),
+              u"10850"_s);
+
+    // 1051's title is in index 9: the base date enabled on the server's day.
+    ASSERT_TRUE(lista().Q_Nota_Saida->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, 10851));
+    visto = false;
+    ui.onModal([&](QDialog& d) {
+        auto& j = dynamic_cast<invoicing::TF_Nota_Faturada_Detalhe_Impressao&>(d);
+        visto = true;
+        EXPECT_EQ(linhas(*j.Q_Nota), QStringList{u"1051/237/Gerado"_s});
+        EXPECT_TRUE(j.AdrockDateTimeEdit1->isEnabled());
+        EXPECT_EQ(j.AdrockDateTimeEdit1->date(), valor(u"SELECT current_date"_s).toDate());
+        return int(QDialog::Rejected);
+    });
+    lista().b_imprime_boleto->click();
+    EXPECT_TRUE(visto);
     platform::setExportTable({});
 }
 
