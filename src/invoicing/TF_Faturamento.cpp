@@ -22,6 +22,7 @@
 #include "fiscal_docs/printing/ComprovantesEdoc.h"
 #include "fiscal_docs/printing/ImpressaoEdoc.h"
 #include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tms_console/TF_MultiCTe.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
@@ -98,8 +99,6 @@ QVariantList Coluna(const platform::Result& r)
     return l;
 }
 
-const QString kAindaNao = u"Disponível quando a janela de destino existir"_s;
-
 } // namespace
 
 TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
@@ -113,10 +112,9 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     b_MDFe = AdicionaBotao(u"b_MDFe"_s, u"MDF-&e"_s, {}, B_Sair);
     b_imprime_duplicata = AdicionaBotao(u"b_imprime_duplicata"_s, u"D&uplicata"_s, {}, B_Sair);
     b_imprime_boleto = AdicionaBotao(u"b_imprime_boleto"_s, u"&Boleto"_s, {}, B_Sair);
-    b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, kAindaNao, B_Sair);
+    b_MultiCTe = AdicionaBotao(u"b_MultiCTe"_s, u"&Multi CTe"_s, {}, B_Sair);
     b_Monitoramento = AdicionaBotao(u"b_Monitoramento"_s, u"Moni&toramento"_s, {}, B_Sair);
     btnEditarPedido = AdicionaBotao(u"btnEditarPedido"_s, u"&Editar Pedido"_s, {}, B_Sair);
-    b_MultiCTe->setEnabled(false);
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     DS_Romaneio = ui.source("DS_Romaneio", Q_Romaneio);
@@ -263,7 +261,10 @@ void TF_Faturamento::b_MultiCTeClick()
         platform::Messages::advertencia(*recusa);
         platform::abortSilently();
     }
-    // The Multi CTe window opens here, for the one romaneio, once it is built.
+    // The transport-management console for the one romaneio, modally; nothing is read back.
+    integrations::tms_console::TF_MultiCTe janela(banco(), this);
+    janela.SequencialRomaneio = RomaneiosSelecionados().first();
+    platform::Dialogs::exec(janela);
 }
 
 void TF_Faturamento::b_MonitoramentoClick()

@@ -13,6 +13,7 @@
 #include "frame/FrameTestSupport.h"
 #include "host/ServicosIntegracaoLocal.h"
 #include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
+#include "integrations/tms_console/TF_MultiCTe.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -202,12 +203,11 @@ TEST_F(Faturamento, TheConsoleHandsItsRomaneiosToTheEdocConsoleUnderKeys14And16)
     EXPECT_TRUE(console.b_MDFe->isEnabled()) << "it opens the console's MDF-e tab";
 }
 
-TEST_F(Faturamento, TheOpenersKeepTheirChecksAndMultiCTeWaitsDisabledForItsWindow)
+TEST_F(Faturamento, TheOpenersKeepTheirChecksAndMultiCTeOpensItsWindowForTheOneRomaneio)
 {
     TF_Faturamento console;
     console.AtualizaLista();
-    EXPECT_FALSE(console.b_MultiCTe->isEnabled());
-    EXPECT_FALSE(console.b_MultiCTe->toolTip().isEmpty());
+    EXPECT_TRUE(console.b_MultiCTe->isEnabled()) << "the Multi CTe window is built";
     EXPECT_TRUE(console.b_Monitoramento->isEnabled()) << "the monitoring console is built";
     EXPECT_TRUE(console.btnEditarPedido->isEnabled()) << "the order detail is built";
     // Multi CTe: exactly one romaneio.
@@ -219,7 +219,19 @@ TEST_F(Faturamento, TheOpenersKeepTheirChecksAndMultiCTeWaitsDisabledForItsWindo
     console.AtualizaLista();
     escolhe(console, {82});
     const int mensagens = ui.texts().size();
+    bool aberta = false;
+    ui.onModal([&](QDialog& d) {
+        auto* janela = qobject_cast<integrations::tms_console::TF_MultiCTe*>(&d);
+        EXPECT_NE(janela, nullptr);
+        if (!janela) return int(QDialog::Rejected);
+        aberta = true;
+        EXPECT_EQ(janela->SequencialRomaneio, 82);
+        EXPECT_EQ(janela->parentWidget(), &console) << "owned by the console";
+        EXPECT_EQ(janela->lblRomaneio->text(), "82") << "shown with its romaneio";
+        return int(QDialog::Accepted);
+    });
     console.b_MultiCTeClick();
+    EXPECT_TRUE(aberta);
     EXPECT_EQ(ui.texts().size(), mensagens);
 
     // Monitoring: a chosen romaneio, every NF-e authorised unless the romaneio's type is "I"; the
