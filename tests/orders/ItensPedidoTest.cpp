@@ -473,6 +473,15 @@ TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
              "INSERT INTO tulva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (861, 8601)",
          [](auto&, auto&, auto& j) { digitaQuantidadePreco(j, 12, 30); },
          "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos.", "DBEdit2"},
+        {"Comissao", true, "UPDATE tulva_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 1",
+         [](auto&, auto&, auto& j) {
+             // A user who sees the commission and may only raise it, lowering it under the proposal.
+             j.PermiteVisualizarComissao = 1;
+             j.ModoAlteracaoComissao = 0;
+             j.OldComissao = 5;
+             j.MainTable->field("COMISSAO").setValue(2.0);
+         },
+         "Usuário não possui permissão para reduzir o percentual de comissão!", ""},
         {"PedidoFaturado", false, {}, [](auto& x, auto&, auto&) {
              x("UPDATE tulva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 8601"); },
          "Alteração não permitida! O Pedido já foi faturado!", "Codigo_Produto"},
