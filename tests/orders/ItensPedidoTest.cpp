@@ -631,6 +631,13 @@ TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
     executa("UPDATE tulva_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
     executa("UPDATE tulva_ven.produto SET forma_expedicao_padrao = 'L', quantidade_embalagem = 1 WHERE sequencial_produto = 8603");
     executa("UPDATE tulva_fin.cliente SET limite_credito = 100000 WHERE codigo_cliente = 8611");
+    // 120 packs of 8603 in the company's default warehouse, of which the seed's open orders hold
+    // 60 (8602's 40 and 8605's 20, none shipped by its flag): 60 are available. A stock of 60
+    // alone reads 0, since the box counts what open orders hold.
+    executa("INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (861, 'CAMARA 86', 1)");
+    executa("UPDATE tulva_ven.parametros SET almoxarifado_padrao = 861 WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_mat.estoque_producao (codigo_empresa, codigo_almoxarifado, codigo_material, data_producao, quantidade, peso)"
+            " VALUES (1, 861, 8603, DATE '2000-01-01', 120, 60)");
     const QString aviso = "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!";
     for (const auto& [quantidade, avisa] : {std::pair{100.0, true}, std::pair{50.0, false}}) {
         SCOPED_TRACE(quantidade);
@@ -643,12 +650,8 @@ TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
             const double disponivelAntes = w.Q_Credito_Cliente->field("VALOR_DISPONIVEL").asFloat();
             naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
                 digitaItem(j, "8603", quantidade, 6);
-                // The window's commercial stock box showing 60 boxes and 60 kg (its readers are
-                // ItemPedidoEntradaTest's).
-                j.Q_Estoque_venda->close();
-                j.Q_Estoque_venda->clearParams();
-                j.Q_Estoque_venda->setSql("SELECT 60 AS disponivel_caixa, 60 AS disponivel_peso, 'KG' AS unidade_medida");
-                j.Q_Estoque_venda->open();
+                ASSERT_TRUE(j.Q_Estoque_venda->active());
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 60) << "the box reads the stock rows";
                 EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "L");
                 j.B_Grava->click();
                 EXPECT_FALSE(j.isVisible()) << ultima();
