@@ -823,4 +823,48 @@ TEST_F(ItensJanela, TheItemButtonsStoreTheOrderFirstLockTheHeaderAndSaveAndNext)
     });
 }
 
+// "&Novo" with no product only takes the focus; a save refused through "&Novo" or "&Grava" keeps
+// the new item open and its stock box shows the stock as it is now (30 more packs arrived
+// meanwhile), not what it read when the product was typed.
+TEST_F(ItensJanela, AFailedSaveRefreshesTheStockBoxAndAnEmptyNewOnlyFocuses)
+{
+    executa("INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (861, 'CAMARA 86', 1)");
+    executa("UPDATE tulva_ven.parametros SET almoxarifado_padrao = 861 WHERE codigo_empresa = 1");
+    // 120 packs, of which the seed's open orders hold 60.
+    executa("INSERT INTO tulva_mat.estoque_producao (codigo_empresa, codigo_almoxarifado, codigo_material, data_producao, quantidade, peso)"
+            " VALUES (1, 861, 8603, DATE '2000-01-01', 120, 60)");
+    // Order 8601 holds two items: a third is refused.
+    executa("UPDATE tulva.config_tulva SET limite_itens_pedido = 2");
+    for (const bool novo : {true, false}) {
+        SCOPED_TRACE(novo ? "B_Novo" : "B_Grava");
+        executa("SAVEPOINT caso");
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                const auto mensagens = ui.messages().size();
+                j.B_Novo->click();
+                EXPECT_EQ(ui.messages().size(), mensagens) << "an empty product only takes the focus";
+                EXPECT_TRUE(j.isVisible());
+                EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+
+                digitaItem(j, "8603", 10, 6);
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 60);
+                executa("UPDATE tulva_mat.estoque_producao SET quantidade = quantidade + 30 WHERE codigo_material = 8603");
+                (novo ? j.B_Novo : j.B_Grava)->click();
+                ASSERT_GT(ui.messages().size(), mensagens);
+                EXPECT_EQ(ui.messages().last().text, "Quantidade de itens maior que a quantidade permitida.");
+                EXPECT_TRUE(j.isVisible()) << "the item stays open";
+                EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+                EXPECT_EQ(j.Codigo_Produto->text().trimmed(), "8603") << "what was typed stays";
+                ASSERT_TRUE(j.Q_Estoque_venda->active());
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 90) << "the box read again";
+                EXPECT_FALSE(j.Gravou);
+                j.B_Sair->click();
+            });
+            w.btnIncluiItem->click();
+        });
+        EXPECT_EQ(itensGravados(), 2) << "nothing stored";
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 } // namespace
