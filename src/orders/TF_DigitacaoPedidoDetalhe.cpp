@@ -3823,6 +3823,10 @@ ContextoPostagemItem TF_DigitacaoPedidoDetalhe::ContextoPostagem(const QVariantM
         c.quantidadeAbertura = j->Quantidade;
         c.visualizaCriterioFat = j->vVisualizaCriterioFat;
         c.unidadeMedida = j->vUnidadeMedida;
+        // The commission's step checks the user's rights against the proposal the form holds.
+        c.permiteVisualizarComissao = j->PermiteVisualizarComissao;
+        c.modoAlteracaoComissao = j->ModoAlteracaoComissao;
+        c.oldComissao = j->OldComissao;
     } else {
         // Without the item form a kilo item is priced by the units the row holds.
         c.media = platform::valueOrZero(item.value(u"QUANTIDADE_ITEM"_s));

@@ -442,6 +442,30 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
     try {
         TF_DetailGrid5::B_GravaClick();
     } catch (...) {
+        // A refused item stays open; its stock box shows what is available now.
+        btnAtualizaEstoqueClick();
+        Gravou = false;
+        throw;
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
+{
+    if (Codigo_Produto->text().trimmed().isEmpty()) {
+        if (Codigo_Produto->isEnabled()) Codigo_Produto->setFocus();
+        return;
+    }
+    // The next row takes a product; a stored item refused here keeps its product locked.
+    const bool produtoLivre = Codigo_Produto->isEnabled();
+    Codigo_Produto->setEnabled(true);
+    Valor_Total();
+    try {
+        // Save, a new row, the opening again for it (which clears Gravou).
+        TF_DetailGrid5::B_NovoClick();
+    } catch (...) {
+        // The refusing step has shown its message; a failure of its own still reaches the user.
+        if (editando()) Codigo_Produto->setEnabled(produtoLivre);
+        btnAtualizaEstoqueClick();
         Gravou = false;
         throw;
     }

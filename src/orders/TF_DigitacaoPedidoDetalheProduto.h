@@ -152,6 +152,9 @@ public:
     void Grava() override;
 
 protected:
+    // Saves this item and starts the next in the same window (the opening runs again for the new
+    // row); an empty product only takes the focus. A failed save refreshes the stock box.
+    void B_NovoClick() override;
     void B_GravaClick() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

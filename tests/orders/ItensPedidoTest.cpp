@@ -473,6 +473,15 @@ TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
              "INSERT INTO tulva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (861, 8601)",
          [](auto&, auto&, auto& j) { digitaQuantidadePreco(j, 12, 30); },
          "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos.", "DBEdit2"},
+        {"Comissao", true, "UPDATE tulva_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 1",
+         [](auto&, auto&, auto& j) {
+             // A user who sees the commission and may only raise it, lowering it under the proposal.
+             j.PermiteVisualizarComissao = 1;
+             j.ModoAlteracaoComissao = 0;
+             j.OldComissao = 5;
+             j.MainTable->field("COMISSAO").setValue(2.0);
+         },
+         "Usuário não possui permissão para reduzir o percentual de comissão!", ""},
         {"PedidoFaturado", false, {}, [](auto& x, auto&, auto&) {
              x("UPDATE tulva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 8601"); },
          "Alteração não permitida! O Pedido já foi faturado!", "Codigo_Produto"},
@@ -622,6 +631,13 @@ TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
     executa("UPDATE tulva_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
     executa("UPDATE tulva_ven.produto SET forma_expedicao_padrao = 'L', quantidade_embalagem = 1 WHERE sequencial_produto = 8603");
     executa("UPDATE tulva_fin.cliente SET limite_credito = 100000 WHERE codigo_cliente = 8611");
+    // 120 packs of 8603 in the company's default warehouse, of which the seed's open orders hold
+    // 60 (8602's 40 and 8605's 20, none shipped by its flag): 60 are available. A stock of 60
+    // alone reads 0, since the box counts what open orders hold.
+    executa("INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (861, 'CAMARA 86', 1)");
+    executa("UPDATE tulva_ven.parametros SET almoxarifado_padrao = 861 WHERE codigo_empresa = 1");
+    executa("INSERT INTO tulva_mat.estoque_producao (codigo_empresa, codigo_almoxarifado, codigo_material, data_producao, quantidade, peso)"
+            " VALUES (1, 861, 8603, DATE '2000-01-01', 120, 60)");
     const QString aviso = "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!";
     for (const auto& [quantidade, avisa] : {std::pair{100.0, true}, std::pair{50.0, false}}) {
         SCOPED_TRACE(quantidade);
@@ -634,12 +650,8 @@ TEST_F(ItensJanela, AfterThePostTheWeightCreditAndShortStockNotice)
             const double disponivelAntes = w.Q_Credito_Cliente->field("VALOR_DISPONIVEL").asFloat();
             naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
                 digitaItem(j, "8603", quantidade, 6);
-                // The window's commercial stock box showing 60 boxes and 60 kg (its readers are
-                // ItemPedidoEntradaTest's).
-                j.Q_Estoque_venda->close();
-                j.Q_Estoque_venda->clearParams();
-                j.Q_Estoque_venda->setSql("SELECT 60 AS disponivel_caixa, 60 AS disponivel_peso, 'KG' AS unidade_medida");
-                j.Q_Estoque_venda->open();
+                ASSERT_TRUE(j.Q_Estoque_venda->active());
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 60) << "the box reads the stock rows";
                 EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "L");
                 j.B_Grava->click();
                 EXPECT_FALSE(j.isVisible()) << ultima();
@@ -809,6 +821,50 @@ TEST_F(ItensJanela, TheItemButtonsStoreTheOrderFirstLockTheHeaderAndSaveAndNext)
         EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), 60 + 30);
         EXPECT_FALSE(cabecalhoLivre()) << "locked again by the first item";
     });
+}
+
+// "&Novo" with no product only takes the focus; a save refused through "&Novo" or "&Grava" keeps
+// the new item open and its stock box shows the stock as it is now (30 more packs arrived
+// meanwhile), not what it read when the product was typed.
+TEST_F(ItensJanela, AFailedSaveRefreshesTheStockBoxAndAnEmptyNewOnlyFocuses)
+{
+    executa("INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (861, 'CAMARA 86', 1)");
+    executa("UPDATE tulva_ven.parametros SET almoxarifado_padrao = 861 WHERE codigo_empresa = 1");
+    // 120 packs, of which the seed's open orders hold 60.
+    executa("INSERT INTO tulva_mat.estoque_producao (codigo_empresa, codigo_almoxarifado, codigo_material, data_producao, quantidade, peso)"
+            " VALUES (1, 861, 8603, DATE '2000-01-01', 120, 60)");
+    // Order 8601 holds two items: a third is refused.
+    executa("UPDATE tulva.config_tulva SET limite_itens_pedido = 2");
+    for (const bool novo : {true, false}) {
+        SCOPED_TRACE(novo ? "B_Novo" : "B_Grava");
+        executa("SAVEPOINT caso");
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                const auto mensagens = ui.messages().size();
+                j.B_Novo->click();
+                EXPECT_EQ(ui.messages().size(), mensagens) << "an empty product only takes the focus";
+                EXPECT_TRUE(j.isVisible());
+                EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+
+                digitaItem(j, "8603", 10, 6);
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 60);
+                executa("UPDATE tulva_mat.estoque_producao SET quantidade = quantidade + 30 WHERE codigo_material = 8603");
+                (novo ? j.B_Novo : j.B_Grava)->click();
+                ASSERT_GT(ui.messages().size(), mensagens);
+                EXPECT_EQ(ui.messages().last().text, "Quantidade de itens maior que a quantidade permitida.");
+                EXPECT_TRUE(j.isVisible()) << "the item stays open";
+                EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert);
+                EXPECT_EQ(j.Codigo_Produto->text().trimmed(), "8603") << "what was typed stays";
+                ASSERT_TRUE(j.Q_Estoque_venda->active());
+                EXPECT_DOUBLE_EQ(j.Q_Estoque_venda->field("DISPONIVEL_CAIXA").asFloat(), 90) << "the box read again";
+                EXPECT_FALSE(j.Gravou);
+                j.B_Sair->click();
+            });
+            w.btnIncluiItem->click();
+        });
+        EXPECT_EQ(itensGravados(), 2) << "nothing stored";
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace
