@@ -38,6 +38,11 @@ TEST(LeituraDocumento, TheFixturesAreValidSignedAndReadByTheHardenedReader)
         {"nfe200.xml", SupplierDocumentKind::NFe, "", "50120311222333000181550010000002001000002008"},
         {"cte400_normal.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007021000007024"},
         {"cte400_complemento.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007031000007030"},
+        {"cte400_icms00.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007041000007045"},
+        {"cte400_icms20.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007051000007050"},
+        {"cte400_icms45.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007061000007066"},
+        {"cte400_icms60.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007071000007071"},
+        {"cte400_icmssn.xml", SupplierDocumentKind::CTe, "cte-PL_CTe_400/procCTe_v4.00.xsd", "35261212345678000195570010000007081000007087"},
         {"cte300.xml", SupplierDocumentKind::CTe, "", "35190712345678000195570010000003001000003009"},
         {"cte200.xml", SupplierDocumentKind::CTe, "", "35140212345678000195570010000002001000002000"},
         {"cte104.xml", SupplierDocumentKind::CTe, "", "35110812345678000195570010000001041000001046"},
@@ -346,6 +351,25 @@ TEST(GruposImposto, TheCTeICMSAndTheIPIPISAndCOFINSVariants)
         {retornaCOFINSItem, "<COFINS><COFINSQtde><CST>03</CST><qBCProd>5.0000</qBCProd><vAliqProd>0.5500</vAliqProd><vCOFINS>2.75</vCOFINS></COFINSQtde></COFINS>", {"03", "", "", "2.75"}},
     };
     for (const auto& c : casos) EXPECT_EQ(Grupo(c.leitor, c.grupo), c.esperado) << c.grupo.constData();
+
+    // Whole CT-e 4.00 documents, one ICMS group each, read through the document reader: the slots
+    // carry the values written in each file, the ST slots of a CT-e stay empty.
+    const struct {
+        const char* arquivo;
+        ValoresImposto esperado;
+    } documentos[] = {
+        {"cte400_icms00.xml", {"00", "12.00", "2800.00", "336.00"}},
+        {"cte400_icms20.xml", {"20", "12.00", "2240.00", "268.80"}},
+        {"cte400_icms45.xml", {"41", "0", "0", "0"}},
+        {"cte400_icms60.xml", {"60"}},
+        {"cte400_normal.xml", {"90", "12.00", "2240.00", "268.80"}},
+        {"cte400_complemento.xml", {"90", "7.00", "270.00", "18.90"}},
+        {"cte400_icmssn.xml", {"90"}},
+    };
+    for (const auto& c : documentos) {
+        for (const Geracao g : {Geracao::V3, Geracao::V2, Geracao::V1})
+            EXPECT_EQ(Le(c.arquivo, TipoDocumento::CTe, g).icmsCTe, c.esperado) << c.arquivo << " generation " << static_cast<int>(g);
+    }
 }
 
 TEST(GruposImposto, TheItemsOfTheFixturesItemByItem)
