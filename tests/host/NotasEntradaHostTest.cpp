@@ -1,7 +1,8 @@
 // The entry-note console through the host program: tulva-host opens tulvafat's
 // Ex_F_Nota_Entrada_Novo for company 81, a roteiro finds a note of 90 days ago by its key typed
 // with separators, and exports the two notes entered on one day from "Exportar XML em pasta
-// local": their files are the stored documents, under the company's CNPJ and month.
+// local": their files are the stored documents, under the company's CNPJ and month. A new note
+// typed with its supplier's CNPJ is saved and listed.
 #include "HostRun.h"
 #include "frame/Sessao.h"
 #include "platform/Connection.h"
@@ -83,6 +84,65 @@ TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
         const QByteArrayView t = r.text(0, 0);
         EXPECT_EQ(f.readAll(), QByteArray(t.data(), t.size())) << nota;
     }
+}
+
+// A new note typed through the host: "&Novo" in the console opens the detail window on company
+// 81; the company, the supplier by its CNPJ, the category, the number, series, species, model,
+// key and dates typed; "&Grava" stores it, key included (the typed model makes it electronic),
+// and the console lists it under its number as the company's document mask shows it.
+TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QDate hoje = QDate::currentDate();
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
+                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125601"), QStringLiteral("1"),
+                                            QStringLiteral("125601"));
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                 "click B_Novo\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 8101\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 125601\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
+                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                 "click btnLocaliza\n"
+                                 "mark grd_NotasEntrada Documento=000125601\n"
+                                 "click F_Nota_Entrada_Novo/B_Sair\n")
+                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
+                      .toUtf8());
+    roteiro.close();
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
+                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const platform::Result r = banco->exec(QStringLiteral(
+        "SELECT codigo_empresa, codigo_fornecedor, sequencial_categoria_entrada, serie, especie, data_emissao, data_entrada, "
+        "chave_acesso_nfe, sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 125601"));
+    if (r.rowCount() > 0)
+        banco->execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada WHERE nota_entrada = 125601"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_EQ(r.rowCount(), 1) << run.out.toStdString();
+    EXPECT_EQ(r.value(0, 0).toInt(), 81);
+    EXPECT_EQ(r.value(0, 1).toInt(), 4081); // the supplier of the CNPJ typed
+    EXPECT_EQ(r.value(0, 2).toInt(), 8101);
+    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(r.value(0, 4).toString(), QStringLiteral("NFE"));
+    EXPECT_EQ(r.value(0, 5).toDate(), hoje);
+    EXPECT_EQ(r.value(0, 6).toDate(), hoje);
+    EXPECT_EQ(r.value(0, 7).toString(), chave);
 }
 
 } // namespace

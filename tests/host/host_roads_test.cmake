@@ -6,7 +6,7 @@
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
 # at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management
 # service from the trip-monitoring console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
-# stand-in after its note is transmitted; its entry-note console finding a note by key and exporting
+# stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ and exporting
 # two notes' XML; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off); and the
 # host's returns screen printing a marked return through the return-note layout it names.

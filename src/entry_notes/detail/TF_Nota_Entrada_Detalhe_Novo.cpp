@@ -1856,6 +1856,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     ui.on(b_empresa, [this] { b_empresaClick(); });
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
+    DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
 
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
@@ -2425,6 +2426,35 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
         VerificaSituacaoSefaz();
     }
     v_ChaveAcessoNfe = chave;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
+{
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) return;
+    const QString codigo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
+    const auto define = [&n](const char* campo, const QVariant& v) {
+        platform::Field& f = n.field(QString::fromLatin1(campo));
+        if (f.value() != v) f.setValue(v);
+    };
+    if (codigo.isEmpty()) {
+        define("DESCRICAO_MODELO_DOCUMENTO", QString());
+        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
+        return;
+    }
+    const platform::Result m = n.database()->connection().exec(
+        u"SELECT m.descricao, m.id_modelo_documento_efd FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :codigo "
+        u"ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
+        {{u"codigo"_s, codigo}});
+    if (m.rowCount() == 0) {
+        define("DESCRICAO_MODELO_DOCUMENTO", QString());
+        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
+        platform::Messages::padrao(u"Modelo do Documento inválido ou não cadastrado!"_s, QMessageBox::Warning);
+        DBEdtModeloDocumento->setFocus();
+        platform::abortSilently();
+    }
+    define("DESCRICAO_MODELO_DOCUMENTO", m.value(0, 0));
+    define("ID_MODELO_DOCUMENTO_EFD", m.value(0, 1));
 }
 
 // The products total, the accessory expenses and the discount as left, Null as 0, for the item

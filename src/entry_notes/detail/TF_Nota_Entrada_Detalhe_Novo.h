@@ -121,6 +121,10 @@ public:
     void DBEdit5Exit();
     void b_empresaClick();
     void DBEdit_ChaveAcessoNFeExit();
+    // The typed model code resolved into the note's model id and description (the id tells the
+    // save whether the note is electronic and keeps its key); an unknown code clears both, warns
+    // and stays in the edit.
+    void DBEdtModeloDocumentoExit();
     void DBEdit7Exit();
     void DBEdit9Exit();
     void DBEdit8Exit();
