@@ -118,7 +118,7 @@ CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
   ON tulva_mat.historico_bloqueio_material (codigo_material, data);
 
 -- What an item's post reads and writes beyond the item: the units a product's material converts
--- to (a billing unit must be one of them), the gross weight of a re-invoiced quantity, and the
+-- to (a billing unit must be one of them; the billing page's lookup lists them too), the gross weight of a re-invoiced quantity, and the
 -- keys of the store-network rows a new item copies from another item of its order.
 CREATE TABLE IF NOT EXISTS tulva_mat.conversao_unidade (
   codigo_material          numeric NOT NULL,

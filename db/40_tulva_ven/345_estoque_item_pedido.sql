@@ -19,14 +19,6 @@ CREATE TABLE IF NOT EXISTS tulva_mat.estoque_producao (
   PRIMARY KEY (codigo_almoxarifado, codigo_material, data_producao, codigo_empresa)
 );
 
--- The units a material may be billed in besides its own.
-CREATE TABLE IF NOT EXISTS tulva_mat.conversao_unidade (
-  codigo_material           numeric NOT NULL,
-  unidade_medida_conversao  varchar(6) NOT NULL,
-  fator                     numeric(15,6),
-  PRIMARY KEY (codigo_material, unidade_medida_conversao)
-);
-
 -- The agent's commission on a product sold from a price table; no row: no commission.
 CREATE TABLE IF NOT EXISTS tulva_ven.comissao_produto (
   codigo_representante    numeric NOT NULL,
