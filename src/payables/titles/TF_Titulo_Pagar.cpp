@@ -92,6 +92,10 @@ const char* const kSqlBloqueia = R"(
       FROM tulva_fin.parametros p WHERE p.codigo_empresa = :EMPRESA)";
 
 // Everything the checks before post read, in one trip.
+// The days back from today a typed title's emission date may lie (0 switches the window off).
+const char* const kSqlDiasEmissao = "coalesce((SELECT pc.valor_n FROM tulva_fis.parametro_contabil pc"
+                                    " WHERE pc.nome = 'p$dias_emissao_titulo_avulso' LIMIT 1), 0)";
+
 const char* const kSqlLeituras = R"(
     SELECT /*PRG #4043*/
            (SELECT e.sequencial_especie_titulo FROM tulva_fin.especie_titulo e
@@ -119,8 +123,8 @@ const char* const kSqlLeituras = R"(
                        ON e.sequencial_especie_titulo = u.id_especie_titulo
                     WHERE e.codigo_especie = CAST(:especie AS varchar)
                       AND u.usuario = upper(trim(tulva.usuario_banco()))) AS especie_permitida,
-           coalesce((SELECT pc.valor_n FROM tulva_fis.parametro_contabil pc
-                      WHERE pc.nome = 'p$dias_emissao_titulo_avulso' LIMIT 1), 0) AS dias_emissao,
+           {dias_emissao} AS dias_emissao,
+           left(tulva_fin.descricao_titulo(CAST(:chave AS numeric)), 40) AS descricao_favorecido,
            (SELECT cce.id_conta_corrente_entidade FROM tulva_fin.conta_corrente_entidade cce
               JOIN tulva_mat.fornecedor fv ON fv.id_entidade = cce.id_entidade_favorecido
              WHERE cce.id_entidade = f.id_entidade AND fv.codigo_fornecedor = CAST(:favorecido AS numeric)
@@ -497,22 +501,26 @@ void TF_Titulo_Pagar::Recusa(const titles::Recusa& recusa)
 
 int TF_Titulo_Pagar::DiasEmissaoAvulso()
 {
-    return static_cast<int>(platform::valueOrZero(Q_TituloPagar->database()->connection().scalar(QStringLiteral(
-        "SELECT coalesce((SELECT pc.valor_n FROM tulva_fis.parametro_contabil pc"
-        " WHERE pc.nome = 'p$dias_emissao_titulo_avulso' LIMIT 1), 0)"))));
+    return static_cast<int>(platform::valueOrZero(
+        Q_TituloPagar->database()->connection().scalar(QStringLiteral("SELECT ") + QString::fromUtf8(kSqlDiasEmissao))));
 }
 
-bool TF_Titulo_Pagar::habilitarDataEmissao(const platform::Dataset& titulo)
+namespace {
+
+bool habilita(const platform::Dataset& titulo, int dias)
 {
-    return HabilitarDataEmissao(titulo.state() == platform::DatasetState::Insert, titulo.field(QStringLiteral("ORIGEM")).asString(),
-                                DiasEmissaoAvulso());
+    return HabilitarDataEmissao(titulo.state() == platform::DatasetState::Insert, titulo.field(QStringLiteral("ORIGEM")).asString(), dias);
 }
+
+} // namespace
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(const platform::Dataset& titulo) { return habilita(titulo, DiasEmissaoAvulso()); }
 
 bool TF_Titulo_Pagar::ValidaDataEmissao(const platform::Dataset& titulo)
 {
-    if (!habilitarDataEmissao(titulo)) return true;
-    const auto texto = RecusaDataEmissao(titulo.field(QStringLiteral("DATA_EMISSAO")).value().toDate(), QDate::currentDate(),
-                                         DiasEmissaoAvulso());
+    const int dias = DiasEmissaoAvulso();
+    if (!habilita(titulo, dias)) return true;
+    const auto texto = RecusaDataEmissao(titulo.field(QStringLiteral("DATA_EMISSAO")).value().toDate(), QDate::currentDate(), dias);
     if (!texto) return true;
     Recusa(titles::Recusa{QStringLiteral("DataEmissao"), *texto, TipoDialogo::CaixaAtencao});
     return false;
@@ -547,7 +555,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 
     bool ok = false;
     const qlonglong matricula = l.documento.trimmed().toLongLong(&ok);
-    const platform::Result r = banco.exec(QString::fromUtf8(kSqlLeituras), {
+    static const QString leituras = QString::fromUtf8(kSqlLeituras).replace(QStringLiteral("{dias_emissao}"), QString::fromUtf8(kSqlDiasEmissao));
+    const platform::Result r = banco.exec(leituras, {
         {QStringLiteral("especie"), v("CODIGO_ESPECIE")}, {QStringLiteral("matricula"), ok ? QVariant(matricula) : QVariant()},
         {QStringLiteral("empresa"), v("CODIGO_EMPRESA")}, {QStringLiteral("local"), v("CODIGO_EMPRESA_LOCAL")},
         {QStringLiteral("contrato"), v("ID_CONTRATO")}, {QStringLiteral("fornecedor"), v("CODIGO_FORNECEDOR")},
@@ -582,9 +591,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         if (f.value() != valor) f.setValue(valor);
     };
     if (a.sequencialEspecie) ajusta("SEQUENCIAL_ESPECIE_TITULO", *a.sequencialEspecie);
-    if (a.descricaoFavorecido)
-        ajusta("FAVORECIDO", banco.scalar(QStringLiteral("SELECT left(tulva_fin.descricao_titulo(CAST(:k AS numeric)), 40)"),
-                                          {{QStringLiteral("k"), v("SEQUENCIAL_TITULO_PAGAR")}}));
+    if (a.descricaoFavorecido) ajusta("FAVORECIDO", c("descricao_favorecido"));
     if (a.abatimento) ajusta("ABATIMENTO", *a.abatimento);
     if (!recusa) {
         ajusta("TIPO_DESCONTO", a.tipoDesconto);
