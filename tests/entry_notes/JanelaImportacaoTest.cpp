@@ -6,6 +6,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
 #include "support/Retrato.h"
@@ -18,7 +19,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -54,6 +60,8 @@ protected:
     {
         ImportacaoInterativa(janela.motor(), {empresa, QString::fromLatin1(especie), {}, u"MS"_s, fornecedor}, texto, {},
                              [&](MotorImportacao&) {
+                                 // The window opens maximised; its pictures are taken at one size.
+                                 janela.setWindowState(Qt::WindowNoState);
                                  janela.resize(1280, 860);
                                  janela.show();
                              });
@@ -130,9 +138,112 @@ TEST_F(Janela, TheOlderWindowsByTheirProfile)
     EXPECT_EQ(v1.lbPreenchimento, nullptr);
     EXPECT_EQ(v1.pnlGerandoNota, nullptr);
     EXPECT_EQ(v1.GBDistribuicao, nullptr);
-    EXPECT_EQ(v1.cxGrid1->height(), 135);
+    EXPECT_EQ(v1.pgcItens->height(), 135); // the oldest form sizes its page control
+    EXPECT_EQ(v1.pgcItens->currentIndex(), 0);
+    EXPECT_FALSE(v1.pgcItens->isTabVisible(1)); // the orders' items: an NF-e's only
     EXPECT_FALSE(v1.findChild<QWidget*>(u"B_OrdemCompra"_s)->isVisibleTo(&v1)); // a CT-e
     EXPECT_EQ(v1.motor().cabecalho().CNPJTipoCTe, u"Tomador"_s);
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// The controls each generation has beyond the load's: the newest form's financial rule of the
+// occurrence reports, its hidden order memo, the distribution's pop-up menu pressing the
+// distribution buttons; the rules button of the two newer forms; the oldest form's two tabs;
+// every window maximised; the lookup cells of the item grid not typed into (the button is the
+// lookup).
+TEST_F(Janela, TheControlsOfEachGeneration)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo v3(*banco_);
+    EXPECT_TRUE(v3.windowState() & Qt::WindowMaximized);
+    ASSERT_NE(v3.GRB_RegraFinanceira, nullptr);
+    EXPECT_EQ(v3.GRB_RegraFinanceira->title(), u"Regra Financeira"_s);
+    EXPECT_TRUE(v3.gbBoletimOcorrencia->isAncestorOf(v3.GRB_RegraFinanceira));
+    EXPECT_TRUE(v3.GRB_RegraFinanceira->isAncestorOf(v3.cxDB_RegraFinanceira));
+    EXPECT_EQ(v3.cxDB_RegraFinanceira->items(), (QStringList{u"Reembolso"_s, u"Compensação"_s}));
+    EXPECT_EQ(v3.cxDB_RegraFinanceira->columns(), 2);
+    ASSERT_NE(v3.Memo_OrdemCompra, nullptr);
+    EXPECT_TRUE(v3.gbOrdemCompra->isAncestorOf(v3.Memo_OrdemCompra));
+    EXPECT_FALSE(v3.Memo_OrdemCompra->isEnabled());
+    EXPECT_TRUE(v3.Memo_OrdemCompra->isHidden());
+    ASSERT_NE(v3.PopupMenu4, nullptr);
+    QStringList itens, visiveis;
+    for (QAction* a : v3.PopupMenu4->actions()) {
+        itens << a->text();
+        if (a->isVisible()) visiveis << a->text();
+    }
+    EXPECT_EQ(itens, (QStringList{u"&Adiciona"_s, u"&Modifica"_s, u"&Exclui"_s}));
+    EXPECT_EQ(visiveis, (QStringList{u"&Adiciona"_s, u"&Exclui"_s}));
+    QSignalSpy inclui(v3.findChild<QPushButton*>(u"BIncluirDistribuicao"_s), &QPushButton::clicked);
+    QSignalSpy exclui(v3.findChild<QPushButton*>(u"BExcluirDistribuicao"_s), &QPushButton::clicked);
+    v3.PopupMenu4->actions().at(0)->trigger();
+    v3.PopupMenu4->actions().at(2)->trigger();
+    v3.PopupMenu4->actions().at(2)->trigger();
+    EXPECT_EQ(inclui.count(), 1);
+    EXPECT_EQ(exclui.count(), 2);
+    EXPECT_EQ(v3.btnVisualizaRegrasImpostos->toolTip(), u"Visualizar Regras de Impostos"_s);
+    EXPECT_EQ(v3.pgcItens, nullptr);
+
+    // A row in the item grid: the lookup columns take no typing, the plain ones do.
+    Mostra(v3, "nfe400_regime_normal.xml", "NFE");
+    platform::MemDataset& itensNota = v3.motor().RxMemoryData;
+    itensNota.append();
+    itensNota[u"ProdutoDe"_s].setValue(u"A1"_s);
+    itensNota.post();
+    auto editavel = [&](const char* campo) {
+        const int coluna = v3.cxGrid1->columnOfField(QString::fromLatin1(campo));
+        EXPECT_GE(coluna, 0) << campo;
+        return bool(v3.cxGrid1->model()->flags(v3.cxGrid1->model()->index(0, coluna)) & Qt::ItemIsEditable);
+    };
+    for (const char* busca : {"ProdutoPara", "NotaRemessa", "UnidadeMaterial", "CodigoAlmoxarifado", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+        EXPECT_FALSE(editavel(busca)) << busca;
+    for (const char* livre : {"UnidadeMedida", "QtdeCxPc", "FatorConversao", "AliquotaIcms", "ReducaoIcms", "AliquotaPis"})
+        EXPECT_TRUE(editavel(livre)) << livre;
+    EXPECT_FALSE(editavel("ProdutoDe"));
+
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo v2(*banco_);
+    EXPECT_TRUE(v2.windowState() & Qt::WindowMaximized);
+    ASSERT_NE(v2.btnVisualizaRegrasImpostos, nullptr);
+    EXPECT_TRUE(v2.btnVisualizaRegrasImpostos->isHidden());
+    EXPECT_EQ(v2.GRB_RegraFinanceira, nullptr);
+    EXPECT_EQ(v2.PopupMenu4->actions().size(), 3);
+    EXPECT_FALSE(v2.Memo_OrdemCompra->isEnabled());
+
+    TF_Nota_Entrada_DE_PARA_Produtos v1(*banco_);
+    EXPECT_TRUE(v1.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(v1.btnVisualizaRegrasImpostos, nullptr);
+    EXPECT_EQ(v1.PopupMenu4, nullptr);
+    ASSERT_NE(v1.pgcItens, nullptr);
+    EXPECT_EQ(v1.pgcItens->tabText(0), u"Itens Nota"_s);
+    EXPECT_EQ(v1.pgcItens->tabText(1), u"Itens Compra"_s);
+    EXPECT_TRUE(v1.pgcItens->widget(0)->isAncestorOf(v1.cxGrid1));
+    QStringList colunas;
+    for (const platform::GridColumn& c : v1.grdItensCompra->columns()) colunas << c.title;
+    EXPECT_EQ(colunas, (QStringList{u"Ordem Compra"_s, u"Código Material"_s, u"Descrição"_s, u"Qtde Compra"_s, u"Unidade"_s,
+                                    u"Valor Unitário"_s, u"Valor Total"_s}));
+    Mostra(v1, "nfe200.xml", "NFE");
+    EXPECT_EQ(v1.pgcItens->height(), 347);
+    EXPECT_TRUE(v1.pgcItens->isTabVisible(1));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// FormClose: closing asks nothing, and a window created with an owner is freed by it; one made
+// without an owner stays its creator's.
+TEST_F(Janela, ClosingFreesAnOwnedWindowAndAsksNothing)
+{
+    test::ScriptedUi ui;
+    QWidget dono;
+    QPointer<JanelaImportacao> janela = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(*banco_, &dono);
+    Mostra(*janela, "cte400_normal.xml", "CTE");
+    EXPECT_TRUE(janela->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo solta(*banco_);
+    Mostra(solta, "nfe310.xml", "NFE");
+    EXPECT_TRUE(solta.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(solta.isVisible());
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

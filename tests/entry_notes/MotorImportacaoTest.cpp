@@ -4,6 +4,7 @@
 // EMPRESA row, the referenced documents found and not found, the refusals leaving the engine as it
 // was, the two calling orders with the unattended flag's scope, each import's own kind.
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/Rotinas.h"
@@ -380,6 +381,83 @@ TEST_F(Motor, TheUnattendedOrderAndItsFlagAndEachImportsOwnKind)
     MotorImportacao minusculo(Geracao::V3, *banco_);
     minusculo.XMLDocument1 = Fixture("nfe400_regime_normal.xml");
     EXPECT_THROW(minusculo.ExecutaWS(u"nfe"_s), platform::Error);
+}
+
+// The form's datasets in each generation: the item row's display formats, those its opening
+// sets on the rates and the zero rates of a new row; the save's grouped items (the item's fields
+// but two, the material's name at 40 characters, no formats); the titles with the advances of the
+// newest form; the distribution's working copy; the purchase orders by generation. The creation of
+// the two newer forms makes the shared tax rules view.
+TEST_F(Motor, TheDatasetsOfEachGeneration)
+{
+    entry_notes::tax_rules::LiberaRegrasImposto();
+    const struct {
+        Geracao geracao;
+        const char* pisCofins; // AliquotaPis 1.65 as shown
+        QStringList titulos, ordens;
+        bool distribuicao, regras;
+    } casos[] = {
+        {Geracao::V3, "01,6500",
+         {u"Fornecedor"_s, u"RazaoSocial"_s, u"NumeroDuplicata"_s, u"Valor"_s, u"Sequencial"_s, u"DataVencimento"_s, u"Aprovado"_s,
+          u"Adiantamento"_s, u"SequencialTitulo"_s, u"AdiantamentoDescricao"_s},
+         {u"NUMERO_ORDEM_COMPRA"_s, u"ANO_ORDEM_COMPRA"_s, u"CODIGO_EMPENHO"_s, u"PRAZO_PAGAMENTO"_s}, true, true},
+        {Geracao::V2, "01,65",
+         {u"Fornecedor"_s, u"RazaoSocial"_s, u"NumeroDuplicata"_s, u"Valor"_s, u"Sequencial"_s, u"DataVencimento"_s, u"Aprovado"_s},
+         {u"NUMERO_ORDEM_COMPRA"_s}, true, true},
+        {Geracao::V1, "01,65",
+         {u"Fornecedor"_s, u"RazaoSocial"_s, u"NumeroDuplicata"_s, u"Valor"_s, u"Sequencial"_s, u"DataVencimento"_s, u"Aprovado"_s},
+         {}, false, false},
+    };
+    for (const auto& c : casos) {
+        const int g = static_cast<int>(c.geracao);
+        if (!c.regras) entry_notes::tax_rules::LiberaRegrasImposto();
+        MotorImportacao m(c.geracao, *banco_);
+        EXPECT_EQ(!entry_notes::tax_rules::F_Nota_Entrada_Detalhe_Item_RegrasImposto.isNull(), c.regras) << g;
+
+        platform::MemDataset& itens = m.RxMemoryData;
+        itens.append();
+        for (const char* f : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+            EXPECT_EQ(itens[QString::fromLatin1(f)].value(), QVariant(0.0)) << f << " " << g;
+        EXPECT_TRUE(itens[u"ReducaoIcms"_s].isNull());
+        itens[u"AliquotaIcms"_s].setValue(5.0);
+        itens[u"AliquotaIPI"_s].setValue(12.5);
+        itens[u"AliquotaPis"_s].setValue(1.65);
+        itens[u"AliquotaCofins"_s].setValue(1.65);
+        itens[u"ProdutoQtde"_s].setValue(1234.5);
+        itens[u"ProdutoValor"_s].setValue(1234567.891);
+        itens[u"QuantidadeConvertida"_s].setValue(1234.5);
+        itens.post();
+        EXPECT_EQ(itens[u"AliquotaIcms"_s].displayText(), u"05,00"_s) << g;
+        EXPECT_EQ(itens[u"AliquotaIPI"_s].displayText(), u"12,50"_s) << g;
+        EXPECT_EQ(itens[u"AliquotaPis"_s].displayText(), QString::fromLatin1(c.pisCofins)) << g;
+        EXPECT_EQ(itens[u"AliquotaCofins"_s].displayText(), QString::fromLatin1(c.pisCofins)) << g;
+        EXPECT_EQ(itens[u"ProdutoQtde"_s].displayText(), u"1.234,50"_s) << g;
+        EXPECT_EQ(itens[u"ProdutoValor"_s].displayText(), u"1.234.567,89"_s) << g;
+        EXPECT_EQ(itens[u"QuantidadeConvertida"_s].displayText(), u"1.234,500"_s) << g;
+
+        QStringList semDois = itens.fieldNames();
+        semDois.removeAll(u"AgruparMaterial"_s);
+        semDois.removeAll(u"NotaRemessa"_s);
+        EXPECT_EQ(m.RxMemoryDataAux.fieldNames(), semDois) << g;
+        EXPECT_EQ(m.RxMemoryDataAux[u"DescricaoProdutoPara"_s].size(), 40);
+        EXPECT_EQ(itens[u"DescricaoProdutoPara"_s].size(), 60);
+        for (const QString& f : m.RxMemoryDataAux.fieldNames()) {
+            EXPECT_TRUE(m.RxMemoryDataAux[f].displayFormat.isEmpty()) << f.toStdString();
+            EXPECT_EQ(m.RxMemoryDataAux[f].type(), itens[f].type()) << f.toStdString();
+        }
+        EXPECT_TRUE(m.RxMemoryDataAux.active());
+
+        EXPECT_EQ(m.RxMTitulos.fieldNames(), c.titulos) << g;
+        EXPECT_EQ(m.RxMTitulos[u"Valor"_s].displayFormat, u"###,###,###,##0.00"_s);
+        if (c.geracao == Geracao::V3) {
+            EXPECT_EQ(m.RxMTitulos[u"AdiantamentoDescricao"_s].kind(), platform::FieldKind::Calculated);
+            EXPECT_EQ(m.RxMTitulos[u"AdiantamentoDescricao"_s].size(), 40);
+        }
+        EXPECT_EQ(m.RxMemoryOrdemCompra.fieldNames(), c.ordens) << g;
+        EXPECT_EQ(m.RxMemoryOrdemCompra.active(), c.distribuicao) << g;
+        EXPECT_EQ(m.RxMDistribuicaoCustoAux.fieldNames(), m.RxMDistribuicaoCusto.fieldNames()) << g;
+        EXPECT_EQ(m.RxMDistribuicaoCustoAux.fieldCount() == 8, c.distribuicao) << g;
+    }
 }
 
 TEST_F(Motor, TheOlderGenerationsLoad)

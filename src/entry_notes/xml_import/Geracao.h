@@ -19,7 +19,7 @@ struct PerfilGeracao {
     bool limpaDatasNaCarga;         // empties DataEmissao and edt_DataEmi at the start of the load
     bool abreFormatoST;             // Q_FormatoST, the withheld-ST format column
     bool temBoletinsOcorrencia;     // occurrence reports and animal orders
-    bool temDistribuicaoEOrdens;    // cost distribution and the purchase-order list
+    bool temDistribuicaoEOrdens;    // cost distribution and the purchase-order list (V2: the order's number only)
     bool consultaCompleta;          // the issuer lookup's nature and framing; else ID_ENTIDADE, NOME, UF
     bool entidadeAusenteLevanta;    // "Entidade não cadastrada" raised; else a box and a silent stop
     bool leEstadoEmpresa;           // UfDestinatario from TULVA_FIS.EMPRESA
@@ -27,6 +27,7 @@ struct PerfilGeracao {
     bool preenchimentoEColunas;     // lbPreenchimento and the tax column switch at the end of the load
     bool impostoAutomatico;         // the automatic-tax switch before the load
     bool limpaImportacaoAutomatica; // the creation clears the unattended flag
+    bool regrasImposto;             // the creation makes the shared entry tax rules view; the rules button
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

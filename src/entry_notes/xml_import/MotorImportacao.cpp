@@ -1,6 +1,7 @@
 #include "entry_notes/xml_import/MotorImportacao.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "frame/Rotinas.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -95,6 +96,8 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     setObjectName(QString::fromLatin1(perfil_.classe));
     if (perfil_.limpaImportacaoAutomatica && !EscopoImportacaoAutomatica::aberto()) ImportacaoMultiCTeAtiva = false;
     defineDatasets();
+    // The newer forms offer the item's entry tax rules: their shared view exists from here on.
+    if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();
 }
 
 MotorImportacao::~MotorImportacao() = default;
@@ -145,21 +148,73 @@ void MotorImportacao::defineDatasets()
         for (const Campo& c : itensV2) RxMemoryData.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
     if (v3)
         for (const Campo& c : itensV3) RxMemoryData.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
+    // How the grid shows the item's amounts and quantities.
+    const std::pair<const char*, const char*> kFormatos[] = {
+        {"ProdutoQtde", "#,###,##0.00"},          {"ProdutoUnitario", "###,###,###,##0.00"},
+        {"ProdutoValor", "###,###,###,##0.00"},   {"ProdutoValorLiquido", "###,###,###,##0.00"},
+        {"QuantidadeConvertida", "#,0.000"},      {"QuantidadeCompra", "#,0.000"}};
+    for (const auto& [campo, formato] : kFormatos)
+        if (platform::Field* f = RxMemoryData.findField(QString::fromLatin1(campo))) f->displayFormat = QString::fromLatin1(formato);
+    // RxMemoryDataAfterOpen: the rates with two digits at least; the newest form shows the PIS and
+    // COFINS rates with four decimals, the older ones all four rates with two.
+    RxMemoryData.afterOpen = [v3](platform::Dataset& d) {
+        const QString pisCofins = v3 ? u",00.0000"_s : u",00.00"_s;
+        d[u"AliquotaIcms"_s].displayFormat = d[u"AliquotaIPI"_s].displayFormat = u",00.00"_s;
+        d[u"AliquotaPis"_s].displayFormat = d[u"AliquotaCofins"_s].displayFormat = pisCofins;
+    };
+    // RxMemoryDataNewRecord: a new row's rates start at 0.
+    RxMemoryData.onNewRecord = [](platform::Dataset& d) {
+        for (const QString& f : {u"AliquotaIPI"_s, u"AliquotaPis"_s, u"AliquotaCofins"_s, u"AliquotaIcms"_s, u"AliquotaIcmsST"_s})
+            d[f].setValue(0.0);
+    };
     RxMemoryData.open();
-    define(RxMTitulos, "RxMTitulos",
-           {{"Fornecedor", T::Float, 0}, {"RazaoSocial", T::String, 100}, {"NumeroDuplicata", T::String, 7}, {"Valor", T::Float, 0},
-            {"Sequencial", T::Integer, 0}, {"DataVencimento", T::Date, 0}, {"Aprovado", T::Integer, 0}});
+    // RxMemoryDataAux, the save's grouped items: the item's fields but the grouping mark and the
+    // remittance note, the material's name as 40 characters, no display formats.
+    RxMemoryDataAux.setObjectName(u"RxMemoryDataAux"_s);
+    for (const QString& nome : RxMemoryData.fieldNames()) {
+        if (nome == u"AgruparMaterial"_s || nome == u"NotaRemessa"_s) continue;
+        const platform::Field& f = RxMemoryData[nome];
+        RxMemoryDataAux.addField(nome, f.type(), nome == u"DescricaoProdutoPara"_s ? 40 : f.size());
+    }
+    RxMemoryDataAux.open();
+    RxMTitulos.setObjectName(u"RxMTitulos"_s);
+    for (const Campo& c : std::initializer_list<Campo>{{"Fornecedor", T::Float, 0}, {"RazaoSocial", T::String, 100},
+                                                       {"NumeroDuplicata", T::String, 7}, {"Valor", T::Float, 0},
+                                                       {"Sequencial", T::Integer, 0}, {"DataVencimento", T::Date, 0},
+                                                       {"Aprovado", T::Integer, 0}})
+        RxMTitulos.addField(QString::fromLatin1(c.nome), c.tipo, c.tamanho);
+    if (v3) {
+        // The supplier advances attached to the note (the newest form): the advance's own title
+        // and its "Observação", which the title step computes.
+        RxMTitulos.addField(u"Adiantamento"_s, T::Integer);
+        RxMTitulos.addField(u"SequencialTitulo"_s, T::Float);
+        RxMTitulos.addCalcField(u"AdiantamentoDescricao"_s, T::String, 40);
+    }
+    RxMTitulos[u"Valor"_s].displayFormat = u"###,###,###,##0.00"_s;
+    RxMTitulos.open();
     define(RxMemoryDocRelacionados, "RxMemoryDocRelacionados",
            {{"Nota", T::Float, 0}, {"DataEmissao", T::String, 100}, {"especie", T::String, 7}, {"serie", T::String, 19},
             {"chaveacesso", T::String, 44}, {"Mod", T::String, 20}, {"Valor", T::String, 20},
             {"NotaEntradaNaoEncontrada", T::Integer, 0}, {"sequencial_nota_enbtrada", T::Float, 0}});
-    define(RxMDistribuicaoCusto, "RxMDistribuicaoCusto",
-           {{"CodigoContaContabil", T::Float, 0}, {"ContaContabil", T::String, 100}, {"CodigoObjetoCusto", T::String, 7},
-            {"ObjetoCusto", T::String, 19}, {"Valor", T::Float, 0}, {"ProdutoPara", T::String, 20},
-            {"CodigoAlmoxarifado", T::Float, 0}, {"id_item", T::Integer, 0}});
-    define(RxMemoryOrdemCompra, "RxMemoryOrdemCompra",
-           {{"NUMERO_ORDEM_COMPRA", T::String, 15}, {"ANO_ORDEM_COMPRA", T::Float, 0}, {"CODIGO_EMPENHO", T::Float, 0},
-            {"PRAZO_PAGAMENTO", T::String, 40}});
+    // The cost distribution and its working copy, and the purchase orders: the oldest form has
+    // neither; the middle one keeps only the order's number.
+    RxMDistribuicaoCusto.setObjectName(u"RxMDistribuicaoCusto"_s);
+    RxMDistribuicaoCustoAux.setObjectName(u"RxMDistribuicaoCustoAux"_s);
+    RxMemoryOrdemCompra.setObjectName(u"RxMemoryOrdemCompra"_s);
+    if (perfil_.temDistribuicaoEOrdens) {
+        const std::initializer_list<Campo> distribuicao = {
+            {"CodigoContaContabil", T::Float, 0}, {"ContaContabil", T::String, 100}, {"CodigoObjetoCusto", T::String, 7},
+            {"ObjetoCusto", T::String, 19},       {"Valor", T::Float, 0},            {"ProdutoPara", T::String, 20},
+            {"CodigoAlmoxarifado", T::Float, 0},  {"id_item", T::Integer, 0}};
+        define(RxMDistribuicaoCusto, "RxMDistribuicaoCusto", distribuicao);
+        define(RxMDistribuicaoCustoAux, "RxMDistribuicaoCustoAux", distribuicao);
+        if (v3)
+            define(RxMemoryOrdemCompra, "RxMemoryOrdemCompra",
+                   {{"NUMERO_ORDEM_COMPRA", T::String, 15}, {"ANO_ORDEM_COMPRA", T::Float, 0}, {"CODIGO_EMPENHO", T::Float, 0},
+                    {"PRAZO_PAGAMENTO", T::String, 40}});
+        else
+            define(RxMemoryOrdemCompra, "RxMemoryOrdemCompra", {{"NUMERO_ORDEM_COMPRA", T::String, 15}});
+    }
     define(RxMemoryBO, "RxMemoryBO",
            {{"ID_BOLETIM_OCORRENCIA_DEV", T::Float, 0}, {"DATA", T::DateTime, 0}, {"SEQUENCIAL_PEDIDO", T::Float, 0},
             {"DESC_RECEPCAO_FISICA", T::String, 3}, {"NF", T::Float, 0}, {"TIPO_DEVOLUCAO", T::String, 8}});

@@ -36,7 +36,8 @@ class MotorImportacao : public QObject {
     Q_OBJECT
 public:
     // FormCreate: Confere and the CFOP rule flags cleared; the newest generation also clears the
-    // unattended flag, unless an unattended run's scope is open (the run owns it then).
+    // unattended flag, unless an unattended run's scope is open (the run owns it then); the two
+    // newer ones create the shared entry tax rules view (tax_rules::CriaRegrasImposto).
     MotorImportacao(Geracao geracao, platform::Connection& banco, QObject* parent = nullptr);
     ~MotorImportacao() override;
 
@@ -88,9 +89,10 @@ public:
         bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
     } tela;
 
-    // The in-memory datasets of the form.
-    platform::MemDataset RxMemoryData, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto, RxMemoryOrdemCompra,
-        RxMemoryBO, RxMemoryOcAnimais, Q_FormatoST, Q_ParametrosMateriais;
+    // The in-memory datasets of the form. The oldest form has no cost distribution and no
+    // purchase-order list (those two stay closed, without fields).
+    platform::MemDataset RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto,
+        RxMDistribuicaoCustoAux, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, Q_FormatoST, Q_ParametrosMateriais;
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances.

@@ -8,9 +8,11 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,10 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     const bool v3 = geracao == Geracao::V3;
     setObjectName(QString::fromLatin1(p.classe).mid(1));
     setWindowTitle(QString::fromUtf8(p.titulo));
+    setSizeGripEnabled(true);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // FormClose: the form frees itself on closing; one without an owner is its creator's to free.
+    if (parent) setAttribute(Qt::WA_DeleteOnClose);
     B_Novo->setText(u"&Imprimir Divergencias"_s);
     EscondeBotao(B_Novo);
     B_Grava->setText(QString::fromUtf8(p.botaoGravar));
@@ -92,10 +98,10 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         lbPreenchimento = dados.label(u"lbPreenchimento"_s, u"* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"_s, at(5, 0, 1, 5));
     if (!v3) {
         platform::Area oc = dados.nested(Arrange::Row, at(6, 0, 1, 5));
-        auto* memo = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
-        memo->setEnabled(false);
-        memo->setMaximumHeight(40);
-        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), memo, oc.button(u"B_OrdemCompra"_s, u"..."_s),
+        Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
+        Memo_OrdemCompra->setEnabled(false);
+        Memo_OrdemCompra->setMaximumHeight(40);
+        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, oc.button(u"B_OrdemCompra"_s, u"..."_s),
                         oc.button(u"B_LimpaOC"_s, u"Limpa"_s)};
     }
     platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
@@ -108,6 +114,9 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                  ro("PRAZO_PAGAMENTO", "Prazo Pagamento", 120)});
         oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
         oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
+        Memo_OrdemCompra->setEnabled(false);
+        Memo_OrdemCompra->setVisible(false);
         platform::Area bo = direito.group(u"gbBoletimOcorrencia"_s, u"Boletim Ocorrência"_s, Arrange::Column);
         gbBoletimOcorrencia = bo.as<QGroupBox>();
         bo.grid(u"grd_BoletimOcorrencia"_s, DS_BO,
@@ -115,6 +124,11 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                  ro("TIPO_DEVOLUCAO", "Tipo Devolução")});
         bo.button(u"btnAdicionaBO"_s, u"+"_s);
         bo.button(u"btnExcluiBO"_s, u"-"_s);
+        platform::Area regra = bo.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Column);
+        GRB_RegraFinanceira = regra.as<QGroupBox>();
+        cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, {}, {}, {});
+        cxDB_RegraFinanceira->setItems({u"Reembolso"_s, u"Compensação"_s}, {u"R"_s, u"C"_s});
+        cxDB_RegraFinanceira->setColumns(2);
         platform::Area ga = direito.group(u"gbOrdemCompraAnimais"_s, u"Ordem Compra Animais"_s, Arrange::Column);
         gbOrdemCompraAnimais = ga.as<QGroupBox>();
         ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
@@ -188,10 +202,26 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     itens << ro("CofinsDe", "DE", 50) << busca("CofinsPara", "PARA", 60);
     if (geracao != Geracao::V1) itens << editavel("AliquotaPis", "Alíq.PIS") << editavel("AliquotaCofins", "Alíq.COF");
     bandas << platform::GridBand{u"PIS/COFINS"_s, int(itens.size()) - n};
-    cxGrid1 = vencimentos.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
+    if (geracao == Geracao::V1) {
+        // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra"
+        // (qryItensCompra, whose statement the purchase-order step gives it).
+        pgcItens = vencimentos.tabs(u"pgcItens"_s, grow());
+        platform::Area nota = vencimentos.page(pgcItens, u"tsItensNota"_s, u"Itens Nota"_s, Arrange::Column);
+        cxGrid1 = nota.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
+        platform::Area compra = vencimentos.page(pgcItens, u"tsItensCompra"_s, u"Itens Compra"_s, Arrange::Column);
+        qryItensCompra = ui.query(u"qryItensCompra"_s);
+        grdItensCompra = compra.grid(u"grdItensCompra"_s, ui.source(u"dsItensCompra"_s, qryItensCompra),
+                                     {ro("ORDEM_COMPRA", "Ordem Compra", 90), ro("CODIGO_MATERIAL", "Código Material", 90),
+                                      ro("DESCRICAO", "Descrição", 220), ro("QUANTIDADE", "Qtde Compra", 80),
+                                      ro("CODIGO_UNIDADE_MEDIDA", "Unidade", 50), ro("VALOR_UNITARIO", "Valor Unitário", 90),
+                                      ro("VALOR_TOTAL", "Valor Total", 90)},
+                                     grow());
+    } else {
+        cxGrid1 = vencimentos.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
+    }
     cxGrid1->setBands(bandas);
     cxGrid1->setFooter(geracao != Geracao::V1);
-    if (v3) {
+    if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = vencimentos.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);
     }
@@ -215,7 +245,14 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                             grow(), platform::GridMode::Editable);
         platform::Area bd = dist.nested(Arrange::Column);
         bd.button(u"BIncluirDistribuicao"_s, u"+"_s, {}, u"Inclui Distribuição Financeira"_s);
-        bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);
+        QPushButton* excluir = bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);
+        QPushButton* incluir = findChild<QPushButton*>(u"BIncluirDistribuicao"_s);
+        PopupMenu4 = ui.menu(u"PopupMenu4"_s);
+        ui.item(PopupMenu4, u"Adiciona4"_s, u"&Adiciona"_s, {}, incluir);
+        ui.item(PopupMenu4, u"Modifica4"_s, u"&Modifica"_s)->setVisible(false);
+        ui.item(PopupMenu4, u"Exclui4"_s, u"&Exclui"_s, {}, excluir);
+        cxGrid5->setContextMenuPolicy(Qt::CustomContextMenu);
+        ui.on(cxGrid5, &QWidget::customContextMenuRequested, [this](const QPoint& at) { PopupMenu4->popup(cxGrid5->viewport()->mapToGlobal(at)); });
     }
     platform::Area refs = baixo.group(u"grpDocReferenciados"_s, u"Documentos Referenciados"_s, Arrange::Column, grow());
     grpDocReferenciados = refs.widget();
@@ -252,7 +289,14 @@ void JanelaImportacao::mostraCarga()
     const QDate entrada = QDate::fromString(t.edt_Data, u"dd/MM/yyyy"_s);
     if (entrada.isValid()) edt_Data->setDate(entrada);
     edt_CategoriaEntrada->setText(t.edt_CategoriaEntrada);
-    cxGrid1->setFixedHeight(t.alturaGrade);
+    if (pgcItens) {
+        // The oldest form sizes its page control; the orders' items are an NF-e's only.
+        pgcItens->setFixedHeight(t.alturaGrade);
+        pgcItens->setCurrentIndex(0);
+        pgcItens->setTabVisible(1, motor_->TipoDocumentoImportado == u"NFe"_s);
+    } else {
+        cxGrid1->setFixedHeight(t.alturaGrade);
+    }
     pTituloPagar->setVisible(t.pTituloPagar);
     btnPreview->setVisible(t.btnPreview);
     grpDocReferenciados->setVisible(t.grpDocReferenciados);

@@ -6,12 +6,17 @@
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace tulva::platform {
 class DBGrid;
+class DBRadioGroup;
 class DataSource;
+class Query;
 class TNumEdit;
 }
 
@@ -19,7 +24,9 @@ namespace tulva::entry_notes::xml_import {
 
 // The import form of a generation: a thin window over its engine (`motor()`), built from the
 // generation's profile. The three windows below are this one with their own class; what differs
-// between them is the profile's.
+// between them is the profile's. It opens maximised. Closing it asks nothing (it edits no
+// MainTable); a window created with an owner frees itself when closed, so its caller holds it
+// through a QPointer, while one created without an owner stays its creator's.
 class JanelaImportacao : public frame::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -38,6 +45,18 @@ public:
     platform::DBGrid *cxGrid1 = nullptr, *cxGrid2 = nullptr, *cxGrid3 = nullptr, *cxGrid5 = nullptr;
     QWidget *pTituloPagar = nullptr, *grpDocReferenciados = nullptr, *GBDistribuicao = nullptr;
     QWidget *pnlDocRefNaoEncontrado = nullptr, *pnlGerandoNota = nullptr;
+    // The attached orders as lines of year "/" number: hidden in the newest form's order box,
+    // in the header of the older ones; disabled in all.
+    QPlainTextEdit* Memo_OrdemCompra = nullptr;
+    // The newest form's financial rule of the occurrence reports: "Reembolso" (R), "Compensação" (C).
+    QGroupBox* GRB_RegraFinanceira = nullptr;
+    platform::DBRadioGroup* cxDB_RegraFinanceira = nullptr;
+    // The cost distribution's pop-up menu: "&Adiciona", "&Modifica" (hidden), "&Exclui".
+    QMenu* PopupMenu4 = nullptr;
+    // The oldest form: the item grid on the tab "Itens Nota", the attached orders' items on "Itens Compra".
+    QTabWidget* pgcItens = nullptr;
+    platform::Query* qryItensCompra = nullptr;
+    platform::DBGrid* grdItensCompra = nullptr;
 
 protected:
     // The base's show, then the engine's (switch, load), then what it loaded on the controls.
