@@ -81,6 +81,15 @@ TEST(LeituraDocumento, TheHeaderOfEachKindAndGeneration)
     const DocumentoLido cpf = Le("nfe400_simples_cpf.xml", TipoDocumento::NFe, Geracao::V3);
     const DocumentoLido nfe310 = Le("nfe310.xml", TipoDocumento::NFe, Geracao::V2);
     const DocumentoLido nfe200 = Le("nfe200.xml", TipoDocumento::NFe, Geracao::V1);
+    // The older layouts with a person as issuer: the oldest form reads emit/CNPJ only.
+    auto porCpf = [](const char* arquivo, Geracao g) {
+        QByteArray texto = Fixture(arquivo);
+        texto.replace("<emit><CNPJ>11222333000181</CNPJ>", "<emit><CPF>12345678909</CPF>");
+        const platform::XmlDocument d(texto);
+        return leDocumento(d.root(), TipoDocumento::NFe, g);
+    };
+    const DocumentoLido nfe200cpf = porCpf("nfe200.xml", Geracao::V1);
+    const DocumentoLido nfe310cpf = porCpf("nfe310.xml", Geracao::V2);
     const DocumentoLido cte = Le("cte400_normal.xml", TipoDocumento::CTe, Geracao::V3);
     const DocumentoLido cte200 = Le("cte200.xml", TipoDocumento::CTe, Geracao::V2);
     const DocumentoLido cte104 = Le("cte104.xml", TipoDocumento::CTe, Geracao::V1);
@@ -123,6 +132,8 @@ TEST(LeituraDocumento, TheHeaderOfEachKindAndGeneration)
         {"NF-e 2.00", nfe200, &C::ValorIPI, "17.50"},
         {"NF-e 2.00", nfe200, &C::ValorIPINota, ""},
         {"NF-e 2.00", nfe200, &C::CNPJEmitente, "11222333000181"},
+        {"NF-e 2.00 de pessoa física: só o CNPJ", nfe200cpf, &C::CNPJEmitente, ""},
+        {"NF-e 3.10 de pessoa física", nfe310cpf, &C::CNPJEmitente, "12345678909"},
         {"CT-e", cte, &C::CNPJEmitente, "12345678000195"},
         {"CT-e", cte, &C::CNPJDestinatario, "12345678909"},
         {"CT-e", cte, &C::ChaveAcessoNFe, "35261212345678000195570010000007021000007024"},
@@ -402,6 +413,26 @@ TEST(GruposImposto, TheItemsOfTheFixturesItemByItem)
     for (const ItemDocumento& i : itens) ipi += i.ipi.valor.toDouble(), pis += i.pis.valor.toDouble();
     EXPECT_NEAR(ipi, doc.document->root().text("NFe/infNFe/total/ICMSTot/vIPI").toDouble(), 0.005);
     EXPECT_NEAR(pis, doc.document->root().text("NFe/infNFe/total/ICMSTot/vPIS").toDouble(), 0.005);
+
+    // The older layouts' items through their forms' readers: seven ICMS slots, no reductions,
+    // where the newest form would read both.
+    const struct {
+        const char* arquivo;
+        Geracao geracao;
+        const char* reducao;
+        const char* reducaoST;
+    } antigos[] = {
+        {"nfe310.xml", Geracao::V2, "", ""}, {"nfe200.xml", Geracao::V1, "", ""}, {"nfe310.xml", Geracao::V3, "20.0000", "20.0000"},
+    };
+    for (const auto& c : antigos) {
+        const std::vector<ItemDocumento> lidos =
+            leItens(platform::readSupplierDocument(Fixture(c.arquivo), SupplierDocumentKind::NFe).document->root(), c.geracao);
+        ASSERT_EQ(lidos.size(), 2u) << c.arquivo;
+        EXPECT_EQ(lidos[0].icms.situacao, QStringLiteral("000")) << c.arquivo;
+        EXPECT_EQ(lidos[1].icms, (ValoresImposto{"070", "17.00", "360.00", "61.20", "17.00", "486.00", "21.42",
+                                                 QString::fromLatin1(c.reducaoST), QString::fromLatin1(c.reducao)}))
+            << c.arquivo << " generation " << static_cast<int>(c.geracao);
+    }
 
     const std::vector<ItemDocumento> simples = leItens(
         platform::readSupplierDocument(Fixture("nfe400_simples_cpf.xml"), SupplierDocumentKind::NFe).document->root(), Geracao::V3);

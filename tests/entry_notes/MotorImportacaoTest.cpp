@@ -460,6 +460,85 @@ TEST_F(Motor, TheDatasetsOfEachGeneration)
     }
 }
 
+// Where the three generations' loads differ, one row a generation and kind: who runs the
+// automatic-tax switch and the column switch, the grid height, the header's order controls, the
+// fill-in hint, the withheld-ST formats, what the load empties (a CT-e without its emission date,
+// of a layout without a package (3.00, 2.00, 1.04):
+// the newest form empties the date the window held, the older ones keep it; occurrence reports,
+// distribution), the company's state, the issuer's supplier (the oldest form: the entity) and
+// its nature's text.
+TEST_F(Motor, TheRowsWhereTheGenerationsDiffer)
+{
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        const char* especie;
+        int trocas, colunas; // the automatic-tax switch and the column switch, times run
+        int altura;
+        bool controlesOC, preenchimento;
+        int formatosST;
+        const char* dataEmissao;    // a CT-e read without dhEmi; "-": the document keeps its date
+        int boletins, distribuicao; // rows left of the one put there before the load; -1: no such dataset
+        const char* ufDestinatario;
+        double fornecedor;
+        const char* natureza;
+    } casos[] = {
+        {Geracao::V3, "nfe400_regime_normal.xml", "NFE", 1, 1, 262, false, true, 3, "-", 0, 0, "MS", 9111, "Distribuidor"},
+        {Geracao::V3, "cte300.xml", "CTE", 1, 1, 210, false, true, 3, "", 0, 0, "MS", 0, "Nulo"},
+        {Geracao::V2, "nfe310.xml", "NFE", 1, 1, 262, true, true, 0, "-", 1, 0, "", 9111, "Distribuidor"},
+        {Geracao::V2, "cte200.xml", "CTE", 1, 1, 135, false, true, 0, "01/01/2000", 1, 0, "", 0, "Nulo"},
+        {Geracao::V1, "nfe200.xml", "NFE", 0, 0, 347, true, false, 0, "-", 1, -1, "", 9101, ""},
+        {Geracao::V1, "cte104.xml", "CTE", 0, 0, 135, false, false, 0, "01/01/2000", 1, -1, "", 9103, ""},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.arquivo) + " generation " + std::to_string(static_cast<int>(c.geracao));
+        MotorImportacao m(c.geracao, *banco_);
+        int trocas = 0, colunas = 0;
+        m.HabilitaDesabilitaImpostoEntradaAutomatico = [&](MotorImportacao&) { ++trocas; };
+        m.HabilitaDesabilitaColunasImpostoAuto = [&](MotorImportacao&) { ++colunas; };
+        QByteArray texto = Fixture(c.arquivo);
+        const bool semData = std::string(c.dataEmissao) != "-";
+        if (semData) {
+            const qsizetype i = texto.indexOf("<dhEmi>"), f = texto.indexOf("</dhEmi>");
+            texto.remove(i, f + 8 - i);
+        }
+        ImportacaoInterativa(m, {91, QString::fromLatin1(c.especie), {}, u"MS"_s, 0}, texto,
+                             [&](MotorImportacao& mm) {
+                                 mm.tela.edt_DataEmi = u"01/01/2000"_s; // what the window held before
+                                 mm.RxMemoryBO.append();
+                                 mm.RxMemoryBO[u"NF"_s].setValue(1);
+                                 mm.RxMemoryBO.post();
+                                 if (mm.RxMDistribuicaoCusto.active()) {
+                                     mm.RxMDistribuicaoCusto.append();
+                                     mm.RxMDistribuicaoCusto[u"Valor"_s].setValue(1.0);
+                                     mm.RxMDistribuicaoCusto.post();
+                                 }
+                             },
+                             {});
+        EXPECT_EQ(trocas, c.trocas) << caso;
+        EXPECT_EQ(colunas, c.colunas) << caso;
+        EXPECT_EQ(m.tela.alturaGrade, c.altura) << caso;
+        EXPECT_EQ(m.tela.controlesOrdemCompra, c.controlesOC) << caso;
+        EXPECT_EQ(m.tela.lbPreenchimento, c.preenchimento) << caso;
+        EXPECT_EQ(m.Q_FormatoST.recordCount(), c.formatosST) << caso;
+        if (semData) {
+            EXPECT_EQ(m.cabecalho().DataEmissao, u"//"_s) << caso;
+            EXPECT_EQ(m.tela.edt_DataEmi, QString::fromLatin1(c.dataEmissao)) << caso;
+            EXPECT_TRUE(m.tela.edt_DataEmiHabilitado) << caso;
+        } else {
+            EXPECT_EQ(m.tela.edt_DataEmi, m.cabecalho().DataEmissao) << caso;
+            EXPECT_FALSE(m.tela.edt_DataEmiHabilitado) << caso;
+        }
+        EXPECT_EQ(m.RxMemoryBO.recordCount(), c.boletins) << caso;
+        EXPECT_EQ(m.RxMDistribuicaoCusto.active() ? m.RxMDistribuicaoCusto.recordCount() : -1, c.distribuicao) << caso;
+        EXPECT_EQ(m.UfDestinatario, QString::fromLatin1(c.ufDestinatario)) << caso;
+        EXPECT_EQ(m.codFornec, c.fornecedor) << caso;
+        EXPECT_EQ(m.codigo_fornecedor, c.fornecedor) << caso;
+        EXPECT_EQ(m.NaturezaEstabelecimentoDescricao, QString::fromUtf8(c.natureza)) << caso;
+        EXPECT_TRUE(m.Confere) << caso;
+    }
+}
+
 TEST_F(Motor, TheOlderGenerationsLoad)
 {
     const auto v1 = Carrega(Geracao::V1, "nfe200.xml", "NFE");
