@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <tuple>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -202,6 +203,33 @@ TEST_F(Motor, TheReferencedDocumentsFoundAndNotFound)
     EXPECT_EQ(papel->RxMemoryDocRelacionados[u"especie"_s].asString(), u"NF"_s);
     EXPECT_EQ(papel->RxMemoryDocRelacionados[u"Nota"_s].asFloat(), 4512);
     EXPECT_EQ(papel->RxMemoryDocRelacionados[u"Valor"_s].asString(), u"12000.00"_s);
+
+    // Each row's number, once written, runs the title handler: both rows of the newest form, the
+    // found row only of the middle one (the other has no number).
+    for (const auto& [g, arquivo, notas] : {std::tuple{Geracao::V3, "cte400_normal.xml", std::vector<double>{5501, 5502}},
+                                            std::tuple{Geracao::V2, "cte300.xml", std::vector<double>{5501}}}) {
+        MotorImportacao motor(g, *banco_);
+        std::vector<double> vistas;
+        motor.RxMTitulosfornecedorChange = [&](MotorImportacao& mm) { vistas.push_back(mm.RxMemoryDocRelacionados[u"Nota"_s].asFloat()); };
+        ImportacaoInterativa(motor, {91, u"CTE"_s, {}, u"MS"_s, 0}, Fixture(arquivo), {}, {});
+        EXPECT_EQ(vistas, notas) << arquivo;
+    }
+}
+
+// An emission date whose characters form no day is left for the user to type, as a missing one.
+TEST_F(Motor, AnEmissionDateThatIsNoDayIsLeftToTheUser)
+{
+    for (const Geracao g : {Geracao::V3, Geracao::V2}) {
+        QByteArray texto = Fixture("cte300.xml");
+        texto.replace("<dhEmi>2019-07-22T14:05:00-03:00</dhEmi>", "<dhEmi>2026-02-30T14:05:00-03:00</dhEmi>");
+        MotorImportacao m(g, *banco_);
+        ImportacaoInterativa(m, {91, u"CTE"_s, {}, u"MS"_s, 0}, texto, {}, {});
+        EXPECT_EQ(m.cabecalho().DataEmissao, u"30/02/2026"_s);
+        EXPECT_TRUE(m.tela.edt_DataEmi.isEmpty()) << static_cast<int>(g);
+        EXPECT_TRUE(m.tela.edt_DataEmiHabilitado) << static_cast<int>(g);
+        EXPECT_TRUE(m.Confere);
+        EXPECT_EQ(m.tela.L_Remetente, u"TRANSPORTES PAULISTAS LTDA"_s);
+    }
 }
 
 TEST_F(Motor, AnIssuerNotRegisteredInEachGeneration)

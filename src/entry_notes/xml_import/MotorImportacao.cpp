@@ -196,6 +196,10 @@ void MotorImportacao::defineDatasets()
            {{"Nota", T::Float, 0}, {"DataEmissao", T::String, 100}, {"especie", T::String, 7}, {"serie", T::String, 19},
             {"chaveacesso", T::String, 44}, {"Mod", T::String, 20}, {"Valor", T::String, 20},
             {"NotaEntradaNaoEncontrada", T::Integer, 0}, {"sequencial_nota_enbtrada", T::Float, 0}});
+    // Every change of a referenced document's number runs the title handler.
+    RxMemoryDocRelacionados[u"Nota"_s].onChange = [this](platform::Field&) {
+        if (RxMTitulosfornecedorChange) RxMTitulosfornecedorChange(*this);
+    };
     // The cost distribution and its working copy, and the purchase orders: the oldest form has
     // neither; the middle one keeps only the order's number.
     RxMDistribuicaoCusto.setObjectName(u"RxMDistribuicaoCusto"_s);
@@ -351,7 +355,10 @@ void MotorImportacao::leEmitente()
         codFornec = IdEntidade;
     }
     codigo_fornecedor = codFornecNf = codFornec;
-    if (lido_.cabecalho.DataEmissao != u"//"_s) {
+    // The emission date as read is fixed; without one ("//") it is the user's to type. A date
+    // whose characters form no day of the calendar is left out the same way, so that the load
+    // goes on and the user types the date, rather than a box holding a date that is none.
+    if (QDate::fromString(lido_.cabecalho.DataEmissao, u"dd/MM/yyyy"_s).isValid()) {
         tela.edt_DataEmi = lido_.cabecalho.DataEmissao;
         tela.edt_DataEmiHabilitado = false;
     } else {
@@ -372,13 +379,14 @@ void MotorImportacao::documentosReferenciados()
         campo("especie").setValue(d.especie);
         campo("DataEmissao").setValue(d.dataEmissao);
         if (!d.valor.isEmpty()) campo("Valor").setValue(d.valor);
-        if (!d.nota.isEmpty()) campo("Nota").setValue(d.nota.toDouble());
+        // The row's number is written once: the note found, else what the document gives.
+        QVariant nota = d.nota.isEmpty() ? QVariant() : QVariant(d.nota.toDouble());
         if (v3) {
             const platform::Result n = busca->exec({{u"chave_acesso"_s, d.chave}, {u"codigo_empresa"_s, CodigoEmpresa}});
             if (n.rowCount()) {
                 campo("DataEmissao").setValue(dataTexto(n.value(0, u"data_emissao"_s)));
                 campo("serie").setValue(n.value(0, u"serie"_s));
-                campo("Nota").setValue(n.value(0, u"documento"_s));
+                nota = n.value(0, u"documento"_s);
                 campo("Mod").setValue(n.value(0, u"codigo_modelo_documento"_s));
                 campo("Valor").setValue(n.value(0, u"valor_total"_s).toString());
                 campo("especie").setValue(n.value(0, u"especie"_s));
@@ -393,11 +401,11 @@ void MotorImportacao::documentosReferenciados()
             if (n.rowCount()) {
                 campo("DataEmissao").setValue(dataTexto(n.value(0, u"data_emissao"_s)));
                 campo("serie").setValue(n.value(0, u"serie"_s));
-                campo("Nota").setValue(n.value(0, u"numero_documento"_s));
+                nota = n.value(0, u"numero_documento"_s);
             }
         }
+        if (nota.isValid()) campo("Nota").setValue(nota);
         RxMemoryDocRelacionados.post();
-        if (RxMTitulosfornecedorChange) RxMTitulosfornecedorChange(*this);
     }
     RxMemoryDocRelacionados.first();
 }
