@@ -182,6 +182,7 @@ TEST_F(Janela, TheControlsOfEachGeneration)
     EXPECT_EQ(inclui.count(), 1);
     EXPECT_EQ(exclui.count(), 2);
     EXPECT_EQ(v3.btnVisualizaRegrasImpostos->toolTip(), u"Visualizar Regras de Impostos"_s);
+    EXPECT_EQ(v3.btnVisualizaRegrasImpostos->parentWidget(), v3.cxGrid1->parentWidget()); // beside the grid
     EXPECT_EQ(v3.pgcItens, nullptr);
 
     // A row in the item grid: the lookup columns take no typing, the plain ones do.

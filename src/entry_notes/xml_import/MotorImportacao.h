@@ -97,7 +97,7 @@ public:
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances.
     std::function<void(MotorImportacao&)> HabilitaDesabilitaImpostoEntradaAutomatico, HabilitaDesabilitaColunasImpostoAuto,
-        edt_CategoriaEntradaExit, B_GravaClick, RxMTitulosfornecedorChange;
+        edt_CategoriaEntradaExit, B_GravaClick, B_NovoClick, RxMTitulosfornecedorChange;
     std::function<void(MotorImportacao&, bool adiantamentos)> passoTitulos;
 
 private:

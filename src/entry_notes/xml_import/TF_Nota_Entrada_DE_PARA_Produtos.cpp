@@ -202,13 +202,15 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     itens << ro("CofinsDe", "DE", 50) << busca("CofinsPara", "PARA", 60);
     if (geracao != Geracao::V1) itens << editavel("AliquotaPis", "Alíq.PIS") << editavel("AliquotaCofins", "Alíq.COF");
     bandas << platform::GridBand{u"PIS/COFINS"_s, int(itens.size()) - n};
+    // The item grid with the rules button on its right.
+    platform::Area linhaItens = vencimentos.nested(Arrange::Row);
     if (geracao == Geracao::V1) {
         // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra"
         // (qryItensCompra, whose statement the purchase-order step gives it).
-        pgcItens = vencimentos.tabs(u"pgcItens"_s, grow());
-        platform::Area nota = vencimentos.page(pgcItens, u"tsItensNota"_s, u"Itens Nota"_s, Arrange::Column);
+        pgcItens = linhaItens.tabs(u"pgcItens"_s, grow());
+        platform::Area nota = linhaItens.page(pgcItens, u"tsItensNota"_s, u"Itens Nota"_s, Arrange::Column);
         cxGrid1 = nota.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
-        platform::Area compra = vencimentos.page(pgcItens, u"tsItensCompra"_s, u"Itens Compra"_s, Arrange::Column);
+        platform::Area compra = linhaItens.page(pgcItens, u"tsItensCompra"_s, u"Itens Compra"_s, Arrange::Column);
         qryItensCompra = ui.query(u"qryItensCompra"_s);
         grdItensCompra = compra.grid(u"grdItensCompra"_s, ui.source(u"dsItensCompra"_s, qryItensCompra),
                                      {ro("ORDEM_COMPRA", "Ordem Compra", 90), ro("CODIGO_MATERIAL", "Código Material", 90),
@@ -217,12 +219,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                                       ro("VALOR_TOTAL", "Valor Total", 90)},
                                      grow());
     } else {
-        cxGrid1 = vencimentos.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
+        cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
     cxGrid1->setFooter(geracao != Geracao::V1);
     if (p.regrasImposto) {
-        btnVisualizaRegrasImpostos = vencimentos.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
+        btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);
     }
     platform::Area baixo = vencimentos.nested(Arrange::Row, grow());
@@ -308,6 +310,13 @@ void JanelaImportacao::mostraCarga()
 void JanelaImportacao::B_GravaClick()
 {
     if (motor_->B_GravaClick) motor_->B_GravaClick(*motor_);
+}
+
+void JanelaImportacao::B_NovoClick()
+{
+    // "&Imprimir Divergencias": the divergence report, not the base's save-and-new (the form
+    // edits no MainTable).
+    if (motor_->B_NovoClick) motor_->B_NovoClick(*motor_);
 }
 
 } // namespace tulva::entry_notes::xml_import

@@ -62,6 +62,7 @@ protected:
     // The base's show, then the engine's (switch, load), then what it loaded on the controls.
     void FormShow() override;
     void B_GravaClick() override;
+    void B_NovoClick() override;
 
 private:
     void mostraCarga();
