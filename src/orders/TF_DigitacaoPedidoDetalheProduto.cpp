@@ -76,8 +76,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         CriaCaixasEstoque(ui, unidade);
         platform::Area refaturamento = unidade.panel(u"pnlRefaturamento"_s, Arrange::Row);
         pnlRefaturamento = refaturamento.widget();
-        edtQtdeExpedido = refaturamento.numEdit(u"edtQtdeExpedido"_s, f("QUANTIDADE_EXPEDIDO"), u"Unidade"_s);
+        edtQtdeExpedido = refaturamento.numEdit(u"edtQtdeExpedido"_s, f("QUANTIDADE_EXPEDIDO"), u"Unidades"_s);
         edtQtdeExpedido->Decimals = 3;
+        edtQtdeExpedido->setMinimumWidth(90);
         pnlRefaturamento->setVisible(false);
         unidade.stretch();
         platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
