@@ -362,7 +362,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     const platform::Result p = banco.exec(uR"(
         SELECT pr.sequencial_produto, pr.descricao, pr.sequencial_linha, pr.tipo_unidade_expedicao, pr.forma_expedicao_padrao,
                coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS codigo_unidade_medida, um.descricao AS desc_unidade_produto,
-               m.tipo_material, pr.codigo_material, pr.permite_carregar_producao_dia
+               m.tipo_material, pr.codigo_material, pr.permite_carregar_producao_dia, pr.tipo_classificacao
           FROM tulva_ven.produto pr
           JOIN tulva_ven.item_preco ip ON ip.sequencial_produto = pr.sequencial_produto AND ip.sequencial_tabela_preco = :tabela
           LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = pr.codigo_unidade_medida
@@ -408,7 +408,14 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
         poe("CODIGO_PRODUTO", QVariant());
         return;
     }
-    if (Old_produto != codigo) poe("PERMITE_CARREGAR_PRODUCAO_DIA", p.value(0, u"permite_carregar_producao_dia"_s));
+    if (Old_produto != codigo) {
+        poe("PERMITE_CARREGAR_PRODUCAO_DIA", p.value(0, u"permite_carregar_producao_dia"_s));
+        // Only a 'CCO' product has a destination market: another product drops the one chosen.
+        if (p.value(0, u"tipo_classificacao"_s).toString() != u"CCO") {
+            poe("ID_DESTINO_ABATE", QVariant());
+            poe("DESCRICAO_DESTINO_ABATE", QVariant());
+        }
+    }
     poe("NOME", p.value(0, u"descricao"_s));
     // A material whose newest block row is 'B' cannot be sold.
     const QString bloqueio = banco.scalar(uR"(SELECT tipo FROM tulva_mat.historico_bloqueio_material
@@ -819,9 +826,8 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoAbertura()
     PermiteVisualizarComissao = f.rowCount() ? f.value(0, 0).toInt() : 0;
     ModoAlteracaoComissao = f.rowCount() ? f.value(0, 1).toInt() : 0;
     if (!editando()) return;
-    const int altera = pedido.banco().scalar(
-        u"SELECT altera_comissao_item_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
-        {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")}}).toInt();
+    const platform::Result c = LeComissao();
+    const int altera = c.rowCount() ? c.value(0, 3).toInt() : 0;
     if (altera != 1 || PermiteVisualizarComissao != 1) {
         // Hidden, the box cannot change the stored commission: it is its own reference, so the
         // post's permission check passes an item whose commission nobody touched.
@@ -846,11 +852,10 @@ QVariant TF_DigitacaoPedidoDetalheProduto::PropostaComissaoProduto()
                                   {u"codigo"_s, item("CODIGO_PRODUTO")}});
 }
 
-void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
+platform::Result TF_DigitacaoPedidoDetalheProduto::LeComissao()
 {
-    platform::Connection& banco = pedido.banco();
     // Q_Comissao: the company's and the agent's commission settings for an order of a known category.
-    const platform::Result c = banco.exec(uR"(/*PRG# 270*/
+    return pedido.banco().exec(uR"(/*PRG# 270*/
         SELECT c.utiliza_comissao_pedido, r.codigo_tipo_comissao, t.composicao, pa.altera_comissao_item_pedido
           FROM tulva_ven.pedido p
           JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
@@ -859,7 +864,12 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
           LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
           CROSS JOIN (SELECT max(utiliza_comissao_pedido) AS utiliza_comissao_pedido FROM tulva.config_tulva) c
          WHERE p.sequencial_pedido = :pedido)"_s,
-                                          {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+                               {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
+{
+    const platform::Result c = LeComissao();
     EntradaComissao e;
     e.alteraComissaoItem = c.rowCount() ? c.value(0, 3).toInt() : 0;
     e.permiteVisualizar = PermiteVisualizarComissao;

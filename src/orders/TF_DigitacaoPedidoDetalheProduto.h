@@ -12,6 +12,7 @@ class QTabWidget;
 
 namespace tulva::platform {
 class Area;
+class Result;
 class DataSource;
 class FormBuilder;
 class DBEdit;
@@ -181,6 +182,9 @@ private:
     void poe(const char* campo, const QVariant& valor);
     // The product a billing unit belongs to: the billing product when typed, else the item's.
     QVariant produtoUnidadeFaturamento() const;
+    // Q_Comissao: UTILIZA_COMISSAO_PEDIDO, the agent's commission type, its COMPOSICAO and
+    // ALTERA_COMISSAO_ITEM_PEDIDO, for an order of a known category (no row otherwise).
+    platform::Result LeComissao();
     // PKG_PEDIDO.COMISSAO for the item's product and table (Null: none).
     QVariant PropostaComissaoProduto();
     // The stock boxes and their queries, built into the units panel; the handlers of the

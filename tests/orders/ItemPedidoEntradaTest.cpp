@@ -650,4 +650,24 @@ TEST_F(ItensJanela, ClosingTellsTheDetailAndAHiddenCommissionIsItsOwnReference)
     }
 }
 
+// Only a 'CCO' product keeps the destination market of the item: another product chosen drops it.
+TEST_F(ItensJanela, AnotherProductDropsTheDestinationMarket)
+{
+    executa("UPDATE tulva_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 8602");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            for (const auto& [produto, mantem] : {std::pair{"8602", true}, std::pair{"8603", false}}) {
+                SCOPED_TRACE(produto);
+                j.MainTable->field("ID_DESTINO_ABATE").setValue(5);
+                j.MainTable->field("DESCRICAO_DESTINO_ABATE").setValue("UNIAO EUROPEIA");
+                j.Old_produto.clear();
+                digitaProduto(j, produto);
+                EXPECT_EQ(j.MainTable->field("ID_DESTINO_ABATE").isNull(), !mantem);
+                EXPECT_EQ(j.MainTable->field("DESCRICAO_DESTINO_ABATE").isNull(), !mantem);
+            }
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
 } // namespace
