@@ -194,6 +194,19 @@ BloqueioAbertura AberturaItem(const EntradaAbertura& e)
     return b;
 }
 
+AlteracaoItem HabilitaAlteracaoItem(const EntradaAlteracaoItem& e)
+{
+    AlteracaoItem a;
+    if (e.origem == u"BO" && e.situacaoPed != u"Faturado") {
+        a.novo = false;
+        a.grava = true;
+    } else {
+        a.paginas = e.alterarPedido;
+    }
+    a.modoBloqueado = e.notaDevolucao;
+    return a;
+}
+
 PropostaComissao PropoeComissao(const EntradaComissao& e)
 {
     PropostaComissao p;

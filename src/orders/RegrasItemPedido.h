@@ -135,6 +135,24 @@ struct BloqueioAbertura {
 };
 BloqueioAbertura AberturaItem(const EntradaAbertura& e);
 
+// The item form's tool bar and pages by the order (HabilitaAlteracaoItem): a re-invoicing entry
+// ("BO") of an order not invoiced saves its item but starts no other ("&Novo" off, "&Grava" on);
+// any other opening turns the criteria and note pages and the tool bar on or off as a whole by
+// whether the order may still be changed. "&Sair" always stays on (the window applies it), and
+// while the order shows its return note the expedition mode is locked.
+struct EntradaAlteracaoItem {
+    QString origem;            // the list's `origem`
+    QString situacaoPed;       // SITUACAO_PED
+    bool alterarPedido = false; // the detail's alterarPedido
+    bool notaDevolucao = false; // the detail's return-note panel shows
+};
+struct AlteracaoItem {
+    std::optional<bool> novo, grava; // B_Novo, B_Grava; nothing: as they are
+    std::optional<bool> paginas;     // the pages and the tool bar as a whole; nothing: as they are
+    bool modoBloqueado = false;      // AdrockDBRadioGroup2 disabled
+};
+AlteracaoItem HabilitaAlteracaoItem(const EntradaAlteracaoItem& e);
+
 // The commission proposed at a product's exit: nothing to do unless the company lets items'
 // commission change and the user sees it; a missing proposal refuses (the returned text) when
 // the company does not use the order's commission and the agent's type is not composed 'R', else

@@ -4,6 +4,7 @@
 #include "orders/TF_DigitacaoPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace tulva::orders {
@@ -72,6 +74,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         DBEdit2->setMinimumWidth(110);
         texto(unidade, u"DBText_Unidade"_s, "DESC_UNIDADE", {});
         CriaCaixasEstoque(ui, unidade);
+        platform::Area refaturamento = unidade.panel(u"pnlRefaturamento"_s, Arrange::Row);
+        pnlRefaturamento = refaturamento.widget();
+        edtQtdeExpedido = refaturamento.numEdit(u"edtQtdeExpedido"_s, f("QUANTIDADE_EXPEDIDO"), u"Unidades"_s);
+        edtQtdeExpedido->Decimals = 3;
+        edtQtdeExpedido->setMinimumWidth(90);
+        pnlRefaturamento->setVisible(false);
         unidade.stretch();
         platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
         pnlItemPedidoQtdeAuxiliar = auxiliar.widget();
@@ -83,6 +91,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Row);
         DBEdit3 = valores.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
         DBEdit3->Decimals = 4;
+        lb_descricao_preco = valores.label(u"lb_descricao_preco"_s, {});
         Label9 = valores.label(u"Label9"_s, u"Comissão"_s);
         DBEdit1 = valores.numEdit(u"DBEdit1"_s, f("COMISSAO"));
         DBEdit1->Decimals = 2;
@@ -150,6 +159,8 @@ void TF_DigitacaoPedidoDetalheProduto::poe(const char* campo, const QVariant& va
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow()
 {
+    // The opening's steps in their order: a later step may open again what an earlier one closed
+    // (the expedition mode of a stored item, by the user's right, at the end).
     platform::Connection& banco = pedido.banco();
     const QVariant empresa = pedido.valor("CODIGO_EMPRESA");
     // The company's default warehouse, when it is one of the company's.
@@ -160,11 +171,12 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
                         WHERE a.codigo_almoxarifado = p.almoxarifado_padrao AND a.codigo_empresa = p.codigo_empresa))"_s,
                                      {{u"empresa"_s, empresa}}).toDouble();
     Old_produto = item("CODIGO_PRODUTO").toString();
-    sequencial_produto = item("SEQUENCIAL_PRODUTO").toDouble();
+    sequencial_produto = item("SEQUENCIAL_PRODUTO").toDouble(); // the quota below is the item's product's
     pedido.old_sequencial_produto = sequencial_produto;
     Q_Disponibilidade->close();
     if (!inserindo()) AbreDisponibilidade();
     PageControl1->setCurrentWidget(TabSheet1);
+    if (Codigo_Produto->isEnabled()) Codigo_Produto->setFocus(Qt::OtherFocusReason);
     if (editando()) {
         const QString tipo = item("TIPO_UNIDADE_MEDIDA").toString();
         if (tipo == u"UN") poe("TIPO_UNIDADE_MEDIDA", u"U"_s);
@@ -172,6 +184,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     }
     CalculaMedia();
 
+    // Locking by the order's state: closed or derived, re-invoicing, or open.
     EntradaAbertura a;
     a.fechado = pedido.valor("FECHADO").toInt();
     a.derivado = !platform::isNull(pedido.valor("SEQUENCIAL_PEDIDO_ORIGEM"));
@@ -189,13 +202,16 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     dbRgTipoUnidadeMedida->setEnabled(b.unidade);
     AdrockDBRadioGroup2->setEnabled(b.modo);
     DBEdit2->setEnabled(b.quantidade);
+    edtQtdeExpedido->setEnabled(b.quantidade);
     if (b.preco) DBEdit3->setEnabled(*b.preco);
+    pnlRefaturamento->setVisible(b.painelRefaturamento);
 
     if (editando()) Quantidade = item("QUANTIDADE").toDouble();
     ComissaoAbertura();
     vVisualizaCriterioFat = banco.scalar(u"SELECT habilita_criterio_faturamento FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
                                          {{u"empresa"_s, empresa}}).toInt();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), vVisualizaCriterioFat == 1);
+    lb_descricao_preco->clear();
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
     MostraCaixasEstoque();
     if (inserindo()) {
@@ -205,13 +221,23 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
         pedido.Q_Item_Pedido->field(u"QUANTIDADE"_s).displayFormat = u"###,###,##0.000"_s;
     }
     // An item already stored keeps its product and unit kind.
+    const bool simplificada = pedido.lista.ProcessoSimplificadoExpedicaoManual != 0;
     if (editando()) {
         for (QWidget* w : std::initializer_list<QWidget*>{dbRgTipoUnidadeMedida, AdrockDBRadioGroup2, Codigo_Produto, B_Produto})
             w->setEnabled(false);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto}) w->setEnabled(true);
+        AdrockDBRadioGroup2->setEnabled(!simplificada);
     }
     Gravou = false;
     pnlProdutoCliente->setVisible(pedido.vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->setVisible(pedido.vExigeInfQtdeAuxiliar == 1 && item("MODO_EMBARQUE").toString() == u"B");
+    HabilitaAlteracaoItem();
+    // An item of a FIFO campaign keeps the campaign's price, and a closed order its quantity.
+    if (item("ID_CAMPANHA_FIFO").toDouble() > 0) {
+        DBEdit3->setEnabled(false);
+        if (a.fechado == 1) DBEdit2->setEnabled(false);
+    }
     HabilitaFormaExpedicao();
     if (editando() && DBEdit2->isEnabled()) DBEdit2->setFocus(Qt::OtherFocusReason);
 }
@@ -293,7 +319,23 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao()
 void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao()
 {
     const bool simplificada = pedido.lista.ProcessoSimplificadoExpedicaoManual != 0;
-    AdrockDBRadioGroup2->setEnabled(!simplificada && PermiteAlterarFormaExpedicao() && !editando());
+    AdrockDBRadioGroup2->setEnabled(!simplificada && PermiteAlterarFormaExpedicao());
+}
+
+void TF_DigitacaoPedidoDetalheProduto::HabilitaAlteracaoItem()
+{
+    EntradaAlteracaoItem e;
+    e.origem = pedido.lista.origem;
+    e.situacaoPed = platform::textOf(pedido.valor("SITUACAO_PED"));
+    e.alterarPedido = pedido.alterarPedido();
+    e.notaDevolucao = pedido.pnlNotaDevolucao && !pedido.pnlNotaDevolucao->isHidden();
+    const AlteracaoItem r = orders::HabilitaAlteracaoItem(e);
+    if (r.novo) B_Novo->setEnabled(*r.novo);
+    if (r.grava) B_Grava->setEnabled(*r.grava);
+    if (r.paginas)
+        for (QWidget* w : std::initializer_list<QWidget*>{TabSheet3, tabObs, Panel_ToolBar}) frame::HabilitaControles(w, *r.paginas);
+    B_Sair->setEnabled(true);
+    if (r.modoBloqueado) AdrockDBRadioGroup2->setEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem()
@@ -320,7 +362,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     const platform::Result p = banco.exec(uR"(
         SELECT pr.sequencial_produto, pr.descricao, pr.sequencial_linha, pr.tipo_unidade_expedicao, pr.forma_expedicao_padrao,
                coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida) AS codigo_unidade_medida, um.descricao AS desc_unidade_produto,
-               m.tipo_material, pr.codigo_material, pr.permite_carregar_producao_dia
+               m.tipo_material, pr.codigo_material, pr.permite_carregar_producao_dia, pr.tipo_classificacao
           FROM tulva_ven.produto pr
           JOIN tulva_ven.item_preco ip ON ip.sequencial_produto = pr.sequencial_produto AND ip.sequencial_tabela_preco = :tabela
           LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = pr.codigo_unidade_medida
@@ -366,7 +408,14 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
         poe("CODIGO_PRODUTO", QVariant());
         return;
     }
-    if (Old_produto != codigo) poe("PERMITE_CARREGAR_PRODUCAO_DIA", p.value(0, u"permite_carregar_producao_dia"_s));
+    if (Old_produto != codigo) {
+        poe("PERMITE_CARREGAR_PRODUCAO_DIA", p.value(0, u"permite_carregar_producao_dia"_s));
+        // Only a 'CCO' product has a destination market: another product drops the one chosen.
+        if (p.value(0, u"tipo_classificacao"_s).toString() != u"CCO") {
+            poe("ID_DESTINO_ABATE", QVariant());
+            poe("DESCRICAO_DESTINO_ABATE", QVariant());
+        }
+    }
     poe("NOME", p.value(0, u"descricao"_s));
     // A material whose newest block row is 'B' cannot be sold.
     const QString bloqueio = banco.scalar(uR"(SELECT tipo FROM tulva_mat.historico_bloqueio_material
@@ -398,6 +447,15 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit()
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit()
 {
     Valor_Total();
+    // Typing goes on in the commission box when it shows; a re-invoicing entry saves by hand.
+    if (pedido.lista.origem == u"BO" || !DBEdit1->isHidden()) return;
+    if (item("VALOR_UNITARIO").toDouble() <= 0 || item("QUANTIDADE").toDouble() <= 0) return;
+    if (!Codigo_Produto->isEnabled()) Codigo_Produto->setEnabled(B_Produto->isEnabled());
+    // A complete item is saved as the price is left: a stored one closes the window, a new one
+    // starts the next.
+    if (gravando_) return;
+    if (editando()) B_Grava->click();
+    else GravaENovo(true);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit()
@@ -432,6 +490,7 @@ void TF_DigitacaoPedidoDetalheProduto::Grava()
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
 {
     if (Gravou) return;
+    const QScopedValueRollback<bool> gravando(gravando_, true);
     ExecutaOnExit();
     if (Codigo_Produto->text().trimmed().isEmpty()) {
         FocaEditAposMensagem();
@@ -451,6 +510,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
 {
+    const QScopedValueRollback<bool> gravando(gravando_, true);
     if (Codigo_Produto->text().trimmed().isEmpty()) {
         if (Codigo_Produto->isEnabled()) Codigo_Produto->setFocus();
         return;
@@ -469,6 +529,37 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
         Gravou = false;
         throw;
     }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_SairClick()
+{
+    close();
+    if (isVisible()) return; // kept open by the question
+    platform::Query& itens = *pedido.Q_Item_Pedido;
+    if (itens.active() && itens.updatesPending()) itens.cancelUpdates();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::closeEvent(QCloseEvent* event)
+{
+    const QScopedValueRollback<bool> gravando(gravando_, true);
+    TF_DetailGrid5::closeEvent(event);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::FechaRegistro()
+{
+    platform::Query& itens = *pedido.Q_Item_Pedido;
+    if (platform::Field* quantidade = itens.active() ? itens.findField(u"QUANTIDADE"_s) : nullptr)
+        quantidade->displayFormat = u"###,###,##0.000"_s;
+    pedido.inseriu = true;
+    // Back in the detail, typing goes on in the header's first box that takes it. The detail
+    // reads its items again once the window is gone, on every way out.
+    for (QWidget* w : std::initializer_list<QWidget*>{pedido.DBEdit1, pedido.dbEquipeVenda, pedido.Panel_AgenteCliente,
+                                                      pedido.PageControl1})
+        if (w && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    return true;
 }
 
 // ---- Stock boxes ------------------------------------------------------------------------
@@ -612,6 +703,8 @@ void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder&
     DBEdit2->onEnter = entraQuantidade;
     DBEdit10->onEnter = entraQuantidade;
     DBEdit10->onExit = [this](QWidget&) { DBEdit2Exit(); };
+    edtQtdeExpedido->onEnter = entraQuantidade;
+    edtQtdeExpedido->onExit = [this](QWidget&) { DBEdit2Exit(); };
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     DBEdit6->onExit = [this](QWidget&) { DBEdit6Exit(); };
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6}) w->installEventFilter(this);
@@ -733,10 +826,14 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoAbertura()
     PermiteVisualizarComissao = f.rowCount() ? f.value(0, 0).toInt() : 0;
     ModoAlteracaoComissao = f.rowCount() ? f.value(0, 1).toInt() : 0;
     if (!editando()) return;
-    const int altera = pedido.banco().scalar(
-        u"SELECT altera_comissao_item_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
-        {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")}}).toInt();
-    if (altera != 1 || PermiteVisualizarComissao != 1) return;
+    const platform::Result c = LeComissao();
+    const int altera = c.rowCount() ? c.value(0, 3).toInt() : 0;
+    if (altera != 1 || PermiteVisualizarComissao != 1) {
+        // Hidden, the box cannot change the stored commission: it is its own reference, so the
+        // post's permission check passes an item whose commission nobody touched.
+        OldComissao = item("COMISSAO").toDouble();
+        return;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(true);
     // A stored item's product is locked, so its exit never proposes: the reference of the user's
     // permission is its product's proposal now (the stored commission without one), not 0, which
@@ -755,11 +852,10 @@ QVariant TF_DigitacaoPedidoDetalheProduto::PropostaComissaoProduto()
                                   {u"codigo"_s, item("CODIGO_PRODUTO")}});
 }
 
-void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
+platform::Result TF_DigitacaoPedidoDetalheProduto::LeComissao()
 {
-    platform::Connection& banco = pedido.banco();
     // Q_Comissao: the company's and the agent's commission settings for an order of a known category.
-    const platform::Result c = banco.exec(uR"(/*PRG# 270*/
+    return pedido.banco().exec(uR"(/*PRG# 270*/
         SELECT c.utiliza_comissao_pedido, r.codigo_tipo_comissao, t.composicao, pa.altera_comissao_item_pedido
           FROM tulva_ven.pedido p
           JOIN tulva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido
@@ -768,7 +864,12 @@ void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
           LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
           CROSS JOIN (SELECT max(utiliza_comissao_pedido) AS utiliza_comissao_pedido FROM tulva.config_tulva) c
          WHERE p.sequencial_pedido = :pedido)"_s,
-                                          {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+                               {{u"pedido"_s, pedido.valor("SEQUENCIAL_PEDIDO")}});
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ComissaoProduto()
+{
+    const platform::Result c = LeComissao();
     EntradaComissao e;
     e.alteraComissaoItem = c.rowCount() ? c.value(0, 3).toInt() : 0;
     e.permiteVisualizar = PermiteVisualizarComissao;
@@ -806,6 +907,7 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double novaComissa
 
 void TF_DigitacaoPedidoDetalheProduto::GravaENovo(bool novo)
 {
+    if (gravando_) return;
     if (novo && item("VALOR_UNITARIO").toDouble() > 0 && !Codigo_Produto->text().trimmed().isEmpty() && Codigo_Produto->isEnabled()
         && inserindo())
         B_Novo->click();

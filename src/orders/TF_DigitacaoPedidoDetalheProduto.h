@@ -12,6 +12,7 @@ class QTabWidget;
 
 namespace tulva::platform {
 class Area;
+class Result;
 class DataSource;
 class FormBuilder;
 class DBEdit;
@@ -52,7 +53,11 @@ public:
     platform::DBRadioGroup* dbRgTipoUnidadeMedida = nullptr;
     platform::DBRadioGroup* AdrockDBRadioGroup2 = nullptr;
     platform::TNumEdit* DBEdit2 = nullptr; // quantity
+    // A re-invoicing order's kilo item: the units shipped (QUANTIDADE_EXPEDIDO) beside the kilos.
+    QWidget* pnlRefaturamento = nullptr;
+    platform::TNumEdit* edtQtdeExpedido = nullptr;
     platform::TNumEdit* DBEdit3 = nullptr; // unit price
+    QLabel* lb_descricao_preco = nullptr;  // how the price was found
     platform::TNumEdit* DBEdit1 = nullptr; // commission (hidden unless allowed)
     QLabel* Label9 = nullptr;
     QLabel* Label12 = nullptr;
@@ -115,6 +120,8 @@ public:
     void VerificaExpedicao();
     bool PermiteAlterarFormaExpedicao();
     void HabilitaFormaExpedicao();
+    // The tool bar and pages by the order (the rule HabilitaAlteracaoItem); "&Sair" always on.
+    void HabilitaAlteracaoItem();
     void FocaEditAposMensagem();
 
     // Product entry: the lookup (B_Produto, F3 in the product box) over the products of the
@@ -144,7 +151,9 @@ public:
     void b_DescFaturamentoClick();
     void btnUnidadeClick();
     void DBEdit6Exit();
-    // Saves and starts the next item when the item is new and complete (GravaENovo).
+    // Saves and starts the next item when the item is new and complete (GravaENovo); nothing
+    // while a save or the close is already running (the exit of the focused box that they run
+    // first would otherwise save a second time).
     void GravaENovo(bool novo);
 
     // The item's save unit (the frame's: post, apply, the detail's after-post in OnCommit,
@@ -156,15 +165,26 @@ protected:
     // row); an empty product only takes the focus. A failed save refreshes the stock box.
     void B_NovoClick() override;
     void B_GravaClick() override;
+    // Closes, then drops what the items still hold unsaved.
+    void B_SairClick() override;
+    void closeEvent(QCloseEvent* event) override;
+    // The close's own steps after the question about changed data: the quantity's format, the
+    // detail told an item window was used (inseriu) and its header focused again.
+    bool FechaRegistro() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // True while "&Grava", "&Novo" or the close runs (see GravaENovo).
+    bool gravando_ = false;
     bool inserindo() const;
     bool editando() const;
     QVariant item(const char* campo) const;
     void poe(const char* campo, const QVariant& valor);
     // The product a billing unit belongs to: the billing product when typed, else the item's.
     QVariant produtoUnidadeFaturamento() const;
+    // Q_Comissao: UTILIZA_COMISSAO_PEDIDO, the agent's commission type, its COMPOSICAO and
+    // ALTERA_COMISSAO_ITEM_PEDIDO, for an order of a known category (no row otherwise).
+    platform::Result LeComissao();
     // PKG_PEDIDO.COMISSAO for the item's product and table (Null: none).
     QVariant PropostaComissaoProduto();
     // The stock boxes and their queries, built into the units panel; the handlers of the

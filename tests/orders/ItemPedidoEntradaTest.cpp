@@ -7,7 +7,9 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "support/Retrato.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -467,6 +469,205 @@ TEST_F(ItensJanela, CustomerProductCodeFromTheNewestOtherOrderAndEnterOnAnEmptyP
         w.btnIncluiItem->click();
     });
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 3) << "nothing saved";
+}
+
+} // namespace
+
+namespace {
+
+using tulva::test::digitaQuantidadePreco;
+using tulva::test::saiDoPreco;
+
+// The opening by the order's state, one case per branch, on order 8601's kilo item 860102 (or
+// its unit item 860101): an open order leaves quantity and price free and gives a stored item's
+// expedition mode by the user's right; a re-invoicing order (its return rows, or the list's
+// origin "BO") shows a kilo item's shipped units, locked with the re-invoiced quantity; a closed
+// order locks quantity, price, the tool bar but "&Sair" and the pages; a FIFO campaign's item
+// keeps its price; the list's origin "BO" saves the item but starts no other.
+TEST_F(ItensJanela, OpeningLocksByTheOrderAndShowsTheReinvoicingPanel)
+{
+    struct Caso {
+        const char* nome;
+        std::string banco;
+        const char* origem;
+        int item;
+        bool painel, quantidade, preco;
+        std::optional<bool> modo;
+        bool novo, grava;
+    };
+    const std::string refaturado =
+        "INSERT INTO tulva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, tipo_devolucao) VALUES (861, 8602, 'R');"
+        "INSERT INTO tulva_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido)"
+        " VALUES (861, 861, 8601)";
+    const std::vector<Caso> casos = {
+        {"Aberto", "", "CA", 860102, false, true, true, true, true, true},
+        {"ModoDoUsuario", "UPDATE tulva_ven.parametros SET bloqueia_forma_expedicao = 1 WHERE codigo_empresa = 1", "CA", 860102, false,
+         true, true, false, true, true},
+        {"Refaturamento", refaturado, "CA", 860102, true, true, true, {}, true, true},
+        {"RefaturamentoTravado",
+         refaturado + ";UPDATE tulva_ven.item_pedido SET trava_qtde_item_refaturado = 1 WHERE sequencial_item_pedido = 860102", "CA",
+         860102, true, false, true, {}, true, true},
+        {"RefaturamentoUnidade", refaturado, "CA", 860101, false, true, true, {}, true, true},
+        {"Fechado", "UPDATE tulva_ven.pedido SET fechado = 1 WHERE sequencial_pedido = 8601", "CA", 860102, false, false, false, {},
+         false, false},
+        {"Campanha", "UPDATE tulva_ven.item_pedido SET id_campanha_fifo = 5 WHERE sequencial_item_pedido = 860102", "CA", 860102, false,
+         true, false, true, true, true},
+        {"OrigemBO", "", "BO", 860102, true, true, true, {}, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 7 WHERE sequencial_item_pedido = 860102");
+        for (const QString& sql : QString::fromStdString(c.banco).split(';', Qt::SkipEmptyParts)) executa(sql);
+        lista().origem = c.origem;
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", c.item));
+            bool abriu = false;
+            naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+                abriu = true;
+                EXPECT_EQ(!j.pnlRefaturamento->isHidden(), c.painel);
+                if (c.painel) {
+                    EXPECT_DOUBLE_EQ(j.edtQtdeExpedido->Value(), 7) << "the shipped units";
+                    EXPECT_EQ(j.edtQtdeExpedido->isEnabled(), c.quantidade);
+                }
+                if (QString(c.nome) == "Refaturamento") test::SalvaRetrato(j, "item-pedido-refaturamento.png");
+                EXPECT_EQ(j.DBEdit2->isEnabled(), c.quantidade);
+                EXPECT_EQ(j.DBEdit3->isEnabled(), c.preco);
+                if (c.modo) EXPECT_EQ(j.AdrockDBRadioGroup2->isEnabled(), *c.modo);
+                EXPECT_EQ(j.B_Novo->isEnabled(), c.novo);
+                EXPECT_EQ(j.B_Grava->isEnabled(), c.grava);
+                EXPECT_TRUE(j.B_Sair->isEnabled());
+                EXPECT_EQ(j.DBEdit7->isEnabled(), c.grava) << "the billing page follows the tool bar";
+                EXPECT_FALSE(j.Codigo_Produto->isEnabled()) << "a stored item keeps its product";
+            });
+            w.btnAlteraItem->click();
+            EXPECT_TRUE(abriu) << "the item window did not open";
+        });
+        lista_.reset();
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// Leaving the unit price of a complete item saves it: a new item starts the next in the same
+// window, a stored one closes it; nothing is saved without a price, while the commission box
+// shows (typing goes on there) or for the list's origin "BO". "&Grava" pressed with the focus in
+// the price box saves once and closes.
+TEST_F(ItensJanela, LeavingThePriceSavesACompleteItem)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaProduto(j, "8603");
+            digitaQuantidadePreco(j, 5, 0);
+            saiDoPreco(j);
+            EXPECT_EQ(itensGravados(), 2) << "no price, nothing saved";
+            digitaQuantidadePreco(j, 10, 6);
+            saiDoPreco(j);
+            EXPECT_EQ(itensGravados(), 3) << ultima();
+            EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Insert) << "the next item";
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+            EXPECT_TRUE(j.isVisible());
+
+            digitaProduto(j, "8602");
+            digitaQuantidadePreco(j, 4, 15);
+            QApplication::setActiveWindow(&j);
+            j.DBEdit3->setFocus(Qt::OtherFocusReason);
+            platform::DataAware* focado = platform::focusedDataControl();
+            ASSERT_TRUE(focado && &focado->widget() == j.DBEdit3) << "the price box has the focus";
+            const auto mensagens = ui.messages().size();
+            j.B_Grava->click();
+            EXPECT_EQ(itensGravados(), 4) << ultima();
+            EXPECT_EQ(ui.messages().size(), mensagens) << ultima();
+            EXPECT_FALSE(j.isVisible()) << "saved once and closed";
+        });
+        w.btnIncluiItem->click();
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaQuantidadePreco(j, 12, 30);
+            saiDoPreco(j);
+            EXPECT_FALSE(j.isVisible()) << "a stored item is saved and the window closes";
+        });
+        w.btnAlteraItem->click();
+        EXPECT_DOUBLE_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toDouble(), 12);
+    });
+
+    // The commission box showing, and the re-invoicing origin, leave the saving to the user.
+    executa("UPDATE tulva_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 1");
+    executa("UPDATE tulva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = 2"
+            " WHERE upper(username) = upper(tulva.usuario_banco())");
+    executa("INSERT INTO tulva_ven.comissao_produto (codigo_representante, sequencial_produto, sequencial_tabela_preco, percentual)"
+            " VALUES (861, 8601, 861, 3.5)");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaProduto(j, "8601");
+            ASSERT_FALSE(j.DBEdit1->isHidden());
+            digitaQuantidadePreco(j, 2, 30);
+            saiDoPreco(j);
+            EXPECT_EQ(itensGravados(), 4);
+            EXPECT_EQ(j.MainTable->field("CODIGO_PRODUTO").asString(), "8601") << "still this item";
+        });
+        w.btnIncluiItem->click();
+    });
+    executa("UPDATE tulva_ven.parametros SET altera_comissao_item_pedido = 0 WHERE codigo_empresa = 1");
+    lista().origem = "BO";
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaQuantidadePreco(j, 14, 30);
+            saiDoPreco(j);
+            EXPECT_TRUE(j.isVisible());
+        });
+        w.btnAlteraItem->click();
+    });
+    EXPECT_DOUBLE_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toDouble(), 12);
+}
+
+// Closing the window tells the detail an item window was used; a stored item whose commission
+// the user cannot see in the box (the company does not let items' commission change) saves with
+// its commission untouched, whatever direction the user's mode allows.
+TEST_F(ItensJanela, ClosingTellsTheDetailAndAHiddenCommissionIsItsOwnReference)
+{
+    executa("UPDATE tulva_ven.item_pedido SET comissao = 3 WHERE sequencial_item_pedido = 860102");
+    for (int modo : {0, 1}) {
+        SCOPED_TRACE(modo);
+        executa(QString("UPDATE tulva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = %1"
+                        " WHERE upper(username) = upper(tulva.usuario_banco())").arg(modo));
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            w.inseriu = false;
+            ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+            naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+                EXPECT_TRUE(j.DBEdit1->isHidden());
+                digitaQuantidadePreco(j, 21 + modo, 15);
+                j.B_Grava->click();
+                EXPECT_FALSE(j.isVisible()) << ultima();
+            });
+            w.btnAlteraItem->click();
+            EXPECT_TRUE(w.inseriu);
+        });
+        EXPECT_DOUBLE_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860102").toDouble(), 21 + modo);
+        EXPECT_DOUBLE_EQ(valor("SELECT comissao FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860102").toDouble(), 3);
+        lista_.reset();
+    }
+}
+
+// Only a 'CCO' product keeps the destination market of the item: another product chosen drops it.
+TEST_F(ItensJanela, AnotherProductDropsTheDestinationMarket)
+{
+    executa("UPDATE tulva_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 8602");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](orders::TF_DigitacaoPedidoDetalheProduto& j) {
+            for (const auto& [produto, mantem] : {std::pair{"8602", true}, std::pair{"8603", false}}) {
+                SCOPED_TRACE(produto);
+                j.MainTable->field("ID_DESTINO_ABATE").setValue(5);
+                j.MainTable->field("DESCRICAO_DESTINO_ABATE").setValue("UNIAO EUROPEIA");
+                j.Old_produto.clear();
+                digitaProduto(j, produto);
+                EXPECT_EQ(j.MainTable->field("ID_DESTINO_ABATE").isNull(), !mantem);
+                EXPECT_EQ(j.MainTable->field("DESCRICAO_DESTINO_ABATE").isNull(), !mantem);
+            }
+        });
+        w.btnIncluiItem->click();
+    });
 }
 
 } // namespace

@@ -148,12 +148,21 @@ inline void digitaProduto(orders::TF_DigitacaoPedidoDetalheProduto& j, const QSt
     j.Codigo_ProdutoExit();
 }
 
+// The quantity typed and left, the price typed with the total it gives, the focus still in the
+// price box (leaving it saves a complete item: saiDoPreco).
 inline void digitaQuantidadePreco(orders::TF_DigitacaoPedidoDetalheProduto& j, double quantidade, double preco)
 {
     j.MainTable->field("QUANTIDADE").setValue(quantidade);
     j.DBEdit2->reload();
     j.DBEdit2Exit();
     j.MainTable->field("VALOR_UNITARIO").setValue(preco);
+    j.DBEdit3->reload();
+    j.Valor_Total();
+}
+
+// Leaving the price box, as a user tabs out of it.
+inline void saiDoPreco(orders::TF_DigitacaoPedidoDetalheProduto& j)
+{
     j.DBEdit3->reload();
     j.DBEdit3Exit();
 }

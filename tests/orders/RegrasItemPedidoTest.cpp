@@ -325,4 +325,34 @@ TEST(RegrasItemPedido, CommissionPermissionByMode)
             << c.visualiza << " mode " << c.modo << " " << c.old << " to " << c.nova;
 }
 
+// The item form's tool bar and pages by the order: a re-invoicing entry of an order not invoiced
+// saves but starts no other item; anything else follows whether the order may change; the
+// return note locks the expedition mode either way.
+TEST(RegrasItemPedido, ItemToolBarAndPagesFollowTheOrder)
+{
+    struct Caso {
+        const char* origem;
+        const char* situacao;
+        bool alterar, nota;
+        std::optional<bool> novo, grava, paginas;
+        bool modoBloqueado;
+    } const casos[] = {
+        {"BO", "Em Digitação", false, false, false, true, std::nullopt, false},
+        {"BO", "Em Digitação", true, true, false, true, std::nullopt, true},
+        {"BO", "Faturado", false, false, std::nullopt, std::nullopt, false, false},
+        {"BO", "Faturado", true, false, std::nullopt, std::nullopt, true, false},
+        {"CA", "Em Digitação", true, false, std::nullopt, std::nullopt, true, false},
+        {"CA", "Em Digitação", false, true, std::nullopt, std::nullopt, false, true},
+        {"CA", "Faturado", false, false, std::nullopt, std::nullopt, false, false},
+    };
+    for (const Caso& c : casos) {
+        const AlteracaoItem a = HabilitaAlteracaoItem({c.origem, c.situacao, c.alterar, c.nota});
+        const std::string nome = std::string(c.origem) + " " + c.situacao + (c.alterar ? " alterar" : "") + (c.nota ? " nota" : "");
+        EXPECT_EQ(a.novo, c.novo) << nome;
+        EXPECT_EQ(a.grava, c.grava) << nome;
+        EXPECT_EQ(a.paginas, c.paginas) << nome;
+        EXPECT_EQ(a.modoBloqueado, c.modoBloqueado) << nome;
+    }
+}
+
 } // namespace
