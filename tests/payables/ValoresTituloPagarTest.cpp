@@ -111,14 +111,16 @@ TEST(ValorLiquidoHoje, EachCaseOfTheTable)
     }
 }
 
-TEST(ValorLiquidoHoje, NoDueDateChargesTheFineAndKeepsTheDiscountsOff)
+// A new title before its due date is typed is not late: no fine and no daily interest (counted
+// from day 0 they were a century of interest), and no daily discount either.
+TEST(ValorLiquidoHoje, NoDueDateIsNotLate)
 {
     platform::MemDataset d;
     defineCampos(d);
     d.open();
-    Caso c{.nome = "no due date", .hoje = kQuarta, .multa = 20, .descontoDiario = 1, .esperado = 1020};
+    Caso c{.nome = "no due date", .hoje = kQuarta, .multa = 20, .moraDiaria = 2, .valorJuros = 5, .descontoDiario = 1};
     preenche(d, c);
-    EXPECT_DOUBLE_EQ(Valor_Liquido_Hoje(d, kQuarta), 1020);
+    EXPECT_DOUBLE_EQ(Valor_Liquido_Hoje(d, kQuarta), 1005);
 }
 
 class ValoresPagar : public ::testing::Test {
@@ -190,6 +192,12 @@ TEST_F(ValoresPagar, TheStoredUpdatedValueAgreesCaseByCase)
         abreNo(chave);
         EXPECT_DOUBLE_EQ(Valor_Liquido_Hoje(t(), c.hoje), armazenado) << c.nome;
     }
+    // The stored rule on a title without a due date: nothing late either.
+    EXPECT_DOUBLE_EQ(banco()
+                         .scalar(QStringLiteral("SELECT tulva_fin_pkg_titulo_pagar.valor_atualizado_regra("
+                                                "1000, 1000, 0, NULL, NULL, 20, 2, 5, NULL, 0, 'V', 1, 0, current_date)"))
+                         .toDouble(),
+                     1005);
 }
 
 TEST_F(ValoresPagar, CalculaValorLiquidoWritesOnlyWhileEdited)

@@ -59,9 +59,10 @@ double Valor_Liquido_Hoje(const platform::Dataset& t, const QDate& hoje)
     const double base = abatimento > 0 ? valor - abatimento : valor;
 
     const QDate original = t.field(u"DATA_VENCIMENTO_ORIGINAL"_s).asDate();
-    // No due date counts as the earliest day: every charge is due.
-    const QDate vencimento = original.isValid() ? VencimentoCobrado(original, hoje) : QDate(1899, 12, 30);
-    const bool vencido = hoje > vencimento;
+    // A title without a due date (a new one before the date is typed) is not late: counting from
+    // day 0 would charge a century of daily interest. The stored VALOR_ATUALIZADO does the same.
+    const QDate vencimento = VencimentoCobrado(original, hoje);
+    const bool vencido = original.isValid() && hoje > vencimento;
 
     const double multa = vencido && num(t, u"MULTA"_s) > 0 ? num(t, u"MULTA"_s) : 0;
     const double mora = vencido && num(t, u"MORA_DIARIA"_s) > 0 ? vencimento.daysTo(hoje) * num(t, u"MORA_DIARIA"_s) : 0;

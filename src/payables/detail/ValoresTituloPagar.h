@@ -21,8 +21,9 @@ namespace tulva::payables::detail {
 // Q_TituloPagar, the window's MainTable) and the settings, so each exit of the window is one call.
 // Fields are read and written by the list's column names; a rule that only applies while the row
 // is being edited (edit or insert state) changes nothing otherwise. A refusal comes back as a
-// frame::Recusa naming the control to focus (the window's objectNames: DBDateEdit4, DBEdit16 ...)
-// for frame::MostraRecusa or frame::AvisaRecusa; nothing here shows a message box.
+// frame::Recusa naming the control to focus (the window's objectNames: DBDateEdit4, DBEdit16 ...);
+// the window shows it with frame::MostraRecusa (the exit aborts) or frame::AvisaRecusa (it goes
+// on), as each declaration says. Nothing here shows a message box.
 
 // Whether the row is in edit or insert state.
 bool EmEdicao(const platform::Dataset& titulo);
@@ -32,7 +33,8 @@ bool EmEdicao(const platform::Dataset& titulo);
 // daily interest (MORA_DIARIA a day late) once the day is past DATA_VENCIMENTO_ORIGINAL, plus
 // VALOR_JUROS always, less the discount (DESCONTO, a percentage of VALOR when DESC_TIPO_DESCONTO is
 // "%") while DATA_DESCONTO is the day or later, less DESCONTO_DIARIO for every day before
-// DATA_VENCIMENTO_ORIGINAL, plus TAXA_BOLETO. Only on a Monday a due date on the Saturday or Sunday
+// DATA_VENCIMENTO_ORIGINAL, plus TAXA_BOLETO. A title without a due date is not late (no fine, no
+// interest). Only on a Monday a due date on the Saturday or Sunday
 // before counts from the Monday (the bank's next working day), for the fine and the interest; the
 // daily discount counts from the date as written. With a rebate only one discount is taken: the
 // fixed one when there is one, otherwise the daily one.
@@ -53,7 +55,7 @@ QString Cifra_Moeda(platform::Connection& banco, const QVariant& indice);
 void SaidaJurosMulta(platform::Connection& banco, platform::Dataset& titulo, const QDate& hoje = QDate::currentDate());
 // The fine (DBEdit8) and the discount date (DBDateEdit4): a discount date after the due date
 // (DATA_VENCIMENTO) is cleared, refused with "ATENÇÃO: A Data Limite para o Desconto não pode ser
-// maior que a Data de Vencimento do Título!" (information) focusing DBDateEdit4.
+// maior que a Data de Vencimento do Título!" (information) focusing DBDateEdit4; AvisaRecusa.
 std::optional<frame::Recusa> SaidaDataDesconto(platform::Connection& banco, platform::Dataset& titulo,
                                                const QDate& hoje = QDate::currentDate());
 // "%" of the daily interest (dbMoraPerc): MORA_DIARIA := JUROS_MORA × VALOR / 100 when JUROS_MORA
@@ -152,7 +154,7 @@ struct PesquisaCabecalho {
 
 // The favoured party: the supplier's payees (the suppliers whose entity is the payee of one of the
 // title supplier's bank accounts), the title's supplier bound. Without a supplier "Informe o
-// Fornecedor!" (error, focusing DBEdit2).
+// Fornecedor!" (error, focusing DBEdit2); MostraRecusa.
 std::optional<frame::Recusa> PesquisaFavorecido(const platform::Dataset& titulo, PesquisaCabecalho& pesquisa);
 // The favoured party's controls (edtFavorecido, btnFavorecido) are enabled only while the title
 // has no payment modality row.
@@ -169,8 +171,9 @@ DocumentoFavorecido DocumentoDoFavorecido(platform::Connection& banco, const QVa
 // (frame::BuscaRegistro) fills RAZAO_FAVORECIDO, CGC_FAVORECIDO, BANCO_FAV ("bank-name"),
 // CODIGO_AGENCIA_FAV, CONTA_CORRENTE_FAV and the *_CCE columns; a code that is no payee of the
 // supplier's accounts clears the shown columns and is refused with "Favorecido inválido, ou não
-// ativo no Sistema!" (warning, focusing edtFavorecido). documento gets the label and mask of the
-// payee's TIPO_PESSOA_FAVORECIDO.
+// ativo no Sistema!" (warning, focusing edtFavorecido; MostraRecusa). documento gets the label and
+// mask of the payee's TIPO_PESSOA_FAVORECIDO; entering the "Favorecido" tab takes them from
+// DocumentoDoFavorecido(banco, TIPO_PESSOA_FAVORECIDO_CCE).
 std::optional<frame::Recusa> SaidaFavorecido(platform::Connection& banco, platform::Dataset& titulo,
                                              DocumentoFavorecido& documento);
 
@@ -179,7 +182,7 @@ std::optional<frame::Recusa> SaidaFavorecido(platform::Connection& banco, platfo
 PesquisaCabecalho PesquisaContrato(const platform::Dataset& titulo);
 // Leaving the contract (DBEdit18), only for origin "T" with a contract typed: a contract of those
 // kinds that is not the supplier's is refused with "Este contrato não pertence a este fornecedor !"
-// (warning, focusing DBEdit18).
+// (warning, focusing DBEdit18); MostraRecusa.
 std::optional<frame::Recusa> SaidaContrato(platform::Connection& banco, const platform::Dataset& titulo,
                                            const QString& origem);
 
