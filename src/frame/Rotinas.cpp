@@ -71,20 +71,59 @@ QVariant LeConfig(platform::Connection& banco, const QString& coluna)
 
 QVariant LeConfig(const QString& coluna) { return LeConfig(Data_Base(), coluna); }
 
+namespace {
+
+// The first row of SELECT colunas FROM tabela WHERE colunaChave = key [AND (condicao)], the key
+// bound as text without a type: the column's own type reads it, as a number, a date or a text.
+platform::Result PrimeiraLinha(platform::Connection& banco, const QString& tabela, const QString& colunas,
+                               const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
+                               const platform::Params& parametros)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
+                      .arg(colunas, ListaTabelasSQL(tabela), NomeSQL(colunaChave));
+    if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
+    sql += QStringLiteral("\nLIMIT 1");
+    platform::Params todos = parametros;
+    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(textoDaChave(valorChave)));
+    return banco.exec(sql, todos);
+}
+
+// A list of columns: each a name, qualified or not, with an optional alias (with or without AS).
+QString ListaColunasSQL(const QString& colunas)
+{
+    const QString item = QStringLiteral("\\s*%1(\\.%1)?(\\s+([Aa][Ss]\\s+)?%1)?\\s*").arg(kNome);
+    if (!casa(QStringLiteral("%1(,%1)*").arg(item), colunas))
+        throw platform::Error(QStringLiteral("Lista de colunas inválida: \"%1\"").arg(colunas));
+    return colunas.trimmed();
+}
+
+} // namespace
+
 bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
                           const QString& colunaChave, const QVariant& valorChave, const QString& condicao,
                           const platform::Params& parametros, QVariant& valor)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :p_chave_busca_valor")
-                      .arg(NomeSQL(coluna), ListaTabelasSQL(tabela), NomeSQL(colunaChave));
-    if (!condicao.trimmed().isEmpty()) sql += QStringLiteral("\nAND (%1)").arg(condicao);
-    sql += QStringLiteral("\nLIMIT 1");
-    platform::Params todos = parametros;
-    // Bound as text without a type: the column's own type reads it, as a number, a date or a text.
-    todos.bind(QStringLiteral("p_chave_busca_valor"), valorChave.isNull() ? QVariant() : QVariant(textoDaChave(valorChave)));
-    platform::Result r = banco.exec(sql, todos);
+    platform::Result r = PrimeiraLinha(banco, tabela, NomeSQL(coluna), colunaChave, valorChave, condicao, parametros);
     valor = r.rowCount() > 0 ? r.value(0, 0) : QVariant();
     return r.rowCount() > 0;
+}
+
+std::optional<platform::Params> BuscaRegistro(platform::Connection& banco, const QString& tabela, const QString& colunas,
+                                              const QString& colunaChave, const QVariant& valorChave,
+                                              const QString& condicao, const platform::Params& parametros)
+{
+    platform::Result r = PrimeiraLinha(banco, tabela, ListaColunasSQL(colunas), colunaChave, valorChave, condicao, parametros);
+    if (r.rowCount() == 0) return std::nullopt;
+    platform::Params linha;
+    for (int c = 0; c < r.columnCount(); ++c) linha.bind(r.columnName(c).toUpper(), r.value(0, c));
+    return linha;
+}
+
+std::optional<platform::Params> BuscaRegistro(const QString& tabela, const QString& colunas, const QString& colunaChave,
+                                              const QVariant& valorChave, const QString& condicao,
+                                              const platform::Params& parametros)
+{
+    return BuscaRegistro(Data_Base(), tabela, colunas, colunaChave, valorChave, condicao, parametros);
 }
 
 QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QString& coluna,

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace tulva::frame {
 
 // Shared database routines of the session and the configuration. Each takes the connection it
@@ -33,6 +35,16 @@ QVariant BuscaValor(platform::Connection& banco, const QString& tabela, const QS
                     const platform::Params& parametros = {});
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                     const QVariant& valorChave, const QString& condicao = {}, const platform::Params& parametros = {});
+// The first row of the same search, every column of the list (names, qualified or not, each
+// with an optional alias: "F.RAZAO_SOCIAL, B.NOME NOME_BANCO"; anything else is refused), as
+// parameters named after the result's columns in upper case, each with the column's own type and
+// value (Null stays Null); nothing when there is no row.
+std::optional<platform::Params> BuscaRegistro(platform::Connection& banco, const QString& tabela, const QString& colunas,
+                                              const QString& colunaChave, const QVariant& valorChave,
+                                              const QString& condicao = {}, const platform::Params& parametros = {});
+std::optional<platform::Params> BuscaRegistro(const QString& tabela, const QString& colunas, const QString& colunaChave,
+                                              const QVariant& valorChave, const QString& condicao = {},
+                                              const platform::Params& parametros = {});
 // The same search telling whether a row was found (valor then holds its column, Null when the
 // column is Null).
 bool BuscaValorEncontrado(platform::Connection& banco, const QString& tabela, const QString& coluna,
