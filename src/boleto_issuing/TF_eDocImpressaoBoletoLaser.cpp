@@ -115,11 +115,14 @@ void TF_eDocImpressaoBoleto::ImprimeLaserNotas(const QVariantList& notas, double
         AbreDadosEmpresa();
         AbreAgenciaBoleto();
 
-        // The range first: a title of an exhausted range draws no number and ends the print.
+        // The range first: a title of an exhausted range draws no number and ends the print. A
+        // title that has its number already (a reprint) draws none, so the range does not stop it.
         const bool correspondente = !platform::isNull(Banco_Correspondente);
         banco_NN = correspondente ? platform::valueOrZero(Banco_Correspondente) : Codigo_Banco;
         sequencial_conta = correspondente ? platform::valueOrZero(conta_correspondente) : numero("SEQ_CONTA_CORRENTE_DEFAULT");
-        if (boleto_issuing::AcabouFaixaNN(db, banco_NN, sequencial_conta)) return;
+        const QString atual = platform::textOf(campo("NUMERO_TITULO_BANCO")).trimmed();
+        const bool numerado = !atual.isEmpty() && atual != u".";
+        if (!numerado && boleto_issuing::AcabouFaixaNN(db, banco_NN, sequencial_conta)) return;
         NumeroBoletoTitulo = GeraNossoNumeroTitulo(Seq_Titulo);
 
         if (numero("UTILIZA_COBREBEMX") == 1) {

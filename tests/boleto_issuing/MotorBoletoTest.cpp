@@ -449,7 +449,8 @@ TEST_F(MotorBoleto, LaserRefusals)
 // The notes' laser print (the boleto print window's): the given notes' titles of the one bank
 // asked, each numbered and printed on its engine (107 on the boleto form, with the generation's
 // typeable line; 741 through the outside engine's layer); a title whose account's range is over
-// draws no number and prints nothing, the print ending there; no title of the bank is refused.
+// draws no number and prints nothing, the print ending there, on either engine (a title numbered
+// already is printed again all the same); no title of the bank is refused.
 TEST_F(MotorBoleto, LaserPrintOfNotes)
 {
     test::ScriptedUi ui;
@@ -500,6 +501,32 @@ TEST_F(MotorBoleto, LaserPrintOfNotes)
         EXPECT_TRUE(trabalhos.trabalhos.isEmpty());
         EXPECT_TRUE(campoTitulo("numero_titulo_banco", 6002).isEmpty()) << "no number drawn";
         ASSERT_FALSE(ui.texts().isEmpty());
+        EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("acabou!"))) << ui.texts().last().toStdString();
+
+        // A title numbered already is printed again with its number: it draws none.
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = '00000000004' WHERE sequencial_titulo_receber = 6002"));
+        const qsizetype avisos = ui.texts().size();
+        test::Trabalhos reimpressao;
+        TF_eDocImpressaoBoleto outro;
+        outro.ImprimeLaserNotas(notas, 107, kHoje, false);
+        EXPECT_EQ(reimpressao.trabalhos.size(), 1u) << ui.texts().join(" | ").toStdString();
+        EXPECT_EQ(campoTitulo("numero_titulo_banco", 6002), QStringLiteral("00000000004"));
+        EXPECT_EQ(ui.texts().size(), avisos) << "no range warning for a reprint";
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 6002"));
+    }
+    {
+        SCOPED_TRACE("an exhausted range on the engine");
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 6003"));
+        banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente SET numero_boleto = 7, nosso_numero_fim = 7 WHERE sequencial_conta_corrente = 613"));
+        banco().execute(QStringLiteral("UPDATE tulva_fin.banco SET numero_boleto = 7 WHERE codigo_banco = 741"));
+        const qsizetype avisos = ui.texts().size();
+        test::Trabalhos trabalhos;
+        TF_eDocImpressaoBoleto form;
+        form.ImprimeLaserNotas(notas, 741, kHoje, false);
+        EXPECT_TRUE(trabalhos.trabalhos.isEmpty());
+        EXPECT_FALSE(form.CobreBemX) << "the engine's layer never made";
+        EXPECT_TRUE(campoTitulo("numero_titulo_banco", 6003).isEmpty()) << "no number drawn";
+        ASSERT_GT(ui.texts().size(), avisos);
         EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("acabou!"))) << ui.texts().last().toStdString();
     }
     {

@@ -8,7 +8,8 @@
 # service from the trip-monitoring console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ and exporting
 # two notes' XML; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
-# note (situation 'C', its title written off); and the
+# note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
+# build/tests/host/boletos_nota_manual); and the
 # host's returns screen printing a marked return through the return-note layout it names.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
@@ -20,5 +21,6 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
 target_compile_definitions(host_roads_test PRIVATE TULVA_HOST="$<TARGET_FILE:tulva-host>" TULVA_DEMO="$<TARGET_FILE:tulva-demo>"
+                           TULVA_SAIDA_HOST="${CMAKE_CURRENT_BINARY_DIR}"
                            TULVA_REMESSA_GOLDEN="${PROJECT_SOURCE_DIR}/tests/collection_files/golden"
                            RETORNO_400_FIXTURES="${PROJECT_SOURCE_DIR}/tests/collection_files/retorno/retorno400")

@@ -2281,6 +2281,7 @@ TEST(ExportacaoDuasSessoes, UltimoSaldoDaEntradaNumaSoReferencia)
                   u"sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (:item, :item, 10890, 990, 5, 'RE')"_s,
                   {{u"item"_s, item}});
     };
+    const QVariant pidB = b->scalar(u"SELECT pg_backend_pid()"_s);
     a->execute(u"BEGIN"_s);
     grava(*a, 10891);
     auto segundo = std::async(std::launch::async, [&]() -> QString {
@@ -2294,7 +2295,16 @@ TEST(ExportacaoDuasSessoes, UltimoSaldoDaEntradaNumaSoReferencia)
             return r.recusa.texto;
         }
     });
-    EXPECT_EQ(segundo.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout); // waits on the line's lock
+    // The second session is seen waiting on the purchase line's lock before the first commits.
+    auto vigia = test::TestDatabase::instance().connect();
+    const bool esperou = QTest::qWaitFor([&] {
+        return vigia->scalar(u"SELECT count(*) FROM pg_stat_activity WHERE pid = :p AND wait_event_type = 'Lock'"_s,
+                             {{u"p"_s, pidB}}).toInt() > 0;
+    }, 60000);
+    EXPECT_TRUE(esperou) << "the second session never waited on the line: "
+                         << vigia->scalar(u"SELECT concat_ws(' | ', state, wait_event_type, wait_event, query) FROM pg_stat_activity WHERE pid = :p"_s,
+                                          {{u"p"_s, pidB}}).toString().toStdString();
+    EXPECT_EQ(segundo.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     a->execute(u"COMMIT"_s);
     EXPECT_EQ(segundo.get(), manual_notes::MensagemSaldoEsgotado());
     EXPECT_EQ(a->scalar(u"SELECT count(*) FROM tulva_mat.item_nota_exportacao WHERE sequencial_nota_entrada = 10890"_s).toInt(), 1);

@@ -2,6 +2,8 @@
 #include "platform/printing/Report.h"
 
 #include "platform/Error.h"
+#include "platform/Settings.h"
+#include "platform/printing/RawPrint.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -614,6 +617,17 @@ void printOnSystem(const PageSource& pages, const PrinterChoice& choice, const Q
 {
     if (pages.pageCount() == 0)
         return;
+    // A workstation printing into impressao/pasta_arquivos (a test run through the host) keeps
+    // the pages as a PDF there, the road raw jobs and files already take.
+    if (!setting(QStringLiteral("impressao/pasta_arquivos")).trimmed().isEmpty()) {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw Error(QStringLiteral("Não foi possível criar a pasta temporária da impressão."));
+        const QString pdf = folder.filePath(QStringLiteral("impressao.pdf"));
+        writePdf(pages, pdf, title);
+        sendFileToQueue(pdf, choice.printer, choice.copies, title);
+        return;
+    }
     const QPrinterInfo info = choice.printer.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                        : QPrinterInfo::printerInfo(choice.printer);
     if (info.isNull())
