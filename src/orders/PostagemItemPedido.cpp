@@ -77,7 +77,12 @@ Opt LimiteItens(PostagemItem& p)
     return {};
 }
 
-Opt ProdutoAnterior(PostagemItem&) { return {}; } // old_sequencial_produto: kept by the detail
+Opt ProdutoAnterior(PostagemItem& p)
+{
+    // Read before the product is looked up by its code (the next steps), so it is the row's product.
+    if (p.produtoAnterior == 0) p.produtoAnterior = p.n("SEQUENCIAL_PRODUTO");
+    return {};
+}
 
 Opt ModoEmbarqueComLotes(PostagemItem& p)
 {
