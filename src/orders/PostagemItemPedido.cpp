@@ -380,7 +380,10 @@ const std::vector<EtapaPostagemItem>& PassosPostagemItem()
 std::optional<frame::Recusa> PostaItem(PostagemItem& p)
 {
     for (const EtapaPostagemItem& e : PassosPostagemItem())
-        if (auto r = e.passo(p)) return r;
+        if (auto r = e.passo(p)) {
+            p.delta = 0; // a refused item adds nothing to the order
+            return r;
+        }
     return std::nullopt;
 }
 

@@ -110,7 +110,8 @@ double BaseFatorItem(const QVariantMap& item, const ContextoPostagemItem& c);
 
 // The 31 steps in their order.
 const std::vector<EtapaPostagemItem>& PassosPostagemItem();
-// Runs the steps in order; the first refusal, none when the item may be stored.
+// Runs the steps in order; the first refusal (its increase `delta` then 0), none when the item
+// may be stored.
 std::optional<frame::Recusa> PostaItem(PostagemItem& p);
 
 } // namespace tulva::orders

@@ -3940,8 +3940,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
     p.produtoAnterior = old_sequencial_produto;
     for (const EtapaPostagemItem& e : PassosPostagemItem()) {
         std::optional<frame::Recusa> r = e.passo(p);
-        // The kept product is the detail's own field: a later refusal does not undo it.
+        // The kept product and the credit refresh flag are the detail's own fields: a later
+        // refusal does not undo them.
         old_sequencial_produto = p.produtoAnterior;
+        if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
         if (!r) continue;
         const QLatin1String passo(e.nome);
         // The expedition-mode guard and the shipped-quantity check are errors for the error form.
@@ -3952,7 +3954,6 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         frame::LevantaRecusa(*r);
     }
     quantidadeAntigaItem_ = novo ? 0.0 : platform::valueOrZero(antigo.value(u"QUANTIDADE"_s));
-    if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
     // The completed values go back to the row.
     for (auto it = p.item.cbegin(); it != p.item.cend(); ++it) {
         platform::Field* f = q.findField(it.key());
