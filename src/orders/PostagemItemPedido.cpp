@@ -56,6 +56,8 @@ Opt TabelaDoItem(PostagemItem& p)
     // An item on the order's own table follows the order's table.
     if (platform::valueOrZero(propria) == platform::valueOrZero(p.contexto.tabelaPedido))
         p.define("SEQUENCIAL_TABELA_PRECO", QVariant());
+    // An item still on a table of its own has it checked by the item window's own-table rule
+    // (validaTabelaPrecoItem), which comes with the item's price table.
     return {};
 }
 

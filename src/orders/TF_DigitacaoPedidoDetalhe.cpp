@@ -3946,7 +3946,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
         if (!r) continue;
         const QLatin1String passo(e.nome);
-        // The expedition-mode guard and the shipped-quantity check are errors for the error form.
+        // The expedition-mode guard and the shipped-quantity check are errors for the error form;
+        // the guard puts the focus back on the item window first.
+        if (passo == QLatin1String("ModoEmbarqueComLotes") && janelaItem_) janelaItem_->FocaEditAposMensagem();
         if (passo == QLatin1String("ModoEmbarqueComLotes") || passo == QLatin1String("Expedicao")) throw platform::Error(r->texto);
         // Raised under the save's unit: it rolls back first, then the item form shows it and
         // focuses the step's control, else the product of a new item or the quantity of a stored one.

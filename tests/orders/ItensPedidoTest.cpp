@@ -555,6 +555,7 @@ TEST_F(ItensJanela, TheExpeditionModeGuardAndTheShippedQuantityAreErrors)
         const QVariant modo = w.Q_Item_Pedido->field("MODO_EMBARQUE").value();
         naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
             j.MainTable->field("MODO_EMBARQUE").setValue(modo.toString() == "B" ? "L" : "B");
+            j.DBEdit3->setFocus();
             try {
                 j.Grava();
                 ADD_FAILURE() << "no error";
@@ -562,6 +563,8 @@ TEST_F(ItensJanela, TheExpeditionModeGuardAndTheShippedQuantityAreErrors)
                 EXPECT_STREQ(e.what(), "Existe Expedição efetuada para este item!\nFaça o estorno para poder alterar a \"Forma de "
                                        "Expedição\"!");
             }
+            ASSERT_NE(j.focusWidget(), nullptr);
+            EXPECT_EQ(j.focusWidget(), j.DBEdit2) << "the focus back on the stored item's quantity";
             EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
             j.MainTable->field("MODO_EMBARQUE").setValue(modo);
             executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 8 WHERE sequencial_item_pedido = 860101");
@@ -1030,7 +1033,9 @@ TEST_F(ItensJanela, APlatformOrderIsRefusedWhileItsGroupingCountsOneLiveNote)
                 digitaQuantidadePreco(j, 12, 30);
                 j.B_Grava->click();
                 EXPECT_EQ(j.isVisible(), c.recusa) << ultima();
-                if (c.recusa) EXPECT_EQ(ultima(), "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+                if (c.recusa) {
+                    EXPECT_EQ(ultima(), "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+                }
             });
             w.btnAlteraItem->click();
         });
@@ -1038,6 +1043,25 @@ TEST_F(ItensJanela, APlatformOrderIsRefusedWhileItsGroupingCountsOneLiveNote)
                          c.recusa ? 10 : 12);
         executa("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Change and delete with an empty grid do nothing: no item window, no question.
+TEST_F(ItensJanela, ChangeAndDeleteOnAnEmptyGridDoNothing)
+{
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->isEmpty());
+        const int abertas = ui.modalRuns();
+        const auto mensagens = ui.messages().size();
+        w.btnAlteraItem->click();
+        w.btnExcluiItem->click();
+        EXPECT_EQ(ui.modalRuns(), abertas) << "no item window";
+        EXPECT_EQ(ui.messages().size(), mensagens) << "no question";
+    });
 }
 
 } // namespace
