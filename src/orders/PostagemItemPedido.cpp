@@ -56,6 +56,8 @@ Opt TabelaDoItem(PostagemItem& p)
     // An item on the order's own table follows the order's table.
     if (platform::valueOrZero(propria) == platform::valueOrZero(p.contexto.tabelaPedido))
         p.define("SEQUENCIAL_TABELA_PRECO", QVariant());
+    // An item still on a table of its own has it checked by the item window's own-table rule
+    // (validaTabelaPrecoItem), which comes with the item's price table.
     return {};
 }
 
@@ -77,7 +79,12 @@ Opt LimiteItens(PostagemItem& p)
     return {};
 }
 
-Opt ProdutoAnterior(PostagemItem&) { return {}; } // old_sequencial_produto: kept by the detail
+Opt ProdutoAnterior(PostagemItem& p)
+{
+    // Read before the product is looked up by its code (the next steps), so it is the row's product.
+    if (p.produtoAnterior == 0) p.produtoAnterior = p.n("SEQUENCIAL_PRODUTO");
+    return {};
+}
 
 Opt ModoEmbarqueComLotes(PostagemItem& p)
 {
@@ -375,7 +382,10 @@ const std::vector<EtapaPostagemItem>& PassosPostagemItem()
 std::optional<frame::Recusa> PostaItem(PostagemItem& p)
 {
     for (const EtapaPostagemItem& e : PassosPostagemItem())
-        if (auto r = e.passo(p)) return r;
+        if (auto r = e.passo(p)) {
+            p.delta = 0; // a refused item adds nothing to the order
+            return r;
+        }
     return std::nullopt;
 }
 

@@ -87,6 +87,9 @@ struct PostagemItem {
     QVariant tabela;
     double q = 0, fifo = 0, qtdItem = 0, pesoItem = 0;
     double delta = 0;              // the increase of the order's value, added by the caller
+    // old_sequencial_produto of the detail, in and out: a product not yet kept (0) takes the
+    // row's SEQUENCIAL_PRODUTO; one already kept stays.
+    double produtoAnterior = 0;
     bool limpaFlagCredito = false; // vExecutouAtualizacaoLimiteCredCliente cleared
 
     QVariant v(const char* campo) const;
@@ -107,7 +110,8 @@ double BaseFatorItem(const QVariantMap& item, const ContextoPostagemItem& c);
 
 // The 31 steps in their order.
 const std::vector<EtapaPostagemItem>& PassosPostagemItem();
-// Runs the steps in order; the first refusal, none when the item may be stored.
+// Runs the steps in order; the first refusal (its increase `delta` then 0), none when the item
+// may be stored.
 std::optional<frame::Recusa> PostaItem(PostagemItem& p);
 
 } // namespace tulva::orders

@@ -687,9 +687,6 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
                                 u"B_CondicaoPagamento"_s, "DESCRICAO_CONDICAO_PAGAMENTO", B_CondicaoPagamento);
         DBEdit11 = linha(termos, 3, u"DBEdit11"_s, "ID_ESPECIE_COBRANCA", u"Espécie Cobrança"_s, u"B_EspecieCobranca"_s,
                          "DESCRICAO_ESPECIE_COBRANCA", B_EspecieCobranca);
-        chkDistribuicaoRede = termos.checkBox(u"chkDistribuicaoRede"_s, f("DISTRIBUICAO_REDE"), u"Distribuição Rede"_s, at(4, 1, 1, 2));
-        chkDistribuicaoRede->valueChecked = 1;
-        chkDistribuicaoRede->valueUnchecked = 0;
         platform::Area devolucao = condicoes.panel(u"pnlNotaDevolucao"_s, Arrange::Row);
         pnlNotaDevolucao = devolucao.widget();
         DBNotaDevolucao = devolucao.edit(u"DBNotaDevolucao"_s, f("NOTA_DEVOLUCAO"), u"Nota Devolução"_s);
@@ -756,14 +753,35 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area produtos = corpo.page(PageControl1, u"Tab_Produtos"_s, u"&Produtos"_s, Arrange::Column);
         Tab_Produtos = produtos.widget();
-        DBGrid_Itens = produtos.grid(u"DBGrid_Itens"_s, DSQ_Item_Pedido, {}, grow());
+        // Above the grid: the shipping forecast the stock boxes of the item window read, the
+        // store distribution and the mix group.
+        platform::Area embarque = produtos.panel(u"pnlPrevisaoEmbarque"_s, Arrange::Row);
+        dbPrevisaoEmbarque = embarque.dateEdit(u"dbPrevisaoEmbarque"_s, f("DATA_EMBARQUE"), u"Previsão de Embarque"_s);
+        chkDistribuicaoRede = embarque.checkBox(u"chkDistribuicaoRede"_s, f("DISTRIBUICAO_REDE"), u"Distribuição Rede"_s);
+        chkDistribuicaoRede->valueChecked = 1;
+        chkDistribuicaoRede->valueUnchecked = 0;
+        platform::Area mix = embarque.group(u"gbQtdeNegociadaMixProduto"_s, u"Quantidade Negociada Por Pedido (Mix de Produtos)"_s,
+                                            Arrange::Row);
+        gbQtdeNegociadaMixProduto = mix.as<QGroupBox>();
+        edtQuantidadePrevista = mix.numEdit(u"edtQuantidadePrevista"_s, f("QUANTIDADE_PREVISTA"), u"Quantidade Prevista"_s);
+        // What is still to place: the order's RESTANTE_MIX_PRODUTO, as the items' opening and
+        // the planned quantity's exit leave it.
+        dbRestanteMixProduto = mix.make<platform::DBText>(u"dbRestanteMixProduto"_s, u"Restante"_s);
+        dbRestanteMixProduto->setDataSource(pedido);
+        dbRestanteMixProduto->setDataField(u"RESTANTE_MIX_PRODUTO"_s);
+        dbRestanteMixProduto->setFrameShape(QFrame::StyledPanel);
+        dbRestanteMixProduto->setMinimumWidth(80);
+        btnCalcular = mix.button(u"btnCalcular"_s, u"&Calcular"_s);
+        gbQtdeNegociadaMixProduto->setVisible(false);
+        embarque.stretch();
+        // The grid with its item buttons on its right, top to bottom.
+        platform::Area grade = produtos.nested(Arrange::Row, grow());
+        DBGrid_Itens = grade.grid(u"DBGrid_Itens"_s, DSQ_Item_Pedido, {}, grow());
         DBGrid_Itens->setCellStyle([this](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
             EstiloLinhaItem(linha, estilo);
         });
-        pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
-        pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
-        pnlMensagemGrid->setVisible(false);
-        platform::Area botoes = produtos.panel(u"pnlBotoesItens"_s, Arrange::Row);
+        platform::Area lateral = grade.nested(Arrange::Column);
+        platform::Area botoes = lateral.panel(u"pnlBotoesItens"_s, Arrange::Column);
         pnlBotoesItens = botoes.widget();
         btnIncluiItem = botoes.button(u"btnIncluiItem"_s, u"Inclui"_s);
         btnIncluiItem->setToolTip(u"Inclui Itens Pedido"_s);
@@ -771,21 +789,19 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         btnAlteraItem->setToolTip(u"Altera Itens Pedido"_s);
         btnExcluiItem = botoes.button(u"btnExcluiItem"_s, u"Exclui"_s);
         btnExcluiItem->setToolTip(u"Exclui Itens Pedido"_s);
-        btnListaCortesProdutos = botoes.button(u"btnListaCortesProdutos"_s, u"Lista de Cortes"_s);
-        btnCortarProdutoPedido = botoes.button(u"btnCortarProdutoPedido"_s, u"Cortar Produto"_s);
         btnLiberarPrecoVenda = botoes.button(u"btnLiberarPrecoVenda"_s, u"Liberar Preço"_s);
-        botoes.stretch();
-        platform::Area bo = produtos.group(u"gbAdicionaItensBO"_s, u"Itens do Boletim de Ocorrência"_s, Arrange::Row);
+        btnLiberarPrecoVenda->setToolTip(u"Liberar Preço de Venda"_s);
+        btnCortarProdutoPedido = botoes.button(u"btnCortarProdutoPedido"_s, u"Cortar Produto"_s);
+        btnCortarProdutoPedido->setToolTip(u"Cortar Produto do Pedido"_s);
+        btnListaCortesProdutos = botoes.button(u"btnListaCortesProdutos"_s, u"Lista de Cortes"_s);
+        btnListaCortesProdutos->setToolTip(u"Lista de Cortes de Produtos"_s);
+        platform::Area bo = lateral.group(u"gbAdicionaItensBO"_s, u"Itens do Boletim de Ocorrência"_s, Arrange::Column);
         gbAdicionaItensBO = bo.as<QGroupBox>();
         bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
-        bo.stretch();
-        platform::Area mix = produtos.group(u"gbQtdeNegociadaMixProduto"_s, u"Quantidade Negociada Por Pedido (Mix de Produtos)"_s,
-                                            Arrange::Row);
-        gbQtdeNegociadaMixProduto = mix.as<QGroupBox>();
-        edtQuantidadePrevista = mix.numEdit(u"edtQuantidadePrevista"_s, f("QUANTIDADE_PREVISTA"), u"Quantidade Prevista"_s);
-        btnCalcular = mix.button(u"btnCalcular"_s, u"Calcular"_s);
-        mix.stretch();
-        gbQtdeNegociadaMixProduto->setVisible(false);
+        lateral.stretch();
+        pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
+        pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
+        pnlMensagemGrid->setVisible(false);
     }
     {
         platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Form);
@@ -1758,7 +1774,20 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
             Grava();
             MainTable->edit();
         }
-        if (janela.ExcluiRegistro(*Q_Item_Pedido, true)) {
+        // The order's total is lowered and stored inside the delete's unit; when the unit is
+        // refused or fails, the database has it as it was, and so must the order's row.
+        const QVariant total = valor("VALOR_TOTAL");
+        bool excluiu = false;
+        try {
+            excluiu = janela.ExcluiRegistro(*Q_Item_Pedido, true);
+        } catch (...) {
+            if (platform::Field& campo = MainTable->field(u"VALOR_TOTAL"_s); campo.value() != total) {
+                if (!emEdicao()) MainTable->edit();
+                campo.setValue(total);
+            }
+            throw;
+        }
+        if (excluiu) {
             HabilitaCondicaoPagamento();
             vExecutouAtualizacaoLimiteCredCliente = false;
             AtualizaSituacaoCredito();
@@ -3904,17 +3933,22 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
     if (!novo)
         for (const auto& f : q.fields())
             if (f->kind() != platform::FieldKind::Lookup) antigo.insert(f->name().toUpper(), f->oldValue());
-    if (platform::valueOrZero(item.value(u"SEQUENCIAL_PRODUTO"_s)) == 0)
-        old_sequencial_produto = 0;
     TravaPedidoDoItem();
     ContextoPostagemItem c = ContextoPostagem(item);
     const LeituraPostagemItem l = LeituraPostagem(item, c);
     PostagemItem p{item, antigo, novo, c, l};
+    p.produtoAnterior = old_sequencial_produto;
     for (const EtapaPostagemItem& e : PassosPostagemItem()) {
         std::optional<frame::Recusa> r = e.passo(p);
+        // The kept product and the credit refresh flag are the detail's own fields: a later
+        // refusal does not undo them.
+        old_sequencial_produto = p.produtoAnterior;
+        if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
         if (!r) continue;
         const QLatin1String passo(e.nome);
-        // The expedition-mode guard and the shipped-quantity check are errors for the error form.
+        // The expedition-mode guard and the shipped-quantity check are errors for the error form;
+        // the guard puts the focus back on the item window first.
+        if (passo == QLatin1String("ModoEmbarqueComLotes") && janelaItem_) janelaItem_->FocaEditAposMensagem();
         if (passo == QLatin1String("ModoEmbarqueComLotes") || passo == QLatin1String("Expedicao")) throw platform::Error(r->texto);
         // Raised under the save's unit: it rolls back first, then the item form shows it and
         // focuses the step's control, else the product of a new item or the quantity of a stored one.
@@ -3922,7 +3956,6 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         frame::LevantaRecusa(*r);
     }
     quantidadeAntigaItem_ = novo ? 0.0 : platform::valueOrZero(antigo.value(u"QUANTIDADE"_s));
-    if (p.limpaFlagCredito) vExecutouAtualizacaoLimiteCredCliente = false;
     // The completed values go back to the row.
     for (auto it = p.item.cbegin(); it != p.item.cend(); ++it) {
         platform::Field* f = q.findField(it.key());
@@ -3975,10 +4008,14 @@ void TF_DigitacaoPedidoDetalhe::ItemGravado(TF_DigitacaoPedidoDetalheProduto& ja
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete()
 {
+    // Runs inside the delete's unit: the order's lowered total is stored with the delete, and a
+    // refused or failed delete rolls both back (B_ExcluiClick puts the total back on the row).
     const QVariant item = Q_Item_Pedido->field(u"SEQUENCIAL_ITEM_PEDIDO"_s).value();
     old_sequencial_produto = Q_Item_Pedido->field(u"SEQUENCIAL_PRODUTO"_s).asFloat();
-    if (MainTable->state() != platform::DatasetState::Edit && MainTable->state() != platform::DatasetState::Insert) MainTable->edit();
+    if (!emEdicao()) MainTable->edit();
     MainTable->field(u"VALOR_TOTAL"_s).setValue(valor("VALOR_TOTAL").toDouble() - Q_Item_Pedido->field(u"VALOR_TOTAL"_s).asFloat());
+    Grava();
+    MainTable->edit();
     // The item's export notes and its store-network row go with it, in the delete's unit.
     banco().execute(u"DELETE /*PRG# 270*/ FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = :ITEM"_s,
                     {{u"ITEM"_s, item}});

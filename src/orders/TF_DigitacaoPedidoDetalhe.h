@@ -169,7 +169,9 @@ public:
     QGroupBox* gbAdicionaItensBO = nullptr;
     QGroupBox* gbQtdeNegociadaMixProduto = nullptr; // "Quantidade Negociada Por Pedido (Mix de Produtos)"
     platform::TNumEdit* edtQuantidadePrevista = nullptr;
+    platform::DBText* dbRestanteMixProduto = nullptr; // "Restante": the order's RESTANTE_MIX_PRODUTO
     QPushButton* btnCalcular = nullptr;
+    platform::DBDateEdit* dbPrevisaoEmbarque = nullptr; // "Previsão de Embarque": the order's DATA_EMBARQUE
     QWidget* pnlOrdemCarregamento = nullptr;
     platform::DBEdit* DBEdit_PedidoCliente = nullptr;
     QWidget* pnlNumeroReservado = nullptr;

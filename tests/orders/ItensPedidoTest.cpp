@@ -493,6 +493,20 @@ TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
          "ATENÇÃO! É obrigatório informar o Item Pedido Cliente.", ""},
         {"QuantidadeAuxiliar", false, {}, [](auto&, auto& w, auto&) { w.vExigeInfQtdeAuxiliar = 1; },
          "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar.", ""},
+        // With its box shown (the customer asks for its purchase-order data, the auxiliary quantity
+        // of a manual item): the focus goes to the box the step names.
+        {"PedidoCompraCliente", false, "UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611",
+         [](auto&, auto&, auto& j) {
+             ASSERT_TRUE(j.pnlProdutoCliente->isVisible());
+             j.MainTable->field("CODIGO_ITEM_PEDIDO_CLIENTE").setValue(3);
+         },
+         "ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!", "edtCodigoProdutoCliente"},
+        {"QuantidadeAuxiliar", false, {}, [](auto&, auto& w, auto& j) {
+             w.vExigeInfQtdeAuxiliar = 1;
+             j.AdrockDBRadioGroup2Click(); // "Manual" chosen: its box shows
+             ASSERT_TRUE(j.pnlItemPedidoQtdeAuxiliar->isVisible());
+         },
+         "ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!", "DBEdit10"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.passo);
@@ -541,6 +555,7 @@ TEST_F(ItensJanela, TheExpeditionModeGuardAndTheShippedQuantityAreErrors)
         const QVariant modo = w.Q_Item_Pedido->field("MODO_EMBARQUE").value();
         naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
             j.MainTable->field("MODO_EMBARQUE").setValue(modo.toString() == "B" ? "L" : "B");
+            j.DBEdit3->setFocus();
             try {
                 j.Grava();
                 ADD_FAILURE() << "no error";
@@ -548,6 +563,8 @@ TEST_F(ItensJanela, TheExpeditionModeGuardAndTheShippedQuantityAreErrors)
                 EXPECT_STREQ(e.what(), "Existe Expedição efetuada para este item!\nFaça o estorno para poder alterar a \"Forma de "
                                        "Expedição\"!");
             }
+            ASSERT_NE(j.focusWidget(), nullptr);
+            EXPECT_EQ(j.focusWidget(), j.DBEdit2) << "the focus back on the stored item's quantity";
             EXPECT_EQ(j.MainTable->state(), platform::DatasetState::Edit);
             j.MainTable->field("MODO_EMBARQUE").setValue(modo);
             executa("UPDATE tulva_ven.item_pedido SET quantidade_expedido = 8 WHERE sequencial_item_pedido = 860101");
@@ -584,6 +601,8 @@ TEST_F(ItensJanela, APassingPostStoresTheCompletedValuesAndTheTotalFollowsOnce)
         EXPECT_EQ(r.value(0, 3).toString(), "B");
         // 10 × 6,123456 = 61,23 as the window computed it, added once.
         EXPECT_NEAR(w.MainTable->field("VALOR_TOTAL").asFloat(), total + 61.23, 1e-9);
+        // The product kept for the item's post: none was kept when its window opened, so the one posted.
+        EXPECT_DOUBLE_EQ(w.old_sequencial_produto, 8603);
     });
 }
 
@@ -865,6 +884,184 @@ TEST_F(ItensJanela, AFailedSaveRefreshesTheStockBoxAndAnEmptyNewOnlyFocuses)
         EXPECT_EQ(itensGravados(), 2) << "nothing stored";
         executa("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Above the grid: "Previsão de Embarque" shows the order's DATA_EMBARQUE and a changed date is
+// stored with the order; in a mix order "Restante" shows the order's RESTANTE_MIX_PRODUTO as the
+// items' opening leaves it (the plan less the items' priced quantity, 10 + 20 here) and again
+// after the planned quantity's exit, never below 0.
+TEST_F(Pedidos, AboveTheGridTheShippingForecastAndTheMixRest)
+{
+    executa("UPDATE tulva_ven.pedido SET data_embarque = TIMESTAMP '2026-01-20 00:00:00', quantidade_prevista = 100"
+            " WHERE sequencial_pedido = 8601");
+    executa("UPDATE tulva_ven.tabela_preco SET tipo_qtde_negociada = 'P', variacao_unidade_vendida = 1"
+            " WHERE sequencial_tabela_preco = 861");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        EXPECT_EQ(w.dbPrevisaoEmbarque->date(), QDate(2026, 1, 20));
+        ASSERT_TRUE(w.lista.vExibirQtdeNegociadaMixProduto) << "a table negotiated per order";
+        EXPECT_TRUE(w.gbQtdeNegociadaMixProduto->isVisibleTo(&w));
+        const auto restante = [&]() -> platform::Field& { return w.MainTable->field("RESTANTE_MIX_PRODUTO"); };
+        EXPECT_DOUBLE_EQ(restante().asFloat(), 70) << "at the opening";
+        EXPECT_FALSE(w.dbRestanteMixProduto->text().isEmpty());
+        EXPECT_EQ(w.dbRestanteMixProduto->text(), restante().displayText());
+        w.MainTable->field("QUANTIDADE_PREVISTA").setValue(25);
+        w.edtQuantidadePrevistaExit();
+        EXPECT_DOUBLE_EQ(restante().asFloat(), 0) << "never negative";
+        EXPECT_EQ(w.dbRestanteMixProduto->text(), restante().displayText()) << "the display follows the exit";
+    });
+    executa("UPDATE tulva_ven.tabela_preco SET tipo_qtde_negociada = NULL, variacao_unidade_vendida = 0"
+            " WHERE sequencial_tabela_preco = 861");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        EXPECT_FALSE(w.gbQtdeNegociadaMixProduto->isVisibleTo(&w)) << "no mix group outside a mix order";
+        w.dbPrevisaoEmbarque->setDate(QDate(2026, 2, 10));
+        w.dbPrevisaoEmbarque->updateRecord();
+        w.Grava();
+    });
+    EXPECT_EQ(valor("SELECT CAST(data_embarque AS date) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toDate(),
+              QDate(2026, 2, 10));
+}
+
+} // namespace
+
+namespace {
+
+// A delete that does not go through leaves the item, its export note and the order's total as
+// they were: the order's save inside the delete's unit refused
+// (the customer's link to the agent removed meanwhile, the row browsing, so the button's own save
+// did not run first), or the database refusing the item's delete.
+TEST_F(ItensJanela, ARefusedOrFailedDeleteLeavesTheItemAndTheOrdersTotal)
+{
+    // The database's refusal: a trigger the administrator installs outside the test's unit (the
+    // seed laid again after it) and removes however the test ends, armed by a setting of the case.
+    banco().execute("ROLLBACK");
+    auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(R"(CREATE OR REPLACE FUNCTION public.recusa_exclusao_item_teste() RETURNS trigger LANGUAGE plpgsql AS $$
+                      BEGIN RAISE EXCEPTION 'item em carregamento'; END $$)");
+    admin->execute("CREATE TRIGGER recusa_exclusao_item_teste BEFORE DELETE ON tulva_ven.item_pedido FOR EACH ROW"
+                   " WHEN (current_setting('tulva.recusa_exclusao_item', true) = '1')"
+                   " EXECUTE FUNCTION public.recusa_exclusao_item_teste()");
+    struct Remove {
+        platform::Connection& admin;
+        platform::Connection& banco;
+        ~Remove()
+        {
+            try {
+                banco.execute("ROLLBACK");
+                admin.execute("DROP TRIGGER IF EXISTS recusa_exclusao_item_teste ON tulva_ven.item_pedido");
+                admin.execute("DROP FUNCTION IF EXISTS public.recusa_exclusao_item_teste()");
+                banco.execute("BEGIN");
+            } catch (...) {
+            }
+        }
+    } remove{*admin, banco()};
+    banco().execute("BEGIN");
+    test::Semeia(banco(), {"empresa", "empresa_permitida", "pedidos"});
+    executa("UPDATE tulva_ven.produto SET codigo_material = sequencial_produto WHERE sequencial_produto IN (8601, 8602, 8603)");
+    executa("INSERT INTO tulva_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_item_pedido, sequencial_nota_entrada,"
+            " codigo_material, quantidade_exportada) VALUES (86011, 860102, 0, 8602, 5)");
+    struct Caso {
+        const char* nome;
+        std::function<void(TF_DigitacaoPedidoDetalhe&)> prepara;
+        const char* mensagem; // what the user is told, in part
+    };
+    const std::vector<Caso> casos = {
+        {"the order's save refuses", [&](TF_DigitacaoPedidoDetalhe& w) {
+             w.MainTable->cancel();
+             executa("DELETE FROM tulva_fin.cliente_representante WHERE codigo_cliente = 8611");
+         }, "Esse Cliente não é deste Representante!"},
+        {"the database refuses the delete", [&](TF_DigitacaoPedidoDetalhe&) {
+             executa("SELECT set_config('tulva.recusa_exclusao_item', '1', true)");
+         }, "item em carregamento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
+            c.prepara(w);
+            ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+            ui.answer(QMessageBox::Yes);
+            w.btnExcluiItem->click();
+            EXPECT_TRUE(ui.texts().join("\n").contains(c.mensagem)) << ui.texts().join("\n").toStdString();
+            EXPECT_DOUBLE_EQ(w.MainTable->field("VALOR_TOTAL").asFloat(), total) << "the order's row";
+            EXPECT_EQ(w.Q_Item_Pedido->recordCount(), 2);
+            EXPECT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102)) << "the item back in the grid";
+        });
+        EXPECT_EQ(itensGravados(), 2) << "the item stays stored";
+        EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 860102").toInt(), 1)
+            << "its export note too";
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// A changed item of a platform order grouped by the platform's grouping (a distribution holding
+// the order, made into order 8699): refused while the grouping counts exactly one note that is
+// not cancelled, a grouping without a note counting once, through the statement over the rows;
+// stored otherwise.
+TEST_F(ItensJanela, APlatformOrderIsRefusedWhileItsGroupingCountsOneLiveNote)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> notas; // the situations of order 8699's notes
+        bool recusa;
+    };
+    const std::vector<Caso> casos = {
+        {"no note", {}, true},
+        {"a cancelled note", {"C"}, false},
+        {"a live note", {"N"}, true},
+        {"a live and a cancelled note", {"N", "C"}, true},
+        {"two live notes", {"N", "N"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa("SAVEPOINT caso");
+        executa("UPDATE tulva.config_tulva SET utiliza_pedido_plataforma = '1'");
+        executa("INSERT INTO tulva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (861, 8699)");
+        executa("INSERT INTO tulva_ven.item_distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (861, 8601)");
+        int n = 0;
+        for (const char* situacao : c.notas)
+            executa(QString("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_pedido)"
+                            " VALUES (%1, %1, '%2', 8699)").arg(86990 + ++n).arg(situacao));
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                w.MainTable->field("PEDIDO_PLATAFORMA").setValue(1);
+                digitaQuantidadePreco(j, 12, 30);
+                j.B_Grava->click();
+                EXPECT_EQ(j.isVisible(), c.recusa) << ultima();
+                if (c.recusa) {
+                    EXPECT_EQ(ultima(), "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!");
+                }
+            });
+            w.btnAlteraItem->click();
+        });
+        EXPECT_DOUBLE_EQ(valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toDouble(),
+                         c.recusa ? 10 : 12);
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Change and delete with an empty grid do nothing: no item window, no question.
+TEST_F(ItensJanela, ChangeAndDeleteOnAnEmptyGridDoNothing)
+{
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->isEmpty());
+        const int abertas = ui.modalRuns();
+        const auto mensagens = ui.messages().size();
+        w.btnAlteraItem->click();
+        w.btnExcluiItem->click();
+        EXPECT_EQ(ui.modalRuns(), abertas) << "no item window";
+        EXPECT_EQ(ui.messages().size(), mensagens) << "no question";
+    });
 }
 
 } // namespace

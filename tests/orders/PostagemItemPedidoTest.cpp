@@ -122,9 +122,17 @@ TEST(PostagemItemPedido, EachRefusalStopsAtItsStepAndLeavesNoIncrease)
         ASSERT_TRUE(r) << caso.passo;
         if (!caso.inicio.isEmpty()) EXPECT_TRUE(r->texto.startsWith(caso.inicio)) << caso.passo << ": " << r->texto.toStdString();
         EXPECT_EQ(r->campo, caso.campo) << caso.passo;
-        // The whole run refuses too, and the caller adds nothing to the order's total.
+        // The whole run refuses too with no increase: the order's total the caller keeps (1000
+        // here) and the item's typed quantity and value are after it what they were before.
         PostagemItem todo{s.item, s.antigo, s.novo, s.c, s.l};
-        EXPECT_TRUE(PostaItem(todo)) << caso.passo;
+        double totalPedido = 1000;
+        const auto refused = PostaItem(todo);
+        EXPECT_TRUE(refused) << caso.passo;
+        if (!refused) totalPedido += todo.delta;
+        EXPECT_DOUBLE_EQ(todo.delta, 0) << caso.passo;
+        EXPECT_DOUBLE_EQ(totalPedido, 1000) << caso.passo;
+        EXPECT_EQ(todo.v("QUANTIDADE"), s.item.value(u"QUANTIDADE"_s)) << caso.passo;
+        EXPECT_EQ(todo.v("VALOR_TOTAL"), s.item.value(u"VALOR_TOTAL"_s)) << caso.passo;
     }
 }
 
@@ -220,6 +228,109 @@ TEST(PostagemItemPedido, PassingStepsCompleteTheRow)
         s.l.tipoMaterial = u"S"_s;
         PostagemItem p{s.item, s.antigo, s.novo, s.c, s.l};
         EXPECT_FALSE(PostaItem(p));
+    }
+}
+
+// The detail's kept product (old_sequencial_produto): taken from the row while none is kept,
+// kept as it is otherwise, also when a later step refuses.
+TEST(PostagemItemPedido, TheKeptProductIsTakenOnlyWhileNoneIsKept)
+{
+    struct Caso {
+        double guardado;
+        QVariant produto; // the row's SEQUENCIAL_PRODUTO
+        bool recusa;      // a later step refuses
+        double esperado;
+    } const casos[] = {
+        {0, 8603, false, 8603},    // a new item: the product it was posted with
+        {8601, 8603, false, 8601}, // the product the item window opened with stays
+        {0, QVariant(), false, 0}, // nothing to keep
+        {0, 8603, true, 8603},     // kept before the refusal of the later step
+    };
+    for (const Caso& k : casos) {
+        Cenario s;
+        s.item[u"SEQUENCIAL_PRODUTO"_s] = k.produto;
+        if (k.recusa) s.l.precoNaTabela = false;
+        PostagemItem p{s.item, s.antigo, s.novo, s.c, s.l};
+        p.produtoAnterior = k.guardado;
+        EXPECT_EQ(static_cast<bool>(PostaItem(p)), k.recusa);
+        EXPECT_DOUBLE_EQ(p.produtoAnterior, k.esperado) << k.guardado << " " << k.produto.toString().toStdString();
+    }
+}
+
+// The grouping check of a changed item: a platform order is refused only while its groupings
+// count exactly one live note (TEM_NOTA 1, a grouping without a note counting once); another
+// order only when a grouping made it. Only the billing criterion's values, the product and the
+// quantity count as a change, and the unit price only while the window shows the criterion.
+TEST(PostagemItemPedido, GroupedOrdersByTheirDistributionsAndNotes)
+{
+    const QString agrupado = u"Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"_s;
+    const QString gerado = u"Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+                           u"Agrupamento para efetuar a alteração!"_s;
+    struct Caso {
+        const char* nome;
+        int plataforma, distribuicao, nota;
+        bool geradoPorAgrupamento;
+        const char* campo;  // what changed
+        int criterio;       // vVisualizaCriterioFat
+        const char* ajuste; // utiliza_pedido_plataforma
+        bool novo;
+        QString mensagem;   // empty: passes
+    };
+    const std::vector<Caso> casos = {
+        {"one live note", 1, 2, 1, false, "QUANTIDADE", 0, "1", false, agrupado},
+        {"no live note", 1, 2, 0, false, "QUANTIDADE", 0, "1", false, {}},
+        {"two live notes", 1, 2, 2, false, "QUANTIDADE", 0, "1", false, {}},
+        {"a note without a distribution", 1, 0, 1, false, "QUANTIDADE", 0, "1", false, {}},
+        {"a platform order made by a grouping", 1, 0, 0, true, "QUANTIDADE", 0, "1", false, {}},
+        {"another order made by a grouping", 0, 2, 1, true, "QUANTIDADE", 0, "1", false, gerado},
+        {"another order, not grouped", 0, 2, 1, false, "QUANTIDADE", 0, "1", false, {}},
+        {"the product", 1, 2, 1, false, "CODIGO_PRODUTO", 0, "1", false, agrupado},
+        {"the billing product", 1, 2, 1, false, "SEQUENCIAL_PRODUTO_FATURAMENTO", 0, "1", false, agrupado},
+        {"the billing unit", 1, 2, 1, false, "UNIDADE_MEDIDA_FATURAMENTO", 0, "1", false, agrupado},
+        {"the billing quantity", 1, 2, 1, false, "QUANTIDADE_FATURAMENTO", 0, "1", false, agrupado},
+        {"the billing price", 1, 2, 1, false, "VALOR_UNITARIO_FATURAMENTO", 0, "1", false, agrupado},
+        {"the unit price, criterion hidden", 1, 2, 1, false, "VALOR_UNITARIO", 0, "1", false, {}},
+        {"the unit price, criterion shown", 1, 2, 1, false, "VALOR_UNITARIO", 1, "1", false, agrupado},
+        {"the note only", 1, 2, 1, false, "OBSERVACAO", 0, "1", false, {}},
+        {"platform orders not in use", 1, 2, 1, false, "QUANTIDADE", 0, "0", false, {}},
+        {"a new item", 1, 2, 1, false, "QUANTIDADE", 0, "1", true, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Cenario s;
+        s.novo = k.novo;
+        s.item[u"SEQUENCIAL_PRODUTO"_s] = 501; // as stored: the product its code reads
+        if (!k.novo) s.antigo = s.item;
+        const QString campo = QString::fromLatin1(k.campo);
+        // The billing unit stays among the product's conversions and apart from the item's unit.
+        s.item[campo] = campo == u"UNIDADE_MEDIDA_FATURAMENTO" ? QVariant(u"CX"_s)
+                        : campo == u"OBSERVACAO"               ? QVariant(u"OUTRA"_s)
+                        : campo == u"VALOR_UNITARIO"           ? QVariant(13.0)
+                                                               : QVariant(12);
+        if (campo == u"CODIGO_PRODUTO") s.l.sequencialProduto = 502;
+        // The billing product is the one its code reads.
+        if (campo == u"SEQUENCIAL_PRODUTO_FATURAMENTO") {
+            s.item[u"CODIGO_PRODUTO_FATURAMENTO"_s] = 102;
+            s.l.sequencialProdutoFaturamento = 12;
+        }
+        s.c.pedidoPlataforma = k.plataforma;
+        s.l.temDistribuicao = k.distribuicao;
+        s.l.temNota = k.nota;
+        s.l.geradoPorAgrupamento = k.geradoPorAgrupamento;
+        s.c.visualizaCriterioFat = k.criterio;
+        s.c.utilizaPedidoPlataforma = QString::fromLatin1(k.ajuste);
+        PostagemItem p{s.item, s.antigo, s.novo, s.c, s.l};
+        std::optional<tulva::frame::Recusa> r;
+        const QString passo = refusingStep(p, r);
+        if (k.mensagem.isEmpty()) {
+            EXPECT_EQ(passo, QString()) << (r ? r->texto.toStdString() : std::string());
+        } else {
+            EXPECT_EQ(passo, u"Agrupamento"_s);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->texto, k.mensagem);
+            EXPECT_EQ(r->tipo, QMessageBox::Critical);
+            EXPECT_EQ(r->campo, QString()) << "no focus of its own";
+        }
     }
 }
 
