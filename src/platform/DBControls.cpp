@@ -2,6 +2,7 @@
 #include "platform/DBControls.h"
 
 #include "platform/Abort.h"
+#include "platform/EditMask.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 #include "platform/Uncaught.h"
@@ -185,15 +186,50 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAware(this)
     connect(this, &QLineEdit::textEdited, this, [this] { edited(); });
 }
 
+namespace {
+
+bool campoNumerico(const Field& f)
+{
+    switch (f.type()) {
+    case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric:
+    case FieldType::Currency: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 void DBEdit::loadValue(Field* f)
 {
-    setText(!f ? QString() : showsDisplayText && isReadOnly() ? f->displayText() : f->asString());
+    const QString mascara = f ? f->editMask : QString();
+    if (mascara != editMask_) {
+        editMask_ = mascara;
+        setInputMask(EditMask(mascara).inputMask());
+    }
+    QString texto = !f ? QString() : showsDisplayText && isReadOnly() ? f->displayText() : f->asString();
+    // A number edited through a mask is written as its display format writes it ("000000123"
+    // for "000000000"), the places the mask fills.
+    if (f && !editMask_.isEmpty() && campoNumerico(*f) && !f->displayFormat.isEmpty()) texto = f->displayText();
+    setText(texto);
+    if (!editMask_.isEmpty()) return; // the mask gives the length
     const int tamanho = f && f->type() == FieldType::String && f->size() > 0 ? f->size() : 32767;
     setMaxLength(maxChars > 0 ? qMin(maxChars, tamanho) : tamanho);
 }
 
 void DBEdit::storeValue(Field& f)
 {
+    if (!editMask_.isEmpty()) {
+        const EditMask mascara(editMask_);
+        const QString mostrado = displayText();
+        if (!mascara.acceptable(mostrado))
+            throw Error(QStringLiteral("Valor incompleto para o campo %1: preencha todas as posições de \"%2\".")
+                            .arg(f.displayLabel.isEmpty() ? f.name() : f.displayLabel, mostrado));
+        // A number takes only what was typed: the mask's literals make no number.
+        const QString valor = campoNumerico(f) ? mascara.typed(mostrado) : mascara.value(mostrado);
+        if (valor.isEmpty()) f.clear();
+        else f.setAsString(valor);
+        return;
+    }
     if (text().isEmpty()) f.clear();
     else f.setAsString(text());
 }

@@ -101,6 +101,11 @@ protected:
     void storeValue(Field& field) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The field's edit mask the edit takes its input through: set when the field has one (or had
+    // one), so an edit whose field has none keeps a mask its window gave it.
+    QString editMask_;
 };
 
 // Multi-line text ("DBMemo1"): the field's text, lines kept.

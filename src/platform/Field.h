@@ -89,6 +89,13 @@ public:
     bool visible = true;
     QString displayLabel;
     QString displayFormat;
+    // What a bound DBEdit lets be typed, in the masks' form "mask;save;blank" ("LLL 0A00",
+    // "99-9999-99;0;_"): 0 a digit, 9 an optional digit, L/l a letter, A/a a letter or digit,
+    // C/c any character (the capital required), > < upper and lower case, \ the next character as
+    // it stands, anything else a literal. save 0 stores only what was typed (the literals left
+    // out), otherwise the text as shown; blank is the character of an empty place ("_" unset).
+    // EditMask.h reads it.
+    QString editMask;
     // Lookup fields: the value of lookupResultField in the row of lookupDataset whose
     // lookupKeyFields equal this dataset's keyFields (names separated by ';'). The lookup
     // dataset must live as long as this field (both belong to the same window).

@@ -11,6 +11,7 @@
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
 #include "platform/Uncaught.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/IntegracoesRoteirizadas.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -2850,7 +2852,8 @@ TEST_F(DetalheEntrada, EachKindOfNoteOpensWithWhatItsKindShows)
             EXPECT_EQ(!detalhe->gbCartaFrete->isHidden(), c.cartaFrete);
             const platform::Field& numero = console->Q_Nota_Entrada().field(QStringLiteral("NOTA_ENTRADA"));
             EXPECT_EQ(!numero.displayFormat.isEmpty(), c.mascara);
-            if (!c.mascara) EXPECT_TRUE(detalhe->DBEdit4->inputMask().isEmpty());
+            EXPECT_EQ(numero.editMask, numero.displayFormat);
+            EXPECT_EQ(detalhe->DBEdit4->inputMask().isEmpty(), !c.mascara);
             EXPECT_EQ(detalhe->grbContratoDespesas->isEnabled(), c.contrato);
             EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
             EXPECT_EQ(detalhe->contrato_despesa, c.nota == 8024 ? 1 : 0);
@@ -3222,6 +3225,15 @@ TEST_F(DetalheEntrada, TheSupplierResolvesByCodeByCnpjAndThroughTheChooser)
         EXPECT_TRUE(detalhe->DBEdit32->isEnabled());
         EXPECT_FALSE(detalhe->DBEdit32->isReadOnly());
         EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().startsWith(u"AAA 9N99"_s)) << detalhe->DBEditPlaca->inputMask().toStdString();
+        // The company's document mask is the number's edit mask as well as its format: the
+        // number shows in every place of it, and the key in its groups.
+        EXPECT_EQ(n.field(u"NOTA_ENTRADA"_s).editMask, u"000000000"_s);
+        EXPECT_EQ(detalhe->DBEdit4->inputMask(), u"999999999;_"_s);
+        EXPECT_EQ(detalhe->DBEdit4->displayText(), platform::formatNumber(u"000000000"_s, v("NOTA_ENTRADA").toDouble()));
+        const QString chave = v("CHAVE_ACESSO_NFE").toString();
+        EXPECT_EQ(chave.size(), 44);
+        EXPECT_EQ(QString(detalhe->DBEdit_ChaveAcessoNFe->displayText()).remove(QRegularExpression(u"[-./]"_s)), chave);
+        EXPECT_EQ(detalhe->DBEdit_ChaveAcessoNFe->displayText().mid(2, 6), u"-"_s + chave.mid(2, 4) + u"-"_s);
         // His property through its lookup: its name, and the state of its postal code's city.
         n.field(u"UF_CLIENTE_FORNECEDOR"_s).setValue(u"SP"_s);
         QStringList propriedades;
@@ -3254,6 +3266,8 @@ TEST_F(DetalheEntrada, TheSupplierResolvesByCodeByCnpjAndThroughTheChooser)
         EXPECT_FALSE(detalhe->DBEdit32->isEnabled());
         EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().isEmpty());
         EXPECT_TRUE(n.field(u"NOTA_ENTRADA"_s).displayFormat.isEmpty());
+        EXPECT_TRUE(n.field(u"NOTA_ENTRADA"_s).editMask.isEmpty());
+        EXPECT_TRUE(detalhe->DBEdit4->inputMask().isEmpty());
 
         // One CNPJ, two codes: the chooser lists both with the CNPJ bound; its inactive one is
         // refused as a single match is, its active one fills the note.

@@ -103,7 +103,7 @@ TEST(ParticipanteDetalhe, AnUnchangedCodeResolvesNothing)
 
 TEST(ParticipanteDetalhe, CountryAndEntityKindGiveThePlateAndNumberMasks)
 {
-    EXPECT_EQ(MascaraPlaca(55), QStringLiteral("AAA 9N99")); // "LLL 0A00"
+    EXPECT_EQ(MascaraPlaca(55), QStringLiteral("LLL 0A00"));
     for (const QVariant& pais : {QVariant(1058), QVariant(598), QVariant()}) EXPECT_TRUE(MascaraPlaca(pais).isEmpty());
     EXPECT_EQ(MascaraNumeroNota(QStringLiteral("J"), QStringLiteral("000000000")), QStringLiteral("000000000"));
     EXPECT_EQ(MascaraNumeroNota(QVariant(), QStringLiteral("000000000")), QStringLiteral("000000000"));

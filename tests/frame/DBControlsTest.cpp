@@ -7,6 +7,7 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
+#include "platform/EditMask.h"
 #include "platform/Error.h"
 #include "platform/MemDataset.h"
 #include "support/ScriptedUi.h"
@@ -284,6 +285,121 @@ TEST_F(DBControlsTest, ARowThatCannotBeEditedShowsItsValueAgain)
     ds.autoEdit = false;
     QTest::keyClicks(valor, "5");
     EXPECT_EQ(valor->text(), "79,90");
+}
+
+TEST(EditMaskTest, TheMaskReadsAsTheEditsInputMaskAndGivesTheValueToStore)
+{
+    struct Caso {
+        QString mascara, inputMask;
+        bool literais;
+        QString mostrado, valor;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        // Required letters and digits, the literal kept.
+        {"LLL 0A00", "AAA 9N99;_", true, "ABC 1D23", "ABC 1D23", true},
+        {"LLL 0A00", "AAA 9N99;_", true, "AB_ ____", "AB", false},
+        // Optional digits, literals left out: only the digits typed.
+        {"99-9999;0;_", "00-0000;_", false, "35-25__", "3525", true},
+        {"99-9999;0;_", "00-0000;_", false, "__-____", "", true},
+        // Another blank, an escaped mask character, a literal that is a mask character of the edit.
+        {"\\L000;1;*", "L999;*", true, "L12*", "L12", false},
+        {"0x0;0", "9\\x9;_", false, "1x2", "12", true},
+        {">LL<ll", ">AA<aa;_", true, "ABcd", "ABcd", true},
+    };
+    for (const Caso& c : casos) {
+        const EditMask m(c.mascara);
+        EXPECT_EQ(m.inputMask(), c.inputMask) << c.mascara.toStdString();
+        EXPECT_EQ(m.savesLiterals(), c.literais) << c.mascara.toStdString();
+        EXPECT_EQ(m.value(c.mostrado), c.valor) << c.mascara.toStdString() << " " << c.mostrado.toStdString();
+        EXPECT_EQ(m.acceptable(c.mostrado), c.aceito) << c.mascara.toStdString() << " " << c.mostrado.toStdString();
+    }
+    EXPECT_TRUE(EditMask("").empty());
+    EXPECT_EQ(EditMask("000-000;1;_").typed("012-345"), "012345");
+}
+
+TEST(EditMaskTest, ABoundEditTakesItsFieldsMaskAndStoresWhatTheMaskSays)
+{
+    tulva::test::ScriptedUi ui;
+    MemDataset nota;
+    nota.addField("NOTA_ENTRADA", FieldType::Float);
+    nota.addField("CHAVE_ACESSO_NFE", FieldType::String, 44);
+    nota.addField("PLACA_VEICULO", FieldType::String, 8);
+    nota.open();
+    nota.append();
+    nota["NOTA_ENTRADA"].setValue(42);
+    nota.post();
+    nota["NOTA_ENTRADA"].displayFormat = "000000000";
+    nota["NOTA_ENTRADA"].editMask = "000000000";
+    nota["CHAVE_ACESSO_NFE"].editMask = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+    DataSource ds(&nota, nullptr);
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto liga = [&](const QString& campo) {
+        auto* e = new DBEdit(&janela);
+        e->setDataSource(&ds);
+        e->setDataField(campo);
+        layout->addWidget(e);
+        return e;
+    };
+    DBEdit* numero = liga("NOTA_ENTRADA");
+    DBEdit* chave = liga("CHAVE_ACESSO_NFE");
+    DBEdit* placa = liga("PLACA_VEICULO");
+    // A mask its window gave the edit stays while the field has none.
+    placa->setInputMask("AAA 9N99;_");
+    ds.dataChanged();
+    EXPECT_EQ(placa->inputMask(), "AAA 9N99;_");
+    nota["PLACA_VEICULO"].editMask = "LLL 0A00";
+    ds.dataChanged();
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+    // The stored number shows through its display format, the places the mask fills.
+    EXPECT_EQ(numero->displayText(), "000000042");
+
+    // The key's 44 digits show grouped; only the digits are stored.
+    const QString digitos = "35251204567890000123550010000012341123456789";
+    // The focus given by the program leaves the cursor where it was: typing starts at the
+    // first place, as a Tab into the edit puts it.
+    chave->setFocus();
+    chave->home(false);
+    QTest::keyClicks(chave, digitos);
+    EXPECT_EQ(chave->displayText(), "35-2512-04.567.890/0001-23-55-001-000001234-112345678-9");
+    // The plate's literal space comes by itself and is stored with the letters and digits.
+    placa->setFocus();
+    EXPECT_EQ(nota["CHAVE_ACESSO_NFE"].asString(), digitos);
+    placa->home(false);
+    QTest::keyClicks(placa, "ABC1D23");
+    EXPECT_EQ(placa->displayText(), "ABC 1D23");
+
+    // A number with required places left blank is refused on leaving, the focus kept and the
+    // field unchanged; filled, the number typed is stored.
+    numero->setFocus();
+    numero->selectAll();
+    QTest::keyClick(numero, Qt::Key_Delete);
+    numero->home(false);
+    QTest::keyClicks(numero, "123");
+    EXPECT_EQ(nota["PLACA_VEICULO"].asString(), "ABC 1D23");
+    chave->setFocus();
+    QTest::qWait(0);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].text.contains("NOTA_ENTRADA"));
+    EXPECT_EQ(QApplication::focusWidget(), numero);
+    EXPECT_DOUBLE_EQ(nota["NOTA_ENTRADA"].asFloat(), 42);
+    numero->home(false);
+    QTest::keyClicks(numero, "000004567");
+    nota.post();
+    EXPECT_DOUBLE_EQ(nota["NOTA_ENTRADA"].asFloat(), 4567);
+    EXPECT_EQ(numero->displayText(), "000004567");
+    EXPECT_EQ(nota["CHAVE_ACESSO_NFE"].asString(), digitos);
+
+    // A field losing its mask frees the edit.
+    nota["NOTA_ENTRADA"].editMask.clear();
+    nota["NOTA_ENTRADA"].displayFormat.clear();
+    ds.dataChanged();
+    EXPECT_TRUE(numero->inputMask().isEmpty());
+    EXPECT_EQ(numero->text(), "4567");
 }
 
 TEST(TNumEditTest, ValueReadsAndWritesTheLibrarysNumbers)

@@ -87,7 +87,8 @@ TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
 }
 
 // A new note typed through the host: "&Novo" in the console opens the detail window on company
-// 81; the company, the supplier by its CNPJ, the category, the number, series, species, model,
+// 81; the company, the supplier by its CNPJ, the category, the number (in every place of the
+// company's document mask, which the supplier gives the number's edit), series, species, model,
 // key and dates typed; "&Grava" stores it, key included (the typed model makes it electronic),
 // and the console lists it under its number as the company's document mask shows it.
 TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
@@ -110,7 +111,7 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 8101\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 125601\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125601\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"

@@ -71,8 +71,8 @@ DecisaoParticipante DecideEscolhido(const std::optional<CandidatoParticipante>& 
 
 QString MascaraPlaca(const QVariant& codigoPais)
 {
-    // "LLL 0A00": three letters, a digit, a letter or digit, two digits.
-    return !vazio(codigoPais) && codigoPais.toInt() == 55 ? QStringLiteral("AAA 9N99") : QString();
+    // Three letters, a digit, a letter or digit, two digits.
+    return !vazio(codigoPais) && codigoPais.toInt() == 55 ? QStringLiteral("LLL 0A00") : QString();
 }
 
 QString MascaraNumeroNota(const QVariant& tipoEntidade, const QString& mascaraDocumento)

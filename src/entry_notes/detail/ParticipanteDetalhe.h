@@ -56,9 +56,9 @@ DecisaoParticipante DecideCliente(const QList<CandidatoParticipante>& linhas);
 DecisaoParticipante DecideEscolhido(const std::optional<CandidatoParticipante>& escolhido, const QVariant& cgc);
 
 // The participant's country and kind of entity decide the plate's and the note number's masks: a
-// Brazilian participant (country code 55) gets the plate mask "LLL 0A00" (as the edit's input
-// mask), any other none; a foreign entity ("E") takes the note number as typed, any other the
-// company's document mask.
+// Brazilian participant (country code 55) gets the plate mask "LLL 0A00", any other none; a
+// foreign entity ("E") takes the note number as typed, any other the company's document mask
+// (both the fields' edit masks, and the number's display format).
 QString MascaraPlaca(const QVariant& codigoPais);
 QString MascaraNumeroNota(const QVariant& tipoEntidade, const QString& mascaraDocumento);
 

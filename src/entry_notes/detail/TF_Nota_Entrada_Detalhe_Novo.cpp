@@ -2338,7 +2338,7 @@ QString TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const QVariant& cfop, c
                                                         const QVariant& tipoTributacao, const QVariant& codigoEmpresa)
 {
     const platform::Result r = nota().database()->connection().exec(uR"(
-        SELECT o.observacao FROM tulva_mat.observacao_imposto o
+        SELECT /*PRG #1754*/ o.observacao FROM tulva_mat.observacao_imposto o
          WHERE o.sequencial_natureza_operacao = :cfop AND o.codigo_tipo_imposto = :tipo_imposto
            AND o.codigo_tipo_tributacao = :tipo_tributacao
            AND COALESCE(o.codigo_empresa, CAST(:empresa AS numeric)) = CAST(:empresa AS numeric)
@@ -2351,7 +2351,8 @@ QString TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const QVariant& cfop, c
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra()
 {
     const QVariant v = nota().database()->connection().scalar(
-        u"SELECT c.validar_emissao_ordem_compra FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :sequencial_categoria"_s,
+        u"SELECT /*PRG #1754*/ c.validar_emissao_ordem_compra FROM tulva_mat.categoria_nota_entrada c "
+          u"WHERE c.numero = :sequencial_categoria"_s,
         {{u"sequencial_categoria"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     return !v.isNull() && v.toInt() == 1;
 }
@@ -2744,7 +2745,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPaisEEmissor()
     if (!l.mascaraNumeroNota)
         if (platform::Field* f = nota().findField(u"NOTA_ENTRADA"_s)) {
             f->displayFormat.clear();
-            DBEdit4->setInputMask({});
+            f->editMask.clear();
+            DBEdit4->reload();
         }
 }
 
@@ -3355,12 +3357,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
                                           {{u"codigo"_s, valor("CODIGO_FORNECEDOR")}});
     const bool achou = e.rowCount() > 0;
     HabilitaPropriedadeRural(achou && !platform::isNull(e.value(0, 2)));
-    DBEditPlaca->setInputMask(MascaraPlaca(achou ? e.value(0, 0) : QVariant()));
+    if (platform::Field* placa = n.findField(u"PLACA_VEICULO"_s)) placa->editMask = MascaraPlaca(achou ? e.value(0, 0) : QVariant());
     const QString mascara = MascaraNumeroNota(achou ? e.value(0, 1) : QVariant(),
                                               lista_.Q_NotaEntradaParametro().active()
                                                   ? lista_.Q_NotaEntradaParametro().field(u"MASCARA_NUMERO_DOCUMENTO"_s).asString()
                                                   : QString());
-    if (platform::Field* numero = n.findField(u"NOTA_ENTRADA"_s)) numero->displayFormat = mascara;
+    if (platform::Field* numero = n.findField(u"NOTA_ENTRADA"_s)) {
+        numero->displayFormat = mascara;
+        numero->editMask = mascara;
+    }
+    // The edits take their fields' new masks.
+    DBEditPlaca->reload();
+    DBEdit4->reload();
 }
 
 std::optional<CandidatoParticipante> TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorPorCNPJ(const QVariant& cgc)

@@ -611,8 +611,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
     Q_NotaEntradaParametro_->bind(QStringLiteral("codigo_empresa"), escolhida > 0 ? QVariant(escolhida) : frame::EmpresaAtual(banco)).open();
     const bool pais5860 = !Q_ConfigTulva_->isEmpty() && Q_ConfigTulva_->field(QStringLiteral("CODIGO_PAIS_EMPRESA")).asInteger() == 5860;
     if (pais5860 && !Q_NotaEntradaParametro_->isEmpty())
-        if (platform::Field* f = MainTable->findField(QStringLiteral("NOTA_ENTRADA")))
+        if (platform::Field* f = MainTable->findField(QStringLiteral("NOTA_ENTRADA"))) {
             f->displayFormat = Q_NotaEntradaParametro_->field(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).asString();
+            f->editMask = f->displayFormat;
+        }
+    // The key's 44 digits typed in their groups (state, year and month, CNPJ, model, series,
+    // number, emission form and code, check digit); only the digits are stored.
+    if (platform::Field* f = MainTable->findField(QStringLiteral("CHAVE_ACESSO_NFE")))
+        f->editMask = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
     for (const char* nome : kValoresMoeda)
         if (platform::Field* f = MainTable->findField(QString::fromLatin1(nome))) f->displayFormat = QStringLiteral("###,###,##0.00");
     for (const char* nome : kValoresDecimais)
