@@ -216,6 +216,18 @@ TEST_F(EnvioMultiCTeTest, TheCachedRowsTakeTheirKeysFromTheSequencesAndKeepThemO
     EXPECT_EQ(c->descricaoSituacaoCarga(), "Aguardando NFe");
 }
 
+TEST_F(EnvioMultiCTeTest, TheImportErrorIsWrittenOnTheRowsOfItsOrderProtocolAndEmptiedByAnEmptyMessage)
+{
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao, cte_log_erros)
+        VALUES (177111, 1771, 17711, 1, '9001', NULL), (177112, 1771, 17712, 1, '9001', 'anterior'), (177113, 1771, 17713, 1, '9002', 'outro'))"));
+    const QString erros = QStringLiteral("SELECT string_agg(coalesce(cte_log_erros, '-'), '|' ORDER BY id_item_multicte) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771");
+    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QStringLiteral("Chave de acesso inválida; 'aspas' mantidas"));
+    EXPECT_EQ(valor(erros).toString(), "Chave de acesso inválida; 'aspas' mantidas|Chave de acesso inválida; 'aspas' mantidas|outro");
+    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QString());
+    EXPECT_EQ(valor(erros).toString(), "-|-|outro");
+}
+
 TEST_F(EnvioMultiCTeTest, TheSecondNoteRefusedKeepsTheFirstAndALaterSuccessConcludesIt)
 {
     auto c = console();
