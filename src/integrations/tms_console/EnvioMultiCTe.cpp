@@ -231,7 +231,10 @@ void EnvioMultiCTe::EnviaCarga()
         validaSituacaoNFe();
         abreRomaneioMultiCTe();
         abreItens();
-        veiculos_ = LinhasMultiCTe(banco_, Q_Veiculo, {{QStringLiteral("sequencial_romaneio"), QString::number(qint64(sequencialRomaneio_))}});
+        // The same vehicles for every note: read once, a failure named as the vehicle's part.
+        parte("Veiculo", [&] {
+            veiculos_ = LinhasMultiCTe(banco_, Q_Veiculo, {{QStringLiteral("sequencial_romaneio"), QString::number(qint64(sequencialRomaneio_))}});
+        });
         QVector<NotaEnvio> envio;
         for (const auto& n : notas_) envio.push_back({texto(n, "SITUACAO"), inteiro(n, "INTEGRADO") == 1});
         for (const EnvioNota& e : NotasAEnviar(envio, reenvio)) enviaNota(notas_[e.indice], e.ultima, palavra);
