@@ -16,6 +16,7 @@
 #include "host/DemoPagamento.h"
 #include "host/DemoRastreabilidade.h"
 #include "host/DemoMonitoramento.h"
+#include "host/DemoMultiCTe.h"
 #include "host/DemoReclassificacao.h"
 #include "platform/GuiEnvironment.h"
 
@@ -79,6 +80,10 @@ int main(int argc, char** argv)
         "           \"Monitoramento\" through tulva-host: \"Envia\" in the trip-monitoring console, its token, loading\n"
         "           confirmation and release request answered by a stand-in of the service (on 127.0.0.1, started\n"
         "           by the run) and logged in the integration registry\n\n"
+        "  multicte a sample romaneio's three notes sent from tulvafat's invoicing console's \"&Multi CTe\" through\n"
+        "           tulva-host: \"Envia\" in \"Multi CTe\" adding each order to the load of a stand-in of the\n"
+        "           transport-management platform (on 127.0.0.1, started by the run), the last closing it; the\n"
+        "           protocols stored, the load's state and the log rows\n\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
         "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor;\n"
         "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
@@ -99,7 +104,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
+                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -141,6 +146,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
         else if (args[0] == u"monitoramento") tulva::host::DemoMonitoramento(cout);
+        else if (args[0] == u"multicte") tulva::host::DemoMultiCTe(cout);
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);

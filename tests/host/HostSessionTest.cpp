@@ -395,6 +395,31 @@ TEST(Demo, TheSampleRomaneioIsSentFromTheMonitoringConsole)
     EXPECT_NE(banco->scalar("SELECT nvl(layout_integracao, ' ') FROM tulva_ven.parametros WHERE codigo_empresa = 1").toString(), "P");
 }
 
+// The transport-management console's road of the main job: the sample romaneio's three notes sent
+// from the invoicing console's "&Multi CTe" through the host, only the last closing the platform's
+// load, the protocols stored; run twice, as the main job may be; company 1 and the API put back.
+TEST(Demo, TheSampleRomaneioIsSentFromTheMultiCTeConsole)
+{
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const HostRun demo = RodaDemo({"multicte"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96751, closing the load: false\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96752, closing the load: false\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96753, closing the load: true\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains("the stand-in got: BuscarSituacaoCarga\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains(", state: AgNFe\n")) << out.toStdString();
+        EXPECT_EQ(out.count("'s protocol: "), 3) << out.toStdString();
+        EXPECT_EQ(out.count("logged: Adicionar Cargar: Romaneio(9675) Nota Fiscal (9675"), 3) << out.toStdString();
+        EXPECT_EQ(out.count("Integração Concluída"), 3) << out.toStdString();
+    }
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    EXPECT_TRUE(banco->scalar("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 9675").isNull()) << "no token left";
+    EXPECT_TRUE(banco->scalar("SELECT id_integracao_api_multi_cte FROM tulva_ven.parametros WHERE codigo_empresa = 1").isNull());
+}
+
 namespace {
 
 // The titles list's boleto road of the main job, beside the form's own boleto road on the same

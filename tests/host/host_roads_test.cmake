@@ -5,7 +5,8 @@
 # its Documents run, an MDF-e, a CT-e, the reclassification webhook of an undone invoicing, a
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
 # at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management
-# service from the trip-monitoring console that "Monitoramento" opens, a traceability customer's load sent through the outside library's
+# service from the trip-monitoring console that "Monitoramento" opens, a romaneio's three notes sent to the
+# transport-management platform's stand-in from the console that "&Multi CTe" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ and exporting
 # two notes' XML; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
@@ -15,6 +16,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
+           MultiCTeHostTest.cpp
            NotasEntradaHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)

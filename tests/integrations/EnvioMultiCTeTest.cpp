@@ -183,6 +183,51 @@ TEST_F(EnvioMultiCTeTest, AResendSendsEveryAuthorisedNoteAgain)
     EXPECT_EQ(c->descricaoSituacaoCarga(), "Aguardando NFe");
 }
 
+TEST_F(EnvioMultiCTeTest, TheCachedRowsTakeTheirKeysFromTheSequencesAndKeepThemOnAResend)
+{
+    auto c = console();
+    c->EnviaCarga();
+    const QString chaves = QStringLiteral("SELECT string_agg(id_item_multicte::text, ',' ORDER BY sequencial_pedido) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771");
+    const QString itensAntes = valor(chaves).toString();
+    const QVariant romaneioAntes = valor(QStringLiteral("SELECT id_romaneio_multicte FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771"));
+    // The keys are the sequences' values, taken on the console's session.
+    EXPECT_EQ(valor(QStringLiteral("SELECT max(id_item_multicte) = currval('tulva_ven.sq_item_multicte') FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771")).toBool(), true);
+    EXPECT_EQ(romaneioAntes.toLongLong(), valor(QStringLiteral("SELECT currval('tulva_ven.sq_romaneio_multicte')")).toLongLong());
+    ASSERT_EQ(c->botoes().legendaEnvio, "Reenvia");
+
+    // The same console sends again, to a platform where the load is open (the first one closed
+    // it): every row edited where it is, none added.
+    host::ServicoSoapLocal outro;
+    outro.defineToken(kToken);
+    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url WHERE id_integracao_api = 177"),
+                   {{QStringLiteral("url"), outro.urlTms()}});
+    c->Localiza();
+    c->EnviaCarga();
+    EXPECT_EQ(ultimaVermelha(), QString()) << ultimaVermelha().toStdString();
+    ASSERT_EQ(outro.cargasTms().size(), 1);
+    EXPECT_EQ(outro.cargasTms()[0].pedidos.size(), 3);
+    EXPECT_EQ(valor(chaves).toString(), itensAntes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT id_romaneio_multicte FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")), romaneioAntes);
+    // The load's protocol is the one the last note's reply carried, as its item row holds it.
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_ven.item_multicte i JOIN tulva_ven.romaneio_multicte m "
+                                   "ON m.sequencial_romaneio = i.sequencial_romaneio AND m.protocolo_integracao::text = i.protocolo_integracao_carga "
+                                   "WHERE i.sequencial_romaneio = 1771")).toInt(), 3);
+    EXPECT_EQ(c->descricaoSituacaoCarga(), "Aguardando NFe");
+}
+
+TEST_F(EnvioMultiCTeTest, TheImportErrorIsWrittenOnTheRowsOfItsOrderProtocolAndEmptiedByAnEmptyMessage)
+{
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao, cte_log_erros)
+        VALUES (177111, 1771, 17711, 1, '9001', NULL), (177112, 1771, 17712, 1, '9001', 'anterior'), (177113, 1771, 17713, 1, '9002', 'outro'))"));
+    const QString erros = QStringLiteral("SELECT string_agg(coalesce(cte_log_erros, '-'), '|' ORDER BY id_item_multicte) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771");
+    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QStringLiteral("Chave de acesso inválida; 'aspas' mantidas"));
+    EXPECT_EQ(valor(erros).toString(), "Chave de acesso inválida; 'aspas' mantidas|Chave de acesso inválida; 'aspas' mantidas|outro");
+    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QString());
+    EXPECT_EQ(valor(erros).toString(), "-|-|outro");
+}
+
 TEST_F(EnvioMultiCTeTest, TheSecondNoteRefusedKeepsTheFirstAndALaterSuccessConcludesIt)
 {
     auto c = console();

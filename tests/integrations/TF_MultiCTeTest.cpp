@@ -1,7 +1,8 @@
 // The Multi CTe window, real widgets offscreen on real PostgreSQL against the platform's stand-in,
 // over romaneio 1771 of seed `multicte`: a load never sent (header, grid, "Envia", the buttons of
 // the later operations disabled), the tick box and the selection buttons, and the three notes
-// sent through "Envia" with the progress pane's lines and the refresh after it.
+// sent through "Envia" with the progress pane's lines and the refresh after it; and a load of 60
+// notes whose "Selecionar Todos" asks whether to tick only the first 50, answered Yes and No.
 #include "integrations/tms_console/TF_MultiCTe.h"
 
 #include "frame/Sessao.h"
@@ -133,6 +134,75 @@ TEST_F(JanelaMultiCTe, ThreeNotesSentThroughEnvia)
     const auto& item = janela->Q_NotasFiscais->field(QStringLiteral("ID_ITEM_MULTICTE"));
     for (int i = 0; i < 3; ++i) EXPECT_GT(janela->Q_NotasFiscais->valueAt(i, item).toDouble(), 0);
     test::SalvaRetrato(*janela, QStringLiteral("multicte_envio.png"));
+}
+
+// Romaneio 1779 of company 177: 60 orders and notes 701 to 760 in three situations, every
+// fourth "P" (in processing: ticked by the query), the next "T" (transmitted), the rest "A".
+QString SituacaoSessenta(int n) { return n % 4 == 0 ? QStringLiteral("P") : n % 4 == 1 ? QStringLiteral("T") : QStringLiteral("A"); }
+
+TEST_F(JanelaMultiCTe, SixtyNotesAskWhetherToTickOnlyTheFirstFifty)
+{
+    banco->execute(QStringLiteral(R"(DO $t$ BEGIN
+        IF NOT EXISTS (SELECT 1 FROM tulva_ven.romaneio WHERE sequencial_romaneio = 1779) THEN
+            INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data_romaneio, sequencial_transportadora,
+                                            placa_veiculo, uf_placa, tipo_transporte, codigo_motorista, id_tipo_operacao_transp)
+            VALUES (1779, 177, '2026-12-28', 1771, 'ABC 1D23', 'SC', 'PR', 1771, 1771);
+            INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao,
+                                          sequencial_romaneio, ordem_carregamento, reentrega)
+            SELECT 1779000 + n, 1779000 + n, 177, 17721, 'F', 1779, n, 0 FROM generate_series(1, 60) n;
+            INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento, serie, codigo_empresa, modelo, especie,
+                                               id_entidade_dest, codigo_entidade_dest, nome_dest, tipo_dest, valor_total,
+                                               sequencial_romaneio, sequencial_pedido, data_emissao)
+            SELECT 1779000 + n, CASE n % 4 WHEN 0 THEN 'P' WHEN 1 THEN 'T' ELSE 'A' END, 700 + n, '1', 177, '55', 'NFE',
+                   17721, 17721, 'Mercado Central Ltda', 'J', 100 + n, 1779, 1779000 + n, '2026-12-28'
+              FROM generate_series(1, 60) n;
+            INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, id_nota_fiscal, sequencial_pedido,
+                                              sequencial_romaneio, codigo_empresa, especie, valor_total_nota, codigo_cliente, data_emissao)
+            SELECT 1779000 + n, 700 + n, '1', 'A', 1779000 + n, 1779000 + n, 1779, 177, 'NFE', 100 + n, 17721, '2026-12-28'
+              FROM generate_series(1, 60) n;
+        END IF;
+    END $t$)"));
+    janela->SequencialRomaneio = 1779;
+    janela->show();
+    ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 60);
+    QList<int> padrao, cinquenta, todas;
+    for (int n = 1; n <= 60; ++n) {
+        padrao << (SituacaoSessenta(n) == u"P" ? 1 : 0);
+        cinquenta << (n <= 50 || SituacaoSessenta(n) == u"P" ? 1 : 0);
+        todas << 1;
+    }
+    EXPECT_EQ(ticks(), padrao);
+
+    // Yes: the first 50 rows ticked; beyond them "A" and "T" unticked, "P" as the query gives it.
+    ui.answer(QMessageBox::Yes);
+    janela->b_SelecionarTodos->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    const platform::MessageRequest pergunta = ui.messages()[0];
+    EXPECT_EQ(pergunta.text, QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"));
+    EXPECT_EQ(pergunta.title(), QStringLiteral("Atenção"));
+    EXPECT_EQ(pergunta.icon, QMessageBox::Question);
+    EXPECT_EQ(pergunta.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(ticks(), cinquenta);
+    EXPECT_EQ(janela->QuantidadeSelecionados(), 50 + 3);
+    // Inverted twice, the ticks come back.
+    janela->b_InverterSelecao->click();
+    janela->b_InverterSelecao->click();
+    EXPECT_EQ(ticks(), cinquenta);
+
+    // No: all 60 ticked, from the query's defaults again.
+    ui.answer(QMessageBox::No);
+    janela->b_SelecionarTodos->click();
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages()[1].text, pergunta.text);
+    EXPECT_EQ(ticks(), todas);
+    EXPECT_EQ(janela->QuantidadeSelecionados(), 60);
+
+    // Unticking asks nothing; the ticks were never written.
+    janela->b_DesmarcarTodos->click();
+    EXPECT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ticks(), QList<int>(60, 0));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1779")), 0);
+    EXPECT_EQ(servico.chamadas().size(), 0);
 }
 
 } // namespace

@@ -130,14 +130,45 @@ const char* const Q_ItensNotaFiscal = R"(
      ORDER BY i.id_item_nota)";
 
 const char* const Q_ItemMultiCTe = R"(
-    SELECT im.id_item_multicte
+    SELECT im.sequencial_pedido, im.id_item_multicte
       FROM tulva_ven.item_multicte im
      WHERE im.sequencial_romaneio = :sequencial_romaneio
-       AND im.sequencial_pedido = :sequencial_pedido
        AND NOT EXISTS (SELECT 1 FROM tulva_ven.romaneio_multicte c
                         WHERE c.sequencial_romaneio = im.sequencial_romaneio
                           AND c.situacao_cancelamento = 'C'
                           AND c.protocolo_integracao::varchar = im.protocolo_integracao_carga)
-     ORDER BY im.id_item_multicte DESC LIMIT 1)";
+     ORDER BY im.id_item_multicte)";
+
+const char* const Q_ItemMultiCTe_Insert = R"(
+    INSERT INTO tulva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado,
+                                         protocolo_integracao, protocolo_integracao_carga)
+    VALUES (nextval('tulva_ven.sq_item_multicte'), :sequencial_romaneio, :sequencial_pedido, 0,
+            :protocolo_integracao, :protocolo_integracao_carga)
+    RETURNING id_item_multicte)";
+
+const char* const Q_ItemMultiCTe_Update = R"(
+    UPDATE tulva_ven.item_multicte
+       SET sequencial_pedido = :sequencial_pedido, integrado = 0, protocolo_integracao = :protocolo_integracao,
+           protocolo_integracao_carga = :protocolo_integracao_carga
+     WHERE id_item_multicte = :id_item_multicte AND sequencial_romaneio = :sequencial_romaneio)";
+
+const char* const Q_RomaneioMultiCTe = R"(
+    SELECT m.id_romaneio_multicte, m.protocolo_integracao, m.situacao_carga_multicte
+      FROM tulva_ven.romaneio_multicte m
+     WHERE m.sequencial_romaneio = :sequencial_romaneio
+       AND nvl(m.situacao_cancelamento, 'X') <> 'C'
+     ORDER BY m.id_romaneio_multicte DESC LIMIT 1)";
+
+const char* const Q_RomaneioMultiCTe_Insert = R"(
+    INSERT INTO tulva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao,
+                                             situacao_carga_multicte)
+    VALUES (nextval('tulva_ven.sq_romaneio_multicte'), :sequencial_romaneio, :protocolo_integracao,
+            :situacao_carga_multicte)
+    RETURNING id_romaneio_multicte)";
+
+const char* const Q_RomaneioMultiCTe_Update = R"(
+    UPDATE tulva_ven.romaneio_multicte
+       SET protocolo_integracao = :protocolo_integracao, situacao_carga_multicte = :situacao_carga_multicte
+     WHERE id_romaneio_multicte = :id_romaneio_multicte)";
 
 } // namespace tulva::integrations::tms_console

@@ -21,7 +21,17 @@ extern const char* const Q_Transportadora;
 extern const char* const Q_Veiculo;
 // The note's items with their group and cargo type. :id_nota_fiscal.
 extern const char* const Q_ItensNotaFiscal;
-// The order's item row of the current integration. :sequencial_romaneio, :sequencial_pedido.
+// The two queries whose edits are posted at once. Their rows are read once per send (the item
+// rows of every order of the load, by order), and a post writes one row through its insert or
+// update, prepared once for the console's life; editing without a row inserts, the key taken
+// from the table's sequence inside the insert itself.
+// The load's current item rows (cancelled integrations left out), by order. :sequencial_romaneio.
 extern const char* const Q_ItemMultiCTe;
+extern const char* const Q_ItemMultiCTe_Insert;
+extern const char* const Q_ItemMultiCTe_Update;
+// The load's current integration row. :sequencial_romaneio.
+extern const char* const Q_RomaneioMultiCTe;
+extern const char* const Q_RomaneioMultiCTe_Insert;
+extern const char* const Q_RomaneioMultiCTe_Update;
 
 } // namespace tulva::integrations::tms_console

@@ -2,7 +2,6 @@
 
 #include "integrations/tms_console/ConsultasMultiCTe.h"
 
-#include "frame/Rotinas.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/Sql.h"
@@ -98,11 +97,8 @@ QString mensagemDe(const std::exception& e)
 
 } // namespace
 
-QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql, const QVariantMap& parametros)
+QVector<QVariantMap> LinhasMultiCTe(const platform::Result& r)
 {
-    platform::Params p;
-    for (auto it = parametros.begin(); it != parametros.end(); ++it) p.bind(it.key(), it.value());
-    const platform::Result r = banco.exec(QString::fromUtf8(sql), p);
     QVector<QVariantMap> linhas;
     linhas.reserve(r.rowCount());
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -113,9 +109,65 @@ QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql
     return linhas;
 }
 
+QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql, const QVariantMap& parametros)
+{
+    platform::Params p;
+    for (auto it = parametros.begin(); it != parametros.end(); ++it) p.bind(it.key(), it.value());
+    return LinhasMultiCTe(banco.exec(QString::fromUtf8(sql), p));
+}
+
+void GravaLogErroMultiCTE(platform::Connection& banco, const QString& protocoloIntegracao, const QString& mensagem)
+{
+    banco.execute(QStringLiteral(R"(
+        UPDATE tulva_ven.item_multicte SET cte_log_erros = nullif(:mensagem, '')
+         WHERE protocolo_integracao = :protocolo)"),
+                  {{QStringLiteral("mensagem"), mensagem}, {QStringLiteral("protocolo"), protocoloIntegracao}});
+}
+
 EnvioMultiCTe::EnvioMultiCTe(platform::Connection& banco, double sequencialRomaneio, SaidaProgresso saida)
     : banco_(banco), sequencialRomaneio_(sequencialRomaneio), saida_(std::move(saida))
 {
+}
+
+EnvioMultiCTe::~EnvioMultiCTe() = default;
+
+platform::Statement& EnvioMultiCTe::preparada(std::unique_ptr<platform::Statement>& s, const char* sql)
+{
+    if (!s || !s->valid()) s = banco_.prepare(QString::fromUtf8(sql));
+    return *s;
+}
+
+void EnvioMultiCTe::abreItens()
+{
+    itens_.clear();
+    const platform::Result r = preparada(qItens_, Q_ItemMultiCTe).exec({{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_}});
+    // By key order: an order with rows of two current integrations edits its latest one.
+    for (int i = 0; i < r.rowCount(); ++i) itens_.insert(r.value(i, 0).toLongLong(), r.value(i, 1));
+}
+
+void EnvioMultiCTe::abreRomaneioMultiCTe()
+{
+    const auto linhas = LinhasMultiCTe(preparada(qRomaneio_, Q_RomaneioMultiCTe).exec({{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_}}));
+    romaneioMultiCTe_ = linhas.isEmpty() ? QVariantMap() : linhas.first();
+}
+
+// Editing without a row inserts it, the key from the sequence; either way the row is written now.
+void EnvioMultiCTe::postaRomaneioMultiCTe()
+{
+    const platform::Params valores{{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_},
+                                   {QStringLiteral("protocolo_integracao"), romaneioMultiCTe_.value(QStringLiteral("PROTOCOLO_INTEGRACAO"))},
+                                   {QStringLiteral("situacao_carga_multicte"), romaneioMultiCTe_.value(QStringLiteral("SITUACAO_CARGA_MULTICTE"))}};
+    const QVariant id = romaneioMultiCTe_.value(QStringLiteral("ID_ROMANEIO_MULTICTE"));
+    if (id.isNull()) {
+        const platform::Result r = preparada(qRomaneioInsert_, Q_RomaneioMultiCTe_Insert).exec(valores);
+        romaneioMultiCTe_.insert(QStringLiteral("ID_ROMANEIO_MULTICTE"), r.value(0, 0));
+        return;
+    }
+    platform::Params p = valores;
+    p.bind(QStringLiteral("id_romaneio_multicte"), id);
+    // A row removed meanwhile is refused, never reported as written.
+    if (preparada(qRomaneioUpdate_, Q_RomaneioMultiCTe_Update).execute(p) != 1)
+        throw platform::Error(QStringLiteral("A integração %1 do romaneio não existe mais.").arg(id.toString()));
 }
 
 void EnvioMultiCTe::linha(const QString& t, const QColor& cor) const
@@ -172,10 +224,17 @@ void EnvioMultiCTe::EnviaCarga()
 {
     const bool reenvio = botoes_.legendaEnvio == u"Reenvia";
     const QString palavra = reenvio ? QStringLiteral("reenvio") : QStringLiteral("envio");
+    romaneioMultiCTe_.clear();
     try {
         validaConfiguracaoAPI();
         linha(QStringLiteral("Iniciando o Envio da Carga."));
         validaSituacaoNFe();
+        abreRomaneioMultiCTe();
+        abreItens();
+        // The same vehicles for every note: read once, a failure named as the vehicle's part.
+        parte("Veiculo", [&] {
+            veiculos_ = LinhasMultiCTe(banco_, Q_Veiculo, {{QStringLiteral("sequencial_romaneio"), QString::number(qint64(sequencialRomaneio_))}});
+        });
         QVector<NotaEnvio> envio;
         for (const auto& n : notas_) envio.push_back({texto(n, "SITUACAO"), inteiro(n, "INTEGRADO") == 1});
         for (const EnvioNota& e : NotasAEnviar(envio, reenvio)) enviaNota(notas_[e.indice], e.ultima, palavra);
@@ -183,10 +242,15 @@ void EnvioMultiCTe::EnviaCarga()
         linha(QStringLiteral(" "));
         linha(QStringLiteral("Erro no ") + palavra + QStringLiteral(" da Carga. (\n") + mensagemDe(e) + u')', kVermelho);
     }
-    // The protocol the load has now, as the current integration row holds it.
-    const auto atual = LinhasMultiCTe(banco_, Q_Romaneio, {{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_}});
-    if (!atual.isEmpty() && !atual.first().value(QStringLiteral("PROTOCOLO_INTEGRACAO")).isNull())
-        AtualizaSituacaoCarga(atual.first().value(QStringLiteral("PROTOCOLO_INTEGRACAO")).toLongLong());
+    // The protocol the load has now, as the current integration row holds it (read again when the
+    // send stopped before the cached query was opened).
+    try {
+        if (romaneioMultiCTe_.isEmpty()) abreRomaneioMultiCTe();
+    } catch (...) {
+        // The state refresh is silent on any error, a failed read too.
+    }
+    const QVariant protocolo = romaneioMultiCTe_.value(QStringLiteral("PROTOCOLO_INTEGRACAO"));
+    if (!protocolo.isNull()) AtualizaSituacaoCarga(protocolo.toLongLong());
     Localiza();
 }
 
@@ -225,7 +289,7 @@ void EnvioMultiCTe::enviaNota(const QVariantMap& nota, bool ultima, const QStrin
         .setTipoTomador(tms::TipoTomador::Remetente);
     parte("Remetente", [&] { preenchePessoa(carga.novoRemetente(), MontaRemetente(colunasParte(remetente_))); });
     carga.setOrdemEntrega(inteiro(nota, "ORDEM_CARREGAMENTO")).setDistancia(decimal(nota, "TOTAL_KM"));
-    const auto itens = LinhasMultiCTe(banco_, Q_ItensNotaFiscal, {{QStringLiteral("id_nota_fiscal"), nota.value(QStringLiteral("ID_NOTA_FISCAL"))}});
+    const auto itens = LinhasMultiCTe(preparada(qItensNota_, Q_ItensNotaFiscal).exec({{QStringLiteral("id_nota_fiscal"), nota.value(QStringLiteral("ID_NOTA_FISCAL"))}}));
     for (const auto& i : itens) {
         carga.novoProduto()
             .setCodigoProduto(texto(i, "CODIGO_PRODUTO"))
@@ -256,7 +320,7 @@ void EnvioMultiCTe::enviaNota(const QVariantMap& nota, bool ultima, const QStrin
     });
     parte("Veiculo", [&] {
         QVector<VeiculoCarga> linhas;
-        for (const auto& v : LinhasMultiCTe(banco_, Q_Veiculo, {{QStringLiteral("sequencial_romaneio"), QString::number(qint64(sequencialRomaneio_))}})) {
+        for (const auto& v : veiculos_) {
             VeiculoCarga c;
             c.ordem = inteiro(v, "ORDEM");
             c.placa = texto(v, "PLACA_VEICULO");
@@ -319,42 +383,26 @@ void EnvioMultiCTe::gravaLog(const LogMultiCTe& log)
 
 void EnvioMultiCTe::gravaItem(const QVariantMap& nota, qint32 protocoloPedido, qint32 protocoloCarga)
 {
-    const QVariant pedido = nota.value(QStringLiteral("SEQUENCIAL_PEDIDO"));
-    const auto item = LinhasMultiCTe(banco_, Q_ItemMultiCTe, {{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_},
-                                                              {QStringLiteral("sequencial_pedido"), pedido}});
-    const platform::Params valores{{QStringLiteral("id"), item.isEmpty() ? frame::ProximoSequencial(banco_, QStringLiteral("TULVA_VEN.SQ_ITEM_MULTICTE"))
-                                                                         : item.first().value(QStringLiteral("ID_ITEM_MULTICTE"))},
-                                   {QStringLiteral("romaneio"), sequencialRomaneio_},
-                                   {QStringLiteral("pedido"), pedido},
-                                   {QStringLiteral("protocolo"), QString::number(protocoloPedido)},
-                                   {QStringLiteral("carga"), QString::number(protocoloCarga)}};
-    if (item.isEmpty())
-        banco_.exec(QStringLiteral(R"(
-            INSERT INTO tulva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado,
-                                                 protocolo_integracao, protocolo_integracao_carga)
-            VALUES (:id, :romaneio, :pedido, 0, :protocolo, :carga))"), valores);
-    else
-        banco_.exec(QStringLiteral(R"(
-            UPDATE tulva_ven.item_multicte
-               SET sequencial_pedido = :pedido, integrado = 0, protocolo_integracao = :protocolo,
-                   protocolo_integracao_carga = :carga
-             WHERE id_item_multicte = :id AND sequencial_romaneio = :romaneio)"), valores);
+    const qint64 pedido = nota.value(QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong();
+    platform::Params valores{{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_},
+                             {QStringLiteral("sequencial_pedido"), pedido},
+                             {QStringLiteral("protocolo_integracao"), QString::number(protocoloPedido)},
+                             {QStringLiteral("protocolo_integracao_carga"), QString::number(protocoloCarga)}};
+    const auto item = itens_.constFind(pedido);
+    if (item == itens_.constEnd()) {
+        const platform::Result r = preparada(qItemInsert_, Q_ItemMultiCTe_Insert).exec(valores);
+        itens_.insert(pedido, r.value(0, 0));
+        return;
+    }
+    valores.bind(QStringLiteral("id_item_multicte"), *item);
+    if (preparada(qItemUpdate_, Q_ItemMultiCTe_Update).execute(valores) != 1)
+        throw platform::Error(QStringLiteral("O item %1 da integração do romaneio não existe mais.").arg(item->toString()));
 }
 
 void EnvioMultiCTe::gravaProtocoloCarga(qint32 protocoloCarga)
 {
-    const auto atual = LinhasMultiCTe(banco_, Q_Romaneio, {{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_}});
-    const QVariant id = atual.isEmpty() ? QVariant() : atual.first().value(QStringLiteral("ID_ROMANEIO_MULTICTE"));
-    if (id.isNull())
-        banco_.exec(QStringLiteral(R"(
-            INSERT INTO tulva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao)
-            VALUES (:id, :romaneio, :protocolo))"),
-            {{QStringLiteral("id"), frame::ProximoSequencial(banco_, QStringLiteral("TULVA_VEN.SQ_ROMANEIO_MULTICTE"))},
-             {QStringLiteral("romaneio"), sequencialRomaneio_},
-             {QStringLiteral("protocolo"), protocoloCarga}});
-    else
-        banco_.exec(QStringLiteral("UPDATE tulva_ven.romaneio_multicte SET protocolo_integracao = :protocolo WHERE id_romaneio_multicte = :id"),
-                    {{QStringLiteral("id"), id}, {QStringLiteral("protocolo"), protocoloCarga}});
+    romaneioMultiCTe_.insert(QStringLiteral("PROTOCOLO_INTEGRACAO"), qint64(protocoloCarga));
+    postaRomaneioMultiCTe();
 }
 
 void EnvioMultiCTe::AtualizaSituacaoCarga(qint64 protocolo)
@@ -367,18 +415,9 @@ void EnvioMultiCTe::AtualizaSituacaoCarga(qint64 protocolo)
         const soap::List* lista = e.ObjetoLista();
         if (!tms::Sucesso(u"BuscarSituacaoCarga", e.CodigoMensagem()) || !lista || lista->size() == 0) return;
         const QString nome = tms::CargaSituacao::Primeira(lista).SituacaoCarga();
-        const auto atual = LinhasMultiCTe(banco_, Q_Romaneio, {{QStringLiteral("sequencial_romaneio"), sequencialRomaneio_}});
-        const QVariant id = atual.isEmpty() ? QVariant() : atual.first().value(QStringLiteral("ID_ROMANEIO_MULTICTE"));
-        if (id.isNull())
-            banco_.exec(QStringLiteral(R"(
-                INSERT INTO tulva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, situacao_carga_multicte)
-                VALUES (:id, :romaneio, :situacao))"),
-                {{QStringLiteral("id"), frame::ProximoSequencial(banco_, QStringLiteral("TULVA_VEN.SQ_ROMANEIO_MULTICTE"))},
-                 {QStringLiteral("romaneio"), sequencialRomaneio_},
-                 {QStringLiteral("situacao"), nome}});
-        else
-            banco_.exec(QStringLiteral("UPDATE tulva_ven.romaneio_multicte SET situacao_carga_multicte = :situacao WHERE id_romaneio_multicte = :id"),
-                        {{QStringLiteral("id"), id}, {QStringLiteral("situacao"), nome}});
+        abreRomaneioMultiCTe();
+        romaneioMultiCTe_.insert(QStringLiteral("SITUACAO_CARGA_MULTICTE"), nome);
+        postaRomaneioMultiCTe();
     } catch (...) {
         // The state refresh never reports anything: the load keeps the state it had.
     }

@@ -7,6 +7,7 @@
 #include "integrations/tms_console/RegrasMultiCTe.h"
 
 #include <QColor>
+#include <QHash>
 #include <QVariantMap>
 #include <QVector>
 
@@ -15,6 +16,8 @@
 
 namespace tulva::platform {
 class Connection;
+class Result;
+class Statement;
 }
 
 namespace tulva::integrations::tms_console {
@@ -26,6 +29,7 @@ class EnvioMultiCTe {
 public:
     // banco: the host's session, on which every query runs and every row is written at once.
     EnvioMultiCTe(platform::Connection& banco, double sequencialRomaneio, SaidaProgresso saida);
+    ~EnvioMultiCTe();
 
     // The refresh: header and notes reopened; without a header row nothing else changes.
     void Localiza();
@@ -55,6 +59,11 @@ private:
     void gravaLog(const LogMultiCTe& log);
     void gravaItem(const QVariantMap& nota, qint32 protocoloPedido, qint32 protocoloCarga);
     void gravaProtocoloCarga(qint32 protocoloCarga);
+    // Q_ItemMultiCTe and Q_RomaneioMultiCTe: their rows read again, and a post of one row.
+    void abreItens();
+    void abreRomaneioMultiCTe();
+    void postaRomaneioMultiCTe();
+    platform::Statement& preparada(std::unique_ptr<platform::Statement>& s, const char* sql);
 
     platform::Connection& banco_;
     double sequencialRomaneio_;
@@ -64,9 +73,21 @@ private:
     QVector<QVariantMap> notas_;
     QVariantMap dadosApi_, remetente_, transportadora_;
     EstadoBotoes botoes_;
+    // The rows the cached queries hold: the item row of each order, the current integration row
+    // (empty when the load has none). A post changes the database and these together.
+    QHash<qint64, QVariant> itens_;
+    QVariantMap romaneioMultiCTe_;
+    QVector<QVariantMap> veiculos_; // Q_Veiculo, the same for every note of the load: read once per send
+    std::unique_ptr<platform::Statement> qItens_, qItemInsert_, qItemUpdate_, qRomaneio_, qRomaneioInsert_,
+        qRomaneioUpdate_, qItensNota_;
 };
+
+// The last error of the CT-e import in CTE_LOG_ERROS of the item rows of this order protocol (an
+// empty message empties it): one statement, in the caller's transaction when it has one.
+void GravaLogErroMultiCTE(platform::Connection& banco, const QString& protocoloIntegracao, const QString& mensagem);
 
 // The rows of a statement as maps by column name (upper case, as the window's fields read).
 QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql, const QVariantMap& parametros);
+QVector<QVariantMap> LinhasMultiCTe(const platform::Result& resultado);
 
 } // namespace tulva::integrations::tms_console
