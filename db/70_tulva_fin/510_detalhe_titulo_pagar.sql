@@ -1,7 +1,7 @@
 -- What the payable detail window reads besides the title: the commitments' minimum days to a due
 -- date (the company's PARAMETROS.DIAS_MINIMO_VENCIMENTO is the default), the user's collection
 -- place by company, the titles a conversion joined (origin and destination), the staff's right to
--- change an approved title's cost split, and a supplier's blocking.
+-- change an approved title's cost split, a supplier's blocking and the cost-split tables.
 CREATE TABLE IF NOT EXISTS tulva_fin.parametros_empenho (
   codigo_empresa         numeric NOT NULL,
   codigo_empenho         numeric NOT NULL,
@@ -32,3 +32,9 @@ LANGUAGE sql STABLE AS $$
                             WHERE f.codigo_fornecedor = p_fornecedor AND f.bloqueado = 1)
               THEN 'B' ELSE 'L' END
 $$;
+
+-- The cost-split tables a payable may take its split from (the unified chart of accounts).
+CREATE TABLE IF NOT EXISTS tulva_ger.tabela_rateio (
+  id_tabela_rateio numeric PRIMARY KEY,
+  descricao        varchar(100)
+);

@@ -336,6 +336,26 @@ TEST_F(DetalhePagar, TheHeaderExitsCheckSpeciesSupplierAndCompany)
     EXPECT_EQ(linha(15001).contains(QStringLiteral("1505")), false);
 }
 
+// F3 in a code field opens its lookup (the species' here; cancelled, nothing changes); the
+// cost-split table's description follows the typed table.
+TEST_F(DetalhePagar, F3RunsTheFieldsLookupAndTheCostTableShowsItsDescription)
+{
+    altera(15001, [&] {
+        const int antes = ui.modalRuns();
+        ui.onModal([](QDialog&) { return int(QDialog::Rejected); });
+        d().DBEdit15->setFocus();
+        QTest::keyClick(d().DBEdit15, Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QStringLiteral("DUP"));
+        d().Edit2->setText(QStringLiteral("1501"));
+        emit d().Edit2->editingFinished();
+        EXPECT_EQ(d().lblTabela->text(), QStringLiteral("RATEIO ADMINISTRATIVO"));
+        d().Edit2->setText(QStringLiteral("99"));
+        emit d().Edit2->editingFinished();
+        EXPECT_TRUE(d().lblTabela->text().isEmpty());
+    });
+}
+
 // Closing with changes: Cancel keeps the window, No leaves the title as stored, Yes saves it.
 TEST_F(DetalhePagar, TheCloseQuestionsThreeAnswers)
 {

@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -279,10 +281,22 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         adiada(botoes, nomes::B_ExcluiCusto, "E&xclui");
         botoes.stretch();
         platform::Area tabela = dist.panel(nomes::PnlTabela, Arrange::Row);
-        Edit2 = nullptr;
-        tabela.lineEdit(u"Edit2"_s, u"Tabela"_s);
-        adiada(tabela, "SpeedButton4", "...");
+        Edit2 = tabela.lineEdit(u"Edit2"_s, u"Tabela"_s);
+        QPushButton* b = botao(tabela, "SpeedButton4", {});
+        lblTabela = tabela.label(u"lblTabela"_s, {});
         tabela.stretch();
+        // The table chosen: its text, its description beside it; applying it is the cost split's.
+        ui.on(b, [this, b] {
+            if (!b->isEnabled()) return;
+            Edit2->setFocus(Qt::OtherFocusReason);
+            frame::TF_PesquisaGlobal5 dialogo(this);
+            QVariant resultado;
+            dialogo.Open(QString::fromUtf8(kSqlTabelaRateio), 1, resultado, QString(), frame::pgSingle, 1, 2);
+            if (platform::isNull(resultado)) return;
+            Edit2->setText(resultado.toString());
+            TabelaRateioExit();
+        });
+        ui.on(Edit2, &QLineEdit::editingFinished, [this] { TabelaRateioExit(); });
         dist.stretch();
     }
     platform::Area fav = corpo.page(PageControl1, u"TS_Favorecido"_s, u"Favorecido"_s, Arrange::Grid);
@@ -759,6 +773,36 @@ void TF_Titulo_Pagar_Detalhe::BancoExit()
     if (!editando() || DBEdit10->text().trimmed().isEmpty()) return;
     define("NOME_BANCO", frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_fin.banco"_s, u"nome"_s,
                                            u"codigo_banco"_s, valor("CODIGO_BANCO")));
+}
+
+void TF_Titulo_Pagar_Detalhe::TabelaRateioExit()
+{
+    const QString texto = Edit2->text().trimmed();
+    bool numero = false;
+    const double id = texto.toDouble(&numero);
+    lblTabela->setText(!numero ? QString()
+                               : frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_ger.tabela_rateio"_s,
+                                                   u"descricao"_s, u"id_tabela_rateio"_s, id)
+                                     .toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3) {
+        static const std::pair<const char*, const char*> pares[] = {
+            {nomes::Empresa, nomes::B_Empresa}, {nomes::Local, nomes::B_Local},     {nomes::Especie, nomes::B_Especie},
+            {nomes::Fornecedor, nomes::B_Fornecedor}, {nomes::Moeda, nomes::B_Indice}, {nomes::Banco, nomes::B_Banco},
+            {nomes::Contrato, nomes::B_Contrato}, {nomes::Documento, nomes::B_Matricula},
+            {"edtFavorecido", "btnFavorecido"}, {"Edit2", "SpeedButton4"}};
+        const QWidget* foco = focusWidget();
+        for (const auto& [campo, nomeBotao] : pares) {
+            if (!foco || foco->objectName() != QLatin1String(campo)) continue;
+            if (auto* b = findChild<QPushButton*>(QString::fromLatin1(nomeBotao)); b && b->isEnabled()) b->click();
+            event->accept();
+            return;
+        }
+    }
+    TF_DetailGrid2::keyPressEvent(event);
 }
 
 void TF_Titulo_Pagar_Detalhe::Pesquisa5(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, int padrao)

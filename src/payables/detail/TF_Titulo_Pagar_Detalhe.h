@@ -11,6 +11,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 
 namespace tulva::platform {
@@ -122,7 +123,9 @@ public:
     platform::DBRadioGroup* RG_Origem = nullptr;
     platform::DBEdit *DBEdit13 = nullptr, *DBEdit20 = nullptr, *DBEdit15 = nullptr, *DBEdit1 = nullptr,
                      *DBEdit2 = nullptr, *DBEdit18 = nullptr, *dbdtDocumento = nullptr, *DBEdit4 = nullptr,
-                     *DBEdit7 = nullptr, *DBEdit10 = nullptr, *DBEdit11 = nullptr, *Edit2 = nullptr;
+                     *DBEdit7 = nullptr, *DBEdit10 = nullptr, *DBEdit11 = nullptr;
+    QLineEdit* Edit2 = nullptr;     // the cost-split table typed or chosen
+    QLabel* lblTabela = nullptr;    // its description
     platform::DBDateEdit *DBDateEdit1 = nullptr, *DBDateEdit2 = nullptr, *DBDateEdit3 = nullptr,
                          *DBDateEdit4 = nullptr;
     platform::DBMemo *DBMemo1 = nullptr, *DBMemo2 = nullptr;
@@ -135,6 +138,8 @@ protected:
     void B_GravaClick() override;
     bool FechaRegistro() override;
     void closeEvent(QCloseEvent* event) override;
+    // F3 in a code field runs its lookup button (when the button is enabled).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Aplica(const TabelaControles& tabela);
@@ -149,6 +154,7 @@ private:
     void VencimentoOriginalExit();
     void VencimentoExit();
     void BancoExit();
+    void TabelaRateioExit();
     void Pesquisa5(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, int padrao);
     void Pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, bool palavra);
     void Escolhido(platform::DBEdit* edit, const QVariant& resultado);
