@@ -160,6 +160,31 @@ TEST_F(DetalhePagar, ATitleIsEnteredSavedChangedAndViewedReadOnly)
     EXPECT_EQ(linha(15007), antes);
 }
 
+// "&Novo" saves the title typed and starts another, its company open.
+TEST_F(DetalhePagar, NovoSavesAndStartsAnotherTitle)
+{
+    const double antes = sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble();
+    novo([&] {
+        set("ORIGEM", QStringLiteral("D"));
+        set("CODIGO_EMPRESA", 1);
+        set("CODIGO_EMPRESA_LOCAL", 15);
+        digita(d().DBEdit15, QStringLiteral("DUP"));
+        digita(d().DBEdit2, QStringLiteral("1501"));
+        digita(d().DBEdit1, QStringLiteral("NOVO-1"));
+        set("VALOR", 100);
+        set("DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30));
+        set("DATA_VENCIMENTO", QDate::currentDate().addDays(30));
+        d().B_Novo->click();
+        EXPECT_TRUE(d().isVisible());
+        EXPECT_EQ(t().state(), platform::DatasetState::Insert) << ultima().toStdString();
+        EXPECT_TRUE(d().DBEdit20->isEnabled());
+        EXPECT_FALSE(d().DBEdit20->isReadOnly());
+        ui.answer(QMessageBox::No);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble(), antes + 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1'")).toInt(), 1);
+}
+
 // With ALTERA_TITULO_PAGAR the approved title opens for change; the approval workflow locks its
 // value and dates and leaves the number.
 TEST_F(DetalhePagar, AnApprovedTitleOpensForChangeOnlyWithTheCompanysRight)

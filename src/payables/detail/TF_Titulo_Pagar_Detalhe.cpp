@@ -857,6 +857,17 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     TF_DetailGrid2::B_GravaClick();
 }
 
+void TF_Titulo_Pagar_Detalhe::B_NovoClick()
+{
+    if (!editando()) Q_TituloPagar->edit();
+    TF_DetailGrid2::B_NovoClick();
+    frame::HabilitaCampo(DBEdit20, true);
+    b_Empresa->setEnabled(true);
+    for (const char* n : {nomes::Desconto, nomes::DataDesconto, nomes::Observacao, nomes::ObservacaoPagFor})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(true);
+    if (B_Novo->isEnabled() && RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
+}
+
 void TF_Titulo_Pagar_Detalhe::Gravar()
 {
     try {

@@ -136,6 +136,8 @@ public:
 protected:
     void FormShow() override;
     void B_GravaClick() override;
+    // "&Novo": the title saved and a new one started, its company, discount and memos open.
+    void B_NovoClick() override;
     bool FechaRegistro() override;
     void closeEvent(QCloseEvent* event) override;
     // F3 in a code field runs its lookup button (when the button is enabled).
