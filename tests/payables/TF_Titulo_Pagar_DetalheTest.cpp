@@ -84,7 +84,7 @@ public:
     }
     void novo(std::function<void()> passo)
     {
-        ASSERT_TRUE(lista->AbreNoTitulo(1) || true);
+        lista->AbreNoTitulo(1); // the dataset open (on no title) for the insert
         ui.onModal([&](QDialog&) {
             passo();
             if (d().isVisible()) d().close();
