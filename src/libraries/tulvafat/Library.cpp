@@ -5,6 +5,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
@@ -68,6 +69,9 @@ __attribute__((constructor)) void instalaIntegracoes()
 
 // The entry-note console creates its detail window through base/'s slot, filled here.
 __attribute__((constructor)) void registraJanelasNotaEntrada() { tulva::entry_notes::detail::RegistraJanelaDetalhe(); }
+
+// The payables list creates its detail window through titles/' slot, filled here.
+__attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
 
 // The entry tax rules view is one instance shared by the windows that offer it, which none of
 // them frees: it goes when the library unloads, while the application still exists.

@@ -1,0 +1,944 @@
+// "Título Pagar Detalhe": the payable title's form, its show step, exits, lookups, save and close.
+#include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace tulva::payables::detail {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The later windows of the title's tabs (cost split, modality rows, occurrences, attachments,
+// entry-note due dates): their buttons stay disabled until their windows exist.
+const QString kAindaNao = u"Ainda não disponível"_s;
+
+const char* const kSqlEmpresa = R"(
+    SELECT /*PRG# 4043*/ e.codigo_empresa AS "Código Empresa", e.razao_social AS "Razão Social"
+      FROM tulva_fis.empresa e
+     WHERE e.codigo_empresa IN (SELECT p.codigo_empresa FROM tulva.empresas_permitidas p
+                                 WHERE p.username = tulva.usuario_banco()))";
+const char* const kSqlEspecie = R"(
+    SELECT /*PRG# 4043*/ e.descricao AS "Descrição", e.codigo_especie AS "Código"
+      FROM tulva_fin.especie_titulo e
+     WHERE EXISTS (SELECT 1 FROM tulva_fin.especie_titulo_usuario u
+                    WHERE u.id_especie_titulo = e.sequencial_especie_titulo
+                      AND u.usuario = upper(trim(tulva.usuario_banco())))
+     ORDER BY e.descricao)";
+const char* const kSqlFornecedor = R"(
+    SELECT /*PRG# 4043*/ f.razao_social AS "Nome", f.codigo_fornecedor AS "Código", f.cgc AS "CNPJ",
+           f.nome_fantasia AS "Nome Fantasia"
+      FROM tulva_mat.fornecedor f
+      JOIN tulva_ven.v_entidade v ON v.id_entidade = f.id_entidade
+     WHERE f.situacao = 'A')";
+const char* const kSqlBanco = R"(
+    SELECT /*PRG# 4043*/ b.nome AS "Banco", b.codigo_banco AS "Código"
+      FROM tulva_fin.banco b
+     WHERE upper(b.nome) LIKE :wordsearch
+     ORDER BY 1)";
+const char* const kSqlTabelaRateio = R"(
+    SELECT /*PRG# 4043*/ r.id_tabela_rateio AS "Tabela", r.descricao AS "Descrição"
+      FROM tulva_ger.tabela_rateio r)";
+
+// The entry notes behind a title: linked directly (a note without due-date rows) or through its
+// due-date rows.
+const char* const kSqlNotas = R"(
+    SELECT /*PRG# 4043*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada,
+           n.data_emissao, n.valor_total
+      FROM tulva_mat.nota_entrada n
+     WHERE n.sequencial_nota_entrada IN (
+             SELECT t.sequencial_nota_entrada
+               FROM tulva_fin.titulo_pagar t
+              WHERE t.sequencial_titulo_pagar = :chave
+                AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v
+                                 WHERE v.sequencial_nota_entrada = t.sequencial_nota_entrada)
+             UNION
+             SELECT v.sequencial_nota_entrada FROM tulva_mat.vencimentos_nota v
+              WHERE v.sequencial_titulo_pagar = :chave)
+     ORDER BY n.sequencial_nota_entrada)";
+
+// What the show step reads besides the row, in one statement: the settings, the company's change
+// right, the user's cost-split right and collection place, and which tabs have rows.
+const char* const kSqlContexto = R"(
+    SELECT /*PRG# 4043*/
+           coalesce(c.aprovacao_pagamento, 0) AS aprovacao_pagamento,
+           coalesce(c.utiliza_replicacao_dados, 0) AS utiliza_replicacao_dados,
+           coalesce(c.utiliza_academico, 0) AS utiliza_academico,
+           coalesce(c.calculo_faturamento, '') AS calculo_faturamento,
+           coalesce(c.plano_contas_unificado, 0) AS plano_contas_unificado,
+           coalesce((SELECT p.altera_titulo_pagar FROM tulva_fin.parametros p WHERE p.codigo_empresa = :empresa), 0)
+             AS altera_titulo_pagar,
+           (SELECT f.alterar_distribuicao FROM tulva_rh.funcionario f
+             WHERE upper(trim(f.username)) = upper(trim(tulva.usuario_banco())) LIMIT 1) AS alterar_distribuicao,
+           (SELECT l.codigo_empresa_local FROM tulva_fin.parametro_local_cobranca l
+              JOIN tulva_fis.empresa e ON e.codigo_empresa = l.codigo_empresa_local
+             WHERE l.codigo_empresa = :empresa AND upper(l.usuario) = upper(tulva.usuario_banco())) AS local_cobranca,
+           (SELECT e.razao_social FROM tulva_fin.parametro_local_cobranca l
+              JOIN tulva_fis.empresa e ON e.codigo_empresa = l.codigo_empresa_local
+             WHERE l.codigo_empresa = :empresa AND upper(l.usuario) = upper(tulva.usuario_banco())) AS razao_local_cobranca,
+           EXISTS (SELECT 1 FROM tulva_fin.v_pago_titulo_pagar v WHERE v.sequencial_titulo_pagar = :chave) AS historico,
+           EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i WHERE i.sequencial_titulo_pagar_origem = :chave)
+             AS conversao,
+           current_date AS hoje
+      FROM (SELECT 1) um
+      LEFT JOIN tulva.config_tulva c ON true
+     LIMIT 1)";
+
+// The minimum term of the due date at closing: the local company's days, replaced by the
+// smallest of the commitments of the title's cost split when one is set (0 or more); whether the
+// title is a conversion's destination.
+const char* const kSqlPrazo = R"(
+    SELECT /*PRG# 4043*/
+           coalesce((SELECT p.dias_minimo_vencimento FROM tulva_fin.parametros p WHERE p.codigo_empresa = :local), 0)
+             AS dias_minimo,
+           coalesce((SELECT min(pe.dias_minimo_vencimento)
+                       FROM tulva_fin.custo_titulo_pagar c
+                       JOIN tulva_fin.parametros p ON p.codigo_empresa = :empresa
+                       JOIN tulva_fin.parametros_empenho pe ON pe.codigo_empresa = p.codigo_empresa
+                                                           AND pe.codigo_empenho = c.codigo_empenho
+                      WHERE c.sequencial_titulo_pagar = :chave), -1) AS dias_empenho,
+           EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i WHERE i.sequencial_titulo_pagar = :chave)
+             AS destino_conversao)";
+
+bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimmed().isEmpty(); }
+
+} // namespace
+
+FabricaValoresDetalhe& FabricaValores()
+{
+    static FabricaValoresDetalhe fabrica;
+    return fabrica;
+}
+
+void RegistraJanelaDetalhe()
+{
+    titles::Fabricas().detalhe = [](titles::TF_Titulo_Pagar& lista) -> titles::DetalheTituloPagar* {
+        return new TF_Titulo_Pagar_Detalhe(lista);
+    };
+}
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
+    : TF_DetailGrid2(&lista), lista_(lista)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(u"F_Titulo_Pagar_Detalhe"_s);
+    setWindowTitle(u"Título Pagar Detalhe"_s);
+    Q_TituloPagar = lista.Q_TituloPagar;
+    DS_TituloPagar = lista.DS_TituloPagar;
+    platform::FormBuilder ui(this, Q_TituloPagar->database());
+    const auto campo = [this](const char* nome) { return platform::Bound{DS_TituloPagar, QString::fromLatin1(nome)}; };
+    const auto texto = [](platform::DBEdit* e) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    const auto botao = [](platform::Area& a, const char* nome, platform::Place lugar) {
+        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, lugar);
+        b->setFixedWidth(26);
+        return b;
+    };
+
+    B_GerarParcelas = AdicionaBotao(u"B_GerarParcelas"_s, u"G&erar Parcelas"_s, u"Gera as parcelas do título"_s, B_Sair);
+    B_GerarParcelas->setEnabled(false);
+    B_GerarParcelas->setToolTip(kAindaNao);
+
+    Q_NotaEntrada = ui.query("Q_NotaEntrada", QString::fromUtf8(kSqlNotas));
+    Q_Custo = ui.query("Q_Custo", u"SELECT c.id_custo_titulo_pagar FROM tulva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :chave"_s);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
+    pnlCabecalho = cab.widget();
+    int l = 0;
+    texto(cab.edit(u"DBEdit_Chave"_s, campo("SEQUENCIAL_TITULO_PAGAR"), u"Chave"_s, at(l, 1)));
+    DBEdit13 = cab.edit(QString::fromLatin1(nomes::Local), campo("CODIGO_EMPRESA_LOCAL"), u"Local"_s, at(l, 5));
+    B_Local = botao(cab, nomes::B_Local, at(l, 6));
+    texto(cab.edit(u"DBEdit_RazaoLocal"_s, campo("RAZAO_SOCIAL_LOCAL"), {}, at(l, 7)));
+    ++l;
+    DBEdit20 = cab.edit(QString::fromLatin1(nomes::Empresa), campo("CODIGO_EMPRESA"), u"Empresa"_s, at(l, 1));
+    b_Empresa = botao(cab, nomes::B_Empresa, at(l, 2));
+    texto(cab.edit(u"DBEdit_RazaoEmpresa"_s, campo("RAZAO_SOCIAL_EMPRESA"), {}, at(l, 3)));
+    DBEdit15 = cab.edit(QString::fromLatin1(nomes::Especie), campo("CODIGO_ESPECIE"), u"Espécie"_s, at(l, 5));
+    B_Especie = botao(cab, nomes::B_Especie, at(l, 6));
+    texto(cab.edit(u"DBEdit_DescricaoEspecie"_s, campo("DESCRICAO_ESPECIE_TITULO"), {}, at(l, 7)));
+    ++l;
+    DBEdit1 = cab.edit(QString::fromLatin1(nomes::Numero), campo("NUMERO_TITULO"), u"Número"_s, at(l, 1));
+    DBEdit2 = cab.edit(QString::fromLatin1(nomes::Fornecedor), campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(l, 5));
+    b_Fornecedor = botao(cab, nomes::B_Fornecedor, at(l, 6));
+    texto(cab.edit(u"DBEdit_RazaoFornecedor"_s, campo("RAZAO_SOCIAL_FORNECEDOR"), {}, at(l, 7)));
+    ++l;
+    texto(cab.edit(u"DBEdit_Cnpj"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(l, 5)));
+    DBEdit18 = cab.edit(QString::fromLatin1(nomes::Contrato), campo("ID_CONTRATO"), u"Contrato"_s, at(l, 1));
+    for (QLabel* r : cab.widget()->findChildren<QLabel*>())
+        if (r->text() == u"Contrato") r->setObjectName(QString::fromLatin1(nomes::LblContrato));
+    botao(cab, nomes::B_Contrato, at(l, 2));
+    ++l;
+    dbdtDocumento = cab.edit(QString::fromLatin1(nomes::Documento), campo("DOCUMENTO"), u"Documento"_s, at(l, 1));
+    for (QLabel* r : cab.widget()->findChildren<QLabel*>())
+        if (r->text() == u"Documento") r->setObjectName(QString::fromLatin1(nomes::LblDocumento));
+    botao(cab, nomes::B_Matricula, at(l, 2));
+    texto(cab.edit(u"DBEdit_CotacaoCabecalho"_s, campo("COTACAO_DIA"), u"Cotação Dia"_s, at(l, 5)));
+    ++l;
+    academico_ = frame::LeConfig(Q_TituloPagar->database()->connection(), u"UTILIZA_ACADEMICO"_s).toInt() == 1;
+    RG_Origem = cab.radioGroup(QString::fromLatin1(nomes::Origem), campo("ORIGEM"), u"Origem"_s, {}, at(l, 0, 1, 8));
+    {
+        QStringList legendas, valores;
+        for (const ItemOrigem& i : ItensOrigem(academico_)) {
+            legendas << i.legenda;
+            valores << i.valor;
+        }
+        RG_Origem->setItems(legendas, valores);
+        RG_Origem->setColumns(legendas.size());
+    }
+    cab.stretchColumn(3);
+    cab.stretchColumn(7);
+
+    PageControl1 = corpo.tabs(QString::fromLatin1(nomes::Abas), grow());
+    platform::Area doc = corpo.page(PageControl1, u"TS_Documento"_s, u"Documento"_s, Arrange::Grid);
+    DBDateEdit1 = doc.dateEdit(QString::fromLatin1(nomes::Emissao), campo("DATA_EMISSAO"), u"Emissão"_s, at(0, 1));
+    DBDateEdit1->setEnabled(false);
+    for (QLabel* r : doc.widget()->findChildren<QLabel*>())
+        if (r->text() == u"Emissão") lblEmissao = r;
+    if (lblEmissao) lblEmissao->setObjectName(QString::fromLatin1(nomes::LblEmissao));
+    DBDateEdit2 = doc.dateEdit(QString::fromLatin1(nomes::VencimentoOriginal), campo("DATA_VENCIMENTO_ORIGINAL"),
+                               u"Vencimento Original"_s, at(0, 3));
+    DBDateEdit3 = doc.dateEdit(QString::fromLatin1(nomes::Vencimento), campo("DATA_VENCIMENTO"), u"Vencimento"_s, at(0, 5));
+    DBEdit4 = doc.edit(QString::fromLatin1(nomes::Moeda), campo("CODIGO_INDICE"), u"Moeda"_s, at(1, 1));
+    botao(doc, nomes::B_Indice, at(1, 2));
+    texto(doc.edit(u"DBEdit_DescricaoIndice"_s, campo("DESCRICAO_INDICE"), {}, at(1, 3)));
+    DBEdit7 = doc.edit(QString::fromLatin1(nomes::Valor), campo("VALOR"), u"Valor"_s, at(1, 5));
+    doc.edit(QString::fromLatin1(nomes::Multa), campo("MULTA"), u"Multa"_s, at(2, 1));
+    doc.edit(QString::fromLatin1(nomes::MultaPerc), campo("JUROS_MULTA"), u"%"_s, at(2, 3));
+    doc.edit(QString::fromLatin1(nomes::MoraDiaria), campo("MORA_DIARIA"), u"Mora Diária"_s, at(3, 1));
+    doc.edit(QString::fromLatin1(nomes::MoraPerc), campo("JUROS_MORA"), u"%"_s, at(3, 3));
+    doc.edit(QString::fromLatin1(nomes::ValorJuros), campo("VALOR_JUROS"), u"Valor Juros"_s, at(3, 5));
+    doc.edit(QString::fromLatin1(nomes::TaxaBoleto), campo("TAXA_BOLETO"), u"Taxa de Boleto"_s, at(2, 5));
+    doc.edit(QString::fromLatin1(nomes::Desconto), campo("DESCONTO"), u"Desconto"_s, at(4, 1));
+    platform::DBComboBox* tipo = doc.comboBox(QString::fromLatin1(nomes::TipoDesconto), campo("DESC_TIPO_DESCONTO"), u"%/$"_s, at(4, 3));
+    tipo->addItems({u"%"_s, u"$"_s});
+    DBDateEdit4 = doc.dateEdit(QString::fromLatin1(nomes::DataDesconto), campo("DATA_DESCONTO"), u"Até"_s, at(4, 5));
+    doc.edit(QString::fromLatin1(nomes::DescontoDiario), campo("DESCONTO_DIARIO"), u"Desconto Diário Até Vencimento"_s, at(5, 1));
+    DBEdit10 = doc.edit(QString::fromLatin1(nomes::Banco), campo("CODIGO_BANCO"), u"Banco Portador"_s, at(6, 1));
+    b_Banco = botao(doc, nomes::B_Banco, at(6, 2));
+    texto(doc.edit(u"DBEdit_NomeBanco"_s, campo("NOME_BANCO"), {}, at(6, 3)));
+    DBEdit11 = doc.edit(QString::fromLatin1(nomes::NumeroTituloBanco), campo("NUMERO_TITULO_BANCO"), u"Nº Título Banco"_s, at(6, 5));
+    doc.edit(QString::fromLatin1(nomes::Despesas), campo("DESPESAS"), u"Despesas"_s, at(5, 3));
+    texto(doc.edit(u"DBEdit_Abatimento"_s, campo("ABATIMENTO"), u"Abatimento"_s, at(7, 1)));
+    texto(doc.edit(u"DBEdit_ValorAtualizado"_s, campo("VALOR_ATUALIZADO"), u"Valor Atualizado"_s, at(7, 3)));
+    texto(doc.edit(u"DBEdit_CotacaoDia"_s, campo("COTACAO_DIA"), u"Cotação Dia"_s, at(7, 5)));
+    platform::Area usuarios = doc.group("gbUsuarios", "Usuários", Arrange::Grid, at(8, 0, 1, 6));
+    texto(usuarios.edit(u"DBEdit_UsuarioCriacao"_s, campo("USUARIO_CRIACAO"), u"Criação"_s, at(0, 1)));
+    texto(usuarios.edit(u"DBEdit_DataCriacao"_s, campo("DATA_CRIACAO"), {}, at(0, 2)));
+    texto(usuarios.edit(u"DBEdit_UsuarioVisto"_s, campo("USUARIO_VISTO"), u"Visto"_s, at(0, 4)));
+    texto(usuarios.edit(u"DBEdit_DataVisto"_s, campo("DATA_VISTO"), {}, at(0, 5)));
+    texto(usuarios.edit(u"DBEdit_UsuarioAprovacao"_s, campo("USUARIO_APROVACAO"), u"Aprovação"_s, at(1, 1)));
+    texto(usuarios.edit(u"DBEdit_DataAprovacao"_s, campo("DATA_APROVACAO"), {}, at(1, 2)));
+    texto(usuarios.edit(u"DBEdit_UsuarioRedirecionamento"_s, campo("USUARIO_REDIRECIONAMENTO"), u"Redirecionamento"_s, at(1, 4)));
+    texto(usuarios.edit(u"DBEdit_DataRedirecionamento"_s, campo("DATA_HORA_REDIRECIONAMENTO"), {}, at(1, 5)));
+    QTabWidget* observacoes = doc.tabs(u"PageControl2"_s, at(9, 0, 1, 6));
+    platform::Area obs = doc.page(observacoes, u"TS_Observacao"_s, u"Observação"_s, Arrange::Column);
+    DBMemo1 = obs.memo(QString::fromLatin1(nomes::Observacao), campo("OBSERVACAO"));
+    platform::Area obsPagFor = doc.page(observacoes, u"TS_ObservacaoPagFor"_s, u"Observação Pagamento Eletrônico"_s, Arrange::Column);
+    DBMemo2 = obsPagFor.memo(QString::fromLatin1(nomes::ObservacaoPagFor), campo("OBSERVACAO_PAGFOR"));
+    doc.stretchColumn(3);
+
+    // The tabs of the sub-windows: their buttons wait for their windows.
+    const auto adiada = [&](platform::Area& a, const char* nome, const char* legenda, platform::Place lugar = {}) {
+        QPushButton* b = a.button(QString::fromLatin1(nome), QString::fromUtf8(legenda), lugar, kAindaNao);
+        b->setEnabled(false);
+        return b;
+    };
+    platform::Area dist = corpo.page(PageControl1, u"TS_Distribuicao"_s, u"Distribuição Financeira"_s, Arrange::Column);
+    {
+        platform::Area botoes = dist.panel("pnlBotoesCusto", Arrange::Row);
+        adiada(botoes, nomes::B_AdicionaCusto, "A&diciona");
+        adiada(botoes, nomes::B_ModificaCusto, "M&odifica");
+        adiada(botoes, nomes::B_ExcluiCusto, "E&xclui");
+        botoes.stretch();
+        platform::Area tabela = dist.panel(nomes::PnlTabela, Arrange::Row);
+        Edit2 = tabela.lineEdit(u"Edit2"_s, u"Tabela"_s);
+        QPushButton* b = botao(tabela, "SpeedButton4", {});
+        lblTabela = tabela.label(u"lblTabela"_s, {});
+        tabela.stretch();
+        // The table chosen: its text, its description beside it; applying it is the cost split's.
+        ui.on(b, [this, b] {
+            if (!b->isEnabled()) return;
+            Edit2->setFocus(Qt::OtherFocusReason);
+            frame::TF_PesquisaGlobal5 dialogo(this);
+            QVariant resultado;
+            dialogo.Open(QString::fromUtf8(kSqlTabelaRateio), 1, resultado, QString(), frame::pgSingle, 1, 2);
+            if (platform::isNull(resultado)) return;
+            Edit2->setText(resultado.toString());
+            TabelaRateioExit();
+        });
+        ui.on(Edit2, &QLineEdit::editingFinished, [this] { TabelaRateioExit(); });
+        dist.stretch();
+    }
+    platform::Area fav = corpo.page(PageControl1, u"TS_Favorecido"_s, u"Favorecido"_s, Arrange::Grid);
+    fav.edit(u"edtFavorecido"_s, campo("CODIGO_FAVORECIDO"), u"Favorecido"_s, at(0, 1));
+    botao(fav, "btnFavorecido", at(0, 2));
+    texto(fav.edit(u"DBEdit_RazaoFavorecido"_s, campo("RAZAO_FAVORECIDO"), {}, at(0, 3)));
+    texto(fav.edit(u"DBEdit_CgcFavorecido"_s, campo("CGC_FAVORECIDO"), u"CNPJ/CPF"_s, at(1, 1)));
+    texto(fav.edit(u"DBEdit_BancoFav"_s, campo("BANCO_FAV"), u"Banco"_s, at(2, 1)));
+    texto(fav.edit(u"DBEdit_AgenciaFav"_s, campo("CODIGO_AGENCIA_FAV"), u"Agência"_s, at(2, 3)));
+    texto(fav.edit(u"DBEdit_ContaFav"_s, campo("CONTA_CORRENTE_FAV"), u"Conta Corrente"_s, at(3, 1)));
+    fav.stretchColumn(3);
+    platform::Area mod = corpo.page(PageControl1, u"TS_Modalidade"_s, u"Modalidade Pagamento"_s, Arrange::Column);
+    {
+        platform::Area botoes = mod.panel("pnlBotoesModalidade", Arrange::Row);
+        adiada(botoes, nomes::B_AdicionaModalidade, "Ad&iciona");
+        adiada(botoes, nomes::B_ModificaModalidade, "&Modifica");
+        adiada(botoes, nomes::B_ExcluiModalidade, "Excl&ui");
+        botoes.stretch();
+        texto(mod.edit(u"DBEdit_ValorCarteira"_s, campo("VALOR_CARTEIRA"), u"Valor Carteira"_s));
+        mod.stretch();
+    }
+    const auto pagina = [&](const char* nome, const char* titulo) {
+        platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
+        a.label(QString::fromLatin1(nome) + u"_Aviso"_s, kAindaNao);
+        a.stretch();
+        return a;
+    };
+    pagina("TS_HistoricoPagamento", "Histórico Pagamento");
+    {
+        platform::Area oc = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_Ocorrencias), u"Ocorrências"_s, Arrange::Row);
+        adiada(oc, nomes::B_AdicionaOcorrencia, "Adiciona");
+        adiada(oc, nomes::B_ExcluiOcorrencia, "Exclui");
+        oc.stretch();
+    }
+    {
+        platform::Area an = corpo.page(PageControl1, u"TS_Anexos"_s, u"Anexos"_s, Arrange::Row);
+        adiada(an, nomes::GridAnexos, " &Anexos");
+        an.stretch();
+    }
+    {
+        platform::Area notas = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_NotaEntrada), u"Nota Entrada"_s, Arrange::Column);
+        platform::DataSource* ds = ui.source("DS_NotaEntrada", Q_NotaEntrada);
+        const auto col = [](const char* f, const char* t, int w) {
+            return platform::GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w};
+        };
+        notas.grid(u"grdNotaEntrada"_s, ds,
+                   {col("NOTA_ENTRADA", "Nota Entrada", 90), col("ESPECIE", "Espécie", 60), col("SERIE", "Série", 50),
+                    col("DATA_ENTRADA", "Data Entrada", 90), col("DATA_EMISSAO", "Data Emissão", 90),
+                    col("VALOR_TOTAL", "Valor Total", 100)},
+                   grow());
+        B_Vencimentos = adiada(notas, "B_Vencimentos", "&Vencimentos");
+    }
+    pagina(nomes::TS_CancelamentoPagFor, "Histórico Cancelamento PagFor");
+    pagina(nomes::TS_Conversao, "Conversão");
+    pagina(nomes::TS_Adiantamentos, "Títulos de Adiantamento");
+    pagina("TS_CancelamentoBaixa", "Hist. Cancelamento Baixa");
+
+    // Exits and lookups.
+    DBEdit20->onExit = [this](QWidget&) { EmpresaExit(); };
+    DBEdit13->onExit = [this](QWidget&) { LocalExit(); };
+    DBEdit15->onExit = [this](QWidget&) { EspecieExit(); };
+    DBEdit1->onExit = [this](QWidget&) { NumeroExit(); };
+    DBEdit2->onExit = [this](QWidget&) { FornecedorExit(); };
+    DBDateEdit2->onExit = [this](QWidget&) { VencimentoOriginalExit(); };
+    DBDateEdit3->onExit = [this](QWidget&) { VencimentoExit(); };
+    DBEdit10->onExit = [this](QWidget&) { BancoExit(); };
+    for (const char* n : {nomes::Moeda, nomes::Valor, nomes::Multa, nomes::MultaPerc, nomes::MoraDiaria, nomes::MoraPerc,
+                          nomes::ValorJuros, nomes::TaxaBoleto, nomes::Desconto, nomes::DescontoDiario, nomes::Contrato,
+                          nomes::Documento, "edtFavorecido"}) {
+        if (auto* e = findChild<platform::DBEdit*>(QString::fromLatin1(n)))
+            e->onExit = [this, nome = QString::fromLatin1(n)](QWidget&) {
+                if (valores_) valores_->Saida(nome);
+            };
+    }
+    for (const char* n : {nomes::B_Indice, nomes::B_Contrato, nomes::B_Matricula, "btnFavorecido"}) {
+        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(n)))
+            ui.on(b, [this, nome = QString::fromLatin1(n)] {
+                if (valores_) valores_->Pesquisa(nome);
+            });
+    }
+    ui.on(b_Empresa, [this] { Pesquisa5(b_Empresa, DBEdit20, QString::fromUtf8(kSqlEmpresa), 1, 2); });
+    ui.on(B_Local, [this] { Pesquisa5(B_Local, DBEdit13, QString::fromUtf8(kSqlEmpresa), 1, 2); });
+    ui.on(B_Especie, [this] { Pesquisa(B_Especie, DBEdit15, QString::fromUtf8(kSqlEspecie), false); });
+    ui.on(b_Fornecedor, [this] { Pesquisa5(b_Fornecedor, DBEdit2, QString::fromUtf8(kSqlFornecedor), 2, 1); });
+    ui.on(b_Banco, [this] { Pesquisa(b_Banco, DBEdit10, QString::fromUtf8(kSqlBanco), true); });
+    RG_Origem->onChange = [this](QWidget&) { OrigemClicada(); };
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Favorecido" && valores_)
+            valores_->PreparaFavorecido();
+        desabilita_origem_avulso();
+    });
+
+    OnCommit = [this](int operacao) {
+        if (operacao == 0) AplicaDesvinculo();
+    };
+    if (FabricaValores()) valores_ = FabricaValores()(*this);
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
+
+QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
+{
+    return Q_TituloPagar->field(QString::fromLatin1(coluna)).value();
+}
+
+void TF_Titulo_Pagar_Detalhe::define(const char* coluna, const QVariant& v)
+{
+    Q_TituloPagar->field(QString::fromLatin1(coluna)).setValue(v);
+}
+
+bool TF_Titulo_Pagar_Detalhe::editando() const
+{
+    return Q_TituloPagar->state() == platform::DatasetState::Edit || Q_TituloPagar->state() == platform::DatasetState::Insert;
+}
+
+bool TF_Titulo_Pagar_Detalhe::TemCustos()
+{
+    Q_Custo->close();
+    Q_Custo->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
+    Q_Custo->open();
+    return !Q_Custo->isEmpty();
+}
+
+void TF_Titulo_Pagar_Detalhe::Exibe()
+{
+    AtivaOuDesativa = false;
+    ConsultaRegistro(*Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotais(double) {}
+
+void TF_Titulo_Pagar_Detalhe::AjustaOrigem(bool conversao)
+{
+    const QList<QRadioButton*> botoes = RG_Origem->findChildren<QRadioButton*>();
+    if (conversao) {
+        RG_Origem->setEnabled(false);
+        return;
+    }
+    for (const char* v : {"O", "L", "A"}) {
+        const int i = IndiceOrigem(QString::fromLatin1(v), academico_);
+        if (i >= 0 && i < botoes.size()) botoes[i]->setEnabled(false);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::TravaEmpresa()
+{
+    frame::HabilitaCampo(DBEdit20, false);
+    b_Empresa->setEnabled(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::FocaDataDesconto() { DBDateEdit4->setFocus(Qt::OtherFocusReason); }
+void TF_Titulo_Pagar_Detalhe::FocaEspecie() { DBEdit15->setFocus(Qt::OtherFocusReason); }
+void TF_Titulo_Pagar_Detalhe::TravaDataEmissao() { DBDateEdit1->setEnabled(false); }
+
+void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso()
+{
+    TabelaControles t;
+    detail::desabilita_origem_avulso(Entrada(), t);
+    Aplica(t);
+}
+
+EntradaDetalhe TF_Titulo_Pagar_Detalhe::Entrada()
+{
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlContexto),
+                                          {{u"empresa"_s, valor("CODIGO_EMPRESA")}, {u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")}});
+    EntradaDetalhe e;
+    e.inserindo = Q_TituloPagar->state() == platform::DatasetState::Insert;
+    e.editando = editando() && !SomenteLeitura();
+    e.origem = valor("ORIGEM").toString();
+    e.situacaoAprovacao = valor("SITUACAO_APROVACAO").toString();
+    e.aprovacaoPagamento = r.value(0, u"aprovacao_pagamento"_s).toInt() == 1;
+    e.replicacaoDados = r.value(0, u"utiliza_replicacao_dados"_s).toInt() == 1;
+    e.academico = academico_;
+    e.metodoC = r.value(0, u"calculo_faturamento"_s).toString() == u"METODO_C";
+    e.planoContasUnificado = r.value(0, u"plano_contas_unificado"_s).toInt();
+    e.ativaOuDesativa = AtivaOuDesativa;
+    e.alteraTituloPagar = r.value(0, u"altera_titulo_pagar"_s).toDouble() != 0;
+    if (!platform::isNull(r.value(0, u"alterar_distribuicao"_s)))
+        e.alteraDistribuicao = r.value(0, u"alterar_distribuicao"_s).toInt() == 1;
+    e.notaEntradaAberta = entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible();
+    e.notaEntradaFechado = v_nota_entrada_fechado;
+    e.tributacaoEntrada = !platform::isNull(valor("SEQUENCIAL_TRIBUTACAO_ENTRADA"));
+    e.listaVisivel = lista_.isVisible();
+    e.devolucao = lista_.utiliza_devolucao == 1;
+    e.tituloDaLista = lista_.titulo;
+    e.integradoDataflex = !platform::isNull(valor("DATA_INTEGRACAO")) && valor("NUMERO_RECNO_DATAFLEX").toDouble() != 0;
+    e.recnoDataflex = !platform::isNull(valor("NUMERO_RECNO_DATAFLEX"));
+    const QDate original = valor("DATA_VENCIMENTO_ORIGINAL").toDate();
+    e.diasAteVencimentoOriginal = original.isValid() ? static_cast<int>(r.value(0, u"hoje"_s).toDate().daysTo(original)) : 0;
+    e.contratoCambio = valor("CONTRATO_CAMBIO").toDouble() != 0;
+    e.temHistoricoPagamento = r.value(0, u"historico"_s).toBool();
+    e.localCobranca = !platform::isNull(r.value(0, u"local_cobranca"_s));
+    e.dataEmissaoTypavel = lista_.habilitarDataEmissao(*Q_TituloPagar);
+    e.temConversao = r.value(0, u"conversao"_s).toBool();
+    plano_contas_unificado = e.planoContasUnificado;
+    if (e.alteraDistribuicao) altera_distribuicao = *e.alteraDistribuicao;
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe::Aplica(const TabelaControles& tabela)
+{
+    // Whole panels first, then each control's own state.
+    for (auto it = tabela.constBegin(); it != tabela.constEnd(); ++it)
+        if (it->conteudo)
+            if (auto* w = findChild<QWidget*>(it.key())) frame::HabilitaControles(w, *it->conteudo);
+    const QList<QRadioButton*> origens = RG_Origem->findChildren<QRadioButton*>();
+    for (auto it = tabela.constBegin(); it != tabela.constEnd(); ++it) {
+        const EstadoControle& s = *it;
+        const QString& nome = it.key();
+        if (nome.startsWith(u"RG_Origem/")) {
+            const int i = nome.mid(10).toInt();
+            if (i < origens.size() && s.habilitado) origens[i]->setEnabled(*s.habilitado);
+            continue;
+        }
+        if (nome == u"grdCusto/2") continue; // the cost grid comes with its window
+        if (nome.startsWith(u"TS_")) {
+            QWidget* aba = PageControl1->findChild<QWidget*>(nome);
+            const int i = aba ? PageControl1->indexOf(aba) : -1;
+            if (i < 0) continue;
+            if (s.visivel) PageControl1->setTabVisible(i, *s.visivel);
+            if (s.legenda) PageControl1->setTabText(i, *s.legenda);
+            if (s.habilitado) aba->setEnabled(*s.habilitado);
+            continue;
+        }
+        if (nome == u"Novo1" || nome == u"Adiciona1" || nome == u"Modifica1" || nome == u"Exclui1") {
+            QAction* a = nome == u"Novo1" ? Novo1 : nome == u"Adiciona1" ? Adiciona1 : nome == u"Modifica1" ? Modifica1 : Exclui1;
+            if (!a) continue;
+            if (s.habilitado) a->setEnabled(*s.habilitado);
+            if (s.visivel) a->setVisible(*s.visivel);
+            if (nome == u"Novo1" && s.visivel && !*s.visivel) a->setShortcut({});
+            continue;
+        }
+        QWidget* w = findChild<QWidget*>(nome);
+        if (!w) continue;
+        // The buttons of the sub-windows stay disabled until their windows exist.
+        if (w->toolTip() == kAindaNao) continue;
+        if (s.habilitado) w->setEnabled(*s.habilitado);
+        if (s.gravavel) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(!*s.gravavel);
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(!*s.gravavel);
+            else if (auto* d = qobject_cast<QAbstractSpinBox*>(w)) d->setReadOnly(!*s.gravavel);
+            else if (qobject_cast<platform::DBRadioGroup*>(w)) {
+                // A read-only group shows its value and takes no click.
+                for (QRadioButton* b : w->findChildren<QRadioButton*>()) {
+                    b->setAttribute(Qt::WA_TransparentForMouseEvents, !*s.gravavel);
+                    b->setFocusPolicy(*s.gravavel ? Qt::StrongFocus : Qt::NoFocus);
+                }
+            }
+        }
+        if (s.visivel) w->setVisible(*s.visivel);
+        if (s.legenda)
+            if (auto* r = qobject_cast<QLabel*>(w)) r->setText(*s.legenda);
+        if (s.cor) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, *s.cor == Cor::Branco ? QColor(Qt::white) : QColor(240, 240, 240));
+            w->setPalette(p);
+        }
+    }
+    estados_ = tabela;
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow()
+{
+    mostrando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{mostrando_};
+    MainTable = Q_TituloPagar;
+    PageControl1->setCurrentIndex(0);
+    if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
+    if (valores_) valores_->PreparaExibicao();
+    ReabreNotas();
+    // An empty origin of a title being typed is a note's.
+    if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
+    if (valor("PEDIDO_CHEQUE").toInt() == 1)
+        platform::Messages::informacao(u"ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"_s);
+    gerou_parcela = 0;
+    // Return mode: the return's company, supplier and value, the server's date.
+    if (lista_.utiliza_devolucao == 1 && editando()) {
+        define("CODIGO_EMPRESA", lista_.v_EmpresaDevolucao);
+        define("CODIGO_FORNECEDOR", lista_.v_ClienteDevolucao);
+        define("VALOR", lista_.v_ValorDevolucao);
+        define("RAZAO_SOCIAL_FORNECEDOR",
+               frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_mat.fornecedor"_s, u"razao_social"_s,
+                                 u"codigo_fornecedor"_s, lista_.v_ClienteDevolucao));
+        define("DATA_EMISSAO", frame::DataServidor(Q_TituloPagar->database()->connection()));
+    }
+    if (editando()) Local_Cobranca_Usuario();
+    Aplica(EstadoControles(Entrada()));
+    if (valores_) valores_->Verifica_Fechamento_Cambio();
+    oldOrigem = RG_Origem->itemIndex();
+    if (lista_.utiliza_devolucao == 1) DBEdit1->setFocus(Qt::OtherFocusReason);
+    else if (RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreNotas()
+{
+    Q_NotaEntrada->close();
+    // While the unlink waits for the save the title lists no notes.
+    if (desvincula_) return;
+    Q_NotaEntrada->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
+    Q_NotaEntrada->open();
+}
+
+void TF_Titulo_Pagar_Detalhe::OrigemClicada()
+{
+    if (mostrando_ || !editando()) return;
+    const int indice = RG_Origem->itemIndex();
+    const EfeitoOrigem efeito = EfeitoDaOrigem(indice, academico_);
+    if (efeito.desvinculaNotas && Q_NotaEntrada->active() && !Q_NotaEntrada->isEmpty()) {
+        const auto resposta = platform::Messages::padrao(
+            u"As notas relacionadas ao título serão excluidas!"_s + QChar(u'\n') + u"Confirma a exclusão?"_s,
+            QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+        if (resposta != QMessageBox::Yes) {
+            RG_Origem->setItemIndex(oldOrigem);
+            RG_Origem->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // Kept with the title's changes: written by its save, forgotten by a cancel.
+        desvincula_ = valor("SEQUENCIAL_TITULO_PAGAR").toDouble();
+        ReabreNotas();
+    }
+    oldOrigem = indice;
+    Aplica(EstadoControles(Entrada()));
+    if (efeito.escreveM) define("ORIGEM", u"M"_s);
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
+{
+    if (!desvincula_) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const platform::Params chave{{u"chave"_s, *desvincula_}};
+    banco.execute(u"UPDATE tulva_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE sequencial_titulo_pagar = :chave"_s, chave);
+    banco.execute(u"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_titulo_pagar = :chave"_s, chave);
+    desvincula_.reset();
+}
+
+void TF_Titulo_Pagar_Detalhe::Cancela()
+{
+    desvincula_.reset();
+    TF_DetailGrid2::Cancela();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo)
+{
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const bool permitida = !platform::isNull(banco.scalar(
+        u"SELECT 1 FROM tulva.empresas_permitidas p WHERE p.username = tulva.usuario_banco() AND p.codigo_empresa = :empresa"_s,
+        {{u"empresa"_s, empresa.toString().trimmed().toDouble()}}));
+    if (permitida) return;
+    if (campo && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
+    throw platform::Error(u"Empresa não permitida!"_s);
+}
+
+void TF_Titulo_Pagar_Detalhe::Local_Cobranca_Usuario()
+{
+    if (valor("ORIGEM").toString() != u"M") return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlContexto),
+                                          {{u"empresa"_s, valor("CODIGO_EMPRESA").toInt()}, {u"chave"_s, QVariant()}});
+    const QVariant local = r.value(0, u"local_cobranca"_s);
+    if (!platform::isNull(local) && editando()
+        && (Q_TituloPagar->state() == platform::DatasetState::Insert || valor("CODIGO_EMPRESA_LOCAL").toDouble() == 0)) {
+        define("CODIGO_EMPRESA_LOCAL", local);
+        define("RAZAO_SOCIAL_LOCAL", r.value(0, u"razao_local_cobranca"_s));
+    }
+    EntradaDetalhe e;
+    e.origem = u"M"_s;
+    e.localCobranca = !platform::isNull(local);
+    TabelaControles t;
+    detail::Local_Cobranca_Usuario(e, t);
+    Aplica(t);
+}
+
+void TF_Titulo_Pagar_Detalhe::EmpresaExit()
+{
+    if (!editando() || DBEdit20->text().trimmed().isEmpty()) return;
+    Verifica_Empresa_Permitida(DBEdit20->text(), DBEdit20);
+    Local_Cobranca_Usuario();
+    define("RAZAO_SOCIAL_EMPRESA", frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_fis.empresa"_s,
+                                                     u"razao_social"_s, u"codigo_empresa"_s, valor("CODIGO_EMPRESA")));
+}
+
+void TF_Titulo_Pagar_Detalhe::LocalExit()
+{
+    if (!editando() || DBEdit13->text().trimmed().isEmpty()) return;
+    Verifica_Empresa_Permitida(DBEdit13->text(), DBEdit13);
+    define("RAZAO_SOCIAL_LOCAL", frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_fis.empresa"_s,
+                                                   u"razao_social"_s, u"codigo_empresa"_s, valor("CODIGO_EMPRESA_LOCAL")));
+}
+
+void TF_Titulo_Pagar_Detalhe::EspecieExit()
+{
+    if (!editando() || DBEdit15->text().trimmed().isEmpty()) return;
+    const platform::Result r = Q_TituloPagar->database()->connection().exec(u"SELECT /*PRG# 4043*/ e.sequencial_especie_titulo, e.descricao"
+        " FROM tulva_fin.especie_titulo e WHERE e.codigo_especie = :codigo"
+        " AND EXISTS (SELECT 1 FROM tulva_fin.especie_titulo_usuario u WHERE u.id_especie_titulo = e.sequencial_especie_titulo"
+        " AND u.usuario = upper(trim(tulva.usuario_banco())))"_s,
+        {{u"codigo"_s, DBEdit15->text().trimmed()}});
+    if (r.rowCount() == 0 || vazio(r.value(0, 1))) {
+        platform::Messages::informacao(u"Espécie de título não permitida para o usuário! Por favor, verifique!"_s);
+        DBEdit15->clear();
+        define("CODIGO_ESPECIE", QVariant());
+        define("DESCRICAO_ESPECIE_TITULO", QVariant());
+        platform::abortSilently();
+    }
+    define("SEQUENCIAL_ESPECIE_TITULO", r.value(0, 0));
+    define("DESCRICAO_ESPECIE_TITULO", r.value(0, 1));
+}
+
+void TF_Titulo_Pagar_Detalhe::NumeroExit()
+{
+    if (!editando()) return;
+    define("NUMERO_TITULO", TrocaCaracteresNumero(DBEdit1->text()));
+}
+
+void TF_Titulo_Pagar_Detalhe::FornecedorExit()
+{
+    if (!editando() || DBEdit2->text().trimmed().isEmpty()) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const platform::Result r = banco.exec(
+        u"SELECT /*PRG# 4043*/ f.razao_social, f.cgc, f.tipo_pessoa, f.id_entidade,"
+        " tulva_mat.situacao_fornecedor(f.codigo_fornecedor) AS situacao"
+        " FROM tulva_mat.fornecedor f WHERE f.codigo_fornecedor = :codigo AND f.situacao = 'A'"_s,
+        {{u"codigo"_s, DBEdit2->text().trimmed().toDouble()}});
+    if (r.rowCount() == 0) {
+        define("RAZAO_SOCIAL_FORNECEDOR", QVariant());
+        return;
+    }
+    define("RAZAO_SOCIAL_FORNECEDOR", r.value(0, 0));
+    define("CGC_FORNECEDOR", r.value(0, 1));
+    define("TIPO_PESSOA_FORNECEDOR", r.value(0, 2));
+    if (!platform::isNull(r.value(0, 3)) && frame::EntidadeAtiva(banco, r.value(0, 3).toDouble()) == 0) {
+        platform::Messages::erro(
+            u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s);
+        platform::abortSilently();
+    }
+    if (r.value(0, 4).toString() == u"B") {
+        platform::Messages::advertencia(u"Não é possível realizar esta operação com um fornecedor bloqueado"_s,
+                                        u"Fornecedor bloqueado"_s);
+        DBEdit2->setFocus(Qt::OtherFocusReason);
+        platform::abortSilently();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::VencimentoOriginalExit()
+{
+    if (DBDateEdit3->isEnabled() && DBDateEdit3->isVisible() && platform::isNull(valor("DATA_VENCIMENTO")) && editando()
+        && !platform::isNull(valor("DATA_VENCIMENTO_ORIGINAL")))
+        define("DATA_VENCIMENTO", valor("DATA_VENCIMENTO_ORIGINAL"));
+}
+
+void TF_Titulo_Pagar_Detalhe::VencimentoExit()
+{
+    if (!editando()) return;
+    if (platform::isNull(valor("DATA_VENCIMENTO"))) {
+        platform::Messages::informacao(u"Atenção! Informe a data de vencimento! "_s);
+        DBDateEdit3->setFocus(Qt::OtherFocusReason);
+        platform::abortSilently();
+    }
+    const QDate desconto = valor("DATA_DESCONTO").toDate();
+    if (desconto.isValid() && desconto > valor("DATA_VENCIMENTO").toDate()) {
+        platform::Messages::informacao(
+            u"ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"_s);
+        define("DATA_DESCONTO", QVariant());
+        DBDateEdit4->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::BancoExit()
+{
+    if (!editando() || DBEdit10->text().trimmed().isEmpty()) return;
+    define("NOME_BANCO", frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_fin.banco"_s, u"nome"_s,
+                                           u"codigo_banco"_s, valor("CODIGO_BANCO")));
+}
+
+void TF_Titulo_Pagar_Detalhe::TabelaRateioExit()
+{
+    const QString texto = Edit2->text().trimmed();
+    bool numero = false;
+    const double id = texto.toDouble(&numero);
+    lblTabela->setText(!numero ? QString()
+                               : frame::BuscaValor(Q_TituloPagar->database()->connection(), u"tulva_ger.tabela_rateio"_s,
+                                                   u"descricao"_s, u"id_tabela_rateio"_s, id)
+                                     .toString());
+}
+
+void TF_Titulo_Pagar_Detalhe::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3) {
+        static const std::pair<const char*, const char*> pares[] = {
+            {nomes::Empresa, nomes::B_Empresa}, {nomes::Local, nomes::B_Local},     {nomes::Especie, nomes::B_Especie},
+            {nomes::Fornecedor, nomes::B_Fornecedor}, {nomes::Moeda, nomes::B_Indice}, {nomes::Banco, nomes::B_Banco},
+            {nomes::Contrato, nomes::B_Contrato}, {nomes::Documento, nomes::B_Matricula},
+            {"edtFavorecido", "btnFavorecido"}, {"Edit2", "SpeedButton4"}};
+        const QWidget* foco = focusWidget();
+        for (const auto& [campo, nomeBotao] : pares) {
+            if (!foco || foco->objectName() != QLatin1String(campo)) continue;
+            if (auto* b = findChild<QPushButton*>(QString::fromLatin1(nomeBotao)); b && b->isEnabled()) b->click();
+            event->accept();
+            return;
+        }
+    }
+    TF_DetailGrid2::keyPressEvent(event);
+}
+
+void TF_Titulo_Pagar_Detalhe::Pesquisa5(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, int padrao)
+{
+    if (!botao->isEnabled()) return;
+    if (!edit->isReadOnly() && edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal5 dialogo(this);
+    QVariant resultado;
+    dialogo.Open(sql, coluna, resultado, QString(), frame::pgSingle, 1, padrao);
+    Escolhido(edit, resultado);
+}
+
+void TF_Titulo_Pagar_Detalhe::Pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, bool palavra)
+{
+    if (!botao->isEnabled()) return;
+    if (!edit->isReadOnly() && edit->isEnabled()) edit->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->setSql(sql);
+    dialogo.ResultField = 2;
+    dialogo.WordSearch = palavra;
+    QVariant resultado;
+    dialogo.Open(resultado);
+    Escolhido(edit, resultado);
+}
+
+// A lookup's answer: written to the edit's field and the edit's exit run; nothing when cancelled.
+void TF_Titulo_Pagar_Detalhe::Escolhido(platform::DBEdit* edit, const QVariant& resultado)
+{
+    if (platform::isNull(resultado) || !editando()) return;
+    Q_TituloPagar->field(edit->dataField()).setValue(resultado);
+    if (edit->onExit) edit->onExit(*edit);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick()
+{
+    ExecutaOnExit();
+    if (vazio(valor("NUMERO_TITULO"))) {
+        platform::Messages::erro(u"Numero do Titulo Precisa Ser Preenchido !"_s);
+        platform::abortSilently();
+    }
+    if (vazio(valor("CODIGO_ESPECIE"))) {
+        platform::Messages::erro(u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s);
+        platform::abortSilently();
+    }
+    if (!editando()) Q_TituloPagar->edit();
+    if (lista_.utiliza_devolucao == 1) {
+        Gravar();
+        gravouDevolucao_ = true;
+        close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick()
+{
+    if (!editando()) Q_TituloPagar->edit();
+    TF_DetailGrid2::B_NovoClick();
+    frame::HabilitaCampo(DBEdit20, true);
+    b_Empresa->setEnabled(true);
+    for (const char* n : {nomes::Desconto, nomes::DataDesconto, nomes::Observacao, nomes::ObservacaoPagFor})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(true);
+    if (B_Novo->isEnabled() && RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar()
+{
+    try {
+        Q_TituloPagar->post();
+        Q_TituloPagar->applyUpdates();
+        AplicaDesvinculo();
+        Q_TituloPagar->commitUpdates();
+        Q_TituloPagar->edit();
+    } catch (...) {
+        try {
+            if (!editando()) Q_TituloPagar->edit();
+        } catch (...) {}
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::closeEvent(QCloseEvent* event)
+{
+    // Return mode asks Yes or No and saves inside the wizard's unit.
+    if (lista_.utiliza_devolucao == 1 && !SomenteLeitura() && Q_TituloPagar->active() && Q_TituloPagar->cachedUpdates()
+        && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged())) {
+        if (platform::Messages::padrao(u"Dados alterados. Deseja gravar o registro?"_s, QMessageBox::Question,
+                                       QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+            if (!platform::Guarded([this] { Gravar(); })) {
+                event->ignore();
+                return;
+            }
+            gravouDevolucao_ = true;
+        }
+    }
+    TF_DetailGrid2::closeEvent(event);
+    if (event->isAccepted()) gravouDevolucao_ = false;
+}
+
+bool TF_Titulo_Pagar_Detalhe::PrazoMinimoRecusado()
+{
+    const platform::Result r = Q_TituloPagar->database()->connection().exec(
+        QString::fromUtf8(kSqlPrazo), {{u"local"_s, valor("CODIGO_EMPRESA_LOCAL")},
+                                       {u"empresa"_s, valor("CODIGO_EMPRESA")},
+                                       {u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")}});
+    int minimo = r.value(0, 0).toInt();
+    const int empenho = r.value(0, 1).toInt();
+    if (empenho >= 0) minimo = empenho;
+    const QDate emissao = valor("DATA_EMISSAO").toDate(), vencimento = valor("DATA_VENCIMENTO").toDate();
+    const qint64 dias = emissao.isValid() && vencimento.isValid() ? emissao.daysTo(vencimento) : 0;
+    if (minimo <= 0 || dias >= minimo || r.value(0, 2).toBool()) return false;
+    platform::Messages::informacao(u"O prazo de vencimento deve ser maior que "_s + QString::number(minimo) + u" dias!"_s);
+    PageControl1->setCurrentIndex(0);
+    DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool TF_Titulo_Pagar_Detalhe::FechaRegistro()
+{
+    if (AtivaOuDesativa && !SomenteLeitura() && Q_TituloPagar->active()) {
+        // The minimum term, only while changes remain unsaved (or return mode saved them on the way out).
+        const bool pendente = Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged());
+        if ((pendente || gravouDevolucao_) && PrazoMinimoRecusado()) return false;
+    }
+    // What the show step locked is given back for the next showing.
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit13), static_cast<QWidget*>(DBEdit20), static_cast<QWidget*>(DBEdit15),
+                       static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit4),
+                       static_cast<QWidget*>(DBEdit7), static_cast<QWidget*>(DBEdit10), static_cast<QWidget*>(DBEdit11),
+                       static_cast<QWidget*>(DBDateEdit2), static_cast<QWidget*>(DBDateEdit3),
+                       static_cast<QWidget*>(DBDateEdit4), static_cast<QWidget*>(DBMemo1), static_cast<QWidget*>(DBMemo2),
+                       static_cast<QWidget*>(RG_Origem)})
+        w->setEnabled(true);
+    if (editando()) Cancela();
+    desvincula_.reset();
+    return true;
+}
+
+} // namespace tulva::payables::detail

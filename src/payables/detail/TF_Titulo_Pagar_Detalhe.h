@@ -1,0 +1,177 @@
+#pragma once
+
+#include "frame/TF_DetailGrid2.h"
+#include "payables/detail/RegrasDetalhePagar.h"
+#include "payables/titles/JanelasTitulosPagar.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace tulva::platform {
+class DataSource;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class DBComboBox;
+class DBRadioGroup;
+class Query;
+}
+
+namespace tulva::payables::titles {
+class TF_Titulo_Pagar;
+}
+
+namespace tulva::payables::detail {
+
+class TF_Titulo_Pagar_Detalhe;
+
+// The window's values, charges, currency and favoured party, built beside it
+// (ValoresTituloPagar): the window calls these at the points where they act and leaves them
+// alone while the slot below is empty.
+class ValoresTituloPagarDetalhe {
+public:
+    virtual ~ValoresTituloPagarDetalhe() = default;
+    // The show step: "Cotação Dia" and the quotation, the currency labels.
+    virtual void PreparaExibicao() = 0;
+    // The show step: the exchange-closing panel (a title only shown is never edited by it).
+    virtual void Verifica_Fechamento_Cambio() = 0;
+    // Entering the "Favorecido" tab.
+    virtual void PreparaFavorecido() = 0;
+    // The exit of a value, charge, discount, currency, contract, document or favoured-party edit,
+    // by the control's name (DBEdit7, DBEdit4, DBEdit18, edtFavorecido ...).
+    virtual void Saida(const QString& controle) = 0;
+    // The lookups of the currency, contract, enrolment and favoured party, by the button's name
+    // (b_indice, B_Contrato, b_Matricula, btnFavorecido).
+    virtual void Pesquisa(const QString& botao) = 0;
+};
+using FabricaValoresDetalhe = std::function<std::unique_ptr<ValoresTituloPagarDetalhe>(TF_Titulo_Pagar_Detalhe&)>;
+FabricaValoresDetalhe& FabricaValores();
+
+// Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window.
+void RegistraJanelaDetalhe();
+
+// "Título Pagar Detalhe": one payable title of the list's dataset (Q_TituloPagar, its MainTable)
+// entered, changed or only shown. Its show step computes the control states as one table
+// (EstadoControles) and applies it; the exits check and fill the header's fields; "&Grava" saves
+// through the base's Grava (one transaction, a savepoint inside an open one) or, while the list
+// serves the goods-return wizard, through Gravar (inside the wizard's unit).
+//
+// An origin changed above "Previsões"' index on a title with entry notes unlinks them (the title's
+// SEQUENCIAL_NOTA_ENTRADA and its due-date rows in TULVA_MAT.VENCIMENTOS_NOTA) as a pending change
+// of the title: written in the save's transaction, forgotten by a cancel or a close without saving.
+class TF_Titulo_Pagar_Detalhe : public frame::TF_DetailGrid2, public titles::DetalheTituloPagar {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // What the list uses.
+    QDialog* janela() override { return this; }
+    bool TemCustos() override;
+    void GeraCustoTituloPagar() override {}
+    void desabilita_origem_avulso() override;
+    void AjustaOrigem(bool conversao) override;
+    void TravaEmpresa() override;
+    void FocaDataDesconto() override;
+    void FocaEspecie() override;
+    void TravaDataEmissao() override;
+    void NovoRegistro(platform::Query& titulo) override { TF_DetailGrid2::NovoRegistro(titulo); }
+    void AlteraRegistro(platform::Query& titulo) override { TF_DetailGrid2::AlteraRegistro(titulo); }
+    void Exibe() override;
+    bool ExcluiRegistro(platform::Query& titulo) override { return TF_DetailGrid2::ExcluiRegistro(titulo); }
+    void ReabreTotais(double chave) override;
+
+    // Window state set by the openers.
+    bool v_nota_entrada_fechado = false;
+    int oldOrigem = -1;
+    int gerou_parcela = 0;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    bool nao_gravou = false;
+
+    // The rules' input as the window reads it now, and the table it applied last.
+    EntradaDetalhe Entrada();
+    const TabelaControles& Estados() const { return estados_; }
+
+    // The checks of the header's fields (run on leaving them; public for the lookups and tests).
+    void Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo);
+    void Local_Cobranca_Usuario();
+    // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
+    // inside the caller's unit; nothing is committed here.
+    void Gravar();
+    // Whether the entry-note unlink waits for the save.
+    bool DesvinculoPendente() const { return desvincula_.has_value(); }
+
+    titles::TF_Titulo_Pagar& lista() const { return lista_; }
+    // A cancel forgets the pending unlink with the title's other changes.
+    void Cancela() override;
+
+    platform::Query* Q_TituloPagar = nullptr;
+    platform::DataSource* DS_TituloPagar = nullptr;
+    platform::Query* Q_NotaEntrada = nullptr;
+    platform::Query* Q_Custo = nullptr;
+    QWidget* pnlCabecalho = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    platform::DBRadioGroup* RG_Origem = nullptr;
+    platform::DBEdit *DBEdit13 = nullptr, *DBEdit20 = nullptr, *DBEdit15 = nullptr, *DBEdit1 = nullptr,
+                     *DBEdit2 = nullptr, *DBEdit18 = nullptr, *dbdtDocumento = nullptr, *DBEdit4 = nullptr,
+                     *DBEdit7 = nullptr, *DBEdit10 = nullptr, *DBEdit11 = nullptr;
+    QLineEdit* Edit2 = nullptr;     // the cost-split table typed or chosen
+    QLabel* lblTabela = nullptr;    // its description
+    platform::DBDateEdit *DBDateEdit1 = nullptr, *DBDateEdit2 = nullptr, *DBDateEdit3 = nullptr,
+                         *DBDateEdit4 = nullptr;
+    platform::DBMemo *DBMemo1 = nullptr, *DBMemo2 = nullptr;
+    QPushButton *B_Local = nullptr, *b_Empresa = nullptr, *B_Especie = nullptr, *b_Fornecedor = nullptr,
+                *b_Banco = nullptr, *B_GerarParcelas = nullptr, *B_Vencimentos = nullptr;
+    QLabel* lblEmissao = nullptr;
+
+protected:
+    void FormShow() override;
+    void B_GravaClick() override;
+    // "&Novo": the title saved and a new one started, its company, discount and memos open.
+    void B_NovoClick() override;
+    bool FechaRegistro() override;
+    void closeEvent(QCloseEvent* event) override;
+    // F3 in a code field runs its lookup button (when the button is enabled).
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Aplica(const TabelaControles& tabela);
+    void OrigemClicada();
+    void ReabreNotas();
+    void AplicaDesvinculo();
+    void EmpresaExit();
+    void LocalExit();
+    void EspecieExit();
+    void NumeroExit();
+    void FornecedorExit();
+    void VencimentoOriginalExit();
+    void VencimentoExit();
+    void BancoExit();
+    void TabelaRateioExit();
+    void Pesquisa5(QPushButton* botao, platform::DBEdit* edit, const QString& sql, int coluna, int padrao);
+    void Pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, bool palavra);
+    void Escolhido(platform::DBEdit* edit, const QVariant& resultado);
+    bool PrazoMinimoRecusado();
+    bool editando() const;
+    QVariant valor(const char* coluna) const;
+    void define(const char* coluna, const QVariant& valor);
+
+    titles::TF_Titulo_Pagar& lista_;
+    std::unique_ptr<ValoresTituloPagarDetalhe> valores_;
+    TabelaControles estados_;
+    std::optional<double> desvincula_; // the title whose entry notes the save unlinks
+    bool gravouDevolucao_ = false;      // return mode saved by the close question
+    bool mostrando_ = false;
+    bool academico_ = false;            // UTILIZA_ACADEMICO 1: eight origins            // the show step is running: the origin's value is not a click
+};
+
+} // namespace tulva::payables::detail

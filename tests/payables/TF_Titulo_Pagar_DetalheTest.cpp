@@ -1,0 +1,447 @@
+// The payable detail window through the payables list's commands on the seeds "pagar" and
+// "pagar_detalhe": a title entered, saved, changed and shown; the approval's lock; the origins'
+// control states; the origin change's unlink of the entry notes; the header's exits; the minimum
+// term and the question on closing.
+#include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
+
+#include "frame/FrameTestSupport.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tulva;
+using namespace tulva::payables;
+using detail::TF_Titulo_Pagar_Detalhe;
+
+namespace {
+
+class DetalhePagar : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::Semeia(*banco, {"empresa", "empresa_permitida", "pagar", "pagar_detalhe"});
+        detail::RegistraJanelaDetalhe();
+    }
+
+    void SetUp() override
+    {
+        banco().exec(QStringLiteral("BEGIN"));
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        banco().exec(QStringLiteral("ROLLBACK"));
+    }
+
+    platform::Connection& banco() { return biblioteca.banco(); }
+    platform::Query& t() { return *lista->Q_TituloPagar; }
+    TF_Titulo_Pagar_Detalhe& d() { return *dynamic_cast<TF_Titulo_Pagar_Detalhe*>(lista->F_Titulo_Pagar_Detalhe); }
+    QVariant v(const char* c) { return t().field(QString::fromLatin1(c)).value(); }
+    void set(const char* c, const QVariant& x) { t().field(QString::fromLatin1(c)).setValue(x); }
+    QVariant sql(const QString& s, const platform::Params& p = {}) { return banco().scalar(s, p); }
+    // The stored row as text: what a view must leave as it found.
+    QString linha(double chave)
+    {
+        return sql(QStringLiteral("SELECT t::text FROM tulva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = :c"),
+                   {{QStringLiteral("c"), chave}})
+            .toString();
+    }
+    template <typename W = QWidget> W* w(const char* nome) { return d().findChild<W*>(QString::fromLatin1(nome)); }
+    int aba(const char* nome) { return d().PageControl1->indexOf(w(nome)); }
+    // The list's "&Altera" on one title, `passo` running while the window is up.
+    void altera(double chave, std::function<void()> passo)
+    {
+        ASSERT_TRUE(lista->AbreNoTitulo(chave)) << chave;
+        ui.onModal([&](QDialog&) {
+            passo();
+            if (d().isVisible()) d().close();
+            return int(QDialog::Rejected);
+        });
+        lista->B_Altera->click();
+    }
+    void novo(std::function<void()> passo)
+    {
+        lista->AbreNoTitulo(1); // the dataset open (on no title) for the insert
+        ui.onModal([&](QDialog&) {
+            passo();
+            if (d().isVisible()) d().close();
+            return int(QDialog::Rejected);
+        });
+        lista->B_Novo->click();
+    }
+    // Typed as a user types (the edit's value stored on leaving it), then left.
+    static void digita(platform::DBEdit* e, const QString& texto)
+    {
+        e->selectAll();
+        for (QChar c : texto) { // key events with their text: accented letters too
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &tecla);
+        }
+        e->runExit();
+    }
+    QString ultima() const { return ui.texts().isEmpty() ? QString() : ui.texts().last(); }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<titles::TF_Titulo_Pagar> lista;
+};
+
+// A new title typed and saved; changed and saved again; an approved one shown without the change
+// right and closed: nothing written, nothing asked.
+TEST_F(DetalhePagar, ATitleIsEnteredSavedChangedAndViewedReadOnly)
+{
+    double chave = 0;
+    novo([&] {
+        EXPECT_EQ(d().windowTitle(), QStringLiteral("Título Pagar Detalhe"));
+        EXPECT_TRUE(d().DBEdit15->isEnabled());
+        set("ORIGEM", QStringLiteral("D"));
+        set("CODIGO_EMPRESA", 1);
+        set("CODIGO_EMPRESA_LOCAL", 15);
+        digita(d().DBEdit15, QStringLiteral("DUP"));
+        EXPECT_EQ(v("DESCRICAO_ESPECIE_TITULO").toString(), QStringLiteral("DUPLICATA"));
+        digita(d().DBEdit2, QStringLiteral("1501"));
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("FRIGOVALE INSUMOS LTDA"));
+        digita(d().DBEdit1, QStringLiteral("Nº 12/ção"));
+        set("VALOR", 250);
+        set("DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30));
+        set("DATA_VENCIMENTO", QDate::currentDate().addDays(30));
+        d().B_Grava->click();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+        chave = v("SEQUENCIAL_TITULO_PAGAR").toDouble();
+    });
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT numero_titulo FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :c"),
+                  {{QStringLiteral("c"), chave}}).toString(), QStringLiteral("N. 12/çao"));
+
+    altera(chave, [&] {
+        EXPECT_TRUE(d().DBEdit7->isEnabled());
+        set("VALOR", 300);
+        d().B_Grava->click();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :c"),
+                  {{QStringLiteral("c"), chave}}).toDouble(), 300.0);
+
+    // Approved, company 1 without ALTERA_TITULO_PAGAR: shown only (national currency).
+    const QString antes = linha(15007);
+    const int mensagens = ui.messages().size();
+    altera(15007, [&] {
+        EXPECT_TRUE(d().SomenteLeitura());
+        EXPECT_FALSE(d().AtivaOuDesativa);
+        EXPECT_FALSE(d().B_Grava->isEnabled());
+        EXPECT_FALSE(d().DBEdit7->isEnabled());
+        EXPECT_FALSE(d().DBEdit15->isEnabled());
+        EXPECT_TRUE(d().DBMemo1->isReadOnly() || !d().DBMemo1->isEnabled());
+    });
+    EXPECT_EQ(ui.messages().size(), mensagens) << ultima().toStdString();
+    EXPECT_EQ(linha(15007), antes);
+}
+
+// "&Novo" saves the title typed and starts another, its company open.
+TEST_F(DetalhePagar, NovoSavesAndStartsAnotherTitle)
+{
+    const double antes = sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble();
+    novo([&] {
+        set("ORIGEM", QStringLiteral("D"));
+        set("CODIGO_EMPRESA", 1);
+        set("CODIGO_EMPRESA_LOCAL", 15);
+        digita(d().DBEdit15, QStringLiteral("DUP"));
+        digita(d().DBEdit2, QStringLiteral("1501"));
+        digita(d().DBEdit1, QStringLiteral("NOVO-1"));
+        set("VALOR", 100);
+        set("DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30));
+        set("DATA_VENCIMENTO", QDate::currentDate().addDays(30));
+        d().B_Novo->click();
+        EXPECT_TRUE(d().isVisible());
+        EXPECT_EQ(t().state(), platform::DatasetState::Insert) << ultima().toStdString();
+        EXPECT_TRUE(d().DBEdit20->isEnabled());
+        EXPECT_FALSE(d().DBEdit20->isReadOnly());
+        ui.answer(QMessageBox::No);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble(), antes + 1);
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar WHERE numero_titulo = 'NOVO-1'")).toInt(), 1);
+}
+
+// With ALTERA_TITULO_PAGAR the approved title opens for change; the approval workflow locks its
+// value and dates and leaves the number.
+TEST_F(DetalhePagar, AnApprovedTitleOpensForChangeOnlyWithTheCompanysRight)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1"));
+    lista = std::make_unique<titles::TF_Titulo_Pagar>();
+    altera(15007, [&] {
+        EXPECT_FALSE(d().SomenteLeitura());
+        EXPECT_TRUE(d().AtivaOuDesativa);
+        EXPECT_FALSE(d().DBEdit7->isEnabled());
+        EXPECT_FALSE(d().DBDateEdit2->isEnabled());
+        EXPECT_TRUE(d().DBEdit1->isEnabled());
+        EXPECT_TRUE(d().PageControl1->isTabVisible(aba("TS_NotaEntrada")));
+    });
+    // Without the workflow the same title keeps its value open.
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET aprovacao_pagamento = 0"));
+    altera(15007, [&] { EXPECT_TRUE(d().DBEdit7->isEnabled()); });
+}
+
+// Each origin on the same title, opened for change from the hidden list.
+TEST_F(DetalhePagar, EachOriginSetsItsControls)
+{
+    struct Caso {
+        const char* origem;
+        int academico;
+        std::function<void(DetalhePagar&)> confere;
+    };
+    const Caso casos[] = {
+        {"M", 0, [](DetalhePagar& f) {
+             EXPECT_FALSE(f.d().DBEdit20->isEnabled());
+             EXPECT_FALSE(f.d().DBEdit2->isEnabled());
+             EXPECT_TRUE(f.d().PageControl1->isTabVisible(f.aba("TS_NotaEntrada")));
+         }},
+        {"T", 0, [](DetalhePagar& f) {
+             EXPECT_FALSE(f.d().B_Novo->isVisible());
+             EXPECT_FALSE(f.d().B_Novo->isEnabled());
+             EXPECT_TRUE(f.w("DBEdit18")->isVisible());
+         }},
+        {"A", 0, [](DetalhePagar& f) {
+             EXPECT_FALSE(f.d().DBEdit2->isEnabled());
+             EXPECT_FALSE(f.d().RG_Origem->isEnabled());
+             EXPECT_EQ(f.d().PageControl1->tabText(f.aba("TS_NotaEntrada")), QStringLiteral("Compensação"));
+         }},
+        {"D", 0, [](DetalhePagar& f) {
+             EXPECT_TRUE(f.d().DBEdit7->isEnabled());
+             EXPECT_FALSE(f.d().PageControl1->isTabVisible(f.aba("TS_NotaEntrada")));
+             const auto botoes = f.d().RG_Origem->findChildren<QRadioButton*>();
+             ASSERT_EQ(botoes.size(), 7);
+             EXPECT_FALSE(botoes[2]->isEnabled()); // "Adiantamento"
+             EXPECT_FALSE(botoes[5]->isEnabled()); // "Conversão"
+             EXPECT_FALSE(botoes[6]->isEnabled()); // "Folha Pagamento" while editing
+         }},
+        {"P", 0, [](DetalhePagar& f) {
+             EXPECT_FALSE(f.d().PageControl1->isTabVisible(f.aba("TS_NotaEntrada")));
+             EXPECT_TRUE(f.d().DBEdit20->isEnabled());
+         }},
+        {"C", 1, [](DetalhePagar& f) {
+             EXPECT_TRUE(f.w("dbdtDocumento")->isVisible());
+             const auto botoes = f.d().RG_Origem->findChildren<QRadioButton*>();
+             ASSERT_EQ(botoes.size(), 8);
+             EXPECT_EQ(botoes[5]->text(), QStringLiteral("Acadêmico"));
+             EXPECT_FALSE(botoes[6]->isEnabled());
+         }},
+        {"L", 0, [](DetalhePagar& f) {
+             EXPECT_FALSE(f.d().DBEdit7->isEnabled());
+             EXPECT_FALSE(f.d().DBMemo1->isEnabled());
+             EXPECT_TRUE(f.d().DBMemo2->isEnabled());
+             EXPECT_FALSE(f.d().DBMemo2->isReadOnly());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET utiliza_academico = :a"), {{QStringLiteral("a"), c.academico}});
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET origem = :o WHERE sequencial_titulo_pagar = 15001"),
+                        {{QStringLiteral("o"), QString::fromLatin1(c.origem)}});
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        altera(15001, [&] {
+            c.confere(*this);
+        });
+    }
+}
+
+// Changing an entry-note title to "Outras Despesas": No keeps the origin and the notes; Yes and
+// leaving without saving keeps the notes; Yes and saving unlinks them in the save.
+TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)
+{
+    const auto notas = [&] {
+        return sql(QStringLiteral("SELECT coalesce(sequencial_nota_entrada, 0) + (SELECT count(*) FROM tulva_mat.vencimentos_nota"
+                                  " WHERE sequencial_titulo_pagar = 15011) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15011"))
+            .toDouble();
+    };
+    ASSERT_EQ(notas(), 1512.0);
+    const auto outrasDespesas = [&] {
+        auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+        botoes[3]->setEnabled(true);
+        botoes[3]->click();
+    };
+    // No.
+    altera(15011, [&] {
+        EXPECT_EQ(d().Q_NotaEntrada->recordCount(), 2);
+        // The pictures of the tabs shown for an entry-note title.
+        for (int i = 0; i < d().PageControl1->count(); ++i) {
+            if (!d().PageControl1->isTabVisible(i)) continue;
+            d().PageControl1->setCurrentIndex(i);
+            test::SalvaRetrato(d(), QStringLiteral("titulo_pagar_detalhe_%1.png").arg(d().PageControl1->widget(i)->objectName().mid(3).toLower()));
+        }
+        d().PageControl1->setCurrentIndex(0);
+        ui.answer(QMessageBox::No);
+        outrasDespesas();
+        EXPECT_EQ(ultima(), QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"));
+        EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
+        EXPECT_FALSE(d().DesvinculoPendente());
+        EXPECT_EQ(d().Q_NotaEntrada->recordCount(), 2);
+    });
+    EXPECT_EQ(notas(), 1512.0);
+    // Yes, then closed without saving.
+    altera(15011, [&] {
+        ui.answer(QMessageBox::Yes);
+        outrasDespesas();
+        EXPECT_TRUE(d().DesvinculoPendente());
+        EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("D"));
+        ui.answer(QMessageBox::No);
+        d().close();
+        EXPECT_FALSE(d().isVisible());
+        EXPECT_FALSE(d().DesvinculoPendente());
+    });
+    EXPECT_EQ(notas(), 1512.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT origem FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15011")).toString(),
+              QStringLiteral("M"));
+    // Yes, then saved.
+    altera(15011, [&] {
+        ui.answer(QMessageBox::Yes);
+        outrasDespesas();
+        d().B_Grava->click();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+    });
+    EXPECT_EQ(notas(), 0.0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT origem FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15011")).toString(),
+              QStringLiteral("D"));
+}
+
+// The header's exits: the species the user may use, the supplier's situation, entity and block,
+// the company the user may work for, the number's characters.
+TEST_F(DetalhePagar, TheHeaderExitsCheckSpeciesSupplierAndCompany)
+{
+    altera(15001, [&] {
+        EXPECT_THROW(digita(d().DBEdit15, QStringLiteral("REC")), platform::Abort); // exists, but not the user's
+        EXPECT_EQ(ultima(), QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        EXPECT_TRUE(v("CODIGO_ESPECIE").isNull() || v("CODIGO_ESPECIE").toString().isEmpty());
+        digita(d().DBEdit15, QStringLiteral("TIT"));
+        EXPECT_EQ(v("DESCRICAO_ESPECIE_TITULO").toString(), QStringLiteral("TITULO"));
+        EXPECT_EQ(v("SEQUENCIAL_ESPECIE_TITULO").toInt(), 152);
+
+        const int antes = ui.messages().size();
+        digita(d().DBEdit2, QStringLiteral("1502")); // SITUACAO "I": only the name cleared
+        EXPECT_TRUE(v("RAZAO_SOCIAL_FORNECEDOR").toString().isEmpty());
+        EXPECT_EQ(ui.messages().size(), antes);
+        EXPECT_THROW(digita(d().DBEdit2, QStringLiteral("1503")), platform::Abort); // an inactive entity
+        EXPECT_EQ(ultima(), QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(digita(d().DBEdit2, QStringLiteral("1506")), platform::Abort); // blocked
+        EXPECT_EQ(ui.messages().back().caption, QStringLiteral("Fornecedor bloqueado"));
+        EXPECT_EQ(ultima(), QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"));
+        digita(d().DBEdit2, QStringLiteral("1505"));
+        EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), QStringLiteral("TRANSPORTES D'AVILA LTDA"));
+
+        try {
+            digita(d().DBEdit13, QStringLiteral("17")); // not the user's company
+            ADD_FAILURE() << "company 17 accepted";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Empresa não permitida!"));
+        }
+        ui.answer(QMessageBox::No);
+    });
+    EXPECT_EQ(linha(15001).contains(QStringLiteral("1505")), false);
+}
+
+// F3 in a code field opens its lookup (the species' here; cancelled, nothing changes); the
+// cost-split table's description follows the typed table.
+TEST_F(DetalhePagar, F3RunsTheFieldsLookupAndTheCostTableShowsItsDescription)
+{
+    altera(15001, [&] {
+        const int antes = ui.modalRuns();
+        ui.onModal([](QDialog&) { return int(QDialog::Rejected); });
+        d().DBEdit15->setFocus();
+        QTest::keyClick(d().DBEdit15, Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        EXPECT_EQ(v("CODIGO_ESPECIE").toString(), QStringLiteral("DUP"));
+        d().Edit2->setText(QStringLiteral("1501"));
+        emit d().Edit2->editingFinished();
+        EXPECT_EQ(d().lblTabela->text(), QStringLiteral("RATEIO ADMINISTRATIVO"));
+        d().Edit2->setText(QStringLiteral("99"));
+        emit d().Edit2->editingFinished();
+        EXPECT_TRUE(d().lblTabela->text().isEmpty());
+    });
+}
+
+// Closing with changes: Cancel keeps the window, No leaves the title as stored, Yes saves it.
+TEST_F(DetalhePagar, TheCloseQuestionsThreeAnswers)
+{
+    const auto valor = [&] {
+        return sql(QStringLiteral("SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001")).toDouble();
+    };
+    altera(15001, [&] {
+        set("VALOR", 1234);
+        ui.answer(QMessageBox::Cancel);
+        d().close();
+        EXPECT_TRUE(d().isVisible());
+        EXPECT_EQ(ultima(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        ui.answer(QMessageBox::No);
+        d().close();
+        EXPECT_FALSE(d().isVisible());
+    });
+    EXPECT_EQ(valor(), 1000.0);
+    altera(15001, [&] {
+        set("VALOR", 1234);
+        ui.answer(QMessageBox::Yes);
+        d().close();
+        EXPECT_FALSE(d().isVisible());
+    });
+    EXPECT_EQ(valor(), 1234.0);
+}
+
+// In return mode the close saves inside the caller's unit and then checks the minimum term of the
+// local company (20 days: 15 are refused) unless the cost split's commitment sets its own (5).
+TEST_F(DetalhePagar, TheMinimumTermIsCheckedOnClosingWithUnsavedChanges)
+{
+    lista->utiliza_devolucao = 1;
+    lista->v_EmpresaDevolucao = 1;
+    lista->v_ClienteDevolucao = 1501;
+    lista->v_ValorDevolucao = 250;
+    altera(15001, [&] {
+        EXPECT_FALSE(d().B_Novo->isEnabled());
+        EXPECT_EQ(v("VALOR").toDouble(), 250.0);
+        EXPECT_EQ(v("CODIGO_FORNECEDOR").toInt(), 1501);
+        ui.answer(QMessageBox::Yes);
+        d().close();
+        EXPECT_TRUE(d().isVisible());
+        EXPECT_EQ(ultima(), QStringLiteral("O prazo de vencimento deve ser maior que 20 dias!"));
+        EXPECT_EQ(d().PageControl1->currentIndex(), 0);
+        set("DATA_VENCIMENTO", v("DATA_EMISSAO").toDate().addDays(25));
+        ui.answer(QMessageBox::Yes);
+        d().close();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001")).toDouble(), 250.0);
+
+    // A commitment's own minimum replaces the company's.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.custo_titulo_pagar (sequencial_titulo_pagar, codigo_empenho, valor)"
+                                   " VALUES (15002, 1501, 500)"));
+    lista->v_ValorDevolucao = 260;
+    altera(15002, [&] {
+        set("DATA_EMISSAO", QDate::currentDate());
+        set("DATA_VENCIMENTO", QDate::currentDate().addDays(10));
+        ui.answer(QMessageBox::Yes);
+        d().close();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+    });
+}
+
+} // namespace

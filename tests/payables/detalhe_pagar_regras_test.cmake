@@ -1,0 +1,3 @@
+tulva_test(detalhe_pagar_regras_test
+           SOURCES RegrasDetalhePagarTest.cpp
+           LIBS tulva_payables_detail)
