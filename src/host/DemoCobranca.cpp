@@ -93,6 +93,45 @@ ConfiguracaoDaVez::~ConfiguracaoDaVez()
     else qunsetenv("TULVA_CONFIG");
 }
 
+ColunasDaVez::ColunasDaVez(platform::Connection& banco, const QString& tabela, const QString& chave, const QVariant& valorChave,
+                           const QList<QPair<QString, QVariant>>& colunas)
+    : banco_(banco), tabela_(tabela), chave_(chave), valorChave_(valorChave)
+{
+    QList<QVariant> novos;
+    for (const auto& [coluna, valor] : colunas) {
+        colunas_ << coluna;
+        novos << valor;
+    }
+    const platform::Result antes = banco_.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :chave").arg(colunas_.join(QStringLiteral(", ")), tabela_, chave_),
+        {{QStringLiteral("chave"), valorChave_}});
+    if (antes.rowCount() != 1)
+        throw platform::Error(QStringLiteral("%1 não tem a linha %2 = %3").arg(tabela_, chave_, valorChave_.toString()));
+    for (int i = 0; i < colunas_.size(); ++i) antes_ << antes.value(0, i);
+    grava(novos);
+}
+
+ColunasDaVez::~ColunasDaVez()
+{
+    try {
+        grava(antes_);
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << tabela_ << " não voltou ao que era: " << e.what() << Qt::endl;
+    }
+}
+
+void ColunasDaVez::grava(const QList<QVariant>& valores)
+{
+    QStringList atribuicoes;
+    platform::Params parametros{{QStringLiteral("chave"), valorChave_}};
+    for (int i = 0; i < colunas_.size(); ++i) {
+        atribuicoes << QStringLiteral("%1 = :v%2").arg(colunas_[i]).arg(i);
+        parametros.bind(QStringLiteral("v%1").arg(i), valores[i]);
+    }
+    banco_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :chave").arg(tabela_, atribuicoes.join(QStringLiteral(", ")), chave_),
+                   parametros);
+}
+
 std::unique_ptr<platform::Connection> SessaoDemonstracao()
 {
     auto banco = platform::Connection::open(DefaultDatabase());

@@ -55,6 +55,27 @@ private:
     std::unique_ptr<Estado> estado_;
 };
 
+// One row's columns set for a run and put back as they were when it ends, also on a failure. The
+// table, key and column names are the demo's own (never input); the values are bound. A failure
+// putting them back is said on stderr: a destructor does not throw, and the road's result stands.
+class ColunasDaVez {
+public:
+    ColunasDaVez(platform::Connection& banco, const QString& tabela, const QString& chave, const QVariant& valorChave,
+                 const QList<QPair<QString, QVariant>>& colunas);
+    ~ColunasDaVez();
+    ColunasDaVez(const ColunasDaVez&) = delete;
+    ColunasDaVez& operator=(const ColunasDaVez&) = delete;
+
+private:
+    void grava(const QList<QVariant>& valores);
+
+    platform::Connection& banco_;
+    QString tabela_, chave_;
+    QVariant valorChave_;
+    QStringList colunas_;
+    QList<QVariant> antes_;
+};
+
 enum class EstradaCobranca { Febraban240, Bradesco400, Componente240 };
 
 // DemoRemessa: two new titles of the road's sample account in a new remittance; tulva-host opens

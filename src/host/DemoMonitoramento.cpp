@@ -70,41 +70,26 @@ void DemoMonitoramento(QTextStream& out)
     // company 1 made the routing service's company until the run ends.
     ServicosIntegracaoLocal roteirizador;
     roteirizador.respondeRoteirizador(roteirizador.roteirizadorPadrao());
-    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url, usuario = 'demonstracao', senha = :senha "
-                                  "WHERE id_integracao_api = 9681"),
-                   {{QStringLiteral("url"), roteirizador.url()},
-                    {QStringLiteral("senha"), QUuid::createUuid().toString(QUuid::WithoutBraces)}});
+    const ColunasDaVez api(*banco, QStringLiteral("tulva_mat.integracao_api"), QStringLiteral("id_integracao_api"), 9681,
+                           {{QStringLiteral("url"), roteirizador.url()}, {QStringLiteral("usuario"), QStringLiteral("demonstracao")},
+                            {QStringLiteral("senha"), QUuid::createUuid().toString(QUuid::WithoutBraces)}});
     banco->execute(QStringLiteral("INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING"));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT layout_integracao, id_api_carga_pathfind FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
-    const QVariant layoutAntes = antes.value(0, 0), apiAntes = antes.value(0, 1);
-    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = 'P', id_api_carga_pathfind = 9681 "
-                                  "WHERE codigo_empresa = 1"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = NULL WHERE id_integracao_api = 9681"));
-        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET layout_integracao = :l, id_api_carga_pathfind = :a "
-                                      "WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("l"), layoutAntes}, {QStringLiteral("a"), apiAntes}});
-    };
+    const ColunasDaVez parametros(*banco, QStringLiteral("tulva_ven.parametros"), QStringLiteral("codigo_empresa"), 1,
+                                  {{QStringLiteral("layout_integracao"), QStringLiteral("P")},
+                                   {QStringLiteral("id_api_carga_pathfind"), 9681}});
     const qint64 ultimoLog = banco->scalar(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM tulva_mat.integracao_log")).toLongLong();
 
     out << "Romaneio 9681 sent from tulvafat's invoicing console through the host (\"Monitoramento\", then \"Envia\" in "
         << "\"Integração Monitoramento de Viagens\") to the routing service's stand-in at " << roteirizador.url() << ':' << Qt::endl;
-    try {
-        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
-                   QStringLiteral("wait F_Faturamento\n"
-                                  "mark DBGrid1 Romaneio=9681\n"
-                                  "click b_Monitoramento\n"
-                                  "wait F_IntegracaoMonitoramentoViagens\n"
-                                  "click btn_Envia\n"
-                                  "close F_IntegracaoMonitoramentoViagens\n"
-                                  "click F_Faturamento/B_Sair\n"),
-                   out);
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+               QStringLiteral("wait F_Faturamento\n"
+                              "mark DBGrid1 Romaneio=9681\n"
+                              "click b_Monitoramento\n"
+                              "wait F_IntegracaoMonitoramentoViagens\n"
+                              "click btn_Envia\n"
+                              "close F_IntegracaoMonitoramentoViagens\n"
+                              "click F_Faturamento/B_Sair\n"),
+               out);
     for (const ServicosIntegracaoLocal::Chamada& c : roteirizador.chamadas()) {
         out << "  the stand-in got: " << c.metodo << ' ' << c.caminho;
         // The token's request carries the login: only its path is shown.

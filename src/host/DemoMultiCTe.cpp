@@ -108,39 +108,25 @@ void DemoMultiCTe(QTextStream& out)
     ServicoSoapLocal plataforma;
     const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     plataforma.defineToken(token);
-    banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = :url, token = :token WHERE id_integracao_api = 9675"),
-                   {{QStringLiteral("url"), plataforma.urlTms()}, {QStringLiteral("token"), token}});
+    const ColunasDaVez api(*banco, QStringLiteral("tulva_mat.integracao_api"), QStringLiteral("id_integracao_api"), 9675,
+                           {{QStringLiteral("url"), plataforma.urlTms()}, {QStringLiteral("token"), token}});
     banco->execute(QStringLiteral("INSERT INTO tulva_ven.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING"));
-    const platform::Result antes = banco->exec(QStringLiteral(
-        "SELECT codigo_filial_integ_multi_cte, id_integracao_api_multi_cte FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
-    const QVariant filialAntes = antes.value(0, 0), apiAntes = antes.value(0, 1);
-    banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET codigo_filial_integ_multi_cte = 12, id_integracao_api_multi_cte = 9675 "
-                                  "WHERE codigo_empresa = 1"));
-    const auto devolve = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva_mat.integracao_api SET url = NULL, token = NULL WHERE id_integracao_api = 9675"));
-        banco->execute(QStringLiteral("UPDATE tulva_ven.parametros SET codigo_filial_integ_multi_cte = :f, id_integracao_api_multi_cte = :a "
-                                      "WHERE codigo_empresa = 1"),
-                       {{QStringLiteral("f"), filialAntes}, {QStringLiteral("a"), apiAntes}});
-    };
+    const ColunasDaVez parametros(*banco, QStringLiteral("tulva_ven.parametros"), QStringLiteral("codigo_empresa"), 1,
+                                  {{QStringLiteral("codigo_filial_integ_multi_cte"), 12},
+                                   {QStringLiteral("id_integracao_api_multi_cte"), 9675}});
     const qint64 ultimoLog = banco->scalar(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM tulva_mat.integracao_log")).toLongLong();
 
     out << "Romaneio 9675 sent from tulvafat's invoicing console through the host (\"&Multi CTe\", then \"Envia\" in "
         << "\"Multi CTe\") to the transport-management platform's stand-in at " << plataforma.urlTms() << ':' << Qt::endl;
-    try {
-        RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
-                   QStringLiteral("wait F_Faturamento\n"
-                                  "mark DBGrid1 Romaneio=9675\n"
-                                  "click b_MultiCTe\n"
-                                  "wait F_MultiCTe\n"
-                                  "click btnEnviarNFe\n"
-                                  "close F_MultiCTe\n"
-                                  "click F_Faturamento/B_Sair\n"),
-                   out);
-    } catch (...) {
-        devolve();
-        throw;
-    }
-    devolve();
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+               QStringLiteral("wait F_Faturamento\n"
+                              "mark DBGrid1 Romaneio=9675\n"
+                              "click b_MultiCTe\n"
+                              "wait F_MultiCTe\n"
+                              "click btnEnviarNFe\n"
+                              "close F_MultiCTe\n"
+                              "click F_Faturamento/B_Sair\n"),
+               out);
     for (const ServicoSoapLocal::Chamada& c : plataforma.chamadas()) {
         out << "  the stand-in got: " << c.operacao;
         if (c.operacao == u"AdicionarCarga") {

@@ -137,33 +137,13 @@ void ImprimeNotaDemonstracao(platform::Connection& banco, const QString& pasta, 
 
 // Company 1's sales parameters set for a run (NF-e in production, species NFe, series 1) and put
 // back when it ends, also on a failure.
-class ParametrosNFe {
-public:
-    explicit ParametrosNFe(platform::Connection& banco) : banco_(banco)
-    {
-        antes_ = banco.exec(QStringLiteral(
-            "SELECT utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, especie, serie FROM tulva_ven.parametros WHERE codigo_empresa = 1"));
-        banco.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = 1, identificacao_ambiente_nfe = 1, tipo_emissor = 2,"
-                                     "       especie = 'NFe', serie = '1' WHERE codigo_empresa = 1"));
-    }
-    ~ParametrosNFe()
-    {
-        try {
-            banco_.execute(QStringLiteral("UPDATE tulva_ven.parametros SET utiliza_nfe = :u, identificacao_ambiente_nfe = :i, tipo_emissor = :t,"
-                                          "       especie = :e, serie = :s WHERE codigo_empresa = 1"),
-                           {{QStringLiteral("u"), antes_.value(0, 0)}, {QStringLiteral("i"), antes_.value(0, 1)},
-                            {QStringLiteral("t"), antes_.value(0, 2)}, {QStringLiteral("e"), antes_.value(0, 3)},
-                            {QStringLiteral("s"), antes_.value(0, 4)}});
-        } catch (...) {
-        }
-    }
-    ParametrosNFe(const ParametrosNFe&) = delete;
-    ParametrosNFe& operator=(const ParametrosNFe&) = delete;
-
-private:
-    platform::Connection& banco_;
-    platform::Result antes_;
-};
+ColunasDaVez ParametrosNFe(platform::Connection& banco)
+{
+    return ColunasDaVez(banco, QStringLiteral("tulva_ven.parametros"), QStringLiteral("codigo_empresa"), 1,
+                        {{QStringLiteral("utiliza_nfe"), 1}, {QStringLiteral("identificacao_ambiente_nfe"), 1},
+                         {QStringLiteral("tipo_emissor"), 2}, {QStringLiteral("especie"), QStringLiteral("NFe")},
+                         {QStringLiteral("serie"), QStringLiteral("1")}});
+}
 
 } // namespace
 
@@ -209,7 +189,7 @@ void DemoNotasManuais(const QString& pasta, QTextStream& out)
     };
     CadastrosNotaImpressa(*banco);
     for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
-    const ParametrosNFe parametros(*banco);
+    const ColunasDaVez parametros = ParametrosNFe(*banco);
     const QString notas = banco->scalar(QStringLiteral("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ','), '') "
                                                        "FROM tulva_mat.nota_saida WHERE codigo_empresa = 1 AND origem = 'M'"))
                               .toString();
@@ -313,7 +293,7 @@ void DemoNotaManualItem(const QString&, QTextStream& out)
            VALUES (9881, 9881, 9881, 4, 5101, '000', 12, 0, 0) ON CONFLICT DO NOTHING)",
     };
     for (const char* sql : cadastros) banco->execute(QString::fromUtf8(sql));
-    const ParametrosNFe parametros(*banco);
+    const ColunasDaVez parametros = ParametrosNFe(*banco);
     // The item's PIS/COFINS situation is typed (METODO_A) for this run; the setting goes back after it.
     const QVariant metodo = banco->scalar(QStringLiteral("SELECT max(metodo_pis_cofins) FROM tulva.config_tulva"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET metodo_pis_cofins = 'METODO_A'"));
