@@ -387,6 +387,23 @@ TEST_F(Motor, TheUnattendedOrderAndItsFlagAndEachImportsOwnKind)
     EXPECT_THROW(ImportacaoAutomaticaCTe(cria, ajustes, semEmitente, {}, *banco_), platform::Error);
     EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
 
+    // A text over the limit is refused by its size before anything reads it for its version: no
+    // engine is made, nothing is saved, and the flag is cleared.
+    {
+        test::ConfiguracaoDaVez limite({{u"xml/tamanho_maximo"_s, 2048}});
+        const auto feitos = criados.size();
+        const auto gravados = flagNaGravacao.size();
+        try {
+            ImportacaoAutomaticaCTe(cria, ajustes, Fixture("cte400_normal.xml"), {}, *banco_);
+            ADD_FAILURE() << "a CT-e of 3.7 KB passed a limit of 2048 bytes";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(u"limite de 2048 bytes"_s)) << e.message().toStdString();
+        }
+        EXPECT_EQ(criados.size(), feitos);
+        EXPECT_EQ(flagNaGravacao.size(), gravados);
+        EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
+    }
+
     // The newest form's creation clears a flag left set, but not inside a run's scope.
     entry_notes::ImportacaoMultiCTeAtiva = true;
     MotorImportacao antigo(Geracao::V2, *banco_);

@@ -57,8 +57,10 @@ public:
 
     // ExecutaWS: "NFE" reads an NF-e, any other kind a CT-e. The text is checked and parsed
     // (platform::readSupplierDocument); a refusal raises its error and leaves the document and the
-    // CNPJs as they were. Sets the document, CNPJEmitente and CNPJDestinatario.
-    void ExecutaWS(const QString& sEspecie);
+    // CNPJs as they were. Sets the document, CNPJEmitente and CNPJDestinatario. A caller that
+    // already read XMLDocument1 through platform::readSupplierDocument as this kind hands that
+    // reading over, so the text is not parsed twice.
+    void ExecutaWS(const QString& sEspecie, std::shared_ptr<const platform::SupplierDocument> jaLido = {});
     // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
     void CarregaDadosNotaFiscal();
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
@@ -77,6 +79,7 @@ public:
     bool Confere = false;
     bool ExisteRegraNFE = false, ExisteRegraCTE = false;
     int contadorTitulos = 0;
+
 
     // What the window shows of the load.
     struct Tela {
@@ -125,7 +128,8 @@ void ImportacaoInterativa(MotorImportacao& motor, const AjustesImportacao& ajust
                           const std::function<void(MotorImportacao&)>& mostra);
 
 // The unattended order of a carrier's CT-e (the bulk CT-e imports): in an unattended scope, the
-// engine of the generation of the CT-e's version (V3 for 3.00 and 4.00, V2 for the others) made
+// text read once through platform::readSupplierDocument (a refused text raises before any engine
+// is made, the size checked before anything parses it), the engine of the generation of its version (V3 for 3.00 and 4.00, V2 for the others) made
 // by `cria`, the settings with the kind "CTE", the text, ExecutaWS, the automatic-tax switch and
 // the load (the older form's FormShow in their place), the emission date and the server's date,
 // the category and its exit, the four Multi CT-e fields (V3), the save. The scope ends with the
