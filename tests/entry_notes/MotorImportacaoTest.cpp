@@ -138,6 +138,31 @@ TEST_F(Motor, AnNFeLoadedIntoTheNewestForm)
     EXPECT_EQ(m->Q_ParametrosMateriais[u"codigo_grupo_tensao"_s].asString(), u"A4"_s);
     // The text is kept as received.
     EXPECT_EQ(m->documento()->text, Fixture("nfe400_regime_normal.xml"));
+    // The working state of the later steps is as created: no mapping applied yet, no category's
+    // flags, links, rule or save values, and no prefix for the save's messages.
+    EXPECT_EQ(m->old_Categoria, 0);
+    EXPECT_EQ(m->nValotTotalNF, 0);
+    EXPECT_EQ(m->calcula_qtd, 0);
+    EXPECT_FALSE(m->permiteAlterarAliqPISCOFINS);
+    EXPECT_EQ(m->vRealizaApontamentoRetornoNotaRemessa + m->vCategoriaServico + m->vIdModalidadeTransporte
+                  + m->vPermiteTrasporteInterestadual,
+              0);
+    EXPECT_EQ(m->solicita_boletim_ocorrencia + m->contrato_despesa + m->ordem_compra_animais, 0);
+    EXPECT_TRUE(m->NumeroTitulo.isEmpty());
+    EXPECT_EQ(m->SeqTituloPagar, 0);
+    EXPECT_EQ(m->ClienteBOCodigo, 0);
+    EXPECT_TRUE(m->ClienteBOCnpj.isEmpty());
+    EXPECT_FALSE(m->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(m->vDataImpostoEntradaAutomatico.isValid());
+    EXPECT_TRUE(m->SQLRegraCFOPNFE.isEmpty());
+    EXPECT_TRUE(m->SQLRegraCFOPCTE.isEmpty());
+    EXPECT_EQ(m->IdClassificacaoFiscal, 0);
+    EXPECT_EQ(m->ordemCompraDireta, 0);
+    EXPECT_FALSE(m->geraCustoMedio);
+    EXPECT_EQ(m->CodigoProdutoAux, 0);
+    EXPECT_FALSE(m->FormatoIcmsStRetido.isValid());
+    EXPECT_TRUE(m->nNF.isEmpty());
+    EXPECT_TRUE(m->Confere);
 }
 
 TEST_F(Motor, ACompanyWithoutItsRowReadsNoState)

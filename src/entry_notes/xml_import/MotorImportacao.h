@@ -80,6 +80,29 @@ public:
     bool ExisteRegraNFE = false, ExisteRegraCTE = false;
     int contadorTitulos = 0;
 
+    // The form's working state that the category step, the mapping, the links and the save fill;
+    // the load leaves it as created (old_Categoria 0 until the first mapping, nNF empty: the save's
+    // messages begin with their own text). The two older forms use part of it only.
+    double nValotTotalNF = 0;      // the document total as a number
+    double old_Categoria = 0;      // the category whose mappings were applied
+    double calcula_qtd = 0;        // the category's auxiliary-quantity flag
+    bool permiteAlterarAliqPISCOFINS = false;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+        vPermiteTrasporteInterestadual = 0; // the category's flags
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0; // 1: the category asks for that link
+    QString NumeroTitulo;          // the chosen contract instalment
+    double SeqTituloPagar = 0;
+    double ClienteBOCodigo = 0;    // the customer of the occurrence reports
+    QString ClienteBOCnpj;
+    bool vImpostoEntradaAutomatico = false; // automatic entry taxes apply to this import, from that date
+    QVariant vDataImpostoEntradaAutomatico;
+    QString SQLRegraCFOPNFE, SQLRegraCFOPCTE; // the CFOP rule of the current item row
+    int IdClassificacaoFiscal = 0; // of the item being mapped
+    int ordemCompraDireta = 0;     // direct application of the purchase orders
+    bool geraCustoMedio = false;   // average-cost refresh asked by the save
+    double CodigoProdutoAux = 0;   // the material whose distribution rows the save examines
+    QVariant FormatoIcmsStRetido;  // working value of the save
+    QString nNF;                   // prefix of the save's messages
 
     // What the window shows of the load.
     struct Tela {
