@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace tulva;
@@ -101,6 +103,17 @@ TEST_F(Janela, AnNFeAndACTeLoadedIntoTheNewestWindow)
     EXPECT_TRUE(nfe.cxGrid1->footer());
     EXPECT_TRUE(ui.messages().isEmpty());
     test::SalvaRetrato(nfe, u"importacao-xml-nfe.png"_s);
+    // The items' height is the splitter's: the user drags it down, the grid grows and the lower
+    // area gives up the room.
+    ASSERT_NE(nfe.splItens, nullptr);
+    QSplitterHandle* divisa = nfe.splItens->handle(1);
+    const int inferior = nfe.splItens->widget(1)->height();
+    const QPoint meio = divisa->rect().center();
+    QTest::mousePress(divisa, Qt::LeftButton, {}, meio);
+    QTest::mouseMove(divisa, meio + QPoint(0, 60));
+    QTest::mouseRelease(divisa, Qt::LeftButton, {}, meio + QPoint(0, 60));
+    EXPECT_EQ(nfe.cxGrid1->height(), 262 + 60);
+    EXPECT_EQ(nfe.splItens->widget(1)->height(), inferior - 60);
 
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo cte(*banco_);
     Mostra(cte, "cte400_normal.xml", "CTE");

@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QWidget;
 
@@ -55,6 +56,8 @@ public:
     QMenu* PopupMenu4 = nullptr;
     // The oldest form: the item grid on the tab "Itens Nota", the attached orders' items on "Itens Compra".
     QTabWidget* pgcItens = nullptr;
+    // Between the items (first pane) and the titles, distribution and referenced documents.
+    QSplitter* splItens = nullptr;
     platform::Query* qryItensCompra = nullptr;
     platform::DBGrid* grdItensCompra = nullptr;
 
