@@ -128,6 +128,47 @@ TEST_F(Janela, AnNFeAndACTeLoadedIntoTheNewestWindow)
     test::SalvaRetrato(cte, u"importacao-xml-cte.png"_s);
 }
 
+// F3 on a cell of the five marked lookup columns runs that column's lookup, as its button does;
+// on any other cell, a lookup column without the mark included, it does nothing. Only the five
+// give the hint "Pesquisar (F3)".
+TEST_F(Janela, F3RunsTheLookupOfTheMarkedColumnsOnly)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo v3(*banco_);
+    QStringList pesquisas;
+    v3.BotaoPesquisaClick = [&](const QString& campo) { pesquisas << campo; };
+    Mostra(v3, "nfe400_regime_normal.xml", "NFE");
+    v3.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v3));
+    platform::MemDataset& itensNota = v3.motor().RxMemoryData;
+    itensNota.append();
+    itensNota[u"ProdutoDe"_s].setValue(u"A1"_s);
+    itensNota.post();
+    const struct {
+        const char* campo;
+        bool f3;
+    } casos[] = {
+        {"ProdutoPara", true}, {"CfopPara", true}, {"IcmsPara", true}, {"IpiPara", true}, {"CofinsPara", true},
+        {"NotaRemessa", false}, {"UnidadeMaterial", false}, {"CodigoAlmoxarifado", false}, {"ProdutoDe", false}, {"AliquotaIcms", false},
+    };
+    for (const auto& c : casos) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const QModelIndex celula = v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(campo));
+        ASSERT_TRUE(celula.isValid()) << c.campo;
+        v3.cxGrid1->setFocus();
+        v3.cxGrid1->setCurrentIndex(celula);
+        pesquisas.clear();
+        QTest::keyClick(v3.cxGrid1, Qt::Key_F3);
+        EXPECT_EQ(pesquisas, c.f3 ? QStringList{campo} : QStringList{}) << c.campo;
+        EXPECT_EQ(v3.cxGrid1->model()->data(celula, Qt::ToolTipRole).toString() == u"Pesquisar (F3)"_s, c.f3) << c.campo;
+    }
+    // The unmarked lookup columns keep their button.
+    pesquisas.clear();
+    EXPECT_TRUE(v3.cxGrid1->gridModel()->pressButton(v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(u"NotaRemessa"_s))));
+    EXPECT_EQ(pesquisas, QStringList{u"NotaRemessa"_s});
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
 TEST_F(Janela, TheOlderWindowsByTheirProfile)
 {
     test::ScriptedUi ui;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,14 +38,8 @@ GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
     return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
 }
 
-// A lookup column: its button opens the lookup the item-grid work fills (F3 presses it).
-GridColumn busca(const char* campo, const char* titulo, int largura = 70)
-{
-    GridColumn c = ro(campo, titulo, largura);
-    c.onButton = [] {};
-    c.buttonHint = u"Pesquisar (F3)"_s;
-    return c;
-}
+// The item grid's lookup columns whose button the F3 key presses too; theirs is the only hint.
+const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
 
 } // namespace
 
@@ -68,6 +63,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
 
     platform::FormBuilder ui(this);
     MotorImportacao& m = *motor_;
+    // A lookup column: its button runs the lookup of its field (the item-grid work fills it).
+    const auto busca = [this](const char* campo, const char* titulo, int largura = 70) {
+        GridColumn c = ro(campo, titulo, largura);
+        const QString nome = QString::fromLatin1(campo);
+        c.onButton = [this, nome] {
+            if (BotaoPesquisaClick) BotaoPesquisaClick(nome);
+        };
+        if (kColunasF3.contains(nome)) c.buttonHint = u"Pesquisar (F3)"_s;
+        return c;
+    };
     platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
     platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
     platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
@@ -224,6 +229,13 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
+    // F3 on a cell of the five marked lookup columns presses its button, as a click would.
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    ui.on(f3, &QShortcut::activated, [this] {
+        const QModelIndex celula = cxGrid1->currentIndex();
+        const platform::Field* campo = celula.isValid() ? cxGrid1->gridModel()->fieldOf(celula.column()) : nullptr;
+        if (campo && kColunasF3.contains(campo->name())) cxGrid1->gridModel()->pressButton(celula);
+    });
     cxGrid1->setFooter(geracao != Geracao::V1);
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
