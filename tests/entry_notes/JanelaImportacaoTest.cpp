@@ -328,6 +328,19 @@ QByteArray PorCpf(const char* arquivo)
     return texto;
 }
 
+// The same CT-e referring to two NF-e instead of its paper notes: the company's note 5501 and one
+// it never issued.
+QByteArray ComNFe(const char* arquivo)
+{
+    QByteArray texto = Documento(arquivo);
+    const qsizetype inicio = texto.indexOf("<infDoc>");
+    const qsizetype fim = texto.indexOf("</infDoc>");
+    if (inicio < 0 || fim < 0) ADD_FAILURE() << arquivo << " has no infDoc";
+    texto.replace(inicio, fim - inicio, "<infDoc><infNFe><chave>35261222333444000105550010000055011000055019</chave></infNFe>"
+                                        "<infNFe><chave>35261222333444000105550020000055021000055020</chave></infNFe>");
+    return texto;
+}
+
 // The interactive load through each generation's window: what its labels and grids show, the
 // boxes it raised, and the engine's issuer behind it.
 TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
@@ -363,7 +376,10 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
         // The oldest form reads an NF-e's issuer from its CNPJ only.
         {"V1 por CPF", Geracao::V1, PorCpf("nfe200.xml"), "NFE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
         {"V1 pelo fornecedor do chamador", Geracao::V1, Documento("nfe200.xml"), "NFE", 91, 9114, "EMBALAGENS PRATA SA", nullptr, 9104, nullptr, nullptr, 0, 0, 0},
-        {"V1 entidade sem fornecedor", Geracao::V1, Documento("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, -1, 0, 0},
+        // Its two paper notes, numbered as written.
+        {"V1 entidade sem fornecedor", Geracao::V1, Documento("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, 2, 4512, 88},
+        // An NF-e the company issued, numbered by Q_BuscaNfe, and one it did not, left empty.
+        {"V1 NF-e encontrada e não", Geracao::V1, ComNFe("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, 2, 5501, 0},
         {"V1 empresa sem linha", Geracao::V1, Documento("nfe200.xml"), "NFE", 92, 0, "INSUMOS PANTANAL LTDA", nullptr, 9101, nullptr, nullptr, 0, 0, 0},
         {"V1 não cadastrada", Geracao::V1, SemEmitente("cte104.xml"), "CTE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
     };
@@ -388,7 +404,6 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
         }
         // The company's state comes from its row only.
         if (c.empresa == 92) EXPECT_TRUE(m.UfDestinatario.isEmpty()) << c.caso;
-        if (c.referenciados < 0) continue;
         const QAbstractItemModel* refs = janela->cxGrid3->model();
         ASSERT_EQ(refs->rowCount(), c.referenciados) << c.caso;
         if (!c.mensagem) EXPECT_EQ(janela->grpDocReferenciados->isVisibleTo(janela.get()), c.referenciados > 0) << c.caso;
