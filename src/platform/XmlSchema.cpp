@@ -48,6 +48,37 @@ struct FreeDoc {
 };
 using Doc = std::unique_ptr<xmlDoc, FreeDoc>;
 
+// The encoding of a document whose ASCII characters are not single bytes of their own, by the
+// first bytes the parser decodes it by (its byte-order marks, "<" or "<?" in UTF-16, UTF-32 or
+// EBCDIC) or by the declaration's encoding when that is not UTF-8, ASCII or an 8-bit code page;
+// empty for any other document.
+QString nonAsciiEncoding(const QByteArray& bytes)
+{
+    const auto comeca = [&](std::initializer_list<unsigned char> inicio) {
+        if (bytes.size() < qsizetype(inicio.size())) return false;
+        qsizetype i = 0;
+        for (unsigned char b : inicio)
+            if (static_cast<unsigned char>(bytes.at(i++)) != b) return false;
+        return true;
+    };
+    if (comeca({0x00, 0x00, 0xFE, 0xFF}) || comeca({0xFF, 0xFE, 0x00, 0x00}) || comeca({0x00, 0x00, 0x00, 0x3C}) || comeca({0x3C, 0x00, 0x00, 0x00}))
+        return QStringLiteral("UTF-32");
+    if (comeca({0xFE, 0xFF}) || comeca({0xFF, 0xFE}) || comeca({0x00, 0x3C}) || comeca({0x3C, 0x00}))
+        return QStringLiteral("UTF-16");
+    if (comeca({0x4C, 0x6F, 0xA7, 0x94})) return QStringLiteral("EBCDIC");
+    const qsizetype inicio = comeca({0xEF, 0xBB, 0xBF}) ? 3 : 0;
+    if (bytes.mid(inicio, 5) != "<?xml") return {};
+    const qsizetype fim = bytes.indexOf("?>", inicio);
+    if (fim < 0) return {};
+    static const QRegularExpression kDeclarada(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    static const QRegularExpression kOitoBits(
+        QStringLiteral("^(UTF-?8|US-ASCII|ASCII|ISO[-_]?8859-[0-9]+|LATIN-?1|WINDOWS-125[0-8]|CP125[0-8])$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch declarada = kDeclarada.match(QString::fromLatin1(bytes.mid(inicio, fim - inicio)));
+    if (!declarada.hasMatch() || kOitoBits.match(declarada.captured(1).trimmed()).hasMatch()) return {};
+    return declarada.captured(1).trimmed();
+}
+
 // A document read as the fiscal readers must: no network (XML_PARSE_NONET), entities left as
 // references (no XML_PARSE_NOENT), no external subset loaded (no XML_PARSE_DTDLOAD), nothing
 // printed on stderr; a document type declaration refused outright.
@@ -55,6 +86,16 @@ Doc readGuarded(const QByteArray& bytes, QString& error)
 {
     if (bytes.isEmpty()) {
         error = QStringLiteral("documento vazio");
+        return nullptr;
+    }
+    // The scan below reads bytes, so it sees what the parser sees only while every ASCII
+    // character is its own byte. The parser decodes UTF-16, UTF-32 and EBCDIC by the first bytes
+    // and any encoding the declaration names: such a document would carry a document type past
+    // the scan into the parser's declarations. The fiscal layouts are UTF-8; a document in an
+    // encoding that is not a superset of ASCII is refused before anything parses it.
+    const QString codificacao = nonAsciiEncoding(bytes);
+    if (!codificacao.isEmpty()) {
+        error = QStringLiteral("o documento está codificado em %1, e só se aceita UTF-8 ou um código de 8 bits").arg(codificacao);
         return nullptr;
     }
     // The prolog is whatever stands before the root element's tag: a document type declared

@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
 #include <QTabWidget>
 
 using namespace tulva;
@@ -101,6 +103,17 @@ TEST_F(Janela, AnNFeAndACTeLoadedIntoTheNewestWindow)
     EXPECT_TRUE(nfe.cxGrid1->footer());
     EXPECT_TRUE(ui.messages().isEmpty());
     test::SalvaRetrato(nfe, u"importacao-xml-nfe.png"_s);
+    // The items' height is the splitter's: the user drags it down, the grid grows and the lower
+    // area gives up the room.
+    ASSERT_NE(nfe.splItens, nullptr);
+    QSplitterHandle* divisa = nfe.splItens->handle(1);
+    const int inferior = nfe.splItens->widget(1)->height();
+    const QPoint meio = divisa->rect().center();
+    QTest::mousePress(divisa, Qt::LeftButton, {}, meio);
+    QTest::mouseMove(divisa, meio + QPoint(0, 60));
+    QTest::mouseRelease(divisa, Qt::LeftButton, {}, meio + QPoint(0, 60));
+    EXPECT_EQ(nfe.cxGrid1->height(), 262 + 60);
+    EXPECT_EQ(nfe.splItens->widget(1)->height(), inferior - 60);
 
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo cte(*banco_);
     Mostra(cte, "cte400_normal.xml", "CTE");
@@ -113,6 +126,47 @@ TEST_F(Janela, AnNFeAndACTeLoadedIntoTheNewestWindow)
     EXPECT_FALSE(cte.pnlDocRefNaoEncontrado->isVisibleTo(&cte));
     EXPECT_TRUE(ui.messages().isEmpty());
     test::SalvaRetrato(cte, u"importacao-xml-cte.png"_s);
+}
+
+// F3 on a cell of the five marked lookup columns runs that column's lookup, as its button does;
+// on any other cell, a lookup column without the mark included, it does nothing. Only the five
+// give the hint "Pesquisar (F3)".
+TEST_F(Janela, F3RunsTheLookupOfTheMarkedColumnsOnly)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo v3(*banco_);
+    QStringList pesquisas;
+    v3.BotaoPesquisaClick = [&](const QString& campo) { pesquisas << campo; };
+    Mostra(v3, "nfe400_regime_normal.xml", "NFE");
+    v3.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v3));
+    platform::MemDataset& itensNota = v3.motor().RxMemoryData;
+    itensNota.append();
+    itensNota[u"ProdutoDe"_s].setValue(u"A1"_s);
+    itensNota.post();
+    const struct {
+        const char* campo;
+        bool f3;
+    } casos[] = {
+        {"ProdutoPara", true}, {"CfopPara", true}, {"IcmsPara", true}, {"IpiPara", true}, {"CofinsPara", true},
+        {"NotaRemessa", false}, {"UnidadeMaterial", false}, {"CodigoAlmoxarifado", false}, {"ProdutoDe", false}, {"AliquotaIcms", false},
+    };
+    for (const auto& c : casos) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const QModelIndex celula = v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(campo));
+        ASSERT_TRUE(celula.isValid()) << c.campo;
+        v3.cxGrid1->setFocus();
+        v3.cxGrid1->setCurrentIndex(celula);
+        pesquisas.clear();
+        QTest::keyClick(v3.cxGrid1, Qt::Key_F3);
+        EXPECT_EQ(pesquisas, c.f3 ? QStringList{campo} : QStringList{}) << c.campo;
+        EXPECT_EQ(v3.cxGrid1->model()->data(celula, Qt::ToolTipRole).toString() == u"Pesquisar (F3)"_s, c.f3) << c.campo;
+    }
+    // The unmarked lookup columns keep their button.
+    pesquisas.clear();
+    EXPECT_TRUE(v3.cxGrid1->gridModel()->pressButton(v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(u"NotaRemessa"_s))));
+    EXPECT_EQ(pesquisas, QStringList{u"NotaRemessa"_s});
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST_F(Janela, TheOlderWindowsByTheirProfile)
@@ -274,6 +328,19 @@ QByteArray PorCpf(const char* arquivo)
     return texto;
 }
 
+// The same CT-e referring to two NF-e instead of its paper notes: the company's note 5501 and one
+// it never issued.
+QByteArray ComNFe(const char* arquivo)
+{
+    QByteArray texto = Documento(arquivo);
+    const qsizetype inicio = texto.indexOf("<infDoc>");
+    const qsizetype fim = texto.indexOf("</infDoc>");
+    if (inicio < 0 || fim < 0) ADD_FAILURE() << arquivo << " has no infDoc";
+    texto.replace(inicio, fim - inicio, "<infDoc><infNFe><chave>35261222333444000105550010000055011000055019</chave></infNFe>"
+                                        "<infNFe><chave>35261222333444000105550020000055021000055020</chave></infNFe>");
+    return texto;
+}
+
 // The interactive load through each generation's window: what its labels and grids show, the
 // boxes it raised, and the engine's issuer behind it.
 TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
@@ -309,7 +376,10 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
         // The oldest form reads an NF-e's issuer from its CNPJ only.
         {"V1 por CPF", Geracao::V1, PorCpf("nfe200.xml"), "NFE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
         {"V1 pelo fornecedor do chamador", Geracao::V1, Documento("nfe200.xml"), "NFE", 91, 9114, "EMBALAGENS PRATA SA", nullptr, 9104, nullptr, nullptr, 0, 0, 0},
-        {"V1 entidade sem fornecedor", Geracao::V1, Documento("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, -1, 0, 0},
+        // Its two paper notes, numbered as written.
+        {"V1 entidade sem fornecedor", Geracao::V1, Documento("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, 2, 4512, 88},
+        // An NF-e the company issued, numbered by Q_BuscaNfe, and one it did not, left empty.
+        {"V1 NF-e encontrada e não", Geracao::V1, ComNFe("cte104.xml"), "CTE", 91, 0, "TRANSPORTES PAULISTAS LTDA", nullptr, 9103, nullptr, nullptr, 2, 5501, 0},
         {"V1 empresa sem linha", Geracao::V1, Documento("nfe200.xml"), "NFE", 92, 0, "INSUMOS PANTANAL LTDA", nullptr, 9101, nullptr, nullptr, 0, 0, 0},
         {"V1 não cadastrada", Geracao::V1, SemEmitente("cte104.xml"), "CTE", 91, 0, "", nullptr, 0, naoCadastrada, "Importação XML", 0, 0, 0},
     };
@@ -334,7 +404,6 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
         }
         // The company's state comes from its row only.
         if (c.empresa == 92) EXPECT_TRUE(m.UfDestinatario.isEmpty()) << c.caso;
-        if (c.referenciados < 0) continue;
         const QAbstractItemModel* refs = janela->cxGrid3->model();
         ASSERT_EQ(refs->rowCount(), c.referenciados) << c.caso;
         if (!c.mensagem) EXPECT_EQ(janela->grpDocReferenciados->isVisibleTo(janela.get()), c.referenciados > 0) << c.caso;

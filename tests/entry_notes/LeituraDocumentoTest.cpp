@@ -402,7 +402,7 @@ TEST(GruposImposto, TheItemsOfTheFixturesItemByItem)
     for (size_t i = 0; i < itens.size(); ++i) {
         EXPECT_EQ(itens[i].nItem, QString::number(i + 1));
         EXPECT_EQ(itens[i].icms.situacao, QString::fromLatin1(esperados[i].icms)) << i;
-        EXPECT_EQ(itens[i].icms.reducao, QString::fromLatin1(esperados[i].reducao)) << i; // the 20 before a 00 leaves nothing behind
+        EXPECT_EQ(itens[i].icms.reducao, QString::fromLatin1(esperados[i].reducao)) << i; // each item reads its own: the ICMSST and ICMS02 after a Part with 20 read none
         EXPECT_EQ(itens[i].ipi.situacao, QString::fromLatin1(esperados[i].ipi)) << i;
         EXPECT_EQ(itens[i].ipi.valor, QString::fromLatin1(esperados[i].valorIPI)) << i;
         EXPECT_EQ(itens[i].pis.situacao, QString::fromLatin1(esperados[i].pis)) << i;

@@ -138,6 +138,31 @@ TEST_F(Motor, AnNFeLoadedIntoTheNewestForm)
     EXPECT_EQ(m->Q_ParametrosMateriais[u"codigo_grupo_tensao"_s].asString(), u"A4"_s);
     // The text is kept as received.
     EXPECT_EQ(m->documento()->text, Fixture("nfe400_regime_normal.xml"));
+    // The working state of the later steps is as created: no mapping applied yet, no category's
+    // flags, links, rule or save values, and no prefix for the save's messages.
+    EXPECT_EQ(m->old_Categoria, 0);
+    EXPECT_EQ(m->nValotTotalNF, 0);
+    EXPECT_EQ(m->calcula_qtd, 0);
+    EXPECT_FALSE(m->permiteAlterarAliqPISCOFINS);
+    EXPECT_EQ(m->vRealizaApontamentoRetornoNotaRemessa + m->vCategoriaServico + m->vIdModalidadeTransporte
+                  + m->vPermiteTrasporteInterestadual,
+              0);
+    EXPECT_EQ(m->solicita_boletim_ocorrencia + m->contrato_despesa + m->ordem_compra_animais, 0);
+    EXPECT_TRUE(m->NumeroTitulo.isEmpty());
+    EXPECT_EQ(m->SeqTituloPagar, 0);
+    EXPECT_EQ(m->ClienteBOCodigo, 0);
+    EXPECT_TRUE(m->ClienteBOCnpj.isEmpty());
+    EXPECT_FALSE(m->vImpostoEntradaAutomatico);
+    EXPECT_FALSE(m->vDataImpostoEntradaAutomatico.isValid());
+    EXPECT_TRUE(m->SQLRegraCFOPNFE.isEmpty());
+    EXPECT_TRUE(m->SQLRegraCFOPCTE.isEmpty());
+    EXPECT_EQ(m->IdClassificacaoFiscal, 0);
+    EXPECT_EQ(m->ordemCompraDireta, 0);
+    EXPECT_FALSE(m->geraCustoMedio);
+    EXPECT_EQ(m->CodigoProdutoAux, 0);
+    EXPECT_FALSE(m->FormatoIcmsStRetido.isValid());
+    EXPECT_TRUE(m->nNF.isEmpty());
+    EXPECT_TRUE(m->Confere);
 }
 
 TEST_F(Motor, ACompanyWithoutItsRowReadsNoState)
@@ -386,6 +411,23 @@ TEST_F(Motor, TheUnattendedOrderAndItsFlagAndEachImportsOwnKind)
     semEmitente.replace("<emit><CNPJ>12345678000195</CNPJ>", "<emit><CNPJ>99888777000166</CNPJ>");
     EXPECT_THROW(ImportacaoAutomaticaCTe(cria, ajustes, semEmitente, {}, *banco_), platform::Error);
     EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
+
+    // A text over the limit is refused by its size before anything reads it for its version: no
+    // engine is made, nothing is saved, and the flag is cleared.
+    {
+        test::ConfiguracaoDaVez limite({{u"xml/tamanho_maximo"_s, 2048}});
+        const auto feitos = criados.size();
+        const auto gravados = flagNaGravacao.size();
+        try {
+            ImportacaoAutomaticaCTe(cria, ajustes, Fixture("cte400_normal.xml"), {}, *banco_);
+            ADD_FAILURE() << "a CT-e of 3.7 KB passed a limit of 2048 bytes";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().contains(u"limite de 2048 bytes"_s)) << e.message().toStdString();
+        }
+        EXPECT_EQ(criados.size(), feitos);
+        EXPECT_EQ(flagNaGravacao.size(), gravados);
+        EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
+    }
 
     // The newest form's creation clears a flag left set, but not inside a run's scope.
     entry_notes::ImportacaoMultiCTeAtiva = true;

@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include <QBuffer>
+#include <QStringEncoder>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,6 +227,14 @@ TEST(SupplierDocument, EveryRefusalNamesItsReasonAndReachesNothingOutside)
     grande.replace(natureza, "<natOp>Venda</natOp><!--" + QByteArray(17 * 1024 * 1024, 'x') + "-->");
     const QString semPacotes = pasta.filePath(QStringLiteral("vazia"));
     QDir().mkpath(semPacotes);
+    // A document type in UTF-16 is no run of ASCII bytes: the scan for it would pass it to the parser.
+    const QString comTipo = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE nfeProc [<!ENTITY % p SYSTEM \"" + endereco
+                                              + "\"> %p; <!ENTITY y SYSTEM \"" + endereco + "\">]>"
+                                              + QByteArray(corpo).replace(natureza, "<natOp>&y;</natOp>"));
+    const QByteArray utf16le = QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(comTipo));
+    const QByteArray utf16be = QStringEncoder(QStringConverter::Utf16BE).encode(comTipo);
+    QByteArray utf7 = nfe;
+    utf7.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
 
     const struct {
         const char* caso;
@@ -247,6 +256,9 @@ TEST(SupplierDocument, EveryRefusalNamesItsReasonAndReachesNothingOutside)
          platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
         {"DOCTYPE depois de um comentário", "<?xml version=\"1.0\"?><!-- x --><!DOCTYPE nfeProc SYSTEM \"" + endereco + "\">" + corpo,
          platform::SupplierDocumentKind::NFe, {}, "DOCTYPE"},
+        {"UTF-16 com a marca de ordem", utf16le, platform::SupplierDocumentKind::NFe, {}, "codificado em UTF-16"},
+        {"UTF-16 sem a marca de ordem", utf16be, platform::SupplierDocumentKind::NFe, {}, "codificado em UTF-16"},
+        {"declarado em UTF-7", utf7, platform::SupplierDocumentKind::NFe, {}, "codificado em UTF-7"},
         {"acima do limite", grande, platform::SupplierDocumentKind::NFe, {}, "limite de 16777216 bytes"},
         {"outro namespace", outroNamespace, platform::SupplierDocumentKind::NFe, {}, "namespace"},
         {"CT-e lido como NF-e", Fixture("cte_autorizado.xml"), platform::SupplierDocumentKind::NFe, {}, "é um CT-e (cteProc)"},
@@ -264,6 +276,10 @@ TEST(SupplierDocument, EveryRefusalNamesItsReasonAndReachesNothingOutside)
         EXPECT_FALSE(recusa.contains(QStringLiteral("SEGREDO"))) << c.caso;
     }
     EXPECT_EQ(pedidos.load(), 0);
+    // A code page of 8 bits reads as before.
+    QByteArray latin1 = nfe;
+    latin1.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    EXPECT_EQ(platform::readSupplierDocument(latin1, platform::SupplierDocumentKind::NFe).version, QStringLiteral("4.00"));
 }
 
 TEST(SupplierDocument, TheLimitIsTheSettingsAndALargerSourceIsNeverReadWhole)

@@ -238,11 +238,13 @@ void MotorImportacao::esvazia(platform::MemDataset& d)
     d.open();
 }
 
-void MotorImportacao::ExecutaWS(const QString& sEspecie)
+void MotorImportacao::ExecutaWS(const QString& sEspecie, std::shared_ptr<const platform::SupplierDocument> jaLido)
 {
     const TipoDocumento tipo = tipoDoEspecie(sEspecie);
-    auto lido = std::make_shared<platform::SupplierDocument>(platform::readSupplierDocument(
-        XMLDocument1, tipo == TipoDocumento::NFe ? platform::SupplierDocumentKind::NFe : platform::SupplierDocumentKind::CTe));
+    const platform::SupplierDocumentKind tipoXml = tipo == TipoDocumento::NFe ? platform::SupplierDocumentKind::NFe : platform::SupplierDocumentKind::CTe;
+    std::shared_ptr<const platform::SupplierDocument> lido = jaLido && jaLido->kind == tipoXml && jaLido->text == XMLDocument1
+        ? std::move(jaLido)
+        : std::make_shared<platform::SupplierDocument>(platform::readSupplierDocument(XMLDocument1, tipoXml));
     DocumentoLido cabecalho = leDocumento(lido->document->root(), tipo, perfil_.geracao);
     documento_ = std::move(lido);
     lido_ = std::move(cabecalho);
@@ -442,9 +444,12 @@ void ImportacaoAutomaticaCTe(const std::function<MotorImportacao&(Geracao)>& abr
                              const QByteArray& texto, const AjustesMultiCte& multiCte, platform::Connection& banco)
 {
     EscopoImportacaoAutomatica escopo;
-    // The CT-e's version names the form: 3.00 and 4.00 the newest.
-    const QString versao = platform::inspectXml(texto).version;
-    const Geracao geracao = versao == u"3.00"_s || versao == u"4.00"_s ? Geracao::V3 : Geracao::V2;
+    // The CT-e's version names the form: 3.00 and 4.00 the newest. It comes from the one hardened
+    // reading, which the engine then takes over: a text over the limit or refused otherwise is
+    // never parsed to learn its version.
+    const auto lido = std::make_shared<const platform::SupplierDocument>(
+        platform::readSupplierDocument(texto, platform::SupplierDocumentKind::CTe));
+    const Geracao geracao = lido->version == u"3.00"_s || lido->version == u"4.00"_s ? Geracao::V3 : Geracao::V2;
     MotorImportacao* motor = &abre(geracao);
     motor->CodigoEmpresa = ajustes.empresa;
     motor->nEspecie = u"CTE"_s;
@@ -452,7 +457,7 @@ void ImportacaoAutomaticaCTe(const std::function<MotorImportacao&(Geracao)>& abr
     motor->UfEmpresa = ajustes.ufEmpresa;
     if (ajustes.fornecedor != 0) motor->codigo_fornecedor = ajustes.fornecedor;
     motor->XMLDocument1 = texto;
-    motor->ExecutaWS(u"CTE"_s);
+    motor->ExecutaWS(u"CTE"_s, lido);
     if (geracao == Geracao::V3) {
         if (motor->HabilitaDesabilitaImpostoEntradaAutomatico) motor->HabilitaDesabilitaImpostoEntradaAutomatico(*motor);
         motor->CarregaDadosNotaFiscal();

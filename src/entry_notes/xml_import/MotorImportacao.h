@@ -57,8 +57,10 @@ public:
 
     // ExecutaWS: "NFE" reads an NF-e, any other kind a CT-e. The text is checked and parsed
     // (platform::readSupplierDocument); a refusal raises its error and leaves the document and the
-    // CNPJs as they were. Sets the document, CNPJEmitente and CNPJDestinatario.
-    void ExecutaWS(const QString& sEspecie);
+    // CNPJs as they were. Sets the document, CNPJEmitente and CNPJDestinatario. A caller that
+    // already read XMLDocument1 through platform::readSupplierDocument as this kind hands that
+    // reading over, so the text is not parsed twice.
+    void ExecutaWS(const QString& sEspecie, std::shared_ptr<const platform::SupplierDocument> jaLido = {});
     // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
     void CarregaDadosNotaFiscal();
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
@@ -77,6 +79,30 @@ public:
     bool Confere = false;
     bool ExisteRegraNFE = false, ExisteRegraCTE = false;
     int contadorTitulos = 0;
+
+    // The form's working state that the category step, the mapping, the links and the save fill;
+    // the load leaves it as created (old_Categoria 0 until the first mapping, nNF empty: the save's
+    // messages begin with their own text). The two older forms use part of it only.
+    double nValotTotalNF = 0;      // the document total as a number
+    double old_Categoria = 0;      // the category whose mappings were applied
+    double calcula_qtd = 0;        // the category's auxiliary-quantity flag
+    bool permiteAlterarAliqPISCOFINS = false;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+        vPermiteTrasporteInterestadual = 0; // the category's flags
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0; // 1: the category asks for that link
+    QString NumeroTitulo;          // the chosen contract instalment
+    double SeqTituloPagar = 0;
+    double ClienteBOCodigo = 0;    // the customer of the occurrence reports
+    QString ClienteBOCnpj;
+    bool vImpostoEntradaAutomatico = false; // automatic entry taxes apply to this import, from that date
+    QVariant vDataImpostoEntradaAutomatico;
+    QString SQLRegraCFOPNFE, SQLRegraCFOPCTE; // the CFOP rule of the current item row
+    int IdClassificacaoFiscal = 0; // of the item being mapped
+    int ordemCompraDireta = 0;     // direct application of the purchase orders
+    bool geraCustoMedio = false;   // average-cost refresh asked by the save
+    double CodigoProdutoAux = 0;   // the material whose distribution rows the save examines
+    QVariant FormatoIcmsStRetido;  // working value of the save
+    QString nNF;                   // prefix of the save's messages
 
     // What the window shows of the load.
     struct Tela {
@@ -125,7 +151,8 @@ void ImportacaoInterativa(MotorImportacao& motor, const AjustesImportacao& ajust
                           const std::function<void(MotorImportacao&)>& mostra);
 
 // The unattended order of a carrier's CT-e (the bulk CT-e imports): in an unattended scope, the
-// engine of the generation of the CT-e's version (V3 for 3.00 and 4.00, V2 for the others) made
+// text read once through platform::readSupplierDocument (a refused text raises before any engine
+// is made, the size checked before anything parses it), the engine of the generation of its version (V3 for 3.00 and 4.00, V2 for the others) made
 // by `cria`, the settings with the kind "CTE", the text, ExecutaWS, the automatic-tax switch and
 // the load (the older form's FormShow in their place), the emission date and the server's date,
 // the category and its exit, the four Multi CT-e fields (V3), the save. The scope ends with the

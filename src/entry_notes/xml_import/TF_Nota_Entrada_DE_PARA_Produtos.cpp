@@ -6,11 +6,14 @@
 #include "platform/FormBuilder.h"
 
 #include <QDateEdit>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,14 +38,8 @@ GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
     return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
 }
 
-// A lookup column: its button opens the lookup the item-grid work fills (F3 presses it).
-GridColumn busca(const char* campo, const char* titulo, int largura = 70)
-{
-    GridColumn c = ro(campo, titulo, largura);
-    c.onButton = [] {};
-    c.buttonHint = u"Pesquisar (F3)"_s;
-    return c;
-}
+// The item grid's lookup columns whose button the F3 key presses too; theirs is the only hint.
+const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
 
 } // namespace
 
@@ -66,6 +63,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
 
     platform::FormBuilder ui(this);
     MotorImportacao& m = *motor_;
+    // A lookup column: its button runs the lookup of its field (the item-grid work fills it).
+    const auto busca = [this](const char* campo, const char* titulo, int largura = 70) {
+        GridColumn c = ro(campo, titulo, largura);
+        const QString nome = QString::fromLatin1(campo);
+        c.onButton = [this, nome] {
+            if (BotaoPesquisaClick) BotaoPesquisaClick(nome);
+        };
+        if (kColunasF3.contains(nome)) c.buttonHint = u"Pesquisar (F3)"_s;
+        return c;
+    };
     platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
     platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
     platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
@@ -203,7 +210,7 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     if (geracao != Geracao::V1) itens << editavel("AliquotaPis", "Alíq.PIS") << editavel("AliquotaCofins", "Alíq.COF");
     bandas << platform::GridBand{u"PIS/COFINS"_s, int(itens.size()) - n};
     // The item grid with the rules button on its right.
-    platform::Area linhaItens = vencimentos.nested(Arrange::Row);
+    platform::Area linhaItens = vencimentos.panel(u"pnlItens"_s, Arrange::Row);
     if (geracao == Geracao::V1) {
         // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra"
         // (qryItensCompra, whose statement the purchase-order step gives it).
@@ -222,12 +229,19 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
+    // F3 on a cell of the five marked lookup columns presses its button, as a click would.
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    ui.on(f3, &QShortcut::activated, [this] {
+        const QModelIndex celula = cxGrid1->currentIndex();
+        const platform::Field* campo = celula.isValid() ? cxGrid1->gridModel()->fieldOf(celula.column()) : nullptr;
+        if (campo && kColunasF3.contains(campo->name())) cxGrid1->gridModel()->pressButton(celula);
+    });
     cxGrid1->setFooter(geracao != Geracao::V1);
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);
     }
-    platform::Area baixo = vencimentos.nested(Arrange::Row, grow());
+    platform::Area baixo = vencimentos.panel(u"pnlInferior"_s, Arrange::Row, grow());
     platform::Area esquerda = baixo.nested(Arrange::Column, grow());
     platform::Area titulos = esquerda.group(u"grpTituloPagar"_s, u"Títulos a Pagar"_s, Arrange::Row, grow());
     cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
@@ -267,6 +281,15 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
             refs.label(u"pnlDocRefNaoEncontrado"_s, u"Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada"_s);
         pnlDocRefNaoEncontrado->setVisible(false);
     }
+    // The splitter between the items and the lower area: the load gives the items their height,
+    // the user drags it; the lower area takes what the window gains.
+    splItens = vencimentos.make<QSplitter>(u"splItens"_s, {}, grow());
+    splItens->setOrientation(Qt::Vertical);
+    splItens->addWidget(linhaItens.widget());
+    splItens->addWidget(baixo.widget());
+    splItens->setChildrenCollapsible(false);
+    splItens->setStretchFactor(0, 0);
+    splItens->setStretchFactor(1, 1);
     if (v3 || geracao == Geracao::V2) {
         pnlGerandoNota = corpo.label(u"pnlGerandoNota"_s, u"Aguarde, criando nota!"_s);
         pnlGerandoNota->setVisible(false);
@@ -293,12 +316,16 @@ void JanelaImportacao::mostraCarga()
     edt_CategoriaEntrada->setText(t.edt_CategoriaEntrada);
     if (pgcItens) {
         // The oldest form sizes its page control; the orders' items are an NF-e's only.
-        pgcItens->setFixedHeight(t.alturaGrade);
         pgcItens->setCurrentIndex(0);
         pgcItens->setTabVisible(1, motor_->TipoDocumentoImportado == u"NFe"_s);
-    } else {
-        cxGrid1->setFixedHeight(t.alturaGrade);
     }
+    // The items' height is the splitter's first pane (the grid or the oldest form's page control
+    // fills it); the lower pane has the rest of the splitter, at least what it needs.
+    int total = 0;
+    for (int altura : splItens->sizes()) total += altura;
+    total = std::max(total, splItens->height() - splItens->handleWidth());
+    const int inferior = splItens->widget(1)->minimumSizeHint().height();
+    splItens->setSizes({t.alturaGrade, std::max(total - t.alturaGrade, inferior)});
     pTituloPagar->setVisible(t.pTituloPagar);
     btnPreview->setVisible(t.btnPreview);
     grpDocReferenciados->setVisible(t.grpDocReferenciados);

@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QWidget;
 
@@ -55,6 +56,12 @@ public:
     QMenu* PopupMenu4 = nullptr;
     // The oldest form: the item grid on the tab "Itens Nota", the attached orders' items on "Itens Compra".
     QTabWidget* pgcItens = nullptr;
+    // The lookup buttons of the grids' lookup columns (a click, or F3 on the item grid's
+    // ProdutoPara, CfopPara, IcmsPara, IpiPara and CofinsPara): the lookups of the item-grid and
+    // distribution work fill it; it gets the column's field, the dataset on the cell's row.
+    std::function<void(const QString& campo)> BotaoPesquisaClick;
+    // Between the items (first pane) and the titles, distribution and referenced documents.
+    QSplitter* splItens = nullptr;
     platform::Query* qryItensCompra = nullptr;
     platform::DBGrid* grdItensCompra = nullptr;
 
