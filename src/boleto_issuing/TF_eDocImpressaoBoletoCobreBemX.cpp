@@ -78,10 +78,16 @@ void TF_eDocImpressaoBoleto::ConfiguraContaCobreBemX()
     conta.ProximoNossoNumero = QStringLiteral("2");
 
     // The e-mail defaults the object asks for; nothing is ever sent (EnviaEmail 0), and the
-    // credentials and the vendor's image addresses are deployed settings, never logged.
+    // server, port, credentials and the vendor's image addresses are deployed settings, never
+    // logged. An empty port is the SMTP port 25; a port that is no port number stops the run.
     PadroesBoletoEmailCobreBemX& email = conta.PadroesBoleto.PadroesBoletoEmail;
-    email.SMTP.Servidor = QStringLiteral("localhost");
-    email.SMTP.Porta = 25;
+    email.SMTP.Servidor = platform::setting(QStringLiteral("cobrebemx/smtp_servidor")).trimmed();
+    const QString porta = platform::setting(QStringLiteral("cobrebemx/smtp_porta")).trimmed();
+    bool portaValida = true;
+    email.SMTP.Porta = porta.isEmpty() ? 25 : porta.toInt(&portaValida);
+    if (!portaValida || email.SMTP.Porta < 1 || email.SMTP.Porta > 65535)
+        RecusaCobreBemX(QStringLiteral("A porta SMTP do motor de boletos (cobrebemx/smtp_porta = %1) não é válida").arg(porta),
+                        QStringLiteral("A porta SMTP do motor de boletos (cobrebemx/smtp_porta = %1) não é válida!").arg(porta));
     email.SMTP.Usuario = platform::setting(QStringLiteral("cobrebemx/smtp_usuario"));
     email.SMTP.Senha = platform::setting(QStringLiteral("cobrebemx/smtp_senha"));
     email.URLImagensCodigoBarras = platform::setting(QStringLiteral("cobrebemx/url_imagens_codigo_barras"));

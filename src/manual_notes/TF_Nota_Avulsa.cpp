@@ -370,7 +370,22 @@ void TF_Nota_Avulsa::criaControles()
     ui.on(combo_empresas, &QComboBox::activated, [this] {
         if (Q_Empresa->active()) Q_Empresa->locate(u"CODIGO_EMPRESA"_s, EmpresaEscolhida());
     });
+
+    // Design geometry of the window's matrix printer.
+    RDprint.TamanhoQteLinhas = 72;
+    RDprint.TamanhoQteColunas = 170;
+    RDprint.TamanhoQteLPP = platform::LinesPerInch::Seis;
+    RDprint.FonteTamanhoPadrao = platform::Pitch::S20cpp;
+    RDprint.UsaGerenciadorImpr = true;
+    RDprint.NumerodeCopias = 1;
+    RDprint.OpcoesPreview.Preview = false;
     resize(1100, 600);
+}
+
+void TF_Nota_Avulsa::RDprintCancel()
+{
+    RDprint.Abortar();
+    platform::abortSilently();
 }
 
 void TF_Nota_Avulsa::FormShow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_EntryGrid2.h"
+#include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PrintDialog.h"
 
 #include <QPointer>
@@ -60,6 +61,12 @@ public:
     // The printer dialog the manual-note layouts that ask for the printer show, through
     // F_Nota_Avulsa; its answers are kept from one showing to the next.
     platform::PrintDialog PrintDialog1;
+    // The window's matrix printer for the manual-note layouts handed it: 72 lines of 170 columns
+    // at 6 lines per inch and 20 cpi, one copy, through the print system, no preview.
+    platform::MatrixPrinter RDprint;
+    // A print on RDprint cancelled: its job dropped unprinted and the run ended with the silent
+    // abort (platform::Abort), nothing shown.
+    void RDprintCancel();
 
     // The company chosen in the filter panel.
     double EmpresaEscolhida() const;

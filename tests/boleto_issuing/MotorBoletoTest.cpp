@@ -15,6 +15,7 @@
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/PdfsTeste.h"
 #include "support/ScriptedUi.h"
 
@@ -271,6 +272,59 @@ TEST_F(MotorBoleto, MembersOfTheEdgeCases)
         const QHash<QString, QString> m = test::LeDump(Membros(*form.CobreBemX));
         for (const auto& [membro, valor] : c.membros) EXPECT_EQ(m.value(QString::fromLatin1(membro)), valor) << membro;
         t.rollback();
+    }
+}
+
+// The e-mail defaults handed to the layer come from the deployed settings: each set value reaches
+// the object (the password only as set), an empty port is 25, and a port that is no port number
+// stops the run with its message, raised in a batch run, before anything is printed.
+TEST_F(MotorBoleto, EmailDefaultsFromTheSettings)
+{
+    motor(613);
+    auto membros = [this](bool lote) {
+        seleciona(10, {6003});
+        TF_eDocImpressaoBoleto form;
+        form.ImpressaoBoletoPelaTelaTituloReceber = lote;
+        EXPECT_TRUE(form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false));
+        return form.CobreBemX ? test::LeDump(Membros(*form.CobreBemX)) : QHash<QString, QString>();
+    };
+    {
+        test::Trabalhos trabalhos;
+        test::ConfiguracaoDaVez ini({{QStringLiteral("cobrebemx/smtp_servidor"), QStringLiteral("smtp.frigorifico.test")},
+                                     {QStringLiteral("cobrebemx/smtp_porta"), QStringLiteral("587")},
+                                     {QStringLiteral("cobrebemx/smtp_usuario"), QStringLiteral("boletos")},
+                                     {QStringLiteral("cobrebemx/smtp_senha"), QStringLiteral("s3nh4")},
+                                     {QStringLiteral("cobrebemx/url_imagens_codigo_barras"), QStringLiteral("http://imagens.test/cb")},
+                                     {QStringLiteral("cobrebemx/url_logotipo"), QStringLiteral("http://imagens.test/logo.gif")}});
+        const QHash<QString, QString> m = membros(false);
+        EXPECT_EQ(m.value(QStringLiteral("Email.SMTP.Servidor")), QStringLiteral("smtp.frigorifico.test"));
+        EXPECT_EQ(m.value(QStringLiteral("Email.SMTP.Porta")), QStringLiteral("587"));
+        EXPECT_EQ(m.value(QStringLiteral("Email.SMTP.Usuario")), QStringLiteral("boletos"));
+        EXPECT_EQ(m.value(QStringLiteral("Email.SMTP.Senha")), QStringLiteral("(definida)"));
+        EXPECT_EQ(m.value(QStringLiteral("Email.URLImagensCodigoBarras")), QStringLiteral("http://imagens.test/cb"));
+        EXPECT_EQ(m.value(QStringLiteral("Email.URLLogotipo")), QStringLiteral("http://imagens.test/logo.gif"));
+        EXPECT_EQ(trabalhos.trabalhos.size(), 1);
+    }
+    {
+        test::Trabalhos trabalhos;
+        test::ConfiguracaoDaVez ini({{QStringLiteral("cobrebemx/smtp_porta"), QString()}});
+        EXPECT_EQ(membros(false).value(QStringLiteral("Email.SMTP.Porta")), QStringLiteral("25"));
+    }
+    for (const char* porta : {"abc", "0", "70000"}) {
+        SCOPED_TRACE(porta);
+        test::Trabalhos trabalhos;
+        test::ConfiguracaoDaVez ini({{QStringLiteral("cobrebemx/smtp_porta"), QString::fromLatin1(porta)}});
+        seleciona(10, {6003});
+        TF_eDocImpressaoBoleto form;
+        form.ImpressaoBoletoPelaTelaTituloReceber = true;
+        try {
+            form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, kHoje, {}, true, true, false);
+            ADD_FAILURE() << "no exception";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("A porta SMTP do motor de boletos (cobrebemx/smtp_porta = %1) não é válida").arg(QString::fromLatin1(porta)));
+        }
+        EXPECT_TRUE(trabalhos.trabalhos.isEmpty());
     }
 }
 

@@ -255,24 +255,11 @@ TEST_F(CancelamentoNotaAvulsa, TransferenciaJaLancadaNoDestinoRecusa)
 // and its titles as they were.
 TEST_F(CancelamentoNotaAvulsa, BensRestauradosEFalhaDesfazTudo)
 {
-    for (const char* sql : {
-             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
-             "WHERE sequencial_categoria_pedido = 1081",
-             "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_objeto_custo, id_local, responsavel, "
-             "situacao, observacao_local, data_baixa, id_tipo_baixa_bem) VALUES "
-             "(1093, 21, 'BEM-21', 'Balança', 1092, 31, 'Filial', 'T', 'Na filial', '2026-01-19', 2), "
-             "(1094, 22, 'BEM-22', 'Serra', 1092, 31, 'Filial', 'T', 'Na filial', '2026-01-19', 2)",
-             "UPDATE tulva_mat.item_nota_servico SET id_bem = 21, objeto_custo_bem_anterior = 1091, id_local_bem_anterior = 30, "
-             "responsavel_bem_anterior = 'Matriz', situacao_anterior = 'A', observacao_local_bem_anterior = 'Sala de cortes' "
-             "WHERE sequencial_item_nota_servico = 10810",
-             "INSERT INTO tulva_mat.item_nota_servico_bem (id_item_nota_servico_bem, sequencial_item_nota_servico, id_bem) "
-             "VALUES (1, 10810, 22)",
-         })
-        banco().execute(QString::fromUtf8(sql));
+    Semeia(banco(), "notas_manuais_bens");
     const auto bens = [&] {
         return valor(u"SELECT string_agg(concat_ws('|', id_bem, codigo_objeto_custo, id_local, responsavel, situacao, observacao_local, "
                      u"COALESCE(data_baixa::date::text, '-'), COALESCE(id_tipo_baixa_bem::text, '-')), ' ; ' ORDER BY id_bem) "
-                     u"FROM tulva_fis.bem WHERE id_bem IN (21, 22)"_s)
+                     u"FROM tulva_fis.bem WHERE id_bem IN (25, 26)"_s)
             .toString();
     };
     const QString antes = bens();
@@ -286,7 +273,7 @@ TEST_F(CancelamentoNotaAvulsa, BensRestauradosEFalhaDesfazTudo)
     banco().execute(u"UPDATE tulva_ven.parametros SET codigo_baixa_cancelamento_nota = 9 WHERE codigo_empresa = 1"_s);
     manual_notes::CancelaNotaAvulsa(banco(), 10810, 1, u"Devolvidos"_s);
     EXPECT_EQ(estado(10810), u"C|true|Devolvidos"_s);
-    EXPECT_EQ(bens(), u"21|1091|30|Matriz|A|Sala de cortes|-|- ; 22|1091|30|Matriz|A|Sala de cortes|-|-"_s);
+    EXPECT_EQ(bens(), u"25|1091|30|Matriz|A|Na matriz|-|- ; 26|1091|30|Matriz|A|Na matriz|-|-"_s);
     // Cancelled already: the package refuses a second cancellation.
     EXPECT_THROW(manual_notes::CancelaNotaAvulsa(banco(), 10810, 1, u"De novo"_s), std::exception);
     EXPECT_EQ(estado(10810), u"C|true|Devolvidos"_s);

@@ -260,14 +260,8 @@ TEST_F(ItensNotaAvulsa, NotaFechadaNaoExcluiItens)
 // columns with the asset found by its code.
 TEST_F(ItensNotaAvulsa, BensDoItemNaGravacaoDoCabecalho)
 {
-    Semeia(banco(), "notas_manuais_grupo_icms");
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_bens"});
     for (const char* sql : {
-             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
-             "WHERE sequencial_categoria_pedido = 1081",
-             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1091, 'Desativado', 0), "
-             "(1092, 'Abate', 1)",
-             "INSERT INTO tulva_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'Venda', 'V'), "
-             "(2, 'Transferência', 'T')",
              "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao) VALUES (1093, 21, 'BEM-21', 'Balança'), "
              "(1094, 22, 'BEM-22', 'Serra de carcaça')",
              "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
@@ -2085,18 +2079,12 @@ TEST_F(ItensNotaAvulsa, ReferenciasDeExportacaoPelasSubjanelas)
 // the person in charge by name; a write-off category shows "Baixa" alone and offers every type.
 TEST_F(ItensNotaAvulsa, BensDoItemPelaPaginaPatrimonio)
 {
-    Semeia(banco(), "notas_manuais_grupo_icms");
+    Semeia(banco(), {"notas_manuais_grupo_icms", "notas_manuais_bens"});
     for (const char* sql : {
-             "UPDATE tulva_ven.categoria_pedido SET controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
-             "WHERE sequencial_categoria_pedido = 1081",
-             "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1091, 'Desativado', 0), (1092, 'Abate', 1)",
-             "INSERT INTO tulva_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES (1, 'Venda', 'V'), "
-             "(2, 'Transferência', 'T')",
              "INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, data_baixa) VALUES "
              "(1093, 21, 'BEM-21', 'Balança', NULL), (1094, 22, 'BEM-22', 'Serra de carcaça', NULL), "
              "(1095, 23, 'BEM-23', 'Serra antiga', '2025-06-30'), (1096, 24, 'BEM-24', 'Esteira', NULL)",
-             "INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (31, 'Sala de cortes', 1092), "
-             "(32, 'Pátio', NULL), (33, 'Filial', 1091)",
+             "INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (32, 'Pátio', NULL), (33, 'Filial', 1091)",
              "INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome) VALUES (1097, 'Encarregado Silva')",
              "UPDATE tulva_mat.nota_saida SET uf = 'MS' WHERE sequencial_nota_saida = 10801",
              "UPDATE tulva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1",
@@ -2200,7 +2188,7 @@ TEST_F(ItensNotaAvulsa, BensDoItemPelaPaginaPatrimonio)
             EXPECT_TRUE(q.field(u"DESC_OBJETO_CUSTO"_s).isNull());
             EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // kept
             pesquisa(w.b_local, [&](platform::Query& l) {
-                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"33"_s, u"32"_s}));
+                EXPECT_EQ(coluna(l, u"Código"_s), (QStringList{u"33"_s, u"30"_s, u"32"_s})); // by description
                 return int(QDialog::Rejected);
             });
             EXPECT_EQ(q.field(u"ID_LOCAL_BEM"_s).asInteger(), 31); // a cancelled lookup changes nothing

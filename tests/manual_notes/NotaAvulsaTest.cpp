@@ -8,8 +8,10 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/Rotinas.h"
 #include "platform/DBGrid.h"
+#include "platform/Abort.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "platform/printing/MatrixPrinter.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
@@ -290,6 +292,30 @@ TEST_F(NotasManuais, NotaEmPapelEmitidaAoGravarEFalhaNaoGuardaNada)
     banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET situacao = NULL WHERE sequencial_nota_saida = %1").arg(chave.toLongLong()));
     detalhe.Grava();
     EXPECT_TRUE(valor(QStringLiteral("SELECT situacao FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(chave.toLongLong())).isNull());
+}
+
+// The list's matrix printer keeps its design settings, and cancelling a print on it drops the
+// open job unprinted and ends the run with the silent abort, showing nothing.
+TEST_F(NotasManuais, RDprintDaListaECancelamentoSilencioso)
+{
+    platform::MatrixPrinter& p = lista().RDprint;
+    EXPECT_EQ(p.TamanhoQteLinhas, 72);
+    EXPECT_EQ(p.TamanhoQteColunas, 170);
+    EXPECT_EQ(p.TamanhoQteLPP, platform::LinesPerInch::Seis);
+    EXPECT_EQ(p.FonteTamanhoPadrao, platform::Pitch::S20cpp);
+    EXPECT_EQ(p.NumerodeCopias, 1);
+    EXPECT_TRUE(p.UsaGerenciadorImpr);
+    EXPECT_FALSE(p.OpcoesPreview.Preview);
+
+    const int mensagens = ui.messages().size();
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("NOTA 1010"));
+    ASSERT_TRUE(platform::MatrixPrinter::jobOpen());
+    EXPECT_THROW(lista().RDprintCancel(), platform::Abort);
+    EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+    EXPECT_FALSE(p.lastDocument().has_value()) << "nothing printed";
+    EXPECT_FALSE(p.Fechar()) << "no job left to print";
+    EXPECT_EQ(ui.messages().size(), mensagens);
 }
 
 TEST_F(NotasManuais, ExclusaoLevaOsTitulosDaNota)
