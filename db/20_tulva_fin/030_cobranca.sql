@@ -329,3 +329,35 @@ END $$;
 
 CREATE TRIGGER remessa_numeracao BEFORE INSERT ON tulva_fin.remessa
   FOR EACH ROW EXECUTE FUNCTION tulva_fin.remessa_numeracao();
+
+-- What the bank register keeps of a bank besides the collection: its web page, the cheque
+-- columns of the second and third cheque of a sheet and of a post-dated cheque's due date
+-- (ANO_QUANTIDADE_CASAS: 4 or 2 digits of the year; DESCRICAO_VENCIMENTO printed before the due
+-- date), the cheque printer's digit, and the settings other windows keep (rate, address, the
+-- guaranteed and collection accounts, whether the bank enters the cash flow).
+ALTER TABLE tulva_fin.banco
+  ADD COLUMN IF NOT EXISTS home_page                  varchar(100),
+  ADD COLUMN IF NOT EXISTS coluna_valor_cheque2       numeric,
+  ADD COLUMN IF NOT EXISTS coluna_valor_cheque3       numeric,
+  ADD COLUMN IF NOT EXISTS coluna_extenso1_cheque2    numeric,
+  ADD COLUMN IF NOT EXISTS coluna_extenso1_cheque3    numeric,
+  ADD COLUMN IF NOT EXISTS coluna_extenso2_cheque2    numeric,
+  ADD COLUMN IF NOT EXISTS coluna_extenso2_cheque3    numeric,
+  ADD COLUMN IF NOT EXISTS coluna_nominal_cheque2     numeric,
+  ADD COLUMN IF NOT EXISTS coluna_nominal_cheque3     numeric,
+  ADD COLUMN IF NOT EXISTS coluna_data_cheque2        numeric,
+  ADD COLUMN IF NOT EXISTS coluna_data_cheque3        numeric,
+  ADD COLUMN IF NOT EXISTS coluna_ano_cheque2         numeric,
+  ADD COLUMN IF NOT EXISTS coluna_ano_cheque3         numeric,
+  ADD COLUMN IF NOT EXISTS linha_vencimento           numeric,
+  ADD COLUMN IF NOT EXISTS coluna_vencimento          numeric,
+  ADD COLUMN IF NOT EXISTS ano_quantidade_casas       numeric(1),
+  ADD COLUMN IF NOT EXISTS descricao_vencimento       varchar(30),
+  ADD COLUMN IF NOT EXISTS digito_impressora_cheque   varchar(10),
+  ADD COLUMN IF NOT EXISTS taxa                       numeric(15,4),
+  ADD COLUMN IF NOT EXISTS endereco                   varchar(100),
+  ADD COLUMN IF NOT EXISTS cidade                     varchar(60),
+  ADD COLUMN IF NOT EXISTS cep                        varchar(10),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_garantida numeric,
+  ADD COLUMN IF NOT EXISTS incide_fluxo               numeric(1),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_cobranca  numeric;

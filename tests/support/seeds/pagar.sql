@@ -100,3 +100,32 @@ INSERT INTO tulva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
   (15101, 1510, 15010, NULL), (15102, 1510, 15001, 'S');
 INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento) VALUES
   (15121, 15012, 151, '30'), (15122, 15012, 152, 'VER CONTRATO'), (15123, 15012, 153, '99');
+-- The bank register: Banco do Brasil with a homologated boleto account whose correspondent
+-- account is Caixa's (a correspondent bank), and Santander with its cheque layout; statement
+-- histories of both kinds, financial products, statement rows and a product of Santander.
+INSERT INTO tulva_fin.banco (codigo_banco, nome, home_page, banco_correspondente, leiaute_pagfor, numero_inicial_remessa_pagfor,
+                             quantidade_linhas, largura, quantidade_cheques, impressao_oitavos, linha_valor, coluna_valor,
+                             linha_extenso1, coluna_extenso1, linha_extenso2, coluna_extenso2, linha_nominal, coluna_nominal,
+                             linha_data, coluna_data, linha_ano, coluna_ano, ano_quantidade_casas, descricao_vencimento,
+                             tipo_numeracao_boleto, numero_documento_boleto, cidade) VALUES
+  (1, 'BANCO DO BRASIL', 'www.bb.com.br', 0, 'CNAB 240', '1', 12, 66, 2, 0, 2, 48, 4, 5, 5, 5, 7, 5, 9, 20, 9, 56, 4, 'BOM PARA ', 'B', 'T', 'CAMPINAS'),
+  (104, 'CAIXA ECONOMICA FEDERAL', 'www.caixa.gov.br', 1, 'CNAB 240', '1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 'BOM PARA ', 'B', 'T', NULL),
+  (33, 'SANTANDER', 'www.santander.com.br', 0, 'CNAB 400', '7', 14, 70, 1, 1, 3, 50, 5, 6, 6, 4, 8, 6, 10, 22, 10, 60, 2, 'BOM PARA ', 'B', 'T', 'SOROCABA')
+  ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES
+  (1501, 1, '0001'), (1504, 104, '0104'), (1533, 33, '0033');
+INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta, seq_conta_correspondente) VALUES
+  (1501, 1501, 1, '10101', 1504), (1504, 1504, 1, '10401', NULL), (1533, 1533, 1, '03301', NULL);
+INSERT INTO tulva_fin.homologacao_boleto (id_homologacao_boleto, id_especie_cobranca, sequencial_conta_corrente) VALUES (1501, 1, 1501);
+INSERT INTO tulva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
+  ('CR15', 'CREDITO EM CONTA', 'C'), ('DB15', 'DEBITO EM CONTA', 'D') ON CONFLICT DO NOTHING;
+INSERT INTO tulva_fin.historico_bancario (codigo_historico, descricao, codigo_especie_movimento) VALUES
+  (1511, 'DEPOSITO RECEBIDO', 'CR15'), (1512, 'COBRANCA LIQUIDADA', 'CR15'), (1521, 'TARIFA BANCARIA', 'DB15'),
+  (1522, 'PAGAMENTO FORNECEDOR', 'DB15');
+INSERT INTO tulva_fin.produto_financeiro (id_produto_financeiro, descricao) VALUES
+  (1501, 'DESCONTO DE DUPLICATAS'), (1502, 'CONTA GARANTIDA'), (1503, 'ANTECIPACAO DE RECEBIVEIS');
+INSERT INTO tulva_fin.historico_conciliacao_extrato (id_histor_conciliacao_extrato, codigo_banco, historico_correspondente,
+                                                     codigo_historico_bancario, codigo_historico_bancario_deb, atualiza_extrato,
+                                                     forma_busca_hist_bancario) VALUES
+  (1501, 33, 'DEP DINHEIRO', 1511, NULL, 1, 0), (1502, 33, 'TAR', NULL, 1521, 1, 1);
+INSERT INTO tulva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco) VALUES (1501, 1502, 33);

@@ -1,0 +1,456 @@
+// The bank register on the seed "pagar": a new bank's defaults and save, the identification
+// lock, the payment tab's input rules, the cheque dialogs over the row in memory and the cheque
+// printing at a layout set through them, the statement histories and the financial products.
+#include "payables/banks/TF_Banco.h"
+
+#include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "payables/banks/RegrasBanco.h"
+#include "payables/banks/TF_Banco_Detalhe.h"
+#include "payables/banks/TF_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/TF_Detalhe_Banco_Cheque.h"
+#include "payments/cheques/ImpressaoCheque.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "platform/PrintingTestSupport.h"
+#include "platform/printing/MatrixPrinter.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+#include "support/TextoMatricial.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tulva;
+using namespace tulva::payables::banks;
+
+namespace {
+
+class Bancos : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
+                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+    }
+
+protected:
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        lista = std::make_unique<TF_Banco>();
+        lista->show();
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        banco().execute("ROLLBACK");
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    platform::Query& b() { return *lista->Q_Banco; }
+    TF_Banco_Detalhe& d() { return *lista->F_Banco_Detalhe(); }
+    QVariant v(const char* c) { return b().field(QString::fromLatin1(c)).value(); }
+    QVariant gravado(int codigo, const char* coluna)
+    {
+        return banco().scalar(QStringLiteral("SELECT %1 FROM tulva_fin.banco WHERE codigo_banco = :c").arg(QLatin1String(coluna)),
+                              {{"c", codigo}});
+    }
+    void altera(int codigo, std::function<int(TF_Banco_Detalhe&)> passo)
+    {
+        ASSERT_TRUE(b().locate("CODIGO_BANCO", codigo)) << codigo;
+        ui.onModal([this, passo](QDialog&) { return passo(d()); });
+        lista->B_Altera->click();
+    }
+    // Types into a data-aware edit as the user does and leaves it.
+    static void digita(platform::DBEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, texto);
+        e->runExit();
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_Banco> lista;
+};
+
+TEST_F(Bancos, ListsTheBanksByCodeWithTheirWebPages)
+{
+    EXPECT_EQ(F_Banco.data(), lista.get());
+    ASSERT_TRUE(b().locate("CODIGO_BANCO", 33));
+    EXPECT_EQ(v("NOME").toString(), "SANTANDER");
+    EXPECT_EQ(v("HOME_PAGE").toString(), "www.santander.com.br");
+    EXPECT_EQ(b().valueAt(0, b().field("CODIGO_BANCO")).toInt(), 1);
+    EXPECT_TRUE(b().sql().startsWith("SELECT * FROM ("));
+    b().first();
+    lista->resize(700, 360);
+    test::SalvaRetrato(*lista, QStringLiteral("banco_lista.png"));
+}
+
+TEST_F(Bancos, ANewBankTakesItsDefaultsAndIsStoredWithThemAndARemittanceNumberOfAtLeastOne)
+{
+    ui.onModal([&](QDialog&) {
+        // Editable whatever other banks hold, the payment defaults and the cheque at 0.
+        EXPECT_FALSE(d().edtCodigoBanco->isReadOnly());
+        EXPECT_FALSE(d().edtNome->isReadOnly());
+        EXPECT_TRUE(d().chkBancoCorrespondente->isEnabled());
+        EXPECT_EQ(v("BANCO_CORRESPONDENTE").toInt(), 0);
+        EXPECT_EQ(v("TIPO_NUMERACAO_BOLETO").toString(), "B");
+        EXPECT_EQ(v("NUMERO_DOCUMENTO_BOLETO").toString(), "T");
+        EXPECT_EQ(v("DESCRICAO_VENCIMENTO").toString(), "BOM PARA ");
+        EXPECT_EQ(v("LEIAUTE_PAGFOR").toString(), "CNAB 240");
+        EXPECT_EQ(v("ANO_QUANTIDADE_CASAS").toInt(), 4);
+        for (const char* c : {"QUANTIDADE_LINHAS", "LARGURA", "QUANTIDADE_CHEQUES", "IMPRESSAO_OITAVOS", "LINHA_VALOR",
+                              "COLUNA_ANO", "COLUNA_VALOR_CHEQUE2", "COLUNA_ANO_CHEQUE3"})
+            EXPECT_TRUE(!v(c).isNull() && v(c).toInt() == 0) << c;
+        EXPECT_TRUE(v("LINHA_VENCIMENTO").isNull());
+        EXPECT_TRUE(v("DIGITO_IMPRESSORA_CHEQUE").isNull());
+        // A registered code copies its name and web page; an unregistered one empties them.
+        digita(d().edtCodigoBanco, "33");
+        EXPECT_EQ(v("NOME").toString(), "SANTANDER");
+        EXPECT_EQ(v("HOME_PAGE").toString(), "www.santander.com.br");
+        digita(d().edtCodigoBanco, "399");
+        EXPECT_TRUE(v("NOME").isNull());
+        EXPECT_TRUE(v("HOME_PAGE").isNull());
+        digita(d().edtNome, "BANCO NOVO");
+        d().edtNumeroInicial->clear();
+        b().field("NUMERO_INICIAL_REMESSA_PAGFOR").clear();
+        d().B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    lista->B_Novo->click();
+    EXPECT_EQ(ui.modalRuns(), 1);
+    EXPECT_EQ(gravado(399, "nome").toString(), "BANCO NOVO");
+    EXPECT_EQ(gravado(399, "numero_inicial_remessa_pagfor").toString(), "1");
+    EXPECT_EQ(gravado(399, "descricao_vencimento").toString(), "BOM PARA ");
+    EXPECT_EQ(gravado(399, "leiaute_pagfor").toString(), "CNAB 240");
+    EXPECT_EQ(gravado(399, "tipo_numeracao_boleto").toString(), "B");
+    EXPECT_EQ(gravado(399, "numero_documento_boleto").toString(), "T");
+    EXPECT_EQ(gravado(399, "coluna_nominal_cheque3").toInt(), 0);
+    EXPECT_EQ(gravado(399, "ano_quantidade_casas").toInt(), 4);
+    // A number below 1 is stored as 1 on an edit too; others as typed.
+    for (const auto& [digitado, guardado] : {std::pair{"0", "1"}, std::pair{"-4", "1"}, std::pair{"00012", "00012"}}) {
+        altera(399, [&](TF_Banco_Detalhe& janela) {
+            digita(janela.edtNumeroInicial, digitado);
+            janela.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(gravado(399, "numero_inicial_remessa_pagfor").toString(), guardado) << digitado;
+    }
+}
+
+TEST_F(Bancos, TheIdentificationIsLockedByAHomologatedAccountOrItsCorrespondent)
+{
+    const struct {
+        int codigo;
+        bool travado;
+    } casos[] = {{1, true}, {104, true}, {33, false}, {341, false}};
+    for (const auto& c : casos)
+        altera(c.codigo, [&](TF_Banco_Detalhe& janela) {
+            EXPECT_EQ(BancoHomologado(banco(), c.codigo), c.travado) << c.codigo;
+            EXPECT_EQ(janela.edtCodigoBanco->isReadOnly(), c.travado) << c.codigo;
+            EXPECT_EQ(janela.edtNome->isReadOnly(), c.travado) << c.codigo;
+            EXPECT_EQ(janela.chkBancoCorrespondente->isEnabled(), !c.travado) << c.codigo;
+            return int(QDialog::Rejected);
+        });
+    // An edited bank keeps what the register does not show.
+    banco().execute("UPDATE tulva_fin.banco SET taxa = 1.5, cidade = 'SOROCABA', observacao_boleto = 'MSG' WHERE codigo_banco = 33");
+    b().close();
+    b().open();
+    altera(33, [&](TF_Banco_Detalhe& janela) {
+        digita(janela.edtHomePage, "www.santander.net");
+        janela.B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(gravado(33, "home_page").toString(), "www.santander.net");
+    EXPECT_EQ(gravado(33, "taxa").toDouble(), 1.5);
+    EXPECT_EQ(gravado(33, "cidade").toString(), "SOROCABA");
+    EXPECT_EQ(gravado(33, "observacao_boleto").toString(), "MSG");
+    EXPECT_EQ(gravado(33, "leiaute_pagfor").toString(), "CNAB 400");
+}
+
+TEST_F(Bancos, ThePaymentTabTakesLowerAndUpperCaseAndOnlyEightIspbDigits)
+{
+    altera(33, [&](TF_Banco_Detalhe& janela) {
+        digita(janela.edtRemessa, "Gera_Remessa_Santander");
+        digita(janela.edtVersaoLeiaute, "V10X");
+        digita(janela.edtNumeroInicial, "ab1");
+        EXPECT_EQ(janela.edtNumeroInicial->text(), "AB1");
+        digita(janela.edtIspb, "12a-34.5678 9");
+        EXPECT_EQ(janela.edtIspb->text(), "12345678");
+        EXPECT_EQ(janela.cbLeiaute->count(), 5);
+        janela.B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(gravado(33, "remessa_pagamento_eletronico").toString(), "gera_remessa_santander");
+    EXPECT_EQ(gravado(33, "versao_leiaute_arquivo_pagfor").toString(), "v10");
+    EXPECT_EQ(gravado(33, "numero_inicial_remessa_pagfor").toString(), "1"); // not a number: counts as 0
+    EXPECT_EQ(gravado(33, "codigo_ispb").toString(), "12345678");
+    EXPECT_EQ(FiltraIspb("x9"), "9");
+}
+
+// Each dialog of the drawn cheque: its caption, fields and extra control, its values on the
+// row in memory, stored with the bank's save or dropped with the bank left unsaved.
+TEST_F(Bancos, TheChequeDialogsWriteIntoTheBankRowStoredOrDroppedWithIt)
+{
+    for (const bool grava : {false, true}) {
+        altera(33, [&](TF_Banco_Detalhe& janela) {
+            janela.PageControl1->setCurrentIndex(1);
+            int n = 0;
+            for (const DialogoCheque& dc : kDialogosCheque) {
+                ++n;
+                QPushButton* botao = janela.findChild<QPushButton*>(QString::fromLatin1(dc.botao));
+                EXPECT_NE(botao, nullptr) << dc.botao;
+                if (!botao) continue;
+                ui.onModal([&, n](QDialog& dialogo) {
+                    auto& c = static_cast<TF_Detalhe_Banco_Cheque&>(dialogo);
+                    EXPECT_EQ(c.windowTitle(), QString::fromUtf8(dc.titulo));
+                    EXPECT_EQ(c.objectName(), QString::fromLatin1(dc.classe).mid(1));
+                    EXPECT_EQ(c.cbQtdCaracteres != nullptr, dc.extra == ExtraCheque::QuantidadeCasasAno) << dc.classe;
+                    EXPECT_EQ(c.edtDescricao != nullptr, dc.extra == ExtraCheque::DescricaoVencimento) << dc.classe;
+                    digita(c.edtLinha, QString::number(20 + n));
+                    // The column is left in progress: "&Sair" stores it.
+                    c.edtColuna->setFocus();
+                    c.edtColuna->selectAll();
+                    QTest::keyClicks(c.edtColuna, QString::number(40 + n));
+                    if (c.cbQtdCaracteres) {
+                        EXPECT_EQ(c.cbQtdCaracteres->count(), 2);
+                        EXPECT_EQ(c.cbQtdCaracteres->itemText(1), "2 - AA");
+                        c.cbQtdCaracteres->setCurrentIndex(0);
+                        b().field("ANO_QUANTIDADE_CASAS").setValue(4);
+                    }
+                    if (c.edtDescricao) digita(c.edtDescricao, "PARA O DIA ");
+                    c.edtColuna->setFocus();
+                    c.B_Sair->click();
+                    return int(QDialog::Accepted);
+                });
+                botao->click();
+                EXPECT_EQ(b().field(QString::fromLatin1(dc.linha)).value().toInt(), 20 + n) << dc.linha;
+                EXPECT_EQ(b().field(QString::fromLatin1(dc.coluna)).value().toInt(), 40 + n) << dc.coluna;
+            }
+            if (grava) {
+                test::SalvaRetrato(janela, QStringLiteral("banco_cheque.png"));
+                janela.B_Grava->click();
+            } else {
+                ui.answer(QMessageBox::No); // "Dados alterados. Deseja gravar o registro?"
+                janela.B_Sair->click();
+            }
+            return int(QDialog::Accepted);
+        });
+        if (!grava) {
+            EXPECT_EQ(gravado(33, "linha_valor").toInt(), 3);
+            EXPECT_EQ(gravado(33, "coluna_vencimento").isNull(), true);
+            EXPECT_EQ(gravado(33, "ano_quantidade_casas").toInt(), 2);
+        }
+    }
+    EXPECT_EQ(gravado(33, "linha_valor").toInt(), 21);
+    EXPECT_EQ(gravado(33, "coluna_valor").toInt(), 41);
+    EXPECT_EQ(gravado(33, "linha_ano").toInt(), 26);
+    EXPECT_EQ(gravado(33, "coluna_vencimento").toInt(), 47);
+    EXPECT_EQ(gravado(33, "ano_quantidade_casas").toInt(), 4);
+    EXPECT_EQ(gravado(33, "descricao_vencimento").toString(), "PARA O DIA ");
+    EXPECT_TRUE(ui.texts().contains("Dados alterados. Deseja gravar o registro?"));
+}
+
+// The layout set through the register is the one the cheque printing places a cheque by.
+TEST_F(Bancos, TheChequePrintingPlacesAChequeAtTheLayoutSetHere)
+{
+    const struct {
+        const char* botao;
+        int linha, coluna;
+    } posicoes[] = {{"b_valor", 1, 50}, {"b_extenso1", 3, 8}, {"b_extenso2", 4, 2}, {"b_nominal", 6, 10},
+                    {"b_cidade", 8, 25}, {"b_ano", 8, 58}};
+    altera(104, [&](TF_Banco_Detalhe& janela) {
+        for (const auto& p : posicoes) {
+            ui.onModal([&](QDialog& dialogo) {
+                auto& c = static_cast<TF_Detalhe_Banco_Cheque&>(dialogo);
+                digita(c.edtLinha, QString::number(p.linha));
+                digita(c.edtColuna, QString::number(p.coluna));
+                c.B_Sair->click();
+                return int(QDialog::Accepted);
+            });
+            janela.findChild<QPushButton*>(QString::fromLatin1(p.botao))->click();
+        }
+        digita(janela.edtQuantidadeCheques, "1");
+        digita(janela.edtQuantidadeLinhas, "10");
+        digita(janela.edtLargura, "80");
+        janela.B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    platform::Query q(frame::DataModule_Library->Data_Base);
+    q.setSql("SELECT * FROM tulva_fin.banco WHERE codigo_banco = 104");
+    q.open();
+    const payments::cheques::LayoutCheque layout = payments::cheques::LayoutDoBanco(q);
+    EXPECT_EQ(layout.largura, 80);
+    QTemporaryDir pasta;
+    test::AnsweringPrintServices servicos;
+    platform::MatrixPrinter impressora;
+    impressora.outputFile = pasta.filePath("cheque.prn");
+    const QDate data(2026, 3, 5);
+    ASSERT_TRUE(payments::cheques::ImprimeFaces(impressora, layout, "Campinas",
+                                                {{1234.56, "FRIGOVALE INSUMOS LTDA", data, false}}));
+    const platform::MatrixPage& folha = impressora.lastDocument()->pages.at(0);
+    const auto linhas = payments::cheques::LinhasDoExtenso(payments::cheques::ExtensoCheque(1234.56), "1.234,56", false);
+    EXPECT_EQ(test::TextoEm(folha, 1, 50), "(1.234,56)");
+    EXPECT_EQ(test::TextoEm(folha, 3, 8), linhas.linha1);
+    EXPECT_EQ(test::TextoEm(folha, 4, 2), linhas.linha2);
+    EXPECT_TRUE(linhas.linha1.startsWith("(MIL DUZENTOS"));
+    EXPECT_EQ(test::TextoEm(folha, 6, 10), payments::cheques::NominalCheque("FRIGOVALE INSUMOS LTDA"));
+    EXPECT_EQ(test::TextoEm(folha, 8, 25), "Campinas, 05    Março");
+    EXPECT_EQ(test::TextoEm(folha, 8, 58), "2026");
+}
+
+TEST_F(Bancos, StatementHistoriesAreCheckedByKindAndNeedTheirText)
+{
+    QStringList mensagens;
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_EQ(janela.Q_HistConcBanco->recordCount(), 0);
+        ui.onModal([&](QDialog&) {
+            TF_Banco_Detalhe_Extrato_Bancario& e = *janela.F_Banco_Detalhe_Extrato_Bancario();
+            platform::Query& h = *janela.Q_HistConcBanco;
+            EXPECT_EQ(h.field("ATUALIZA_EXTRATO").value().toInt(), 1);
+            EXPECT_EQ(h.field("FORMA_BUSCA_HIST_BANCARIO").value().toInt(), 0);
+            EXPECT_EQ(h.field("CODIGO_BANCO").value().toInt(), 1);
+            // A code not registered, then a debit history as the credit one, and the reverse.
+            const struct {
+                platform::DBEdit* campo;
+                const char* codigo;
+                const char* mensagem;
+            } recusas[] = {{e.edtHistoricoCredito, "9999", "Histórico Bancário Inexistente."},
+                           {e.edtHistoricoCredito, "1521", "Histórico Bancário não é do tipo 'Crédito'."},
+                           {e.edtHistoricoDebito, "1511", "Histórico Bancário não é do tipo 'Débito'."}};
+            for (const auto& r : recusas) {
+                ui.answer(QMessageBox::Ok);
+                r.campo->setFocus();
+                r.campo->setText(QString::fromLatin1(r.codigo));
+                QTest::keyClick(r.campo, Qt::Key_0);
+                QTest::keyClick(r.campo, Qt::Key_Backspace);
+                EXPECT_THROW(r.campo->runExit(), platform::Abort) << r.codigo;
+                EXPECT_EQ(ui.messages().back().text, QString::fromUtf8(r.mensagem));
+                EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+                r.campo->clear();
+                QTest::keyClick(r.campo, Qt::Key_0);
+                QTest::keyClick(r.campo, Qt::Key_Backspace);
+                r.campo->runExit();
+            }
+            // The credit one through its lookup: only histories of kind "C".
+            QStringList listados;
+            ui.onModal([&](QDialog& p) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal&>(p);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field(1).asString();
+                pesquisa.Query->locate("Código", 1512);
+                return int(QDialog::Accepted);
+            });
+            e.psqHistoricoCredito->click();
+            EXPECT_EQ(listados, (QStringList{"1512", "1511"}));
+            EXPECT_EQ(h.field("CODIGO_HISTORICO_BANCARIO").value().toInt(), 1512);
+            EXPECT_EQ(h.field("DESC_HIST_CRE").asString(), "COBRANCA LIQUIDADA");
+            // The text is required; typed in upper case.
+            ui.answer(QMessageBox::Ok);
+            e.B_Grava->click();
+            EXPECT_EQ(ui.messages().back().text, "Campo descrição precisa ser preenchido.");
+            EXPECT_TRUE(e.isVisible());
+            digita(e.edtDescricao, "liq cobranca");
+            e.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        janela.B_AdicionaExtrato->click();
+        // Neither history is also a statement row.
+        ui.onModal([&](QDialog&) {
+            TF_Banco_Detalhe_Extrato_Bancario& e = *janela.F_Banco_Detalhe_Extrato_Bancario();
+            digita(e.edtDescricao, "OUTROS");
+            e.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        janela.B_AdicionaExtrato->click();
+        return int(QDialog::Rejected);
+    });
+    const auto r = banco().exec("SELECT historico_correspondente, codigo_historico_bancario, codigo_historico_bancario_deb "
+                                "FROM tulva_fin.historico_conciliacao_extrato WHERE codigo_banco = 1 ORDER BY 1");
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, 0).toString(), "LIQ COBRANCA");
+    EXPECT_EQ(r.value(0, 1).toInt(), 1512);
+    EXPECT_TRUE(r.value(0, 2).isNull());
+    EXPECT_EQ(r.value(1, 0).toString(), "OUTROS");
+    EXPECT_TRUE(r.value(1, 1).isNull());
+}
+
+TEST_F(Bancos, ANewBankIsSavedBeforeItsFirstStatementRow)
+{
+    ui.onModal([&](QDialog&) {
+        digita(d().edtCodigoBanco, "422");
+        digita(d().edtNome, "SAFRA");
+        ui.onModal([&](QDialog&) {
+            TF_Banco_Detalhe_Extrato_Bancario& e = *d().F_Banco_Detalhe_Extrato_Bancario();
+            EXPECT_EQ(banco().scalar("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 422").toString(), "SAFRA");
+            EXPECT_EQ(b().state(), platform::DatasetState::Edit);
+            digita(e.edtDescricao, "TED RECEBIDA");
+            e.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        d().B_AdicionaExtrato->click();
+        return int(QDialog::Rejected);
+    });
+    lista->B_Novo->click();
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.historico_conciliacao_extrato WHERE codigo_banco = 422").toInt(), 1);
+}
+
+TEST_F(Bancos, FinancialProductsAreWrittenAtOnceAndNeverOfferedTwice)
+{
+    auto contagem = [&] {
+        return banco().scalar("SELECT count(*) FROM tulva_fin.banco_produto_financeiro WHERE codigo_banco = 33").toInt();
+    };
+    altera(33, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_EQ(janela.Q_ProdutoFinanceiro->recordCount(), 1);
+        QStringList oferecidos;
+        ui.onModal([&](QDialog& p) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(p);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                oferecidos << pesquisa.Query->field(0).asString();
+            pesquisa.Query->first();
+            QTest::keyClick(pesquisa.DBGrid1, Qt::Key_Return);
+            return int(pesquisa.result());
+        });
+        janela.B_AdicionaProduto->click();
+        EXPECT_EQ(oferecidos, (QStringList{"1501", "1503"}));
+        EXPECT_EQ(contagem(), 2); // written at once, before the bank's save
+        EXPECT_EQ(janela.Q_ProdutoFinanceiro->recordCount(), 2);
+        // Cancelled: nothing added.
+        ui.onModal([](QDialog&) { return int(QDialog::Rejected); });
+        janela.B_AdicionaProduto->click();
+        EXPECT_EQ(contagem(), 2);
+        // Removal: No keeps it, Yes removes it at once.
+        EXPECT_TRUE(janela.Q_ProdutoFinanceiro->locate("ID_PRODUTO_FINANCEIRO", 1502));
+        ui.answer(QMessageBox::No);
+        janela.B_ExcluiProduto->click();
+        EXPECT_EQ(contagem(), 2);
+        EXPECT_EQ(ui.messages().back().text, "Deseja excluir o registro ?");
+        ui.answer(QMessageBox::Yes);
+        janela.B_ExcluiProduto->click();
+        EXPECT_EQ(contagem(), 1);
+        EXPECT_EQ(banco().scalar("SELECT id_produto_financeiro FROM tulva_fin.banco_produto_financeiro WHERE codigo_banco = 33")
+                      .toInt(),
+                  1501);
+        return int(QDialog::Rejected);
+    });
+}
+
+} // namespace

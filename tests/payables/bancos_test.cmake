@@ -1,0 +1,3 @@
+tulva_test(bancos_test
+           SOURCES TF_BancoTest.cpp
+           LIBS tulva_payables_banks tulva_payments_cheques)
