@@ -58,7 +58,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         produto.stretch();
         platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
         pnlProdutoCliente = cliente.widget();
-        edtCodigoItemPedidoCliente = cliente.edit(u"edtCodigoItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
+        edtItemPedidoCliente = cliente.edit(u"edtItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
         edtCodigoProdutoCliente = cliente.edit(u"edtCodigoProdutoCliente"_s, f("CODIGO_PRODUTO_CLIENTE"), u"Produto Cliente"_s);
         cliente.stretch();
         pnlProdutoCliente->setVisible(false);
