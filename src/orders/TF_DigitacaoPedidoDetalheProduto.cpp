@@ -425,6 +425,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     if (bloqueio == u"B")
         frame::MostraRecusa(this, {u"Não é possível realizar esta operação com um material bloqueado"_s, {}, u"Codigo_Produto"_s,
                                    QMessageBox::Warning, u"Material bloqueado"_s});
+    pedido.sequencial_linha = p.value(0, u"sequencial_linha"_s).toDouble();
     sequencial_produto = p.value(0, u"sequencial_produto"_s).toDouble();
     poe("SEQUENCIAL_PRODUTO", sequencial_produto);
     AbreDisponibilidade();
