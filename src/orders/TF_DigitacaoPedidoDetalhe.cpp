@@ -1869,6 +1869,7 @@ void TF_DigitacaoPedidoDetalhe::AbreItens()
         if (c.fieldName == u"VALOR_TOTAL") c.footerFormat = tresCasas ? u"###,##0.000"_s : u"###,##0.00"_s;
     DBGrid_Itens->setColumns(colunas);
     if (lista.vExibirQtdeNegociadaMixProduto) AtualizaRestanteMix();
+    // CalculaPrecoMinimoItens of the item prices runs here (the grid's minimum prices).
     Q_Peso->close();
     Q_Peso->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
     if (platform::Field* peso = Q_Peso->findField(u"PESO_BRUTO"_s)) peso->displayFormat = u"#,###,###,##0.000"_s;

@@ -247,6 +247,7 @@ public:
     QString campoRecusa_; // the control a refused save readies after its rollback
     bool modifica_item = false;
     double old_sequencial_produto = 0; // the product of the item being deleted (or posted)
+    double sequencial_linha = 0; // the line of the product last keyed in the item form (the price engine reads it)
     bool inseriu = false;
     int qtd_item_expedido = 0; // the order's items shipped without quantity
     // The customer's credit limits were refreshed for this customer (the credit checks read it);

@@ -58,7 +58,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         produto.stretch();
         platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
         pnlProdutoCliente = cliente.widget();
-        edtCodigoItemPedidoCliente = cliente.edit(u"edtCodigoItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
+        edtItemPedidoCliente = cliente.edit(u"edtItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
         edtCodigoProdutoCliente = cliente.edit(u"edtCodigoProdutoCliente"_s, f("CODIGO_PRODUTO_CLIENTE"), u"Produto Cliente"_s);
         cliente.stretch();
         pnlProdutoCliente->setVisible(false);
@@ -425,6 +425,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     if (bloqueio == u"B")
         frame::MostraRecusa(this, {u"Não é possível realizar esta operação com um material bloqueado"_s, {}, u"Codigo_Produto"_s,
                                    QMessageBox::Warning, u"Material bloqueado"_s});
+    pedido.sequencial_linha = p.value(0, u"sequencial_linha"_s).toDouble();
     sequencial_produto = p.value(0, u"sequencial_produto"_s).toDouble();
     poe("SEQUENCIAL_PRODUTO", sequencial_produto);
     AbreDisponibilidade();

@@ -48,7 +48,7 @@ public:
     QPushButton* B_Produto = nullptr;
     platform::DBText* DBText_Nome = nullptr;
     QWidget* pnlProdutoCliente = nullptr; // the customer's item number and product code
-    platform::DBEdit* edtCodigoItemPedidoCliente = nullptr;
+    platform::DBEdit* edtItemPedidoCliente = nullptr;
     platform::DBEdit* edtCodigoProdutoCliente = nullptr;
     platform::DBRadioGroup* dbRgTipoUnidadeMedida = nullptr;
     platform::DBRadioGroup* AdrockDBRadioGroup2 = nullptr;

@@ -248,6 +248,7 @@ TEST_F(ItensJanela, ProductLookupUnitsAndExpeditionMode)
                 << "by description; 8608 is of another line, 8607 outside the table";
             EXPECT_EQ(j.MainTable->field("CODIGO_PRODUTO").asString(), "8601");
             EXPECT_EQ(j.MainTable->field("NOME").asString(), "PICANHA CX") << "the choice ran the exit";
+            EXPECT_DOUBLE_EQ(w.sequencial_linha, 86) << "the chosen product's line, kept for its price";
             EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "L") << "the product's default mode";
             EXPECT_TRUE(j.AdrockDBRadioGroup2->isEnabled());
 
@@ -267,12 +268,16 @@ TEST_F(ItensJanela, ProductLookupUnitsAndExpeditionMode)
             j.AdrockDBRadioGroup2->setItemIndex(0); // "Leitor"
             EXPECT_TRUE(j.pnlItemPedidoQtdeAuxiliar->isHidden());
 
-            // A service material (without a net weight) is shipped by hand.
+            // A service material (without a net weight) is shipped by hand; its own line, also
+            // released to the agent, replaces the first product's.
+            executa("UPDATE tulva_ven.produto SET sequencial_linha = 88 WHERE sequencial_produto = 8606");
+            executa("INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante) VALUES (88, 861)");
             j.MainTable->field("CODIGO_PRODUTO").setValue(8606);
             j.Codigo_Produto->reload();
             j.Old_produto = "8601";
             j.Codigo_ProdutoExit();
             EXPECT_EQ(j.MainTable->field("MODO_EMBARQUE").asString(), "B");
+            EXPECT_DOUBLE_EQ(w.sequencial_linha, 88);
         });
         w.btnIncluiItem->click();
     });

@@ -498,6 +498,12 @@ TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
         {"PedidoCompraCliente", false, "UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611",
          [](auto&, auto&, auto& j) {
              ASSERT_TRUE(j.pnlProdutoCliente->isVisible());
+             ASSERT_TRUE(j.MainTable->field("CODIGO_ITEM_PEDIDO_CLIENTE").isNull());
+         },
+         "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!", "edtItemPedidoCliente"},
+        {"PedidoCompraCliente", false, "UPDATE tulva_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 8611",
+         [](auto&, auto&, auto& j) {
+             ASSERT_TRUE(j.pnlProdutoCliente->isVisible());
              j.MainTable->field("CODIGO_ITEM_PEDIDO_CLIENTE").setValue(3);
          },
          "ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!", "edtCodigoProdutoCliente"},

@@ -122,15 +122,12 @@ TEST(PostagemItemPedido, EachRefusalStopsAtItsStepAndLeavesNoIncrease)
         ASSERT_TRUE(r) << caso.passo;
         if (!caso.inicio.isEmpty()) EXPECT_TRUE(r->texto.startsWith(caso.inicio)) << caso.passo << ": " << r->texto.toStdString();
         EXPECT_EQ(r->campo, caso.campo) << caso.passo;
-        // The whole run refuses too with no increase: the order's total the caller keeps (1000
-        // here) and the item's typed quantity and value are after it what they were before.
+        // The whole run refuses too with no increase (a step after the credit one has already
+        // measured it) and the item's typed quantity and value as they were; that the order's
+        // total stays is the item window's refusal table on the database.
         PostagemItem todo{s.item, s.antigo, s.novo, s.c, s.l};
-        double totalPedido = 1000;
-        const auto refused = PostaItem(todo);
-        EXPECT_TRUE(refused) << caso.passo;
-        if (!refused) totalPedido += todo.delta;
+        EXPECT_TRUE(PostaItem(todo)) << caso.passo;
         EXPECT_DOUBLE_EQ(todo.delta, 0) << caso.passo;
-        EXPECT_DOUBLE_EQ(totalPedido, 1000) << caso.passo;
         EXPECT_EQ(todo.v("QUANTIDADE"), s.item.value(u"QUANTIDADE"_s)) << caso.passo;
         EXPECT_EQ(todo.v("VALOR_TOTAL"), s.item.value(u"VALOR_TOTAL"_s)) << caso.passo;
     }
