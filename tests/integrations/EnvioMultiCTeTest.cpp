@@ -324,12 +324,22 @@ TEST_F(EnvioMultiCTeTest, RepliesTheSendAndTheLogJudge)
 
 TEST_F(EnvioMultiCTeTest, StateAnswered300ChangesNothingAndWritesNoRow)
 {
+    // A current integration row with a state of its own: the 300 answer must leave that state.
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, situacao_carga_multicte) VALUES (177103, 1771, 'AgTransportador')"));
     servico.responde(QStringLiteral("BuscarSituacaoCarga"), R{R::Forma::Retorno, 300, QStringLiteral("Aguarde")});
     auto c = console();
+    EXPECT_EQ(c->botoes().legendaEnvio, "Reenvia");
     c->EnviaCarga();
+    EXPECT_EQ(ultimaVermelha(), QString());
     EXPECT_EQ(operacoes().last(), "BuscarSituacaoCarga");
-    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao_carga_multicte FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")).toString().isEmpty());
-    EXPECT_EQ(c->botoes().legendaEnvio, "Envia");
+    const platform::Result r = banco->exec(QStringLiteral(
+        "SELECT id_romaneio_multicte, situacao_carga_multicte, protocolo_integracao FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771"));
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 177103);
+    EXPECT_EQ(r.value(0, 1).toString(), "AgTransportador");
+    EXPECT_FALSE(r.value(0, 2).isNull()) << "the send itself still stored the load's protocol";
+    EXPECT_EQ(c->descricaoSituacaoCarga(), "Aguardando Transportador");
+    EXPECT_EQ(c->botoes().legendaEnvio, "Reenvia");
     EXPECT_EQ(logs(), 3) << "the three notes' rows, none for the state";
 }
 
