@@ -90,9 +90,10 @@ TEST_F(ChamadaMultiCTe, TokenTravelsOnceInItsHeaderAndTheHooksKeepBothTexts)
     const qsizetype cabecalho = enviado.indexOf("Header>");
     const qsizetype corpo = enviado.indexOf("Body>");
     const qsizetype token = enviado.indexOf(kToken.toUtf8());
-    EXPECT_TRUE(cabecalho >= 0 && cabecalho < token && token < corpo) << enviado.toStdString();
+    // A failure shows the request masked: the token never reaches the test's output.
+    EXPECT_TRUE(cabecalho >= 0 && cabecalho < token && token < corpo) << TextoLog(enviado, kToken).toStdString();
     EXPECT_TRUE(enviado.contains("xmlns:a=\"Token\"") && enviado.contains("<a:Token>" + kToken.toUtf8() + "</a:Token>"))
-        << enviado.toStdString();
+        << TextoLog(enviado, kToken).toStdString();
     EXPECT_TRUE(captura->response.contains("BuscarSituacaoCargaResult"));
 
     // A wrong token is refused by the platform; the object is new for each operation.

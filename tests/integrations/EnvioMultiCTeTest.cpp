@@ -44,7 +44,8 @@ protected:
         banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_log"));
         banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771"));
         banco->execute(QStringLiteral("DELETE FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771"));
-        banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'A' WHERE sequencial_romaneio = 1771"));
+        banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET situacao = 'A', modelo = '55' WHERE sequencial_romaneio = 1771"));
+        banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = NULL WHERE sequencial_romaneio = 1771"));
         banco->execute(QStringLiteral(R"(
             INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso)
             SELECT 1771, 177, 'AdicionarCarga' WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 1771))"));
@@ -139,6 +140,30 @@ TEST_F(EnvioMultiCTeTest, ALoadNeverSentThenThreeNotesOnlyTheLastClosingIt)
     bool sucesso = false;
     for (const auto& l : linhas) sucesso |= l.texto == u"NFe: 503 adicionada a carga com sucesso!" && l.cor == QColor(0, 0x80, 0);
     EXPECT_TRUE(sucesso);
+}
+
+TEST_F(EnvioMultiCTeTest, TheModelIsTheNotesElseItsOrderCategorys)
+{
+    banco->execute(QStringLiteral(R"(
+        INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, modelo)
+        VALUES (1771, 'VENDA MODELO 1A', '1A')
+        ON CONFLICT (sequencial_categoria_pedido) DO UPDATE SET modelo = excluded.modelo)"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = 1771 WHERE sequencial_pedido IN (17711, 17712)"));
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET modelo = NULL WHERE id_nota_fiscal IN (17712, 17713)"));
+    // 501: its own model over the category's; 502: no model, the category's; 503: neither.
+    const struct {
+        int nota;
+        QVariant modelo;
+    } casos[] = {{501, QStringLiteral("55")}, {502, QStringLiteral("1A")}, {503, QVariant()}};
+    auto c = console();
+    ASSERT_EQ(c->notas().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c->notas()[i].value("NUMERO_DOCUMENTO").toInt(), casos[i].nota);
+        EXPECT_EQ(c->notas()[i].value("MODELO").toString(), casos[i].modelo.toString()) << casos[i].nota;
+        EXPECT_EQ(c->notas()[i].value("MODELO").isNull(), casos[i].modelo.isNull()) << casos[i].nota;
+    }
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET modelo = '55' WHERE sequencial_romaneio = 1771"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET sequencial_categoria_pedido = NULL WHERE sequencial_romaneio = 1771"));
 }
 
 TEST_F(EnvioMultiCTeTest, ACancelledNoteIsNeitherSentNorCounted)
@@ -299,12 +324,22 @@ TEST_F(EnvioMultiCTeTest, RepliesTheSendAndTheLogJudge)
 
 TEST_F(EnvioMultiCTeTest, StateAnswered300ChangesNothingAndWritesNoRow)
 {
+    // A current integration row with a state of its own: the 300 answer must leave that state.
+    banco->execute(QStringLiteral("INSERT INTO tulva_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, situacao_carga_multicte) VALUES (177103, 1771, 'AgTransportador')"));
     servico.responde(QStringLiteral("BuscarSituacaoCarga"), R{R::Forma::Retorno, 300, QStringLiteral("Aguarde")});
     auto c = console();
+    EXPECT_EQ(c->botoes().legendaEnvio, "Reenvia");
     c->EnviaCarga();
+    EXPECT_EQ(ultimaVermelha(), QString());
     EXPECT_EQ(operacoes().last(), "BuscarSituacaoCarga");
-    EXPECT_TRUE(valor(QStringLiteral("SELECT situacao_carga_multicte FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")).toString().isEmpty());
-    EXPECT_EQ(c->botoes().legendaEnvio, "Envia");
+    const platform::Result r = banco->exec(QStringLiteral(
+        "SELECT id_romaneio_multicte, situacao_carga_multicte, protocolo_integracao FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771"));
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 177103);
+    EXPECT_EQ(r.value(0, 1).toString(), "AgTransportador");
+    EXPECT_FALSE(r.value(0, 2).isNull()) << "the send itself still stored the load's protocol";
+    EXPECT_EQ(c->descricaoSituacaoCarga(), "Aguardando Transportador");
+    EXPECT_EQ(c->botoes().legendaEnvio, "Reenvia");
     EXPECT_EQ(logs(), 3) << "the three notes' rows, none for the state";
 }
 

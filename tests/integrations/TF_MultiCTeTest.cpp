@@ -1,7 +1,8 @@
 // The Multi CTe window, real widgets offscreen on real PostgreSQL against the platform's stand-in,
 // over romaneio 1771 of seed `multicte`: a load never sent (header, grid, "Envia", the buttons of
 // the later operations disabled), the tick box and the selection buttons, and the three notes
-// sent through "Envia" with the progress pane's lines and the refresh after it; and a load of 60
+// sent through "Envia" with the progress pane's lines and the refresh after it, then "Reenvia"
+// with only the resend's lines left in the pane; and a load of 60
 // notes whose "Selecionar Todos" asks whether to tick only the first 50, answered Yes and No.
 #include "integrations/tms_console/TF_MultiCTe.h"
 
@@ -134,6 +135,16 @@ TEST_F(JanelaMultiCTe, ThreeNotesSentThroughEnvia)
     const auto& item = janela->Q_NotasFiscais->field(QStringLiteral("ID_ITEM_MULTICTE"));
     for (int i = 0; i < 3; ++i) EXPECT_GT(janela->Q_NotasFiscais->valueAt(i, item).toDouble(), 0);
     test::SalvaRetrato(*janela, QStringLiteral("multicte_envio.png"));
+
+    // "Reenvia" starts a new run (the stand-in refuses the closed load); the pane shows only its
+    // lines, none of the first run's.
+    janela->btnEnviarNFe->click();
+    const QString reenvio = janela->RichProgresso->toPlainText();
+    EXPECT_EQ(reenvio.count(QStringLiteral("Iniciando Validação das configurações da API.")), 1) << reenvio.toStdString();
+    EXPECT_TRUE(reenvio.contains(QStringLiteral("Preparando o reenvio da NFe: 501"))) << reenvio.toStdString();
+    EXPECT_FALSE(reenvio.contains(QStringLiteral("Preparando o envio da NFe"))) << reenvio.toStdString();
+    EXPECT_FALSE(reenvio.contains(QStringLiteral("adicionada a carga com sucesso!"))) << reenvio.toStdString();
+    EXPECT_FALSE(reenvio.contains(QStringLiteral("token-multicte-teste")));
 }
 
 // Romaneio 1779 of company 177: 60 orders and notes 701 to 760 in three situations, every

@@ -24,7 +24,7 @@ const char* const Q_Romaneio = R"(
 
 const char* const Q_NotasFiscais = R"(
     SELECT CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS sel,
-           nf.modelo, ns.especie, ns.serie, nf.numero_documento, nf.situacao,
+           coalesce(nf.modelo, cp.modelo) AS modelo, ns.especie, ns.serie, nf.numero_documento, nf.situacao,
            substr(tulva_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota,
            nf.codigo_entidade_dest, nf.nome_dest, p.numero_pedido, nf.id_nota_fiscal, nf.codigo_empresa,
            nf.valor_total, nf.documento_dest AS cnpj_cpf_dest, nf.ie_dest AS inscricao_estadual_dest,
@@ -44,6 +44,9 @@ const char* const Q_NotasFiscais = R"(
       JOIN tulva_ven.pedido pn ON pn.sequencial_pedido = ns.sequencial_pedido
       JOIN tulva_ven.pedido p ON p.sequencial_pedido = coalesce(pn.sq_pedido_remessa_conta_ordem, pn.sequencial_pedido)
       JOIN tulva_ven.entidade d ON d.id_entidade = nf.id_entidade_dest
+      -- The note's own order category (as invoicing reads it) gives the model a note lacks.
+      LEFT JOIN tulva_ven.categoria_pedido cp
+             ON cp.sequencial_categoria_pedido = coalesce(pn.sequencial_categoria_pedido, ns.sequencial_categoria_pedido)
       LEFT JOIN tulva_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista
       LEFT JOIN tulva_ven.entidade fe ON fe.id_entidade = f.id_entidade
       LEFT JOIN tulva_ven.setor_entrega se ON se.sequencial_setor_entrega = r.sequencial_setor_entrega

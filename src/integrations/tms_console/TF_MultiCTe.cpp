@@ -234,6 +234,7 @@ int TF_MultiCTe::QuantidadeSelecionados() const { return tms_console::Quantidade
 
 void TF_MultiCTe::btnEnviarNFeClick()
 {
+    RichProgresso->clear(); // each send shows only its own lines
     if (!console_) B_LocalizaClick();
     console_->EnviaCarga(); // ends with the refresh
     mostra();
