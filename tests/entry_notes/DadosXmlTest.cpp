@@ -2,11 +2,16 @@
 // against the emission server's stand-in: an NF-e by key (the request as the stand-in records it,
 // the form of its version; over https against a TLS fake), the manager's exceptions, a duplicate
 // key, the recipient by environment, an unregistered supplier; a CT-e file and a folder with the
-// move to the backup folder; the six settings refusals, the remembered folders, developer mode.
+// move to the backup folder; the six settings refusals, the remembered folders, developer mode;
+// the DANFE with the opener replaced by a recording routine.
+#include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RegrasDadosXml.h"
+#include "entry_notes/xml_import/RelatorioDivergencia.h"
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+#include "frame/Arquivos.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/Rotinas.h"
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
@@ -16,6 +21,7 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TextoPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +33,11 @@
 #include <QFocusEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -510,3 +520,214 @@ TEST_F(DadosXml, PicturesOfTheThreeModes)
 
 } // namespace
 
+namespace {
+
+// The DANFE with the desktop's opener replaced by a recording routine.
+class DanfeXml : public DadosXml {
+protected:
+    void SetUp() override
+    {
+        DadosXml::SetUp();
+        abertos_.clear();
+        frame::DefineAbridorArquivo([this](const QString& arquivo) {
+            abertos_ << arquivo;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        frame::DefineAbridorArquivo({});
+        servidor_->restaura(u"/ManagerAPIWeb/nfe/imprime"_s);
+        servidor_->restaura(u"/pdf/"_s + kChave400 + u".pdf"_s);
+    }
+    QStringList abertos_;
+};
+
+TEST_F(DanfeXml, ThePdfTheManagerNamesIsWrittenUnderTheKeyAndOpened)
+{
+    // Through the import form's "&DANFE", as the user reaches it after the dialog opened the form.
+    test::ScriptedUi ui;
+    std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo());
+    d->edt_ChaveAcesso->setText(kChave400);
+    d->aoMostrarImportacao = [](JanelaImportacao& j) { j.btnPreview->click(); };
+    try {
+        d->B_ImportaClick();
+    } catch (const platform::Abort&) {
+    }
+    ASSERT_EQ(abertos_.size(), 1) << ui.texts().join(u'|');
+    EXPECT_EQ(QFileInfo(abertos_[0]).fileName(), kChave400 + u".pdf"_s);
+    QFile pdf(abertos_[0]);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    const auto chamadas = servidor_->chamadas();
+    ASSERT_EQ(chamadas.size(), 3); // the XML, the address, the PDF
+    EXPECT_EQ(chamadas[1].caminho, u"/ManagerAPIWeb/nfe/imprime"_s);
+    EXPECT_EQ(chamadas[1].consulta, ("ChaveNota=" + kChave400 + u"&Url=1"_s).toUtf8());
+    EXPECT_TRUE(chamadas[1].basicaAceita);
+    EXPECT_EQ(chamadas[2].caminho, u"/pdf/"_s + kChave400 + u".pdf"_s);
+    // The same key again: the same file, written anew.
+    AbreDanfe(*banco_, 91, kChave400);
+    EXPECT_EQ(abertos_.value(1), abertos_[0]);
+}
+
+TEST_F(DanfeXml, AForeignAddressABodyThatIsNoPdfAndAKeyWithLettersAreRefused)
+{
+    const auto falha = [&](const QString& chave) -> QString {
+        try {
+            AbreDanfe(*banco_, 91, chave);
+        } catch (const platform::Error& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return u"(aberto)"_s;
+    };
+    servidor_->substitui(u"/ManagerAPIWeb/nfe/imprime"_s, {200, "http://192.0.2.10:8080/pdf/x.pdf", 0});
+    EXPECT_TRUE(falha(kChave400).startsWith(u"O DANFE não foi obtido: o endereço do PDF não é do servidor do Manager eDoc"_s))
+        << falha(kChave400);
+    servidor_->restaura(u"/ManagerAPIWeb/nfe/imprime"_s);
+    servidor_->substitui(u"/pdf/"_s + kChave400 + u".pdf"_s, {200, "<html>erro</html>", 0});
+    EXPECT_EQ(falha(kChave400), u"O DANFE não foi obtido: o arquivo recebido não é um PDF"_s);
+    servidor_->limpaChamadas();
+    EXPECT_EQ(falha(u"5026121122233300018155001000000601100000601X"_s),
+              u"A chave de acesso \"5026121122233300018155001000000601100000601X\" não tem 44 dígitos: o DANFE não foi pedido."_s);
+    EXPECT_TRUE(servidor_->chamadas().isEmpty());
+    EXPECT_TRUE(abertos_.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The word boxes of a PDF's first page as pdftotext -bbox gives them, in millimetres.
+struct Palavra {
+    QString texto;
+    double x, y;
+};
+QList<Palavra> Palavras(const QString& pdf)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    if (!p.waitForFinished(60000)) return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression kPalavra(uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"_s);
+    QList<Palavra> lista;
+    for (auto it = kPalavra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        lista.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+    }
+    return lista;
+}
+
+TEST_F(DadosXml, TheDivergenceReportListsTheDaysRecordsAtTheirPositions)
+{
+    const QDate hoje = QDate::currentDate();
+    banco_->exec(u"INSERT INTO tulva_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES"
+                 " (9301, 'CNPJ DO EMITENTE DIVERGENTE'), (9302, 'VALOR TOTAL DIVERGENTE'), (9303, NULL)"
+                 " ON CONFLICT DO NOTHING"_s);
+    banco_->exec(u"INSERT INTO tulva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+                 " codigo_retorno_sefaz, codigo_empresa) VALUES"
+                 " (93001, :hoje8, 'ANA', :chave, 9301, 91),"      // listed
+                 " (93002, :hoje17, 'BRUNO', :chave, 9302, 91),"   // listed: the whole day, not only 00:00
+                 " (93003, :ontem, 'ANA', :chave, 9301, 91),"      // another day
+                 " (93004, :hoje8, 'ANA', :chave, 9301, 92),"      // another company
+                 " (93005, :hoje8, 'ANA', :chave, 9303, 91)"_s,    // a code without description
+                 {{u"hoje8"_s, QDateTime(hoje, QTime(8, 15))}, {u"hoje17"_s, QDateTime(hoje, QTime(17, 40))},
+                  {u"ontem"_s, QDateTime(hoje.addDays(-1), QTime(9, 0))}, {u"chave"_s, kChave400}});
+    RelatorioDivergencia relatorio(*banco_);
+    int leituras = 0;
+    relatorio.setCarregaLogotipo([&] {
+        ++leituras;
+        QImage logo(40, 14, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        return logo;
+    });
+    const QDateTime agora(hoje, QTime(18, 0));
+    const platform::RenderedReport paginas = relatorio.Monta(91, hoje, agora);
+    relatorio.Monta(91, hoje, agora);
+    EXPECT_EQ(leituras, 1) << "the logo is read once per report";
+    ASSERT_EQ(paginas.pageCount(), 1);
+    EXPECT_EQ(paginas.sheetMm, QSizeF(210, 297));
+
+    // Placed elements: the image stretched into its box, the rows in the detail band's columns.
+    bool temLogo = false;
+    QStringList linhas;
+    for (const platform::PlacedElement& e : paginas.pages[0]) {
+        if (e.element.kind == platform::ElementKind::Image) {
+            temLogo = !e.element.image.isNull();
+            EXPECT_NEAR(e.rect.left(), 6.35 + 1.1, 0.01);
+            EXPECT_NEAR(e.rect.top(), 6.35 + 1.6, 0.01);
+            EXPECT_NEAR(e.rect.width(), 42.9, 0.01);
+            EXPECT_NEAR(e.rect.height(), 14.8, 0.01);
+        }
+        if (e.element.text == kChave400) linhas << e.element.text;
+    }
+    EXPECT_TRUE(temLogo);
+    EXPECT_EQ(linhas, (QStringList{kChave400, kChave400}));
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(u"divergencias.pdf"_s);
+    ASSERT_TRUE(platform::exportPdf(paginas, pdf));
+    const QList<Palavra> palavras = Palavras(pdf);
+    ASSERT_FALSE(palavras.isEmpty()) << "pdftotext read nothing";
+    const auto primeira = [&](const QString& texto, int vez = 1) -> std::optional<Palavra> {
+        for (const Palavra& p : palavras)
+            if (p.texto == texto && --vez == 0) return p;
+        return std::nullopt;
+    };
+    // Left-aligned texts begin where the layout puts them (from the left margin; from the band's
+    // top, the text centred in its box, so its top a little below).
+    const struct {
+        const char* texto;
+        int vez;
+        double x, y; // the box's left and top on the sheet
+    } posicoes[] = {
+        {"Empresa:", 1, 0.8, 20.1},       {"FRIGORIFICO", 1, 17.5, 20.1},  {"Data", 1, 0.0, 28.0},
+        {"Usuário", 1, 26.2, 28.0},       {"Cód.", 1, 49.5, 28.0},         {"Descrição", 1, 75.7, 28.0},
+        {"Chave", 1, 149.2, 28.0},        {"ANA", 1, 26.2, 32.3},          {"9301", 1, 50.0, 32.3},
+        {"CNPJ", 1, 75.7, 32.3},          {"BRUNO", 1, 26.2, 36.5},        {"9302", 1, 50.0, 36.5},
+    };
+    for (const auto& p : posicoes) {
+        const auto achada = primeira(QString::fromUtf8(p.texto), p.vez);
+        ASSERT_TRUE(achada) << p.texto;
+        EXPECT_NEAR(achada->x, 6.35 + p.x, 0.8) << p.texto;
+        EXPECT_GE(achada->y, 6.35 + p.y - 0.3) << p.texto;
+        EXPECT_LE(achada->y, 6.35 + p.y + 2.0) << p.texto;
+    }
+    // The detail's key and date, the title, the footer's texts.
+    // The key's box is the layout's (47.1 mm): the digits past it are cut off as the page draws.
+    const auto chave = std::find_if(palavras.begin(), palavras.end(), [](const Palavra& p) { return p.texto.startsWith(u"5026121122"_s); });
+    ASSERT_NE(chave, palavras.end());
+    EXPECT_TRUE(kChave400.startsWith(chave->texto)) << chave->texto;
+    EXPECT_NEAR(chave->x, 6.35 + 149.2, 0.8);
+    EXPECT_NEAR(primeira(hoje.toString(u"dd/MM/yyyy"_s))->x, 6.35 + 1.1, 0.8);
+    const QString texto = test::SemBrancos(test::TextoDoPdf(pdf));
+    EXPECT_TRUE(texto.contains(u"RELATÓRIODEDIVERGENCIASDAIMPORTAÇÃODOXMLDANFe-ENTRADA"_s)) << texto;
+    EXPECT_TRUE(texto.contains(u"SistemasCorporativos-TULVA"_s));
+    EXPECT_TRUE(texto.contains(u"Usuário:Usuário:"_s + test::SemBrancos(frame::UsuarioBanco(*banco_))));
+    EXPECT_TRUE(texto.contains(u"Emissão:"_s + agora.toString(u"dd/MM/yyyy"_s))) << texto;
+    EXPECT_FALSE(texto.contains(u"93003"_s));
+    const auto titulo = primeira(u"ENTRADA"_s);
+    ASSERT_TRUE(titulo);
+    EXPECT_LE(titulo->x, 6.35 + 63.3 + 133.3) << "right-aligned in its box";
+    EXPECT_GT(titulo->x, 6.35 + 63.3 + 100);
+    const auto sistemas = primeira(u"Sistemas"_s);
+    ASSERT_TRUE(sistemas);
+    EXPECT_GT(sistemas->y, 297 - 6.35 - 5.3 - 0.5) << "in the footer";
+    banco_->exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93001 AND 93005"_s);
+    if (const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR"); !retratos.isEmpty()) {
+        QImage pagina(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
+        pagina.fill(Qt::white);
+        QPainter pintor(&pagina);
+        paginas.paintPage(0, pintor, QRectF(0, 0, pagina.width(), pagina.height()));
+        pintor.end();
+        pagina.save(QDir(retratos).filePath(u"relatorio-divergencias-xml.png"_s));
+    }
+
+    // No record: the page still prints, header and footer.
+    RelatorioDivergencia vazio(*banco_);
+    vazio.setCarregaLogotipo({});
+    const platform::RenderedReport semLinhas = vazio.Monta(91, hoje, agora);
+    ASSERT_EQ(semLinhas.pageCount(), 1);
+    EXPECT_TRUE(semLinhas.pageTexts(0).contains(u"Chave NFe"_s));
+}
+
+} // namespace
