@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -424,6 +425,26 @@ struct ServicoEmissaoLocal::Estado {
         return texto(QStringLiteral("resolve.txt"), valores);
     }
 
+    // nfe/xml: the document the stand-in holds under the key, else the supplier document of the
+    // entry notes' fixtures whose access key it is, else the manager's not-found exception.
+    QString xmlNFe(const Chamada& c)
+    {
+        const QString chave = c.campo(QStringLiteral("chaveNota")).trimmed();
+        {
+            std::lock_guard trava(mutex);
+            if (const Documento* d = documento(chave); d && !d->xml.isEmpty()) return d->xml;
+        }
+        const QDir pasta(QStringLiteral(TULVA_SOURCE_DIR "/tests/entry_notes/fixtures/xml"));
+        if (chave.size() == 44)
+            for (const QString& nome : pasta.entryList({QStringLiteral("nfe*.xml")}, QDir::Files, QDir::Name)) {
+                QFile f(pasta.filePath(nome));
+                if (!f.open(QIODevice::ReadOnly)) continue;
+                const QByteArray texto = f.readAll();
+                if (texto.contains(("Id=\"NFe" + chave + "\"").toUtf8())) return QString::fromUtf8(texto);
+            }
+        return texto(QStringLiteral("nfe_xml_nao_encontrada.txt"), {{QStringLiteral("chave"), chave}});
+    }
+
     QString modo(const Chamada& c, const QString& familia)
     {
         bool vencimento = false;
@@ -516,7 +537,11 @@ struct ServicoEmissaoLocal::Estado {
             return operacao == QLatin1String(o.nome) && o.familias.contains(familia) && (req.method == "GET" ? o.get : o.post);
         });
         if (op == kOperacoes.end()) return responde(404, "Not Found");
-        if (!(operacao == u"conscad" ? c.basicaAceita : c.loginAceito))
+        // conscad reads its login from the basic authentication; xml and imprime accept either
+        // login, as each of their callers sends it (the console its cookie, the document
+        // manager's client of the entry notes the basic authentication); the others the cookie.
+        const bool qualquerLogin = operacao == u"xml" || operacao == u"imprime";
+        if (!(operacao == u"conscad" ? c.basicaAceita : (c.loginAceito || (qualquerLogin && c.basicaAceita))))
             return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
         if (sat && familia == u"nfce" && (operacao == u"envia" || operacao == u"consultaoffline" || operacao == u"cancela"))
@@ -532,7 +557,8 @@ struct ServicoEmissaoLocal::Estado {
         else if (operacao == u"consulta") resposta = consulta(c);
         else if (operacao == u"resolve" || operacao == u"descarta" || operacao == u"cancela" || operacao == u"xml"
                  || operacao == u"encerra")
-            resposta = porChave(c, operacao); // chaveNota, or ChaveNota: field names are read ignoring case
+            resposta = familia == u"nfe" && operacao == u"xml" ? xmlNFe(c)
+                                                               : porChave(c, operacao); // chaveNota, or ChaveNota: field names are read ignoring case
         else if (operacao == u"status") {
             std::lock_guard trava(mutex);
             resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});

@@ -43,8 +43,12 @@ namespace tulva::host {
 //                                      configuration's name=value lines (ModoOperacao,
 //                                      NumeroAutomatico)
 //   xml (GET ChaveNota)                an authorised NF-e's XML (the fixture nfe_autorizada.xml,
-//                                      valid against the NF-e 4.00 package, under the key); a key
-//                                      without one is an EXCEPTION reply
+//                                      valid against the NF-e 4.00 package, under the key), else
+//                                      the entry notes' supplier NF-e of that key (tests/entry_notes/
+//                                      fixtures/xml/nfe*.xml); an NF-e key without either is the
+//                                      not-found EXCEPTION (ESPDMANNFEHANDLENOTFOUNDEXCEPTION),
+//                                      another family's an EXCEPTION reply; xml and imprime accept
+//                                      the cookie's login or the basic authentication
 //   imprime (GET ChaveNota, url=1)     the address of the document's PDF on the stand-in,
 //                                      /pdf/<key>.pdf (NFS-e without key: its NumRPS); a
 //                                      one-page PDF whose text is "DANFE <key>"

@@ -1,5 +1,8 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 
+#include "entry_notes/xml_import/DanfeImportacao.h"
+#include "entry_notes/xml_import/RelatorioDivergencia.h"
+
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -100,6 +103,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
     lblCategoria = dados.label(u"lblCategoria"_s, {}, at(3, 3, 1, 2));
     btnPreview = dados.button(u"btnPreview"_s, u"&DANFE"_s, at(0, 4));
+    // The divergence report, one per form (its logo read once); the oldest form's DANFE key is
+    // the one the XML import dialog gave it (ChaveNFe).
+    motor_->B_NovoClick = [relatorio = std::make_shared<RelatorioDivergencia>(banco)](MotorImportacao& m) {
+        relatorio->Imprime(m.CodigoEmpresa);
+    };
+    ui.on(btnPreview, [this, &banco] { AbreDanfe(banco, motor_->CodigoEmpresa, motor_->perfil().geracao == Geracao::V1 ? motor_->ChaveNFe : motor_->nChaveAcesso); });
     if (p.preenchimentoEColunas) Label8 = dados.label(u"Label8"_s, u"*Agrupar Qtde: Não somar a quantidade ao fazer a importação"_s, at(4, 0, 1, 5));
     if (p.preenchimentoEColunas)
         lbPreenchimento = dados.label(u"lbPreenchimento"_s, u"* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"_s, at(5, 0, 1, 5));

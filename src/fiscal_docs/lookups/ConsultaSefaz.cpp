@@ -1,6 +1,7 @@
 // The taxpayer-registry query through the emission server and its day's cache.
 #include "fiscal_docs/lookups/ConsultaSefaz.h"
 
+#include "frame/ManagerEdoc.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Http.h"
@@ -73,13 +74,10 @@ void ConsultaRegistro(platform::Connection& banco, const QString& documento, con
     const QString cgc = Texto(p.value(0, 0));
     const QString host = Texto(p.value(0, 1)).trimmed();
     const QString porta = Texto(p.value(0, 2)).trimmed();
-    const QString grupo = Texto(p.value(0, 3));
+    const frame::LoginManager login{cgc, Texto(p.value(0, 3)), Texto(p.value(0, 4)), Texto(p.value(0, 5))};
     // A host stored with its own scheme is used as stored; a bare one gets the scheme the
     // company asks for, so the password of the basic authentication can travel over TLS.
-    const QString base = (host.left(4).compare(u"http", Qt::CaseInsensitive) == 0
-                              ? host
-                              : (p.value(0, 6).toInt() == 1 ? QStringLiteral("https://") : QStringLiteral("http://")) + host)
-                         + u':' + porta;
+    const QString base = frame::EnderecoManager(host, porta, p.value(0, 6).toInt() == 1);
 
     const auto cache = banco.exec(QStringLiteral(R"(
         SELECT xml FROM tulva.cache_cadastro
@@ -91,22 +89,16 @@ void ConsultaRegistro(platform::Connection& banco, const QString& documento, con
         if (!GetValueTag(QStringLiteral("cStat"), xml).isEmpty()) guardada = xml;
     }
 
-    platform::HttpRequest pedido;
-    pedido.headers = {{"encode", "true"}, {"cnpj", cgc.toUtf8()}, {"grupo", grupo.toUtf8()}};
-    pedido.user = Texto(p.value(0, 4));
-    pedido.password = Texto(p.value(0, 5));
-    pedido.timeoutMs = tempoLimiteMs;
-    pedido.connectTimeoutMs = tempoLimiteMs;
-
     try {
         QString resposta;
         if (!guardada.isEmpty()) {
             resposta = guardada;
         } else {
-            pedido.url = base + QStringLiteral("/ManagerAPIWeb/nfe/conscad?grupo=") + QString::fromLatin1(platform::UrlEncode(grupo))
-                         + QStringLiteral("&cnpj=") + QString::fromLatin1(platform::UrlEncode(cgc))
-                         + QStringLiteral("&CNPJConsCad=") + QString::fromLatin1(platform::UrlEncode(documento))
-                         + QStringLiteral("&UF=") + QString::fromLatin1(platform::UrlEncode(uf));
+            const platform::HttpRequest pedido = frame::PedidoManager(
+                base, QStringLiteral("/ManagerAPIWeb/nfe/conscad"),
+                {{QStringLiteral("grupo"), login.grupo}, {QStringLiteral("cnpj"), cgc},
+                 {QStringLiteral("CNPJConsCad"), documento}, {QStringLiteral("UF"), uf}},
+                login, tempoLimiteMs);
             const platform::HttpResponse r = platform::HttpCall(pedido);
             if (r.status < 200 || r.status >= 300)
                 throw platform::Error(QStringLiteral("O servidor %1 respondeu com o código HTTP %2.")

@@ -5,6 +5,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
@@ -67,8 +68,12 @@ __attribute__((constructor)) void instalaIntegracoes()
     tulva::fiscal_docs::integrations::DefineIntegracoes(std::make_shared<tulva::integrations::IntegracoesSistema>());
 }
 
-// The entry-note console creates its detail window through base/'s slot, filled here.
-__attribute__((constructor)) void registraJanelasNotaEntrada() { tulva::entry_notes::detail::RegistraJanelaDetalhe(); }
+// The entry-note console creates its detail window and its XML import dialog through base/'s slot, filled here.
+__attribute__((constructor)) void registraJanelasNotaEntrada()
+{
+    tulva::entry_notes::detail::RegistraJanelaDetalhe();
+    tulva::entry_notes::xml_import::RegistraDialogoXml();
+}
 
 // The payables list creates its detail window through titles/' slot, filled here.
 __attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
