@@ -205,6 +205,12 @@ TEST(ChecagensGravacao, StepsThatPassOrCompleteTheRow)
         {"13 printed return note D", [](auto&, auto&, auto& r) { r.inserindo = true; r.devolucao = 1; r.imprimeNota = 1; },
          {{u"ORIGEM"_s, u"D"_s}}, false, u"DS"_s},
         {"13 typed return note M", [](auto&, auto&, auto& r) { r.inserindo = true; r.devolucao = 1; }, {{u"ORIGEM"_s, u"M"_s}}},
+        {"16a the account's single object fills the note's",
+         [](auto& l, auto& d, auto& r) {
+             d.plano_contas_unificado = 1; r.possuiObjetoCusto = 1; r.objetoCustoUnico = 9; r.descricaoObjetoCustoUnico = u"ABATE"_s;
+             l[u"CODIGO_OBJETO_CUSTO"_s] = QVariant();
+         },
+         {{u"CODIGO_OBJETO_CUSTO"_s, 9}, {u"DESCRICAO_OBJETO_CUSTO"_s, u"ABATE"_s}}},
         {"16c no cost centre clears the object",
          [](auto& l, auto& d, auto& r) { d.plano_contas_unificado = 1; r.possuiCentroCusto = 0; l[u"CODIGO_OBJETO_CUSTO"_s] = 5; },
          {{u"CODIGO_OBJETO_CUSTO"_s, QVariant()}}},

@@ -393,6 +393,11 @@ TEST_F(GravacaoNotaEntrada, TheSaveChecksReadTheStoredRows)
          u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s},
         {"16 cost object linked", 8001, {}, empenho(8161, 8162), {},
          [&](double n) { EXPECT_EQ(coluna("codigo_objeto_custo")(n).toInt(), 8162); }},
+        {"16 the account's single object fills the note's", 8001, {}, empenho(8165, QVariant()), {},
+         [&](double n) {
+             EXPECT_EQ(coluna("codigo_objeto_custo")(n).toInt(), 8163);
+             EXPECT_EQ(campo("DESCRICAO_OBJETO_CUSTO").toString(), u"EXPEDIÇÃO"_s);
+         }},
         {"16 account without cost centre", 8001, {}, empenho(8162, 8161), {},
          [&](double n) {
              EXPECT_TRUE(coluna("codigo_objeto_custo")(n).isNull());
