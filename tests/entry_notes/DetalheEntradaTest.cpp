@@ -109,7 +109,8 @@ protected:
     }
 
     // Opens the note in the window for a change and runs the step while it is shown.
-    void Abre(int nota, const std::function<void()>& passo)
+    // The note opened for editing, or only to be seen (consulta).
+    void Abre(int nota, const std::function<void()>& passo, bool consulta = false)
     {
         platform::Query& q = console->Q_Nota_Entrada();
         ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
@@ -123,7 +124,10 @@ protected:
             }
             return QDialog::Rejected;
         });
-        detalhe->AlteraRegistro(q);
+        if (consulta)
+            detalhe->ConsultaRegistro(q);
+        else
+            detalhe->AlteraRegistro(q);
     }
     using ConsoleEntrada::Abre;
 
@@ -1318,6 +1322,52 @@ TEST_F(DetalheEntrada, TheHeaderExitsKeepTheValuesLeftAndEnableTheTypedKeysConsu
         EXPECT_FALSE(detalhe->SBConsultaSEFAZ->isEnabled());
         EXPECT_TRUE(detalhe->v_ChaveAcessoNfe.isEmpty());
     });
+}
+
+// The total's exits: they act only while the note is edited, so leaving them on a note opened
+// only to be seen (8007) leaves it in browse with its total; on an edited note (8003) the
+// products, expenses and discount remake the total only with products above 0, freight and IPI
+// always, and a note imported under CAT 108 keeps the total it came with.
+TEST_F(DetalheEntrada, TheTotalsExitsActOnlyOnAnEditedNoteAndMakeTheTotalByTheirRule)
+{
+    using Exit = platform::DBEdit* TF_Nota_Entrada_Detalhe_Novo::*;
+    struct Caso {
+        const char* nome;
+        int nota;
+        std::vector<Exit> saidas;
+        std::vector<std::pair<const char*, double>> valores; // typed before leaving (edited note only)
+        bool cat108;
+        std::optional<double> total; // nullopt: the total the note held
+    };
+    using D = TF_Nota_Entrada_Detalhe_Novo;
+    const std::vector<std::pair<const char*, double>> notaCheia = {
+        {"TOTAL_PRODUTOS", 100.0}, {"DESCONTOS", 5.0}, {"FRETE", 10.0}, {"DESPESAS_ACESSORIAS", 0.0},
+        {"VALOR_IPI", 2.5}, {"SUBSTITUICAO_ICMS", 1.25}, {"VALOR_SERVICO", 0.0}, {"VALOR_TOTAL", 1.0}};
+    auto semProdutos = notaCheia;
+    semProdutos[0].second = 0.0;
+    const std::vector<Caso> casos = {
+        {"browse note: products, expenses, discount, company", 8007, {&D::DBEdit7, &D::DBEdit9, &D::DBEdit8, &D::DBEdit5}, {}, false, {}},
+        {"products remake the total", 8003, {&D::DBEdit7}, notaCheia, false, 108.75},
+        {"discount remakes the total", 8003, {&D::DBEdit8}, notaCheia, false, 108.75},
+        {"products at 0 leave the total", 8003, {&D::DBEdit7, &D::DBEdit8}, semProdutos, false, 1.0},
+        {"freight remakes it with products at 0", 8003, {&D::DBEdit6}, semProdutos, false, 8.75},
+        {"IPI remakes it", 8003, {&D::DBEdit27}, notaCheia, false, 108.75},
+        {"CAT 108 keeps the total", 8003, {&D::DBEdit7, &D::DBEdit6, &D::DBEdit27}, notaCheia, true, 1.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre(c.nota, [&] {
+            platform::Query& q = console->Q_Nota_Entrada();
+            if (c.valores.empty()) ASSERT_EQ(q.state(), platform::DatasetState::Browse);
+            const double guardado = q.field(QStringLiteral("VALOR_TOTAL")).asFloat();
+            for (const auto& [nome, valor] : c.valores) q.field(QString::fromLatin1(nome)).setValue(valor);
+            detalhe->v_nf_importacao_cat108 = c.cat108;
+            for (Exit e : c.saidas) (detalhe->*e)->runExit();
+            detalhe->v_nf_importacao_cat108 = false;
+            if (c.valores.empty()) EXPECT_EQ(q.state(), platform::DatasetState::Browse);
+            EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR_TOTAL")).asFloat(), c.total.value_or(guardado));
+        }, c.valores.empty());
+    }
 }
 
 TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)

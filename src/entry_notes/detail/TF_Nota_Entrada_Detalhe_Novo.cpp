@@ -996,6 +996,13 @@ platform::Query* Consulta(platform::FormBuilder& ui, const char* nome, const cha
     return q;
 }
 
+// The note is being edited or inserted: the header's exits act only then, so leaving a field of
+// a note in browse leaves it in browse.
+bool EmEdicao(const platform::Query& n)
+{
+    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+}
+
 } // namespace
 
 SubJanelasDetalhe& SubJanelas()
@@ -2379,12 +2386,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     DBEdit5Exit();
 }
 
-// The typed company: only one the user may work for; its name, state and country into the note,
-// then the key consulted again for it.
+// The typed company, while the note is edited: only one the user may work for; its name, state
+// and country into the note, then the key consulted again for it.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
 {
     platform::Query& n = nota();
-    if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) {
+    if (!EmEdicao(n)) return;
+    {
         const platform::Result e = n.database()->connection().exec(uR"(
             SELECT /*PRG #1754*/ e.razao_social, e.uf, p.codigo_pais
               FROM tulva_fis.empresa e
@@ -2462,6 +2470,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 // recalculation to compare with what they held on entering.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
 {
+    if (!EmEdicao(nota())) return;
     if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     new_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
     RecalculaImpostoItens();
@@ -2469,6 +2478,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 {
+    if (!EmEdicao(nota())) return;
     new_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
     if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     RecalculaImpostoItens();
@@ -2476,6 +2486,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
 {
+    if (!EmEdicao(nota())) return;
     new_descontos = valor("DESCONTOS").toDouble();
     // A discount of the note's own excludes the items' discounts: the item window reads this
     // when it shows its discount fields.
@@ -3149,15 +3160,6 @@ EstadoDetalheGravacao TF_Nota_Entrada_Detalhe_Novo::EstadoGravacao() const
 }
 
 // ---- the participant: supplier, or a return note's customer
-
-namespace {
-
-bool EmEdicao(const platform::Query& n)
-{
-    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
-}
-
-} // namespace
 
 bool TF_Nota_Entrada_Detalhe_Novo::ParClienteAtivo() const
 {
