@@ -1840,6 +1840,36 @@ TEST_F(DetalheEntrada, TheParticipantMarkersLieOverTheEmptyCodeAndCnpj)
     EXPECT_TRUE(escondidos);
 }
 
+// Each lookup button of the header sits right after its edit in a cell nothing else of the grid
+// covers (a caption laid over it would take its clicks).
+TEST_F(DetalheEntrada, TheHeadersLookupButtonsSitBesideTheirEditsInCellsOfTheirOwn)
+{
+    auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+    ASSERT_NE(grade, nullptr);
+    const auto celula = [grade](QWidget* w) {
+        int l = -1, c = -1, a = 0, b = 0;
+        grade->getItemPosition(grade->indexOf(w), &l, &c, &a, &b);
+        return std::pair{l, c};
+    };
+    const std::vector<std::pair<QWidget*, QWidget*>> pares = {
+        {detalhe->DBEdit5, detalhe->b_empresa},      {detalhe->DBEdtCNPJPessoa, detalhe->b_fornecedor},
+        {detalhe->DBEdit28, detalhe->b_categoria},   {detalhe->DBEdit31, detalhe->b_moeda},
+        {detalhe->DBEdit32, detalhe->b_propriedade}};
+    for (const auto& [edit, botao] : pares) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        const auto [linha, coluna] = celula(botao);
+        EXPECT_EQ(std::pair(linha, coluna), std::pair(celula(edit).first, celula(edit).second + 1));
+        for (int i = 0; i < grade->count(); ++i) {
+            QWidget* w = grade->itemAt(i)->widget();
+            if (w == botao) continue;
+            int l = -1, c = -1, a = 0, b = 0;
+            grade->getItemPosition(i, &l, &c, &a, &b);
+            EXPECT_FALSE(linha >= l && linha < l + a && coluna >= c && coluna < c + b)
+                << "covered by " << (w ? w->objectName().toStdString() : std::string("a layout"));
+        }
+    }
+}
+
 TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
 {
     const char* const fixture[] = {

@@ -1294,15 +1294,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Panel1 = topo.widget();
     platform::Area esq = topo.panel(u"pnTopoEsquerdo"_s, Arrange::Grid, grow());
     pnTopoEsquerdo = esq.widget();
+    // Each lookup button right after its edit, the next caption after the button.
     DBEdit5 = esq.edit(u"DBEdit5"_s, campo("CODIGO_EMPRESA"), u"Empresa"_s, at(0, 1));
     b_empresa = lupa(esq, "b_empresa", at(0, 2));
-    DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 3));
-    DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 5));
-    b_fornecedor = lupa(esq, "b_fornecedor", at(0, 6).aligned(Qt::AlignLeft));
+    DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 4));
+    DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 6));
+    b_fornecedor = lupa(esq, "b_fornecedor", at(0, 7).aligned(Qt::AlignLeft));
     for (QLabel* l : pnTopoEsquerdo->findChildren<QLabel*>())
         if (l->buddy() == DBEdit1) Label1 = l;
     if (Label1) Label1->setObjectName(u"Label1"_s);
-    esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 7, 1, 4))->showsDisplayText = true;
+    esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 9, 1, 2))->showsDisplayText = true;
     DBEdit28 = esq.edit(u"DBEdit28"_s, campo("SEQUENCIAL_CATEGORIA_ENTRADA"), u"Categoria"_s, at(1, 1));
     b_categoria = lupa(esq, "b_categoria", at(1, 2));
     esq.edit(u"DBEdtNomeCategoria"_s, campo("NOME_CATEGORIA"), {}, at(1, 3, 1, 3));
@@ -1359,8 +1360,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         m->setPalette(cores);
         return m;
     };
-    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 3));
-    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 5));
+    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 4));
+    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 6));
     for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
         m->installEventFilter(this);
         m->hide();
