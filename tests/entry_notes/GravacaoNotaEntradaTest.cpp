@@ -7,10 +7,13 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/ChecagensGravacao.h"
+#include "fiscal_docs/entry_prints/TF_Rel_Nota_Entrada_Unica.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Error.h"
+#include "platform/PrintingTestSupport.h"
 #include "platform/Uncaught.h"
 
 #include <QLabel>
@@ -188,6 +191,44 @@ TEST_F(GravacaoNotaEntrada, ANoteIsCreatedSavedReopenedAndDeletedThroughTheConso
     roteiro.answer(QMessageBox::Yes);
     console->B_Exclui->click();
     EXPECT_EQ(existe(), 0);
+}
+
+// The console's two print methods, bound to no control: the receipt asks the logged user's
+// confirmation first, and a confirmation refused asks no printer and prints nothing; the single
+// note's report makes the console's note the detail's table and opens on it.
+TEST_F(GravacaoNotaEntrada, ThePrintMethodsOpenTheReceiptAfterTheLoginAndTheReportOnTheConsolesNote)
+{
+    AnsweringPrintServices impressora;
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8003));
+    bool login = false, bloqueado = false;
+    roteiro.onModal([&](QDialog& d) -> int {
+        auto* l = dynamic_cast<frame::TF_Login_Confirmacao*>(&d);
+        login = l != nullptr;
+        if (l) {
+            bloqueado = !l->Usuario->isEnabled();
+            l->B_Cancela->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    console->b_reciboClick();
+    EXPECT_TRUE(login);
+    EXPECT_TRUE(bloqueado) << "the user logged on signs: only the password is typed";
+    EXPECT_EQ(impressora.dialogs, 0);
+    EXPECT_TRUE(impressora.previewPages.empty());
+
+    detalhe->MainTable = nullptr;
+    QString aberto, numero;
+    roteiro.onModal([&](QDialog& d) -> int {
+        aberto = d.objectName();
+        if (auto* r = dynamic_cast<fiscal_docs::entry_prints::TF_Rel_Nota_Entrada_Unica*>(&d)) numero = r->edtNotaEntrada->text();
+        return int(QDialog::Rejected);
+    });
+    console->BtnImprime1Click();
+    EXPECT_EQ(detalhe->MainTable.data(), &nota());
+    EXPECT_EQ(aberto, u"F_Rel_Nota_Entrada_Unica"_s);
+    EXPECT_EQ(numero, campo("NOTA_ENTRADA").toString());
+    EXPECT_EQ(impressora.dialogs, 0);
+    EXPECT_TRUE(impressora.previewPages.empty());
 }
 
 TEST_F(GravacaoNotaEntrada, AReturnNoteOpensOnTheCustomersFields)
