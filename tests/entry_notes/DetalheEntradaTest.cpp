@@ -3372,12 +3372,19 @@ TEST_F(DetalheEntrada, TheSupplierResolvesByCodeByCnpjAndThroughTheChooser)
         EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), u"Couros Cerrado Ltda"_s);
         EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"GO"_s);
         EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
-        // Cancelled: no supplier, the CNPJ typed stays.
+        // Cancelled after the producer: no supplier, the CNPJ typed stays, and his property and
+        // plate mask go with him.
+        porCodigo(4089);
+        ASSERT_TRUE(detalhe->DBEdit32->isEnabled());
+        ASSERT_FALSE(detalhe->DBEditPlaca->inputMask().isEmpty());
         escolhe(-1);
         porCnpj("22850005000120");
         EXPECT_TRUE(v("CODIGO_FORNECEDOR").isNull());
         EXPECT_TRUE(v("RAZAO_SOCIAL_FORNECEDOR").isNull());
         EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
+        EXPECT_FALSE(detalhe->DBEdit32->isEnabled());
+        EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().isEmpty());
+        EXPECT_EQ(n.field(u"NOTA_ENTRADA"_s).editMask, u"000000000"_s);
 
         // An inactive supplier and one without entity are refused; a code of nobody leaves the
         // pair empty without a message.

@@ -3342,9 +3342,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
         platform::abortSilently();
     case AcaoParticipante::Preenche: PreencheParticipante(d.candidato, false); break;
     case AcaoParticipante::Limpa:
-        // The chooser cancelled keeps the CNPJ typed; nothing found leaves the pair empty.
-        if (!platform::isNull(d.candidato.cgc)) n.field(u"CGC_FORNECEDOR"_s).setValue(d.candidato.cgc);
-        return;
+        // Nothing found leaves the pair empty and stops; the chooser cancelled keeps the CNPJ
+        // typed and goes on, so the property and the masks follow the supplier now empty.
+        if (platform::isNull(d.candidato.cgc)) return;
+        n.field(u"CGC_FORNECEDOR"_s).setValue(d.candidato.cgc);
+        break;
     case AcaoParticipante::Escolhe: break;
     }
     // The supplier's entity: its country decides the plate's mask, its kind the number's mask, a
