@@ -191,8 +191,12 @@ TEST(ChecagensGravacao, StepsThatPassOrCompleteTheRow)
         {"2 refused but no key on a non-electronic model",
          [](auto& l, auto& d, auto& r) { d.ErroChaveAcessoSefaz = u"CANCELADA"_s; l[u"CHAVE_ACESSO_NFE"_s] = u"  "_s; r.modeloEletronico = false; },
          {{u"CHAVE_ACESSO_NFE"_s, QVariant()}}},
-        {"3 series 920 and 969, and empty",
+        {"3 series 920",
+         [](auto& l, auto& d, auto& r) { d.vNFE_Produtor_Rural = 1; l[u"SERIE"_s] = u"920"_s; r.modeloEletronico = false; l.remove(u"CHAVE_ACESSO_NFE"_s); }, {}},
+        {"3 series 969",
          [](auto& l, auto& d, auto& r) { d.vNFE_Produtor_Rural = 1; l[u"SERIE"_s] = u"969"_s; r.modeloEletronico = false; l.remove(u"CHAVE_ACESSO_NFE"_s); }, {}},
+        {"3 series empty",
+         [](auto& l, auto& d, auto& r) { d.vNFE_Produtor_Rural = 1; l[u"SERIE"_s] = u"  "_s; r.modeloEletronico = false; l.remove(u"CHAVE_ACESSO_NFE"_s); }, {}},
         {"4 a note an import just wrote checks no partner",
          [](auto& l, auto& d, auto& r) { d.notaGeradaPorXML = true; l.remove(u"CODIGO_FORNECEDOR"_s); r.fornecedor = {}; }, {}},
         {"7 closed note skips the model", [](auto& l, auto& d, auto& r) { d.reabrir = true; l.remove(u"CODIGO_MODELO_DOCUMENTO"_s); r.modeloEletronico = false; l.remove(u"CHAVE_ACESSO_NFE"_s); }, {}},
@@ -205,6 +209,12 @@ TEST(ChecagensGravacao, StepsThatPassOrCompleteTheRow)
         {"13 printed return note D", [](auto&, auto&, auto& r) { r.inserindo = true; r.devolucao = 1; r.imprimeNota = 1; },
          {{u"ORIGEM"_s, u"D"_s}}, false, u"DS"_s},
         {"13 typed return note M", [](auto&, auto&, auto& r) { r.inserindo = true; r.devolucao = 1; }, {{u"ORIGEM"_s, u"M"_s}}},
+        {"16a the account's single object fills the note's",
+         [](auto& l, auto& d, auto& r) {
+             d.plano_contas_unificado = 1; r.possuiObjetoCusto = 1; r.objetoCustoUnico = 9; r.descricaoObjetoCustoUnico = u"ABATE"_s;
+             l[u"CODIGO_OBJETO_CUSTO"_s] = QVariant();
+         },
+         {{u"CODIGO_OBJETO_CUSTO"_s, 9}, {u"DESCRICAO_OBJETO_CUSTO"_s, u"ABATE"_s}}},
         {"16c no cost centre clears the object",
          [](auto& l, auto& d, auto& r) { d.plano_contas_unificado = 1; r.possuiCentroCusto = 0; l[u"CODIGO_OBJETO_CUSTO"_s] = 5; },
          {{u"CODIGO_OBJETO_CUSTO"_s, QVariant()}}},

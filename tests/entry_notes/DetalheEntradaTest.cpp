@@ -109,7 +109,8 @@ protected:
     }
 
     // Opens the note in the window for a change and runs the step while it is shown.
-    void Abre(int nota, const std::function<void()>& passo)
+    // The note opened for editing, or only to be seen (consulta).
+    void Abre(int nota, const std::function<void()>& passo, bool consulta = false)
     {
         platform::Query& q = console->Q_Nota_Entrada();
         ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
@@ -123,7 +124,10 @@ protected:
             }
             return QDialog::Rejected;
         });
-        detalhe->AlteraRegistro(q);
+        if (consulta)
+            detalhe->ConsultaRegistro(q);
+        else
+            detalhe->AlteraRegistro(q);
     }
     using ConsoleEntrada::Abre;
 
@@ -1320,6 +1324,52 @@ TEST_F(DetalheEntrada, TheHeaderExitsKeepTheValuesLeftAndEnableTheTypedKeysConsu
     });
 }
 
+// The total's exits: they act only while the note is edited, so leaving them on a note opened
+// only to be seen (8007) leaves it in browse with its total; on an edited note (8003) the
+// products, expenses and discount remake the total only with products above 0, freight and IPI
+// always, and a note imported under CAT 108 keeps the total it came with.
+TEST_F(DetalheEntrada, TheTotalsExitsActOnlyOnAnEditedNoteAndMakeTheTotalByTheirRule)
+{
+    using Exit = platform::DBEdit* TF_Nota_Entrada_Detalhe_Novo::*;
+    struct Caso {
+        const char* nome;
+        int nota;
+        std::vector<Exit> saidas;
+        std::vector<std::pair<const char*, double>> valores; // typed before leaving (edited note only)
+        bool cat108;
+        std::optional<double> total; // nullopt: the total the note held
+    };
+    using D = TF_Nota_Entrada_Detalhe_Novo;
+    const std::vector<std::pair<const char*, double>> notaCheia = {
+        {"TOTAL_PRODUTOS", 100.0}, {"DESCONTOS", 5.0}, {"FRETE", 10.0}, {"DESPESAS_ACESSORIAS", 0.0},
+        {"VALOR_IPI", 2.5}, {"SUBSTITUICAO_ICMS", 1.25}, {"VALOR_SERVICO", 0.0}, {"VALOR_TOTAL", 1.0}};
+    auto semProdutos = notaCheia;
+    semProdutos[0].second = 0.0;
+    const std::vector<Caso> casos = {
+        {"browse note: products, expenses, discount, company", 8007, {&D::DBEdit7, &D::DBEdit9, &D::DBEdit8, &D::DBEdit5}, {}, false, {}},
+        {"products remake the total", 8003, {&D::DBEdit7}, notaCheia, false, 108.75},
+        {"discount remakes the total", 8003, {&D::DBEdit8}, notaCheia, false, 108.75},
+        {"products at 0 leave the total", 8003, {&D::DBEdit7, &D::DBEdit8}, semProdutos, false, 1.0},
+        {"freight remakes it with products at 0", 8003, {&D::DBEdit6}, semProdutos, false, 8.75},
+        {"IPI remakes it", 8003, {&D::DBEdit27}, notaCheia, false, 108.75},
+        {"CAT 108 keeps the total", 8003, {&D::DBEdit7, &D::DBEdit6, &D::DBEdit27}, notaCheia, true, 1.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Abre(c.nota, [&] {
+            platform::Query& q = console->Q_Nota_Entrada();
+            if (c.valores.empty()) ASSERT_EQ(q.state(), platform::DatasetState::Browse);
+            const double guardado = q.field(QStringLiteral("VALOR_TOTAL")).asFloat();
+            for (const auto& [nome, valor] : c.valores) q.field(QString::fromLatin1(nome)).setValue(valor);
+            detalhe->v_nf_importacao_cat108 = c.cat108;
+            for (Exit e : c.saidas) (detalhe->*e)->runExit();
+            detalhe->v_nf_importacao_cat108 = false;
+            if (c.valores.empty()) EXPECT_EQ(q.state(), platform::DatasetState::Browse);
+            EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR_TOTAL")).asFloat(), c.total.value_or(guardado));
+        }, c.valores.empty());
+    }
+}
+
 TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
 {
     const auto configura = [this](const char* atribuicoes) {
@@ -1788,6 +1838,36 @@ TEST_F(DetalheEntrada, TheParticipantMarkersLieOverTheEmptyCodeAndCnpj)
         escondidos = !detalhe->edtCodTransparente->isVisible() && !detalhe->edtCNPJTransparente->isVisible();
     });
     EXPECT_TRUE(escondidos);
+}
+
+// Each lookup button of the header sits right after its edit in a cell nothing else of the grid
+// covers (a caption laid over it would take its clicks).
+TEST_F(DetalheEntrada, TheHeadersLookupButtonsSitBesideTheirEditsInCellsOfTheirOwn)
+{
+    auto* grade = qobject_cast<QGridLayout*>(detalhe->pnTopoEsquerdo->layout());
+    ASSERT_NE(grade, nullptr);
+    const auto celula = [grade](QWidget* w) {
+        int l = -1, c = -1, a = 0, b = 0;
+        grade->getItemPosition(grade->indexOf(w), &l, &c, &a, &b);
+        return std::pair{l, c};
+    };
+    const std::vector<std::pair<QWidget*, QWidget*>> pares = {
+        {detalhe->DBEdit5, detalhe->b_empresa},      {detalhe->DBEdtCNPJPessoa, detalhe->b_fornecedor},
+        {detalhe->DBEdit28, detalhe->b_categoria},   {detalhe->DBEdit31, detalhe->b_moeda},
+        {detalhe->DBEdit32, detalhe->b_propriedade}};
+    for (const auto& [edit, botao] : pares) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        const auto [linha, coluna] = celula(botao);
+        EXPECT_EQ(std::pair(linha, coluna), std::pair(celula(edit).first, celula(edit).second + 1));
+        for (int i = 0; i < grade->count(); ++i) {
+            QWidget* w = grade->itemAt(i)->widget();
+            if (w == botao) continue;
+            int l = -1, c = -1, a = 0, b = 0;
+            grade->getItemPosition(i, &l, &c, &a, &b);
+            EXPECT_FALSE(linha >= l && linha < l + a && coluna >= c && coluna < c + b)
+                << "covered by " << (w ? w->objectName().toStdString() : std::string("a layout"));
+        }
+    }
 }
 
 TEST_F(DetalheEntrada, TheConferenceListsTheDivergencesByOccurrenceTheReceptionAndTheWorkflow)
@@ -3292,12 +3372,19 @@ TEST_F(DetalheEntrada, TheSupplierResolvesByCodeByCnpjAndThroughTheChooser)
         EXPECT_EQ(v("RAZAO_SOCIAL_FORNECEDOR").toString(), u"Couros Cerrado Ltda"_s);
         EXPECT_EQ(v("UF_CLIENTE_FORNECEDOR").toString(), u"GO"_s);
         EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
-        // Cancelled: no supplier, the CNPJ typed stays.
+        // Cancelled after the producer: no supplier, the CNPJ typed stays, and his property and
+        // plate mask go with him.
+        porCodigo(4089);
+        ASSERT_TRUE(detalhe->DBEdit32->isEnabled());
+        ASSERT_FALSE(detalhe->DBEditPlaca->inputMask().isEmpty());
         escolhe(-1);
         porCnpj("22850005000120");
         EXPECT_TRUE(v("CODIGO_FORNECEDOR").isNull());
         EXPECT_TRUE(v("RAZAO_SOCIAL_FORNECEDOR").isNull());
         EXPECT_EQ(v("CGC_FORNECEDOR").toString(), u"22850005000120"_s);
+        EXPECT_FALSE(detalhe->DBEdit32->isEnabled());
+        EXPECT_TRUE(detalhe->DBEditPlaca->inputMask().isEmpty());
+        EXPECT_EQ(n.field(u"NOTA_ENTRADA"_s).editMask, u"000000000"_s);
 
         // An inactive supplier and one without entity are refused; a code of nobody leaves the
         // pair empty without a message.

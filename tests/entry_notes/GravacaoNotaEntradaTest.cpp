@@ -7,10 +7,13 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/ChecagensGravacao.h"
+#include "fiscal_docs/entry_prints/TF_Rel_Nota_Entrada_Unica.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Error.h"
+#include "platform/PrintingTestSupport.h"
 #include "platform/Uncaught.h"
 
 #include <QLabel>
@@ -66,6 +69,32 @@ protected:
         detalhe->Cancela();
         detalhe->B_Sair->click();
     }
+    // A new note of supplier 4081 typed whole: category, number and series 1, its key of those.
+    void PreencheNova(double categoria, int numero)
+    {
+        poe("CODIGO_FORNECEDOR", 4081);
+        poe("RAZAO_SOCIAL_FORNECEDOR", u"Insumos Pantanal Ltda"_s);
+        poe("CGC_FORNECEDOR", u"22810001000134"_s);
+        poe("UF_CLIENTE_FORNECEDOR", u"MS"_s);
+        poe("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
+        poe("NOTA_ENTRADA", numero);
+        poe("SERIE", u"1"_s);
+        poe("ESPECIE", u"NFE"_s);
+        poe("DATA_EMISSAO", QDateTime(QDate(2025, 11, 3), QTime(0, 0)));
+        poe("ID_MODELO_DOCUMENTO_EFD", 8155);
+        poe("CODIGO_MODELO_DOCUMENTO", u"55"_s);
+        poe("TOTAL_PRODUTOS", 50.0);
+        poe("VALOR_TOTAL", 50.0);
+        poe("CHAVE_ACESSO_NFE", ChaveAcesso(u"50"_s, u"2511"_s, u"22810001000134"_s, u"55"_s, u"1"_s, QString::number(numero), u"1"_s,
+                                            QString::number(numero)));
+    }
+    // The console's note on the given database, listed again there.
+    void ListaEm(platform::Database& db)
+    {
+        nota().setDatabase(&db);
+        console->btnLocalizaClick();
+    }
+
     void EscolheEmpresa(double codigo)
     {
         for (int i = 0; i < console->Combo_Empresa->count(); ++i)
@@ -190,6 +219,44 @@ TEST_F(GravacaoNotaEntrada, ANoteIsCreatedSavedReopenedAndDeletedThroughTheConso
     EXPECT_EQ(existe(), 0);
 }
 
+// The console's two print methods, bound to no control: the receipt asks the logged user's
+// confirmation first, and a confirmation refused asks no printer and prints nothing; the single
+// note's report makes the console's note the detail's table and opens on it.
+TEST_F(GravacaoNotaEntrada, ThePrintMethodsOpenTheReceiptAfterTheLoginAndTheReportOnTheConsolesNote)
+{
+    AnsweringPrintServices impressora;
+    ASSERT_TRUE(nota().locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 8003));
+    bool login = false, bloqueado = false;
+    roteiro.onModal([&](QDialog& d) -> int {
+        auto* l = dynamic_cast<frame::TF_Login_Confirmacao*>(&d);
+        login = l != nullptr;
+        if (l) {
+            bloqueado = !l->Usuario->isEnabled();
+            l->B_Cancela->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    console->b_reciboClick();
+    EXPECT_TRUE(login);
+    EXPECT_TRUE(bloqueado) << "the user logged on signs: only the password is typed";
+    EXPECT_EQ(impressora.dialogs, 0);
+    EXPECT_TRUE(impressora.previewPages.empty());
+
+    detalhe->MainTable = nullptr;
+    QString aberto, numero;
+    roteiro.onModal([&](QDialog& d) -> int {
+        aberto = d.objectName();
+        if (auto* r = dynamic_cast<fiscal_docs::entry_prints::TF_Rel_Nota_Entrada_Unica*>(&d)) numero = r->edtNotaEntrada->text();
+        return int(QDialog::Rejected);
+    });
+    console->BtnImprime1Click();
+    EXPECT_EQ(detalhe->MainTable.data(), &nota());
+    EXPECT_EQ(aberto, u"F_Rel_Nota_Entrada_Unica"_s);
+    EXPECT_EQ(numero, campo("NOTA_ENTRADA").toString());
+    EXPECT_EQ(impressora.dialogs, 0);
+    EXPECT_TRUE(impressora.previewPages.empty());
+}
+
 TEST_F(GravacaoNotaEntrada, AReturnNoteOpensOnTheCustomersFields)
 {
     // As an import opens one note: every situation, no period, the note's key.
@@ -294,25 +361,7 @@ TEST_F(GravacaoNotaEntrada, TheSaveChecksReadTheStoredRows)
                             nota);
         };
     };
-    const auto nova = [this](double categoria, int numero) {
-        return [this, categoria, numero] {
-            poe("CODIGO_FORNECEDOR", 4081);
-            poe("RAZAO_SOCIAL_FORNECEDOR", u"Insumos Pantanal Ltda"_s);
-            poe("CGC_FORNECEDOR", u"22810001000134"_s);
-            poe("UF_CLIENTE_FORNECEDOR", u"MS"_s);
-            poe("SEQUENCIAL_CATEGORIA_ENTRADA", categoria);
-            poe("NOTA_ENTRADA", numero);
-            poe("SERIE", u"1"_s);
-            poe("ESPECIE", u"NFE"_s);
-            poe("DATA_EMISSAO", QDateTime(QDate(2025, 11, 3), QTime(0, 0)));
-            poe("ID_MODELO_DOCUMENTO_EFD", 8155);
-            poe("CODIGO_MODELO_DOCUMENTO", u"55"_s);
-            poe("TOTAL_PRODUTOS", 50.0);
-            poe("VALOR_TOTAL", 50.0);
-            poe("CHAVE_ACESSO_NFE", ChaveAcesso(u"50"_s, u"2511"_s, u"22810001000134"_s, u"55"_s, u"1"_s, QString::number(numero), u"1"_s,
-                                                QString::number(numero)));
-        };
-    };
+    const auto nova = [this](double categoria, int numero) { return [this, categoria, numero] { PreencheNova(categoria, numero); }; };
     const auto nada = [] {};
     struct Caso {
         const char* nome;
@@ -393,6 +442,11 @@ TEST_F(GravacaoNotaEntrada, TheSaveChecksReadTheStoredRows)
          u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s},
         {"16 cost object linked", 8001, {}, empenho(8161, 8162), {},
          [&](double n) { EXPECT_EQ(coluna("codigo_objeto_custo")(n).toInt(), 8162); }},
+        {"16 the account's single object fills the note's", 8001, {}, empenho(8165, QVariant()), {},
+         [&](double n) {
+             EXPECT_EQ(coluna("codigo_objeto_custo")(n).toInt(), 8163);
+             EXPECT_EQ(campo("DESCRICAO_OBJETO_CUSTO").toString(), u"EXPEDIÇÃO"_s);
+         }},
         {"16 account without cost centre", 8001, {}, empenho(8162, 8161), {},
          [&](double n) {
              EXPECT_TRUE(coluna("codigo_objeto_custo")(n).isNull());
@@ -471,76 +525,120 @@ TEST_F(GravacaoNotaEntrada, TheSaveChecksReadTheStoredRows)
     console->btnLocalizaClick();
 }
 
-// Two connections: the numbers of company-issued notes are taken under the counter row's lock
-// inside each save's unit, so one waits for the other, each takes its own number, and a save that
-// rolls back gives its number back.
+// Two connections, each saving through the console's post (the save checks inside a transaction
+// of its own): the number of a company-issued note (category 8110) is taken under the counter
+// row's lock inside the save's unit, so while the first save holds its number the second waits
+// and, given up, is refused and takes none: the next save takes the next number; a save whose
+// unit rolls back gives its number back.
 TEST_F(GravacaoNotaEntrada, TwoSavesTakeTwoNumbersAndARefusedSaveTakesNone)
 {
     std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
-    const auto numero = [](platform::Connection& c) { return c.scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'NE')"_s).toDouble(); };
-    double primeiro = 0;
+    platform::Database dbOutra(u"Outra"_s);
+    dbOutra.attach(outra->handle());
+    platform::Database* propria = nota().database();
+    detalhe->ErroChaveAcessoSefaz = u"N"_s;
+    // A new note posted and written in the caller's unit; its number.
+    const auto salva = [this](int digitado) {
+        nota().append();
+        PreencheNova(8110, digitado);
+        nota().post();
+        const double numero = campo("NOTA_ENTRADA").toDouble();
+        nota().applyUpdates();
+        return numero;
+    };
+    double primeiro = 0, guardada = 0;
     {
         platform::Transaction a(banco());
-        primeiro = numero(banco());
+        primeiro = salva(1093);
+        EXPECT_NE(primeiro, 1093);
+        guardada = campo("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+        ListaEm(dbOutra);
         {
-            // While the first save holds its number, the second waits for it.
             platform::Transaction b(*outra);
             outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
-            EXPECT_THROW(numero(*outra), std::exception);
+            nota().append();
+            PreencheNova(8110, 1094);
+            EXPECT_THROW(nota().post(), std::exception);
+            nota().cancel();
             b.rollback();
         }
+        ListaEm(*propria);
         a.commit();
     }
+    ListaEm(dbOutra);
     {
         platform::Transaction b(*outra);
-        EXPECT_EQ(numero(*outra), primeiro + 1);
-        b.rollback(); // refused: its number goes back
+        EXPECT_EQ(salva(1095), primeiro + 1);
+        b.rollback(); // its unit undone: the number goes back
     }
-    platform::Transaction a(banco());
-    EXPECT_EQ(numero(banco()), primeiro + 1);
-    // A return ("DS") and a typed company note ("NE") share the series' numbers.
-    EXPECT_EQ(banco().scalar(u"SELECT tulva_mat.gerar_numero_nfe(81, 'DS')"_s).toDouble(), primeiro + 2);
-    a.rollback();
+    ListaEm(*propria);
+    {
+        platform::Transaction a(banco());
+        EXPECT_EQ(salva(1096), primeiro + 1);
+        a.rollback();
+    }
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, {{u"n"_s, guardada}});
+    console->btnLocalizaClick();
 }
 
-// The same document imported from two connections at once is stored once: the second import
-// waits on the advisory lock of company and key, then finds the note the first stored.
+// The same document imported from two connections at once, each through the console's post: the
+// second import waits on the advisory lock of company and key (given up here: refused), and once
+// the first is stored the second finds its note and is refused with the duplicate text.
 TEST_F(GravacaoNotaEntrada, TheSameDocumentImportedFromTwoConnectionsIsStoredOnce)
 {
     std::unique_ptr<platform::Connection> outra = frame::AbreConexaoDaSessao(banco());
-    const QString chave = ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"125777"_s, u"1"_s, u"125777"_s);
-    const auto linha = [&](int nota) {
-        return QVariantMap{{u"CHAVE_ACESSO_NFE"_s, chave}, {u"IMPORTADA"_s, 1}, {u"CODIGO_EMPRESA"_s, 81},
-                           {u"SEQUENCIAL_NOTA_ENTRADA"_s, nota}};
+    platform::Database dbOutra(u"Outra"_s);
+    dbOutra.attach(outra->handle());
+    platform::Database* propria = nota().database();
+    detalhe->ErroChaveAcessoSefaz = u"N"_s;
+    const QString chave = ChaveAcesso(u"50"_s, u"2511"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"125777"_s, u"1"_s, u"125777"_s);
+    // The document's note, as an import writes it (the detail not showing).
+    const auto importa = [this] {
+        nota().append();
+        PreencheNova(8101, 125777);
+        poe("IMPORTADA", 1);
+        nota().post();
     };
-    const auto grava = [&](platform::Connection& c, int nota) {
-        c.execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, "
-                  "nota_entrada, codigo_fornecedor, sequencial_categoria_entrada, codigo_indice, importada, chave_acesso_nfe, "
-                  "data_entrada) VALUES (:n, 81, 'M', 'A', 'NFE', '1', 125777, 4081, 8101, 1, 1, :chave, current_date)"_s,
-                  {{u"n"_s, nota}, {u"chave"_s, chave}});
+    const auto guardadas = [&] {
+        return banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}}).toInt();
     };
     {
         platform::Transaction a(banco());
-        EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(banco(), linha(81257), true));
-        grava(banco(), 81257);
+        importa();
+        nota().applyUpdates();
+        ListaEm(dbOutra);
         {
             platform::Transaction b(*outra);
             outra->execute(u"SET LOCAL lock_timeout = '200ms'"_s);
-            EXPECT_THROW(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true), std::exception);
+            EXPECT_THROW(importa(), std::exception);
+            nota().cancel();
             b.rollback();
         }
+        ListaEm(*propria);
         a.commit();
     }
-    platform::Transaction b(*outra);
-    const auto recusa = entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), true);
-    ASSERT_TRUE(recusa);
-    EXPECT_TRUE(recusa->texto.startsWith(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 125777\r"_s))
-        << recusa->texto.toStdString();
+    EXPECT_EQ(guardadas(), 1);
+    ListaEm(dbOutra);
+    {
+        platform::Transaction b(*outra);
+        QString recusa;
+        try {
+            importa();
+        } catch (const std::exception& e) {
+            recusa = platform::MensagemDe(e);
+        }
+        EXPECT_TRUE(recusa.startsWith(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 125777\r"_s))
+            << recusa.toStdString();
+        nota().cancel();
+        b.rollback();
+    }
+    ListaEm(*propria);
+    EXPECT_EQ(guardadas(), 1);
     // A note typed by hand, or one being edited, is not this check's business.
-    EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(*outra, linha(81258), false));
-    b.rollback();
-    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}}).toInt(), 1);
-    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 81257"_s);
+    EXPECT_FALSE(entry_notes::list::RecusaImportacaoDuplicada(
+        banco(), {{u"CHAVE_ACESSO_NFE"_s, chave}, {u"IMPORTADA"_s, 1}, {u"CODIGO_EMPRESA"_s, 81}, {u"SEQUENCIAL_NOTA_ENTRADA"_s, 0}}, false));
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :c"_s, {{u"c"_s, chave}});
+    console->btnLocalizaClick();
 }
 
 // A new note typed with note 8001's company, supplier, number and series, its species in lower

@@ -996,6 +996,13 @@ platform::Query* Consulta(platform::FormBuilder& ui, const char* nome, const cha
     return q;
 }
 
+// The note is being edited or inserted: the header's exits act only then, so leaving a field of
+// a note in browse leaves it in browse.
+bool EmEdicao(const platform::Query& n)
+{
+    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+}
+
 } // namespace
 
 SubJanelasDetalhe& SubJanelas()
@@ -1287,15 +1294,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Panel1 = topo.widget();
     platform::Area esq = topo.panel(u"pnTopoEsquerdo"_s, Arrange::Grid, grow());
     pnTopoEsquerdo = esq.widget();
+    // Each lookup button right after its edit, the next caption after the button.
     DBEdit5 = esq.edit(u"DBEdit5"_s, campo("CODIGO_EMPRESA"), u"Empresa"_s, at(0, 1));
     b_empresa = lupa(esq, "b_empresa", at(0, 2));
-    DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 3));
-    DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 5));
-    b_fornecedor = lupa(esq, "b_fornecedor", at(0, 6).aligned(Qt::AlignLeft));
+    DBEdit1 = esq.edit(u"DBEdit1"_s, campo("CODIGO_FORNECEDOR"), u"Fornecedor"_s, at(0, 4));
+    DBEdtCNPJPessoa = esq.edit(u"DBEdtCNPJPessoa"_s, campo("CGC_FORNECEDOR"), u"CNPJ"_s, at(0, 6));
+    b_fornecedor = lupa(esq, "b_fornecedor", at(0, 7).aligned(Qt::AlignLeft));
     for (QLabel* l : pnTopoEsquerdo->findChildren<QLabel*>())
         if (l->buddy() == DBEdit1) Label1 = l;
     if (Label1) Label1->setObjectName(u"Label1"_s);
-    esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 7, 1, 4))->showsDisplayText = true;
+    esq.edit(u"DBEdtRazaoSocial"_s, campo("NOME_CLIENTE_FORNECEDOR"), u"Razão Social"_s, at(0, 9, 1, 2))->showsDisplayText = true;
     DBEdit28 = esq.edit(u"DBEdit28"_s, campo("SEQUENCIAL_CATEGORIA_ENTRADA"), u"Categoria"_s, at(1, 1));
     b_categoria = lupa(esq, "b_categoria", at(1, 2));
     esq.edit(u"DBEdtNomeCategoria"_s, campo("NOME_CATEGORIA"), {}, at(1, 3, 1, 3));
@@ -1352,8 +1360,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         m->setPalette(cores);
         return m;
     };
-    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 3));
-    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 5));
+    edtCodTransparente = marcador("edtCodTransparente", u"Código"_s, at(0, 4));
+    edtCNPJTransparente = marcador("edtCNPJTransparente", u"CNPJ"_s, at(0, 6));
     for (QLineEdit* m : {edtCodTransparente, edtCNPJTransparente}) {
         m->installEventFilter(this);
         m->hide();
@@ -2379,12 +2387,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     DBEdit5Exit();
 }
 
-// The typed company: only one the user may work for; its name, state and country into the note,
-// then the key consulted again for it.
+// The typed company, while the note is edited: only one the user may work for; its name, state
+// and country into the note, then the key consulted again for it.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
 {
     platform::Query& n = nota();
-    if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) {
+    if (!EmEdicao(n)) return;
+    {
         const platform::Result e = n.database()->connection().exec(uR"(
             SELECT /*PRG #1754*/ e.razao_social, e.uf, p.codigo_pais
               FROM tulva_fis.empresa e
@@ -2462,6 +2471,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 // recalculation to compare with what they held on entering.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
 {
+    if (!EmEdicao(nota())) return;
     if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     new_total_produtos = valor("TOTAL_PRODUTOS").toDouble();
     RecalculaImpostoItens();
@@ -2469,6 +2479,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 {
+    if (!EmEdicao(nota())) return;
     new_despesas_acessorias = valor("DESPESAS_ACESSORIAS").toDouble();
     if (valor("TOTAL_PRODUTOS").toDouble() > 0) Valor_Total();
     RecalculaImpostoItens();
@@ -2476,6 +2487,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit()
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit()
 {
+    if (!EmEdicao(nota())) return;
     new_descontos = valor("DESCONTOS").toDouble();
     // A discount of the note's own excludes the items' discounts: the item window reads this
     // when it shows its discount fields.
@@ -3150,15 +3162,6 @@ EstadoDetalheGravacao TF_Nota_Entrada_Detalhe_Novo::EstadoGravacao() const
 
 // ---- the participant: supplier, or a return note's customer
 
-namespace {
-
-bool EmEdicao(const platform::Query& n)
-{
-    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
-}
-
-} // namespace
-
 bool TF_Nota_Entrada_Detalhe_Novo::ParClienteAtivo() const
 {
     return DBEdit1->dataField().compare(u"CODIGO_FORNECEDOR"_s, Qt::CaseInsensitive) != 0;
@@ -3339,9 +3342,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
         platform::abortSilently();
     case AcaoParticipante::Preenche: PreencheParticipante(d.candidato, false); break;
     case AcaoParticipante::Limpa:
-        // The chooser cancelled keeps the CNPJ typed; nothing found leaves the pair empty.
-        if (!platform::isNull(d.candidato.cgc)) n.field(u"CGC_FORNECEDOR"_s).setValue(d.candidato.cgc);
-        return;
+        // Nothing found leaves the pair empty and stops; the chooser cancelled keeps the CNPJ
+        // typed and goes on, so the property and the masks follow the supplier now empty.
+        if (platform::isNull(d.candidato.cgc)) return;
+        n.field(u"CGC_FORNECEDOR"_s).setValue(d.candidato.cgc);
+        break;
     case AcaoParticipante::Escolhe: break;
     }
     // The supplier's entity: its country decides the plate's mask, its kind the number's mask, a

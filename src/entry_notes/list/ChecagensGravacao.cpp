@@ -1,6 +1,7 @@
 // The entry note's save checks as one ordered table over the row, the detail's state and the reads.
 #include "entry_notes/list/ChecagensGravacao.h"
 
+#include "entry_notes/base/ObjetoCustoConta.h"
 #include "frame/ChaveAcesso.h"
 #include "frame/ContaContabil.h"
 #include "platform/Database.h"
@@ -240,6 +241,11 @@ const std::vector<PassoGravacao>& PassosGravacao()
          }},
         {"16 unified chart of accounts", [](const L& l, const D& d, const R& r, O& o, const P&) {
              if (d.plano_contas_unificado != 1) return;
+             // An account with one cost object fills the note's object before it is checked.
+             if (!r.objetoCustoUnico.isNull()) {
+                 o.completa[u"CODIGO_OBJETO_CUSTO"_s] = r.objetoCustoUnico;
+                 o.completa[u"DESCRICAO_OBJETO_CUSTO"_s] = r.descricaoObjetoCustoUnico;
+             }
              if (r.possuiObjetoCusto >= 1 && !r.objetoCustoPermitido) {
                  o.recusa = erro(u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s);
                  return;
@@ -497,6 +503,14 @@ LeiturasGravacao LeLeiturasGravacao(platform::Connection& banco, const QVariantM
         const frame::ContaContabil conta = frame::VerificaContaContabil(banco, v("CODIGO_EMPENHO"), v("CODIGO_EMPRESA"));
         l.possuiCentroCusto = conta.encontrada ? conta.possuiCentroCusto : 0;
         l.possuiObjetoCusto = conta.encontrada ? conta.possuiObjetoCusto : 0;
+        // The account's single object is the note's object from here on, and the one checked.
+        const ObjetoCustoDecidido decidido = DecideObjetoCusto(conta, true);
+        QVariant objeto = v("CODIGO_OBJETO_CUSTO");
+        if (decidido.regra == RegraObjetoCusto::Unico) {
+            l.objetoCustoUnico = decidido.objeto;
+            l.descricaoObjetoCustoUnico = decidido.descricao;
+            objeto = decidido.objeto;
+        }
         const platform::Result q = banco.exec(uR"(
             SELECT /*PRG #1753*/
                    EXISTS (SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo o
@@ -510,7 +524,7 @@ LeiturasGravacao LeLeiturasGravacao(platform::Connection& banco, const QVariantM
                                                              WHERE f.codigo_empresa_filial = :empresa))
                               AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))"_s,
                                               {{u"conta"_s, conta.codigoContaContabil},
-                                               {u"objeto"_s, v("CODIGO_OBJETO_CUSTO")},
+                                               {u"objeto"_s, objeto},
                                                {u"empenho"_s, v("CODIGO_EMPENHO")},
                                                {u"empresa"_s, v("CODIGO_EMPRESA")}});
         l.objetoCustoPermitido = q.value(0, 0).toBool();

@@ -76,6 +76,9 @@ struct LeiturasGravacao {
     bool recepcaoExiste = false;           // step 14b (flow "EN", not a return category)
     bool objetoCustoPermitido = true, empenhoValido = true; // step 16
     int possuiCentroCusto = 1, possuiObjetoCusto = 0;
+    // step 16a: the account's single cost object (a cost centre and exactly one object), which
+    // fills the note's object and its description; Null when the account fixes none
+    QVariant objetoCustoUnico, descricaoObjetoCustoUnico;
     bool origemComplementoExiste = true; // step 17
     QString situacaoNfe = QStringLiteral("D"); // step 19
     int codigoPaisEmpresa = 0;               // step 23

@@ -60,12 +60,14 @@ VALUES (80311, 81, 'N', timestamp '2025-11-04 09:00:00', 1031, '1', 8181),
        (80341, 81, 'N', timestamp '2025-11-04 10:30:00', 1034, '1', 8181);
 
 INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro)
-VALUES (8161, 'INSUMOS INDUSTRIAIS', 1, 1), (8162, 'MATERIAL DE ESCRITÓRIO', 1, 1), (8164, 'EMPENHO ENCERRADO', 0, 1);
+VALUES (8161, 'INSUMOS INDUSTRIAIS', 1, 1), (8162, 'MATERIAL DE ESCRITÓRIO', 1, 1), (8164, 'EMPENHO ENCERRADO', 0, 1),
+       (8165, 'FRETES DE EXPEDIÇÃO', 1, 1);
 INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)
-VALUES (8161, 81, '8161', 'INSUMOS INDUSTRIAIS', 1), (8162, 81, '8162', 'MATERIAL DE ESCRITÓRIO', 0), (8164, 81, '8164', 'EMPENHO ENCERRADO', 0);
+VALUES (8161, 81, '8161', 'INSUMOS INDUSTRIAIS', 1), (8162, 81, '8162', 'MATERIAL DE ESCRITÓRIO', 0), (8164, 81, '8164', 'EMPENHO ENCERRADO', 0),
+       (8165, 81, '8165', 'FRETES DE EXPEDIÇÃO', 1);
 INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo)
 VALUES (8161, 'ABATE', 1), (8162, 'DESOSSA', 1), (8163, 'EXPEDIÇÃO', 1);
-INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (8161, 8161), (8161, 8162);
+INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (8161, 8161), (8161, 8162), (8165, 8163);
 
 INSERT INTO tulva_fis.controle_timbrado (id_controle_timbrado, numero_timbrado, data_validade, codigo_fornecedor)
 VALUES (8171, '12345678', timestamp '2027-06-30', 4081), (8172, '12345678', timestamp '2026-12-31', 4081),
