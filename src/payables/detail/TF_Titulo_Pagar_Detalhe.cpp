@@ -880,9 +880,13 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 void TF_Titulo_Pagar_Detalhe::Gravar()
 {
     try {
+        // A savepoint in the caller's unit: a failed statement undoes only this save and leaves
+        // the wizard's work usable; the caller's commit or rollback decides.
+        platform::Transaction unidade(Q_TituloPagar->database()->connection());
         Q_TituloPagar->post();
         Q_TituloPagar->applyUpdates();
         AplicaDesvinculo();
+        unidade.commit();
         Q_TituloPagar->commitUpdates();
         Q_TituloPagar->edit();
     } catch (...) {
@@ -906,6 +910,10 @@ void TF_Titulo_Pagar_Detalhe::closeEvent(QCloseEvent* event)
                 return;
             }
             gravouDevolucao_ = true;
+        } else {
+            // No: the title is given up here, so the base's own question does not come again
+            // (and save it after all).
+            platform::Guarded([this] { Cancela(); });
         }
     }
     TF_DetailGrid2::closeEvent(event);

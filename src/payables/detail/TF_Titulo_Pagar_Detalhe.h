@@ -85,7 +85,7 @@ public:
     void Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo);
     void Local_Cobranca_Usuario();
     // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
-    // inside the caller's unit; nothing is committed here.
+    // in a savepoint of the caller's unit; nothing is committed here.
     void Gravar();
     // Whether the entry-note unlink waits for the save.
     bool DesvinculoPendente() const { return desvincula_.has_value(); }
