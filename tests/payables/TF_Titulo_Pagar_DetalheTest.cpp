@@ -4,6 +4,7 @@
 // term and the question on closing.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
+#include "entry_notes/base/JanelasTituloPagar.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "payables/detail/ValoresTituloPagar.h"
@@ -644,6 +645,78 @@ TEST_F(DetalhePagar, AViewedTitleWritesNothing)
         EXPECT_EQ(ui.messages().size(), mensagens) << ultima().toStdString();
         EXPECT_EQ(linha(chave), antes);
     }
+}
+
+// The entry-note detail's payables windows, driven as that detail drives them: a prepared title
+// inserted, completed and saved; changed and saved; changed and given up (nao_gravou); a title the
+// user's filters hide neither opened nor deleted; the new one deleted.
+TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
+{
+    ASSERT_TRUE(entry_notes::FabricaTitulosPagar());
+    const std::unique_ptr<entry_notes::JanelasTituloPagar> janelas = entry_notes::FabricaTitulosPagar()();
+    const auto valor = [&](double chave) {
+        return sql(QStringLiteral("SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :c"),
+                   {{QStringLiteral("c"), chave}});
+    };
+    const auto detalheDe = [](QDialog& dlg) -> TF_Titulo_Pagar_Detalhe& { return static_cast<TF_Titulo_Pagar_Detalhe&>(dlg); };
+    const QDate vencimento = QDate::currentDate().addDays(30);
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        platform::Query& q = *d.Q_TituloPagar;
+        EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+        EXPECT_TRUE(d.AtivaOuDesativa);
+        EXPECT_EQ(q.field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("NF-900/1"));
+        EXPECT_EQ(q.field(QStringLiteral("VALOR")).asFloat(), 321.0);
+        digita(d.DBEdit15, QStringLiteral("DUP"));
+        digita(d.DBEdit2, QStringLiteral("1501"));
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible()) << ultima().toStdString();
+        return int(QDialog::Accepted);
+    });
+    const double chave = janelas->InsereTitulo({{QStringLiteral("ORIGEM"), QStringLiteral("D")},
+                                                {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                {QStringLiteral("CODIGO_EMPRESA_LOCAL"), 15},
+                                                {QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF-900/1")},
+                                                {QStringLiteral("VALOR"), 321},
+                                                {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), vencimento},
+                                                {QStringLiteral("DATA_VENCIMENTO"), vencimento}},
+                                               false);
+    ASSERT_GT(chave, 0) << ultima().toStdString();
+    EXPECT_EQ(valor(chave).toDouble(), 321.0);
+    EXPECT_FALSE(janelas->NaoGravou());
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        EXPECT_FALSE(d.SomenteLeitura());
+        d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(400);
+        d.B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(janelas->AlteraTitulo(chave, false));
+    EXPECT_EQ(valor(chave).toDouble(), 400.0);
+    EXPECT_FALSE(janelas->NaoGravou());
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(500);
+        ui.answer(QMessageBox::No);
+        d.close();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(janelas->AlteraTitulo(chave, false));
+    EXPECT_TRUE(janelas->NaoGravou());
+    EXPECT_EQ(valor(chave).toDouble(), 400.0);
+
+    // Company 17's title is not the user's: not opened, not deleted.
+    const int modais = ui.modalRuns();
+    EXPECT_FALSE(janelas->AlteraTitulo(15015, false));
+    EXPECT_FALSE(janelas->ExcluiTitulo(15015));
+    EXPECT_EQ(ui.modalRuns(), modais);
+    EXPECT_EQ(valor(15015).toDouble(), 1500.0);
+
+    EXPECT_TRUE(janelas->ExcluiTitulo(chave));
+    EXPECT_TRUE(valor(chave).isNull());
 }
 
 } // namespace

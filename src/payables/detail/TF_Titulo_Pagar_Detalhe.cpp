@@ -2,6 +2,7 @@
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "payables/detail/JanelasTituloPagarDetalhe.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
@@ -139,6 +140,7 @@ void RegistraJanelaDetalhe()
     titles::Fabricas().detalhe = [](titles::TF_Titulo_Pagar& lista) -> titles::DetalheTituloPagar* {
         return new TF_Titulo_Pagar_Detalhe(lista);
     };
+    entry_notes::FabricaTitulosPagar() = [] { return std::make_unique<JanelasTituloPagarDetalhe>(); };
 }
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
@@ -574,6 +576,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         ~Fim() { f = false; }
     } fim{mostrando_};
     MainTable = Q_TituloPagar;
+    nao_gravou = false;
     PageControl1->setCurrentIndex(0);
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
@@ -647,6 +650,9 @@ void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
 
 void TF_Titulo_Pagar_Detalhe::Cancela()
 {
+    // Changes given up: the entry-note detail reads it after the showing.
+    if (editando() && Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged()))
+        nao_gravou = true;
     desvincula_.reset();
     TF_DetailGrid2::Cancela();
 }

@@ -32,7 +32,8 @@ class TF_Titulo_Pagar;
 
 namespace tulva::payables::detail {
 
-// Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window.
+// Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
+// entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
 void RegistraJanelaDetalhe();
 
 // "Título Pagar Detalhe": one payable title of the list's dataset (Q_TituloPagar, its MainTable)
@@ -75,7 +76,7 @@ public:
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
-    bool nao_gravou = false;
+    bool nao_gravou = false;            // the last showing was closed discarding changes
 
     // The rules' input as the window reads it now, and the table it applied last.
     EntradaDetalhe Entrada();
