@@ -521,6 +521,10 @@ TEST_F(DetalhePagar, TheContractLookupAndCheckOfAContractTitle)
             pesquisa.Query->locate(QStringLiteral("Contrato"), 1502);
             return int(QDialog::Accepted);
         });
+        // Leaving the origin moves on to the contract.
+        d().RG_Origem->setFocus();
+        d().RG_Origem->runExit();
+        EXPECT_EQ(d().focusWidget(), edit);
         w<QPushButton>("B_Contrato")->click();
         EXPECT_EQ(listados, QVariantList({1501, 1502}));
         EXPECT_EQ(v("ID_CONTRATO").toInt(), 1502);

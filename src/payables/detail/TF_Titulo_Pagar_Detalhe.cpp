@@ -393,6 +393,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     ui.on(b_Fornecedor, [this] { Pesquisa5(b_Fornecedor, DBEdit2, QString::fromUtf8(kSqlFornecedor), 2, 1); });
     ui.on(b_Banco, [this] { Pesquisa(b_Banco, DBEdit10, QString::fromUtf8(kSqlBanco), true); });
     RG_Origem->onChange = [this](QWidget&) { OrigemClicada(); };
+    // Leaving the origin on a contract's title (no exchange contract): the contract is typed next.
+    RG_Origem->onExit = [this](QWidget&) {
+        if (valor("ORIGEM").toString() == u"T" && valor("CONTRATO_CAMBIO").toDouble() == 0)
+            frame::FocaControle(this, QString::fromLatin1(nomes::Contrato));
+    };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Favorecido")
             PreparaFavorecido();
