@@ -4,7 +4,10 @@
 // term and the question on closing.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
+#include "entry_notes/base/JanelasTituloPagar.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "payables/detail/ValoresTituloPagar.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -442,6 +445,282 @@ TEST_F(DetalhePagar, TheMinimumTermIsCheckedOnClosingWithUnsavedChanges)
         d().close();
         EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
     });
+}
+
+// The favoured party through its tab: the lookup lists the payees of the supplier's accounts and
+// its choice is checked as if typed; a code that is no payee is refused (warning, focus back);
+// without a supplier the lookup refuses; a title with a modality row locks both controls.
+TEST_F(DetalhePagar, TheFavouredPartysLookupAndExit)
+{
+    banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET mascara_cnpj = '99.999.999/9999-99', mascara_cpf = '999.999.999-99'"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.conta_corrente_entidade SET tipo_pessoa_favorecido = 'J' WHERE id_conta_corrente_entidade = 1501"));
+    altera(15001, [&] {
+        d().PageControl1->setCurrentWidget(w("TS_Favorecido"));
+        auto* edit = w<platform::DBEdit>("edtFavorecido");
+        ASSERT_TRUE(edit->isEnabled());
+        QStringList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field(QStringLiteral("Razão Social")).asString();
+            pesquisa.Query->locate(QStringLiteral("Código"), 1504);
+            return int(QDialog::Accepted);
+        });
+        w<QPushButton>("btnFavorecido")->click();
+        EXPECT_EQ(listados, QStringList({"FACTORING SUL LTDA"}));
+        EXPECT_EQ(v("CODIGO_FAVORECIDO").toInt(), 1504);
+        EXPECT_EQ(v("RAZAO_FAVORECIDO").toString(), QStringLiteral("FACTORING SUL LTDA"));
+        EXPECT_EQ(v("BANCO_FAV").toString(), QStringLiteral("237-BRADESCO"));
+        EXPECT_EQ(w<QLabel>("lblCgcFavorecido")->text(), QStringLiteral("CNPJ"));
+        EXPECT_EQ(t().field(QStringLiteral("CGC_FAVORECIDO")).editMask, QStringLiteral("99.999.999/9999-99"));
+
+        const int antes = ui.messages().size();
+        EXPECT_THROW(digita(edit, QStringLiteral("1505")), platform::Abort);
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ultima(), QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"));
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(d().focusWidget(), edit);
+        EXPECT_TRUE(v("RAZAO_FAVORECIDO").isNull());
+        EXPECT_TRUE(v("BANCO_FAV").isNull());
+
+        set("CODIGO_FORNECEDOR", QVariant());
+        const int modais = ui.modalRuns();
+        w<QPushButton>("btnFavorecido")->click();
+        EXPECT_EQ(ultima(), QStringLiteral("Informe o Fornecedor!"));
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Critical);
+        EXPECT_EQ(ui.modalRuns(), modais) << "no lookup without a supplier";
+        ui.answer(QMessageBox::No);
+    });
+    EXPECT_TRUE(sql(QStringLiteral("SELECT codigo_favorecido FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001")).isNull());
+
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                                   " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade)"
+                                   " VALUES (15011, 15001, 1000, 341, '01', 'CREDITO EM CONTA')"));
+    altera(15001, [&] {
+        d().PageControl1->setCurrentWidget(w("TS_Favorecido"));
+        EXPECT_FALSE(w("edtFavorecido")->isEnabled());
+        EXPECT_FALSE(w("btnFavorecido")->isEnabled());
+    });
+}
+
+// A title of a contract (origin T): the lookup lists the supplier's contracts and writes the
+// chosen one; typing another supplier's contract is refused with the focus back on it.
+TEST_F(DetalhePagar, TheContractLookupAndCheckOfAContractTitle)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.tipo_contrato SET codigo_fornecedor_tit = 1505 WHERE id_tipo_contrato = 151"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = 15001"));
+    lista = std::make_unique<titles::TF_Titulo_Pagar>();
+    altera(15001, [&] {
+        auto* edit = w<platform::DBEdit>("DBEdit18");
+        ASSERT_TRUE(edit->isVisible());
+        QVariantList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field(QStringLiteral("Contrato")).value().toInt();
+            pesquisa.Query->locate(QStringLiteral("Contrato"), 1502);
+            return int(QDialog::Accepted);
+        });
+        // Leaving the origin moves on to the contract.
+        d().RG_Origem->setFocus();
+        d().RG_Origem->runExit();
+        EXPECT_EQ(d().focusWidget(), edit);
+        w<QPushButton>("B_Contrato")->click();
+        EXPECT_EQ(listados, QVariantList({1501, 1502}));
+        EXPECT_EQ(v("ID_CONTRATO").toInt(), 1502);
+        digita(edit, QStringLiteral("1501"));
+        EXPECT_EQ(v("ID_CONTRATO").toInt(), 1501);
+        EXPECT_THROW(digita(edit, QStringLiteral("1503")), platform::Abort);
+        EXPECT_EQ(ultima(), QStringLiteral("Este contrato não pertence a este fornecedor !"));
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(d().focusWidget(), edit);
+        ui.answer(QMessageBox::No);
+    });
+}
+
+// An academic title (origin C): the enrolment lookup lists the company's enrolments and writes
+// the chosen number to the document.
+TEST_F(DetalhePagar, TheEnrolmentLookupWritesTheDocument)
+{
+    for (const char* s : {
+             "UPDATE tulva.config_tulva SET utiliza_academico = 1",
+             "UPDATE tulva_fin.titulo_pagar SET origem = 'C' WHERE sequencial_titulo_pagar = 15001",
+             "INSERT INTO tulva_acad.curso (id_curso, codigo_empresa, descricao) VALUES (151, 1, 'TECNICO'), (152, 17, 'OUTRO')",
+             "INSERT INTO tulva_acad.serie (id_serie, id_curso) VALUES (1511, 151), (1521, 152)",
+             "INSERT INTO tulva_acad.pessoa (id_pessoa, nome) VALUES (1, 'MARIA'), (2, 'ANA'), (3, 'JOSE')",
+             "INSERT INTO tulva_acad.matricula (id_matricula, id_serie, ano, id_pessoa_matriculada, situacao) VALUES "
+             "(901, 1511, 2026, 1, 'ATIVA'), (902, 1511, 2025, 2, 'ATIVA'), (904, 1521, 2026, 3, 'ATIVA')"})
+        banco().execute(QString::fromLatin1(s));
+    lista = std::make_unique<titles::TF_Titulo_Pagar>();
+    altera(15001, [&] {
+        ASSERT_TRUE(w("b_Matricula")->isVisible());
+        QVariantList listados;
+        ui.onModal([&](QDialog& dlg) {
+            auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                listados << pesquisa.Query->field(QStringLiteral("Matricula")).value().toInt();
+            pesquisa.Query->locate(QStringLiteral("Matricula"), 902);
+            return int(QDialog::Accepted);
+        });
+        w<QPushButton>("b_Matricula")->click();
+        EXPECT_EQ(listados, QVariantList({902, 901}));
+        EXPECT_EQ(v("DOCUMENTO"), QVariant(QStringLiteral("902")));
+        ui.answer(QMessageBox::No);
+    });
+}
+
+// The charge exits through the window: a daily-interest percentage clears the interest value,
+// the discount opens or closes its date and type, and the net amount follows each exit.
+TEST_F(DetalhePagar, TheChargeExitsExcludeEachOtherInTheWindow)
+{
+    altera(15001, [&] {
+        set("VALOR_JUROS", 5);
+        digita(w<platform::DBEdit>("dbMoraPerc"), QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(v("MORA_DIARIA").toDouble(), 10.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_JUROS").toDouble(), 0.0);
+        digita(w<platform::DBEdit>("DBEdit12"), QStringLiteral("7"));
+        EXPECT_DOUBLE_EQ(v("MORA_DIARIA").toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(v("JUROS_MORA").toDouble(), 0.0);
+
+        digita(w<platform::DBEdit>("AdrockDBCalcEdit4"), QStringLiteral("0"));
+        EXPECT_FALSE(d().DBDateEdit4->isEnabled());
+        EXPECT_FALSE(w("DBComboBox1")->isEnabled());
+        EXPECT_EQ(d().focusWidget(), w("DBEdit16"));
+        set("DESCONTO_DIARIO", 2);
+        digita(w<platform::DBEdit>("AdrockDBCalcEdit4"), QStringLiteral("50"));
+        EXPECT_TRUE(d().DBDateEdit4->isEnabled());
+        EXPECT_TRUE(w("DBComboBox1")->isEnabled());
+        EXPECT_EQ(d().focusWidget(), w("DBComboBox1"));
+        EXPECT_DOUBLE_EQ(v("DESCONTO_DIARIO").toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO").toDouble(), detail::Valor_Liquido_Hoje(t()));
+        EXPECT_DOUBLE_EQ(v("VALOR_LIQUIDO").toDouble(), 1007.0) << "1000 and the interest 7; no discount date, no discount";
+        ui.answer(QMessageBox::No);
+    });
+}
+
+// The currency exit shows and hides the exchange closing and the day's quotation; a national
+// currency empties the closing; no code warns without stopping the exit.
+TEST_F(DetalhePagar, TheCurrencyExitSetsItsPanels)
+{
+    altera(15001, [&] {
+        EXPECT_FALSE(d().pnlFechamentoCambio->isVisible()) << "in reais";
+        EXPECT_FALSE(w("DBEdit_CotacaoCabecalho")->isVisible());
+        digita(d().DBEdit4, QStringLiteral("2"));
+        EXPECT_EQ(v("DESCRICAO_INDICE").toString(), QStringLiteral("DOLAR"));
+        EXPECT_TRUE(d().pnlFechamentoCambio->isVisible()) << "in dollars";
+        EXPECT_TRUE(w("DBEdit_CotacaoCabecalho")->isVisible());
+        EXPECT_TRUE(v("COTACAO_DIA").toString().startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")));
+        set("DATA_FECHAMENTO_CAMBIO", QDateTime(QDate::currentDate(), QTime()));
+        set("VALOR_FECHAMENTO_CAMBIO", 480);
+        digita(d().DBEdit4, QStringLiteral("1"));
+        EXPECT_FALSE(d().pnlFechamentoCambio->isVisible());
+        EXPECT_FALSE(w("DBEdit_CotacaoCabecalho")->isVisible());
+        EXPECT_TRUE(v("DATA_FECHAMENTO_CAMBIO").isNull());
+        EXPECT_DOUBLE_EQ(v("VALOR_FECHAMENTO_CAMBIO").toDouble(), 0.0);
+        const int antes = ui.messages().size();
+        set("CODIGO_INDICE", QVariant()); // emptied, then left
+        EXPECT_NO_THROW(d().DBEdit4->runExit());
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ultima(), QStringLiteral("Moeda Inválida"));
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(d().focusWidget(), d().DBEdit4);
+        ui.answer(QMessageBox::No);
+    });
+}
+
+// Viewing titles writes nothing: a national one whose closing columns are filled (the show step
+// would empty them on a change) and one in dollars; neither asks anything on closing.
+TEST_F(DetalhePagar, AViewedTitleWritesNothing)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET data_fechamento_cambio = current_date, "
+                                   "valor_fechamento_cambio = 10 WHERE sequencial_titulo_pagar IN (15005, 15007)"));
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 15005"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar,"
+                                   " tipo, usuario, data) VALUES (15051, 15005, 'A', 'APROVADOR', current_date)"));
+    for (double chave : {15007.0, 15005.0}) {
+        SCOPED_TRACE(chave);
+        const QString antes = linha(chave);
+        const int mensagens = ui.messages().size();
+        altera(chave, [&] {
+            EXPECT_TRUE(d().SomenteLeitura());
+            EXPECT_EQ(t().state(), platform::DatasetState::Browse);
+            EXPECT_EQ(d().pnlFechamentoCambio->isVisible(), chave == 15005.0);
+        });
+        EXPECT_EQ(ui.messages().size(), mensagens) << ultima().toStdString();
+        EXPECT_EQ(linha(chave), antes);
+    }
+}
+
+// The entry-note detail's payables windows, driven as that detail drives them: a prepared title
+// inserted, completed and saved; changed and saved; changed and given up (nao_gravou); a title the
+// user's filters hide neither opened nor deleted; the new one deleted.
+TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
+{
+    ASSERT_TRUE(entry_notes::FabricaTitulosPagar());
+    const std::unique_ptr<entry_notes::JanelasTituloPagar> janelas = entry_notes::FabricaTitulosPagar()();
+    const auto valor = [&](double chave) {
+        return sql(QStringLiteral("SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :c"),
+                   {{QStringLiteral("c"), chave}});
+    };
+    const auto detalheDe = [](QDialog& dlg) -> TF_Titulo_Pagar_Detalhe& { return static_cast<TF_Titulo_Pagar_Detalhe&>(dlg); };
+    const QDate vencimento = QDate::currentDate().addDays(30);
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        platform::Query& q = *d.Q_TituloPagar;
+        EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+        EXPECT_TRUE(d.AtivaOuDesativa);
+        EXPECT_EQ(q.field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("NF-900/1"));
+        EXPECT_EQ(q.field(QStringLiteral("VALOR")).asFloat(), 321.0);
+        digita(d.DBEdit15, QStringLiteral("DUP"));
+        digita(d.DBEdit2, QStringLiteral("1501"));
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible()) << ultima().toStdString();
+        return int(QDialog::Accepted);
+    });
+    const double chave = janelas->InsereTitulo({{QStringLiteral("ORIGEM"), QStringLiteral("D")},
+                                                {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                {QStringLiteral("CODIGO_EMPRESA_LOCAL"), 15},
+                                                {QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF-900/1")},
+                                                {QStringLiteral("VALOR"), 321},
+                                                {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), vencimento},
+                                                {QStringLiteral("DATA_VENCIMENTO"), vencimento}},
+                                               false);
+    ASSERT_GT(chave, 0) << ultima().toStdString();
+    EXPECT_EQ(valor(chave).toDouble(), 321.0);
+    EXPECT_FALSE(janelas->NaoGravou());
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        EXPECT_FALSE(d.SomenteLeitura());
+        d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(400);
+        d.B_Grava->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(janelas->AlteraTitulo(chave, false));
+    EXPECT_EQ(valor(chave).toDouble(), 400.0);
+    EXPECT_FALSE(janelas->NaoGravou());
+
+    ui.onModal([&](QDialog& dlg) {
+        TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
+        d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(500);
+        ui.answer(QMessageBox::No);
+        d.close();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(janelas->AlteraTitulo(chave, false));
+    EXPECT_TRUE(janelas->NaoGravou());
+    EXPECT_EQ(valor(chave).toDouble(), 400.0);
+
+    // Company 17's title is not the user's: not opened, not deleted.
+    const int modais = ui.modalRuns();
+    EXPECT_FALSE(janelas->AlteraTitulo(15015, false));
+    EXPECT_FALSE(janelas->ExcluiTitulo(15015));
+    EXPECT_EQ(ui.modalRuns(), modais);
+    EXPECT_EQ(valor(15015).toDouble(), 1500.0);
+
+    EXPECT_TRUE(janelas->ExcluiTitulo(chave));
+    EXPECT_TRUE(valor(chave).isNull());
 }
 
 } // namespace

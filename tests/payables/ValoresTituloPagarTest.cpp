@@ -415,6 +415,13 @@ TEST_F(ValoresPagar, AViewedNationalTitleIsNeverEdited)
     abreNo(15005); // in dollars
     EXPECT_TRUE(Verifica_Fechamento_Cambio(banco(), t(), true));
     EXPECT_EQ(t().state(), platform::DatasetState::Browse);
+
+    // A national title whose closing is already empty is not put into edit for it.
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET data_fechamento_cambio = NULL, "
+                                   "valor_fechamento_cambio = NULL WHERE sequencial_titulo_pagar = 15001"));
+    abreNo(15001);
+    EXPECT_FALSE(Verifica_Fechamento_Cambio(banco(), t(), false));
+    EXPECT_EQ(t().state(), platform::DatasetState::Browse);
 }
 
 TEST_F(ValoresPagar, TheFavouredPartyIsAPayeeOfTheSuppliersAccounts)

@@ -5,6 +5,8 @@
 #include "receivables/assistente/TF_DevolucaoMercadoriaAssistente.h"
 
 #include "frame/FrameTestSupport.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -167,21 +169,110 @@ TEST_F(PassosAssistente, BonusBonusReturnAndAbatementReturnsRunToTheirEnd)
 
 // A payable return (7): the order update runs, but the payable its forward button launches is
 // not wired yet, so the button stays disabled with its hint and only cancelling ends the wizard.
-TEST_F(PassosAssistente, APayableReturnWaitsForThePayablesAndCancellingLeavesNothing)
+// A payable return (7) whose payable is given up: no link row, page 0's forward button reads
+// "&Avançar" and the wizard stays there; cancelling leaves nothing.
+TEST_F(PassosAssistente, APayableReturnWithoutItsPayableStaysOnItsPageAndCancellingLeavesNothing)
 {
+    test::Semeia(banco(), {"pagar"});
     c.tipo = C::DevolucaoTituloPagar;
+    c.codigoFornecedor = 1501;
+    c.valorPagar = 40;
     ui.onModal([&](QDialog& d) {
         auto& a = static_cast<TF_DevolucaoMercadoriaAssistente&>(d);
         motivo(a);
         a.B_AtualizaPedido->click();
         EXPECT_EQ(linhaDevolucao(), "D:-");
-        EXPECT_FALSE(avancar(a)->isEnabled());
-        EXPECT_EQ(avancar(a)->toolTip(), "Contas a pagar ainda não disponível");
+        EXPECT_TRUE(avancar(a)->isEnabled());
+        avancar(a)->click(); // the payable's detail, closed without saving
+        EXPECT_EQ(a.gerou_titulo, 0);
+        EXPECT_EQ(a.paginaAtual(), int(PgAtualizaPedido));
+        EXPECT_EQ(avancar(a)->text(), "&Avançar");
+        EXPECT_TRUE(a.paginas[PgAtualizaPedido].cancelar->isEnabled());
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_ven.devolucao_pedido_pagar").toInt(), 0);
         a.paginas[PgAtualizaPedido].cancelar->click();
         return a.result();
     });
+    ui.onModal([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "F_Titulo_Pagar_Detalhe");
+        ui.answer(QMessageBox::No); // "Dados alterados. Deseja gravar o registro?"
+        d.close();
+        return int(QDialog::Rejected);
+    });
     EXPECT_EQ(ExecutaAssistenteDevolucao(c), 0);
     EXPECT_TRUE(linhaDevolucao().isEmpty());
+}
+
+// Re-invoicing (1) ending in a payable (page 11's "Título a Pagar"): the title comes with the
+// return's company, supplier and value and the server's date, "&Novo" disabled, and is saved
+// inside the wizard's unit; concluding keeps it with its link to the return, cancelling takes it
+// back with the order and the rest.
+TEST_F(PassosAssistente, AReInvoicingReturnsPayableIsKeptOnlyWhenTheWizardConcludes)
+{
+    test::Semeia(banco(), {"pagar", "pagar_detalhe"});
+    c.tipo = C::Refaturamento;
+    c.codigoFornecedor = 1501;
+    c.valorPagar = 36;
+    for (const bool conclui : {true, false}) {
+        SCOPED_TRACE(conclui);
+        banco().execute("SAVEPOINT caso");
+        const int titulos = consulta("SELECT count(*) FROM tulva_fin.titulo_pagar").toInt();
+        double titulo = 0;
+        ui.onModal([&](QDialog& d) {
+            auto& a = static_cast<TF_DevolucaoMercadoriaAssistente&>(d);
+            motivo(a);
+            a.B_AtualizaPedido->click();
+            avancar(a)->click();
+            a.B_GerarPedido->click();
+            avancar(a)->click();
+            EXPECT_EQ(a.paginaAtual(), int(PgExportacao));
+            avancar(a)->click();
+            EXPECT_EQ(a.paginaAtual(), int(PgEscolha));
+            EXPECT_TRUE(a.RbTituloPagar->isEnabled());
+            a.RbTituloPagar->setChecked(true);
+            avancar(a)->click(); // the payable's detail
+            titulo = a.gerou_titulo;
+            EXPECT_GT(titulo, 0);
+            EXPECT_EQ(avancar(a)->text(), "&Concluir");
+            EXPECT_FALSE(a.paginas[PgEscolha].voltar->isEnabled());
+            EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_ven.devolucao_pedido_pagar r JOIN tulva_ven.devolucao_pedido d"
+                                     "    ON d.id_devolucao_pedido = r.id_devolucao_pedido"
+                                     " WHERE d.sequencial_pedido = 57000 AND r.sequencial_titulo_pagar = :t",
+                                     {{"t", titulo}}).toInt(), 1);
+            if (conclui) avancar(a)->click();
+            else a.paginas[PgEscolha].cancelar->click(); // answered Yes
+            return a.result();
+        });
+        digitaPedido();
+        ui.onModal([&](QDialog& d) {
+            auto& detalhe = static_cast<payables::detail::TF_Titulo_Pagar_Detalhe&>(d);
+            platform::Query& t = *detalhe.Q_TituloPagar;
+            EXPECT_EQ(t.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(t.field("CODIGO_EMPRESA").asFloat(), 1);
+            EXPECT_EQ(t.field("CODIGO_FORNECEDOR").asFloat(), 1501);
+            EXPECT_EQ(t.field("RAZAO_SOCIAL_FORNECEDOR").asString(), "FRIGOVALE INSUMOS LTDA");
+            EXPECT_EQ(t.field("VALOR").asFloat(), 36);
+            EXPECT_EQ(t.field("DATA_EMISSAO").asDate(), consulta("SELECT current_date").toDate());
+            EXPECT_FALSE(detalhe.B_Novo->isEnabled());
+            for (auto [campo, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
+                     {"ORIGEM", "D"}, {"CODIGO_EMPRESA_LOCAL", 15}, {"NUMERO_TITULO", "DEV-57000"},
+                     {"DATA_VENCIMENTO_ORIGINAL", QDate::currentDate().addDays(30)},
+                     {"DATA_VENCIMENTO", QDate::currentDate().addDays(30)}})
+                t.field(QString::fromLatin1(campo)).setValue(valor);
+            detalhe.DBEdit15->setText("DUP");
+            detalhe.DBEdit15->runExit();
+            detalhe.B_Grava->click();
+            EXPECT_FALSE(detalhe.isVisible()) << ui.texts().join(" / ").toStdString();
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(ExecutaAssistenteDevolucao(c), conclui ? 1 : 0) << ui.texts().join(" / ").toStdString();
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_fin.titulo_pagar").toInt(), titulos + (conclui ? 1 : 0));
+        EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :t AND valor = 36"
+                                 " AND codigo_fornecedor = 1501 AND numero_titulo = 'DEV-57000'",
+                                 {{"t", titulo}}).toInt(), conclui ? 1 : 0);
+        EXPECT_EQ(consulta("SELECT count(*) FROM tulva_ven.devolucao_pedido_pagar").toInt(), conclui ? 1 : 0);
+        EXPECT_EQ(linhaDevolucao(), conclui ? "R:-" : "");
+        banco().execute("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 // A bonus return of a sales order (4): the instruction, then page 7's receivable title made in the

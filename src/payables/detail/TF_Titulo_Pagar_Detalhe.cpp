@@ -2,6 +2,7 @@
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "payables/detail/JanelasTituloPagarDetalhe.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
@@ -61,6 +62,10 @@ const char* const kSqlBanco = R"(
     SELECT /*PRG# 4043*/ b.nome AS "Banco", b.codigo_banco AS "Código"
       FROM tulva_fin.banco b
      WHERE upper(b.nome) LIKE :wordsearch
+     ORDER BY 1)";
+const char* const kSqlIndice = R"(
+    SELECT /*PRG# 4043*/ i.descricao AS "Descricao", i.codigo_indice AS "Código"
+      FROM tulva_fin.indice i
      ORDER BY 1)";
 const char* const kSqlTabelaRateio = R"(
     SELECT /*PRG# 4043*/ r.id_tabela_rateio AS "Tabela", r.descricao AS "Descrição"
@@ -130,17 +135,12 @@ bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimm
 
 } // namespace
 
-FabricaValoresDetalhe& FabricaValores()
-{
-    static FabricaValoresDetalhe fabrica;
-    return fabrica;
-}
-
 void RegistraJanelaDetalhe()
 {
     titles::Fabricas().detalhe = [](titles::TF_Titulo_Pagar& lista) -> titles::DetalheTituloPagar* {
         return new TF_Titulo_Pagar_Detalhe(lista);
     };
+    entry_notes::FabricaTitulosPagar() = [] { return std::make_unique<JanelasTituloPagarDetalhe>(); };
 }
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
@@ -202,7 +202,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     for (QLabel* r : cab.widget()->findChildren<QLabel*>())
         if (r->text() == u"Documento") r->setObjectName(QString::fromLatin1(nomes::LblDocumento));
     botao(cab, nomes::B_Matricula, at(l, 2));
-    texto(cab.edit(u"DBEdit_CotacaoCabecalho"_s, campo("COTACAO_DIA"), u"Cotação Dia"_s, at(l, 5)));
+    DBEdit_CotacaoCabecalho = texto(cab.edit(u"DBEdit_CotacaoCabecalho"_s, campo("COTACAO_DIA"), u"Cotação Dia"_s, at(l, 5)));
+    for (QLabel* r : cab.widget()->findChildren<QLabel*>())
+        if (r->text() == u"Cotação Dia") lblCotacaoDia = r;
+    if (lblCotacaoDia) lblCotacaoDia->setObjectName(u"lblCotacaoDia"_s);
     ++l;
     academico_ = frame::LeConfig(Q_TituloPagar->database()->connection(), u"UTILIZA_ACADEMICO"_s).toInt() == 1;
     RG_Origem = cab.radioGroup(QString::fromLatin1(nomes::Origem), campo("ORIGEM"), u"Origem"_s, {}, at(l, 0, 1, 8));
@@ -260,6 +263,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     texto(usuarios.edit(u"DBEdit_DataAprovacao"_s, campo("DATA_APROVACAO"), {}, at(1, 2)));
     texto(usuarios.edit(u"DBEdit_UsuarioRedirecionamento"_s, campo("USUARIO_REDIRECIONAMENTO"), u"Redirecionamento"_s, at(1, 4)));
     texto(usuarios.edit(u"DBEdit_DataRedirecionamento"_s, campo("DATA_HORA_REDIRECIONAMENTO"), {}, at(1, 5)));
+    {
+        platform::Area cambio = doc.group(u"pnlFechamentoCambio"_s, u"Fechamento Câmbio"_s, Arrange::Grid, at(10, 0, 1, 6));
+        pnlFechamentoCambio = cambio.widget();
+        cambio.dateEdit(u"DBDateEdit_FechamentoCambio"_s, campo("DATA_FECHAMENTO_CAMBIO"), u"Data"_s, at(0, 1));
+        cambio.edit(u"DBEdit_ValorFechamentoCambio"_s, campo("VALOR_FECHAMENTO_CAMBIO"), u"Valor"_s, at(0, 3));
+        cambio.stretchColumn(3);
+    }
     QTabWidget* observacoes = doc.tabs(u"PageControl2"_s, at(9, 0, 1, 6));
     platform::Area obs = doc.page(observacoes, u"TS_Observacao"_s, u"Observação"_s, Arrange::Column);
     DBMemo1 = obs.memo(QString::fromLatin1(nomes::Observacao), campo("OBSERVACAO"));
@@ -304,6 +314,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     botao(fav, "btnFavorecido", at(0, 2));
     texto(fav.edit(u"DBEdit_RazaoFavorecido"_s, campo("RAZAO_FAVORECIDO"), {}, at(0, 3)));
     texto(fav.edit(u"DBEdit_CgcFavorecido"_s, campo("CGC_FAVORECIDO"), u"CNPJ/CPF"_s, at(1, 1)));
+    for (QLabel* r : fav.widget()->findChildren<QLabel*>())
+        if (r->text() == u"CNPJ/CPF") lblCgcFavorecido = r;
+    if (lblCgcFavorecido) lblCgcFavorecido->setObjectName(u"lblCgcFavorecido"_s);
     texto(fav.edit(u"DBEdit_BancoFav"_s, campo("BANCO_FAV"), u"Banco"_s, at(2, 1)));
     texto(fav.edit(u"DBEdit_AgenciaFav"_s, campo("CODIGO_AGENCIA_FAV"), u"Agência"_s, at(2, 3)));
     texto(fav.edit(u"DBEdit_ContaFav"_s, campo("CONTA_CORRENTE_FAV"), u"Conta Corrente"_s, at(3, 1)));
@@ -364,18 +377,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     DBDateEdit3->onExit = [this](QWidget&) { VencimentoExit(); };
     DBEdit10->onExit = [this](QWidget&) { BancoExit(); };
     for (const char* n : {nomes::Moeda, nomes::Valor, nomes::Multa, nomes::MultaPerc, nomes::MoraDiaria, nomes::MoraPerc,
-                          nomes::ValorJuros, nomes::TaxaBoleto, nomes::Desconto, nomes::DescontoDiario, nomes::Contrato,
-                          nomes::Documento, "edtFavorecido"}) {
-        if (auto* e = findChild<platform::DBEdit*>(QString::fromLatin1(n)))
-            e->onExit = [this, nome = QString::fromLatin1(n)](QWidget&) {
-                if (valores_) valores_->Saida(nome);
-            };
+                          nomes::ValorJuros, nomes::TaxaBoleto, nomes::Desconto, nomes::TipoDesconto, nomes::DataDesconto,
+                          nomes::DescontoDiario, nomes::Contrato, "edtFavorecido", "DBEdit_ValorFechamentoCambio"}) {
+        if (auto* e = findChild<QWidget*>(QString::fromLatin1(n)))
+            if (auto* dado = dynamic_cast<platform::DataAware*>(e))
+                dado->onExit = [this, nome = QString::fromLatin1(n)](QWidget&) { Saida(nome); };
     }
     for (const char* n : {nomes::B_Indice, nomes::B_Contrato, nomes::B_Matricula, "btnFavorecido"}) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(n)))
-            ui.on(b, [this, nome = QString::fromLatin1(n)] {
-                if (valores_) valores_->Pesquisa(nome);
-            });
+            ui.on(b, [this, nome = QString::fromLatin1(n)] { Pesquisa(nome); });
     }
     ui.on(b_Empresa, [this] { Pesquisa5(b_Empresa, DBEdit20, QString::fromUtf8(kSqlEmpresa), 1, 2); });
     ui.on(B_Local, [this] { Pesquisa5(B_Local, DBEdit13, QString::fromUtf8(kSqlEmpresa), 1, 2); });
@@ -383,16 +393,20 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     ui.on(b_Fornecedor, [this] { Pesquisa5(b_Fornecedor, DBEdit2, QString::fromUtf8(kSqlFornecedor), 2, 1); });
     ui.on(b_Banco, [this] { Pesquisa(b_Banco, DBEdit10, QString::fromUtf8(kSqlBanco), true); });
     RG_Origem->onChange = [this](QWidget&) { OrigemClicada(); };
+    // Leaving the origin on a contract's title (no exchange contract): the contract is typed next.
+    RG_Origem->onExit = [this](QWidget&) {
+        if (valor("ORIGEM").toString() == u"T" && valor("CONTRATO_CAMBIO").toDouble() == 0)
+            frame::FocaControle(this, QString::fromLatin1(nomes::Contrato));
+    };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
-        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Favorecido" && valores_)
-            valores_->PreparaFavorecido();
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Favorecido")
+            PreparaFavorecido();
         desabilita_origem_avulso();
     });
 
     OnCommit = [this](int operacao) {
         if (operacao == 0) AplicaDesvinculo();
     };
-    if (FabricaValores()) valores_ = FabricaValores()(*this);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -567,9 +581,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         ~Fim() { f = false; }
     } fim{mostrando_};
     MainTable = Q_TituloPagar;
+    nao_gravou = false;
     PageControl1->setCurrentIndex(0);
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
-    if (valores_) valores_->PreparaExibicao();
+    MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
@@ -588,7 +603,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     }
     if (editando()) Local_Cobranca_Usuario();
     Aplica(EstadoControles(Entrada()));
-    if (valores_) valores_->Verifica_Fechamento_Cambio();
+    pnlFechamentoCambio->setVisible(
+        detail::Verifica_Fechamento_Cambio(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
+    PreparaFavorecido();
     oldOrigem = RG_Origem->itemIndex();
     if (lista_.utiliza_devolucao == 1) DBEdit1->setFocus(Qt::OtherFocusReason);
     else if (RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
@@ -638,6 +655,9 @@ void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
 
 void TF_Titulo_Pagar_Detalhe::Cancela()
 {
+    // Changes given up: the entry-note detail reads it after the showing.
+    if (editando() && Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged()))
+        nao_gravou = true;
     desvincula_.reset();
     TF_DetailGrid2::Cancela();
 }
@@ -871,9 +891,13 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 void TF_Titulo_Pagar_Detalhe::Gravar()
 {
     try {
+        // A savepoint in the caller's unit: a failed statement undoes only this save and leaves
+        // the wizard's work usable; the caller's commit or rollback decides.
+        platform::Transaction unidade(Q_TituloPagar->database()->connection());
         Q_TituloPagar->post();
         Q_TituloPagar->applyUpdates();
         AplicaDesvinculo();
+        unidade.commit();
         Q_TituloPagar->commitUpdates();
         Q_TituloPagar->edit();
     } catch (...) {
@@ -897,6 +921,10 @@ void TF_Titulo_Pagar_Detalhe::closeEvent(QCloseEvent* event)
                 return;
             }
             gravouDevolucao_ = true;
+        } else {
+            // No: the title is given up here, so the base's own question does not come again
+            // (and save it after all).
+            platform::Guarded([this] { Cancela(); });
         }
     }
     TF_DetailGrid2::closeEvent(event);
@@ -939,6 +967,120 @@ bool TF_Titulo_Pagar_Detalhe::FechaRegistro()
     if (editando()) Cancela();
     desvincula_.reset();
     return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraMoeda(const PaineisMoeda& paineis)
+{
+    pnlFechamentoCambio->setVisible(paineis.fechamentoCambio);
+    DBEdit_CotacaoCabecalho->setVisible(paineis.cotacaoDia);
+    if (lblCotacaoDia) lblCotacaoDia->setVisible(paineis.cotacaoDia);
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraDocumento(const DocumentoFavorecido& documento)
+{
+    if (lblCgcFavorecido) lblCgcFavorecido->setText(documento.rotulo);
+    if (platform::Field* f = Q_TituloPagar->findField(u"CGC_FAVORECIDO"_s)) f->editMask = documento.mascara;
+}
+
+// The favoured party's document as the account row has it; its controls open only while the
+// title has no payment modality row (and the window may change it).
+void TF_Titulo_Pagar_Detalhe::PreparaFavorecido()
+{
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    MostraDocumento(DocumentoDoFavorecido(banco, valor("TIPO_PESSOA_FAVORECIDO_CCE")));
+    const bool editavel = !SomenteLeitura() && AtivaOuDesativa && FavorecidoEditavel(banco, *Q_TituloPagar);
+    for (const char* n : {"edtFavorecido", "btnFavorecido"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(editavel);
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaDesconto(const std::optional<ControlesDesconto>& c)
+{
+    if (!c) return;
+    DBDateEdit4->setEnabled(c->dataHabilitada);
+    if (auto* tipo = findChild<QWidget*>(QString::fromLatin1(nomes::TipoDesconto))) {
+        tipo->setEnabled(c->tipoHabilitado);
+        QPalette p = tipo->palette();
+        p.setColor(QPalette::Base, c->tipoHabilitado ? QColor(Qt::white) : QColor(240, 240, 240));
+        tipo->setPalette(p);
+    }
+    frame::FocaControle(this, c->foco);
+}
+
+// The exits of the value, charge, discount, currency, contract and favoured-party edits, by the
+// control's name: each is one call of ValoresTituloPagar; a refusal that aborts is shown with
+// MostraRecusa, a warning that lets the exit go on with AvisaRecusa.
+void TF_Titulo_Pagar_Detalhe::Saida(const QString& controle)
+{
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    platform::Query& t = *Q_TituloPagar;
+    const QString origem = valor("ORIGEM").toString();
+    const auto e = [&](const char* nome) { return controle == QLatin1String(nome); };
+    if (e(nomes::Valor) || controle == u"DBEdit_ValorFechamentoCambio") {
+        SaidaValor(banco, t, origem);
+    } else if (e(nomes::Multa) || e(nomes::DataDesconto)) {
+        if (const auto recusa = SaidaDataDesconto(banco, t)) frame::AvisaRecusa(this, *recusa);
+    } else if (e(nomes::MultaPerc)) {
+        SaidaJurosMulta(banco, t);
+    } else if (e(nomes::MoraPerc)) {
+        SaidaJurosMora(banco, t);
+    } else if (e(nomes::MoraDiaria)) {
+        SaidaMoraDiaria(banco, t);
+    } else if (e(nomes::ValorJuros)) {
+        SaidaValorJuros(banco, t);
+    } else if (e(nomes::DescontoDiario)) {
+        SaidaDescontoDiario(banco, t);
+    } else if (e(nomes::Desconto)) {
+        AplicaDesconto(SaidaDesconto(banco, t));
+    } else if (e(nomes::TipoDesconto)) {
+        AplicaDesconto(SaidaTipoDesconto(banco, t));
+    } else if (e(nomes::TaxaBoleto)) {
+        SaidaTaxaBoleto(banco, t);
+    } else if (e(nomes::Moeda)) {
+        const SaidaMoedaResultado r = SaidaMoeda(banco, t, SomenteLeitura());
+        if (r.aviso) frame::AvisaRecusa(this, *r.aviso);
+        MostraMoeda(r.paineis);
+    } else if (e(nomes::Contrato)) {
+        if (const auto recusa = SaidaContrato(banco, t, origem)) frame::MostraRecusa(this, *recusa);
+    } else if (controle == u"edtFavorecido") {
+        DocumentoFavorecido documento;
+        const auto recusa = SaidaFavorecido(banco, t, documento);
+        if (recusa) frame::MostraRecusa(this, *recusa);
+        MostraDocumento(documento);
+    }
+}
+
+// The lookups of the currency, contract, enrolment and favoured party, by the button's name; each
+// runs only while its button is enabled.
+void TF_Titulo_Pagar_Detalhe::Pesquisa(const QString& botao)
+{
+    auto* b = findChild<QPushButton*>(botao);
+    if (!b || !b->isEnabled()) return;
+    if (botao == QLatin1String(nomes::B_Indice)) {
+        Pesquisa(b, DBEdit4, QString::fromUtf8(kSqlIndice), false);
+        return;
+    }
+    PesquisaCabecalho pesquisa;
+    QString campo, edit;
+    if (botao == QLatin1String(nomes::B_Contrato)) {
+        pesquisa = PesquisaContrato(*Q_TituloPagar);
+        campo = u"ID_CONTRATO"_s;
+        edit = QString::fromLatin1(nomes::Contrato);
+    } else if (botao == QLatin1String(nomes::B_Matricula)) {
+        pesquisa = PesquisaMatricula(*Q_TituloPagar);
+        campo = u"DOCUMENTO"_s;
+        edit = QString::fromLatin1(nomes::Documento);
+    } else if (botao == u"btnFavorecido") {
+        if (const auto recusa = PesquisaFavorecido(*Q_TituloPagar, pesquisa)) frame::MostraRecusa(this, *recusa);
+        campo = u"CODIGO_FAVORECIDO"_s;
+        edit = u"edtFavorecido"_s;
+    } else {
+        return;
+    }
+    frame::FocaControle(this, edit);
+    if (!AbrePesquisa(this, pesquisa, *Q_TituloPagar, campo)) return;
+    // The chosen favoured party is checked as if typed; a contract or an enrolment chosen from
+    // the list needs no check.
+    if (campo == u"CODIGO_FAVORECIDO") Saida(edit);
 }
 
 } // namespace tulva::payables::detail

@@ -2,6 +2,7 @@
 
 #include "frame/TF_DetailGrid2.h"
 #include "payables/detail/RegrasDetalhePagar.h"
+#include "payables/detail/ValoresTituloPagar.h"
 #include "payables/titles/JanelasTitulosPagar.h"
 
 #include <QPointer>
@@ -31,38 +32,18 @@ class TF_Titulo_Pagar;
 
 namespace tulva::payables::detail {
 
-class TF_Titulo_Pagar_Detalhe;
-
-// The window's values, charges, currency and favoured party, built beside it
-// (ValoresTituloPagar): the window calls these at the points where they act and leaves them
-// alone while the slot below is empty.
-class ValoresTituloPagarDetalhe {
-public:
-    virtual ~ValoresTituloPagarDetalhe() = default;
-    // The show step: "Cotação Dia" and the quotation, the currency labels.
-    virtual void PreparaExibicao() = 0;
-    // The show step: the exchange-closing panel (a title only shown is never edited by it).
-    virtual void Verifica_Fechamento_Cambio() = 0;
-    // Entering the "Favorecido" tab.
-    virtual void PreparaFavorecido() = 0;
-    // The exit of a value, charge, discount, currency, contract, document or favoured-party edit,
-    // by the control's name (DBEdit7, DBEdit4, DBEdit18, edtFavorecido ...).
-    virtual void Saida(const QString& controle) = 0;
-    // The lookups of the currency, contract, enrolment and favoured party, by the button's name
-    // (b_indice, B_Contrato, b_Matricula, btnFavorecido).
-    virtual void Pesquisa(const QString& botao) = 0;
-};
-using FabricaValoresDetalhe = std::function<std::unique_ptr<ValoresTituloPagarDetalhe>(TF_Titulo_Pagar_Detalhe&)>;
-FabricaValoresDetalhe& FabricaValores();
-
-// Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window.
+// Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
+// entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
 void RegistraJanelaDetalhe();
 
 // "Título Pagar Detalhe": one payable title of the list's dataset (Q_TituloPagar, its MainTable)
 // entered, changed or only shown. Its show step computes the control states as one table
 // (EstadoControles) and applies it; the exits check and fill the header's fields; "&Grava" saves
 // through the base's Grava (one transaction, a savepoint inside an open one) or, while the list
-// serves the goods-return wizard, through Gravar (inside the wizard's unit).
+// serves the goods-return wizard, through Gravar (inside the wizard's unit). The values, charges,
+// currency, favoured party, contract and enrolment are ValoresTituloPagar's functions, called at
+// the show step, on entering "Favorecido", on those edits' exits and on their lookup buttons; a
+// refusal is shown with its message, icon and focus.
 //
 // An origin changed above "Previsões"' index on a title with entry notes unlinks them (the title's
 // SEQUENCIAL_NOTA_ENTRADA and its due-date rows in TULVA_MAT.VENCIMENTOS_NOTA) as a pending change
@@ -95,7 +76,7 @@ public:
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
-    bool nao_gravou = false;
+    bool nao_gravou = false;            // the last showing was closed discarding changes
 
     // The rules' input as the window reads it now, and the table it applied last.
     EntradaDetalhe Entrada();
@@ -105,7 +86,7 @@ public:
     void Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo);
     void Local_Cobranca_Usuario();
     // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
-    // inside the caller's unit; nothing is committed here.
+    // in a savepoint of the caller's unit; nothing is committed here.
     void Gravar();
     // Whether the entry-note unlink waits for the save.
     bool DesvinculoPendente() const { return desvincula_.has_value(); }
@@ -132,6 +113,10 @@ public:
     QPushButton *B_Local = nullptr, *b_Empresa = nullptr, *B_Especie = nullptr, *b_Fornecedor = nullptr,
                 *b_Banco = nullptr, *B_GerarParcelas = nullptr, *B_Vencimentos = nullptr;
     QLabel* lblEmissao = nullptr;
+    QWidget* pnlFechamentoCambio = nullptr; // the exchange closing's date and value
+    QLabel* lblCotacaoDia = nullptr;         // the header's "Cotação Dia" and its value
+    platform::DBEdit* DBEdit_CotacaoCabecalho = nullptr;
+    QLabel* lblCgcFavorecido = nullptr;      // "CNPJ" or "CPF"
 
 protected:
     void FormShow() override;
@@ -145,6 +130,13 @@ protected:
 
 private:
     void Aplica(const TabelaControles& tabela);
+    // The money side: the currency's panels, the favoured party's tab, the exits and lookups.
+    void MostraMoeda(const PaineisMoeda& paineis);
+    void PreparaFavorecido();
+    void MostraDocumento(const DocumentoFavorecido& documento);
+    void Saida(const QString& controle);
+    void Pesquisa(const QString& botao);
+    void AplicaDesconto(const std::optional<ControlesDesconto>& controles);
     void OrigemClicada();
     void ReabreNotas();
     void AplicaDesvinculo();
@@ -166,12 +158,11 @@ private:
     void define(const char* coluna, const QVariant& valor);
 
     titles::TF_Titulo_Pagar& lista_;
-    std::unique_ptr<ValoresTituloPagarDetalhe> valores_;
     TabelaControles estados_;
     std::optional<double> desvincula_; // the title whose entry notes the save unlinks
     bool gravouDevolucao_ = false;      // return mode saved by the close question
-    bool mostrando_ = false;
-    bool academico_ = false;            // UTILIZA_ACADEMICO 1: eight origins            // the show step is running: the origin's value is not a click
+    bool mostrando_ = false;            // the show step is running: the origin's value is not a click
+    bool academico_ = false;            // UTILIZA_ACADEMICO 1: eight origins
 };
 
 } // namespace tulva::payables::detail

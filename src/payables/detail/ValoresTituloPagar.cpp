@@ -254,6 +254,8 @@ bool Verifica_Fechamento_Cambio(platform::Connection& banco, platform::Dataset& 
     if (visivel) return true;
     // A title only viewed keeps its row as read: the panel is hidden and nothing is edited.
     if (somenteLeitura && !EmEdicao(t)) return false;
+    // Columns already empty are left alone: a title opened and closed unchanged asks nothing.
+    if (vazio(t, u"DATA_FECHAMENTO_CAMBIO"_s) && num(t, u"VALOR_FECHAMENTO_CAMBIO"_s) == 0) return false;
     if (!EmEdicao(t)) t.edit();
     define(t, u"DATA_FECHAMENTO_CAMBIO"_s, QVariant());
     define(t, u"VALOR_FECHAMENTO_CAMBIO"_s, 0);

@@ -121,7 +121,8 @@ struct PaineisMoeda {
 // CODIGO_INDICE differs from CONFIG_TULVA.MOEDA_NACIONAL (hidden when that cannot be read). When it
 // is hidden, DATA_FECHAMENTO_CAMBIO is emptied and VALOR_FECHAMENTO_CAMBIO set to 0, the row put
 // into edit for it when needed, except when the window only shows the title (somenteLeitura):
-// a title viewed is never put into edit, so closing it writes nothing.
+// a title viewed is never put into edit, so closing it writes nothing. Columns already empty and
+// 0 (or null, which the update stores as 0) are not touched, so an unchanged title asks nothing.
 bool Verifica_Fechamento_Cambio(platform::Connection& banco, platform::Dataset& titulo, bool somenteLeitura);
 
 // The header's and the history's panels by the currency (at every showing and after the currency

@@ -13,6 +13,8 @@
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 #include "frame/ClausulaIn.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/DBControls.h"
 #include "receivables/ConsultaTitulosReceber.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
@@ -99,11 +101,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
         case PgAtualizaPedido: B_AtualizaPedido = acoes.button("B_AtualizaPedido", "&Atualiza Pedido Devolvido"); break;
         case PgInstrucaoAbatimento: case PgInstrucaoIntegral: case PgInstrucao: case PgInstrucaoTituloPagar:
             B_Instrucao[p] = acoes.button(QStringLiteral("B_Instrucao%1").arg(p), QStringLiteral("&Instrução"));
-            if (p == PgInstrucaoTituloPagar) {
-                // The payable opens the payables windows, which are still to come.
-                B_TituloPagar = acoes.button("B_TituloPagar", "&Título Pagar", {}, QStringLiteral("Contas a pagar ainda não disponível"));
-                B_TituloPagar->setEnabled(false);
-            }
+            if (p == PgInstrucaoTituloPagar) B_TituloPagar = acoes.button("B_TituloPagar", "&Título Pagar");
             break;
         case PgBaixaTitulo: B_BaixaTitulo = acoes.button("B_BaixaTitulo", "&Baixa Título"); break;
         case PgGerarPedido: B_GerarPedido = acoes.button("B_GerarPedido", "&Gerar Pedido"); break;
@@ -129,8 +127,6 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
             RbInstrucao = acoes.radio("RbInstrucao", QStringLiteral("Instrução"));
             RbTituloPagar = acoes.radio("RbTituloPagar", QStringLiteral("Título a Pagar"));
             RbInstrucao->setChecked(true);
-            RbTituloPagar->setEnabled(false);
-            RbTituloPagar->setToolTip(QStringLiteral("Contas a pagar ainda não disponível"));
             break;
         }
         acoes.stretch();
@@ -180,6 +176,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(C& contexto, 
     ui.on(B_GerarPedido, [this] { B_GerarPedidoClick(); });
     ui.on(B_ExportacaoExpedidos, [this] { B_ExportacaoExpedidosClick(); });
     ui.on(B_TituloReceber, [this] { B_TituloReceberClick(); });
+    ui.on(B_TituloPagar, [this] { TituloPagar(PgInstrucaoTituloPagar); });
     Pedido = new PedidoDevolucao(frame::DataModule_Library->Data_Base, c.codigoEmpresa, this);
     resize(560, 300);
 }
@@ -219,6 +216,7 @@ void TF_DevolucaoMercadoriaAssistente::vaiPara(int p)
         break;
     case PgInstrucaoTituloPagar:
         B_Instrucao[p]->setEnabled(true);
+        B_TituloPagar->setEnabled(true);
         pg.voltar->setEnabled(true);
         pg.avancar->setEnabled(false);
         break;
@@ -259,7 +257,7 @@ void TF_DevolucaoMercadoriaAssistente::AvancarClick()
         if (p == PgEscolha) c.assistenteExecutando = 0;
         conclui();
         break;
-    case DestinoAssistente::TituloPagar: // the payables windows are still to come
+    case DestinoAssistente::TituloPagar: TituloPagar(p); break;
     case DestinoAssistente::Nenhum: break;
     }
 }
@@ -333,10 +331,60 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick()
     pg.voltar->setEnabled(!ok);
     pg.avancar->setEnabled(ok);
     B_AtualizaPedido->setEnabled(!atualiza_item);
-    if (c.tipo == C::DevolucaoTituloPagar) {
-        // Page 0's forward button launches the payable, whose windows are still to come.
-        pg.avancar->setEnabled(false);
-        pg.avancar->setToolTip(QStringLiteral("Contas a pagar ainda não disponível"));
+}
+
+void TF_DevolucaoMercadoriaAssistente::TituloPagar(int p)
+{
+    if (p == PgInstrucaoTituloPagar) B_Instrucao[p]->setEnabled(false);
+    platform::Guarded([this] {
+        namespace pagar = payables;
+        if (!pagar::titles::Fabricas().detalhe) pagar::detail::RegistraJanelaDetalhe();
+        // The list lives for this one payable, held hidden: its return mode makes the detail fill
+        // company, supplier, value and the server's date, disable "&Novo" and save inside this
+        // wizard's unit (a savepoint in it); the wizard alone commits or rolls back.
+        std::unique_ptr<pagar::titles::TF_Titulo_Pagar> lista(new pagar::titles::TF_Titulo_Pagar(this));
+        lista->SequenciaDevolucao(c.codigoEmpresa, c.codigoFornecedor, c.valorPagar);
+        platform::Query& q = *lista->Q_TituloPagar;
+        const QVariant novo = q.field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+        // The row is already being inserted: the detail shows it as it is.
+        if (lista->F_Titulo_Pagar_Detalhe) lista->F_Titulo_Pagar_Detalhe->AlteraRegistro(q);
+        // The payable made is the new row once stored. A title given up leaves some other row of
+        // the company current in the list, which must not be taken for it and linked to the return.
+        const bool gravado = !platform::isNull(novo)
+                             && !platform::isNull(banco().scalar(
+                                 "SELECT 1 FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :titulo", {{"titulo", novo}}));
+        gerou_titulo = gravado ? novo.toDouble() : 0;
+    });
+    const bool gerou = gerou_titulo != 0;
+    if (gerou)
+        platform::Guarded([this] {
+            banco().execute(R"(INSERT INTO tulva_ven.devolucao_pedido_pagar (id_devolucao_pedido_pagar, id_devolucao_pedido,
+                                                                            sequencial_titulo_pagar)
+                               VALUES (nextval('tulva_ven.sq_devolucao_pedido_pagar'), :devolucao, :titulo))",
+                            {{"devolucao", c.idDevolucaoPedido}, {"titulo", gerou_titulo}});
+        });
+    Pagina& pg = paginas[p];
+    // The order update stays as it ran: a return is never updated twice.
+    B_AtualizaPedido->setEnabled(!gerou && !atualiza_item);
+    paginas[PgAtualizaPedido].cancelar->setEnabled(!gerou);
+    switch (p) {
+    case PgAtualizaPedido:
+        pg.avancar->setText(gerou ? QStringLiteral("&Concluir") : QStringLiteral("&Avançar"));
+        pg.avancar->setEnabled(true);
+        pg.voltar->setEnabled(!gerou);
+        pg.cancelar->setEnabled(!gerou);
+        break;
+    case PgInstrucaoTituloPagar:
+        pg.voltar->setEnabled(!gerou);
+        pg.avancar->setEnabled(true);
+        break;
+    case PgEscolha:
+        pg.avancar->setText(gerou ? QStringLiteral("&Concluir") : QStringLiteral("&Avançar"));
+        pg.avancar->setEnabled(true);
+        pg.voltar->setEnabled(!gerou);
+        pg.cancelar->setEnabled(true);
+        break;
+    default: break;
     }
 }
 

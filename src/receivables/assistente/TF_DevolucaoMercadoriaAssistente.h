@@ -72,6 +72,11 @@ public:
     void B_GerarPedidoClick();
     void B_ExportacaoExpedidosClick();
     void B_TituloReceberClick();
+    // The payable of the return (page 0 of type 7, page 9's "&Título Pagar", page 11's "Título a
+    // Pagar"): the payables list held hidden in return mode, its detail on a new title; the title
+    // saved is linked to the return (TULVA_VEN.DEVOLUCAO_PEDIDO_PAGAR) and the page's buttons
+    // follow whether one was made.
+    void TituloPagar(int pagina);
     void PedidoAbatimentoInformado(double pedido);
 
 protected:
