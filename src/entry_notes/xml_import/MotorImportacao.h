@@ -63,6 +63,13 @@ public:
     void ExecutaWS(const QString& sEspecie, std::shared_ptr<const platform::SupplierDocument> jaLido = {});
     // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
     void CarregaDadosNotaFiscal();
+    // buscaDeParaCategoria: the item rows of the document for the typed category (a category text
+    // that is no number above 0 does nothing), once per document: old_Categoria is set first, so
+    // a failure leaves it set. An NF-e gives one row per item, a CT-e its freight row; the
+    // remembered mappings and the entry tax rules are bound lookups prepared once per run.
+    // IdClassificacaoFiscal, permiteAlterarAliqPISCOFINS and tela.btnVisualizaRegrasImpostos
+    // follow the mapping (DeParaItens.h); a rule not found raises its wrapped message.
+    void buscaDeParaCategoria();
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 
@@ -113,6 +120,7 @@ public:
         bool pTituloPagar = false, btnPreview = false, grpDocReferenciados = false;
         bool controlesOrdemCompra = false; // the older forms' header order controls
         bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
+        bool btnVisualizaRegrasImpostos = false; // "Visualizar Regras de Impostos"
     } tela;
 
     // The in-memory datasets of the form. The oldest form has no cost distribution and no
