@@ -1,13 +1,19 @@
 // The from-to mapping through the import engine on real PostgreSQL (seed importacao_xml and the
 // remembered mappings written here as the save writes them): an NF-e of three items, two of them
 // remembered, mapped again after the third was remembered; the entry tax rules on every row and a
-// missing ICMS rule; the CT-e's freight row through the category's parameter.
+// missing ICMS rule; the CT-e's freight row through the category's parameter; the newest window's
+// item grid showing the mapped rows offscreen (pictures importacao-xml-depara-nfe.png and
+// importacao-xml-frete-cte.png into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
+#include "platform/DBGrid.h"
 #include "platform/Field.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +260,44 @@ TEST_F(DePara, TheFreightRowOfACteThroughTheCategorysParameterAndWithout)
     EXPECT_DOUBLE_EQ(d[u"BaseCalculoIcms"_s].asFloat(), 0);
     EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), u""_s);
     EXPECT_EQ(m->IdClassificacaoFiscal, 918);
+}
+
+// The mapped rows as the newest window's item grid shows them.
+TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
+{
+    test::ScriptedUi ui;
+    auto mapeia = [](JanelaImportacao& janela, const char* arquivo, const char* especie) {
+        ImportacaoInterativa(janela.motor(), {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {},
+                             [&](MotorImportacao&) {
+                                 janela.setWindowState(Qt::WindowNoState);
+                                 janela.resize(1280, 860);
+                                 janela.show();
+                             });
+        janela.motor().tela.edt_Data = u"10/12/2026"_s;
+        janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
+        janela.motor().buscaDeParaCategoria();
+    };
+    auto celula = [](platform::DBGrid& grade, int linha, const char* campo) {
+        return grade.model()->data(grade.model()->index(linha, grade.columnOfField(QString::fromLatin1(campo)))).toString();
+    };
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo nfe(*banco_);
+    mapeia(nfe, "nfe400_mapeamento.xml", "NFE");
+    ASSERT_EQ(nfe.cxGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 0, "ProdutoDe"), u"AB-12"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 0, "ProdutoPara"), u"91501"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 1, "CfopPara"), u"1102"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 1, "IcmsPara"), u"090"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 2, "ProdutoDe"), u"FACÃO-9"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 2, "ProdutoPara"), u""_s);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    test::SalvaRetrato(nfe, u"importacao-xml-depara-nfe.png"_s);
+
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo cte(*banco_);
+    mapeia(cte, "cte400_icms00.xml", "CTE");
+    ASSERT_EQ(cte.cxGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(celula(*cte.cxGrid1, 0, "ProdutoDescricao"), u"FRETE"_s);
+    EXPECT_EQ(celula(*cte.cxGrid1, 0, "IpiDe"), u"053"_s);
+    test::SalvaRetrato(cte, u"importacao-xml-frete-cte.png"_s);
 }
 
 } // namespace
