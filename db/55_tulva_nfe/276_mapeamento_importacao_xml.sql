@@ -94,3 +94,12 @@ ALTER TABLE tulva_fis.empresa ADD COLUMN IF NOT EXISTS incidencia_trib_pis_cofin
 ALTER TABLE tulva_mat.material
   ADD COLUMN IF NOT EXISTS situacao         varchar(1),
   ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1) DEFAULT 0;
+
+-- States for which an entry category that permits interstate transport is exempt from the CFOP
+-- state rule of the import's items.
+CREATE TABLE IF NOT EXISTS tulva_mat.categoria_excecao_uf_cfop (
+  uf                           varchar(2) NOT NULL,
+  sequencial_categoria_entrada numeric NOT NULL,
+  PRIMARY KEY (uf, sequencial_categoria_entrada)
+);
+ALTER TABLE tulva_mat.natureza_operacao ADD COLUMN IF NOT EXISTS cst_padrao_ipi varchar(3);

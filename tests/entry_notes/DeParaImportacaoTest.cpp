@@ -9,6 +9,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
+#include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
@@ -50,7 +51,21 @@ const char* const kLembrados[] = {
     "INSERT INTO tulva_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) VALUES "
     "(9181, '01', '50'), (9181, '06', '70')",
     "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, aliq_pis_nao_cumulativo, "
-    "aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo) VALUES ('70', 'E', 'Sem credito', 1.65, 7.6, 0.65, 3)",
+    "aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo, codigo_tipo_tributacao) VALUES ('70', 'E', 'Sem credito', 1.65, 7.6, 0.65, 3, 2)",
+    // The company's entry natures and situations the remembered codes and the rules name.
+    "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES "
+    "(1101, 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE'), (1102, 'COMPRA PARA COMERCIALIZACAO', 'E', 'DE'), "
+    "(1353, 'FRETE NO ESTADO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'FE'), (2353, 'FRETE DE OUTRO ESTADO', 'E', 'FE') "
+    "ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET nome = excluded.nome, operacao = excluded.operacao, "
+    "tipo_natureza = excluded.tipo_natureza",
+    "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES "
+    "('000', 'TRIBUTADA', 1), ('020', 'COM REDUCAO', 1), ('090', 'OUTRAS', 1), ('051', 'DIFERIMENTO', 2) "
+    "ON CONFLICT (codigo) DO UPDATE SET codigo_tipo_tributacao = excluded.codigo_tipo_tributacao",
+    "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) VALUES "
+    "('049', 'E', 'OUTRAS', 2), ('099', 'E', 'OUTRAS', 2), ('002', 'E', 'ISENTA', 2), ('053', 'E', 'NAO TRIBUTADA', 2), "
+    "('49', 'E', 'OUTRAS', 2), ('000', 'E', 'TRIBUTADA', 1) ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+    "VALUES ('50', 'E', 'CREDITO', 1) ON CONFLICT DO NOTHING",
     "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, data_entrada) VALUES "
     "(91591, 91, 9111, '2026-10-01'), (91592, 91, 9111, '2026-11-01'), (91593, 91, 9111, '2026-09-01')",
     "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, situacao_tributaria_ipi) VALUES "
@@ -298,6 +313,126 @@ TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
     EXPECT_EQ(celula(*cte.cxGrid1, 0, "ProdutoDescricao"), u"FRETE"_s);
     EXPECT_EQ(celula(*cte.cxGrid1, 0, "IpiDe"), u"053"_s);
     test::SalvaRetrato(cte, u"importacao-xml-frete-cte.png"_s);
+}
+
+// The refusal of an assignment on the current row (edited), the field keeping its old value.
+QString Recusa(platform::Dataset& d, const char* campo, const QVariant& valor)
+{
+    const QString antes = d[QString::fromLatin1(campo)].asString();
+    try {
+        d[QString::fromLatin1(campo)].setValue(valor);
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(d[QString::fromLatin1(campo)].asString(), antes) << campo;
+        return e.message();
+    }
+    return {};
+}
+
+TEST_F(DePara, CfopParaIsAnEntryNatureOfTheOperationsFirstDigit)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    // 5101 from the supplier: entries beginning 1 only.
+    EXPECT_EQ(Recusa(d, "CfopPara", u"2102"_s), u" - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Dentro do Estado! Por favor, verifique!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1949"_s), u"CFOP Inválido, ou não cadastrado!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1102"_s), QString());
+    EXPECT_EQ(Recusa(d, "CfopPara", QVariant()), QString()) << "an empty code is accepted";
+    // The candidate list of the row, as the CFOP lookup lists it.
+    const platform::Result lista = m->candidatosCFOP();
+    QStringList codigos;
+    for (int i = 0; i < lista.rowCount(); ++i) codigos << QString::number(lista.value(i, 0).toInt());
+    EXPECT_TRUE(codigos.contains(u"1101"_s) && codigos.contains(u"1353"_s) && !codigos.contains(u"2102"_s)) << codigos.join(u',').toStdString();
+    EXPECT_TRUE(m->ExisteRegraNFE);
+    d.cancel();
+    // Before the load has finished nothing is checked.
+    MotorImportacao antes(Geracao::V3, *banco_);
+    antes.RxMemoryData.append();
+    EXPECT_EQ(Recusa(antes.RxMemoryData, "CfopPara", u"9999"_s), QString());
+    EXPECT_EQ(Recusa(antes.RxMemoryData, "IcmsPara", u"ZZZ"_s), QString());
+}
+
+TEST_F(DePara, ACteFromAnotherStateTakesOutOfStateNaturesUnlessTheCategoryExemptsTheState)
+{
+    auto m = Carrega("cte400_icms00.xml", "CTE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), u" - O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Fora do Estado! Por favor, verifique!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"2353"_s), QString());
+    banco_->execute(u"INSERT INTO tulva_mat.categoria_excecao_uf_cfop (uf, sequencial_categoria_entrada) VALUES ('MS', 9181)"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), u" - O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Fora do Estado! Por favor, verifique!"_s)
+        << "the exception holds only for a category that permits interstate transport";
+    m->vPermiteTrasporteInterestadual = 1;
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), QString());
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1101"_s), QString());
+    EXPECT_NO_THROW(m->validaCFOPOperacao());
+}
+
+TEST_F(DePara, SituationsMustBeEntrySituationsAndACteRowsRatesFollowItsOwnSituation)
+{
+    auto m = Carrega("cte400_icms00.xml", "CTE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "IcmsPara", u"ZZZ"_s), u"ICMS inválido."_s);
+    EXPECT_EQ(Recusa(d, "IpiPara", u"999"_s), u"IPI inválido."_s);
+    EXPECT_EQ(Recusa(d, "CofinsPara", u"99"_s), u"PIS/Cofins inválido."_s);
+    // A taxed situation opens the row's rate; the situation's rates fill an empty base.
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    d[u"AliquotaIcms"_s].setValue(12.0);
+    d[u"CofinsPara"_s].setValue(u"70"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), 0) << "a non-taxed CT-e situation zeroes the rates after the validation";
+    d.post();
+    EXPECT_TRUE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    // A second row with a situation that is not taxed: its own cell closed, the first row's open.
+    d.append();
+    d[u"ProdutoDescricao"_s].setValue(u"PEDAGIO"_s);
+    d[u"AliquotaIcms"_s].setValue(7.0);
+    d[u"IcmsPara"_s].setValue(u"051"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 0);
+    d.post();
+    EXPECT_FALSE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    d.first();
+    EXPECT_TRUE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12);
+}
+
+TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    d[u"IcmsPara"_s].setValue(u"020"_s);
+    EXPECT_EQ(Recusa(d, "ReducaoIcms", 10.0), QString());
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    {
+        EscopoImportacaoAutomatica automatica;
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+        d[u"IcmsPara"_s].clear();
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", QVariant()), QString()) << "an emptied cell is accepted";
+    }
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    test::ScriptedUi ui;
+    bool abortado = false;
+    try {
+        d[u"ReducaoIcms"_s].setValue(5.0);
+    } catch (const platform::Abort&) {
+        abortado = true;
+    }
+    EXPECT_TRUE(abortado) << "the edit is cancelled without a further message";
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
 }
 
 } // namespace

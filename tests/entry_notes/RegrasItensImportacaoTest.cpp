@@ -2,6 +2,7 @@
 // and the values the mapping computes for a row.
 #include "entry_notes/xml_import/DeParaItens.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
+#include "entry_notes/xml_import/RegrasCfopSituacao.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
@@ -349,6 +350,83 @@ TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
         EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), QString()) << c.caso;
         EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << c.caso;
     }
+}
+
+TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
+{
+    const struct {
+        const char* caso;
+        bool cte;
+        const char* cfopDe;
+        const char* ufFornecedor;
+        bool excecao;
+        std::optional<int> digito;
+        const char* tipo;
+    } switches[] = {
+        {"NF-e 5xxx: entries 1xxx", false, "5102", "SP", false, 1, ""},
+        {"NF-e 6xxx: entries 2xxx", false, "6101", "MS", false, 2, ""},
+        {"NF-e 7xxx: entries 3xxx", false, "7101.0", "MS", false, 3, ""},
+        {"NF-e 1xxx: no rule, same state", false, "1102", "MS", false, std::nullopt, "DE"},
+        {"NF-e 2xxx: no rule, other state", false, "2102", "SP", false, std::nullopt, "FE"},
+        {"an issuer that is no supplier", false, "", "", false, std::nullopt, "FE"},
+        {"CT-e: never the rule", true, "5353", "MS", false, std::nullopt, "DE"},
+        {"CT-e from another state", true, "6353", "SP", false, std::nullopt, "FE"},
+        {"the category's state exception", true, "6353", "SP", true, std::nullopt, ""},
+    };
+    for (const auto& c : switches) {
+        const SwitchesCFOP s = switchesCFOP(c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.ufFornecedor), u"MS"_s, c.excecao);
+        EXPECT_EQ(s.digito, c.digito) << c.caso;
+        EXPECT_EQ(s.tipoNatureza, QString::fromLatin1(c.tipo)) << c.caso;
+    }
+    const QString dentro = u"601 - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                           u"utilização Dentro do Estado! Por favor, verifique!"_s;
+    const struct {
+        bool cte;
+        const char* cfopDe;
+        const char* cfopPara;
+        const char* uf;
+        bool excecao;
+        const char* termina; // "" accepted
+    } direcao[] = {
+        {false, "5102", "1102", "MS", false, ""},
+        {false, "5102", "2102", "MS", false, "Dentro do Estado! Por favor, verifique!"},
+        {false, "6102", "1102", "SP", false, "Fora do Estado! Por favor, verifique!"},
+        {false, "7102", "2102", "MS", false, "em Exportação! Por favor, verifique!"},
+        {false, "1102", "2949", "MS", false, ""},
+        {true, "", "1353", "SP", false, "Fora do Estado! Por favor, verifique!"},
+        {true, "", "2353", "SP", false, ""},
+        {true, "", "2353", "MS", false, "Dentro do Estado! Por favor, verifique!"},
+        {true, "", "1353", "SP", true, ""},
+    };
+    for (const auto& c : direcao) {
+        const QString erro = validaCFOPOperacao(u"601"_s, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.cfopPara),
+                                                QString::fromLatin1(c.uf), u"MS"_s, c.excecao);
+        EXPECT_TRUE(QString::fromUtf8(c.termina).isEmpty() ? erro.isEmpty() : erro.endsWith(QString::fromUtf8(c.termina)))
+            << c.cfopDe << " " << c.cfopPara << ": " << erro.toStdString();
+    }
+    EXPECT_EQ(validaCFOPOperacao(u"601"_s, false, u"5102"_s, u"2102"_s, u"MS"_s, u"MS"_s, false), dentro);
+}
+
+TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)
+{
+    EXPECT_EQ(validaReducaoIcms(u"020"_s), QString());
+    EXPECT_EQ(validaReducaoIcms(u"070"_s), QString());
+    EXPECT_EQ(validaReducaoIcms(u"000"_s), u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+    EXPECT_EQ(validaReducaoIcms(u""_s), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
+    using C = ColunaAliquota;
+    const struct {
+        C coluna;
+        bool cte;
+        const char* tipo;
+        bool permite, editavel;
+    } casos[] = {
+        {C::Icms, false, "1", false, false},    {C::Icms, true, "1", false, true},        {C::Icms, true, "2", false, false},
+        {C::Icms, true, "", false, false},      {C::Ipi, true, "1", true, true},          {C::Ipi, false, "1", true, false},
+        {C::PisCofins, false, "1", false, false}, {C::PisCofins, false, "", true, true}, {C::PisCofins, true, "3", false, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(aliquotaEditavel(c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
+            << int(c.coluna) << c.cte << c.tipo << c.permite;
 }
 
 } // namespace

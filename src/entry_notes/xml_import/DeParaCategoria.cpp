@@ -171,6 +171,11 @@ void MotorImportacao::buscaDeParaCategoria()
             m.tela.btnVisualizaRegrasImpostos = e.btnVisualizaRegrasImpostos;
         }
     } devolve{*this, estado};
+    mapeando_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{mapeando_};
     if (TipoDocumentoImportado == u"NFe"_s) {
         if (!documento_) return;
         mapeiaItensNFe(RxMemoryData, leItens(documento_->document->root(), perfil_.geracao), q, c, estado);

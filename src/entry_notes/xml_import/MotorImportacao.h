@@ -2,6 +2,8 @@
 
 #include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
+#include "entry_notes/xml_import/RegrasCfopSituacao.h"
+#include "platform/Connection.h"
 #include "platform/MemDataset.h"
 #include "platform/XmlSchema.h"
 
@@ -70,6 +72,13 @@ public:
     // IdClassificacaoFiscal, permiteAlterarAliqPISCOFINS and tela.btnVisualizaRegrasImpostos
     // follow the mapping (DeParaItens.h); a rule not found raises its wrapped message.
     void buscaDeParaCategoria();
+    // validaCFOPOperacao on the current row: raises the direction check's refusal, in every mode.
+    void validaCFOPOperacao();
+    // The entry natures the current row may take (the CFOP lookup's list and the validation's
+    // candidates): code and name, the one bound statement with the row's switches.
+    platform::Result candidatosCFOP(const QVariant& codigo = {});
+    // Whether the current row's rate cell of that column can be edited (its own situation).
+    bool aliquotaEditavel(ColunaAliquota coluna);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 
@@ -136,6 +145,11 @@ public:
 
 private:
     void defineDatasets();
+    // The newest form's item field rules (CFOP, situations, "% Redução"), bound through the
+    // field pipeline; the validations and the IPI change are idle while Confere is false.
+    void ligaRegrasItens();
+    bool excecaoCategoria();
+    QString tipoTributacao(const char* tabela, const QString& codigo);
     void esvazia(platform::MemDataset& d);
     void leEmitente();
     void documentosReferenciados();
@@ -144,6 +158,8 @@ private:
     platform::Connection& banco_;
     std::shared_ptr<const platform::SupplierDocument> documento_;
     DocumentoLido lido_;
+    bool mapeando_ = false; // the mapping assigns the document's own reduction, not a typed one
+    std::unique_ptr<platform::Statement> candidatos_;
 };
 
 // The interactive order: settings, the text, ExecutaWS, the caller's checks (which may read the
