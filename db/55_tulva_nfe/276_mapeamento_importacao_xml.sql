@@ -103,3 +103,5 @@ CREATE TABLE IF NOT EXISTS tulva_mat.categoria_excecao_uf_cfop (
   PRIMARY KEY (uf, sequencial_categoria_entrada)
 );
 ALTER TABLE tulva_mat.natureza_operacao ADD COLUMN IF NOT EXISTS cst_padrao_ipi varchar(3);
+-- The order categories of storage remittances, whose notes an entry item may return.
+ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;

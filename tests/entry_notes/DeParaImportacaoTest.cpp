@@ -435,4 +435,46 @@ TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
     EXPECT_EQ(ui.messages().front().text, u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
 }
 
+TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
+{
+    banco_->execute(u"INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
+                    u"(91501, 'CX', 12), (91501, 'KG', 1)"_s);
+    // Remittance notes: 7001 to the supplier's own entity (customer 9121) with an item of
+    // material 91501; 7002 of the same category to another customer.
+    for (const char* sql :
+         {"INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES (91571, 'REMESSA ARMAZEM', 1)",
+          "INSERT INTO tulva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (91572, 9104, 'EMBALAGENS PRATA SA')",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (91573, 91573, 'CAIXA', 91501)",
+          "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_categoria_pedido, codigo_cliente) VALUES "
+          "(91581, 7001, 'I', 91571, 9121), (91582, 7002, 'I', 91571, 91572)",
+          "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES "
+          "(91591, 91581, 91573), (91592, 91582, 91573)"})
+        banco_->execute(QString::fromUtf8(sql));
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"CX"_s), QString());
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"PC"_s), u"Unidade de Medida não cadastrada para este material!"_s);
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"cx"_s), u"Unidade de Medida não cadastrada para este material!"_s) << "compared as typed";
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", QVariant()), u"Unidade de Medida não cadastrada para este material!"_s);
+    // The document's unit in lower case finds its conversion; the quantities follow the factor.
+    d[u"ProdutoQtde"_s].setValue(2.3456);
+    m->AtualizaFatorConversao(91501, u"cx"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 28.147);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeCompra"_s].asFloat(), 2.3456);
+    EXPECT_EQ(d.state(), platform::DatasetState::Browse) << "the factor's change posts the row";
+    m->AtualizaFatorConversao(91501, u"PC"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12) << "a factor that is not found keeps the old one";
+    d.edit();
+    EXPECT_EQ(Recusa(d, "NotaRemessa", 7002), u"Nota Remessa inválido ou não localizada."_s) << "another supplier's remittance";
+    EXPECT_TRUE(d[u"SequencialNotaSaida"_s].isNull());
+    EXPECT_EQ(Recusa(d, "NotaRemessa", 7001), QString());
+    EXPECT_EQ(d[u"SequencialNotaSaida"_s].asInteger(), 91581);
+    d[u"NotaRemessa"_s].clear();
+    EXPECT_TRUE(d[u"SequencialNotaSaida"_s].isNull());
+}
+
 } // namespace

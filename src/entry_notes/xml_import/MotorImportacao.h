@@ -77,6 +77,10 @@ public:
     // The entry natures the current row may take (the CFOP lookup's list and the validation's
     // candidates): code and name, the one bound statement with the row's switches.
     platform::Result candidatosCFOP(const QVariant& codigo = {});
+    // AtualizaFatorConversao: the current row's FatorConversao from the material's conversion of
+    // that unit (upper-cased), which recomputes the quantities; without a conversion the row keeps
+    // its factor.
+    void AtualizaFatorConversao(const QVariant& CodigoMaterial, const QString& UnidadeDANFE);
     // Whether the current row's rate cell of that column can be edited (its own situation).
     bool aliquotaEditavel(ColunaAliquota coluna);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
@@ -148,6 +152,7 @@ private:
     // The newest form's item field rules (CFOP, situations, "% Redução"), bound through the
     // field pipeline; the validations and the IPI change are idle while Confere is false.
     void ligaRegrasItens();
+    void ligaRegrasProduto(); // the unit, the factor's quantities, the remittance note
     bool excecaoCategoria();
     QString tipoTributacao(const char* tabela, const QString& codigo);
     void esvazia(platform::MemDataset& d);
