@@ -4,6 +4,6 @@
 # five tax-group readers over every variant as tables of cases; the import engine's load on real
 # PostgreSQL over the seed importacao_xml in the three generations and both calling orders.
 tulva_test(entry_notes_xml_import_test
-           SOURCES LeituraDocumentoTest.cpp MotorImportacaoTest.cpp JanelaImportacaoTest.cpp
+           SOURCES LeituraDocumentoTest.cpp MotorImportacaoTest.cpp JanelaImportacaoTest.cpp DeParaImportacaoTest.cpp
            LIBS tulva_entry_notes_xml_import)
 target_compile_definitions(entry_notes_xml_import_test PRIVATE TULVA_XML_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/xml")

@@ -139,6 +139,7 @@ void leCTe(const XmlElement& inf, Geracao geracao, DocumentoLido& d)
     c.Serie = ide.text("serie");
     c.Especie = QStringLiteral("57");
     c.ValorTotal = c.valorServico = inf.text("vPrest/vTPrest");
+    c.CFOP = ide.text("CFOP");
     const QString zero = QStringLiteral("0");
     c.TotalProdutos = c.Descontos = c.DespesasAcessorias = c.ValorFrete = c.SubstituicaoICMS = c.ValorIPINota = c.ValorIPI = zero;
     c.PesoBruto = c.PesoLiquido = c.EspVol = zero;
@@ -204,7 +205,8 @@ std::vector<ItemDocumento> leItens(const XmlElement& raiz, Geracao geracao)
         const XmlElement prod = det.child("prod");
         const XmlElement imposto = det.child("imposto");
         itens.push_back({det.attribute("nItem"), prod.text("cProd"), prod.text("xProd"), prod.text("NCM"), prod.text("CFOP"),
-                         prod.text("uCom"), prod.text("qCom"), prod.text("vUnCom"), prod.text("vProd"),
+                         prod.text("uCom"), prod.text("qCom"), prod.text("vUnCom"), prod.text("vProd"), prod.text("vFrete"),
+                         prod.text("vDesc"), prod.text("vOutro"), prod.text("xPed"),
                          retornaICMSItem(imposto.child("ICMS"), geracao), retornaIPIItem(imposto.child("IPI")),
                          retornaPISItem(imposto.child("PIS")), retornaCOFINSItem(imposto.child("COFINS"))});
     }

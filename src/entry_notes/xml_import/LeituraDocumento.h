@@ -27,6 +27,7 @@ struct CabecalhoDocumento {
     QString PesoBruto, PesoLiquido, EspVol; // the weights summed over the volumes, the last one's species
     QString PlacaTransporte, UFTransportadora;
     QString cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+    QString CFOP; // a CT-e's ide/CFOP
     // The oldest form's CT-e taker: its CNPJ and which party it is ("Remetente", ...).
     QString CNPJEmitenteCTe, CNPJTipoCTe;
 };
@@ -62,6 +63,7 @@ struct DocumentoReferenciado {
 // One item of an NF-e with its four tax groups.
 struct ItemDocumento {
     QString nItem, cProd, xProd, NCM, CFOP, uCom, qCom, vUnCom, vProd;
+    QString vFrete, vDesc, vOutro, xPed; // empty when the item has none
     ValoresImposto icms, ipi, pis, cofins;
 };
 

@@ -2,6 +2,8 @@
 
 #include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
+#include "entry_notes/xml_import/RegrasCfopSituacao.h"
+#include "platform/Connection.h"
 #include "platform/MemDataset.h"
 #include "platform/XmlSchema.h"
 
@@ -63,6 +65,24 @@ public:
     void ExecutaWS(const QString& sEspecie, std::shared_ptr<const platform::SupplierDocument> jaLido = {});
     // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
     void CarregaDadosNotaFiscal();
+    // buscaDeParaCategoria: the item rows of the document for the typed category (a category text
+    // that is no number above 0 does nothing), once per document: old_Categoria is set first, so
+    // a failure leaves it set. An NF-e gives one row per item, a CT-e its freight row; the
+    // remembered mappings and the entry tax rules are bound lookups prepared once per run.
+    // IdClassificacaoFiscal, permiteAlterarAliqPISCOFINS and tela.btnVisualizaRegrasImpostos
+    // follow the mapping (DeParaItens.h); a rule not found raises its wrapped message.
+    void buscaDeParaCategoria();
+    // validaCFOPOperacao on the current row: raises the direction check's refusal, in every mode.
+    void validaCFOPOperacao();
+    // The entry natures the current row may take (the CFOP lookup's list and the validation's
+    // candidates): code and name, the one bound statement with the row's switches.
+    platform::Result candidatosCFOP(const QVariant& codigo = {});
+    // AtualizaFatorConversao: the current row's FatorConversao from the material's conversion of
+    // that unit (upper-cased), which recomputes the quantities; without a conversion the row keeps
+    // its factor.
+    void AtualizaFatorConversao(const QVariant& CodigoMaterial, const QString& UnidadeDANFE);
+    // Whether the current row's rate cell of that column can be edited (its own situation).
+    bool aliquotaEditavel(ColunaAliquota coluna);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 
@@ -113,6 +133,7 @@ public:
         bool pTituloPagar = false, btnPreview = false, grpDocReferenciados = false;
         bool controlesOrdemCompra = false; // the older forms' header order controls
         bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
+        bool btnVisualizaRegrasImpostos = false; // "Visualizar Regras de Impostos"
     } tela;
 
     // The in-memory datasets of the form. The oldest form has no cost distribution and no
@@ -128,6 +149,12 @@ public:
 
 private:
     void defineDatasets();
+    // The newest form's item field rules (CFOP, situations, "% Redução"), bound through the
+    // field pipeline; the validations and the IPI change are idle while Confere is false.
+    void ligaRegrasItens();
+    void ligaRegrasProduto(); // the unit, the factor's quantities, the remittance note
+    bool excecaoCategoria();
+    QString tipoTributacao(const char* tabela, const QString& codigo);
     void esvazia(platform::MemDataset& d);
     void leEmitente();
     void documentosReferenciados();
@@ -136,6 +163,8 @@ private:
     platform::Connection& banco_;
     std::shared_ptr<const platform::SupplierDocument> documento_;
     DocumentoLido lido_;
+    bool mapeando_ = false; // the mapping assigns the document's own reduction, not a typed one
+    std::unique_ptr<platform::Statement> candidatos_;
 };
 
 // The interactive order: settings, the text, ExecutaWS, the caller's checks (which may read the

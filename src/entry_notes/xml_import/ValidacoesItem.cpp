@@ -1,0 +1,158 @@
+// The newest import form's CFOP and situation rules on the item rows, bound through the field pipeline.
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/RegrasCampo.h"
+
+#include "frame/Texto.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::entry_notes::xml_import {
+
+namespace {
+
+const QString kUfFornecedor = uR"(
+SELECT uf FROM tulva_mat.fornecedor WHERE cgc = CAST(:cgc AS varchar) ORDER BY codigo_fornecedor LIMIT 1)"_s;
+
+const QString kExcecaoCategoria = uR"(
+SELECT count(*) FROM tulva_mat.categoria_excecao_uf_cfop
+ WHERE uf = CAST(:uf AS varchar) AND sequencial_categoria_entrada = CAST(:categoria AS numeric))"_s;
+
+// A situation's tax type by table; OPERACAO 'E' where the table keeps one per operation.
+const QString kTipoIcms = u"SELECT codigo_tipo_tributacao FROM tulva_fis.situacao_tributaria WHERE codigo = CAST(:codigo AS varchar)"_s;
+const QString kTipoIpi = uR"(
+SELECT codigo_tipo_tributacao FROM tulva_fis.situacao_tributaria_ipi
+ WHERE codigo_situacao_ipi = CAST(:codigo AS varchar) AND operacao = 'E')"_s;
+const QString kPisCofins = uR"(
+SELECT codigo_tipo_tributacao, COALESCE(aliq_pis_nao_cumulativo, aliq_pis_cumulativo) AS aliq_pis,
+       COALESCE(aliq_cofins_nao_cumulativo, aliq_cofins_cumulativo) AS aliq_cofins
+  FROM tulva_fis.situacao_tributaria_pis_cofins
+ WHERE codigo_situacao_pis_cofins = CAST(:codigo AS varchar) AND operacao = 'E')"_s;
+
+QString texto(const platform::Result& r)
+{
+    return r.rowCount() == 0 || r.isNull(0, 0) ? QString() : r.value(0, 0).toString();
+}
+
+} // namespace
+
+bool MotorImportacao::excecaoCategoria()
+{
+    if (vPermiteTrasporteInterestadual != 1) return false;
+    return banco_.scalar(kExcecaoCategoria, {{u"uf"_s, UfDestinatario}, {u"categoria"_s, frame::TextoParaValor(tela.edt_CategoriaEntrada, 0)}})
+               .toLongLong() > 0;
+}
+
+platform::Result MotorImportacao::candidatosCFOP(const QVariant& codigo)
+{
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    const QString ufFornecedor = texto(banco_.exec(kUfFornecedor, {{u"cgc"_s, CNPJEmitente}}));
+    const SwitchesCFOP s = switchesCFOP(cte, RxMemoryData[u"CfopDe"_s].asString(), ufFornecedor, UfDestinatario, excecaoCategoria());
+    ExisteRegraNFE = s.digito.has_value();
+    if (!candidatos_) candidatos_ = banco_.prepare(QString::fromUtf8(kCandidatosCFOP));
+    return candidatos_->exec({{u"digito"_s, s.digito ? QVariant(*s.digito) : QVariant()},
+                              {u"tipo_natureza"_s, s.tipoNatureza.isEmpty() ? QVariant() : QVariant(s.tipoNatureza)},
+                              {u"codigo"_s, codigo}});
+}
+
+void MotorImportacao::validaCFOPOperacao()
+{
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    const QString erro = xml_import::validaCFOPOperacao(nNF, cte, RxMemoryData[u"CfopDe"_s].asString(), RxMemoryData[u"CfopPara"_s].asString(),
+                                                        UF, UfDestinatario, cte && excecaoCategoria());
+    if (!erro.isEmpty()) throw platform::Error(erro);
+}
+
+QString MotorImportacao::tipoTributacao(const char* tabela, const QString& codigo)
+{
+    const QString sql = qstrcmp(tabela, "ICMS") == 0 ? kTipoIcms : qstrcmp(tabela, "IPI") == 0 ? kTipoIpi : kPisCofins;
+    return texto(banco_.exec(sql, {{u"codigo"_s, codigo}}));
+}
+
+bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
+{
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
+    const char* const campo = coluna == ColunaAliquota::Icms ? "IcmsPara" : coluna == ColunaAliquota::Ipi ? "IpiPara" : "CofinsPara";
+    const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
+    const QString codigo = RxMemoryData[QString::fromLatin1(campo)].asString();
+    return xml_import::aliquotaEditavel(coluna, cte, codigo.isEmpty() ? QString() : tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
+}
+
+void MotorImportacao::ligaRegrasItens()
+{
+    platform::MemDataset& d = RxMemoryData;
+    auto cte = [this] { return TipoDocumentoImportado != u"NFe"_s; };
+    // A CT-e row's rate follows its situation: a situation that is not taxed zeroes it.
+    auto zeraSeNaoTributado = [this, cte](const char* tabela, std::initializer_list<const char*> nomes) {
+        return [this, cte, tabela, aliquotas = std::vector<const char*>(nomes)](platform::Field& f) {
+            if (!cte()) return;
+            if (tipoTributacao(tabela, f.asString()).trimmed() == u"1"_s) return;
+            for (const char* a : aliquotas) f.dataset()[QString::fromLatin1(a)].setValue(0.0);
+        };
+    };
+    auto existe = [this](const char* tabela, const char* erro) {
+        return [this, tabela, erro](const QString& codigo) {
+            if (codigo.isEmpty()) return;
+            const QString sql = qstrcmp(tabela, "ICMS") == 0 ? kTipoIcms : qstrcmp(tabela, "IPI") == 0 ? kTipoIpi : kPisCofins;
+            if (banco_.exec(sql, {{u"codigo"_s, codigo}}).rowCount() == 0) throw platform::Error(QString::fromUtf8(erro));
+        };
+    };
+
+    ligaRegras(d[u"CfopPara"_s], {{}, [this](platform::Field& f) {
+                                      if (!Confere || f.isNull()) return;
+                                      if (candidatosCFOP(f.asString()).rowCount() > 0) return;
+                                      validaCFOPOperacao();
+                                      throw platform::Error(u"CFOP Inválido, ou não cadastrado!"_s);
+                                  },
+                                  {}});
+    ligaRegras(d[u"IcmsPara"_s], {{}, [this, existe](platform::Field& f) {
+                                      if (Confere) existe("ICMS", "ICMS inválido.")(f.asString());
+                                  },
+                                  zeraSeNaoTributado("ICMS", {"AliquotaIcms"})});
+    ligaRegras(d[u"IpiPara"_s], {{}, [this, existe](platform::Field& f) {
+                                     if (Confere) existe("IPI", "IPI inválido.")(f.asString());
+                                 },
+                                 [this, existe, zeraSeNaoTributado](platform::Field& f) {
+                                     if (!Confere) return;
+                                     existe("IPI", "IPI inválido.")(f.asString());
+                                     zeraSeNaoTributado("IPI", {"AliquotaIPI"})(f);
+                                 }});
+    ligaRegras(d[u"CofinsPara"_s],
+               {{}, [this, existe](platform::Field& f) {
+                    if (!Confere || f.isNull()) return;
+                    existe("PISCOFINS", "PIS/Cofins inválido.")(f.asString());
+                    // The situation's rates, non-cumulative before cumulative; without a rate a taxed
+                    // situation leaves the row's, any other gives 0.
+                    const platform::Result r = banco_.exec(kPisCofins, {{u"codigo"_s, f.asString()}});
+                    const bool tributado = r.value(0, 0).toString().trimmed() == u"1"_s;
+                    platform::Dataset& d = f.dataset();
+                    for (const auto& [coluna, aliquota, base] : {std::tuple{1, u"AliquotaPis"_s, u"BaseCalculoPIS"_s},
+                                                                 std::tuple{2, u"AliquotaCofins"_s, u"BaseCalculoCofins"_s}}) {
+                        if (r.isNull(0, coluna) && tributado) continue;
+                        d[aliquota].setValue(r.isNull(0, coluna) ? 0.0 : r.value(0, coluna).toDouble());
+                        if (d[base].asFloat() == 0 && d[aliquota].asFloat() > 0) d[base].setValue(d[u"ProdutoValorLiquido"_s].asFloat());
+                    }
+                },
+                zeraSeNaoTributado("PISCOFINS", {"AliquotaCofins", "AliquotaPis"})});
+    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog
+    // and the edit cancelled without a further message. The mapping's own reductions are the
+    // document's, not typed.
+    ligaRegras(d[u"ReducaoIcms"_s], {[this](platform::Field& f) {
+                                         if (mapeando_ || f.isNull()) return;
+                                         const QString erro = validaReducaoIcms(f.dataset()[u"IcmsPara"_s].asString());
+                                         if (erro.isEmpty()) return;
+                                         if (ImportacaoMultiCTeAtiva) throw platform::Error(erro);
+                                         platform::Messages::erro(erro);
+                                         platform::abortSilently();
+                                     },
+                                     {},
+                                     {}});
+}
+
+} // namespace tulva::entry_notes::xml_import

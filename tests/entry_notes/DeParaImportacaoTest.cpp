@@ -1,0 +1,480 @@
+// The from-to mapping through the import engine on real PostgreSQL (seed importacao_xml and the
+// remembered mappings written here as the save writes them): an NF-e of three items, two of them
+// remembered, mapped again after the third was remembered; the entry tax rules on every row and a
+// missing ICMS rule; the CT-e's freight row through the category's parameter; the newest window's
+// item grid showing the mapped rows offscreen (pictures importacao-xml-depara-nfe.png and
+// importacao-xml-frete-cte.png into TULVA_SCREENSHOT_DIR).
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+#include "frame/FrameTestSupport.h"
+#include "platform/Connection.h"
+#include "platform/Abort.h"
+#include "platform/Error.h"
+#include "platform/DBGrid.h"
+#include "platform/Field.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace tulva;
+using namespace tulva::entry_notes::xml_import;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Documento(const char* nome)
+{
+    QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
+    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << nome;
+    return f.readAll();
+}
+
+// What earlier imports of category 9181 and supplier 9111 remembered: the digits of "AB-12" and
+// "7788", the CFOP, the ICMS situations (the CSOSN as read), the IPI key of an item without IPI
+// ("049"), the PIS situations (the default rates of "70"); two earlier items of material 91502.
+const char* const kLembrados[] = {
+    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal) VALUES "
+    "(91501, 'CAIXA PAPELAO 10KG', 915), (91502, 'SAL GROSSO', 916), (91503, 'FACA DE DESOSSA', 917), (91509, 'FRETE SOBRE COMPRAS', 918)",
+    "INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
+    "(91501, 9111, tulva.so_numero('AB-12')), (91502, 9111, tulva.so_numero('7788'))",
+    "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
+    "VALUES (9181, '5101', '1101'), (9181, '5102', '1102')",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) VALUES "
+    "(9181, '000', '000'), (9181, '102', '090')",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para) "
+    "VALUES (9181, '050', '049'), (9181, '049', '099')",
+    "INSERT INTO tulva_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) VALUES "
+    "(9181, '01', '50'), (9181, '06', '70')",
+    "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, aliq_pis_nao_cumulativo, "
+    "aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo, codigo_tipo_tributacao) VALUES ('70', 'E', 'Sem credito', 1.65, 7.6, 0.65, 3, 2)",
+    // The company's entry natures and situations the remembered codes and the rules name.
+    "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES "
+    "(1101, 'COMPRA PARA INDUSTRIALIZACAO', 'E', 'DE'), (1102, 'COMPRA PARA COMERCIALIZACAO', 'E', 'DE'), "
+    "(1353, 'FRETE NO ESTADO', 'E', 'DE'), (2102, 'COMPRA DE OUTRO ESTADO', 'E', 'FE'), (2353, 'FRETE DE OUTRO ESTADO', 'E', 'FE') "
+    "ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET nome = excluded.nome, operacao = excluded.operacao, "
+    "tipo_natureza = excluded.tipo_natureza",
+    "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES "
+    "('000', 'TRIBUTADA', 1), ('020', 'COM REDUCAO', 1), ('090', 'OUTRAS', 1), ('051', 'DIFERIMENTO', 2) "
+    "ON CONFLICT (codigo) DO UPDATE SET codigo_tipo_tributacao = excluded.codigo_tipo_tributacao",
+    "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao) VALUES "
+    "('049', 'E', 'OUTRAS', 2), ('099', 'E', 'OUTRAS', 2), ('002', 'E', 'ISENTA', 2), ('053', 'E', 'NAO TRIBUTADA', 2), "
+    "('49', 'E', 'OUTRAS', 2), ('000', 'E', 'TRIBUTADA', 1) ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao) "
+    "VALUES ('50', 'E', 'CREDITO', 1) ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, data_entrada) VALUES "
+    "(91591, 91, 9111, '2026-10-01'), (91592, 91, 9111, '2026-11-01'), (91593, 91, 9111, '2026-09-01')",
+    "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, situacao_tributaria_ipi) VALUES "
+    "(91591, 91502, 1102, '001'), (91592, 91502, 1102, '002'), (91593, 91502, 1102, '003')",
+};
+
+// What the save writes for the third item ("FACÃO-9", ICMS "020", IPI "053").
+const char* const kTerceiroLembrado[] = {
+    "INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
+    "(91503, 9111, tulva.so_numero('FACÃO-9'))",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) VALUES (9181, '020', '020')",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para) "
+    "VALUES (9181, '053', '053')",
+};
+
+// Rules of category 9181 for any nature, framing and classification.
+const char* const kRegras[] = {
+    "INSERT INTO tulva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino, "
+    "codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, formato_icms_st_retido) VALUES "
+    "(91541, 9181, 'MS', 'MS', 1353, '090', 12, 10, 2)",
+    "INSERT INTO tulva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota) "
+    "VALUES (91542, 9181, '49', 0)",
+    "INSERT INTO tulva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, "
+    "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (91543, 9181, '50', 1.65, 7.6)",
+};
+
+class DePara : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco_ = test::SessaoPreparada(91).release();
+        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override
+    {
+        banco_->execute(u"BEGIN"_s);
+        executa(kLembrados);
+    }
+    void TearDown() override { banco_->execute(u"ROLLBACK"_s); }
+
+    template <size_t N>
+    static void executa(const char* const (&sqls)[N])
+    {
+        for (const char* sql : sqls) banco_->execute(QString::fromUtf8(sql));
+    }
+
+    // The document loaded the interactive way, the entry date and the category typed.
+    std::unique_ptr<MotorImportacao> Carrega(const char* arquivo, const char* especie, bool automatico = false)
+    {
+        auto motor = std::make_unique<MotorImportacao>(Geracao::V3, *banco_);
+        ImportacaoInterativa(*motor, {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {}, {});
+        motor->tela.edt_Data = u"10/12/2026"_s;
+        motor->tela.edt_CategoriaEntrada = u"9181"_s;
+        motor->vImpostoEntradaAutomatico = automatico;
+        return motor;
+    }
+
+    static QStringList Linha(platform::Dataset& d, const QStringList& campos)
+    {
+        QStringList valores;
+        for (const QString& c : campos) valores << d[c].asString();
+        return valores;
+    }
+
+    static platform::Connection* banco_;
+};
+platform::Connection* DePara::banco_ = nullptr;
+
+const QStringList kCampos = {u"ProdutoDe"_s, u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsDe"_s,  u"IcmsPara"_s,
+                             u"IpiDe"_s,     u"IpiPara"_s,     u"CofinsDe"_s, u"CofinsPara"_s};
+
+TEST_F(DePara, ThreeItemsTwoRememberedThenAllThreeOnceTheThirdIsRemembered)
+{
+    {
+        auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+        m->buscaDeParaCategoria();
+        EXPECT_EQ(m->old_Categoria, 9181);
+        platform::Dataset& d = m->RxMemoryData;
+        ASSERT_EQ(d.recordCount(), 3);
+        const QStringList esperado[] = {
+            // The letters of "AB-12" dropped as the save drops them; PIS 01 shown and asked, not COFINS 02.
+            {u"AB-12"_s, u"91501"_s, u"1101"_s, u"000"_s, u"000"_s, u"50"_s, u"049"_s, u"01"_s, u"50"_s},
+            // No IPI group: key "049" remembered as 099, replaced by the latest earlier item's situation.
+            {u"7788"_s, u"91502"_s, u"1102"_s, u"102"_s, u"090"_s, u""_s, u"002"_s, u"06"_s, u"70"_s},
+            // Not remembered: no material; the non-ASCII code as written.
+            {u"FACÃO-9"_s, u""_s, u"1101"_s, u"020"_s, u""_s, u"53"_s, u""_s, u"06"_s, u"70"_s},
+        };
+        d.first();
+        for (const QStringList& linha : esperado) {
+            EXPECT_EQ(Linha(d, kCampos), linha);
+            d.next();
+        }
+        // The first item: 100 less 10 plus 5, plus IPI 12; the PIS base grows by the IPI, COFINS not.
+        d.first();
+        EXPECT_DOUBLE_EQ(d[u"ProdutoValorLiquido"_s].asFloat(), 107);
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), 112);
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoCofins"_s].asFloat(), 100);
+        EXPECT_DOUBLE_EQ(d[u"ValorIPI"_s].asFloat(), 12);
+        // The second: the default rates of "70" over the net value.
+        d.next();
+        EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), 1.65);
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), 200);
+        EXPECT_DOUBLE_EQ(d[u"ValorPIS"_s].asFloat(), 3.30);
+        EXPECT_DOUBLE_EQ(d[u"ValorCofins"_s].asFloat(), 15.20);
+        EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), u"kg"_s);
+        EXPECT_TRUE(m->permiteAlterarAliqPISCOFINS);
+        EXPECT_FALSE(m->tela.btnVisualizaRegrasImpostos);
+        EXPECT_EQ(m->IdClassificacaoFiscal, 0);
+    }
+    executa(kTerceiroLembrado);
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.last();
+    EXPECT_EQ(Linha(d, kCampos), (QStringList{u"FACÃO-9"_s, u"91503"_s, u"1101"_s, u"020"_s, u"020"_s, u"53"_s, u"053"_s, u"06"_s, u"70"_s}));
+    EXPECT_EQ(m->IdClassificacaoFiscal, 917);
+}
+
+TEST_F(DePara, CategoryTextsThatAreNoCategoryBuildNoRow)
+{
+    for (const char* texto : {"", "0", "abc", "-3"}) {
+        auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+        m->tela.edt_CategoriaEntrada = QString::fromLatin1(texto);
+        m->buscaDeParaCategoria();
+        EXPECT_EQ(m->RxMemoryData.recordCount(), 0) << texto;
+        EXPECT_EQ(m->old_Categoria, 0) << texto;
+    }
+}
+
+TEST_F(DePara, WithAutomaticTaxesTheRulesDecideEveryRowAndAMissingIcmsRuleStopsTheMapping)
+{
+    executa(kRegras);
+    {
+        auto m = Carrega("nfe400_mapeamento.xml", "NFE", true);
+        m->buscaDeParaCategoria();
+        platform::Dataset& d = m->RxMemoryData;
+        ASSERT_EQ(d.recordCount(), 3);
+        for (d.first(); !d.eof(); d.next()) {
+            EXPECT_EQ(d[u"CfopPara"_s].asString(), u"1353"_s);
+            EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"090"_s);
+            EXPECT_EQ(d[u"IpiPara"_s].asString(), u"49"_s);
+            EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s);
+            EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12);
+            EXPECT_DOUBLE_EQ(d[u"ReducaoIcms"_s].asFloat(), 10);
+            EXPECT_DOUBLE_EQ(d[u"FORMATO_ICMS_ST_RETIDO"_s].asFloat(), 2);
+            EXPECT_DOUBLE_EQ(d[u"AliquotaCofins"_s].asFloat(), 7.6);
+            EXPECT_DOUBLE_EQ(d[u"id_parametro_imp_ent_ICMS"_s].asFloat(), 91541);
+            // The document's bases and values are not copied.
+            EXPECT_DOUBLE_EQ(d[u"BaseCalculoIcms"_s].asFloat(), 0);
+            EXPECT_DOUBLE_EQ(d[u"ValorIPI"_s].asFloat(), 0);
+        }
+        EXPECT_TRUE(m->tela.btnVisualizaRegrasImpostos);
+    }
+    banco_->execute(u"DELETE FROM tulva_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 91541"_s);
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE", true);
+    try {
+        m->buscaDeParaCategoria();
+        FAIL() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de "
+                                           u"impostos de ICMS para entrada desse produto: \r Produto: 91501 - Caixa de papelao 10 kg\r"
+                                           u" Categoria: 9181 - COMPRA DE INSUMOS\r UF Origem: MS\r UF Destino: MS\r"_s))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(u"\r Data Entrada: 10/12/2026"_s)) << e.message().toStdString();
+    }
+    EXPECT_EQ(m->old_Categoria, 9181);
+    EXPECT_EQ(m->RxMemoryData.state(), platform::DatasetState::Insert);
+    m->RxMemoryData.cancel();
+    EXPECT_EQ(m->RxMemoryData.recordCount(), 0);
+}
+
+TEST_F(DePara, TheFreightRowOfACteThroughTheCategorysParameterAndWithout)
+{
+    {
+        auto m = Carrega("cte400_icms00.xml", "CTE");
+        m->buscaDeParaCategoria();
+        platform::Dataset& d = m->RxMemoryData;
+        ASSERT_EQ(d.recordCount(), 1);
+        d.first();
+        EXPECT_EQ(d[u"ProdutoDescricao"_s].asString(), u"FRETE"_s);
+        EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1);
+        EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u""_s);
+        EXPECT_EQ(d[u"IpiDe"_s].asString(), u"053"_s);
+        EXPECT_DOUBLE_EQ(d[u"ValorPIS"_s].asFloat(), 0);
+        EXPECT_DOUBLE_EQ(d[u"ProdutoValor"_s].asFloat(), m->cabecalho().valorServico.toDouble());
+        EXPECT_GT(d[u"BaseCalculoIcms"_s].asFloat(), 0);
+    }
+    banco_->execute(uR"(INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material,
+                        unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins)
+                        VALUES (9181, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6))"_s);
+    banco_->execute(u"INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+                    u"VALUES (9181, '00', '051')"_s);
+    auto m = Carrega("cte400_icms00.xml", "CTE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91509"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"frete"_s);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"051"_s) << "the remembered ICMS situation over the parameter's";
+    EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"70"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaCofins"_s].asFloat(), 7.6);
+    EXPECT_DOUBLE_EQ(d[u"BaseCalculoIcms"_s].asFloat(), 0);
+    EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), u""_s);
+    EXPECT_EQ(m->IdClassificacaoFiscal, 918);
+}
+
+// The mapped rows as the newest window's item grid shows them.
+TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
+{
+    test::ScriptedUi ui;
+    auto mapeia = [](JanelaImportacao& janela, const char* arquivo, const char* especie) {
+        ImportacaoInterativa(janela.motor(), {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {},
+                             [&](MotorImportacao&) {
+                                 janela.setWindowState(Qt::WindowNoState);
+                                 janela.resize(1280, 860);
+                                 janela.show();
+                             });
+        janela.motor().tela.edt_Data = u"10/12/2026"_s;
+        janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
+        janela.motor().buscaDeParaCategoria();
+    };
+    auto celula = [](platform::DBGrid& grade, int linha, const char* campo) {
+        return grade.model()->data(grade.model()->index(linha, grade.columnOfField(QString::fromLatin1(campo)))).toString();
+    };
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo nfe(*banco_);
+    mapeia(nfe, "nfe400_mapeamento.xml", "NFE");
+    ASSERT_EQ(nfe.cxGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 0, "ProdutoDe"), u"AB-12"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 0, "ProdutoPara"), u"91501"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 1, "CfopPara"), u"1102"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 1, "IcmsPara"), u"090"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 2, "ProdutoDe"), u"FACÃO-9"_s);
+    EXPECT_EQ(celula(*nfe.cxGrid1, 2, "ProdutoPara"), u""_s);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    test::SalvaRetrato(nfe, u"importacao-xml-depara-nfe.png"_s);
+
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo cte(*banco_);
+    mapeia(cte, "cte400_icms00.xml", "CTE");
+    ASSERT_EQ(cte.cxGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(celula(*cte.cxGrid1, 0, "ProdutoDescricao"), u"FRETE"_s);
+    EXPECT_EQ(celula(*cte.cxGrid1, 0, "IpiDe"), u"053"_s);
+    test::SalvaRetrato(cte, u"importacao-xml-frete-cte.png"_s);
+}
+
+// The refusal of an assignment on the current row (edited), the field keeping its old value.
+QString Recusa(platform::Dataset& d, const char* campo, const QVariant& valor)
+{
+    const QString antes = d[QString::fromLatin1(campo)].asString();
+    try {
+        d[QString::fromLatin1(campo)].setValue(valor);
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(d[QString::fromLatin1(campo)].asString(), antes) << campo;
+        return e.message();
+    }
+    return {};
+}
+
+TEST_F(DePara, CfopParaIsAnEntryNatureOfTheOperationsFirstDigit)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    // 5101 from the supplier: entries beginning 1 only.
+    EXPECT_EQ(Recusa(d, "CfopPara", u"2102"_s), u" - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Dentro do Estado! Por favor, verifique!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1949"_s), u"CFOP Inválido, ou não cadastrado!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1102"_s), QString());
+    EXPECT_EQ(Recusa(d, "CfopPara", QVariant()), QString()) << "an empty code is accepted";
+    // The candidate list of the row, as the CFOP lookup lists it.
+    const platform::Result lista = m->candidatosCFOP();
+    QStringList codigos;
+    for (int i = 0; i < lista.rowCount(); ++i) codigos << QString::number(lista.value(i, 0).toInt());
+    EXPECT_TRUE(codigos.contains(u"1101"_s) && codigos.contains(u"1353"_s) && !codigos.contains(u"2102"_s)) << codigos.join(u',').toStdString();
+    EXPECT_TRUE(m->ExisteRegraNFE);
+    d.cancel();
+    // Before the load has finished nothing is checked.
+    MotorImportacao antes(Geracao::V3, *banco_);
+    antes.RxMemoryData.append();
+    EXPECT_EQ(Recusa(antes.RxMemoryData, "CfopPara", u"9999"_s), QString());
+    EXPECT_EQ(Recusa(antes.RxMemoryData, "IcmsPara", u"ZZZ"_s), QString());
+}
+
+TEST_F(DePara, ACteFromAnotherStateTakesOutOfStateNaturesUnlessTheCategoryExemptsTheState)
+{
+    auto m = Carrega("cte400_icms00.xml", "CTE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), u" - O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Fora do Estado! Por favor, verifique!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"2353"_s), QString());
+    banco_->execute(u"INSERT INTO tulva_mat.categoria_excecao_uf_cfop (uf, sequencial_categoria_entrada) VALUES ('MS', 9181)"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), u" - O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP "
+                                                u"de Entrada para utilização Fora do Estado! Por favor, verifique!"_s)
+        << "the exception holds only for a category that permits interstate transport";
+    m->vPermiteTrasporteInterestadual = 1;
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1353"_s), QString());
+    EXPECT_EQ(Recusa(d, "CfopPara", u"1101"_s), QString());
+    EXPECT_NO_THROW(m->validaCFOPOperacao());
+}
+
+TEST_F(DePara, SituationsMustBeEntrySituationsAndACteRowsRatesFollowItsOwnSituation)
+{
+    auto m = Carrega("cte400_icms00.xml", "CTE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "IcmsPara", u"ZZZ"_s), u"ICMS inválido."_s);
+    EXPECT_EQ(Recusa(d, "IpiPara", u"999"_s), u"IPI inválido."_s);
+    EXPECT_EQ(Recusa(d, "CofinsPara", u"99"_s), u"PIS/Cofins inválido."_s);
+    // A taxed situation opens the row's rate; the situation's rates fill an empty base.
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    d[u"AliquotaIcms"_s].setValue(12.0);
+    d[u"CofinsPara"_s].setValue(u"70"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), 0) << "a non-taxed CT-e situation zeroes the rates after the validation";
+    d.post();
+    EXPECT_TRUE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    // A second row with a situation that is not taxed: its own cell closed, the first row's open.
+    d.append();
+    d[u"ProdutoDescricao"_s].setValue(u"PEDAGIO"_s);
+    d[u"AliquotaIcms"_s].setValue(7.0);
+    d[u"IcmsPara"_s].setValue(u"051"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 0);
+    d.post();
+    EXPECT_FALSE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    d.first();
+    EXPECT_TRUE(m->aliquotaEditavel(ColunaAliquota::Icms));
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12);
+}
+
+TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    d[u"IcmsPara"_s].setValue(u"020"_s);
+    EXPECT_EQ(Recusa(d, "ReducaoIcms", 10.0), QString());
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    {
+        EscopoImportacaoAutomatica automatica;
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+        d[u"IcmsPara"_s].clear();
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
+        EXPECT_EQ(Recusa(d, "ReducaoIcms", QVariant()), QString()) << "an emptied cell is accepted";
+    }
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    test::ScriptedUi ui;
+    bool abortado = false;
+    try {
+        d[u"ReducaoIcms"_s].setValue(5.0);
+    } catch (const platform::Abort&) {
+        abortado = true;
+    }
+    EXPECT_TRUE(abortado) << "the edit is cancelled without a further message";
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().front().text, u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+}
+
+TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
+{
+    banco_->execute(u"INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
+                    u"(91501, 'CX', 12), (91501, 'KG', 1)"_s);
+    // Remittance notes: 7001 to the supplier's own entity (customer 9121) with an item of
+    // material 91501; 7002 of the same category to another customer.
+    for (const char* sql :
+         {"INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES (91571, 'REMESSA ARMAZEM', 1)",
+          "INSERT INTO tulva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (91572, 9104, 'EMBALAGENS PRATA SA')",
+          "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (91573, 91573, 'CAIXA', 91501)",
+          "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_categoria_pedido, codigo_cliente) VALUES "
+          "(91581, 7001, 'I', 91571, 9121), (91582, 7002, 'I', 91571, 91572)",
+          "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES "
+          "(91591, 91581, 91573), (91592, 91582, 91573)"})
+        banco_->execute(QString::fromUtf8(sql));
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    d.first();
+    d.edit();
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"CX"_s), QString());
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"PC"_s), u"Unidade de Medida não cadastrada para este material!"_s);
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", u"cx"_s), u"Unidade de Medida não cadastrada para este material!"_s) << "compared as typed";
+    EXPECT_EQ(Recusa(d, "UnidadeMaterial", QVariant()), u"Unidade de Medida não cadastrada para este material!"_s);
+    // The document's unit in lower case finds its conversion; the quantities follow the factor.
+    d[u"ProdutoQtde"_s].setValue(2.3456);
+    m->AtualizaFatorConversao(91501, u"cx"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 28.147);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeCompra"_s].asFloat(), 2.3456);
+    EXPECT_EQ(d.state(), platform::DatasetState::Browse) << "the factor's change posts the row";
+    m->AtualizaFatorConversao(91501, u"PC"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12) << "a factor that is not found keeps the old one";
+    d.edit();
+    EXPECT_EQ(Recusa(d, "NotaRemessa", 7002), u"Nota Remessa inválido ou não localizada."_s) << "another supplier's remittance";
+    EXPECT_TRUE(d[u"SequencialNotaSaida"_s].isNull());
+    EXPECT_EQ(Recusa(d, "NotaRemessa", 7001), QString());
+    EXPECT_EQ(d[u"SequencialNotaSaida"_s].asInteger(), 91581);
+    d[u"NotaRemessa"_s].clear();
+    EXPECT_TRUE(d[u"SequencialNotaSaida"_s].isNull());
+}
+
+} // namespace

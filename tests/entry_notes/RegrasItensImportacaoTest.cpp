@@ -1,0 +1,432 @@
+// The import's item rules as tables, without a database: the field pipeline of the item dataset
+// and the values the mapping computes for a row.
+#include "entry_notes/xml_import/DeParaItens.h"
+#include "entry_notes/xml_import/RegrasCampo.h"
+#include "entry_notes/xml_import/RegrasCfopSituacao.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/MemDataset.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <map>
+
+using namespace tulva;
+using namespace tulva::entry_notes::xml_import;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Which step refuses (or, for the change handler, fails) and what the assigner then sees.
+TEST(PipelineCampos, EveryAssignmentRunsEditorThenFieldValidationThenStoreThenChangeHandler)
+{
+    const struct {
+        const char* caso;
+        const char* falha; // the step that throws, "" for none
+        QStringList passos;
+        const char* valorFinal;
+        bool levanta;
+    } casos[] = {
+        {"accepted", "", {u"editor"_s, u"campo"_s, u"alterado"_s}, "NOVO", false},
+        {"editor refuses", "editor", {u"editor"_s}, "VELHO", true},
+        {"field refuses", "campo", {u"editor"_s, u"campo"_s}, "VELHO", true},
+        {"change handler fails after the store", "alterado", {u"editor"_s, u"campo"_s, u"alterado"_s}, "NOVO", true},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        d.addField(u"ProdutoPara"_s, platform::FieldType::String, 20);
+        d.addField(u"DescricaoProdutoPara"_s, platform::FieldType::String, 60);
+        d.open();
+        d.append();
+        d[u"ProdutoPara"_s].setValue(u"VELHO"_s);
+        QStringList passos;
+        QString vistoNoAlterado;
+        auto passo = [&](const char* nome) {
+            return [&, nome](platform::Field& f) {
+                passos << QString::fromLatin1(nome);
+                if (QString::fromLatin1(nome) == u"alterado"_s) vistoNoAlterado = f.asString();
+                if (qstrcmp(nome, c.falha) == 0) throw platform::Error(QString::fromLatin1(nome));
+            };
+        };
+        ligaRegras(d[u"ProdutoPara"_s], {passo("editor"), passo("campo"), passo("alterado")});
+        bool levantou = false;
+        try {
+            d[u"ProdutoPara"_s].setValue(u"NOVO"_s);
+        } catch (const platform::Error& e) {
+            levantou = true;
+            EXPECT_EQ(e.message(), QString::fromLatin1(c.falha)) << c.caso;
+        }
+        EXPECT_EQ(levantou, c.levanta) << c.caso;
+        EXPECT_EQ(passos, c.passos) << c.caso;
+        EXPECT_EQ(d[u"ProdutoPara"_s].asString(), QString::fromLatin1(c.valorFinal)) << c.caso;
+        if (passos.contains(u"alterado"_s)) {
+            EXPECT_EQ(vistoNoAlterado, u"NOVO"_s) << c.caso;
+        }
+    }
+}
+
+// The same rules whatever path assigns: typed text, a number from a lookup, clearing.
+TEST(PipelineCampos, TheRulesRunForEveryWayOfAssigningAndRebindingReplacesThem)
+{
+    platform::MemDataset d;
+    d.addField(u"CfopPara"_s, platform::FieldType::String, 20);
+    d.open();
+    d.append();
+    int validacoes = 0, alteracoes = 0;
+    ligaRegras(d[u"CfopPara"_s], {{}, [&](platform::Field&) { ++validacoes; }, [&](platform::Field&) { ++alteracoes; }});
+    d[u"CfopPara"_s].setAsString(u"1102"_s);
+    d[u"CfopPara"_s].setValue(2102);
+    d[u"CfopPara"_s].clear();
+    EXPECT_EQ(validacoes, 3);
+    EXPECT_EQ(alteracoes, 3);
+    ligaRegras(d[u"CfopPara"_s], {});
+    d[u"CfopPara"_s].setAsString(u"1102"_s);
+    EXPECT_EQ(validacoes, 3);
+    EXPECT_EQ(alteracoes, 3);
+}
+
+// An item dataset with the newest form's fields the mapping writes.
+void defineItens(platform::MemDataset& d)
+{
+    using T = platform::FieldType;
+    for (const char* f : {"ProdutoDe", "ProdutoPara", "ProdutoDescricao", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara",
+                          "CofinsDe", "CofinsPara", "UnidadeMedida", "DescricaoProdutoPara"})
+        d.addField(QString::fromLatin1(f), T::String, 60);
+    for (const char* f : {"ProdutoQtde", "ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido", "AliquotaIPI", "AliquotaIcms",
+                          "ReducaoIcms", "AliquotaPis", "AliquotaCofins", "BaseCalculoIcms", "ValorIcms", "BaseCalculoIcmsST",
+                          "AliquotaIcmsST", "ValorIcmsST", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS", "ValorPIS",
+                          "BaseCalculoCofins", "ValorCofins", "DescontoItem", "ValorFrete", "DespesasAcessorias", "CodigoAlmoxarifado",
+                          "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS",
+                          "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                          "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+        d.addField(QString::fromLatin1(f), T::Float, 0);
+    d.addField(u"AplicacaoDireta"_s, T::Integer, 0);
+    d.addField(u"id_item"_s, T::Integer, 0);
+    d.open();
+}
+
+// Lookups that remember nothing unless a case says so; rules with fixed answers.
+struct Consultas {
+    std::map<QString, QString> cfop, icms, ipi;
+    std::optional<PisCofinsLembrado> pisCofins;
+    std::optional<ParametroCTe> parametro;
+    QStringList pedidos; // the keys each lookup was asked with
+    bool semRegraICMS = false;
+    ConsultasDePara liga()
+    {
+        ConsultasDePara q;
+        auto de = [this](std::map<QString, QString>& m, const char* nome) {
+            return [this, &m, nome](const QString& k) {
+                pedidos << QString::fromLatin1(nome) + u":"_s + k;
+                return m.count(k) ? m.at(k) : QString();
+            };
+        };
+        q.materialFornecedor = [](const QString&) { return std::nullopt; };
+        q.natOperacao = de(cfop, "cfop");
+        q.stIcms = de(icms, "icms");
+        q.ipi = de(ipi, "ipi");
+        q.pisCofins = [this](const QString& k) {
+            pedidos << u"piscofins:"_s + k;
+            return pisCofins;
+        };
+        q.ultimoLancamentoIpi = [](const QVariant&, double, double) { return QString(); };
+        q.parametroCTe = [this](const QString&) { return parametro; };
+        q.regraICMS = [this](int) {
+            if (semRegraICMS) return entry_notes::tax_rules::TRetornaRegra();
+            return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_natureza_operacao"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s,
+                                             u"aliquota_reducao"_s, u"formato_icms_st_retido"_s},
+                                            {7, u"1353"_s, u"090"_s, 12.0, QVariant(), 2});
+        };
+        q.regraIPI = [](int) {
+            return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s}, {8, u"049"_s, 0.0});
+        };
+        q.regraPISCOFINS = [](int) {
+            return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_situacao_tributaria"_s, u"aliquota_pis"_s, u"aliquota_cofins"_s},
+                                            {9, u"50"_s, 1.65, 7.6});
+        };
+        return q;
+    }
+};
+
+ItemDocumento item(const char* cProd, const char* vProd)
+{
+    ItemDocumento i;
+    i.nItem = u"1"_s;
+    i.cProd = QString::fromUtf8(cProd);
+    i.xProd = u"Item"_s;
+    i.CFOP = u"5102"_s;
+    i.uCom = u"kg"_s;
+    i.qCom = u"1.0000"_s;
+    i.vUnCom = i.vProd = QString::fromLatin1(vProd);
+    return i;
+}
+
+TEST(DeParaItens, TheRowsValuesNetValueIpiAdditionAndPisCofinsRecomputation)
+{
+    const struct {
+        const char* caso;
+        ItemDocumento item;
+        std::optional<PisCofinsLembrado> pisCofins;
+        double liquido, basePis, valorPis, baseCofins, valorCofins;
+        bool permiteAlterar;
+    } casos[] = {
+        {"discount 10 and expenses 5 on 100", [] { auto i = item("1", "100.00"); i.vDesc = u"10.00"_s; i.vOutro = u"5.00"_s; return i; }(),
+         std::nullopt, 95, 0, 0, 0, 0, false},
+        {"IPI 12 on a PIS base of 100: net and PIS base grow, COFINS not",
+         [] {
+             auto i = item("1", "100.00");
+             i.ipi = {u"50"_s, u"12.00"_s, u"100.00"_s, u"12.00"_s};
+             i.pis = {u"01"_s, u"1.65"_s, u"100.00"_s, u"1.65"_s};
+             i.cofins = {u"01"_s, u"7.60"_s, u"100.00"_s, u"7.60"_s};
+             return i;
+         }(),
+         std::nullopt, 112, 112, 1.65, 100, 7.60, false},
+        {"a default PIS rate of 1.65 on no document base and net 200",
+         [] {
+             auto i = item("1", "200.00");
+             i.pis = i.cofins = {u"06"_s};
+             return i;
+         }(),
+         PisCofinsLembrado{u"50"_s, 1.65, QVariant()}, 200, 200, 3.30, 0, 0, true},
+        {"a default rate rounds the value half to even",
+         [] {
+             auto i = item("1", "10.50");
+             i.pis = i.cofins = {u"06"_s};
+             return i;
+         }(),
+         PisCofinsLembrado{u"50"_s, 1.0, 3.0}, 10.5, 10.5, 0.10, 10.5, 0.32, true},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        consultas.pisCofins = c.pisCofins;
+        EstadoDePara estado;
+        mapeiaItensNFe(d, {c.item}, consultas.liga(), {}, estado);
+        ASSERT_EQ(d.recordCount(), 1) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ProdutoValorLiquido"_s].asFloat(), c.liquido) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), c.basePis) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ValorPIS"_s].asFloat(), c.valorPis) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoCofins"_s].asFloat(), c.baseCofins) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ValorCofins"_s].asFloat(), c.valorCofins) << c.caso;
+        EXPECT_EQ(estado.permiteAlterarAliqPISCOFINS, c.permiteAlterar) << c.caso;
+    }
+    EXPECT_DOUBLE_EQ(quantidadeConvertida(2.3456, 12), 28.147);
+    EXPECT_DOUBLE_EQ(quantidadeConvertida(0.0625, 1), 0.062); // halves to even
+    EXPECT_DOUBLE_EQ(valorImposto(1.65, 200), 3.30);
+}
+
+// The remembered keys are the ones the save writes: an item without situations asks for "000"
+// (ICMS) and "049" (IPI); PIS/COFINS asks with the PIS situation the row shows; texts unchanged.
+TEST(DeParaItens, TheRememberedLookupsAskWithTheKeysTheSaveWrites)
+{
+    const struct {
+        const char* icms;
+        const char* ipi;
+        const char* pis;
+        const char* cofins;
+        QStringList pedidos;
+        const char* icmsDe;
+        const char* ipiDe;
+    } casos[] = {
+        {"", "", "01", "02", {u"cfop:5102"_s, u"icms:000"_s, u"ipi:049"_s, u"piscofins:01"_s}, "", ""},
+        {"0-100", "5.0", "06", "06", {u"cfop:5102"_s, u"icms:0-100"_s, u"ipi:050"_s, u"piscofins:06"_s}, "000", "5.0"},
+        {"102", "50", "", "", {u"cfop:5102"_s, u"icms:102"_s, u"ipi:050"_s, u"piscofins:"_s}, "102", "50"},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        ItemDocumento i = item("AÇÚ-12", "10.00");
+        i.icms.situacao = QString::fromLatin1(c.icms);
+        i.ipi.situacao = QString::fromLatin1(c.ipi);
+        i.pis.situacao = QString::fromLatin1(c.pis);
+        i.cofins.situacao = QString::fromLatin1(c.cofins);
+        EstadoDePara estado;
+        mapeiaItensNFe(d, {i}, consultas.liga(), {}, estado);
+        EXPECT_EQ(consultas.pedidos, c.pedidos) << c.icms;
+        EXPECT_EQ(d[u"IcmsDe"_s].asString(), QString::fromLatin1(c.icmsDe));
+        EXPECT_EQ(d[u"IpiDe"_s].asString(), QString::fromLatin1(c.ipiDe));
+        EXPECT_EQ(d[u"CofinsDe"_s].asString(), QString::fromLatin1(c.pis));
+        EXPECT_EQ(d[u"ProdutoDe"_s].asString(), u"AÇÚ-12"_s);
+        EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), u"kg"_s);
+    }
+    EXPECT_EQ(chaveIpiDe(u"5"_s), u"005"_s);
+    EXPECT_EQ(semMenosUm(u"-10-1"_s), u"0"_s);
+}
+
+TEST(DeParaItens, AMissingIcmsRuleStopsTheMappingWithItsWrappedMessageAndKeepsEarlierRows)
+{
+    platform::MemDataset d;
+    defineItens(d);
+    Consultas consultas;
+    ContextoDePara c;
+    c.automatico = true;
+    c.categoria = u"9181"_s;
+    c.categoriaDescricao = u"COMPRAS"_s;
+    c.uf = u"SP"_s;
+    c.ufEmpresa = u"MS"_s;
+    c.natureza = 1;
+    c.enquadramento = u"Nulo"_s;
+    c.dataEntrada = u"10/12/2026"_s;
+    EstadoDePara estado;
+    mapeiaItensNFe(d, {item("1", "10.00")}, consultas.liga(), c, estado);
+    EXPECT_EQ(d[u"CfopPara"_s].asString(), u"1353"_s);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"090"_s);
+    EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), 1.65);
+    EXPECT_TRUE(estado.btnVisualizaRegrasImpostos);
+    consultas.semRegraICMS = true;
+    try {
+        mapeiaItensNFe(d, {item("2", "20.00"), item("3", "30.00")}, consultas.liga(), c, estado);
+        FAIL() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"
+                               u"Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r"
+                               u" Produto:  - Item\r Categoria: 9181 - COMPRAS\r UF Origem: SP\r UF Destino: MS\r"
+                               u" Natureza: 1\r Enquadramento: Nulo\r Data Entrada: 10/12/2026"_s);
+    }
+    // The first row posted, the second kept as stored and unposted, no third.
+    EXPECT_EQ(d.state(), platform::DatasetState::Insert);
+    EXPECT_DOUBLE_EQ(d[u"ProdutoValor"_s].asFloat(), 20);
+    d.cancel();
+    EXPECT_EQ(d.recordCount(), 1);
+}
+
+TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
+{
+    ParametroCTe p;
+    p.codigoMaterial = 777;
+    p.unidade = u"UN"_s;
+    p.descricao = u"FRETE"_s;
+    p.cstIcms = u"090"_s;
+    p.cstIpi = u"049"_s;
+    p.cstPisCofins = u"70"_s;
+    p.aliqIcms = 12.0;
+    p.aliqPis = 1.65;
+    p.aliqCofins = 7.6;
+    const struct {
+        const char* caso;
+        bool automatico, parametro, icmsLembrado;
+        const char* produtoPara;
+        const char* icmsPara;
+        const char* ipiDe;
+        const char* cofinsPara;
+        double aliqIcms, baseIcms, aliqPis;
+        bool regras;
+    } casos[] = {
+        {"parameter, no automatic taxes", false, true, false, "777", "090", "", "70", 12, 0, 1.65, false},
+        {"parameter and a remembered ICMS situation", false, true, true, "777", "051", "", "70", 12, 0, 1.65, false},
+        {"no parameter, no automatic taxes", false, false, false, "", "", "053", "", 17, 1234.56, 0, false},
+        {"parameter with automatic taxes", true, true, false, "777", "090", "", "50", 12, 0, 1.65, true},
+        {"no parameter with automatic taxes", true, false, false, "", "090", "", "50", 12, 0, 1.65, true},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        if (c.parametro) consultas.parametro = p;
+        if (c.icmsLembrado) consultas.icms[u"00"_s] = u"051"_s;
+        ContextoDePara contexto;
+        contexto.automatico = c.automatico;
+        EstadoDePara estado;
+        mapeiaFreteCTe(d, u"1234.56"_s, u"5353"_s, {u"00"_s, u"17.00"_s, u"1234.56"_s, u"209.88"_s}, consultas.liga(), contexto, estado);
+        ASSERT_EQ(d.recordCount(), 1) << c.caso;
+        EXPECT_EQ(d[u"ProdutoDescricao"_s].asString(), u"FRETE"_s) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ProdutoValor"_s].asFloat(), 1234.56) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"ProdutoUnitario"_s].asFloat(), 1234.56) << c.caso;
+        EXPECT_EQ(d[u"CfopDe"_s].asString(), u"5353"_s) << c.caso;
+        EXPECT_EQ(d[u"IcmsDe"_s].asString(), u"00"_s) << c.caso;
+        EXPECT_EQ(d[u"ProdutoPara"_s].asString(), QString::fromLatin1(c.produtoPara)) << c.caso;
+        EXPECT_EQ(d[u"IcmsPara"_s].asString(), QString::fromLatin1(c.icmsPara)) << c.caso;
+        EXPECT_EQ(d[u"IpiDe"_s].asString(), QString::fromLatin1(c.ipiDe)) << c.caso;
+        EXPECT_EQ(d[u"CofinsPara"_s].asString(), QString::fromLatin1(c.cofinsPara)) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), c.aliqIcms) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoIcms"_s].asFloat(), c.baseIcms) << c.caso;
+        EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), c.aliqPis) << c.caso;
+        EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), QString()) << c.caso;
+        EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << c.caso;
+    }
+}
+
+TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
+{
+    const struct {
+        const char* caso;
+        bool cte;
+        const char* cfopDe;
+        const char* ufFornecedor;
+        bool excecao;
+        std::optional<int> digito;
+        const char* tipo;
+    } switches[] = {
+        {"NF-e 5xxx: entries 1xxx", false, "5102", "SP", false, 1, ""},
+        {"NF-e 6xxx: entries 2xxx", false, "6101", "MS", false, 2, ""},
+        {"NF-e 7xxx: entries 3xxx", false, "7101.0", "MS", false, 3, ""},
+        {"NF-e 1xxx: no rule, same state", false, "1102", "MS", false, std::nullopt, "DE"},
+        {"NF-e 2xxx: no rule, other state", false, "2102", "SP", false, std::nullopt, "FE"},
+        {"an issuer that is no supplier", false, "", "", false, std::nullopt, "FE"},
+        {"CT-e: never the rule", true, "5353", "MS", false, std::nullopt, "DE"},
+        {"CT-e from another state", true, "6353", "SP", false, std::nullopt, "FE"},
+        {"the category's state exception", true, "6353", "SP", true, std::nullopt, ""},
+    };
+    for (const auto& c : switches) {
+        const SwitchesCFOP s = switchesCFOP(c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.ufFornecedor), u"MS"_s, c.excecao);
+        EXPECT_EQ(s.digito, c.digito) << c.caso;
+        EXPECT_EQ(s.tipoNatureza, QString::fromLatin1(c.tipo)) << c.caso;
+    }
+    const QString dentro = u"601 - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                           u"utilização Dentro do Estado! Por favor, verifique!"_s;
+    const struct {
+        bool cte;
+        const char* cfopDe;
+        const char* cfopPara;
+        const char* uf;
+        bool excecao;
+        const char* termina; // "" accepted
+    } direcao[] = {
+        {false, "5102", "1102", "MS", false, ""},
+        {false, "5102", "2102", "MS", false, "Dentro do Estado! Por favor, verifique!"},
+        {false, "6102", "1102", "SP", false, "Fora do Estado! Por favor, verifique!"},
+        {false, "7102", "2102", "MS", false, "em Exportação! Por favor, verifique!"},
+        {false, "1102", "2949", "MS", false, ""},
+        {true, "", "1353", "SP", false, "Fora do Estado! Por favor, verifique!"},
+        {true, "", "2353", "SP", false, ""},
+        {true, "", "2353", "MS", false, "Dentro do Estado! Por favor, verifique!"},
+        {true, "", "1353", "SP", true, ""},
+    };
+    for (const auto& c : direcao) {
+        const QString erro = validaCFOPOperacao(u"601"_s, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.cfopPara),
+                                                QString::fromLatin1(c.uf), u"MS"_s, c.excecao);
+        EXPECT_TRUE(QString::fromUtf8(c.termina).isEmpty() ? erro.isEmpty() : erro.endsWith(QString::fromUtf8(c.termina)))
+            << c.cfopDe << " " << c.cfopPara << ": " << erro.toStdString();
+    }
+    EXPECT_EQ(validaCFOPOperacao(u"601"_s, false, u"5102"_s, u"2102"_s, u"MS"_s, u"MS"_s, false), dentro);
+}
+
+TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)
+{
+    EXPECT_EQ(validaReducaoIcms(u"020"_s), QString());
+    EXPECT_EQ(validaReducaoIcms(u"070"_s), QString());
+    EXPECT_EQ(validaReducaoIcms(u"000"_s), u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+    EXPECT_EQ(validaReducaoIcms(u""_s), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
+    using C = ColunaAliquota;
+    const struct {
+        C coluna;
+        bool cte;
+        const char* tipo;
+        bool permite, editavel;
+    } casos[] = {
+        {C::Icms, false, "1", false, false},    {C::Icms, true, "1", false, true},        {C::Icms, true, "2", false, false},
+        {C::Icms, true, "", false, false},      {C::Ipi, true, "1", true, true},          {C::Ipi, false, "1", true, false},
+        {C::PisCofins, false, "1", false, false}, {C::PisCofins, false, "", true, true}, {C::PisCofins, true, "3", false, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(aliquotaEditavel(c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
+            << int(c.coluna) << c.cte << c.tipo << c.permite;
+}
+
+} // namespace
