@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tulva::test {
@@ -3465,6 +3466,87 @@ TEST_F(DetalheEntrada, PicturesOfTheParticipant)
         EXPECT_EQ(n.field(u"RAZAO_SOCIAL_CLIENTE"_s).asString(), u"Mercado Bom Preço Ltda"_s);
         detalhe->HabilitaFornecedorOuCliente(0);
     });
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// Leaving the category field of a new note applies the category's rules: the contract group and
+// the taller header for a contract, then a bulletin category that takes both away (the contract's
+// dates no longer asked), the supply orders' group; a return note the company issues shows the
+// next number of its own return notes without spending it.
+TEST_F(DetalheEntrada, TheCategorysExitShowsEachKindsGroupAndANumberThatSpendsNothing)
+{
+    const QString contador = u"SELECT coalesce(string_agg(tipo || serie || especie || ultimo_numero, ',' ORDER BY tipo, serie, "
+                             u"especie), '') FROM tulva_mat.numero_nfe WHERE codigo_empresa = 81"_s;
+    const QString antes = banco().scalar(contador).toString();
+    const QString esperado = banco().scalar(u"SELECT 1 + coalesce(max(ultimo_numero), 0) FROM tulva_mat.numero_nfe "
+                                            u"WHERE codigo_empresa = 81 AND tipo = 'NS' AND serie = '' AND especie = ''"_s).toString();
+    struct Visto {
+        bool contrato = false, boletim = false, abastecimento = false, compra = false;
+        int altura = 0, contratoDespesa = -1;
+    };
+    std::map<int, Visto> vistos;
+    QVariant numero, origem;
+    bool numeroTravado = false;
+    QString legenda;
+    roteiro.onModal([&](QDialog&) {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.field(u"CODIGO_EMPRESA"_s).setValue(81);
+        for (int categoria : {8106, 8107, 8131, 8101}) {
+            n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(categoria);
+            detalhe->DBEdit28Exit(detalhe->DBEdit28);
+            Visto& v = vistos[categoria];
+            v.contrato = detalhe->grbContratoDespesas->isVisibleTo(detalhe);
+            v.boletim = detalhe->GroupBox6->isVisibleTo(detalhe);
+            v.abastecimento = detalhe->gbOrdemAbastecimento->isVisibleTo(detalhe);
+            v.compra = detalhe->GroupBox1->isVisibleTo(detalhe);
+            v.altura = detalhe->Panel1->height();
+            v.contratoDespesa = detalhe->contrato_despesa;
+        }
+        // The return note the company prints.
+        n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(8105);
+        detalhe->DBEdit28Exit(detalhe->DBEdit28);
+        numero = n.field(u"NOTA_ENTRADA"_s).value();
+        origem = n.field(u"ORIGEM"_s).value();
+        numeroTravado = !detalhe->DBEdit4->isEnabled() || detalhe->DBEdit4->isReadOnly();
+        legenda = detalhe->Label1->text();
+        detalhe->Cancela();
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    roteiro.answer(QMessageBox::Yes);
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+
+    const struct {
+        int categoria;
+        bool contrato, boletim, abastecimento, compra;
+        int altura, contratoDespesa;
+    } casos[] = {
+        {8106, true, false, false, false, 320, 1},
+        {8107, false, true, false, false, 220, 0},
+        {8131, false, false, true, false, 220, 0},
+        {8101, false, false, false, true, 220, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        const Visto& v = vistos[c.categoria];
+        EXPECT_EQ(v.contrato, c.contrato);
+        EXPECT_EQ(v.boletim, c.boletim);
+        EXPECT_EQ(v.abastecimento, c.abastecimento);
+        EXPECT_EQ(v.compra, c.compra);
+        EXPECT_EQ(v.altura, c.altura);
+        EXPECT_EQ(v.contratoDespesa, c.contratoDespesa);
+    }
+    EXPECT_EQ(numero.toString(), esperado);
+    EXPECT_EQ(origem.toString(), u"D"_s);
+    EXPECT_TRUE(numeroTravado);
+    EXPECT_EQ(legenda, u"Cliente"_s);
+    // Showing the number spent none: the counters are as they were.
+    EXPECT_EQ(banco().scalar(contador).toString(), antes);
 }
 
 } // namespace
