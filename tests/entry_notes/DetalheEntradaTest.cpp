@@ -3551,3 +3551,84 @@ TEST_F(DetalheEntrada, TheCategorysExitShowsEachKindsGroupAndANumberThatSpendsNo
 
 } // namespace
 } // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The energy bill 8021 through the model's exit: to 57 the transport tab shows, back to 55 it
+// hides with the freight cleared, 55 to 01 keeps what the freight holds and closes the key (a paper
+// note); the energy tab only for 06. Under 55's format "000" a typed 7 becomes "007" and a series
+// that is not a number is refused with the save's text before any statement.
+TEST_F(DetalheEntrada, TheModelsExitDrivesTheTransportEnergyAndKeyAndTheSeriesFollowsItsFormat)
+{
+    struct Passo {
+        bool transporte = false, energia = false, chave = false;
+        QVariant tipoFrete;
+    };
+    std::map<QString, Passo> vistos;
+    QString serieFormatada, serieRecusada;
+    bool recusou = false;
+    QStringList mensagens;
+    ListaAntigas();
+    Abre(8021, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        if (n.state() != platform::DatasetState::Edit) n.edit();
+        const auto aba = [this](QWidget* w) { return detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(w)); };
+        const auto modelo = [&](const QString& codigo) {
+            n.field(u"CODIGO_MODELO_DOCUMENTO"_s).setValue(codigo);
+            detalhe->DBEdtModeloDocumentoExit();
+            if (codigo == u"57") n.field(u"TIPO_FRETE"_s).setValue(u"F"_s);
+            vistos[codigo + QString::number(vistos.size())] = {aba(detalhe->tbsTransporte), aba(detalhe->tbsEnergia),
+                                                               detalhe->DBEdit_ChaveAcessoNFe->isEnabled()
+                                                                   && !detalhe->DBEdit_ChaveAcessoNFe->isReadOnly(),
+                                                               n.field(u"TIPO_FRETE"_s).value()};
+        };
+        for (const QString& c : {u"06"_s, u"57"_s, u"55"_s}) modelo(c);
+        n.field(u"TIPO_FRETE"_s).setValue(u"C"_s);
+        modelo(u"01"_s);
+        modelo(u"55"_s);
+        detalhe->Q_EspecieSerie->close();
+        detalhe->Q_EspecieSerie->bind(u"CODIGO"_s, u"55"_s).open();
+        n.field(u"SERIE"_s).setValue(u"7"_s);
+        detalhe->DBEdit3Exit();
+        serieFormatada = n.field(u"SERIE"_s).value().toString();
+        n.field(u"SERIE"_s).setValue(u"A1"_s);
+        const int antes = int(roteiro.messages().size());
+        try {
+            detalhe->DBEdit3Exit();
+        } catch (const platform::Abort&) {
+            recusou = true;
+        }
+        mensagens = roteiro.texts().mid(antes);
+        serieRecusada = n.field(u"SERIE"_s).value().toString();
+    });
+    ASSERT_EQ(vistos.size(), 5u);
+    const struct {
+        const char* chave;
+        bool transporte, energia, chaveAberta;
+        const char* tipoFrete;
+    } casos[] = {
+        // The model unchanged leaves the transport tab as the opening left it; the seed's model 06
+        // is not electronic.
+        {"060", true, true, false, "<null>"},
+        {"571", true, false, true, "F"},
+        {"552", false, false, true, "<null>"}, // leaving 57 clears the freight
+        {"013", false, false, false, "C"},     // 55 to 01 keeps it
+        {"554", false, false, true, "C"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const Passo& v = vistos[QString::fromLatin1(c.chave)];
+        EXPECT_EQ(v.transporte, c.transporte);
+        EXPECT_EQ(v.energia, c.energia);
+        EXPECT_EQ(v.chave, c.chaveAberta);
+        EXPECT_EQ(v.tipoFrete.isNull() ? u"<null>"_s : v.tipoFrete.toString(), QString::fromLatin1(c.tipoFrete));
+    }
+    EXPECT_EQ(serieFormatada, u"007"_s);
+    EXPECT_TRUE(recusou);
+    EXPECT_EQ(mensagens, QStringList{u"Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"_s});
+    EXPECT_EQ(serieRecusada, u"A1"_s);
+}
+
+} // namespace
+} // namespace tulva::test

@@ -6,6 +6,7 @@
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
+#include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
@@ -1859,6 +1860,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
     DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
     DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
 
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
@@ -2539,7 +2541,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
     const QVariant eletronico = nota().database()->connection().scalar(
         u"SELECT m.eletronico FROM tulva_fis.modelo_documento_efd m WHERE m.id_modelo_documento_efd = :id"_s,
         {{u"id"_s, valor("ID_MODELO_DOCUMENTO_EFD")}});
-    frame::HabilitaCampo(DBEdit_ChaveAcessoNFe, Inteiro(valor("IMPRIME_NOTA")) == 0 && Inteiro(eletronico) == 1);
+    frame::HabilitaCampo(DBEdit_ChaveAcessoNFe, ChaveAcessoHabilitada(valor("IMPRIME_NOTA"), eletronico));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
@@ -2663,30 +2665,75 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 {
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) return;
-    const QString codigo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
-    const auto define = [&n](const char* campo, const QVariant& v) {
-        platform::Field& f = n.field(QString::fromLatin1(campo));
-        if (f.value() != v) f.setValue(v);
-    };
-    if (codigo.isEmpty()) {
-        define("DESCRICAO_MODELO_DOCUMENTO", QString());
-        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
-        return;
+    if (!EmEdicao(n)) return;
+    EntradaModelo e;
+    e.codigo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
+    if (!e.codigo.isEmpty()) {
+        const platform::Result m = n.database()->connection().exec(
+            u"SELECT m.descricao, m.id_modelo_documento_efd FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :codigo "
+            u"ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
+            {{u"codigo"_s, e.codigo}});
+        if (m.rowCount() > 0) e.modelo = LinhaComoMapa(m);
     }
-    const platform::Result m = n.database()->connection().exec(
-        u"SELECT m.descricao, m.id_modelo_documento_efd FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :codigo "
-        u"ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
-        {{u"codigo"_s, codigo}});
-    if (m.rowCount() == 0) {
-        define("DESCRICAO_MODELO_DOCUMENTO", QString());
-        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
+    e.modeloAnterior = v_codigo_modelo_documento_old;
+    e.nfeEstorno = NFeEstorno;
+    e.abaTransporteVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
+    const SaidaModelo s = RegraModelo(e);
+    for (auto it = s.escritas.cbegin(); it != s.escritas.cend(); ++it) {
+        platform::Field& f = n.field(it.key());
+        if (f.value() != it.value()) f.setValue(it.value());
+    }
+    if (s.recusa) {
         platform::Messages::padrao(u"Modelo do Documento inválido ou não cadastrado!"_s, QMessageBox::Warning);
         DBEdtModeloDocumento->setFocus();
         platform::abortSilently();
     }
-    define("DESCRICAO_MODELO_DOCUMENTO", m.value(0, 0));
-    define("ID_MODELO_DOCUMENTO_EFD", m.value(0, 1));
+    if (s.exibeDadosEnergia) ExibeDadosEnergia();
+    if (s.abaTransporte) PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), *s.abaTransporte);
+    if (s.aplicaTransporteCategoria) AplicaTransporteCategoria();
+    if (s.exibePageControlInferior) exibePageControlInferior();
+    if (s.atualizaTransportadora) AtualizaTransportadoraParticipante();
+    if (s.modeloAnterior) v_codigo_modelo_documento_old = *s.modeloAnterior;
+    if (!s.verificaChave) return;
+    ExibeChaveAcesso();
+    ConfiguraConsultaSefaz();
+    // The key is checked again for the new model.
+    if (PnConsultaChaveAcesso->isVisibleTo(this)) {
+        v_ChaveAcessoNfe.clear();
+        ErroChaveAcessoSefaz = u"N"_s;
+        DBEdit_ChaveAcessoNFeExit();
+    }
+    if (s.zeraErroSefaz) ErroChaveAcessoSefaz = u"N"_s;
+}
+
+// The series typed under a model with a series format, formatted by it; a series that is not a
+// number is refused before the statement, with the save's own text.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    const QVariant formato = Q_EspecieSerie->active() && !Q_EspecieSerie->isEmpty()
+                                 ? Q_EspecieSerie->field(u"FORMATO_SERIE"_s).value() : QVariant();
+    const QString serie = valor("SERIE").toString();
+    const SaidaSerie s = RegraSerie(serie, formato);
+    if (s.recusa) {
+        platform::Messages::padrao(*s.recusa, QMessageBox::Warning);
+        DBEdit3->setFocus();
+        platform::abortSilently();
+    }
+    if (!s.formata) return;
+    const QVariant formatada = n.database()->connection().scalar(
+        u"SELECT ltrim(to_char(CAST(:serie AS numeric), m.formato_serie)) FROM tulva_fis.modelo_documento_efd m "
+        u"WHERE m.codigo = :codigo ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
+        {{u"serie"_s, serie.trimmed()}, {u"codigo"_s, valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed()}});
+    if (platform::isNull(formatada)) return;
+    if (n.field(u"SERIE"_s).value().toString() != formatada.toString()) n.field(u"SERIE"_s).setValue(formatada);
+    DBEdit3->reload();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeDadosEnergia()
+{
+    ConfiguraAbaEnergia(valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed());
 }
 
 // The products total, the accessory expenses and the discount as left, Null as 0, for the item
@@ -2842,29 +2889,22 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaTipoDocumentos()
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
 {
     platform::Query& n = nota();
-    const bool energia = QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo);
-    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), energia);
-    const bool editavel = n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
-    if (!editavel) return;
-    const auto define = [&n](const char* campo, const QVariant& v) { n.field(QString::fromLatin1(campo)).setValue(v); };
-    const auto vazio = [this](const char* campo) {
-        const QVariant v = valor(campo);
-        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toString().trimmed() == u"0";
-    };
-    if (!energia) {
-        // Another model holds no connection type or voltage group; a note without them is left as
-        // read, so that opening it changes nothing.
-        for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-            if (!vazio(c)) define(c, u"0"_s);
-        return;
+    std::optional<std::pair<QVariant, QVariant>> padrao;
+    if (EmEdicao(n) && QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo)) {
+        const platform::Result r = n.database()->connection().exec(
+            u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
+            {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
+        if (r.rowCount() > 0) padrao = std::make_pair(r.value(0, 0), r.value(0, 1));
     }
-    const platform::Result padrao = n.database()->connection().exec(
-        u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
-        {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
-    if (padrao.rowCount() == 0) return;
-    const auto acima = [](const QVariant& v) { return !platform::isNull(v) && v.toString().toInt() > 0; };
-    if (vazio("CODIGO_TIPO_LIGACAO") && acima(padrao.value(0, 0))) define("CODIGO_TIPO_LIGACAO", padrao.value(0, 0));
-    if (vazio("CODIGO_GRUPO_TENSAO") && acima(padrao.value(0, 1))) define("CODIGO_GRUPO_TENSAO", padrao.value(0, 1));
+    const SaidaEnergia s = RegraEnergia(modelo, valor("CODIGO_TIPO_LIGACAO"), valor("CODIGO_GRUPO_TENSAO"), padrao);
+    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), s.aba);
+    if (!EmEdicao(n)) return;
+    // A note holding none (Null) already holds what 0 says: opening it changes nothing.
+    for (auto it = s.escritas.cbegin(); it != s.escritas.cend(); ++it) {
+        const QVariant atual = n.field(it.key()).value();
+        const bool vazio = platform::isNull(atual) || atual.toString().trimmed().isEmpty() || atual.toString().trimmed() == u"0";
+        if (it.value().toString() == u"0" ? !vazio : atual != it.value()) n.field(it.key()).setValue(it.value());
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()

@@ -125,7 +125,9 @@ public:
     // The typed model code resolved into the note's model id and description (the id tells the
     // save whether the note is electronic and keeps its key); an unknown code clears both, warns
     // and stays in the edit.
-    void DBEdtModeloDocumentoExit();
+    void DBEdtModeloDocumentoExit(); // RegraIdentidadeDetalhe.h's RegraModelo applied
+    void DBEdit3Exit();              // the series by the model's format; a series not a number refused
+    void ExibeDadosEnergia();        // the energy tab and the company's defaults (RegraEnergia)
     void DBEdit7Exit();
     void DBEdit9Exit();
     void DBEdit8Exit();

@@ -125,6 +125,9 @@ SELECT n.seq, n.empresa, n.origem, n.situacao, n.especie, '1', n.numero, n.forne
        importada, chave, nfe);
 INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
 VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica');
+-- The paper note (model 01, no key) and the energy bill's default series kept as typed.
+INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, especie_padrao, serie_padrao, eletronico)
+VALUES (8101, '01', 'Nota Fiscal', 'NF', '1', 0);
 UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8021;
 UPDATE tulva_mat.nota_entrada SET sequencial_carta_frete = 80221 WHERE sequencial_nota_entrada = 8022;
 -- The CT-e 8022 carries: company 81's own CT-e 2022 of series 1, its freight letter, and the two
