@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tulva::test {
@@ -3552,6 +3553,168 @@ TEST_F(DetalheEntrada, PicturesOfTheParticipant)
         EXPECT_EQ(n.field(u"RAZAO_SOCIAL_CLIENTE"_s).asString(), u"Mercado Bom Preço Ltda"_s);
         detalhe->HabilitaFornecedorOuCliente(0);
     });
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// Leaving the category field of a new note applies the category's rules: the contract group and
+// the taller header for a contract, then a bulletin category that takes both away (the contract's
+// dates no longer asked), the supply orders' group; a return note the company issues shows the
+// next number of its own return notes without spending it.
+TEST_F(DetalheEntrada, TheCategorysExitShowsEachKindsGroupAndANumberThatSpendsNothing)
+{
+    const QString contador = u"SELECT coalesce(string_agg(tipo || serie || especie || ultimo_numero, ',' ORDER BY tipo, serie, "
+                             u"especie), '') FROM tulva_mat.numero_nfe WHERE codigo_empresa = 81"_s;
+    const QString antes = banco().scalar(contador).toString();
+    const QString esperado = banco().scalar(u"SELECT 1 + coalesce(max(ultimo_numero), 0) FROM tulva_mat.numero_nfe "
+                                            u"WHERE codigo_empresa = 81 AND tipo = 'NS' AND serie = '' AND especie = ''"_s).toString();
+    struct Visto {
+        bool contrato = false, boletim = false, abastecimento = false, compra = false;
+        int altura = 0, contratoDespesa = -1;
+    };
+    std::map<int, Visto> vistos;
+    QVariant numero, origem;
+    bool numeroTravado = false;
+    QString legenda;
+    roteiro.onModal([&](QDialog&) {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.field(u"CODIGO_EMPRESA"_s).setValue(81);
+        for (int categoria : {8106, 8107, 8131, 8101}) {
+            n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(categoria);
+            detalhe->DBEdit28Exit(detalhe->DBEdit28);
+            Visto& v = vistos[categoria];
+            v.contrato = detalhe->grbContratoDespesas->isVisibleTo(detalhe);
+            v.boletim = detalhe->GroupBox6->isVisibleTo(detalhe);
+            v.abastecimento = detalhe->gbOrdemAbastecimento->isVisibleTo(detalhe);
+            v.compra = detalhe->GroupBox1->isVisibleTo(detalhe);
+            v.altura = detalhe->Panel1->height();
+            v.contratoDespesa = detalhe->contrato_despesa;
+        }
+        // The return note the company prints.
+        n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(8105);
+        detalhe->DBEdit28Exit(detalhe->DBEdit28);
+        numero = n.field(u"NOTA_ENTRADA"_s).value();
+        origem = n.field(u"ORIGEM"_s).value();
+        numeroTravado = !detalhe->DBEdit4->isEnabled() || detalhe->DBEdit4->isReadOnly();
+        legenda = detalhe->Label1->text();
+        detalhe->Cancela();
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    roteiro.answer(QMessageBox::Yes);
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+
+    const struct {
+        int categoria;
+        bool contrato, boletim, abastecimento, compra;
+        int altura, contratoDespesa;
+    } casos[] = {
+        {8106, true, false, false, false, 320, 1},
+        {8107, false, true, false, false, 220, 0},
+        {8131, false, false, true, false, 220, 0},
+        {8101, false, false, false, true, 220, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        const Visto& v = vistos[c.categoria];
+        EXPECT_EQ(v.contrato, c.contrato);
+        EXPECT_EQ(v.boletim, c.boletim);
+        EXPECT_EQ(v.abastecimento, c.abastecimento);
+        EXPECT_EQ(v.compra, c.compra);
+        EXPECT_EQ(v.altura, c.altura);
+        EXPECT_EQ(v.contratoDespesa, c.contratoDespesa);
+    }
+    EXPECT_EQ(numero.toString(), esperado);
+    EXPECT_EQ(origem.toString(), u"D"_s);
+    EXPECT_TRUE(numeroTravado);
+    EXPECT_EQ(legenda, u"Cliente"_s);
+    // Showing the number spent none: the counters are as they were.
+    EXPECT_EQ(banco().scalar(contador).toString(), antes);
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The energy bill 8021 through the model's exit: to 57 the transport tab shows, back to 55 it
+// hides with the freight cleared, 55 to 01 keeps what the freight holds and closes the key (a paper
+// note); the energy tab only for 06. Under 55's format "000" a typed 7 becomes "007" and a series
+// that is not a number is refused with the save's text before any statement.
+TEST_F(DetalheEntrada, TheModelsExitDrivesTheTransportEnergyAndKeyAndTheSeriesFollowsItsFormat)
+{
+    struct Passo {
+        bool transporte = false, energia = false, chave = false;
+        QVariant tipoFrete;
+    };
+    std::map<QString, Passo> vistos;
+    QString serieFormatada, serieRecusada;
+    bool recusou = false;
+    QStringList mensagens;
+    ListaAntigas();
+    Abre(8021, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        if (n.state() != platform::DatasetState::Edit) n.edit();
+        const auto aba = [this](QWidget* w) { return detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(w)); };
+        const auto modelo = [&](const QString& codigo) {
+            n.field(u"CODIGO_MODELO_DOCUMENTO"_s).setValue(codigo);
+            detalhe->DBEdtModeloDocumentoExit();
+            if (codigo == u"57") n.field(u"TIPO_FRETE"_s).setValue(u"F"_s);
+            vistos[codigo + QString::number(vistos.size())] = {aba(detalhe->tbsTransporte), aba(detalhe->tbsEnergia),
+                                                               detalhe->DBEdit_ChaveAcessoNFe->isEnabled()
+                                                                   && !detalhe->DBEdit_ChaveAcessoNFe->isReadOnly(),
+                                                               n.field(u"TIPO_FRETE"_s).value()};
+        };
+        for (const QString& c : {u"06"_s, u"57"_s, u"55"_s}) modelo(c);
+        n.field(u"TIPO_FRETE"_s).setValue(u"C"_s);
+        modelo(u"01"_s);
+        modelo(u"55"_s);
+        detalhe->Q_EspecieSerie->close();
+        detalhe->Q_EspecieSerie->bind(u"CODIGO"_s, u"55"_s).open();
+        n.field(u"SERIE"_s).setValue(u"7"_s);
+        detalhe->DBEdit3Exit();
+        serieFormatada = n.field(u"SERIE"_s).value().toString();
+        n.field(u"SERIE"_s).setValue(u"A1"_s);
+        const int antes = int(roteiro.messages().size());
+        try {
+            detalhe->DBEdit3Exit();
+        } catch (const platform::Abort&) {
+            recusou = true;
+        }
+        mensagens = roteiro.texts().mid(antes);
+        serieRecusada = n.field(u"SERIE"_s).value().toString();
+    });
+    ASSERT_EQ(vistos.size(), 5u);
+    const struct {
+        const char* chave;
+        bool transporte, energia, chaveAberta;
+        const char* tipoFrete;
+    } casos[] = {
+        // The model unchanged leaves the transport tab as the opening left it; the seed's model 06
+        // is not electronic.
+        {"060", true, true, false, "<null>"},
+        {"571", true, false, true, "F"},
+        {"552", false, false, true, "<null>"}, // leaving 57 clears the freight
+        {"013", false, false, false, "C"},     // 55 to 01 keeps it
+        {"554", false, false, true, "C"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const Passo& v = vistos[QString::fromLatin1(c.chave)];
+        EXPECT_EQ(v.transporte, c.transporte);
+        EXPECT_EQ(v.energia, c.energia);
+        EXPECT_EQ(v.chave, c.chaveAberta);
+        EXPECT_EQ(v.tipoFrete.isNull() ? u"<null>"_s : v.tipoFrete.toString(), QString::fromLatin1(c.tipoFrete));
+    }
+    EXPECT_EQ(serieFormatada, u"007"_s);
+    EXPECT_TRUE(recusou);
+    EXPECT_EQ(mensagens, QStringList{u"Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"_s});
+    EXPECT_EQ(serieRecusada, u"A1"_s);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 # status, imported and inserting notes, the category's manual typing and the ICMS-asset credit;
 # the layout the window gives itself from the settings when it opens a note; the identity fields,
 # the lower panel, the editing switch and the F3 keys; the commit hook over a scripted double of
-# the outside peers; the closing questions; the participant's decisions (code, CNPJ, chooser, nothing found).
+# the outside peers; the closing questions; the participant's decisions (code, CNPJ, chooser, nothing found);
+# the category's exit over a category of each kind and its switches; the model, series, energy and key rules.
 tulva_test(entry_notes_detail_rules_test
            SOURCES RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
+                   RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

@@ -139,7 +139,7 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
     EXPECT_EQ(r.value(0, 0).toInt(), 81);
     EXPECT_EQ(r.value(0, 1).toInt(), 4081); // the supplier of the CNPJ typed
     EXPECT_EQ(r.value(0, 2).toInt(), 8101);
-    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("1"));
+    EXPECT_EQ(r.value(0, 3).toString(), QStringLiteral("001")); // the category's model 55 formats its default series with "000"
     EXPECT_EQ(r.value(0, 4).toString(), QStringLiteral("NFE"));
     EXPECT_EQ(r.value(0, 5).toDate(), hoje);
     EXPECT_EQ(r.value(0, 6).toDate(), hoje);

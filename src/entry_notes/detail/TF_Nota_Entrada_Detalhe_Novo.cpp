@@ -5,6 +5,8 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
+#include "entry_notes/detail/RegraCategoriaDetalhe.h"
+#include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
@@ -1865,6 +1867,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_empresa, [this] { b_empresaClick(); });
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
     DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
+    DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
 
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
@@ -2186,8 +2190,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
     // Steps 11 and 12: the header's places, the accounting tab, what the note's origin allows.
     AplicaLugaresEOrigem();
-    // Step 13: the category's exit (its rules, the ICMS-asset credit among them).
-    DBEdit28Exit();
+    // Step 13: of the category's rules the opening takes its ICMS-asset credit, which locks the
+    // instalments; the rest the opening reads itself (a note opened is not rewritten).
+    LeCreditoIcmsCategoria();
     // Step 14: category and currency by the mode, and where the typing starts: a new note at its
     // category (or the first identity field that takes the focus), an edited one at its number,
     // else on the items tab.
@@ -2307,16 +2312,244 @@ void TF_Nota_Entrada_Detalhe_Novo::Maximiza()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+namespace {
+
+bool EmEdicao(const platform::Query& n);
+
+// The category's rules row: its flags, its model with the model's default series formatted by the
+// model's format when it has one. No active or permission filter: the save refuses such a note.
+const char* const kSqlRegrasCategoria = R"(
+    SELECT /*PRG #1754*/ c.imprime_nota_devolucao, c.nota_transferencia_icms, c.nfe_estorno, c.frete, c.credito_ciap,
+           c.exige_os_mnt_aplicacao_direta, c.credito_icms_ativo_permanente, c.solicita_numero_recepcao, c.estoque,
+           c.livro_fiscal, c.conta_debito, c.incluir_esc_pis_cofins, c.informar_equipamento_item, c.utiliza_invoice,
+           c.solicitar_boletim_ocorrencia, c.exige_ordem_abastecimento, c.contrato_despesa, c.exige_ordem_compra_animais,
+           c.registro_88_grf, c.importacao, c.portaria_cat108_2013, c.devolucao, c.nota_complemento,
+           c.relacionar_documentos, c.possui_recepcao_fisica, c.possui_recepcao_material, c.valida_comissao,
+           c.valida_comissao_compra, c.valida_fechamento_frete_compra, c.utiliza_quantidade_caixa, c.efd_registroc100,
+           c.obrigatorio_titulo_pagar, c.realizar_apontamento_ret_rem, c.informar_qtde_aux_mov_estoque,
+           c.nfe_produtor_rural, c.obrigatorio_ordem_compra, c.servicos, c.objeto_custo_item_nota_entrada,
+           c.id_modelo_documento_efd, m.codigo AS codigo_modelo_documento, m.descricao AS descricao_modelo_documento,
+           CASE WHEN m.formato_serie IS NOT NULL AND m.serie_padrao IS NOT NULL
+                THEN ltrim(to_char(CAST(m.serie_padrao AS numeric), m.formato_serie)) ELSE m.serie_padrao END AS serie_padrao
+      FROM tulva_mat.categoria_nota_entrada c
+      LEFT JOIN tulva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd
+     WHERE c.numero = :categoria)";
+
+// The category's name, only of an active category open to everybody or listing the user.
+const char* const kSqlNomeCategoria = R"(
+    SELECT /*PRG #1754*/ c.descricao, c.nota_complemento
+      FROM tulva_mat.categoria_nota_entrada c
+     WHERE c.numero = :categoria AND c.ativa = 1
+       AND (coalesce(c.utiliza_permissao_usuario, 0) = 0
+            OR EXISTS (SELECT 1 FROM tulva_mat.categoria_entrada_usuario u
+                        WHERE u.sequencial_categoria_entrada = c.numero AND u.username = tulva.usuario_banco())))";
+
+// One past the highest number among the company's outgoing notes and its own return notes of a
+// species and series.
+const char* const kSqlMaiorNumeroPropria = R"(
+    SELECT /*PRG #1754*/ 1 + coalesce(max(x.numero), 0) FROM (
+        SELECT s.nota_saida AS numero FROM tulva_mat.nota_saida s
+         WHERE s.codigo_empresa = :empresa AND s.especie = :especie AND s.serie = :serie
+        UNION ALL
+        SELECT e.nota_entrada FROM tulva_mat.nota_entrada e
+         WHERE e.codigo_empresa = :empresa AND e.origem = 'D' AND e.especie = :especie AND e.serie = :serie) x)";
+
+QVariantMap LinhaComoMapa(const platform::Result& r)
+{
+    QVariantMap m;
+    if (r.rowCount() == 0) return m;
+    for (int c = 0; c < r.columnCount(); ++c) m.insert(r.columnName(c).toUpper(), r.value(0, c));
+    return m;
+}
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
 {
-    // Of the category's rules the opening needs its ICMS-asset credit, which locks the
-    // instalments; the category's other rules come with the category's own work.
-    const platform::DatasetState estado = nota().state();
-    if (estado != platform::DatasetState::Edit && estado != platform::DatasetState::Insert) return;
+    DBEdit28Exit(nullptr);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LeCreditoIcmsCategoria()
+{
+    if (!EmEdicao(nota())) return;
     const platform::Result r = nota().database()->connection().exec(
         u"SELECT COALESCE(c.credito_icms_ativo_permanente, 0) FROM tulva_mat.categoria_nota_entrada c WHERE c.numero = :c"_s,
         {{u"c"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     if (r.rowCount() > 0) v_credito_icms_ativo_permanente = r.value(0, 0).toInt();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QWidget* sender)
+{
+    platform::Query& n = nota();
+    platform::Connection& banco = n.database()->connection();
+    const QVariant categoria = valor("SEQUENCIAL_CATEGORIA_ENTRADA");
+    EntradaCategoria e;
+    e.editando = EmEdicao(n);
+    e.inserindo = n.state() == platform::DatasetState::Insert;
+    Q_Parametros->close();
+    Q_Parametros->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA")).open();
+    e.parametros = LinhaComoMapa(banco.exec(QString::fromUtf8(kSqlParametros), {{u"codigo_empresa"_s, valor("CODIGO_EMPRESA")}}));
+    const QVariantMap regras = platform::isNull(categoria)
+                                   ? QVariantMap()
+                                   : LinhaComoMapa(banco.exec(QString::fromUtf8(kSqlRegrasCategoria), {{u"categoria"_s, categoria}}));
+    if (!regras.isEmpty()) e.regras = regras;
+    if (e.editando) {
+        const platform::Field& f = n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s);
+        e.pedeNome = e.inserindo || f.oldValue() != f.value();
+        if (e.pedeNome && !platform::isNull(categoria)) {
+            const QVariantMap nome = LinhaComoMapa(banco.exec(QString::fromUtf8(kSqlNomeCategoria), {{u"categoria"_s, categoria}}));
+            if (!nome.isEmpty()) e.nome = nome;
+        }
+    }
+    for (const char* c : {"CODIGO_MODELO_DOCUMENTO", "SITUACAO", "NOTA_ENTRADA"}) e.nota.insert(QString::fromLatin1(c), valor(c));
+    // The model the note ends with: a new note takes its category's.
+    const QVariant modelo = e.inserindo && e.regras ? regras.value(u"CODIGO_MODELO_DOCUMENTO"_s) : valor("CODIGO_MODELO_DOCUMENTO");
+    Q_EspecieSerie->close();
+    Q_EspecieSerie->bind(u"CODIGO"_s, modelo).open();
+    e.especieSerie = LinhaComoMapa(banco.exec(QString::fromUtf8(kSqlEspecieSerie), {{u"CODIGO"_s, modelo}}));
+    e.utilizaNfe = lista_.utiliza_nfe;
+    e.calculoFaturamento = lista_.vCalculoFaturamento;
+    e.utilizaObjetoCustoEntrada = Inteiro(frame::LeConfig(banco, u"UTILIZA_OBJETO_CUSTO_ENTRADA"_s));
+    e.utilizaWorkflow = Inteiro(banco.scalar(
+        u"SELECT COALESCE(max(g.ativo), 0) FROM tulva_ger.grupo_workflow g WHERE g.id_tabela_base = 1"_s));
+    e.obrigaOrdemCompra = obriga_ordem_compra;
+    e.contratoDespesa = contrato_despesa;
+    e.solicitaBoletim = solicita_boletim_ocorrencia;
+    e.grupoContratoVisivel = grbContratoDespesas->isVisibleTo(this);
+    const SaidaCategoria s = RegraCategoria(e);
+    AplicaRegraCategoria(s);
+    if (!s.chamaFinais) return;
+
+    // Step 19: the category's own exit goes on to the first identity field that takes the focus.
+    if (sender == DBEdit28)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+            if (w && w->isEnabled() && w->isVisibleTo(this) && w->focusPolicy() != Qt::NoFocus) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    // Step 20.
+    ConfiguraAbaEnergia(valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed());
+    exibePageControlInferior();
+    AplicaTransporteCategoria();
+    v_sequencial_categoria_entrada_old = valor("SEQUENCIAL_CATEGORIA_ENTRADA").toDouble();
+    ConfiguraConsultaSefaz();
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::NumeroPropostoCategoria(const NumeroCategoria& pedido)
+{
+    platform::Connection& banco = nota().database()->connection();
+    if (pedido.fonte == NumeroCategoria::Fonte::MaiorNumero)
+        return banco.scalar(QString::fromUtf8(kSqlMaiorNumeroPropria),
+                            {{u"empresa"_s, valor("CODIGO_EMPRESA")}, {u"especie"_s, pedido.especie}, {u"serie"_s, pedido.serie}});
+    // The number shown is read in a unit rolled back at once: showing it spends no number, the
+    // save draws the note's own.
+    platform::Transaction unidade(banco);
+    Q_NumeroNFe->close();
+    Q_NumeroNFe->bind(u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")).bind(u"TIPO_NOTA"_s, pedido.tipoNota).open();
+    const QVariant numero = Q_NumeroNFe->isEmpty() ? QVariant() : Q_NumeroNFe->field(u"NUMERO_NOTA"_s).value();
+    Q_NumeroNFe->close();
+    unidade.rollback();
+    return numero;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AplicaRegraCategoria(const SaidaCategoria& s)
+{
+    const CamposCategoria& f = s.campos;
+    if (f.v_atualiza_boletim) v_atualiza_boletim = *f.v_atualiza_boletim;
+    if (f.NFE_transferenciaICMS) NFE_transferenciaICMS = *f.NFE_transferenciaICMS;
+    if (f.NFeEstorno) NFeEstorno = *f.NFeEstorno;
+    if (!s.aplicou) return;
+    platform::Query& n = nota();
+    vInformarQtdeAuxMovEstoque = f.vInformarQtdeAuxMovEstoque;
+    if (s.possuiRegras) {
+        FsolicitarBoletimOcorrencia = f.solicitarBoletimOcorrencia;
+        vNFE_Produtor_Rural = f.vNFE_Produtor_Rural;
+        utiliza_registroc100 = f.utiliza_registroc100;
+        vObrigatorioTituloPagar = f.vObrigatorioTituloPagar;
+        vRealizaApontamentoRetornoNotaRemessa = f.vRealizaApontamentoRetornoNotaRemessa;
+        utilizaQuantidadeCaixa = f.utilizaQuantidadeCaixa;
+        valida_comissao = f.valida_comissao;
+        valida_comissao_compra = f.valida_comissao_compra;
+        valida_fechamento_frete_compra = f.valida_fechamento_frete_compra;
+        v_credito_icms_ativo_permanente = f.v_credito_icms_ativo_permanente;
+        Estoque = f.Estoque;
+        solicita_boletim_ocorrencia = f.solicita_boletim_ocorrencia;
+        exige_ordem_abastecimento = f.exige_ordem_abastecimento;
+        contrato_despesa = f.contrato_despesa;
+        v_nf_importacao_cat108 = f.v_nf_importacao_cat108;
+    }
+    obriga_ordem_compra = f.obriga_ordem_compra;
+    utiliza_workflow = f.utiliza_workflow;
+    if (f.v_codigo_modelo_documento_old) v_codigo_modelo_documento_old = *f.v_codigo_modelo_documento_old;
+
+    // The values into the note, only those that change.
+    for (auto it = s.escritas.cbegin(); it != s.escritas.cend(); ++it) {
+        platform::Field* campo = n.findField(it.key());
+        if (campo && campo->value() != it.value()) campo->setValue(it.value());
+    }
+    if (s.numero) n.field(u"NOTA_ENTRADA"_s).setValue(NumeroPropostoCategoria(*s.numero));
+    if (s.exibeChaveAcesso) ExibeChaveAcesso();
+
+    // The pair bound to the customer or the supplier.
+    if (s.participanteCliente) {
+        const bool cliente = *s.participanteCliente;
+        DBEdit1->setDataField(cliente ? u"CODIGO_CLIENTE"_s : u"CODIGO_FORNECEDOR"_s);
+        DBEdtCNPJPessoa->setDataField(cliente ? u"CGC_CLIENTE"_s : u"CGC_FORNECEDOR"_s);
+    }
+    // Controls and tabs: a tab's page shows through its page control.
+    const auto controle = [this](const QString& nome) -> QWidget* {
+        if (nome == u"Panel1") return Panel1;
+        return findChild<QWidget*>(nome);
+    };
+    for (auto it = s.visiveis.cbegin(); it != s.visiveis.cend(); ++it) {
+        QWidget* w = controle(it.key());
+        if (!w) continue;
+        bool aba = false;
+        for (QTabWidget* t : {PageControl1, PageControl2, PageControlConferencia})
+            if (t && t->indexOf(w) >= 0) {
+                t->setTabVisible(t->indexOf(w), it.value());
+                aba = true;
+            }
+        if (!aba) w->setVisible(it.value());
+    }
+    for (auto it = s.habilitados.cbegin(); it != s.habilitados.cend(); ++it) {
+        QWidget* w = controle(it.key());
+        if (!w) continue;
+        if (qobject_cast<platform::DBEdit*>(w))
+            frame::HabilitaCampo(w, it.value());
+        else
+            w->setEnabled(it.value());
+    }
+    for (QAction* a : {Adiciona2, Modifica2, Exclui2})
+        if (a && s.habilitados.contains(a->objectName())) a->setEnabled(s.habilitados.value(a->objectName()));
+    for (auto it = s.legendas.cbegin(); it != s.legendas.cend(); ++it) {
+        QWidget* w = controle(it.key());
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(it.value());
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(it.value());
+    }
+    if (s.legendas.contains(u"Lb_ComissaoEntidade"_s))
+        Pnl_FechamentoComissaEntidade->setTitle(s.legendas.value(u"Lb_ComissaoEntidade"_s));
+    if (s.mascaraPlaca)
+        if (platform::Field* placa = n.findField(u"PLACA_VEICULO"_s)) placa->editMask = *s.mascaraPlaca;
+    if (s.abreUF) {
+        Q_UF->close();
+        if (*s.abreUF) Q_UF->open();
+    }
+    if (s.abreModalidadeFrete) {
+        const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
+        Q_ModalidadeFrete->close();
+        Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
+    }
+    Panel1->setFixedHeight(s.alturaCabecalho);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
+{
+    // The key is typed only for an electronic document the company does not issue itself.
+    const QVariant eletronico = nota().database()->connection().scalar(
+        u"SELECT m.eletronico FROM tulva_fis.modelo_documento_efd m WHERE m.id_modelo_documento_efd = :id"_s,
+        {{u"id"_s, valor("ID_MODELO_DOCUMENTO_EFD")}});
+    frame::HabilitaCampo(DBEdit_ChaveAcessoNFe, ChaveAcessoHabilitada(valor("IMPRIME_NOTA"), eletronico));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigoEmpenho)
@@ -2441,30 +2674,75 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
 {
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) return;
-    const QString codigo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
-    const auto define = [&n](const char* campo, const QVariant& v) {
-        platform::Field& f = n.field(QString::fromLatin1(campo));
-        if (f.value() != v) f.setValue(v);
-    };
-    if (codigo.isEmpty()) {
-        define("DESCRICAO_MODELO_DOCUMENTO", QString());
-        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
-        return;
+    if (!EmEdicao(n)) return;
+    EntradaModelo e;
+    e.codigo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
+    if (!e.codigo.isEmpty()) {
+        const platform::Result m = n.database()->connection().exec(
+            u"SELECT m.descricao, m.id_modelo_documento_efd FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :codigo "
+            u"ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
+            {{u"codigo"_s, e.codigo}});
+        if (m.rowCount() > 0) e.modelo = LinhaComoMapa(m);
     }
-    const platform::Result m = n.database()->connection().exec(
-        u"SELECT m.descricao, m.id_modelo_documento_efd FROM tulva_fis.modelo_documento_efd m WHERE m.codigo = :codigo "
-        u"ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
-        {{u"codigo"_s, codigo}});
-    if (m.rowCount() == 0) {
-        define("DESCRICAO_MODELO_DOCUMENTO", QString());
-        define("ID_MODELO_DOCUMENTO_EFD", QVariant());
+    e.modeloAnterior = v_codigo_modelo_documento_old;
+    e.nfeEstorno = NFeEstorno;
+    e.abaTransporteVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
+    const SaidaModelo s = RegraModelo(e);
+    for (auto it = s.escritas.cbegin(); it != s.escritas.cend(); ++it) {
+        platform::Field& f = n.field(it.key());
+        if (f.value() != it.value()) f.setValue(it.value());
+    }
+    if (s.recusa) {
         platform::Messages::padrao(u"Modelo do Documento inválido ou não cadastrado!"_s, QMessageBox::Warning);
         DBEdtModeloDocumento->setFocus();
         platform::abortSilently();
     }
-    define("DESCRICAO_MODELO_DOCUMENTO", m.value(0, 0));
-    define("ID_MODELO_DOCUMENTO_EFD", m.value(0, 1));
+    if (s.exibeDadosEnergia) ExibeDadosEnergia();
+    if (s.abaTransporte) PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), *s.abaTransporte);
+    if (s.aplicaTransporteCategoria) AplicaTransporteCategoria();
+    if (s.exibePageControlInferior) exibePageControlInferior();
+    if (s.atualizaTransportadora) AtualizaTransportadoraParticipante();
+    if (s.modeloAnterior) v_codigo_modelo_documento_old = *s.modeloAnterior;
+    if (!s.verificaChave) return;
+    ExibeChaveAcesso();
+    ConfiguraConsultaSefaz();
+    // The key is checked again for the new model.
+    if (PnConsultaChaveAcesso->isVisibleTo(this)) {
+        v_ChaveAcessoNfe.clear();
+        ErroChaveAcessoSefaz = u"N"_s;
+        DBEdit_ChaveAcessoNFeExit();
+    }
+    if (s.zeraErroSefaz) ErroChaveAcessoSefaz = u"N"_s;
+}
+
+// The series typed under a model with a series format, formatted by it; a series that is not a
+// number is refused before the statement, with the save's own text.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    const QVariant formato = Q_EspecieSerie->active() && !Q_EspecieSerie->isEmpty()
+                                 ? Q_EspecieSerie->field(u"FORMATO_SERIE"_s).value() : QVariant();
+    const QString serie = valor("SERIE").toString();
+    const SaidaSerie s = RegraSerie(serie, formato);
+    if (s.recusa) {
+        platform::Messages::padrao(*s.recusa, QMessageBox::Warning);
+        DBEdit3->setFocus();
+        platform::abortSilently();
+    }
+    if (!s.formata) return;
+    const QVariant formatada = n.database()->connection().scalar(
+        u"SELECT ltrim(to_char(CAST(:serie AS numeric), m.formato_serie)) FROM tulva_fis.modelo_documento_efd m "
+        u"WHERE m.codigo = :codigo ORDER BY m.id_modelo_documento_efd LIMIT 1"_s,
+        {{u"serie"_s, serie.trimmed()}, {u"codigo"_s, valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed()}});
+    if (platform::isNull(formatada)) return;
+    if (n.field(u"SERIE"_s).value().toString() != formatada.toString()) n.field(u"SERIE"_s).setValue(formatada);
+    DBEdit3->reload();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeDadosEnergia()
+{
+    ConfiguraAbaEnergia(valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed());
 }
 
 // The products total, the accessory expenses and the discount as left, Null as 0, for the item
@@ -2623,29 +2901,22 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaTipoDocumentos()
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia(const QString& modelo)
 {
     platform::Query& n = nota();
-    const bool energia = QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo);
-    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), energia);
-    const bool editavel = n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
-    if (!editavel) return;
-    const auto define = [&n](const char* campo, const QVariant& v) { n.field(QString::fromLatin1(campo)).setValue(v); };
-    const auto vazio = [this](const char* campo) {
-        const QVariant v = valor(campo);
-        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toString().trimmed() == u"0";
-    };
-    if (!energia) {
-        // Another model holds no connection type or voltage group; a note without them is left as
-        // read, so that opening it changes nothing.
-        for (const char* c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
-            if (!vazio(c)) define(c, u"0"_s);
-        return;
+    std::optional<std::pair<QVariant, QVariant>> padrao;
+    if (EmEdicao(n) && QStringList{u"06"_s, u"28"_s, u"29"_s, u"66"_s}.contains(modelo)) {
+        const platform::Result r = n.database()->connection().exec(
+            u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
+            {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
+        if (r.rowCount() > 0) padrao = std::make_pair(r.value(0, 0), r.value(0, 1));
     }
-    const platform::Result padrao = n.database()->connection().exec(
-        u"SELECT p.codigo_tipo_ligacao, p.codigo_grupo_tensao FROM tulva_mat.parametro_materiais p WHERE p.codigo_empresa = :empresa"_s,
-        {{u"empresa"_s, valor("CODIGO_EMPRESA")}});
-    if (padrao.rowCount() == 0) return;
-    const auto acima = [](const QVariant& v) { return !platform::isNull(v) && v.toString().toInt() > 0; };
-    if (vazio("CODIGO_TIPO_LIGACAO") && acima(padrao.value(0, 0))) define("CODIGO_TIPO_LIGACAO", padrao.value(0, 0));
-    if (vazio("CODIGO_GRUPO_TENSAO") && acima(padrao.value(0, 1))) define("CODIGO_GRUPO_TENSAO", padrao.value(0, 1));
+    const SaidaEnergia s = RegraEnergia(modelo, valor("CODIGO_TIPO_LIGACAO"), valor("CODIGO_GRUPO_TENSAO"), padrao);
+    PageControl2->setTabVisible(PageControl2->indexOf(tbsEnergia), s.aba);
+    if (!EmEdicao(n)) return;
+    // A note holding none (Null) already holds what 0 says: opening it changes nothing.
+    for (auto it = s.escritas.cbegin(); it != s.escritas.cend(); ++it) {
+        const QVariant atual = n.field(it.key()).value();
+        const bool vazio = platform::isNull(atual) || atual.toString().trimmed().isEmpty() || atual.toString().trimmed() == u"0";
+        if (it.value().toString() == u"0" ? !vazio : atual != it.value()) n.field(it.key()).setValue(it.value());
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TravaCategoriaPeloModo()

@@ -3,6 +3,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
+#include "entry_notes/detail/RegraCategoriaDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
 #include "frame/ParametrosEdoc.h"
@@ -124,7 +125,9 @@ public:
     // The typed model code resolved into the note's model id and description (the id tells the
     // save whether the note is electronic and keeps its key); an unknown code clears both, warns
     // and stays in the edit.
-    void DBEdtModeloDocumentoExit();
+    void DBEdtModeloDocumentoExit(); // RegraIdentidadeDetalhe.h's RegraModelo applied
+    void DBEdit3Exit();              // the series by the model's format; a series not a number refused
+    void ExibeDadosEnergia();        // the energy tab and the company's defaults (RegraEnergia)
     void DBEdit7Exit();
     void DBEdit9Exit();
     void DBEdit8Exit();
@@ -610,6 +613,18 @@ public:
     // The XML-document web service's address for its port (the XML-document service work builds
     // the port over it); empty until then.
     QString GetITDM(bool /*wsdl*/ = false) const { return {}; }
+    // The category's exit (RegraCategoriaDetalhe.h) applied: the note's values, the form's fields,
+    // the controls, a proposed number; the sender decides only the final focus move.
+    void DBEdit28Exit();
+    void DBEdit28Exit(QWidget* sender);
+    void LeCreditoIcmsCategoria(); // the opening's part of the rules: the ICMS-asset credit
+    void AplicaRegraCategoria(const SaidaCategoria& s);
+    // The number a new note the company issues shows: GERAR_NUMERO_NFE read in a unit rolled back
+    // at once (the save draws the note's own), or one past the highest of the species and series.
+    QVariant NumeroPropostoCategoria(const NumeroCategoria& pedido);
+    // The access key open only for an electronic model of a document the company does not issue
+    // (IMPRIME_NOTA 0).
+    void ExibeChaveAcesso();
     // The document manager's settings of the session's company (TULVA_NFE.PARAMETROS through
     // frame's CarregaParametrosEdoc), read again at each use and never kept: a missing one raises
     // its message ("Atenção! Host não configurado!" ...). The SEFAZ consultation reads them.
@@ -672,7 +687,6 @@ private:
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
-    void DBEdit28Exit(); // the category's exit: its ICMS-asset credit (its other rules: the category work)
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
     void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() { AtualizaMarcadoresParticipante(); }

@@ -39,6 +39,10 @@ INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) VALUES (tulva.u
 ON CONFLICT DO NOTHING;
 INSERT INTO tulva_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor, ativar_integracao_multi_cte, fluxo_entrada)
 VALUES (81, 1, 2, 1, 1, 'EN');
+-- The company's own return notes: species and series of those it issues.
+UPDATE tulva_ven.parametros SET serie_devolucao_saida = '2', especie_devolucao_saida = 'NFE',
+                                serie_materia_prima = '3', especie_materia_prima = 'NFE'
+ WHERE codigo_empresa = 81;
 INSERT INTO tulva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento, permite_varias_ordens_compra, utiliza_console_divergencia)
 VALUES (81, '000000000', 0, 1);
 INSERT INTO tulva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (81, '/var/lib/tulva/xml_entrada');
@@ -59,8 +63,11 @@ VALUES (8101, 'COMPRA DE INSUMOS', 8155, 0, 0, 0, 0),
        (8104, 'COMPRA RESTRITA A DIRETORIA', 8155, 1, 0, 0, 0),
        (8105, 'DEVOLUÇÃO DE VENDA', 8155, 0, 0, 1, 1),
        (8106, 'SERVIÇOS POR CONTRATO', 8155, 0, 0, 0, 0),
-       (8107, 'COMPRA COM BOLETIM DE OCORRÊNCIA', 8155, 0, 0, 0, 0);
+       (8107, 'COMPRA COM BOLETIM DE OCORRÊNCIA', 8155, 0, 0, 0, 0),
+       (8131, 'ABASTECIMENTO DA FROTA', 8155, 0, 0, 0, 0);
 UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8106;
+-- The category of each linked-document group: the fleet's supply orders.
+UPDATE tulva_mat.categoria_nota_entrada SET exige_ordem_abastecimento = 1 WHERE numero = 8131;
 UPDATE tulva_mat.categoria_nota_entrada SET tipo_frete = 'F' WHERE numero = 8102;
 UPDATE tulva_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE numero = 8107;
 INSERT INTO tulva_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username)
@@ -118,6 +125,9 @@ SELECT n.seq, n.empresa, n.origem, n.situacao, n.especie, '1', n.numero, n.forne
        importada, chave, nfe);
 INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao)
 VALUES (8106, '06', 'Nota Fiscal/Conta de Energia Elétrica');
+-- The paper note (model 01, no key) and the energy bill's default series kept as typed.
+INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, especie_padrao, serie_padrao, eletronico)
+VALUES (8101, '01', 'Nota Fiscal', 'NF', '1', 0);
 UPDATE tulva_mat.nota_entrada SET id_modelo_documento_efd = 8106 WHERE sequencial_nota_entrada = 8021;
 UPDATE tulva_mat.nota_entrada SET sequencial_carta_frete = 80221 WHERE sequencial_nota_entrada = 8022;
 -- The CT-e 8022 carries: company 81's own CT-e 2022 of series 1, its freight letter, and the two
