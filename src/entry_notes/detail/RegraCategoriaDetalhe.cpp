@@ -1,6 +1,9 @@
 // The category's exit of the entry-note detail window as a function from data to data.
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
 
+#include "platform/Field.h"
+#include "platform/Numbers.h"
+
 #include <initializer_list>
 
 namespace tulva::entry_notes::detail {
@@ -9,15 +12,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-int inteiro(const QVariant& v)
-{
-    if (nulo(v)) return 0;
-    bool ok = false;
-    const int i = v.toString().trimmed().toInt(&ok);
-    return ok ? i : 0;
-}
+// A flag or code of a row as a whole number: Null and a text that is no number read as 0.
+int inteiro(const QVariant& v) { return static_cast<int>(platform::valueOrZero(v)); }
 
 // The transport fields of the lower tab, which a freight category without the tab hides.
 const char* const kCamposTransporte[] = {"Label18", "DBEdit14", "DBEdit15", "DBEdit13", "Label16", "b_transportadora",
@@ -213,15 +209,15 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
         if (devolucao && e.inserindo && flag("IMPRIME_NOTA_DEVOLUCAO") == 1) {
             if (inteiro(p("CONTROLA_NUMERACAO_NOTA")) != 1 && nota("SITUACAO").toString() != u"F") {
                 const QVariantMap& m = e.especieSerie;
-                if (!nulo(m.value(u"SERIE_PADRAO"_s))) escreve("SERIE", m.value(u"SERIE_PADRAO"_s));
+                if (!platform::isNull(m.value(u"SERIE_PADRAO"_s))) escreve("SERIE", m.value(u"SERIE_PADRAO"_s));
                 escreve("ESPECIE", m.value(u"ESPECIE_PADRAO"_s));
-                if (!nulo(m.value(u"FORMATO_SERIE"_s))) escreve("SERIE", m.value(u"SERIE_FORMATADA"_s));
+                if (!platform::isNull(m.value(u"FORMATO_SERIE"_s))) escreve("SERIE", m.value(u"SERIE_FORMATADA"_s));
                 produtorRural();
             } else if (inteiro(p("CONTROLA_NUMERACAO_NOTA")) == 1) {
                 escreve("SERIE", p("SERIE_MATERIA_PRIMA"));
                 escreve("ESPECIE", p("ESPECIE_MATERIA_PRIMA"));
                 // A number already typed is kept.
-                if (nulo(nota("NOTA_ENTRADA")))
+                if (platform::isNull(nota("NOTA_ENTRADA")))
                     s.numero = NumeroCategoria{NumeroCategoria::Fonte::MaiorNumero, QString(),
                                                p("ESPECIE_MATERIA_PRIMA").toString(), p("SERIE_MATERIA_PRIMA").toString()};
             }
@@ -255,9 +251,9 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
             for (const char* c : identidade) habilita(c, true);
             if (nota("SITUACAO").toString() != u"F") {
                 const QVariantMap& m = e.especieSerie;
-                if (!nulo(m.value(u"SERIE_PADRAO"_s))) escreve("SERIE", m.value(u"SERIE_PADRAO"_s));
-                if (e.inserindo && !nulo(m.value(u"ESPECIE_PADRAO"_s))) escreve("ESPECIE", m.value(u"ESPECIE_PADRAO"_s));
-                if (!nulo(m.value(u"FORMATO_SERIE"_s)) && !nulo(m.value(u"SERIE_PADRAO"_s)))
+                if (!platform::isNull(m.value(u"SERIE_PADRAO"_s))) escreve("SERIE", m.value(u"SERIE_PADRAO"_s));
+                if (e.inserindo && !platform::isNull(m.value(u"ESPECIE_PADRAO"_s))) escreve("ESPECIE", m.value(u"ESPECIE_PADRAO"_s));
+                if (!platform::isNull(m.value(u"FORMATO_SERIE"_s)) && !platform::isNull(m.value(u"SERIE_PADRAO"_s)))
                     escreve("SERIE", m.value(u"SERIE_FORMATADA"_s));
                 produtorRural();
             }
@@ -276,7 +272,7 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
     }
 
     // Step 15.
-    if (e.regras && !nulo(r("OBRIGATORIO_ORDEM_COMPRA"))) f.obriga_ordem_compra = flag("OBRIGATORIO_ORDEM_COMPRA");
+    if (e.regras && !platform::isNull(r("OBRIGATORIO_ORDEM_COMPRA"))) f.obriga_ordem_compra = flag("OBRIGATORIO_ORDEM_COMPRA");
     f.utiliza_workflow = e.utilizaWorkflow;
     mostra("panel_Solicitante", f.utiliza_workflow == 1 && f.obriga_ordem_compra == 0 && f.contrato_despesa == 0);
     // Step 16: the header's height follows the contract group.

@@ -2,6 +2,9 @@
 // access key, as functions from data to data.
 #include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 
+#include "platform/Field.h"
+#include "platform/Numbers.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -11,15 +14,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-bool nulo(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-int inteiro(const QVariant& v)
-{
-    if (nulo(v)) return 0;
-    bool ok = false;
-    const int i = v.toString().trimmed().toInt(&ok);
-    return ok ? i : 0;
-}
+// A flag or code of a row as a whole number: Null and a text that is no number read as 0.
+int inteiro(const QVariant& v) { return static_cast<int>(platform::valueOrZero(v)); }
 
 bool modeloTransporte(const QString& m) { return m == u"57" || m == u"63" || m == u"67"; }
 
@@ -73,7 +69,7 @@ SaidaSerie RegraSerie(const QString& serie, const QVariant& formatoSerie)
 {
     SaidaSerie s;
     const QString t = serie.trimmed();
-    if (nulo(formatoSerie) || formatoSerie.toString().isEmpty() || t.isEmpty()) return s;
+    if (platform::isNull(formatoSerie) || formatoSerie.toString().isEmpty() || t.isEmpty()) return s;
     // Only digits reach TO_NUMBER: anything else was a database error shown to the user.
     static const QRegularExpression numero(u"^[0-9]+$"_s);
     if (!numero.match(t).hasMatch()) {

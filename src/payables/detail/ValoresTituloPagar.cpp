@@ -162,12 +162,17 @@ void SaidaDescontoDiario(platform::Connection& banco, platform::Dataset& t, cons
     Calcula_Valor_Liquido(banco, t, hoje);
 }
 
-std::optional<ControlesDesconto> SaidaDesconto(platform::Connection& banco, platform::Dataset& t, const QDate& hoje)
+namespace {
+
+// The discount's and its kind's exits share their rule and differ in the control focused next
+// while a discount is set.
+std::optional<ControlesDesconto> SaidaDoDesconto(platform::Connection& banco, platform::Dataset& t, const QDate& hoje,
+                                                 const QString& focoComDesconto)
 {
     if (!EmEdicao(t)) return std::nullopt;
     ControlesDesconto c;
     if (num(t, u"DESCONTO"_s) != 0) {
-        c = {true, true, u"DBComboBox1"_s};
+        c = {true, true, focoComDesconto};
         if (num(t, u"DESCONTO_DIARIO"_s) != 0) define(t, u"DESCONTO_DIARIO"_s, 0);
     } else {
         define(t, u"DATA_DESCONTO"_s, QVariant());
@@ -177,19 +182,16 @@ std::optional<ControlesDesconto> SaidaDesconto(platform::Connection& banco, plat
     return c;
 }
 
+} // namespace
+
+std::optional<ControlesDesconto> SaidaDesconto(platform::Connection& banco, platform::Dataset& t, const QDate& hoje)
+{
+    return SaidaDoDesconto(banco, t, hoje, u"DBComboBox1"_s);
+}
+
 std::optional<ControlesDesconto> SaidaTipoDesconto(platform::Connection& banco, platform::Dataset& t, const QDate& hoje)
 {
-    if (!EmEdicao(t)) return std::nullopt;
-    ControlesDesconto c;
-    if (num(t, u"DESCONTO"_s) != 0) {
-        c = {true, true, u"DBDateEdit4"_s};
-        if (num(t, u"DESCONTO_DIARIO"_s) != 0) define(t, u"DESCONTO_DIARIO"_s, 0);
-    } else {
-        define(t, u"DATA_DESCONTO"_s, QVariant());
-        c = {false, false, u"DBEdit16"_s};
-    }
-    Calcula_Valor_Liquido(banco, t, hoje);
-    return c;
+    return SaidaDoDesconto(banco, t, hoje, u"DBDateEdit4"_s);
 }
 
 void SaidaTaxaBoleto(platform::Connection& banco, platform::Dataset& t, const QDate& hoje)
