@@ -477,6 +477,7 @@ TEST_F(Bancos, TheTypeWindowRefusesASecondDefaultOfTheBank)
         ui.onModal([&](QDialog&) {
             TF_TipoCodBar& t = *janela.F_TipoCodBar();
             EXPECT_EQ(t.Q_Config_Boleto->recordCount(), 6);
+            test::SalvaRetrato(t, QStringLiteral("banco_tipo_codbar.png"));
             t.chkPadrao->setFocus();
             t.chkPadrao->click();
             t.B_Grava->click();
