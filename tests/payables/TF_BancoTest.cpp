@@ -8,7 +8,11 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "payables/banks/RegrasBanco.h"
 #include "payables/banks/TF_Banco_Detalhe.h"
+#include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/banks/TF_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/TF_Config_Boleto.h"
+#include "payables/banks/TF_Copia_Config_Boleto.h"
+#include "payables/banks/TF_TipoCodBar.h"
 #include "payables/banks/TF_Detalhe_Banco_Cheque.h"
 #include "payments/cheques/ImpressaoCheque.h"
 #include "platform/Abort.h"
@@ -26,6 +30,8 @@
 #include "support/TextoMatricial.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -451,6 +457,219 @@ TEST_F(Bancos, FinancialProductsAreWrittenAtOnceAndNeverOfferedTwice)
                   1501);
         return int(QDialog::Rejected);
     });
+}
+
+// The barcode types of the bank's tab: the default drawn in blue, a second default refused by
+// the type window, the same type saved again accepted.
+TEST_F(Bancos, TheTypeWindowRefusesASecondDefaultOfTheBank)
+{
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        platform::Query& tipos = *janela.Q_TipoCodBar;
+        EXPECT_EQ(tipos.recordCount(), 2);
+        EXPECT_TRUE(tipos.locate("ID_TIPO_CODBAR", 1502));
+        auto* modelo = janela.grdTipoCodBar->model();
+        const auto* dados = dynamic_cast<const platform::DatasetModel*>(modelo);
+        EXPECT_NE(dados, nullptr);
+        if (dados) {
+            EXPECT_EQ(dados->cellStyle(modelo->index(0, 1)).foreground, QColor(Qt::blue));  // 1501, the default
+            EXPECT_EQ(dados->cellStyle(modelo->index(1, 1)).foreground, QColor(Qt::white)); // 1502, selected
+        }
+        ui.onModal([&](QDialog&) {
+            TF_TipoCodBar& t = *janela.F_TipoCodBar();
+            EXPECT_EQ(t.Q_Config_Boleto->recordCount(), 6);
+            test::SalvaRetrato(t, QStringLiteral("banco_tipo_codbar.png"));
+            t.chkPadrao->setFocus();
+            t.chkPadrao->click();
+            t.B_Grava->click();
+            EXPECT_EQ(tipos.field("CODIGO_BARRA_PADRAO").value().toInt(), 1);
+            EXPECT_EQ(ui.messages().back().text, kPadraoDuplicado);
+            EXPECT_EQ(ui.messages().back().title(), ".:: Informação ::.");
+            EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+            EXPECT_TRUE(t.isVisible());
+            t.chkPadrao->setFocus();
+            t.chkPadrao->click();
+            digita(t.edtDescricao, "CONVENIO");
+            t.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        janela.B_ModificaTipo->click();
+        // The default itself saved again as the default.
+        EXPECT_TRUE(tipos.locate("ID_TIPO_CODBAR", 1501));
+        ui.onModal([&](QDialog&) {
+            janela.F_TipoCodBar()->B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        janela.B_ModificaTipo->click();
+        return int(QDialog::Rejected);
+    });
+    const auto r = banco().exec("SELECT id_tipo_codbar, descricao, codigo_barra_padrao FROM tulva_fin.tipo_codbar "
+                                "WHERE codigo_banco = 1 ORDER BY 1");
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, 2).toInt(), 1);
+    EXPECT_EQ(r.value(1, 1).toString(), "CONVENIO");
+    EXPECT_EQ(r.value(1, 2).toInt(), 0);
+}
+
+// Deleting a type with fields asks for the fields, then the delete itself; both are deleted
+// together only after two Yes answers. Without a type there is nothing to delete nor copy.
+TEST_F(Bancos, ATypeIsDeletedWithItsFieldsOnlyAfterBothAnswers)
+{
+    auto conta = [&](const char* tabela) {
+        return banco()
+            .scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.%1 WHERE id_tipo_codbar = 1502").arg(QLatin1String(tabela)))
+            .toInt();
+    };
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_TRUE(janela.Q_TipoCodBar->locate("ID_TIPO_CODBAR", 1502));
+        const struct {
+            QList<QMessageBox::StandardButton> respostas;
+            int tipos, linhas;
+        } casos[] = {{{QMessageBox::No}, 1, 6},
+                     {{QMessageBox::Yes, QMessageBox::No}, 1, 6},
+                     {{QMessageBox::Yes, QMessageBox::Yes}, 0, 0}};
+        for (const auto& c : casos) {
+            const qsizetype antes = ui.messages().size();
+            const qsizetype perguntas = c.respostas.size();
+            for (const auto r : c.respostas) ui.answer(r);
+            janela.B_ExcluiTipo->click();
+            EXPECT_EQ(ui.messages().size() - antes, perguntas);
+            if (ui.messages().size() - antes != perguntas) break;
+            const platform::MessageRequest& campos = ui.messages().at(antes);
+            EXPECT_EQ(campos.text,
+                      "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?");
+            EXPECT_EQ(campos.title(), ".:: Confirmação ::.");
+            if (perguntas == 2) EXPECT_EQ(ui.messages().back().text, "Deseja excluir registro?");
+            EXPECT_EQ(conta("tipo_codbar"), c.tipos);
+            EXPECT_EQ(conta("config_boleto"), c.linhas);
+        }
+        EXPECT_EQ(janela.Q_TipoCodBar->recordCount(), 1);
+        EXPECT_EQ(lista->Q_Banco->state(), platform::DatasetState::Edit);
+        return int(QDialog::Rejected);
+    });
+    altera(104, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_TRUE(janela.Q_TipoCodBar->isEmpty());
+        const qsizetype antes = ui.messages().size();
+        for (QPushButton* b : {janela.B_ExcluiTipo, janela.B_CopiaTipo}) {
+            b->click();
+        }
+        EXPECT_EQ(ui.messages().size() - antes, 2);
+        EXPECT_EQ(ui.messages().at(antes).text, "Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!");
+        EXPECT_EQ(ui.messages().back().text, "Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!");
+        EXPECT_EQ(ui.messages().back().title(), ".:: Advertência ::.");
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ui.modalRuns(), 2);
+}
+
+// The copy dialog: a code no bank has is refused and the dialog stays; a copy to another bank
+// and one to the bank itself, each a new non-default type with new field keys and the
+// destination's code; the origin untouched, the list back on the origin.
+TEST_F(Bancos, ATypeIsCopiedThroughTheDialogToAnotherBankAndToItself)
+{
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        platform::Query& tipos = *janela.Q_TipoCodBar;
+        for (const char* destino : {"33", "1"}) {
+            EXPECT_TRUE(tipos.locate("ID_TIPO_CODBAR", 1501));
+            ui.onModal([&](QDialog& d) {
+                auto& copia = static_cast<TF_Copia_Config_Boleto&>(d);
+                EXPECT_EQ(copia.lblBancoOrigem->text(), "1 - BANCO DO BRASIL");
+                EXPECT_EQ(copia.lblTipoCodBar->text(), "1501 - PADRAO FEBRABAN");
+                copia.edtBancoDestino->setText("9999");
+                copia.B_OK->click();
+                EXPECT_EQ(ui.messages().back().text, "Banco Destino informado (9999) não encontrado !\nInforme um Banco válido!");
+                EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+                EXPECT_EQ(copia.result(), 0);
+                copia.edtBancoDestino->setText(QString::fromLatin1(destino));
+                copia.SaiBancoDestino();
+                EXPECT_FALSE(copia.lblNomeBancoDestino->text().isEmpty());
+                copia.B_OK->click();
+                EXPECT_FALSE(copia.idTipoCopiado.isNull());
+                return copia.result();
+            });
+            janela.B_CopiaTipo->click();
+            EXPECT_EQ(tipos.field("ID_TIPO_CODBAR").value().toInt(), 1501) << destino;
+        }
+        EXPECT_EQ(tipos.recordCount(), 3);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(banco().scalar("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 1").toString(), "BANCO DO BRASIL");
+    for (const int destino : {33, 1}) {
+        const auto t = banco().exec("SELECT id_tipo_codbar, codigo_barra_padrao FROM tulva_fin.tipo_codbar "
+                                    "WHERE codigo_banco = :b AND id_tipo_codbar NOT IN (1501, 1502, 1533) ",
+                                    {{"b", destino}});
+        ASSERT_EQ(t.rowCount(), 1) << destino;
+        EXPECT_EQ(t.value(0, 1).toInt(), 0);
+        EXPECT_EQ(banco()
+                      .scalar("SELECT count(*) FROM tulva_fin.config_boleto WHERE id_tipo_codbar = :t AND codigo_banco = :b "
+                              "AND sequencial_config_boleto NOT IN (SELECT sequencial_config_boleto FROM tulva_fin.config_boleto "
+                              "WHERE id_tipo_codbar = 1501)",
+                              {{"t", t.value(0, 0)}, {"b", destino}})
+                      .toInt(),
+                  7);
+    }
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.config_boleto WHERE id_tipo_codbar = 1501 AND codigo_banco IS NULL")
+                  .toInt(),
+              7);
+}
+
+// A new field row follows the five barcode fields (6, also switched to the line); a name that
+// is no modality column, or one in lower case, changes nothing on exit and stops the save; the
+// lookup lists the column names.
+TEST_F(Bancos, AFieldRowTakesTheNextBarcodeOrderAndOnlyAModalityColumn)
+{
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_TRUE(janela.Q_TipoCodBar->locate("ID_TIPO_CODBAR", 1502));
+        ui.onModal([&](QDialog&) {
+            TF_TipoCodBar& t = *janela.F_TipoCodBar();
+            ui.onModal([&](QDialog&) {
+                TF_Config_Boleto& c = *t.F_Config_Boleto();
+                platform::Query& q = *t.Q_Config_Boleto;
+                EXPECT_EQ(q.field("ORDEM").value().toInt(), 6);
+                EXPECT_EQ(q.field("TIPO").value().toInt(), 0);
+                EXPECT_EQ(q.field("ID_TIPO_CODBAR").value().toInt(), 1502);
+                c.rgTipo->setItemIndex(1);
+                EXPECT_EQ(q.field("TIPO").value().toInt(), 1);
+                EXPECT_EQ(q.field("ORDEM").value().toInt(), 6);
+                for (const char* nome : {"valor_documento", "NAO_EXISTE"}) {
+                    digita(c.edtCampo, QString::fromLatin1(nome));
+                    EXPECT_EQ(ui.messages().back().text, "Nome de Campo Inválido!") << nome;
+                    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Critical);
+                    EXPECT_TRUE(q.field("DESCRICAO").isNull()) << nome;
+                    c.B_Grava->click();
+                    EXPECT_EQ(ui.messages().back().text, "Nome de Campo Inválido!");
+                    EXPECT_TRUE(c.isVisible());
+                }
+                ui.onModal([&](QDialog& p) {
+                    auto& pesquisa = static_cast<frame::TF_PesquisaGlobal&>(p);
+                    EXPECT_FALSE(pesquisa.WordSearch);
+                    EXPECT_TRUE(pesquisa.Query->locate("Nome do Campo", "VALOR_DOCUMENTO"));
+                    return int(QDialog::Accepted);
+                });
+                c.psqCampo->click();
+                EXPECT_EQ(q.field("NOME_CAMPO").asString(), "VALOR_DOCUMENTO");
+                c.edtCampo->runExit();
+                EXPECT_EQ(q.field("DESCRICAO").asString(), "VALOR_DOCUMENTO");
+                digita(c.edtPosicao, "10");
+                digita(c.edtTamanho, "10");
+                c.B_Grava->click();
+                return int(QDialog::Accepted);
+            });
+            t.B_Adiciona->click();
+            EXPECT_EQ(t.Q_Config_Boleto->recordCount(), 7);
+            return int(QDialog::Rejected);
+        });
+        janela.B_ModificaTipo->click();
+        return int(QDialog::Rejected);
+    });
+    const auto r = banco().exec("SELECT tipo, ordem, nome_campo, descricao, posicao, tamanho, codigo_banco FROM tulva_fin.config_boleto "
+                                "WHERE id_tipo_codbar = 1502 AND tipo = 1 AND nome_campo = 'VALOR_DOCUMENTO'");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 1);
+    EXPECT_EQ(r.value(0, 1).toInt(), 6);
+    EXPECT_EQ(r.value(0, 3).toString(), "VALOR_DOCUMENTO");
+    EXPECT_EQ(r.value(0, 4).toInt(), 10);
+    EXPECT_TRUE(r.value(0, 6).isNull());
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "payables/banks/RegrasBanco.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/banks/TF_Banco_Detalhe_Extrato_Bancario.h"
+#include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/banks/TF_Copia_Config_Boleto.h"
 #include "payables/banks/TF_Detalhe_Banco_Cheque.h"
+#include "payables/banks/TF_TipoCodBar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -22,10 +25,13 @@
 #include "platform/Messages.h"
 #include "platform/Query.h"
 
-#include <QPushButton>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -128,9 +134,57 @@ SELECT t.id_tipo_codbar, t.codigo_banco, t.descricao, t.codigo_barra_padrao
  ORDER BY t.id_tipo_codbar)"_s);
     Q_TipoCodBar->setCachedUpdates(true);
     DS_TipoCodBar = ui.source(u"DS_TipoCodBar"_s, Q_TipoCodBar);
+    Upd_TipoCodBar = new platform::UpdateSql(this);
+    Upd_TipoCodBar->setObjectName(u"Upd_TipoCodBar"_s);
+    Upd_TipoCodBar->insertSql = uR"(
+INSERT INTO tulva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)
+VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO))"_s;
+    Upd_TipoCodBar->modifySql = uR"(
+UPDATE tulva_fin.tipo_codbar SET descricao = :DESCRICAO, codigo_barra_padrao = :CODIGO_BARRA_PADRAO
+ WHERE id_tipo_codbar = :OLD_ID_TIPO_CODBAR)"_s;
+    // The type goes with its field rows, in the one statement of the delete's unit (the user
+    // agreed to both before it runs).
+    Upd_TipoCodBar->deleteSql = uR"(
+WITH campos AS (DELETE FROM tulva_fin.config_boleto WHERE id_tipo_codbar = :OLD_ID_TIPO_CODBAR)
+DELETE FROM tulva_fin.tipo_codbar WHERE id_tipo_codbar = :OLD_ID_TIPO_CODBAR)"_s;
+    Q_TipoCodBar->setUpdateObject(Upd_TipoCodBar);
     grdTipoCodBar = tipos.grid(u"grdTipoCodBar"_s, DS_TipoCodBar,
                                {{u"ID_TIPO_CODBAR"_s, u"Código"_s, 70}, {u"DESCRICAO"_s, u"Descrição"_s, 320}}, platform::grow());
-    tipos.label(u"lblPadrao"_s, u"Código de Barra Padrão"_s);
+    // The default in blue, the others in black, the selected row in white.
+    grdTipoCodBar->setCellStyle([](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+        if (linha.current()) estilo.foreground = Qt::white;
+        else estilo.foreground = linha.value(u"CODIGO_BARRA_PADRAO"_s).toInt() == 1 ? QColor(Qt::blue) : QColor(Qt::black);
+    });
+    platform::Area legenda = tipos.nested(Arrange::Row);
+    auto* quadrado = legenda.make<QFrame>(u"shpPadrao"_s);
+    quadrado->setFixedSize(12, 12);
+    quadrado->setStyleSheet(u"background-color: blue; border: 1px solid black;"_s);
+    legenda.label(u"lblPadrao"_s, u"Código de Barra Padrão"_s);
+    legenda.stretch();
+    platform::Area botoesTipo = tipos.nested(Arrange::Row);
+    B_AdicionaTipo = botoesTipo.button(u"B_AdicionaTipo"_s, u"Adiciona"_s);
+    B_ModificaTipo = botoesTipo.button(u"B_ModificaTipo"_s, u"Modifica"_s);
+    B_ExcluiTipo = botoesTipo.button(u"B_ExcluiTipo"_s, u"Exclui"_s);
+    B_CopiaTipo = botoesTipo.button(u"B_CopiaTipo"_s, u"&Copia"_s);
+    botoesTipo.stretch();
+    QMenu* popupTipo = ui.menu(u"PopupTipoCodBar"_s);
+    const std::tuple<QPushButton*, QString, QKeySequence> itensTipo[] = {
+        {B_AdicionaTipo, u"Adiciona"_s, QKeySequence(Qt::Key_Insert)},
+        {B_ModificaTipo, u"Modifica"_s, QKeySequence(Qt::ALT | Qt::Key_Return)},
+        {B_ExcluiTipo, u"Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {B_CopiaTipo, u"Cópia"_s, QKeySequence()}};
+    for (const auto& [botao, texto, tecla] : itensTipo) {
+        QPushButton* b = botao;
+        ui.on(b, [this, b] { TipoCodBarClick(b); });
+        // The item presses its button only when the button is enabled.
+        ui.on(ui.item(popupTipo, b->objectName() + u"1"_s, texto, tecla), [b] {
+            if (b->isEnabled() && !b->isHidden()) b->click();
+        });
+    }
+    grdTipoCodBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(grdTipoCodBar, &QWidget::customContextMenuRequested,
+          [this, popupTipo](const QPoint& p) { popupTipo->popup(grdTipoCodBar->viewport()->mapToGlobal(p)); });
+    ui.on(grdTipoCodBar, &QAbstractItemView::doubleClicked, [this] { TipoCodBarClick(B_ModificaTipo); });
 
     // Statement histories.
     platform::Area extrato = corpo.page(PageControl1, u"tsExtratoBancario"_s, u"Extrato Bancário"_s, Arrange::Column);
@@ -236,6 +290,7 @@ DELETE FROM tulva_fin.banco_produto_financeiro WHERE id_banco_produto_financeiro
     for (platform::DBGrid* g : {grdTipoCodBar, grdExtrato, grdProdutos}) g->setReadOnly(true);
     FirstTabField = edtCodigoBanco;
     extrato_ = std::make_unique<TF_Banco_Detalhe_Extrato_Bancario>(this);
+    tipoCodBar_ = std::make_unique<TF_TipoCodBar>(this);
     resize(760, 520);
 }
 
@@ -294,6 +349,49 @@ void TF_Banco_Detalhe::ExtratoClick(QPushButton* botao)
     else if (Q_HistConcBanco->isEmpty()) return;
     else if (botao == B_ModificaExtrato) extrato_->AlteraRegistro(*Q_HistConcBanco);
     else if (botao == B_ExcluiExtrato) extrato_->ExcluiRegistro(*Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::TipoCodBarClick(QPushButton* botao)
+{
+    if (!botao->isEnabled() || botao->isHidden()) return; // hidden by the window, not by its tab
+    platform::Query& tipos = *Q_TipoCodBar;
+    platform::Query& b = *lista_->Q_Banco;
+    if (botao == B_AdicionaTipo || botao == B_ModificaTipo) {
+        GravaBancoAntesDoFilho();
+        if (b.state() == platform::DatasetState::Browse) b.edit();
+        if (botao == B_AdicionaTipo) tipoCodBar_->NovoRegistro(tipos);
+        else if (!tipos.isEmpty()) tipoCodBar_->AlteraRegistro(tipos);
+        return;
+    }
+    if (botao == B_ExcluiTipo) {
+        if (tipos.isEmpty()) {
+            platform::Messages::advertencia(u"Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"_s);
+            return;
+        }
+        // The fields and the type are deleted together, once both questions are answered Yes.
+        if (CamposDoTipo(banco(), tipos.field(u"ID_TIPO_CODBAR"_s).value()) > 0
+            && !platform::Messages::confirmacao(
+                u"Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?"_s))
+            return;
+        tipoCodBar_->ExcluiRegistro(tipos);
+        if (b.state() == platform::DatasetState::Browse) b.edit();
+        return;
+    }
+    if (botao == B_CopiaTipo) {
+        if (tipos.isEmpty()) {
+            platform::Messages::advertencia(u"Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"_s);
+            return;
+        }
+        const QVariant atual = tipos.field(u"ID_TIPO_CODBAR"_s).value();
+        {
+            TF_Copia_Config_Boleto copia(banco(), this);
+            copia.Origem(b.field(u"CODIGO_BANCO"_s).value(), atual);
+            platform::Dialogs::exec(copia);
+        }
+        tipos.close();
+        tipos.open();
+        tipos.locate(u"ID_TIPO_CODBAR"_s, atual); // not found: the first type
+    }
 }
 
 void TF_Banco_Detalhe::AdicionaProdutoClick()

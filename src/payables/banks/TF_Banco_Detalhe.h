@@ -23,6 +23,7 @@ namespace tulva::payables::banks {
 
 class TF_Banco;
 class TF_Banco_Detalhe_Extrato_Bancario;
+class TF_TipoCodBar;
 
 // "Detalhes do Banco": one bank of the list (F_Banco.Q_Banco), its identification in the
 // header and five tabs: the supplier-payment settings, the drawn cheque whose parts open the
@@ -61,7 +62,12 @@ public:
     // "Tipos de Códigos de Barra"
     platform::Query* Q_TipoCodBar = nullptr;
     platform::DataSource* DS_TipoCodBar = nullptr;
+    platform::UpdateSql* Upd_TipoCodBar = nullptr;
     platform::DBGrid* grdTipoCodBar = nullptr;
+    QPushButton* B_AdicionaTipo = nullptr;
+    QPushButton* B_ModificaTipo = nullptr;
+    QPushButton* B_ExcluiTipo = nullptr;
+    QPushButton* B_CopiaTipo = nullptr;
 
     // "Extrato Bancário"
     platform::Query* Q_HistConcBanco = nullptr;
@@ -81,6 +87,7 @@ public:
     QPushButton* B_ExcluiProduto = nullptr;
 
     TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario() const { return extrato_.get(); }
+    TF_TipoCodBar* F_TipoCodBar() const { return tipoCodBar_.get(); }
 
     // Locks the code, the name and the correspondent box when the bank has a homologated
     // account; makes them editable otherwise.
@@ -90,6 +97,9 @@ public:
     // The bank saved and back in editing when it is being inserted or edited.
     void GravaBancoAntesDoFilho();
     void ExtratoClick(QPushButton* botao);
+    // The type tab's buttons: a new or the current type in its window (the bank stored first),
+    // the current type deleted with its fields, or copied to a bank.
+    void TipoCodBarClick(QPushButton* botao);
     void AdicionaProdutoClick();
     void ExcluiProdutoClick();
 
@@ -102,6 +112,7 @@ private:
     void aplicaProdutos();
     TF_Banco* lista_;
     std::unique_ptr<TF_Banco_Detalhe_Extrato_Bancario> extrato_;
+    std::unique_ptr<TF_TipoCodBar> tipoCodBar_;
 };
 
 // What a text edit keeps of what is typed: upper or lower case, the cursor where it was.

@@ -1,0 +1,154 @@
+// A bank's barcode types and field layouts on the seed "pagar": one default a bank (the check and
+// the index beneath it), deletion and copy each in one unit, the next order, the field-name check
+// and the modality window's type edits as one table.
+#include "payables/banks/RegrasTipoCodBar.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/DatabaseError.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tulva;
+using namespace tulva::payables::banks;
+
+namespace {
+
+class TiposCodBar : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
+                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+    }
+
+protected:
+    void SetUp() override { banco().execute("BEGIN"); }
+    void TearDown() override { banco().execute("ROLLBACK"); }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    int conta(const char* sql, const platform::Params& p = {}) { return banco().scalar(QString::fromUtf8(sql), p).toInt(); }
+    test::BibliotecaConectada biblioteca;
+};
+
+TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIndex)
+{
+    EXPECT_TRUE(ExisteCodBarPadrao(banco(), 1, 1502));   // 1501 is bank 1's default
+    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 1, 1501));  // the default itself again
+    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 104, QVariant())); // a bank with none
+    // Another session saving a second default at once: the index refuses it.
+    auto outra = test::SessaoPreparada(1);
+    try {
+        outra->execute("UPDATE tulva_fin.tipo_codbar SET codigo_barra_padrao = 1 WHERE id_tipo_codbar = 1502");
+        FAIL() << "a second default was stored";
+    } catch (const platform::DatabaseError& e) {
+        EXPECT_TRUE(RecusaPadraoDuplicado(e)) << e.what();
+    }
+    EXPECT_FALSE(RecusaPadraoDuplicado(platform::DatabaseError("23505", "other_key")));
+}
+
+TEST_F(TiposCodBar, DeletionTakesTheTypeAndItsFieldsTogether)
+{
+    EXPECT_EQ(CamposDoTipo(banco(), 1502), 6);
+    ExcluiTipoCodBar(banco(), 1502);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.tipo_codbar WHERE id_tipo_codbar = 1502"), 0);
+    EXPECT_EQ(CamposDoTipo(banco(), 1502), 0);
+    // A refused deletion keeps both: another session holds the type, the wait runs out after
+    // the fields were deleted, and the fields are back.
+    auto outra = test::SessaoPreparada(1);
+    outra->execute("BEGIN");
+    outra->execute("SELECT 1 FROM tulva_fin.tipo_codbar WHERE id_tipo_codbar = 1533 FOR UPDATE");
+    banco().execute("SET LOCAL lock_timeout = '200ms'");
+    EXPECT_THROW(ExcluiTipoCodBar(banco(), 1533), platform::DatabaseError);
+    outra->execute("ROLLBACK");
+    EXPECT_EQ(CamposDoTipo(banco(), 1533), 7);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.tipo_codbar WHERE id_tipo_codbar = 1533"), 1);
+}
+
+TEST_F(TiposCodBar, ACopyTakesNewKeysTheDestinationsCodeAndLeavesTheOriginUntouched)
+{
+    const char* const origem = "SELECT count(*) FROM tulva_fin.config_boleto WHERE id_tipo_codbar = 1501 AND codigo_banco IS NULL";
+    for (const int destino : {33, 1}) {
+        const QVariant novo = CopiaTipoCodBar(banco(), 1501, destino);
+        ASSERT_FALSE(novo.isNull());
+        EXPECT_NE(novo.toInt(), 1501);
+        const auto t = banco().exec("SELECT codigo_banco, descricao, codigo_barra_padrao FROM tulva_fin.tipo_codbar "
+                                    "WHERE id_tipo_codbar = :t", {{"t", novo}});
+        EXPECT_EQ(t.value(0, 0).toInt(), destino);
+        EXPECT_EQ(t.value(0, 1).toString(), "PADRAO FEBRABAN");
+        EXPECT_EQ(t.value(0, 2).toInt(), 0) << "the copy is never the destination's default";
+        // The same fields, each with a new key, the new type and the destination bank.
+        EXPECT_EQ(conta(R"(
+SELECT count(*) FROM tulva_fin.config_boleto n JOIN tulva_fin.config_boleto o
+    ON o.id_tipo_codbar = 1501 AND o.ordem = n.ordem AND o.tipo = n.tipo AND o.nome_campo = n.nome_campo
+   AND o.posicao = n.posicao AND o.tamanho = n.tamanho AND o.descricao = n.descricao
+ WHERE n.id_tipo_codbar = :t AND n.codigo_banco = :b AND n.sequencial_config_boleto <> o.sequencial_config_boleto)",
+                        {{"t", novo}, {"b", destino}}),
+                  7);
+        EXPECT_EQ(conta(origem), 7);
+    }
+    EXPECT_TRUE(CopiaTipoCodBar(banco(), 999999, 33).isNull());
+}
+
+TEST_F(TiposCodBar, AFailingCopyIsRolledBackWhole)
+{
+    const int tipos = conta("SELECT count(*) FROM tulva_fin.tipo_codbar");
+    const int campos = conta("SELECT count(*) FROM tulva_fin.config_boleto");
+    // The type goes in, its first field takes a key already used: nothing of the copy stays.
+    banco().execute("SELECT setval('tulva_fin.sq_config_boleto', 15020)");
+    EXPECT_THROW(CopiaTipoCodBar(banco(), 1501, 33), platform::DatabaseError);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.tipo_codbar"), tipos);
+    EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.config_boleto"), campos);
+}
+
+TEST_F(TiposCodBar, ANewFieldFollowsTheBarcodeFieldsAndNamesAreCheckedAsTyped)
+{
+    EXPECT_EQ(ProximaOrdemConfig(banco(), 1502), 6); // five barcode fields; the line's row does not count
+    EXPECT_EQ(ProximaOrdemConfig(banco(), 1501), 7);
+    EXPECT_EQ(ProximaOrdemConfig(banco(), 999999), 1);
+    const std::pair<const char*, bool> nomes[] = {{"VALOR_DOCUMENTO", true}, {"valor_documento", false},
+                                                  {"CAMPO_LIVRE", true}, {"NAO_EXISTE", false},
+                                                  {"VALOR_DOCUMENTO' OR '1'='1", false}, {"", false}};
+    for (const auto& [nome, valido] : nomes) EXPECT_EQ(CampoDaModalidade(banco(), nome), valido) << nome;
+    const auto campos = banco().exec(kSqlCamposModalidade);
+    QStringList lista;
+    for (int i = 0; i < campos.rowCount(); ++i) lista << campos.value(i, 0).toString();
+    EXPECT_TRUE(lista.contains("ID_TIPO_CODBAR"));
+    EXPECT_TRUE(lista.contains("LINHA_DIGITAVEL_BOLETO"));
+    for (const QString& n : lista) EXPECT_EQ(n, n.toUpper());
+}
+
+// The thirteen type edits of the modality window over a scripted modality row: no supplier
+// bank, a type of another bank, a type of the bank.
+TEST_F(TiposCodBar, TheThirteenTypeEditsAreOneTableOverTheModalityRow)
+{
+    std::set<std::string> nomes;
+    for (const MembroTipoCodBar& m : kMembrosTipoCodBar) {
+        for (const char* n : {m.tipo, m.botao, m.rotulo}) EXPECT_TRUE(nomes.insert(n).second) << n;
+        struct Linha {
+            QVariant bancoFornecedor, tipo;
+            QString advertencia, rotulo;
+            bool remonta;
+        } const linhas[] = {
+            {QVariant(), 1501, "Informe o banco do fornecedor/pagamento para continuar!", "", false},
+            {341, 1501, "", "", true},
+            {1, 1502, "", "CONVENIO SEM CAMPO LIVRE", true},
+        };
+        for (const Linha& l : linhas) {
+            const SaidaTipoCodBar s = SaiTipoCodBar(banco(), m, l.bancoFornecedor, l.tipo);
+            EXPECT_EQ(s.advertencia, l.advertencia) << m.tipo;
+            EXPECT_EQ(s.rotulo, l.rotulo) << m.tipo;
+            EXPECT_EQ(s.remontaGrid, l.remonta) << m.tipo;
+        }
+    }
+    // The lookup lists the supplier bank's types only, the bank bound.
+    const auto tipos = banco().exec(kSqlTiposDoBanco, {{"banco", 1}, {"wordsearch", "%"}});
+    ASSERT_EQ(tipos.rowCount(), 2);
+    EXPECT_EQ(tipos.value(0, 1).toInt(), 1502);
+    EXPECT_EQ(tipos.value(1, 1).toInt(), 1501);
+}
+
+} // namespace
