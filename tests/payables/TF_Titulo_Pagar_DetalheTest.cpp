@@ -685,7 +685,7 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
                                                 {QStringLiteral("VALOR"), 321},
                                                 {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), vencimento},
                                                 {QStringLiteral("DATA_VENCIMENTO"), vencimento}},
-                                               false);
+                                               false, QStringLiteral("Adiciona"), vencimento.toString(QStringLiteral("dd/MM/yyyy")));
     ASSERT_GT(chave, 0) << ultima().toStdString();
     EXPECT_EQ(valor(chave).toDouble(), 321.0);
     EXPECT_FALSE(janelas->NaoGravou());
@@ -721,6 +721,87 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
 
     EXPECT_TRUE(janelas->ExcluiTitulo(chave));
     EXPECT_TRUE(valor(chave).isNull());
+}
+
+// A title the entry note adds, as the note hands its flag and InsereDataVencimentoTitulo: "Adiciona"
+// without a date starts with both due dates empty, with a date and for a withheld tax's title
+// ("AdicionaImpostoRetido", even without one) they stay; in each the local's and company's exits
+// have run (their names read again) and DATA_VENCIMENTO_ORIGINAL has the focus. The emptied title is
+// dated and saved; the others are given up and leave nothing.
+TEST_F(DetalhePagar, TheEntryNotesFlagEmptiesTheDueDatesOnlyForAdicionaWithoutADate)
+{
+    const std::unique_ptr<entry_notes::JanelasTituloPagar> janelas = entry_notes::FabricaTitulosPagar()();
+    const QDate vencimento = QDate::currentDate().addDays(40);
+    const QString local = sql(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = 15")).toString();
+    const QString empresa = sql(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = 1")).toString();
+    ASSERT_FALSE(local.isEmpty());
+    struct Caso {
+        const char* flag;
+        const char* data; // the note's InsereDataVencimentoTitulo
+        bool vazias;
+    };
+    const Caso casos[] = {
+        {"Adiciona", "", true},
+        {"Adiciona", "x", false},
+        {"AdicionaImpostoRetido", "", false},
+        {"AdicionaImpostoRetido", "x", false},
+    };
+    int numero = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.flag) + "/" + c.data);
+        const QString data = *c.data ? vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        const QString titulo = QStringLiteral("NF-910/%1").arg(++numero);
+        ui.onModal([&](QDialog& dlg) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(dlg);
+            platform::Query& q = *d.Q_TituloPagar;
+            EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).isNull(), c.vazias);
+            EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO")).isNull(), c.vazias);
+            if (!c.vazias) EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(), vencimento);
+            EXPECT_EQ(q.field(QStringLiteral("RAZAO_SOCIAL_LOCAL")).asString(), local);
+            EXPECT_EQ(q.field(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), empresa);
+            EXPECT_EQ(d.focusWidget(), d.DBDateEdit2);
+            if (c.vazias) {
+                q.field(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setValue(vencimento.addDays(5));
+                q.field(QStringLiteral("DATA_VENCIMENTO")).setValue(vencimento.addDays(5));
+                digita(d.DBEdit15, QStringLiteral("DUP"));
+                digita(d.DBEdit2, QStringLiteral("1501"));
+                d.B_Grava->click();
+                EXPECT_FALSE(d.isVisible()) << ultima().toStdString();
+                return int(QDialog::Accepted);
+            }
+            ui.answer(QMessageBox::No);
+            d.close();
+            return int(QDialog::Rejected);
+        });
+        const double chave = janelas->InsereTitulo({{QStringLiteral("ORIGEM"), QStringLiteral("D")},
+                                                    {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                    {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("?")},
+                                                    {QStringLiteral("CODIGO_EMPRESA_LOCAL"), 15},
+                                                    {QStringLiteral("RAZAO_SOCIAL_LOCAL"), QStringLiteral("?")},
+                                                    {QStringLiteral("NUMERO_TITULO"), titulo},
+                                                    {QStringLiteral("VALOR"), 90},
+                                                    {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), vencimento},
+                                                    {QStringLiteral("DATA_VENCIMENTO"), vencimento}},
+                                                   false, QString::fromLatin1(c.flag), data);
+        const QVariant gravado = sql(QStringLiteral("SELECT data_vencimento FROM tulva_fin.titulo_pagar WHERE numero_titulo = :n"),
+                                     {{QStringLiteral("n"), titulo}});
+        if (c.vazias) {
+            EXPECT_GT(chave, 0) << ultima().toStdString();
+            EXPECT_EQ(gravado.toDate(), vencimento.addDays(5));
+        } else {
+            EXPECT_EQ(chave, 0);
+            EXPECT_TRUE(gravado.isNull());
+        }
+    }
+    // Another opener of the same window: the note's operation is gone with its showing.
+    ui.onModal([&](QDialog& dlg) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(dlg);
+        EXPECT_TRUE(d.OperacaoNota.flag.isEmpty());
+        EXPECT_FALSE(d.Q_TituloPagar->field(QStringLiteral("DATA_VENCIMENTO")).isNull());
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(janelas->AlteraTitulo(15001, false));
 }
 
 } // namespace

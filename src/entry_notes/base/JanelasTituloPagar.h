@@ -22,7 +22,12 @@ public:
     // A new title of the note: the list's new-title row (its defaults read the note on screen)
     // given the prepared columns, then the detail shown to complete and save it; the key of the
     // title saved, 0 when the user gave it up. notaFechada locks the title's data in the detail.
-    virtual double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada) = 0;
+    // flag is the note's operation ("Adiciona", or "AdicionaImpostoRetido" for a withheld tax's
+    // title) and dataVencimento its InsereDataVencimentoTitulo: the detail runs the local's and
+    // company's checks and starts on DATA_VENCIMENTO_ORIGINAL, both dates emptied only for
+    // "Adiciona" without a date.
+    virtual double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada,
+                                const QString& flag, const QString& dataVencimento) = 0;
     // The title opened for change in the detail ("&Altera"); false when the user's filters hide it.
     virtual bool AlteraTitulo(double chave, bool notaFechada) = 0;
     // The title deleted through the list's dataset with the title's checks (their refusals pass

@@ -29,7 +29,8 @@ TF_Titulo_Pagar_Detalhe& JanelasTituloPagarDetalhe::detalhe() const
 
 bool JanelasTituloPagarDetalhe::AbreNoTitulo(double chave) { return lista_->AbreNoTitulo(chave); }
 
-double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada)
+double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada,
+                                               const QString& flag, const QString& dataVencimento)
 {
     TF_Titulo_Pagar_Detalhe& d = detalhe();
     const double novo = lista_->SequenciaNovoVencimento();
@@ -37,6 +38,12 @@ double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QStri
     for (const auto& [coluna, valor] : preparado) q.field(coluna).setValue(valor);
     d.AtivaOuDesativa = true;
     d.v_nota_entrada_fechado = notaFechada;
+    // The note's operation holds for this showing only.
+    d.OperacaoNota = {flag, dataVencimento};
+    struct Esquece {
+        TF_Titulo_Pagar_Detalhe& d;
+        ~Esquece() { d.OperacaoNota = {}; }
+    } esquece{d};
     // The row is already being inserted: the detail shows it as it is.
     d.AlteraRegistro(q);
     // Saved means stored under the new key; a title given up leaves nothing to take for it.

@@ -20,7 +20,8 @@ public:
     ~JanelasTituloPagarDetalhe() override;
 
     bool AbreNoTitulo(double chave) override;
-    double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada) override;
+    double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada,
+                        const QString& flag, const QString& dataVencimento) override;
     bool AlteraTitulo(double chave, bool notaFechada) override;
     bool ExcluiTitulo(double chave) override;
     bool NaoGravou() const override;

@@ -591,6 +591,19 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (valor("PEDIDO_CHEQUE").toInt() == 1)
         platform::Messages::informacao(u"ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"_s);
     gerou_parcela = 0;
+    // A title the entry note adds: without the note's due date both dates start empty (for a
+    // withheld tax's title they stay); the local's and company's checks run as on leaving them,
+    // a refusal shown with the window still opening, and DATA_VENCIMENTO_ORIGINAL takes the focus.
+    const bool adicionaNota =
+        editando() && (OperacaoNota.flag == u"Adiciona" || OperacaoNota.flag == u"AdicionaImpostoRetido");
+    if (adicionaNota) {
+        if (OperacaoNota.flag == u"Adiciona" && OperacaoNota.InsereDataVencimentoTitulo.trimmed().isEmpty()) {
+            define("DATA_VENCIMENTO_ORIGINAL", QVariant());
+            define("DATA_VENCIMENTO", QVariant());
+        }
+        platform::Guarded([this] { LocalExit(); });
+        platform::Guarded([this] { EmpresaExit(); });
+    }
     // Return mode: the return's company, supplier and value, the server's date.
     if (lista_.utiliza_devolucao == 1 && editando()) {
         define("CODIGO_EMPRESA", lista_.v_EmpresaDevolucao);
@@ -608,6 +621,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     PreparaFavorecido();
     oldOrigem = RG_Origem->itemIndex();
     if (lista_.utiliza_devolucao == 1) DBEdit1->setFocus(Qt::OtherFocusReason);
+    else if (adicionaNota) DBDateEdit2->setFocus(Qt::OtherFocusReason);
     else if (RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
 }
 

@@ -77,6 +77,12 @@ public:
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
     bool nao_gravou = false;            // the last showing was closed discarding changes
+    // The entry note's operation on the title being shown (its flag, "Adiciona" or
+    // "AdicionaImpostoRetido", and its InsereDataVencimentoTitulo); empty for any other opener.
+    struct Operacao {
+        QString flag;
+        QString InsereDataVencimentoTitulo;
+    } OperacaoNota;
 
     // The rules' input as the window reads it now, and the table it applied last.
     EntradaDetalhe Entrada();
