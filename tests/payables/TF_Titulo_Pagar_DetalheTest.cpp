@@ -445,6 +445,20 @@ TEST_F(DetalhePagar, TheMinimumTermIsCheckedOnClosingWithUnsavedChanges)
         d().close();
         EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
     });
+
+    // Outside return mode the close question's save leaves nothing unsaved, so the same short
+    // term of the local company is not asked on the way out.
+    lista->utiliza_devolucao = 0;
+    altera(15001, [&] {
+        set("DATA_EMISSAO", QDate::currentDate());
+        set("DATA_VENCIMENTO", QDate::currentDate().addDays(5));
+        ui.answer(QMessageBox::Yes);
+        d().close();
+        EXPECT_FALSE(d().isVisible()) << ultima().toStdString();
+        EXPECT_EQ(ultima(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT data_vencimento FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001")).toDate(),
+              QDate::currentDate().addDays(5));
 }
 
 // The favoured party through its tab: the lookup lists the payees of the supplier's accounts and
@@ -714,6 +728,8 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
 
     // Company 17's title is not the user's: not opened, not deleted.
     const int modais = ui.modalRuns();
+    EXPECT_TRUE(janelas->AbreNoTitulo(chave));
+    EXPECT_FALSE(janelas->AbreNoTitulo(15015));
     EXPECT_FALSE(janelas->AlteraTitulo(15015, false));
     EXPECT_FALSE(janelas->ExcluiTitulo(15015));
     EXPECT_EQ(ui.modalRuns(), modais);
