@@ -30,6 +30,7 @@
 #include "support/TextoMatricial.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,42 @@ TEST_F(Bancos, ThePaymentTabTakesLowerAndUpperCaseAndOnlyEightIspbDigits)
 
 // Each dialog of the drawn cheque: its caption, fields and extra control, its values on the
 // row in memory, stored with the bank's save or dropped with the bank left unsaved.
+// The cheque tab draws a cheque: on one sheet, the due date and the value on the top line (the
+// value on the right), the words after "Pague por este cheque" and on the line under it, the payee
+// after "Nominal a", city and date then the year further down on the right, the signature last.
+void ChequeDesenhado(TF_Banco_Detalhe& janela)
+{
+    auto* papel = janela.findChild<QWidget*>("pnlCheque");
+    ASSERT_NE(papel, nullptr);
+    papel->layout()->activate();
+    const auto r = [&](const char* nome) {
+        auto* w = janela.findChild<QWidget*>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        EXPECT_EQ(w ? w->parentWidget() : nullptr, papel) << nome;
+        return w ? QRect(w->mapTo(papel, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect vencimento = r("btVencimento"), valor = r("b_valor"), pague = r("lblPague"), extenso1 = r("b_extenso1"),
+                extenso2 = r("b_extenso2"), nominalA = r("lblNominal"), nominal = r("b_nominal"), cidade = r("b_cidade"),
+                ano = r("b_ano"), assinatura = r("lblAssinatura");
+    const auto mesmaLinha = [](const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); };
+    EXPECT_TRUE(mesmaLinha(vencimento, valor));
+    EXPECT_LT(vencimento.right(), valor.left());
+    EXPECT_GT(valor.left(), papel->width() / 2);
+    EXPECT_TRUE(mesmaLinha(pague, extenso1));
+    EXPECT_LT(pague.right(), extenso1.left());
+    EXPECT_GT(extenso1.top(), valor.bottom() - 1);
+    EXPECT_GT(extenso2.top(), extenso1.bottom() - 1);
+    EXPECT_LE(extenso2.left(), pague.left());
+    EXPECT_TRUE(mesmaLinha(nominalA, nominal));
+    EXPECT_GT(nominal.top(), extenso2.bottom() - 1);
+    EXPECT_TRUE(mesmaLinha(cidade, ano));
+    EXPECT_GT(cidade.top(), nominal.bottom() - 1);
+    EXPECT_GT(cidade.left(), papel->width() / 4);
+    EXPECT_LT(cidade.right(), ano.left());
+    EXPECT_GT(assinatura.top(), cidade.bottom());
+    EXPECT_GT(assinatura.left(), papel->width() / 4);
+}
+
 TEST_F(Bancos, TheChequeDialogsWriteIntoTheBankRowStoredOrDroppedWithIt)
 {
     for (const bool grava : {false, true}) {
@@ -252,6 +289,7 @@ TEST_F(Bancos, TheChequeDialogsWriteIntoTheBankRowStoredOrDroppedWithIt)
                 EXPECT_EQ(b().field(QString::fromLatin1(dc.coluna)).value().toInt(), 40 + n) << dc.coluna;
             }
             if (grava) {
+                ChequeDesenhado(janela);
                 test::SalvaRetrato(janela, QStringLiteral("banco_cheque.png"));
                 janela.B_Grava->click();
             } else {
@@ -397,6 +435,93 @@ TEST_F(Bancos, StatementHistoriesAreCheckedByKindAndNeedTheirText)
     EXPECT_TRUE(r.value(0, 2).isNull());
     EXPECT_EQ(r.value(1, 0).toString(), "OUTROS");
     EXPECT_TRUE(r.value(1, 1).isNull());
+}
+
+// The histories' grid follows the clicked title: by the debit history (an empty one last), by the
+// credit history, and back by the statement text.
+TEST_F(Bancos, TheStatementGridIsOrderedByTheClickedTitle)
+{
+    banco().execute("INSERT INTO tulva_fin.historico_conciliacao_extrato (id_histor_conciliacao_extrato, codigo_banco,"
+                    " historico_correspondente, codigo_historico_bancario, codigo_historico_bancario_deb, atualiza_extrato,"
+                    " forma_busca_hist_bancario) VALUES (1591, 33, 'BOLETO PAGO', 1512, 1522, 1, 0)");
+    altera(33, [&](TF_Banco_Detalhe& janela) {
+        platform::Query& h = *janela.Q_HistConcBanco;
+        const auto textos = [&] {
+            QStringList t;
+            for (h.first(); !h.eof(); h.next()) t << h.field("HISTORICO_CORRESPONDENTE").asString();
+            return t;
+        };
+        EXPECT_EQ(textos(), (QStringList{"BOLETO PAGO", "DEP DINHEIRO", "TAR"}));
+        const struct {
+            int coluna;
+            QStringList ordem;
+        } cliques[] = {{3, {"TAR", "BOLETO PAGO", "DEP DINHEIRO"}},
+                       {1, {"DEP DINHEIRO", "BOLETO PAGO", "TAR"}},
+                       {0, {"BOLETO PAGO", "DEP DINHEIRO", "TAR"}}};
+        for (const auto& c : cliques) {
+            SCOPED_TRACE(c.coluna);
+            emit janela.grdExtrato->horizontalHeader()->sectionClicked(c.coluna);
+            EXPECT_EQ(textos(), c.ordem);
+            EXPECT_EQ(h.field("CODIGO_BANCO").value().toInt(), 33);
+        }
+        return int(QDialog::Rejected);
+    });
+}
+
+// F3 in the debit history opens its lookup, which lists only histories of kind "D"; the chosen one
+// is written with its description; emptied, the description goes too; F3 in the credit field
+// opens the credit lookup.
+TEST_F(Bancos, F3OpensEachHistorysLookupAndAnEmptyHistoryClearsItsDescription)
+{
+    altera(33, [&](TF_Banco_Detalhe& janela) {
+        ui.onModal([&](QDialog&) {
+            TF_Banco_Detalhe_Extrato_Bancario& e = *janela.F_Banco_Detalhe_Extrato_Bancario();
+            platform::Query& h = *janela.Q_HistConcBanco;
+            QStringList listados;
+            ui.onModal([&](QDialog& p) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal&>(p);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field(1).asString();
+                pesquisa.Query->locate("Código", 1522);
+                return int(QDialog::Accepted);
+            });
+            e.edtHistoricoDebito->setFocus();
+            QTest::keyClick(e.edtHistoricoDebito, Qt::Key_F3);
+            EXPECT_EQ(listados, (QStringList{"1522", "1521"}));
+            EXPECT_EQ(h.field("CODIGO_HISTORICO_BANCARIO_DEB").value().toInt(), 1522);
+            EXPECT_EQ(h.field("DESC_HIST_DEB").asString(), "PAGAMENTO FORNECEDOR");
+            EXPECT_EQ(e.lblHistoricoDebito->text(), "PAGAMENTO FORNECEDOR");
+            // Emptied and left: no history, no description.
+            e.edtHistoricoDebito->setFocus();
+            e.edtHistoricoDebito->selectAll();
+            QTest::keyClick(e.edtHistoricoDebito, Qt::Key_Backspace);
+            e.edtHistoricoDebito->runExit();
+            EXPECT_TRUE(h.field("DESC_HIST_DEB").isNull());
+
+            listados.clear();
+            ui.onModal([&](QDialog& p) {
+                auto& pesquisa = static_cast<frame::TF_PesquisaGlobal&>(p);
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listados << pesquisa.Query->field(1).asString();
+                return int(QDialog::Rejected);
+            });
+            e.edtHistoricoCredito->setFocus();
+            QTest::keyClick(e.edtHistoricoCredito, Qt::Key_F3);
+            EXPECT_EQ(listados, (QStringList{"1512", "1511"}));
+            EXPECT_EQ(h.field("CODIGO_HISTORICO_BANCARIO").value().toInt(), 1511) << "a lookup given up changes nothing";
+            e.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        if (janela.Q_HistConcBanco->locate("HISTORICO_CORRESPONDENTE", QStringLiteral("DEP DINHEIRO")))
+            janela.B_ModificaExtrato->click();
+        else
+            ADD_FAILURE() << "DEP DINHEIRO not listed";
+        return int(QDialog::Rejected);
+    });
+    const auto r = banco().exec("SELECT codigo_historico_bancario, codigo_historico_bancario_deb"
+                                " FROM tulva_fin.historico_conciliacao_extrato WHERE id_histor_conciliacao_extrato = 1501");
+    EXPECT_EQ(r.value(0, 0).toInt(), 1511);
+    EXPECT_TRUE(r.value(0, 1).isNull());
 }
 
 TEST_F(Bancos, ANewBankIsSavedBeforeItsFirstStatementRow)

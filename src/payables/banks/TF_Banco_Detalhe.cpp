@@ -26,6 +26,7 @@
 #include "platform/Query.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
@@ -108,17 +109,44 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TF_Banco* lista) : TF_DetailGrid2(lista), lis
         edtIspb->setCursorPosition(qMax(0, cursor));
     });
 
-    // The drawn cheque: each part a button that opens the dialog placing it.
-    platform::Area cheque = corpo.page(PageControl1, u"tsCheque"_s, u"Cheque"_s, Arrange::Grid);
-    cheque.label(u"lblPague"_s, u"Pague por este cheque"_s, at(1, 0));
-    for (const DialogoCheque& d : kDialogosCheque) {
-        const QString nome = QString::fromLatin1(d.botao);
-        QPushButton* b = cheque.button(nome, QString::fromUtf8(d.textoBotao));
+    // The drawn cheque: a sheet with each part where a cheque carries it, each part a button that
+    // opens the dialog placing it. The due date of a post-dated cheque at the top left, the value
+    // at the top right, the amount in words on the line after "Pague por este cheque" and the
+    // next, the payee after "Nominal a", city and date then the year on the right, the signature
+    // under them.
+    platform::Area cheque = corpo.page(PageControl1, u"tsCheque"_s, u"Cheque"_s, Arrange::Column);
+    auto* papel = cheque.make<QFrame>(u"pnlCheque"_s);
+    papel->setFrameShape(QFrame::Box);
+    papel->setAutoFillBackground(true);
+    QPalette cor = papel->palette();
+    cor.setColor(QPalette::Window, QColor(250, 246, 226));
+    papel->setPalette(cor);
+    platform::Area folhaCheque(papel, Arrange::Grid);
+    const std::pair<const char*, platform::Place> lugares[] = {
+        {"btVencimento", at(0, 0, 1, 2)}, {"b_valor", at(0, 3)},    {"b_extenso1", at(1, 1, 1, 3)},
+        {"b_extenso2", at(2, 0, 1, 4)},   {"b_nominal", at(3, 1, 1, 3)}, {"b_cidade", at(4, 2)},
+        {"b_ano", at(4, 3)}};
+    folhaCheque.label(u"lblPague"_s, u"Pague por este cheque"_s, at(1, 0));
+    folhaCheque.label(u"lblNominal"_s, u"Nominal a"_s, at(3, 0));
+    for (const auto& [botao, lugar] : lugares) {
+        const DialogoCheque* d = DialogoDoBotao(QString::fromLatin1(botao));
+        const QString nome = QString::fromLatin1(d->botao);
+        QPushButton* b = folhaCheque.button(nome, QString::fromUtf8(d->textoBotao), lugar);
+        // Written on the sheet: flat, from the left, the words' line cut at the sheet's edge.
+        b->setFlat(true);
+        b->setStyleSheet(u"text-align: left; padding: 4px; border-bottom: 1px dotted gray;"_s);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         BotoesCheque << b;
         ui.on(b, [this, nome] { AbreDialogoCheque(nome); });
     }
-    cheque.label(u"lblNominal"_s, u"Nominal a"_s);
-    cheque.label(u"lblAssinatura"_s, u"Assinatura"_s);
+    QLabel* assinatura = folhaCheque.label(u"lblAssinatura"_s, u"Assinatura"_s, at(6, 2, 1, 2));
+    assinatura->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    assinatura->setStyleSheet(u"border-top: 1px solid black; padding-top: 2px;"_s);
+    qobject_cast<QGridLayout*>(folhaCheque.layout())->setRowMinimumHeight(5, 28);
+    folhaCheque.stretchColumn(1);
+    folhaCheque.stretchColumn(2, 2);
+    folhaCheque.stretchColumn(3, 1);
+    cheque.stretch();
     platform::Area folha = cheque.nested(Arrange::Row);
     edtQuantidadeCheques = folha.edit(u"edtQuantidadeCheques"_s, campo("QUANTIDADE_CHEQUES"), u"Quantidade Cheques"_s);
     edtQuantidadeLinhas = folha.edit(u"edtQuantidadeLinhas"_s, campo("QUANTIDADE_LINHAS"), u"Quantidade Linhas"_s);
@@ -237,6 +265,8 @@ DELETE FROM tulva_fin.historico_conciliacao_extrato WHERE id_histor_conciliacao_
                                {u"CODIGO_HISTORICO_BANCARIO_DEB"_s, u"Histórico Débito"_s, 90},
                                {u"DESC_HIST_DEB"_s, u"Descrição"_s, 160}},
                               platform::grow());
+    // A title click orders the histories by that column.
+    grdExtrato->onTitleClick = [](platform::DBGrid& g, int coluna) { frame::OrdenaPorColuna(g, coluna); };
     platform::Area botoesExtrato = extrato.nested(Arrange::Row);
     B_AdicionaExtrato = botoesExtrato.button(u"B_AdicionaExtrato"_s, u"&Adiciona"_s);
     B_ModificaExtrato = botoesExtrato.button(u"B_ModificaExtrato"_s, u"&Modifica"_s);
