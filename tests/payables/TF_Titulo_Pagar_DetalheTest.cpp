@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -222,8 +223,11 @@ TEST_F(DetalhePagar, EachOriginSetsItsControls)
              EXPECT_TRUE(f.d().PageControl1->isTabVisible(f.aba("TS_NotaEntrada")));
          }},
         {"T", 0, [](DetalhePagar& f) {
+             // Hidden, and the buttons after it move left into its place.
+             f.d().ToolBar1->layout()->activate();
              EXPECT_FALSE(f.d().B_Novo->isVisible());
              EXPECT_FALSE(f.d().B_Novo->isEnabled());
+             EXPECT_LT(f.d().B_Grava->x(), f.d().B_Grava->width() / 2) << f.d().B_Grava->x();
              EXPECT_TRUE(f.w("DBEdit18")->isVisible());
          }},
         {"A", 0, [](DetalhePagar& f) {

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace tulva::payables::detail {
 
@@ -561,7 +562,13 @@ void TF_Titulo_Pagar_Detalhe::Aplica(const TabelaControles& tabela)
                 }
             }
         }
-        if (s.visivel) w->setVisible(*s.visivel);
+        if (s.visivel) {
+            // A tool-bar button is shown or hidden through its action, so the buttons after it
+            // close up when it goes.
+            auto* botao = qobject_cast<QPushButton*>(w);
+            if (botao && w->parentWidget() == ToolBar1) EscondeBotao(botao, !*s.visivel);
+            else w->setVisible(*s.visivel);
+        }
         if (s.legenda)
             if (auto* r = qobject_cast<QLabel*>(w)) r->setText(*s.legenda);
         if (s.cor) {
