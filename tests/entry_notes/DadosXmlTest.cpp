@@ -600,7 +600,7 @@ namespace {
 // The word boxes of a PDF's first page as pdftotext -bbox gives them, in millimetres.
 struct Palavra {
     QString texto;
-    double x, y;
+    double x, y, fim; // left, top and right
 };
 QList<Palavra> Palavras(const QString& pdf)
 {
@@ -608,11 +608,12 @@ QList<Palavra> Palavras(const QString& pdf)
     p.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
     if (!p.waitForFinished(60000)) return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression kPalavra(uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"_s);
+    static const QRegularExpression kPalavra(uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"_s);
     QList<Palavra> lista;
     for (auto it = kPalavra.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        lista.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+        const auto mm = [&](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
+        lista.append({m.captured(4), mm(1), mm(2), mm(3)});
     }
     return lista;
 }
@@ -712,6 +713,40 @@ TEST_F(DadosXml, TheDivergenceReportListsTheDaysRecordsAtTheirPositions)
     const auto sistemas = primeira(u"Sistemas"_s);
     ASSERT_TRUE(sistemas);
     EXPECT_GT(sistemas->y, 297 - 6.35 - 5.3 - 0.5) << "in the footer";
+    EXPECT_NEAR(primeira(u"TULVA"_s)->fim, 6.35 + 0.3 + 49.2, 0.8) << "right-aligned in its box";
+
+    // The footer by position: the labels from the left margin, the right-aligned ones ending at
+    // their box's right edge, all inside the footer band at the page's bottom.
+    const double rodape = 297 - 6.35 - 5.3;
+    const QString usuario = frame::UsuarioBanco(*banco_).split(u' ').first();
+    const auto noRodape = [&](const QString& texto, int vez = 1) -> Palavra {
+        for (const Palavra& p : palavras)
+            if (p.texto == texto && p.y >= rodape - 0.3 && p.y <= rodape + 2.0 && --vez == 0) return p;
+        ADD_FAILURE() << "no word " << texto << " in the footer";
+        return {};
+    };
+    EXPECT_NEAR(noRodape(u"Usuário:"_s, 1).x, 6.35 + 52.9, 0.8);
+    EXPECT_NEAR(noRodape(u"Usuário:"_s, 2).x, 6.35 + 66.9, 0.8) << "the label set before printing";
+    EXPECT_GT(noRodape(usuario).x, 6.35 + 66.9 + 10) << "the database user after its label";
+    EXPECT_NEAR(noRodape(u"Emissão:"_s).fim, 6.35 + 133.4 + 14.6, 0.8);
+    EXPECT_GT(noRodape(agora.toString(u"dd/MM/yyyy"_s)).x, 6.35 + 149.0 - 0.8);
+    EXPECT_NEAR(noRodape(agora.toString(u"HH:mm:ss"_s)).fim, 6.35 + 149.0 + 32.0, 0.8) << "the moment right-aligned in its box";
+    const Palavra pagina = noRodape(u"Página"_s);
+    EXPECT_NEAR(pagina.x, 6.35 + 182.6, 0.8);
+    EXPECT_GT(noRodape(u"de"_s).x, pagina.fim) << "page 1 of 1 drawn whole";
+    EXPECT_GT(noRodape(u"1"_s, 2).x, noRodape(u"de"_s).fim);
+
+    // The header's three rules, full width, at their heights from the band's top.
+    QList<double> regras;
+    for (const platform::PlacedElement& e : paginas.pages[0])
+        if (e.element.kind == platform::ElementKind::Line) {
+            regras << e.rect.top() - 6.35;
+            EXPECT_NEAR(e.rect.left(), 6.35, 0.01);
+            EXPECT_NEAR(e.rect.width(), 210 - 2 * 6.35, 0.01);
+        }
+    ASSERT_EQ(regras.size(), 3);
+    const double alturas[] = {16.9, 25.1, 32.0};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(regras[i], alturas[i], 0.01) << i;
     banco_->exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93001 AND 93005"_s);
     if (const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR"); !retratos.isEmpty()) {
         QImage pagina(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi
