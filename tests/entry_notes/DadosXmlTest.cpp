@@ -15,6 +15,8 @@
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/printing/PrintServices.h"
+#include "platform/printing/Report.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/FakeHttpServer.h"
 #include "support/PrintTexts.h"
@@ -616,6 +618,81 @@ QList<Palavra> Palavras(const QString& pdf)
         lista.append({m.captured(4), mm(1), mm(2), mm(3)});
     }
     return lista;
+}
+
+// The preview as the user would close it, keeping what it was shown.
+class PreviewGravado : public platform::PrintServices {
+public:
+    PreviewGravado() { platform::setPrintServices(this); }
+    ~PreviewGravado() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource& paginas, const QString& titulo, bool) override
+    {
+        titulos << titulo;
+        const auto* relatorio = dynamic_cast<const platform::RenderedReport*>(&paginas);
+        textos << (relatorio && relatorio->pageCount() > 0 ? relatorio->pageTexts(0) : QStringList());
+        return std::nullopt;
+    }
+    QStringList titulos;
+    QList<QStringList> textos;
+};
+
+TEST_F(DadosXml, PrintingDivergencesFromTheNewestAndTheOldestFormShowsTheCompanysDay)
+{
+    // "&Imprimir Divergencias" stays hidden; B_NovoClick of the form the dialog opened shows the
+    // report of the dialog's company and of today, in the newest form and in the oldest (NF-e
+    // 2.00 and CT-e 1.04).
+    const QDate hoje = QDate::currentDate();
+    banco_->exec(u"INSERT INTO tulva_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES"
+                 " (9311, 'DESTINATARIO DIVERGENTE') ON CONFLICT DO NOTHING"_s);
+    banco_->exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93101 AND 93103"_s);
+    banco_->exec(u"INSERT INTO tulva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+                 " codigo_retorno_sefaz, codigo_empresa) VALUES"
+                 " (93101, :hoje, 'CARLA', :chave, 9311, 91), (93102, :hoje, 'DIEGO', :chave, 9311, 92),"
+                 " (93103, :ontem, 'EDSON', :chave, 9311, 91)"_s,
+                 {{u"hoje"_s, QDateTime(hoje, QTime(9, 30))}, {u"ontem"_s, QDateTime(hoje.addDays(-1), QTime(9, 30))},
+                  {u"chave"_s, kChave310}});
+    struct Limpa {
+        platform::Connection& banco;
+        ~Limpa() { banco.exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93101 AND 93103"_s); }
+    } limpa{*banco_};
+    QTemporaryDir pasta;
+    Grava(pasta.filePath(u"cte104.xml"_s), Fixture("cte104.xml"));
+    const struct {
+        bool cte;
+        QString texto;
+        const char* classe;
+    } casos[] = {
+        {false, kChave400, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"},
+        {false, kChave200, "TF_Nota_Entrada_DE_PARA_Produtos"},
+        {true, pasta.filePath(u"cte104.xml"_s), "TF_Nota_Entrada_DE_PARA_Produtos"},
+    };
+    for (const auto& c : casos) {
+        test::ScriptedUi ui;
+        PreviewGravado preview;
+        std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo(c.cte));
+        d->edt_ChaveAcesso->setText(c.texto);
+        QString classe;
+        d->aoMostrarImportacao = [&](JanelaImportacao& j) {
+            classe = QString::fromLatin1(j.metaObject()->className()).section(u"::"_s, -1);
+            EXPECT_FALSE(j.B_Novo->isVisibleTo(&j));
+            EXPECT_EQ(j.B_Novo->text(), u"&Imprimir Divergencias"_s);
+            j.B_NovoClick();
+        };
+        try {
+            d->B_ImportaClick();
+        } catch (const platform::Abort&) {
+        }
+        EXPECT_EQ(classe, QString::fromLatin1(c.classe)) << ui.texts().join(u'|');
+        ASSERT_EQ(preview.textos.size(), 1) << c.texto << ui.texts().join(u'|');
+        EXPECT_EQ(preview.titulos[0], u"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"_s);
+        const QStringList& t = preview.textos[0];
+        EXPECT_TRUE(t.contains(u"CARLA"_s)) << c.texto << t.join(u'|');
+        EXPECT_TRUE(t.contains(u"DESTINATARIO DIVERGENTE"_s));
+        EXPECT_FALSE(t.contains(u"DIEGO"_s)) << "another company's";
+        EXPECT_FALSE(t.contains(u"EDSON"_s)) << "another day's";
+        EXPECT_TRUE(t.contains(u"Usuário: "_s + frame::UsuarioBanco(*banco_)));
+    }
 }
 
 TEST_F(DadosXml, TheDivergenceReportListsTheDaysRecordsAtTheirPositions)
