@@ -253,6 +253,30 @@ TEST_F(DadosXml, TheManagersExceptionsAreToldAndNothingOpens)
         EXPECT_EQ(ui.texts(), QStringList{u"Falha ao ler o documento"_s});
     }
     {
+        // The manager's own reply to a key that is not 44 digits: the key goes as typed (only
+        // non-empty is asked of it), the exception's text after its name is what is told.
+        const QString chave = u"3526AB12"_s;
+        for (const auto& [delimitador, esperado] :
+             {std::pair{u";"_s, u"Chave de acesso 3526AB12 inválida: uma chave tem 44 dígitos."_s},
+              // With "|" the bars are gone before the reply is read: nothing to cut, all is told.
+              std::pair{u"|"_s, u"EXCEPTIONESPDMANNFEHANDLEINVALIDKEYEXCEPTIONChave de acesso 3526AB12 inválida: uma chave tem 44 dígitos."_s}}) {
+            servidor_->restaura(u"/ManagerAPIWeb/nfe/xml"_s);
+            servidor_->setDelimitador(delimitador);
+            servidor_->limpaChamadas();
+            Parametros(u"127.0.0.1"_s, QString::number(servidor_->porta()), delimitador, 2, 0);
+            test::ScriptedUi ui;
+            std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo());
+            d->edt_ChaveAcesso->setText(chave);
+            EXPECT_EQ(Importa(*d).classe, QString());
+            ASSERT_EQ(servidor_->chamadas().size(), 1);
+            EXPECT_EQ(servidor_->chamadas()[0].campo(u"ChaveNota"_s), chave);
+            ASSERT_EQ(ui.messages().size(), 1) << ui.texts().join(u'|');
+            EXPECT_EQ(ui.messages()[0].text, esperado) << delimitador;
+            EXPECT_EQ(ui.messages()[0].caption, u"Erro ao importar XML"_s);
+        }
+        servidor_->setDelimitador(u"|"_s);
+    }
+    {
         // An HTTP error status is a failure, told with the server and the status, never the login.
         servidor_->substitui(u"/ManagerAPIWeb/nfe/xml"_s, {503, "indisponivel", 0});
         test::ScriptedUi ui;
@@ -290,7 +314,15 @@ TEST_F(DadosXml, AKeyAlreadyImportedIsRefusedForAnNFeAndForACTe)
         EXPECT_EQ(ui.texts(), QStringList{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"_s
                                           + QString::fromLatin1(c.esperado)});
     }
-    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IN (919001, 919002)"_s);
+    // The key asked is the document's; an empty one is never asked: notes without a key (manual
+    // ones, old paper notes) are no earlier import of anything.
+    banco_->exec(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_entrada, chave_acesso_nfe)"
+                 " VALUES (919003, 91, 77, '2026-12-22', '')"_s);
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, QString()), QString());
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, u" "_s), QString());
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 92, kChave400), QString()) << "another company's note";
+    EXPECT_TRUE(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, kChave400).endsWith(u"Documento: 601\r\nData de Entrada: 20/12/2026"_s));
+    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IN (919001, 919002, 919003)"_s);
 }
 
 TEST_F(DadosXml, TheRecipientIsCheckedInProductionOnlyAndTheSupplierMustExist)
@@ -448,6 +480,66 @@ TEST_F(DadosXml, TheSixSettingsAreRefusedInOrder)
     }
     TF_Dados_XML_Novo d(*banco_);
     EXPECT_THROW(d.Prepara(92), platform::Error); // no row: the host first
+}
+
+TEST_F(DadosXml, OpenedForTheEntryNoteListTheTypeIsCTeAndFixed)
+{
+    const struct {
+        bool lista;
+        bool cte, tipoLivre;
+        const char* rotulo;
+    } casos[] = {
+        {true, true, false, "Arquivo XML"},
+        {false, false, true, "Chave de Acesso"},
+    };
+    for (const auto& c : casos) {
+        TF_Dados_XML_Novo d(*banco_);
+        d.FNotaEntradaNovo = c.lista;
+        d.rbCTe->setChecked(!c.cte); // whatever was chosen before, preparing decides
+        d.Prepara(91);
+        EXPECT_EQ(d.rbCTe->isChecked(), c.cte) << c.lista;
+        EXPECT_EQ(d.rbNFe->isChecked(), !c.cte) << c.lista;
+        EXPECT_EQ(d.RGPTIPO->isEnabled(), c.tipoLivre) << c.lista;
+        EXPECT_EQ(d.RGTipoImportacao->isEnabled(), c.cte) << "the import type follows CTe";
+        EXPECT_EQ(d.lblComando->text(), QString::fromUtf8(c.rotulo));
+        EXPECT_EQ(d.rbArquivo->isChecked(), true);
+    }
+}
+
+TEST_F(DadosXml, InDeveloperModeTheFileNameIsTypedIntoTheKeyEdit)
+{
+    // The NF-e key edit takes a key's 44 characters; in developer mode it takes the local file's
+    // name instead, typed there, longer than a key and without extension, and the file is read
+    // and checked as the manager's reply would be (its own key against the notes).
+    QTemporaryDir pasta;
+    const QString nome = pasta.filePath(u"um_nome_de_arquivo_bem_mais_longo_que_uma_chave_nfe310"_s);
+    ASSERT_GT(nome.size(), 44);
+    Grava(nome + u".xml"_s, Fixture("nfe310.xml"));
+    test::ConfiguracaoDaVez ligado({{u"xml_import/modo_desenvolvedor"_s, 1}});
+    std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo());
+    QTest::keyClicks(d->edt_ChaveAcesso, nome);
+    EXPECT_EQ(d->edt_ChaveAcesso->text(), nome.left(44)) << "a key's length while the mode is off";
+    d->edt_ChaveAcesso->clear();
+    QTest::keyClick(d.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(d->vAtivaModoDesenvolvedor);
+    QTest::keyClicks(d->edt_ChaveAcesso, nome);
+    EXPECT_EQ(d->edt_ChaveAcesso->text(), nome);
+    {
+        test::ScriptedUi ui;
+        EXPECT_EQ(Importa(*d).classe, u"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"_s) << ui.texts().join(u'|');
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|');
+        EXPECT_TRUE(servidor_->chamadas().isEmpty()) << "no request in developer mode";
+    }
+    banco_->exec(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_entrada, chave_acesso_nfe)"
+                 " VALUES (919004, 91, 310, '2026-12-23', :chave)"_s,
+                 {{u"chave"_s, kChave310}});
+    {
+        test::ScriptedUi ui;
+        EXPECT_EQ(Importa(*d).classe, QString());
+        EXPECT_EQ(ui.texts(), QStringList{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
+                                          "Documento: 310\r\nData de Entrada: 23/12/2026"_s});
+    }
+    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 919004"_s);
 }
 
 TEST_F(DadosXml, TheRememberedFoldersAreThisUsersFile)
