@@ -426,7 +426,8 @@ struct ServicoEmissaoLocal::Estado {
     }
 
     // nfe/xml: the document the stand-in holds under the key, else the supplier document of the
-    // entry notes' fixtures whose access key it is, else the manager's not-found exception.
+    // entry notes' fixtures whose access key it is, else the manager's not-found exception (a key
+    // that is not 44 digits: the invalid-key exception).
     QString xmlNFe(const Chamada& c)
     {
         const QString chave = c.campo(QStringLiteral("chaveNota")).trimmed();
@@ -442,7 +443,10 @@ struct ServicoEmissaoLocal::Estado {
                 const QByteArray texto = f.readAll();
                 if (texto.contains(("Id=\"NFe" + chave + "\"").toUtf8())) return QString::fromUtf8(texto);
             }
-        return texto(QStringLiteral("nfe_xml_nao_encontrada.txt"), {{QStringLiteral("chave"), chave}});
+        // A key that cannot be one is another exception than not found: its text follows the name.
+        static const QRegularExpression kChave(QStringLiteral("^[0-9]{44}$"));
+        return texto(kChave.match(chave).hasMatch() ? QStringLiteral("nfe_xml_nao_encontrada.txt") : QStringLiteral("nfe_xml_chave_invalida.txt"),
+                     {{QStringLiteral("chave"), chave}});
     }
 
     QString modo(const Chamada& c, const QString& familia)

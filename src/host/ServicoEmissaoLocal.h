@@ -47,7 +47,9 @@ namespace tulva::host {
 //                                      the entry notes' supplier NF-e of that key (tests/entry_notes/
 //                                      fixtures/xml/nfe*.xml); an NF-e key without either is the
 //                                      not-found EXCEPTION (ESPDMANNFEHANDLENOTFOUNDEXCEPTION),
-//                                      another family's an EXCEPTION reply; xml and imprime accept
+//                                      a key that is not 44 digits the invalid-key EXCEPTION
+//                                      (name, delimiter, text), another family's an EXCEPTION
+//                                      reply; xml and imprime accept
 //                                      the cookie's login or the basic authentication
 //   imprime (GET ChaveNota, url=1)     the address of the document's PDF on the stand-in,
 //                                      /pdf/<key>.pdf (NFS-e without key: its NumRPS); a

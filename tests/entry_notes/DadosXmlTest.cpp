@@ -15,6 +15,8 @@
 #include "host/ServicoEmissaoLocal.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/printing/PrintServices.h"
+#include "platform/printing/Report.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/FakeHttpServer.h"
 #include "support/PrintTexts.h"
@@ -251,6 +253,30 @@ TEST_F(DadosXml, TheManagersExceptionsAreToldAndNothingOpens)
         EXPECT_EQ(ui.texts(), QStringList{u"Falha ao ler o documento"_s});
     }
     {
+        // The manager's own reply to a key that is not 44 digits: the key goes as typed (only
+        // non-empty is asked of it), the exception's text after its name is what is told.
+        const QString chave = u"3526AB12"_s;
+        for (const auto& [delimitador, esperado] :
+             {std::pair{u";"_s, u"Chave de acesso 3526AB12 inválida: uma chave tem 44 dígitos."_s},
+              // With "|" the bars are gone before the reply is read: nothing to cut, all is told.
+              std::pair{u"|"_s, u"EXCEPTIONESPDMANNFEHANDLEINVALIDKEYEXCEPTIONChave de acesso 3526AB12 inválida: uma chave tem 44 dígitos."_s}}) {
+            servidor_->restaura(u"/ManagerAPIWeb/nfe/xml"_s);
+            servidor_->setDelimitador(delimitador);
+            servidor_->limpaChamadas();
+            Parametros(u"127.0.0.1"_s, QString::number(servidor_->porta()), delimitador, 2, 0);
+            test::ScriptedUi ui;
+            std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo());
+            d->edt_ChaveAcesso->setText(chave);
+            EXPECT_EQ(Importa(*d).classe, QString());
+            ASSERT_EQ(servidor_->chamadas().size(), 1);
+            EXPECT_EQ(servidor_->chamadas()[0].campo(u"ChaveNota"_s), chave);
+            ASSERT_EQ(ui.messages().size(), 1) << ui.texts().join(u'|');
+            EXPECT_EQ(ui.messages()[0].text, esperado) << delimitador;
+            EXPECT_EQ(ui.messages()[0].caption, u"Erro ao importar XML"_s);
+        }
+        servidor_->setDelimitador(u"|"_s);
+    }
+    {
         // An HTTP error status is a failure, told with the server and the status, never the login.
         servidor_->substitui(u"/ManagerAPIWeb/nfe/xml"_s, {503, "indisponivel", 0});
         test::ScriptedUi ui;
@@ -288,7 +314,15 @@ TEST_F(DadosXml, AKeyAlreadyImportedIsRefusedForAnNFeAndForACTe)
         EXPECT_EQ(ui.texts(), QStringList{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"_s
                                           + QString::fromLatin1(c.esperado)});
     }
-    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IN (919001, 919002)"_s);
+    // The key asked is the document's; an empty one is never asked: notes without a key (manual
+    // ones, old paper notes) are no earlier import of anything.
+    banco_->exec(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_entrada, chave_acesso_nfe)"
+                 " VALUES (919003, 91, 77, '2026-12-22', '')"_s);
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, QString()), QString());
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, u" "_s), QString());
+    EXPECT_EQ(TF_Dados_XML_Novo::notaJaImportada(*banco_, 92, kChave400), QString()) << "another company's note";
+    EXPECT_TRUE(TF_Dados_XML_Novo::notaJaImportada(*banco_, 91, kChave400).endsWith(u"Documento: 601\r\nData de Entrada: 20/12/2026"_s));
+    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IN (919001, 919002, 919003)"_s);
 }
 
 TEST_F(DadosXml, TheRecipientIsCheckedInProductionOnlyAndTheSupplierMustExist)
@@ -448,6 +482,66 @@ TEST_F(DadosXml, TheSixSettingsAreRefusedInOrder)
     EXPECT_THROW(d.Prepara(92), platform::Error); // no row: the host first
 }
 
+TEST_F(DadosXml, OpenedForTheEntryNoteListTheTypeIsCTeAndFixed)
+{
+    const struct {
+        bool lista;
+        bool cte, tipoLivre;
+        const char* rotulo;
+    } casos[] = {
+        {true, true, false, "Arquivo XML"},
+        {false, false, true, "Chave de Acesso"},
+    };
+    for (const auto& c : casos) {
+        TF_Dados_XML_Novo d(*banco_);
+        d.FNotaEntradaNovo = c.lista;
+        d.rbCTe->setChecked(!c.cte); // whatever was chosen before, preparing decides
+        d.Prepara(91);
+        EXPECT_EQ(d.rbCTe->isChecked(), c.cte) << c.lista;
+        EXPECT_EQ(d.rbNFe->isChecked(), !c.cte) << c.lista;
+        EXPECT_EQ(d.RGPTIPO->isEnabled(), c.tipoLivre) << c.lista;
+        EXPECT_EQ(d.RGTipoImportacao->isEnabled(), c.cte) << "the import type follows CTe";
+        EXPECT_EQ(d.lblComando->text(), QString::fromUtf8(c.rotulo));
+        EXPECT_EQ(d.rbArquivo->isChecked(), true);
+    }
+}
+
+TEST_F(DadosXml, InDeveloperModeTheFileNameIsTypedIntoTheKeyEdit)
+{
+    // The NF-e key edit takes a key's 44 characters; in developer mode it takes the local file's
+    // name instead, typed there, longer than a key and without extension, and the file is read
+    // and checked as the manager's reply would be (its own key against the notes).
+    QTemporaryDir pasta;
+    const QString nome = pasta.filePath(u"um_nome_de_arquivo_bem_mais_longo_que_uma_chave_nfe310"_s);
+    ASSERT_GT(nome.size(), 44);
+    Grava(nome + u".xml"_s, Fixture("nfe310.xml"));
+    test::ConfiguracaoDaVez ligado({{u"xml_import/modo_desenvolvedor"_s, 1}});
+    std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo());
+    QTest::keyClicks(d->edt_ChaveAcesso, nome);
+    EXPECT_EQ(d->edt_ChaveAcesso->text(), nome.left(44)) << "a key's length while the mode is off";
+    d->edt_ChaveAcesso->clear();
+    QTest::keyClick(d.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(d->vAtivaModoDesenvolvedor);
+    QTest::keyClicks(d->edt_ChaveAcesso, nome);
+    EXPECT_EQ(d->edt_ChaveAcesso->text(), nome);
+    {
+        test::ScriptedUi ui;
+        EXPECT_EQ(Importa(*d).classe, u"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"_s) << ui.texts().join(u'|');
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|');
+        EXPECT_TRUE(servidor_->chamadas().isEmpty()) << "no request in developer mode";
+    }
+    banco_->exec(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_entrada, chave_acesso_nfe)"
+                 " VALUES (919004, 91, 310, '2026-12-23', :chave)"_s,
+                 {{u"chave"_s, kChave310}});
+    {
+        test::ScriptedUi ui;
+        EXPECT_EQ(Importa(*d).classe, QString());
+        EXPECT_EQ(ui.texts(), QStringList{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
+                                          "Documento: 310\r\nData de Entrada: 23/12/2026"_s});
+    }
+    banco_->exec(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 919004"_s);
+}
+
 TEST_F(DadosXml, TheRememberedFoldersAreThisUsersFile)
 {
     EXPECT_EQ(TF_Dados_XML_Novo::carregarRegistro(u"nenhum"_s), QString());
@@ -600,7 +694,7 @@ namespace {
 // The word boxes of a PDF's first page as pdftotext -bbox gives them, in millimetres.
 struct Palavra {
     QString texto;
-    double x, y;
+    double x, y, fim; // left, top and right
 };
 QList<Palavra> Palavras(const QString& pdf)
 {
@@ -608,13 +702,89 @@ QList<Palavra> Palavras(const QString& pdf)
     p.start(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
     if (!p.waitForFinished(60000)) return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression kPalavra(uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"_s);
+    static const QRegularExpression kPalavra(uR"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"_s);
     QList<Palavra> lista;
     for (auto it = kPalavra.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        lista.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+        const auto mm = [&](int i) { return m.captured(i).toDouble() * 25.4 / 72; };
+        lista.append({m.captured(4), mm(1), mm(2), mm(3)});
     }
     return lista;
+}
+
+// The preview as the user would close it, keeping what it was shown.
+class PreviewGravado : public platform::PrintServices {
+public:
+    PreviewGravado() { platform::setPrintServices(this); }
+    ~PreviewGravado() override { platform::setPrintServices(nullptr); }
+    bool choosePrinter(platform::PrinterChoice&, bool, bool) override { return false; }
+    std::optional<platform::PrinterChoice> preview(const platform::PageSource& paginas, const QString& titulo, bool) override
+    {
+        titulos << titulo;
+        const auto* relatorio = dynamic_cast<const platform::RenderedReport*>(&paginas);
+        textos << (relatorio && relatorio->pageCount() > 0 ? relatorio->pageTexts(0) : QStringList());
+        return std::nullopt;
+    }
+    QStringList titulos;
+    QList<QStringList> textos;
+};
+
+TEST_F(DadosXml, PrintingDivergencesFromTheNewestAndTheOldestFormShowsTheCompanysDay)
+{
+    // "&Imprimir Divergencias" stays hidden; B_NovoClick of the form the dialog opened shows the
+    // report of the dialog's company and of today, in the newest form and in the oldest (NF-e
+    // 2.00 and CT-e 1.04).
+    const QDate hoje = QDate::currentDate();
+    banco_->exec(u"INSERT INTO tulva_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES"
+                 " (9311, 'DESTINATARIO DIVERGENTE') ON CONFLICT DO NOTHING"_s);
+    banco_->exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93101 AND 93103"_s);
+    banco_->exec(u"INSERT INTO tulva_mat.divergencia_xml (id_divergencia_xml, data_importacao, usuario_importacao, chave_nfe,"
+                 " codigo_retorno_sefaz, codigo_empresa) VALUES"
+                 " (93101, :hoje, 'CARLA', :chave, 9311, 91), (93102, :hoje, 'DIEGO', :chave, 9311, 92),"
+                 " (93103, :ontem, 'EDSON', :chave, 9311, 91)"_s,
+                 {{u"hoje"_s, QDateTime(hoje, QTime(9, 30))}, {u"ontem"_s, QDateTime(hoje.addDays(-1), QTime(9, 30))},
+                  {u"chave"_s, kChave310}});
+    struct Limpa {
+        platform::Connection& banco;
+        ~Limpa() { banco.exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93101 AND 93103"_s); }
+    } limpa{*banco_};
+    QTemporaryDir pasta;
+    Grava(pasta.filePath(u"cte104.xml"_s), Fixture("cte104.xml"));
+    const struct {
+        bool cte;
+        QString texto;
+        const char* classe;
+    } casos[] = {
+        {false, kChave400, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"},
+        {false, kChave200, "TF_Nota_Entrada_DE_PARA_Produtos"},
+        {true, pasta.filePath(u"cte104.xml"_s), "TF_Nota_Entrada_DE_PARA_Produtos"},
+    };
+    for (const auto& c : casos) {
+        test::ScriptedUi ui;
+        PreviewGravado preview;
+        std::unique_ptr<TF_Dados_XML_Novo> d(Dialogo(c.cte));
+        d->edt_ChaveAcesso->setText(c.texto);
+        QString classe;
+        d->aoMostrarImportacao = [&](JanelaImportacao& j) {
+            classe = QString::fromLatin1(j.metaObject()->className()).section(u"::"_s, -1);
+            EXPECT_FALSE(j.B_Novo->isVisibleTo(&j));
+            EXPECT_EQ(j.B_Novo->text(), u"&Imprimir Divergencias"_s);
+            j.B_NovoClick();
+        };
+        try {
+            d->B_ImportaClick();
+        } catch (const platform::Abort&) {
+        }
+        EXPECT_EQ(classe, QString::fromLatin1(c.classe)) << ui.texts().join(u'|');
+        ASSERT_EQ(preview.textos.size(), 1) << c.texto << ui.texts().join(u'|');
+        EXPECT_EQ(preview.titulos[0], u"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"_s);
+        const QStringList& t = preview.textos[0];
+        EXPECT_TRUE(t.contains(u"CARLA"_s)) << c.texto << t.join(u'|');
+        EXPECT_TRUE(t.contains(u"DESTINATARIO DIVERGENTE"_s));
+        EXPECT_FALSE(t.contains(u"DIEGO"_s)) << "another company's";
+        EXPECT_FALSE(t.contains(u"EDSON"_s)) << "another day's";
+        EXPECT_TRUE(t.contains(u"Usuário: "_s + frame::UsuarioBanco(*banco_)));
+    }
 }
 
 TEST_F(DadosXml, TheDivergenceReportListsTheDaysRecordsAtTheirPositions)
@@ -712,6 +882,40 @@ TEST_F(DadosXml, TheDivergenceReportListsTheDaysRecordsAtTheirPositions)
     const auto sistemas = primeira(u"Sistemas"_s);
     ASSERT_TRUE(sistemas);
     EXPECT_GT(sistemas->y, 297 - 6.35 - 5.3 - 0.5) << "in the footer";
+    EXPECT_NEAR(primeira(u"TULVA"_s)->fim, 6.35 + 0.3 + 49.2, 0.8) << "right-aligned in its box";
+
+    // The footer by position: the labels from the left margin, the right-aligned ones ending at
+    // their box's right edge, all inside the footer band at the page's bottom.
+    const double rodape = 297 - 6.35 - 5.3;
+    const QString usuario = frame::UsuarioBanco(*banco_).split(u' ').first();
+    const auto noRodape = [&](const QString& texto, int vez = 1) -> Palavra {
+        for (const Palavra& p : palavras)
+            if (p.texto == texto && p.y >= rodape - 0.3 && p.y <= rodape + 2.0 && --vez == 0) return p;
+        ADD_FAILURE() << "no word " << texto << " in the footer";
+        return {};
+    };
+    EXPECT_NEAR(noRodape(u"Usuário:"_s, 1).x, 6.35 + 52.9, 0.8);
+    EXPECT_NEAR(noRodape(u"Usuário:"_s, 2).x, 6.35 + 66.9, 0.8) << "the label set before printing";
+    EXPECT_GT(noRodape(usuario).x, 6.35 + 66.9 + 10) << "the database user after its label";
+    EXPECT_NEAR(noRodape(u"Emissão:"_s).fim, 6.35 + 133.4 + 14.6, 0.8);
+    EXPECT_GT(noRodape(agora.toString(u"dd/MM/yyyy"_s)).x, 6.35 + 149.0 - 0.8);
+    EXPECT_NEAR(noRodape(agora.toString(u"HH:mm:ss"_s)).fim, 6.35 + 149.0 + 32.0, 0.8) << "the moment right-aligned in its box";
+    const Palavra pagina = noRodape(u"Página"_s);
+    EXPECT_NEAR(pagina.x, 6.35 + 182.6, 0.8);
+    EXPECT_GT(noRodape(u"de"_s).x, pagina.fim) << "page 1 of 1 drawn whole";
+    EXPECT_GT(noRodape(u"1"_s, 2).x, noRodape(u"de"_s).fim);
+
+    // The header's three rules, full width, at their heights from the band's top.
+    QList<double> regras;
+    for (const platform::PlacedElement& e : paginas.pages[0])
+        if (e.element.kind == platform::ElementKind::Line) {
+            regras << e.rect.top() - 6.35;
+            EXPECT_NEAR(e.rect.left(), 6.35, 0.01);
+            EXPECT_NEAR(e.rect.width(), 210 - 2 * 6.35, 0.01);
+        }
+    ASSERT_EQ(regras.size(), 3);
+    const double alturas[] = {16.9, 25.1, 32.0};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(regras[i], alturas[i], 0.01) << i;
     banco_->exec(u"DELETE FROM tulva_mat.divergencia_xml WHERE id_divergencia_xml BETWEEN 93001 AND 93005"_s);
     if (const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR"); !retratos.isEmpty()) {
         QImage pagina(1240, 1754, QImage::Format_RGB32); // A4 at 150 dpi

@@ -430,16 +430,11 @@ void TF_Dados_XML_Novo::conferencias(JanelaImportacao& janela, bool ehNFe)
 {
     MotorImportacao& motor = janela.motor();
     CNPJDestinatario = motor.CNPJDestinatario;
-    // The same key twice would make a second note and second payables, for a CT-e as for an NF-e.
-    const QString chave = motor.documento() ? motor.documento()->key : QString();
-    const auto existente = banco_.exec(u"SELECT nota_entrada, data_entrada FROM tulva_mat.nota_entrada"
-                                       " WHERE codigo_empresa = :empresa AND chave_acesso_nfe = :chave"
-                                       " ORDER BY sequencial_nota_entrada LIMIT 1"_s,
-                                       {{u"empresa"_s, codEmpresa.toDouble()}, {u"chave"_s, chave}});
-    if (existente.rowCount() > 0) {
-        platform::Messages::erro(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
-                                 "Documento: %1\r\nData de Entrada: %2"_s.arg(
-                                     existente.value(0, 0).toString(), existente.value(0, 1).toDateTime().toString(u"dd/MM/yyyy"_s)));
+    // The same key twice would make a second note and second payables, for a CT-e as for an NF-e;
+    // the key is the document's own (in developer mode the edit holds a file's name).
+    const QString duplicada = notaJaImportada(banco_, codEmpresa.toDouble(), motor.documento() ? motor.documento()->key : QString());
+    if (!duplicada.isEmpty()) {
+        platform::Messages::erro(duplicada);
         platform::abortSilently();
     }
     if (!ehNFe) return;
@@ -456,6 +451,19 @@ void TF_Dados_XML_Novo::conferencias(JanelaImportacao& janela, bool ehNFe)
         platform::abortSilently();
     }
     motor.codigo_fornecedor = fornecedor.value(0, 0).toDouble();
+}
+
+QString TF_Dados_XML_Novo::notaJaImportada(platform::Connection& banco, double empresa, const QString& chave)
+{
+    if (chave.trimmed().isEmpty()) return {};
+    const auto existente = banco.exec(u"SELECT nota_entrada, data_entrada FROM tulva_mat.nota_entrada"
+                                      " WHERE codigo_empresa = :empresa AND chave_acesso_nfe = :chave"
+                                      " ORDER BY sequencial_nota_entrada LIMIT 1"_s,
+                                      {{u"empresa"_s, empresa}, {u"chave"_s, chave}});
+    if (existente.rowCount() == 0) return {};
+    return u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
+           "Documento: %1\r\nData de Entrada: %2"_s.arg(existente.value(0, 0).toString(),
+                                                         existente.value(0, 1).toDateTime().toString(u"dd/MM/yyyy"_s));
 }
 
 void TF_Dados_XML_Novo::moverXML()

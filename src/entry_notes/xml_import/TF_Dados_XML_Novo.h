@@ -54,6 +54,10 @@ public:
     static QString arquivoPreferencias();
     static void salvarRegistro(const QString& dir, const QString& campo);
     static QString carregarRegistro(const QString& campo);
+    // Q_ConsultaNota: the refusal's text when the company already has an entry note of that
+    // access key (the key read from the document, for an NF-e and a CT-e alike), else empty. An
+    // empty key is never looked for: notes without a key are not the same document.
+    static QString notaJaImportada(platform::Connection& banco, double empresa, const QString& chave);
 
     // Controls.
     QGroupBox *RGPTIPO = nullptr, *RGTipoImportacao = nullptr;

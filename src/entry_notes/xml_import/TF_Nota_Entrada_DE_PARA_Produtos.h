@@ -65,11 +65,14 @@ public:
     platform::Query* qryItensCompra = nullptr;
     platform::DBGrid* grdItensCompra = nullptr;
 
+    // "&Imprimir Divergencias": today's divergence report of the form's company. Its button
+    // stays hidden, and a hidden tool-bar button is disabled too, so callers run it from here.
+    void B_NovoClick() override;
+
 protected:
     // The base's show, then the engine's (switch, load), then what it loaded on the controls.
     void FormShow() override;
     void B_GravaClick() override;
-    void B_NovoClick() override;
 
 private:
     void mostraCarga();
