@@ -5,9 +5,11 @@
 
 #include "platform/Error.h"
 #include "platform/Numbers.h"
+#include "platform/Soap.h"
 
 #include <httplib.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <optional>
 #include <thread>
 
@@ -85,8 +88,26 @@ QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("d
 
 QString ServicoEmissaoLocal::Chamada::campo(const QString& nome) const { return Valor(campos, nome); }
 
+namespace {
+
+// A fixture of the XML-document service's envelopes (tests/entry_notes/fixtures/itdm/).
+QString FixtureItdm(const QString& nome)
+{
+    QFile arquivo(QStringLiteral(TULVA_SOURCE_DIR "/tests/entry_notes/fixtures/itdm/") + nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("O envelope %1 do serviço de documentos XML local não pôde ser lido: %2").arg(nome, arquivo.errorString()));
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+QString EscapaXml(const QString& texto) { return texto.toHtmlEscaped(); }
+
+} // namespace
+
 struct ServicoEmissaoLocal::Estado {
-    httplib::Server servidor;
+    std::unique_ptr<httplib::Server> servidorProprio;
+    httplib::Server& servidor;
+    bool tls = false;
+    explicit Estado(std::unique_ptr<httplib::Server> s, bool comTls) : servidorProprio(std::move(s)), servidor(*servidorProprio), tls(comTls) {}
     std::thread linha;
     int porta = 0;
     Login login;
@@ -108,6 +129,100 @@ struct ServicoEmissaoLocal::Estado {
     std::map<QString, CFe> cfes;                // the SAT's CF-e by integration id
     qint64 protocolos = 0;
     ServicoNFSeLocal nfse;                      // the NFS-e paths' RPS
+    std::map<QString, QList<NotaDestinada>> anunciadas, espelho; // destined notes by the company's CNPJ
+    std::map<QString, std::chrono::steady_clock::time_point> sincronizacoes; // the last by CNPJ
+    int loteSincronizacao = 50;
+    int intervaloConsumoIndevidoMs = 0;
+    std::set<QString> cortados;                 // paths whose answers are cut
+    std::mutex mutexCortes;                     // cortados' own: answers are written under mutex too
+
+    // The answer: whole, or, for a cut path, half of it and the connection closed.
+    void responde(const Chamada& c, httplib::Response& res, int status, const QByteArray& corpo, const char* tipo)
+    {
+        res.status = status;
+        bool cortar = false;
+        {
+            std::lock_guard trava(mutexCortes);
+            cortar = cortados.count(c.caminho) > 0;
+        }
+        if (!cortar) return res.set_content(corpo.toStdString(), tipo);
+        const auto metade = std::make_shared<std::string>(corpo.left(corpo.size() / 2).toStdString());
+        res.set_header("Connection", "close");
+        res.set_content_provider(size_t(corpo.size()), tipo, [metade](size_t inicio, size_t, httplib::DataSink& saida) {
+            if (inicio == 0) saida.write(metade->data(), metade->size());
+            return false; // the connection is closed before the rest
+        });
+    }
+
+    // nfe/envia of "Documento=dfe": a batch of the company's announced notes into its mirror.
+    QString sincroniza(const QString& cnpj)
+    {
+        std::lock_guard trava(mutex);
+        const auto agora = std::chrono::steady_clock::now();
+        if (const auto u = sincronizacoes.find(cnpj);
+            u != sincronizacoes.end() && intervaloConsumoIndevidoMs > 0 && agora - u->second < std::chrono::milliseconds(intervaloConsumoIndevidoMs))
+            return texto(QStringLiteral("dfe_656.txt"));
+        sincronizacoes[cnpj] = agora;
+        QList<NotaDestinada>& fila = anunciadas[cnpj];
+        QList<NotaDestinada>& espelhadas = espelho[cnpj];
+        for (int i = 0; i < loteSincronizacao && !fila.isEmpty(); ++i) {
+            const NotaDestinada n = fila.takeFirst();
+            espelhadas.removeIf([&](const NotaDestinada& x) { return x.chave == n.chave; });
+            espelhadas.append(n);
+        }
+        return texto(fila.isEmpty() ? QStringLiteral("dfe_137.txt") : QStringLiteral("dfe_138.txt"));
+    }
+
+    // The XML-document service: ConsultaNotasDestinadas from the mirror, any other operation a fault.
+    QByteArray documentosXml(const Chamada& c)
+    {
+        const auto falha = [](const QString& texto) {
+            QString f = FixtureItdm(QStringLiteral("falha.xml"));
+            return f.replace(QStringLiteral("{texto}"), EscapaXml(texto)).toUtf8();
+        };
+        platform::SoapElement operacao;
+        try {
+            operacao = platform::SoapParseBody(c.corpo);
+        } catch (const std::exception&) {
+            return falha(QStringLiteral("Envelope inválido"));
+        }
+        if (operacao.name != u"ConsultaNotasDestinadas") return falha(QStringLiteral("Operação não disponível: ") + operacao.name);
+        const QString cnpj = operacao.childText(QStringLiteral("cnpj"));
+        const QDate inicio = QDate::fromString(operacao.childText(QStringLiteral("datainicial")), QStringLiteral("dd/MM/yyyy"));
+        const QDate fim = QDate::fromString(operacao.childText(QStringLiteral("datafinal")), QStringLiteral("dd/MM/yyyy"));
+        const auto limite = platform::parseInt(operacao.childText(QStringLiteral("limit")));
+        static const QRegularExpression kFiltro(QStringLiteral("^\\s*chave like '((?:[^']|'')*)'\\s*$"));
+        const auto filtro = kFiltro.match(operacao.childText(QStringLiteral("customwhere")));
+        if (!inicio.isValid() || !fim.isValid() || !limite || !filtro.hasMatch())
+            return falha(QStringLiteral("Parâmetros inválidos"));
+        // LIKE's wildcards as a pattern; the doubled quote is one.
+        QString padrao;
+        for (const QChar ch : filtro.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")))
+            padrao += ch == u'%' ? QStringLiteral(".*") : ch == u'_' ? QStringLiteral(".") : QRegularExpression::escape(QString(ch));
+        const QRegularExpression chave(QRegularExpression::anchoredPattern(padrao));
+        QString itens;
+        int quantas = 0;
+        {
+            std::lock_guard trava(mutex);
+            for (const NotaDestinada& n : espelho[cnpj]) {
+                const QDate emissao = QDate::fromString(n.dtemissao, QStringLiteral("dd/MM/yyyy"));
+                if (quantas >= *limite || !chave.match(n.chave).hasMatch() || emissao < inicio || emissao > fim) continue;
+                QString item = FixtureItdm(QStringLiteral("nfe_struct.xml"));
+                const std::map<QString, QString> valores = {
+                    {QStringLiteral("chave"), n.chave},           {QStringLiteral("situacao"), n.situacao},
+                    {QStringLiteral("serie"), n.serie},           {QStringLiteral("dtautorizacao"), n.dtautorizacao},
+                    {QStringLiteral("dtemissao"), n.dtemissao},   {QStringLiteral("dtcancelamento"), n.dtcancelamento},
+                    {QStringLiteral("docdestinatario"), cnpj},    {QStringLiteral("nomedestinatario"), n.nomedestinatario},
+                    {QStringLiteral("cnpj"), n.cnpj},             {QStringLiteral("nnf"), QString::number(n.nnf)},
+                    {QStringLiteral("codnf"), n.chave.mid(35, 8)}};
+                for (const auto& [campo, valor] : valores) item.replace(u'{' + campo + u'}', EscapaXml(valor));
+                itens += item.trimmed();
+                ++quantas;
+            }
+        }
+        QString resposta = FixtureItdm(QStringLiteral("consulta_notas_destinadas.xml"));
+        return resposta.replace(QStringLiteral("{quantas}"), QString::number(quantas)).replace(QStringLiteral("{itens}"), itens).toUtf8();
+    }
 
     QString texto(const QString& nome, const std::map<QString, QString>& valores = {}) const
     {
@@ -529,10 +644,7 @@ struct ServicoEmissaoLocal::Estado {
             if (substituto && substituto->atrasoMs > 0)
                 parada.wait_for(trava, std::chrono::milliseconds(substituto->atrasoMs), [this] { return parando; });
         }
-        const auto responde = [&res](int status, const QByteArray& corpo) {
-            res.status = status;
-            res.set_content(corpo.toStdString(), "text/plain; charset=utf-8");
-        };
+        const auto responde = [&](int status, const QByteArray& corpo) { this->responde(c, res, status, corpo, "text/plain; charset=utf-8"); };
         if (substituto) return responde(substituto->status, substituto->corpo);
 
         const QString familia = QString::fromStdString(req.matches[1]).toLower();
@@ -555,7 +667,9 @@ struct ServicoEmissaoLocal::Estado {
             std::lock_guard trava(mutex);
             if (const auto r = nfse.atende(operacao, c.campos, c.cookieCnpj, delimitador)) return responde(200, r->toUtf8());
         }
-        if (operacao == u"envia")
+        if (operacao == u"envia" && familia == u"nfe" && c.campo(QStringLiteral("arquivo")).trimmed() == u"Documento=dfe")
+            resposta = sincroniza(c.cookieCnpj);
+        else if (operacao == u"envia")
             resposta = familia == u"mdfe" ? recebeLoteMDFe(c.campo(QStringLiteral("arquivo")))
                                           : recebeLote(c.campo(QStringLiteral("arquivo")), familia);
         else if (operacao == u"consulta") resposta = consulta(c);
@@ -586,7 +700,22 @@ struct ServicoEmissaoLocal::Estado {
     }
 };
 
-ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : estado_(std::make_unique<Estado>())
+ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador)
+    : estado_(std::make_unique<Estado>(std::make_unique<httplib::Server>(), false))
+{
+    inicia(std::move(login), std::move(delimitador));
+}
+
+ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador, const QString& certificado, const QString& chave)
+    : estado_(std::make_unique<Estado>(
+          std::make_unique<httplib::SSLServer>(QFile::encodeName(certificado).constData(), QFile::encodeName(chave).constData()), true))
+{
+    if (!estado_->servidor.is_valid())
+        throw platform::Error(QStringLiteral("O servidor de documentos local não conseguiu ler seu certificado %1.").arg(certificado));
+    inicia(std::move(login), std::move(delimitador));
+}
+
+void ServicoEmissaoLocal::inicia(Login login, QString delimitador)
 {
     Estado& e = *estado_;
     e.login = std::move(login);
@@ -658,6 +787,18 @@ ServicoEmissaoLocal::ServicoEmissaoLocal(Login login, QString delimitador) : est
                             .toStdString(),
                         "text/plain; charset=utf-8");
     });
+    // The XML-document service and its WSDL.
+    e.servidor.Post(R"(/XmlDbWS.dll/soap/ITDM)", [&e](const httplib::Request& req, httplib::Response& res) {
+        const Chamada c = e.registra(req);
+        const QByteArray corpo = e.documentosXml(c);
+        e.responde(c, res, corpo.contains("<SOAP-ENV:Fault>") ? 500 : 200, corpo, "text/xml; charset=utf-8");
+    });
+    e.servidor.Get(R"(/XmlDbWS.dll/wsdl/ITDM)", [&e](const httplib::Request& req, httplib::Response& res) {
+        const Chamada c = e.registra(req);
+        QString wsdl = FixtureItdm(QStringLiteral("itdm.wsdl"));
+        wsdl.replace(QStringLiteral("{endereco}"), QStringLiteral("%1://127.0.0.1:%2/XmlDbWS.dll/soap/ITDM").arg(e.tls ? "https" : "http").arg(e.porta));
+        e.responde(c, res, 200, wsdl.toUtf8(), "text/xml; charset=utf-8");
+    });
     // Any other path: recorded and answered 404.
     const auto desconhecido = [&e](const httplib::Request& req, httplib::Response& res) {
         e.registra(req);
@@ -683,7 +824,10 @@ ServicoEmissaoLocal::~ServicoEmissaoLocal()
     if (estado_->linha.joinable()) estado_->linha.join();
 }
 
-QString ServicoEmissaoLocal::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(estado_->porta); }
+QString ServicoEmissaoLocal::url() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(estado_->tls ? QStringLiteral("https") : QStringLiteral("http")).arg(estado_->porta);
+}
 int ServicoEmissaoLocal::porta() const { return estado_->porta; }
 
 QList<ServicoEmissaoLocal::Chamada> ServicoEmissaoLocal::chamadas() const
@@ -760,6 +904,53 @@ void ServicoEmissaoLocal::setSAT(bool sat)
 }
 
 ServicoNFSeLocal& ServicoEmissaoLocal::nfse() { return estado_->nfse; }
+
+void ServicoEmissaoLocal::anunciaNotaDestinada(const QString& cnpjEmpresa, const NotaDestinada& nota)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->anunciadas[cnpjEmpresa].append(nota);
+}
+
+void ServicoEmissaoLocal::espelhaNotaDestinada(const QString& cnpjEmpresa, const NotaDestinada& nota)
+{
+    std::lock_guard trava(estado_->mutex);
+    QList<NotaDestinada>& espelhadas = estado_->espelho[cnpjEmpresa];
+    espelhadas.removeIf([&](const NotaDestinada& x) { return x.chave == nota.chave; });
+    espelhadas.append(nota);
+}
+
+QList<ServicoEmissaoLocal::NotaDestinada> ServicoEmissaoLocal::notasEspelhadas(const QString& cnpjEmpresa) const
+{
+    std::lock_guard trava(estado_->mutex);
+    const auto i = estado_->espelho.find(cnpjEmpresa);
+    return i == estado_->espelho.end() ? QList<NotaDestinada>() : i->second;
+}
+
+QList<ServicoEmissaoLocal::NotaDestinada> ServicoEmissaoLocal::notasAnunciadas(const QString& cnpjEmpresa) const
+{
+    std::lock_guard trava(estado_->mutex);
+    const auto i = estado_->anunciadas.find(cnpjEmpresa);
+    return i == estado_->anunciadas.end() ? QList<NotaDestinada>() : i->second;
+}
+
+void ServicoEmissaoLocal::setLoteSincronizacao(int notas)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->loteSincronizacao = notas > 0 ? notas : 50;
+}
+
+void ServicoEmissaoLocal::setIntervaloConsumoIndevidoMs(int ms)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->intervaloConsumoIndevidoMs = ms;
+}
+
+void ServicoEmissaoLocal::cortaResposta(const QString& caminho, bool cortar)
+{
+    std::lock_guard trava(estado_->mutexCortes);
+    if (cortar) estado_->cortados.insert(caminho);
+    else estado_->cortados.erase(caminho);
+}
 
 QString ServicoEmissaoLocal::Fixture(const QString& nome)
 {

@@ -71,18 +71,29 @@ namespace tulva::host {
 // the login it was made with, else the reply is the access-denied EXCEPTION. A test may replace
 // any path's answer (status, body, a delay before it is sent). Any other path is answered 404.
 // It keeps every call, in order, with its decoded fields.
+//
+// Beside it, the destined notes of each company (by the CNPJ digits of the cookie and of the
+// query): notes SEFAZ announced and the server has not mirrored yet, and the mirror. nfe/envia of
+// "Documento=dfe" (the synchronisation with SEFAZ) moves announced notes into the mirror, a batch
+// a call: "138{d}" while some remain announced, "137{d}" when none do, "656{d}" when called again
+// within the interval a test sets (the fixtures dfe_*.txt). The XML-document service answers on
+// the same port: POST /XmlDbWS.dll/soap/ITDM (ConsultaNotasDestinadas from the mirror: the filter
+// " chave like '<key>'", emission dates from datainicial to datafinal, limit; the envelopes of
+// tests/entry_notes/fixtures/itdm/) and GET /XmlDbWS.dll/wsdl/ITDM (its WSDL).
 class ServicoEmissaoLocal {
 public:
     struct Login {
         QString cnpj, grupo, usuario, senha;
     };
     explicit ServicoEmissaoLocal(Login login, QString delimitador = QStringLiteral("|")); // listening when made
+    // The same over TLS with this certificate and key (PEM files): url() then gives https://.
+    ServicoEmissaoLocal(Login login, QString delimitador, const QString& certificado, const QString& chave);
     ~ServicoEmissaoLocal(); // stops; an answer still delayed is cut short
 
     ServicoEmissaoLocal(const ServicoEmissaoLocal&) = delete;
     ServicoEmissaoLocal& operator=(const ServicoEmissaoLocal&) = delete;
 
-    QString url() const; // http://127.0.0.1:<port>
+    QString url() const; // http(s)://127.0.0.1:<port>
     int porta() const;
 
     struct Chamada {
@@ -150,10 +161,27 @@ public:
     // Use it while no request is running.
     ServicoNFSeLocal& nfse();
 
+    // A destined note as SEFAZ and the mirror hold it; dtemissao "dd/mm/yyyy".
+    struct NotaDestinada {
+        QString chave, situacao, serie, dtautorizacao, dtemissao, dtcancelamento, nomedestinatario, cnpj;
+        int nnf = 0;
+    };
+    // A note SEFAZ announces to the company of these CNPJ digits, not mirrored until a
+    // synchronisation moves it; one already in the mirror.
+    void anunciaNotaDestinada(const QString& cnpjEmpresa, const NotaDestinada& nota);
+    void espelhaNotaDestinada(const QString& cnpjEmpresa, const NotaDestinada& nota);
+    QList<NotaDestinada> notasEspelhadas(const QString& cnpjEmpresa) const;
+    QList<NotaDestinada> notasAnunciadas(const QString& cnpjEmpresa) const;
+    void setLoteSincronizacao(int notas);                // notes a synchronisation moves (50 unset)
+    void setIntervaloConsumoIndevidoMs(int ms);          // a synchronisation within it answers 656 (0: never)
+    // While set, the path's answers are cut: half the body sent, then the connection closed.
+    void cortaResposta(const QString& caminho, bool cortar);
+
     // A reply fixture's text (tests/fiscal_docs/fixtures/edoc/<nome>), as UTF-8.
     static QString Fixture(const QString& nome);
 
 private:
+    void inicia(Login login, QString delimitador);
     struct Estado;
     std::unique_ptr<Estado> estado_;
 };

@@ -242,6 +242,7 @@ SoapElement SoapRpc(const SoapCall& call)
     post.action = call.soapAction.isEmpty() ? call.ns + u'#' + call.operation : call.soapAction;
     post.charset = call.charset;
     post.timeoutMs = call.timeoutMs;
+    post.caFile = call.caFile;
     const SoapAnswer resposta = SoapPostDocument(post);
 
     SoapElement corpo;

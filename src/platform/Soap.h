@@ -86,6 +86,7 @@ struct SoapCall {
     // The envelope's character encoding: "utf-8" or "ISO-8859-1" (a character outside Latin-1
     // then travels as a character reference, so no text is lost).
     QByteArray charset = "utf-8";
+    QString caFile;          // as HttpRequest::caFile (an https address: its peer verified)
 };
 
 // The envelope of a call in its charset, the arguments escaped as XML text. An argument holding

@@ -921,8 +921,10 @@ TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymen
 // company 82, which has none, gets the first missing setting's message.
 TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEachUse)
 {
-    banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, "
-                    "edoc_senha, edoc_delimitador) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|')"_s);
+    // The document manager's XML_* login, beside the emission server's EDOC_* one it does not read.
+    banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, "
+                    "xml_senha, edoc_delimitador, edoc_host, edoc_porta) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|', "
+                    "'outro', '1')"_s);
     Abre(8002, [&] {
         frame::ParametrosEdoc p = detalhe->Q_ParametrosEDoc();
         EXPECT_EQ(p.host, u"127.0.0.1"_s);
@@ -932,7 +934,7 @@ TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEac
         EXPECT_EQ(p.senha, u"s3nh@ 81"_s);
         EXPECT_EQ(p.delimitador, u"|"_s);
         EXPECT_EQ(p.cnpj, u"11810001000118"_s);
-        banco().execute(u"UPDATE tulva_nfe.parametros SET edoc_porta = '18082' WHERE codigo_empresa = 81"_s);
+        banco().execute(u"UPDATE tulva_nfe.parametros SET xml_porta = '18082' WHERE codigo_empresa = 81"_s);
         EXPECT_EQ(detalhe->Q_ParametrosEDoc().porta, u"18082"_s);
         banco().execute(u"CALL tulva_pkg_tulva.set_empresa(82)"_s);
         try {

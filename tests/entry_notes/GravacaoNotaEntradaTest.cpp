@@ -9,6 +9,9 @@
 #include "entry_notes/list/ChecagensGravacao.h"
 #include "fiscal_docs/entry_prints/TF_Rel_Nota_Entrada_Unica.h"
 #include "frame/TF_Login_Confirmacao.h"
+#include "host/ServicoEmissaoLocal.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/FakeHttpServer.h"
 #include "frame/Sessao.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -19,6 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 
 namespace tulva::test {
 namespace {
@@ -708,6 +714,285 @@ TEST_F(GravacaoNotaEntrada, TheDuplicateQuestionBothWaysAndAnImportedNotesStored
     });
     console->B_Novo->click();
     EXPECT_EQ(guardadas(), 1) << "the imported note is not stored";
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The SEFAZ check of a new model-55 note's key against the emission server's stand-in (the
+// document server and the XML-document service with its mirror of company 81's destined notes),
+// then the note's save: every result but "N" refused.
+class ConsultaSefazEntrada : public GravacaoNotaEntrada {
+protected:
+    static constexpr auto kCnpj = u"11810001000118";
+    void Configura(host::ServicoEmissaoLocal& servidor, bool https = false)
+    {
+        const QUrl url(servidor.url());
+        banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+        banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
+                        "edoc_delimitador, edoc_https, edoc_host, edoc_porta) VALUES (81, '127.0.0.1', :porta, 'FRIGO81', 'entrada81', "
+                        "'s3nh@ 81&;', '|', :https, 'nao.usado', '1')"_s,
+                        {{u"porta"_s, QString::number(url.port())}, {u"https"_s, https ? 1 : 0}});
+        banco().execute(u"UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 81"_s);
+    }
+    static host::ServicoEmissaoLocal::NotaDestinada Destinada(const QString& chave, const char* situacao)
+    {
+        host::ServicoEmissaoLocal::NotaDestinada n;
+        n.chave = chave;
+        n.situacao = QString::fromUtf8(situacao);
+        n.serie = u"1"_s;
+        n.dtemissao = u"03/11/2025"_s;
+        n.cnpj = chave.mid(6, 14);
+        return n;
+    }
+    static int Chamadas(const host::ServicoEmissaoLocal& s, const char* caminho)
+    {
+        int n = 0;
+        for (const auto& c : s.chamadas()) n += c.caminho == QLatin1String(caminho);
+        return n;
+    }
+    // The check of the typed key, its failure's text (empty when none).
+    QString Verifica()
+    {
+        try {
+            detalhe->VerificaSituacaoSefaz();
+        } catch (const std::exception& e) {
+            return platform::MensagemDe(e);
+        }
+        return {};
+    }
+    // The note's save (its post): the refusal's text, empty when it was taken.
+    QString Grava()
+    {
+        try {
+            nota().post();
+        } catch (const std::exception& e) {
+            nota().cancel();
+            return platform::MensagemDe(e);
+        }
+        nota().applyUpdates();
+        return {};
+    }
+};
+
+TEST_F(ConsultaSefazEntrada, ANewNfesKeyIsCheckedAndEveryResultButAuthorisedRefusesTheSave)
+{
+    host::ServicoEmissaoLocal servidor({QString::fromUtf16(kCnpj), u"FRIGO81"_s, u"entrada81"_s, u"s3nh@ 81&;"_s});
+    ConfiguracaoDaVez ini({{u"documentos_xml/endereco"_s, servidor.url()}});
+    const QString naoLocalizada = u"NÃO LOCALIZADA"_s;
+    enum Mirror { Espelhada, Anunciada, Ausente };
+    const struct Caso {
+        const char* nome;
+        int numero;
+        const char* situacao;
+        Mirror onde;
+        std::function<void(host::ServicoEmissaoLocal&)> prepara;
+        QString erro;          // ErroChaveAcessoSefaz after the check
+        bool falha;            // the check reached the user as a failure
+        int consultas, sincronizacoes;
+        QString rotulo;
+        bool grava;
+    } casos[] = {
+        {"authorised", 7101, "AUTORIZADA", Espelhada, {}, u"N"_s, false, 1, 0, {}, true},
+        {"cancelled", 7102, "CANCELADA", Espelhada, {}, u"CANCELADA"_s, false, 1, 0, u"Nota CANCELADA na SEFAZ!"_s, false},
+        {"denied", 7103, "DENEGADA", Espelhada, {}, u"DENEGADA"_s, false, 1, 0, u"Nota DENEGADA na SEFAZ!"_s, false},
+        {"absent: one synchronisation, then found", 7104, "AUTORIZADA", Anunciada, {}, u"N"_s, false, 2, 1, {}, true},
+        {"still absent", 7105, "AUTORIZADA", Ausente, {}, naoLocalizada, false, 2, 1,
+         u"Nota não localizada na SEFAZ! Tente a opção Sincronizar!"_s, false},
+        {"656", 7106, "AUTORIZADA", Ausente, [](host::ServicoEmissaoLocal& s) { s.setIntervaloConsumoIndevidoMs(3600000); },
+         naoLocalizada, false, 1, 1, u"Consumo indevido, tente mais tarde."_s, false},
+        {"connection dropped during the check", 7107, "AUTORIZADA", Espelhada,
+         [](host::ServicoEmissaoLocal& s) { s.cortaResposta(u"/XmlDbWS.dll/soap/ITDM"_s, true); }, naoLocalizada, true, 1, 0, {}, false},
+        {"connection dropped during the synchronisation", 7108, "AUTORIZADA", Anunciada,
+         [](host::ServicoEmissaoLocal& s) { s.cortaResposta(u"/ManagerAPIWeb/nfe/envia"_s, true); }, naoLocalizada, true, 1, 1,
+         u"Enviando solicitação a Sefaz...(esse processo demora um pouco)"_s, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        platform::Transaction t(banco());
+        Configura(servidor);
+        servidor.limpaChamadas();
+        nota().append();
+        PreencheNova(8110, c.numero);
+        const QString chave = campo("CHAVE_ACESSO_NFE").toString();
+        if (c.onde == Espelhada) servidor.espelhaNotaDestinada(QString::fromUtf16(kCnpj), Destinada(chave, c.situacao));
+        if (c.onde == Anunciada) servidor.anunciaNotaDestinada(QString::fromUtf16(kCnpj), Destinada(chave, c.situacao));
+        if (c.prepara) {
+            c.prepara(servidor);
+            // 656: the server was consumed a moment ago.
+            if (c.numero == 7106) Verifica();
+            servidor.limpaChamadas();
+        }
+        // The previous note's "N" is not this key's.
+        detalhe->ErroChaveAcessoSefaz = u"N"_s;
+        detalhe->SincronizouSefaz = 0;
+        const QString falha = Verifica();
+        EXPECT_EQ(!falha.isEmpty(), c.falha) << falha.toStdString();
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, c.erro);
+        EXPECT_EQ(Chamadas(servidor, "/XmlDbWS.dll/soap/ITDM"), c.consultas);
+        EXPECT_EQ(Chamadas(servidor, "/ManagerAPIWeb/nfe/envia"), c.sincronizacoes);
+        if (!c.rotulo.isEmpty()) EXPECT_EQ(detalhe->LblResultadoSefaz->text(), c.rotulo);
+        EXPECT_EQ(!detalhe->SBResultadoSefazOk->isHidden(), c.erro == u"N");
+        EXPECT_TRUE(detalhe->TimerSefaz->isActive()) << "the timer runs again after the check";
+        const QString recusa = Grava();
+        if (c.grava) EXPECT_TRUE(recusa.isEmpty()) << recusa.toStdString();
+        else
+            EXPECT_EQ(recusa, u"Não é permitido gravar essa Nota com a Chave de acesso "_s + chave + u" pois ela se encontra com a situação "_s
+                                  + c.erro + u", na SEFAZ! Por favor,verifique! "_s);
+        servidor.setIntervaloConsumoIndevidoMs(0);
+        servidor.cortaResposta(u"/XmlDbWS.dll/soap/ITDM"_s, false);
+        servidor.cortaResposta(u"/ManagerAPIWeb/nfe/envia"_s, false);
+        t.rollback();
+        nota().cancelUpdates();
+    }
+    console->btnLocalizaClick();
+}
+
+// The synchronisation's request as the stand-in recorded it: the login in the Cookie (its values
+// encoded once; the stand-in checked the password), the form field "arquivo" encoded once; over
+// TLS when EDOC_HTTPS says so, the server's certificate verified. A key of 43 digits sends nothing.
+TEST_F(ConsultaSefazEntrada, TheRequestCarriesTheCookieAndTheFieldAndGoesOverTlsWhenSet)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(FazCertificado(pasta.path()));
+    const QString certificado = pasta.filePath(u"certificado.pem"_s);
+    for (bool https : {false, true}) {
+        SCOPED_TRACE(https ? "https" : "http");
+        std::unique_ptr<host::ServicoEmissaoLocal> servidor =
+            https ? std::make_unique<host::ServicoEmissaoLocal>(host::ServicoEmissaoLocal::Login{QString::fromUtf16(kCnpj), u"FRIGO81"_s,
+                                                                                                 u"entrada81"_s, u"s3nh@ 81&;"_s},
+                                                                u"|"_s, certificado, pasta.filePath(u"chave.pem"_s))
+                  : std::make_unique<host::ServicoEmissaoLocal>(
+                        host::ServicoEmissaoLocal::Login{QString::fromUtf16(kCnpj), u"FRIGO81"_s, u"entrada81"_s, u"s3nh@ 81&;"_s});
+        ConfiguracaoDaVez ini({{u"documentos_xml/endereco"_s, servidor->url()},
+                               {u"documentos_xml/certificados_ca"_s, https ? certificado : QString()},
+                               {u"edoc/certificados_ca"_s, https ? certificado : QString()}});
+        platform::Transaction t(banco());
+        Configura(*servidor, https);
+        nota().append();
+        PreencheNova(8110, 7111);
+        const QString chave = campo("CHAVE_ACESSO_NFE").toString();
+        servidor->anunciaNotaDestinada(QString::fromUtf16(kCnpj), Destinada(chave, "AUTORIZADA"));
+        detalhe->ErroChaveAcessoSefaz = u"N"_s;
+        detalhe->SincronizouSefaz = 0;
+        EXPECT_EQ(Verifica(), QString());
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"N"_s);
+        EXPECT_EQ(detalhe->ServerURL, servidor->url());
+        const auto chamadas = servidor->chamadas();
+        const auto envia = std::find_if(chamadas.begin(), chamadas.end(), [](const auto& c) { return c.caminho == u"/ManagerAPIWeb/nfe/envia"; });
+        ASSERT_NE(envia, chamadas.end());
+        EXPECT_TRUE(envia->loginAceito) << "the password reached the server whole";
+        EXPECT_EQ(envia->cookieCnpj, QString::fromUtf16(kCnpj));
+        EXPECT_EQ(envia->cookieGrupo, u"FRIGO81"_s);
+        EXPECT_EQ(envia->cookieUsuario, u"entrada81"_s);
+        EXPECT_EQ(envia->corpo, "arquivo=Documento%3Ddfe");
+        EXPECT_EQ(envia->campo(u"arquivo"_s), u"Documento=dfe"_s);
+        EXPECT_FALSE(roteiro.texts().join(u'\n').contains(u"s3nh@"_s)) << "the password in no message";
+
+        // A key of 43 digits: nothing sent, the key unverified.
+        servidor->limpaChamadas();
+        poe("CHAVE_ACESSO_NFE", chave.left(43));
+        EXPECT_EQ(Verifica(), QString());
+        EXPECT_TRUE(servidor->chamadas().isEmpty());
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"NÃO LOCALIZADA"_s);
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Chave de Acesso deve possuir 44 dígitos"_s);
+        nota().cancel();
+        t.rollback();
+        nota().cancelUpdates();
+    }
+    console->btnLocalizaClick();
+}
+
+// The road a user takes in the window: a new NF-e typed with its key, the key's exit checking
+// it (found after one synchronisation), then each button against the stand-in's answers (the
+// note cancelled, denied, another key still absent, 656), the panel pictured after each, and the
+// note saved once its key is authorised again.
+TEST_F(ConsultaSefazEntrada, TheWindowChecksTheTypedKeyAndItsButtonsDoWhatTheirHintsSay)
+{
+    host::ServicoEmissaoLocal servidor({QString::fromUtf16(kCnpj), u"FRIGO81"_s, u"entrada81"_s, u"s3nh@ 81&;"_s});
+    ConfiguracaoDaVez ini({{u"documentos_xml/endereco"_s, servidor.url()}});
+    Configura(servidor);
+    double guardada = 0;
+    QString chave;
+    const auto cnpj = QString::fromUtf16(kCnpj);
+    // The header at the size the window takes on a desktop, its result label with its room.
+    const auto quadro = [this](const char* nome) {
+        detalhe->resize(1400, 820);
+        SalvaRetrato(*detalhe->Panel1, QString::fromLatin1(nome));
+    };
+    roteiro.onModal([&](QDialog&) {
+        PreencheNova(8101, 7121);
+        chave = campo("CHAVE_ACESSO_NFE").toString();
+        servidor.anunciaNotaDestinada(cnpj, Destinada(chave, "AUTORIZADA"));
+        detalhe->ExibeChaveAcesso();
+        detalhe->DBEdit_ChaveAcessoNFeExit();
+        EXPECT_TRUE(detalhe->PnConsultaChaveAcesso->isVisible());
+        EXPECT_TRUE(detalhe->SBConsultaSEFAZ->isEnabled());
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"N"_s);
+        EXPECT_TRUE(detalhe->SBResultadoSefazOk->isVisible());
+        EXPECT_EQ(Chamadas(servidor, "/ManagerAPIWeb/nfe/envia"), 1) << "one synchronisation, then found";
+        quadro("sefaz-autorizada.png");
+
+        // "Consultar situação da Nota na SEFAZ." looks the key up, without a synchronisation.
+        servidor.limpaChamadas();
+        servidor.espelhaNotaDestinada(cnpj, Destinada(chave, "CANCELADA"));
+        EXPECT_EQ(detalhe->SBConsultaSEFAZ->toolTip(), u"Consultar situação da Nota na SEFAZ."_s);
+        detalhe->SBConsultaSEFAZ->click();
+        EXPECT_EQ(Chamadas(servidor, "/ManagerAPIWeb/nfe/envia"), 0);
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"CANCELADA"_s);
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Nota CANCELADA na SEFAZ!"_s);
+        EXPECT_TRUE(detalhe->SBResultadoSefazErro->isVisible());
+        quadro("sefaz-cancelada.png");
+        servidor.espelhaNotaDestinada(cnpj, Destinada(chave, "DENEGADA"));
+        detalhe->SBConsultaSEFAZ->click();
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Nota DENEGADA na SEFAZ!"_s);
+        quadro("sefaz-denegada.png");
+
+        // Another key, absent from SEFAZ too: one synchronisation and the user told so.
+        poe("CHAVE_ACESSO_NFE", chave.left(43) + (chave.right(1) == u"9" ? u"8"_s : u"9"_s));
+        detalhe->DBEdit_ChaveAcessoNFeExit();
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"NÃO LOCALIZADA"_s);
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Nota não localizada na SEFAZ! Tente a opção Sincronizar!"_s);
+        quadro("sefaz-nao-localizada.png");
+
+        // "Sincronizar com SEFAZ." synchronises: at once again, 656.
+        servidor.setIntervaloConsumoIndevidoMs(3600000);
+        EXPECT_EQ(detalhe->SBSinconizaSEFAZ->toolTip(), u"Sincronizar com SEFAZ."_s);
+        servidor.limpaChamadas();
+        detalhe->SBSinconizaSEFAZ->click();
+        EXPECT_EQ(Chamadas(servidor, "/ManagerAPIWeb/nfe/envia"), 1);
+        EXPECT_EQ(Chamadas(servidor, "/XmlDbWS.dll/soap/ITDM"), 0) << "656 stops before a lookup";
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Consumo indevido, tente mais tarde."_s);
+        quadro("sefaz-consumo-indevido.png");
+        servidor.setIntervaloConsumoIndevidoMs(0);
+
+        // The note refused while its key is unverified, saved once it is authorised.
+        detalhe->B_Grava->click();
+        EXPECT_TRUE(detalhe->isVisible());
+        EXPECT_EQ(nota().state(), platform::DatasetState::Insert);
+        poe("CHAVE_ACESSO_NFE", chave);
+        servidor.espelhaNotaDestinada(cnpj, Destinada(chave, "AUTORIZADA"));
+        detalhe->DBEdit_ChaveAcessoNFeExit();
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"N"_s);
+        guardada = campo("SEQUENCIAL_NOTA_ENTRADA").toDouble();
+        detalhe->B_Grava->click();
+        if (detalhe->isVisible()) Descarta();
+        return QDialog::Accepted;
+    });
+    console->B_Novo->click();
+    EXPECT_TRUE(roteiro.texts().contains(u"Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!"_s));
+    EXPECT_TRUE(roteiro.texts().join(u'\n').contains(u"pois ela se encontra com a situação NÃO LOCALIZADA, na SEFAZ!"_s))
+        << roteiro.texts().join(u'\n').toStdString();
+    const platform::Result r = banco().exec(u"SELECT chave_acesso_nfe FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                                            {{u"n"_s, guardada}});
+    ASSERT_EQ(r.rowCount(), 1) << "saved once its key is authorised";
+    EXPECT_EQ(r.value(0, 0).toString(), chave);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, {{u"n"_s, guardada}});
+    banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 0 WHERE codigo_empresa = 81"_s);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // typed with its supplier's CNPJ is saved and listed.
 #include "HostRun.h"
 #include "frame/Sessao.h"
+#include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
+#include "support/ConfiguracaoDaVez.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -144,6 +146,87 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
     EXPECT_EQ(r.value(0, 5).toDate(), hoje);
     EXPECT_EQ(r.value(0, 6).toDate(), hoje);
     EXPECT_EQ(r.value(0, 7).toString(), chave);
+}
+
+// The SEFAZ check through the host: company 81 consults typed keys, its document manager is the
+// emission server's stand-in (here, in the test's process), which SEFAZ has told of the note but
+// has not mirrored yet. The key typed in the new note's window is checked as the user leaves it:
+// not found, one synchronisation, found authorised (its icon shown); "&Grava" then stores the note.
+TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QString cnpj = QStringLiteral("11810001000118");
+    host::ServicoEmissaoLocal servidor({cnpj, QStringLiteral("FRIGO81"), QStringLiteral("entrada81"), QStringLiteral("senha-da-vez")});
+    test::ConfiguracaoDaVez ini({{QStringLiteral("documentos_xml/endereco"), servidor.url()}});
+    banco->execute(QStringLiteral("DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"));
+    banco->execute(QStringLiteral("INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
+                                  "edoc_delimitador) VALUES (81, '127.0.0.1', :porta, 'FRIGO81', 'entrada81', 'senha-da-vez', '|')"),
+                   {{QStringLiteral("porta"), QString::number(servidor.porta())}});
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 81"));
+    const QDate hoje = QDate::currentDate();
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
+                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125611"), QStringLiteral("1"),
+                                            QStringLiteral("125611"));
+    host::ServicoEmissaoLocal::NotaDestinada nota;
+    nota.chave = chave;
+    nota.situacao = QStringLiteral("AUTORIZADA");
+    nota.serie = QStringLiteral("1");
+    nota.dtemissao = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    nota.cnpj = QStringLiteral("22810001000134");
+    nota.nnf = 125611;
+    servidor.anunciaNotaDestinada(cnpj, nota);
+
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                 "click B_Novo\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 8101\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125611\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo/PnConsultaChaveAcesso\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBMemo1 Chave conferida\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo/SBResultadoSefazOk\n"
+                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                 "click F_Nota_Entrada_Novo/B_Sair\n")
+                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
+                      .toUtf8());
+    roteiro.close();
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
+                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const platform::Result r = banco->exec(QStringLiteral("SELECT chave_acesso_nfe FROM tulva_mat.nota_entrada WHERE nota_entrada = 125611"));
+    if (r.rowCount() > 0) banco->execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada WHERE nota_entrada = 125611"));
+    banco->execute(QStringLiteral("DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 0 WHERE codigo_empresa = 81"));
+    QStringList caminhos;
+    for (const auto& c : servidor.chamadas()) caminhos << c.caminho;
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString() << caminhos.join(u' ').toStdString();
+    ASSERT_EQ(r.rowCount(), 1) << run.out.toStdString();
+    EXPECT_EQ(r.value(0, 0).toString(), chave);
+    int sincronizacoes = 0, consultas = 0;
+    for (const auto& c : servidor.chamadas()) {
+        sincronizacoes += c.caminho == u"/ManagerAPIWeb/nfe/envia";
+        consultas += c.caminho == u"/XmlDbWS.dll/soap/ITDM";
+        if (c.caminho == u"/ManagerAPIWeb/nfe/envia") EXPECT_TRUE(c.loginAceito);
+    }
+    EXPECT_EQ(sincronizacoes, 1) << "one synchronisation";
+    EXPECT_EQ(consultas, 2) << "looked up, synchronised, found";
+    EXPECT_EQ(servidor.notasEspelhadas(cnpj).size(), 1);
+    EXPECT_FALSE(run.out.contains(u"senha-da-vez")) << "the password in no output";
 }
 
 } // namespace

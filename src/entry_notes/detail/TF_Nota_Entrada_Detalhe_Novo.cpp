@@ -10,7 +10,10 @@
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
+#include "entry_notes/xml_document_service/WS_MDE.h"
+#include "fiscal_docs/console/ClienteEdoc.h"
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/ManagerEdoc.h"
 #include "frame/Biblioteca.h"
 #include "entry_notes/base/ObjetoCustoConta.h"
 #include "frame/ContaContabil.h"
@@ -30,7 +33,9 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QThread>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -1870,6 +1875,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
 
+    ui.on(SBConsultaSEFAZ, [this] { SBConsultaSEFAZClick(); });
+    ui.on(SBSinconizaSEFAZ, [this] { SBSinconizaSEFAZClick(); });
     TimerSefaz = new QTimer(this);
     TimerSefaz->setObjectName(u"TimerSefaz"_s);
     TimerSefaz->setInterval(6000);
@@ -2004,7 +2011,133 @@ frame::ParametrosEdoc TF_Nota_Entrada_Detalhe_Novo::Q_ParametrosEDoc()
 {
     platform::Connection& banco = nota().database()->connection();
     const QVariant empresa = frame::EmpresaAtual(banco);
-    return frame::CarregaParametrosEdoc(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+    const frame::ParametrosXml x = frame::CarregaParametrosXml(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+    frame::ParametrosEdoc p;
+    p.host = x.host;
+    p.porta = x.porta;
+    p.grupo = x.grupo;
+    p.usuario = x.usuario;
+    p.senha = x.senha;
+    p.delimitador = x.delimitador;
+    p.cnpj = x.cnpj;
+    p.https = x.https;
+    return p;
+}
+
+ServicosSefaz TF_Nota_Entrada_Detalhe_Novo::ServicosConsultaSefaz()
+{
+    ServicosSefaz s;
+    auto grupo = std::make_shared<ServicosSefaz::Parametros>();
+    s.parametros = [this, grupo] {
+        platform::Connection& banco = nota().database()->connection();
+        frame::ParametrosEdoc p;
+        try {
+            p = Q_ParametrosEDoc();
+        } catch (const platform::Error& e) {
+            ExibeResultadoSefaz({true, e.message(), ExibicaoSefaz::Cor::Vermelha, ExibicaoSefaz::Icone::Nenhum, false});
+            const QVariant empresa = frame::EmpresaAtual(banco);
+            const QString cnpj = banco.scalar(u"SELECT tulva.so_numero(e.cgc) FROM tulva_fis.empresa e WHERE e.codigo_empresa = :empresa"_s,
+                                              {{u"empresa"_s, empresa}})
+                                     .toString();
+            throw platform::Error(u"Atenção! Host não configurado para CNPJ "_s + cnpj);
+        }
+        // Made at each use, so it takes the deployed limits ([edoc]) as they are now.
+        IdHTTP1 = std::make_unique<fiscal_docs::console::ClienteEdoc>(banco, windowTitle());
+        IdHTTP1->configura(p);
+        ServerURL = IdHTTP1->ServerURL();
+        *grupo = {p.cnpj, p.grupo, p.delimitador};
+        return *grupo;
+    };
+    s.consulta = [grupo](const QString& inicio, const QString& fim, const QString& filtro) {
+        return xml_document_service::GetITDM(false)->ConsultaNotasDestinadas(grupo->grupo, grupo->cnpj, inicio, fim, 50, filtro);
+    };
+    s.sincroniza = [this] { return IdHTTP1->post(u"/ManagerAPIWeb/nfe/envia"_s, {{u"arquivo"_s, u"Documento=dfe"_s}}); };
+    s.exibe = [this](const ExibicaoSefaz& e) { ExibeResultadoSefaz(e); };
+    s.caixaErro = [](const QString& texto) { platform::Messages::erro(texto); };
+    return s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeResultadoSefaz(const ExibicaoSefaz& e)
+{
+    using Icone = ExibicaoSefaz::Icone;
+    // A coloured text follows an emptied label and a pause, so each answer is seen apart.
+    if (e.pausa) {
+        LblResultadoSefaz->clear();
+        LblResultadoSefaz->repaint();
+        QThread::msleep(300);
+    }
+    if (e.rotulo && e.texto.isEmpty())
+        for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
+    if (e.icone != Icone::Nenhum) {
+        SBResultadoSefazOk->setVisible(e.icone == Icone::Ok);
+        SBResultadoSefazErro->setVisible(e.icone == Icone::Erro);
+    }
+    if (!e.rotulo) {
+        LblResultadoSefaz->clear();
+        LblResultadoSefaz->hide();
+        return;
+    }
+    QPalette paleta = LblResultadoSefaz->palette();
+    paleta.setColor(QPalette::WindowText, e.cor == ExibicaoSefaz::Cor::Vermelha ? QColor(Qt::red)
+                                          : e.cor == ExibicaoSefaz::Cor::Azul   ? QColor(Qt::blue)
+                                                                                 : QColor(Qt::black));
+    LblResultadoSefaz->setPalette(paleta);
+    LblResultadoSefaz->setText(e.texto);
+    LblResultadoSefaz->show();
+    LblResultadoSefaz->repaint();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PassoSefaz(const std::function<void(ConsultaSefaz&, const ServicosSefaz&)>& passo)
+{
+    TimerSefaz->stop();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ConsultaSefaz estado;
+    estado.erro = ErroChaveAcessoSefaz;
+    estado.sincronizou = SincronizouSefaz != 0;
+    // Whatever the step ends with, the state it reached is the form's, the cursor comes back and
+    // the timer runs again.
+    struct Restaura {
+        TF_Nota_Entrada_Detalhe_Novo* janela;
+        ConsultaSefaz& estado;
+        ~Restaura()
+        {
+            janela->ErroChaveAcessoSefaz = estado.erro;
+            janela->SincronizouSefaz = estado.sincronizou ? 1 : 0;
+            QApplication::restoreOverrideCursor();
+            janela->TimerSefaz->start();
+        }
+    } restaura{this, estado};
+    passo(estado, ServicosConsultaSefaz());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaSituacaoSefaz()
+{
+    const QString chave = valor("CHAVE_ACESSO_NFE").toString();
+    const QDate entrada = valor("DATA_ENTRADA").toDate(), emissao = valor("DATA_EMISSAO").toDate();
+    PassoSefaz([&](ConsultaSefaz& c, const ServicosSefaz& s) { c.Verifica(chave, entrada, emissao, s); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SincronizaNotasDestinadas()
+{
+    const QString chave = valor("CHAVE_ACESSO_NFE").toString();
+    const QDate entrada = valor("DATA_ENTRADA").toDate(), emissao = valor("DATA_EMISSAO").toDate();
+    PassoSefaz([&](ConsultaSefaz& c, const ServicosSefaz& s) { c.Sincroniza(chave, entrada, emissao, s); });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick()
+{
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
+    LblResultadoSefaz->clear();
+    LblResultadoSefaz->hide();
+    VerificaSituacaoSefaz();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick()
+{
+    for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
+    LblResultadoSefaz->clear();
+    LblResultadoSefaz->hide();
+    SincronizaNotasDestinadas();
 }
 
 QVariant TF_Nota_Entrada_Detalhe_Novo::valor(const char* campo) const
@@ -2267,7 +2400,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     v_sequencial_categoria_entrada_old = valor("SEQUENCIAL_CATEGORIA_ENTRADA").toDouble();
     ErroChaveAcessoSefaz = u"N"_s;
     v_ChaveAcessoNfe.clear();
-    SincronizaTecnoSpeed = 0;
+    SincronizouSefaz = 0;
     for (QPushButton* b : {SBResultadoSefazOk, SBResultadoSefazErro}) b->hide();
     for (QPushButton* b : {SBSinconizaSEFAZ, SBConsultaSEFAZ}) b->setEnabled(false);
     // Step 33: the SEFAZ consultation, the order history, the supplier or customer fields.
@@ -2665,7 +2798,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
     ConfiguraConsultaSefaz();
     // A key typed again unchanged is not consulted twice.
     if (PnConsultaChaveAcesso->isVisibleTo(this) && chave != v_ChaveAcessoNfe) {
-        SincronizaTecnoSpeed = 0;
+        SincronizouSefaz = 0;
         VerificaSituacaoSefaz();
     }
     v_ChaveAcessoNfe = chave;

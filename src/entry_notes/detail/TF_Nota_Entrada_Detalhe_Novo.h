@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
@@ -38,6 +39,10 @@ class UpdateSql;
 
 namespace tulva::entry_notes {
 class ListaNotasEntrada;
+}
+
+namespace tulva::fiscal_docs::console {
+class ClienteEdoc;
 }
 
 namespace tulva::entry_notes::detail {
@@ -109,6 +114,17 @@ public:
     void ExibeHistoricoOC();
     void ConfiguraConsultaSefaz();
     bool ConsultaChaveAcessoAtiva();
+    // The typed key checked at SEFAZ (ConsultaSefazDetalhe.h): its destined note looked up at the
+    // XML-document service, or the destined notes synchronised first through the document
+    // server (POST "/ManagerAPIWeb/nfe/envia", form field "arquivo" "Documento=dfe", the Cookie
+    // the settings' login, never logged); the result into ErroChaveAcessoSefaz, the panel's label
+    // and icons, the timer stopped while it runs and started again after, also on a failure,
+    // which reaches the user with the key left unverified. The buttons: "Consultar situação da
+    // Nota na SEFAZ." checks, "Sincronizar com SEFAZ." synchronises.
+    void VerificaSituacaoSefaz();
+    void SincronizaNotasDestinadas();
+    void SBConsultaSEFAZClick();
+    void SBSinconizaSEFAZClick();
     // The value fields' entries: the accessory expenses and the products total they held (0 for
     // Null); with the category's bulletin demand, the products total is not typed while a bulletin
     // is linked ("Não é possível alterar o \"Valor Produtos\"...") and starts from 0 otherwise.
@@ -472,7 +488,7 @@ public:
     double v_codigo_fornecedor_old = 0;
     QString ErroChaveAcessoSefaz;
     QString v_ChaveAcessoNfe;
-    int SincronizaTecnoSpeed = 0;
+    int SincronizouSefaz = 0; // a synchronisation ran since the key last changed
     bool V_Carrega_CPF_CNPJ = false;
     int GERAR_ITEM_ENTRADA = 0;
     int solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0, obriga_ordem_compra = 1, contrato_despesa = 0;
@@ -625,12 +641,13 @@ public:
     // The access key open only for an electronic model of a document the company does not issue
     // (IMPRIME_NOTA 0).
     void ExibeChaveAcesso();
-    // The document manager's settings of the session's company (TULVA_NFE.PARAMETROS through
-    // frame's CarregaParametrosEdoc), read again at each use and never kept: a missing one raises
-    // its message ("Atenção! Host não configurado!" ...). The SEFAZ consultation reads them.
+    // The document manager's settings of the session's company (TULVA_NFE.PARAMETROS' XML_*
+    // columns with EDOC_DELIMITADOR and EDOC_HTTPS, through frame's CarregaParametrosXml), read
+    // again at each use and never kept: a missing one raises its message ("Atenção! Host não
+    // configurado!" ...). The SEFAZ check reads them.
     frame::ParametrosEdoc Q_ParametrosEDoc();
-    // The document server's address ("http://" host ":" port) the SEFAZ consultation posts to,
-    // set from the document manager's settings by the SEFAZ work.
+    // The document server's address (scheme, host and port) the SEFAZ check posts to, set from
+    // the settings by each check.
     QString ServerURL;
 
     // The sub-windows, each a slot its own work fills (a factory of SubJanelasDetalhe); an empty
@@ -654,6 +671,12 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    ServicosSefaz ServicosConsultaSefaz();      // the check's calls over the settings of each use
+    void ExibeResultadoSefaz(const ExibicaoSefaz& e);
+    // Runs one step of the check over the form's state, the timer and the cursor restored after.
+    void PassoSefaz(const std::function<void(ConsultaSefaz&, const ServicosSefaz&)>& passo);
+    std::unique_ptr<fiscal_docs::console::ClienteEdoc> IdHTTP1; // the document server's client
+
     void FormCreate();
     void FormDestroy();
     void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
@@ -688,7 +711,6 @@ private:
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
     void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
-    void VerificaSituacaoSefaz() {} // the typed key at SEFAZ through the document manager (the SEFAZ work)
     void AlternaCamposTransparentes() { AtualizaMarcadoresParticipante(); }
     // The participant's exit of either field of the pair; what every exit ends with, also when a
     // step failed; the resolved participant into the note.
