@@ -2897,6 +2897,12 @@ TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
         painel = detalhe->pnlPageControl2->isVisible();
         ligacao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_TIPO_LIGACAO")).value();
         tensao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_GRUPO_TENSAO")).value();
+        // The energy tab with the company's defaults, for its picture.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280 && detalhe->height() == 800; })) << detalhe->width();
+        detalhe->PageControl2->setCurrentWidget(detalhe->tbsEnergia);
+        test::SalvaRetrato(*detalhe->pnlPageControl2, u"detalhe-nota-entrada-energia.png"_s);
     });
     EXPECT_TRUE(aba);
     EXPECT_TRUE(painel);
@@ -3813,7 +3819,8 @@ TEST_F(DetalheEntrada, TheTransportTabFollowsTheModelAndCategoryAndACtesParticip
         // The tab as the road-freight category leaves it, for its picture.
         detalhe->setWindowState(Qt::WindowNoState);
         detalhe->setGeometry(0, 0, 1280, 800);
-        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+        // The window as wide as the other pictures, as tall as what this note shows asks.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280; })) << detalhe->width();
         detalhe->PageControl2->setCurrentWidget(detalhe->tbsTransporte);
         test::SalvaRetrato(*detalhe->pnlPageControl2, u"detalhe-nota-entrada-transporte.png"_s);
     });
@@ -3942,6 +3949,69 @@ TEST_F(DetalheEntrada, ProcessingKeepsTheTypedTaxLinesAndAFailingRegenerationLea
                             "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80461 AND 80464",
                             "DELETE FROM tulva_fis.situacao_tributaria WHERE codigo = '824'"})
         banco().execute(QString::fromUtf8(sql));
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The related note by its typed number, from the related-documents row: an entry note of the
+// seed, the note being edited, a cancelled one, one not there, two that match; an outgoing note
+// typed without series or species matches any, with another series none. The NF-e's situation of
+// an entry note, "D" without one.
+TEST_F(DetalheEntrada, TheRelatedNoteIsFoundByItsNumberOrRefusedWithItsMessageAndTheNfesSituationRead)
+{
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, "
+                    u"nota_entrada, codigo_fornecedor, sequencial_categoria_entrada, data_entrada) "
+                    u"VALUES (8099, 81, 'M', 'A', 'NFE', '1', 1002, 4081, 8101, current_date)"_s);
+    struct Caso {
+        const char* nome;
+        entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo::TTipo_Nota tipo;
+        QVariant numero, serie, especie;
+        double chave;
+        const char* mensagem;
+    };
+    using T = entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo::TTipo_Nota;
+    const Caso casos[] = {
+        {"an entry note", T::tn_Entrada, 1003, u"1"_s, u"NFE"_s, 8003, nullptr},
+        {"itself", T::tn_Entrada, 1001, u"1"_s, u"NFE"_s, -1,
+         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
+        {"cancelled", T::tn_Entrada, 1005, u"1"_s, u"NFE"_s, -1, "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"none", T::tn_Entrada, 9999, u"1"_s, u"NFE"_s, -1,
+         "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"two", T::tn_Entrada, 1002, u"1"_s, u"NFE"_s, -1,
+         "Existe mais de uma nota de entrada cadastrada com os parametros informados. \nPor favor, localize a nota desejada "
+         "pelo botão de pesquisa!"},
+        {"outgoing, any series", T::tn_Saida, 7823, QVariant(), QVariant(), 82301, nullptr},
+        {"outgoing, another series", T::tn_Saida, 7823, u"2"_s, QVariant(), -1,
+         "A nota de saída informada não foi localizada. Por favor, verifique os dados!"},
+    };
+    QStringList falhas;
+    QString comNfe, semNfe;
+    Abre(8001, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        d.append();
+        for (const Caso& c : casos) {
+            d.field(u"NUMERO_DOCUMENTO"_s).setValue(c.numero);
+            d.field(u"SERIE"_s).setValue(c.serie);
+            d.field(u"ESPECIE"_s).setValue(c.especie);
+            const int antes = int(roteiro.messages().size());
+            const double chave = detalhe->sequencial_nota(c.tipo);
+            const QStringList textos = roteiro.texts().mid(antes);
+            const QStringList esperados = c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{};
+            if (chave != c.chave || textos != esperados)
+                falhas << QString::fromLatin1(c.nome) + u": "_s + QString::number(chave) + u" "_s + textos.join(u'|');
+        }
+        d.cancel();
+        comNfe = detalhe->retornaSituacaoNfe(8020);
+        semNfe = detalhe->retornaSituacaoNfe(8001);
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(comNfe, u"A"_s);
+    EXPECT_EQ(semNfe, u"D"_s);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8099"_s);
 }
 
 } // namespace

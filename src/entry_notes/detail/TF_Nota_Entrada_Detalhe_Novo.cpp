@@ -1464,11 +1464,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area inferior = corpo.panel(u"pnlPageControl2"_s, Arrange::Column);
     pnlPageControl2 = inferior.widget();
     PageControl2 = inferior.tabs(u"PageControl2"_s);
-    platform::Area transporte = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Row);
-    tbsTransporte = transporte.widget();
-    // The transport data in its four panels: the freight modality, the transport modality, the
-    // carrier with its vehicle, the municipalities with the volumes; the descriptions beside the
-    // codes are the note's.
+    platform::Area aba = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Column);
+    tbsTransporte = aba.widget();
+    // The transport data in its four panels, in two rows: the freight modality, the transport
+    // modality and the carrier with its vehicle; the municipalities with the volumes. The
+    // descriptions beside the codes are the note's.
     const auto descricao = [fonte](platform::Area& a, const char* nome, const char* c) {
         auto* t = a.make<platform::DBText>(QString::fromLatin1(nome));
         t->setDataSource(fonte);
@@ -1476,6 +1476,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         t->setMinimumWidth(140);
         return t;
     };
+    platform::Area transporte = aba.nested(Arrange::Row);
     platform::Area modalidadeFrete = transporte.panel(u"Pn_ModalidadeFrete"_s, Arrange::Row);
     Pn_ModalidadeFrete = modalidadeFrete.widget();
     Label17 = modalidadeFrete.label(u"Label17"_s, u"Modalidade Frete"_s);
@@ -1499,7 +1500,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     lblPlaca = pnlTransporte.label(u"Label18"_s, u"Placa Veículo / UF"_s);
     DBEditPlaca = pnlTransporte.edit(u"DBEdit14"_s, campo("PLACA_VEICULO"));
     DBEditUfPlaca = pnlTransporte.edit(u"DBEdit15"_s, campo("UF_PLACA"));
-    platform::Area panel4 = transporte.panel(u"Panel4"_s, Arrange::Row);
+    transporte.stretch();
+    platform::Area panel4 = aba.panel(u"Panel4"_s, Arrange::Row);
     Panel4 = panel4.widget();
     lblCidadeOrigem = panel4.label(u"lblCidadeOrigem"_s, u"Município Origem"_s);
     DBEdit19 = panel4.edit(u"DBEdit19"_s, campo("ORIGEM_FRETE"));
@@ -1514,7 +1516,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEditVolumes = volumes.edit(u"DBEdit12"_s, campo("QUANTIDADE_VOLUMES"));
     lblEspVol = volumes.label(u"lblEspVol"_s, u"Espécie Volumes"_s);
     DBEditEspecieVolumes = volumes.edit(u"DBEdit18"_s, campo("ESPECIE_VOLUMES"));
-    transporte.stretch();
+    panel4.stretch();
     platform::Area contabil = inferior.page(PageControl2, u"tbsContabil"_s, u"Contábil"_s, Arrange::Row);
     tbsContabil = contabil.widget();
     lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
@@ -4151,6 +4153,102 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTransportadoraParticipante()
     if (escreve) n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(*s.escreve);
     if (s.limpaRazao) n.field(u"RAZAO_SOCIAL"_s).setValue(QVariant());
     if (s.saiTransportadora) DBEdit13Exit();
+}
+
+} // namespace tulva::entry_notes::detail
+
+// ---- the related note by its number, the NF-e's situation
+
+namespace tulva::entry_notes::detail {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A value of the current related-documents row, Null when the row has no such column.
+QVariant ValorDocumento(platform::Query& q, const char* campo)
+{
+    platform::Field* f = q.findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+QVariant TextoOuNulo(const QVariant& v)
+{
+    const QString t = platform::isNull(v) ? QString() : v.toString().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+} // namespace
+
+double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo)
+{
+    platform::Query& d = *q_DocumentosRelacionados;
+    platform::Connection& banco = nota().database()->connection();
+    const bool saida = tipo == TTipo_Nota::tn_Saida;
+    const QString qual = saida ? u"saída"_s : u"entrada"_s;
+    const QVariant serie = TextoOuNulo(ValorDocumento(d, "SERIE")), especie = TextoOuNulo(ValorDocumento(d, "ESPECIE"));
+    platform::Result r = saida
+        // Series, species and romaneio narrow the search only when they were typed.
+        ? banco.exec(uR"(
+            SELECT /*PRG #1754*/ count(*) OVER () AS total, s.sequencial_nota_saida AS chave, s.situacao
+              FROM tulva_mat.nota_saida s
+             WHERE s.nota_saida = CAST(:numero AS numeric)
+               AND (CAST(:romaneio AS numeric) IS NULL OR s.sequencial_romaneio = CAST(:romaneio AS numeric))
+               AND (CAST(:serie AS varchar) IS NULL OR s.serie = CAST(:serie AS varchar))
+               AND (CAST(:especie AS varchar) IS NULL OR s.especie = CAST(:especie AS varchar))
+             LIMIT 2)"_s,
+                     {{u"numero"_s, ValorDocumento(d, "NUMERO_DOCUMENTO")},
+                      {u"romaneio"_s, TextoOuNulo(ValorDocumento(d, "SEQUENCIAL_ROMANEIO"))},
+                      {u"serie"_s, serie},
+                      {u"especie"_s, especie}})
+        // The participant's CNPJ narrows it only when the row carries one.
+        : banco.exec(uR"(
+            SELECT /*PRG #1754*/ count(*) OVER () AS total, x.chave, x.situacao
+              FROM (SELECT n.sequencial_nota_entrada AS chave, n.situacao
+                      FROM tulva_mat.nota_entrada n
+                      JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+                     WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = CAST(:serie AS varchar)
+                       AND n.especie = CAST(:especie AS varchar)
+                       AND (CAST(:cnpj AS varchar) IS NULL OR c.cgc = CAST(:cnpj AS varchar))
+                    UNION
+                    SELECT n.sequencial_nota_entrada, n.situacao
+                      FROM tulva_mat.nota_entrada n
+                      JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+                     WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = CAST(:serie AS varchar)
+                       AND n.especie = CAST(:especie AS varchar)
+                       AND (CAST(:cnpj AS varchar) IS NULL OR f.cgc = CAST(:cnpj AS varchar))) x
+             LIMIT 2)"_s,
+                     {{u"numero"_s, ValorDocumento(d, "NUMERO_DOCUMENTO")},
+                      {u"serie"_s, serie},
+                      {u"especie"_s, especie},
+                      {u"cnpj"_s, TextoOuNulo(ValorDocumento(d, "CODIGO_FORNECEDOR"))}});
+    const auto informa = [](const QString& texto) {
+        platform::Messages::padrao(texto, QMessageBox::Information);
+        return -1.0;
+    };
+    if (r.rowCount() == 0)
+        return informa(u"A nota de "_s + qual + u" informada não foi localizada. Por favor, verifique os dados!"_s);
+    if (platform::valueOrZero(r.value(0, u"total"_s)) > 1)
+        return informa(u"Existe mais de uma nota de "_s + qual + u" cadastrada com os parametros informados. "_s + u"\n"_s
+                       + u"Por favor, localize a nota desejada pelo botão de pesquisa!"_s);
+    const double chave = platform::valueOrZero(r.value(0, u"chave"_s));
+    if (!saida && chave == valor("SEQUENCIAL_NOTA_ENTRADA").toDouble())
+        return informa(u"Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"_s);
+    const QString situacaoNota = r.value(0, u"situacao"_s).toString();
+    if (situacaoNota.startsWith(u'C') || situacaoNota.startsWith(u'R'))
+        return informa(u"Operação não permitida! Nota Fiscal Cancelada ou Denegada!"_s);
+    return chave;
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada)
+{
+    const platform::Result r = nota().database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ f.situacao
+          FROM tulva_mat.nota_entrada n
+          JOIN tulva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
+         WHERE n.sequencial_nota_entrada = :nota)"_s,
+                                                                    {{u"nota"_s, sequencialNotaEntrada}});
+    return r.rowCount() == 0 ? u"D"_s : r.value(0, 0).toString();
 }
 
 } // namespace tulva::entry_notes::detail

@@ -647,6 +647,15 @@ public:
     void btnCidadeDestinoClick();
     void DBEdit19Exit();
     void DBEdit22Exit();
+    // The note the current related-documents row describes by its typed number (NUMERO_DOCUMENTO
+    // with its series, species and, for an outgoing note, its romaneio, each only when given; for
+    // an entry note the participant's CNPJ the row carries in CODIGO_FORNECEDOR, when given): its
+    // key, or -1 after telling the user that none or more than one matches, that it is cancelled
+    // or denied, or that it is the note being edited. It never raises for such a note.
+    enum class TTipo_Nota { tn_Entrada, tn_Saida };
+    double sequencial_nota(TTipo_Nota tipo);
+    // SITUACAO of the NF-e (TULVA_NFE.NOTA_FISCAL) the entry note is linked to; "D" when none.
+    QString retornaSituacaoNfe(double sequencialNotaEntrada);
     // The item window's discount fields, off while the note carries a discount of its own.
     bool descontoItemHabilitado = true;
     void AplicaTransporteCategoria() { ControlaAbaTransporte(); }
