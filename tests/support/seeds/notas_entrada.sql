@@ -4,7 +4,9 @@
 -- Suppliers 4081 and 4083 (MS) and carrier 4082 (SP), whose CNPJs are stored as digits, as the
 -- destined-document service writes them; customer 981 (a return's). Categories 8101 (purchases,
 -- model 55), 8102 (freight, model 57), 8103 (restricted, the test login listed), 8104 (restricted
--- to "DIRETOR"), 8105 (customer returns); the freight category fixes the freight type "F".
+-- to "DIRETOR"), 8105 (customer returns), 8141 (road freight, model 57, fixing freight type "C" and
+-- the road modality); the freight category fixes the freight type "F". Carriers 8262 (of entity
+-- and supplier 8261) and 8263, the transport modalities ROD and AER, the towns 82611 and 82612.
 -- Models 55 (species NFE, series 1 written "000") and 57 (CTE, series 1); company 81's payables
 -- fall due 28 days after entry at the earliest. Entry notes of company 81 entered in the last days:
 --   8001 open, NF-e of 4081 (its stored XML valid, events CC then CO, two stock transfers);
