@@ -1482,7 +1482,7 @@ TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
         {"DBLookupComboBox1", "UF_DESTINO", "MS", 1, 9},
         {"dbNFOrigem", "NOTA_COMPLEMENTO", "77", 4, 7},
         {"dbSerieOrigem", "SERIE_COMPLEMENTO", "2", 4, 9},
-        {"DBEditEspecieVolumes", "ESPECIE_VOLUMES", "CAIXA", -1, -1},
+        {"DBEdit18", "ESPECIE_VOLUMES", "CAIXA", -1, -1},
         {"DBEdit20", "PESO_BRUTO", nullptr, -1, -1},
         {"DBEdit21", "PESO_LIQUIDO", nullptr, -1, -1},
         {"DBMemo1", "OBSERVACOES", nullptr, -1, -1},
@@ -1499,7 +1499,7 @@ TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
             EXPECT_EQ(dado->dataSource(), &console->DS_Nota_Entrada());
             EXPECT_EQ(dado->dataField(), QString::fromLatin1(c.coluna));
             QWidget* painel = c.linha >= 0 ? detalhe->pnTopoEsquerdo
-                              : QByteArray(c.controle) == "DBEditEspecieVolumes" ? detalhe->tbsTransporte
+                              : QByteArray(c.controle) == "DBEdit18" ? detalhe->tbsTransporte
                                                                                   : detalhe->pnBottom;
             if (QByteArray(c.controle) == "DBMemo1") painel = detalhe->Corpo;
             EXPECT_TRUE(painel->isAncestorOf(w));
@@ -2899,6 +2899,12 @@ TEST_F(DetalheEntrada, AnEnergyBillShowsItsTabWithTheCompanysDefaults)
         painel = detalhe->pnlPageControl2->isVisible();
         ligacao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_TIPO_LIGACAO")).value();
         tensao = console->Q_Nota_Entrada().field(QStringLiteral("CODIGO_GRUPO_TENSAO")).value();
+        // The energy tab with the company's defaults, for its picture.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280 && detalhe->height() == 800; })) << detalhe->width();
+        detalhe->PageControl2->setCurrentWidget(detalhe->tbsEnergia);
+        test::SalvaRetrato(*detalhe->pnlPageControl2, u"detalhe-nota-entrada-energia.png"_s);
     });
     EXPECT_TRUE(aba);
     EXPECT_TRUE(painel);
@@ -3717,6 +3723,297 @@ TEST_F(DetalheEntrada, TheModelsExitDrivesTheTransportEnergyAndKeyAndTheSeriesFo
     EXPECT_TRUE(recusou);
     EXPECT_EQ(mensagens, QStringList{u"Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"_s});
     EXPECT_EQ(serieRecusada, u"A1"_s);
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The CT-e 8022 on its transport tab: the road-freight category fixes its freight type and
+// modality (written on the change, the carrier's fields open), the freight category fixes only
+// the freight type (the carrier's fields locked); the carrier typed fills its vehicle over what
+// was typed and an unknown one is refused; the modality shows the plate by its flag; the town's
+// description; the participant's carrier proposed, asked before it replaces the note's; leaving
+// model 57 hides the tab and clears the freight, coming back applies the category's defaults.
+TEST_F(DetalheEntrada, TheTransportTabFollowsTheModelAndCategoryAndACtesParticipantProposesItsCarrier)
+{
+    ListaAntigas();
+    struct Visto {
+        QString tipoFrete, modalidade;
+        bool frete = false, carrier = false, modalidadeAberta = false;
+    };
+    std::map<int, Visto> categorias;
+    QStringList avisos;
+    bool recusouTransportadora = false, recusouModalidade = false, placaComAereo = true, placaSemModalidade = true;
+    QString placa, razao, cidade, utilizaPlaca, perguntas;
+    QVariant depoisDoNao, depoisDoSim, freteSem57, freteDe57;
+    bool abaSem57 = true, abaDe57 = false;
+    Abre(8022, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        if (n.state() != platform::DatasetState::Edit) n.edit();
+        const auto aba = [this] { return detalhe->PageControl2->isTabVisible(detalhe->PageControl2->indexOf(detalhe->tbsTransporte)); };
+        ASSERT_TRUE(aba());
+        // The note's own category first: unchanged, it writes nothing.
+        detalhe->DBEdit28Exit(detalhe->DBEdit28);
+        EXPECT_TRUE(n.field(u"TIPO_FRETE"_s).isNull());
+        for (int categoria : {8141, 8102, 8141}) {
+            n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(categoria);
+            detalhe->DBEdit28Exit(detalhe->DBEdit28);
+            categorias[categoria] = {n.field(u"TIPO_FRETE"_s).asString(), n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).asString(),
+                                     detalhe->Pn_ModalidadeFrete->isEnabled(), detalhe->DBEdit13->isEnabled(),
+                                     detalhe->Pn_ModalidadeTransporte->isEnabled()};
+        }
+        utilizaPlaca = n.field(u"UTILIZA_PLACA"_s).asString();
+        // The carrier: an unknown code refused, a known one over the typed plate.
+        n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(9999);
+        const int antes = int(roteiro.messages().size());
+        try {
+            detalhe->DBEdit13Exit();
+        } catch (const platform::Abort&) {
+            recusouTransportadora = true;
+        }
+        n.field(u"PLACA_VEICULO"_s).setValue(u"ZZZ9Z99"_s);
+        n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(8263);
+        detalhe->DBEdit13Exit();
+        placa = n.field(u"PLACA_VEICULO"_s).asString();
+        razao = n.field(u"RAZAO_SOCIAL"_s).asString();
+        // The modality without a plate hides the plate fields; cleared, they stay as they are.
+        n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(u"AER"_s);
+        detalhe->DBEdit17Exit();
+        placaComAereo = detalhe->DBEditPlaca->isVisibleTo(detalhe);
+        n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(QVariant());
+        detalhe->DBEdit17Exit();
+        placaSemModalidade = detalhe->DBEditPlaca->isVisibleTo(detalhe);
+        n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(u"XYZ"_s);
+        try {
+            detalhe->DBEdit17Exit();
+        } catch (const platform::Abort&) {
+            recusouModalidade = true;
+        }
+        avisos = roteiro.texts().mid(antes);
+        n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(u"ROD"_s);
+        detalhe->DBEdit17Exit();
+        n.field(u"ORIGEM_FRETE"_s).setValue(82611);
+        detalhe->DBEdit19Exit();
+        cidade = n.field(u"CID_ORIG_DESC"_s).asString();
+        // The participant's carrier: No keeps the note's, Yes takes it.
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(8261);
+        const int antesPergunta = int(roteiro.messages().size());
+        roteiro.answer(QMessageBox::No);
+        detalhe->AtualizaTransportadoraParticipante();
+        depoisDoNao = n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->AtualizaTransportadoraParticipante();
+        depoisDoSim = n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+        perguntas = roteiro.texts().mid(antesPergunta).join(u'|');
+        placa += u'|' + n.field(u"PLACA_VEICULO"_s).asString();
+        // Leaving model 57 and coming back.
+        n.field(u"CODIGO_MODELO_DOCUMENTO"_s).setValue(u"55"_s);
+        detalhe->DBEdtModeloDocumentoExit();
+        abaSem57 = aba();
+        freteSem57 = n.field(u"TIPO_FRETE"_s).value();
+        n.field(u"CODIGO_MODELO_DOCUMENTO"_s).setValue(u"57"_s);
+        detalhe->DBEdtModeloDocumentoExit();
+        abaDe57 = aba();
+        freteDe57 = n.field(u"TIPO_FRETE"_s).value();
+        // The tab as the road-freight category leaves it, for its picture.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        // The window as wide as the other pictures, as tall as what this note shows asks.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280; })) << detalhe->width();
+        detalhe->PageControl2->setCurrentWidget(detalhe->tbsTransporte);
+        test::SalvaRetrato(*detalhe->pnlPageControl2, u"detalhe-nota-entrada-transporte.png"_s);
+    });
+    const Visto& frete = categorias[8102];
+    EXPECT_EQ(frete.tipoFrete, u"F"_s);
+    EXPECT_FALSE(frete.frete);
+    EXPECT_FALSE(frete.carrier) << "only the freight type fixed: the carrier's fields stay locked";
+    EXPECT_TRUE(frete.modalidadeAberta);
+    const Visto& rodoviario = categorias[8141];
+    EXPECT_EQ(rodoviario.tipoFrete, u"C"_s);
+    EXPECT_EQ(rodoviario.modalidade, u"ROD"_s);
+    EXPECT_TRUE(rodoviario.carrier && rodoviario.modalidadeAberta);
+    EXPECT_EQ(utilizaPlaca, u"1"_s);
+    EXPECT_TRUE(recusouTransportadora);
+    EXPECT_TRUE(recusouModalidade);
+    EXPECT_EQ(avisos, (QStringList{u"Tranportadora não encontrada ou não cadastrada!"_s, u"Modalidade de Transporte não encontrada!"_s}));
+    EXPECT_EQ(razao, u"Expresso Pantanal Ltda"_s);
+    EXPECT_FALSE(placaComAereo);
+    EXPECT_FALSE(placaSemModalidade) << "clearing the modality does not show the plate again";
+    EXPECT_EQ(cidade, u"Campo Grande"_s);
+    EXPECT_EQ(depoisDoNao.toInt(), 8263);
+    EXPECT_EQ(depoisDoSim.toInt(), 8262);
+    EXPECT_EQ(perguntas, u"Deseja alterar a Transportadora da aba de Transporte ?|Deseja alterar a Transportadora da aba de Transporte ?"_s);
+    EXPECT_EQ(placa, u"FRT4E56|QAB1C23"_s);
+    EXPECT_FALSE(abaSem57);
+    EXPECT_TRUE(freteSem57.isNull());
+    EXPECT_TRUE(abaDe57);
+    EXPECT_EQ(freteDe57.toString(), u"C"_s);
+}
+
+// A new CT-e of the road-freight category: its participant's carrier is set without a question;
+// a participant of 0 takes it away.
+TEST_F(DetalheEntrada, ANewCtesParticipantSetsItsCarrierAndNoParticipantClearsIt)
+{
+    QVariant proposta, semParticipante, razao;
+    int perguntas = -1;
+    roteiro.onModal([&](QDialog&) {
+        platform::Query& n = console->Q_Nota_Entrada();
+        n.field(u"CODIGO_EMPRESA"_s).setValue(81);
+        n.field(u"SEQUENCIAL_CATEGORIA_ENTRADA"_s).setValue(8141);
+        detalhe->DBEdit28Exit(detalhe->DBEdit28);
+        n.field(u"CODIGO_MODELO_DOCUMENTO"_s).setValue(u"57"_s);
+        detalhe->DBEdtModeloDocumentoExit();
+        const int antes = int(roteiro.messages().size());
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(8261);
+        detalhe->AtualizaTransportadoraParticipante();
+        proposta = n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+        razao = n.field(u"RAZAO_SOCIAL"_s).value();
+        perguntas = int(roteiro.messages().size()) - antes;
+        detalhe->v_codigo_fornecedor_old = 8261;
+        n.field(u"CODIGO_FORNECEDOR"_s).setValue(0);
+        detalhe->AtualizaTransportadoraParticipante();
+        semParticipante = n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).value();
+        detalhe->Cancela();
+        detalhe->B_Sair->click();
+        return QDialog::Rejected;
+    });
+    roteiro.answer(QMessageBox::Yes);
+    detalhe->NovoRegistro(console->Q_Nota_Entrada());
+    EXPECT_EQ(proposta.toInt(), 8262);
+    EXPECT_EQ(razao.toString(), u"Rodoviário Cerrado Ltda"_s);
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_TRUE(semParticipante.isNull());
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// "Processar" on 8004: its automatic lines (origin "A" and none) give way to the summary of its
+// items per CFOP, tax type and treatment (the ICMS of two rates at 12% and 7% under one CFOP, the
+// treatment of the item's ICMS situation), the line typed by hand stays; run again it gives the
+// same lines. A regeneration that fails leaves the lines the note had, the typed one among them.
+TEST_F(DetalheEntrada, ProcessingKeepsTheTypedTaxLinesAndAFailingRegenerationLeavesTheOldOnes)
+{
+    const char* const fixture[] = {
+        "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('824', 'Isenta', 2)",
+        "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, valor_total, "
+        "sequencial_item_entrada, codigo_natureza_operacao, icms, base_calculo_icms, valor_icms_nfe, situacao_icms, aliquota_cofins, "
+        "base_calculo_cofins, valor_cofins_nfe) VALUES "
+        "(8004, 1, 1, 1, 100.00, 80461, 1102, 12, 100.00, 12.00, NULL, 7.6, 100.00, 7.60), "
+        "(8004, 1, 1, 1, 50.00, 80462, 1102, 7, 50.00, 3.50, NULL, NULL, NULL, NULL), "
+        "(8004, 1, 1, 1, 30.00, 80463, 1102, 0, 30.00, 0.00, '824', NULL, NULL, NULL), "
+        "(8004, 1, 1, 1, 20.00, 80464, 2102, 12, 20.00, 2.40, NULL, NULL, NULL, NULL)",
+        "INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+        "(80465, 8004, 1, 1102, 1.00, 12, 0.12, 'A'), (80466, 8004, 6, 1102, 10.00, 1.5, 0.15, 'M'), "
+        "(80467, 8004, 2, 5102, 9.00, 10, 0.90, NULL)"};
+    for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
+    const QString linhas = u"SELECT string_agg(concat_ws('/', codigo_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, "
+                           u"base_calculo, aliquota, imposto_creditado, coalesce(origem, '-')), ' ' ORDER BY codigo_natureza_operacao, "
+                           u"codigo_tipo_imposto, codigo_tipo_tributacao) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"_s;
+    const QString esperadas = u"1102.0/1/1/150.00/10.33/15.50/A 1102.0/1/2/30.00/0.00/0.00/A 1102.0/4/1/100.00/7.60/7.60/A "
+                              u"1102.0/6/1/10.00/1.50/0.15/M 2102.0/1/1/20.00/12.00/2.40/A"_s;
+    QString primeira, segunda, depoisDaFalha;
+    int linhasNaGrade = -1;
+    bool falhou = false;
+    Abre(8004, [&] {
+        detalhe->b_gera_tributacaoClick();
+        primeira = banco().scalar(linhas).toString();
+        linhasNaGrade = detalhe->Q_Grid_Tributacao->recordCount();
+        detalhe->b_gera_tributacaoClick();
+        segunda = banco().scalar(linhas).toString();
+        // An item's ISS base the summary's column cannot hold makes the regeneration fail after
+        // the delete.
+        banco().execute(u"INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, "
+                        u"codigo_almoxarifado, sequencial_item_entrada, codigo_natureza_operacao, base_calculo_iss, aliquota_iss, "
+                        u"valor_iss) VALUES (8004, 1, 1, 1, 80468, 1933, 100000000000000, 2, 1)"_s);
+        try {
+            detalhe->b_gera_tributacaoClick();
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        banco().execute(u"DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 80468"_s);
+        depoisDaFalha = banco().scalar(linhas).toString();
+    });
+    EXPECT_EQ(primeira, esperadas);
+    EXPECT_EQ(segunda, esperadas);
+    EXPECT_TRUE(falhou);
+    EXPECT_EQ(depoisDaFalha, esperadas);
+    // The grid shows them again: the ICMS, IPI, PIS, COFINS and ISS lines.
+    EXPECT_EQ(linhasNaGrade, 4);
+    for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80461 AND 80464",
+                            "DELETE FROM tulva_fis.situacao_tributaria WHERE codigo = '824'"})
+        banco().execute(QString::fromUtf8(sql));
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The related note by its typed number, from the related-documents row: an entry note of the
+// seed, the note being edited, a cancelled one, one not there, two that match; an outgoing note
+// typed without series or species matches any, with another series none. The NF-e's situation of
+// an entry note, "D" without one.
+TEST_F(DetalheEntrada, TheRelatedNoteIsFoundByItsNumberOrRefusedWithItsMessageAndTheNfesSituationRead)
+{
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, "
+                    u"nota_entrada, codigo_fornecedor, sequencial_categoria_entrada, data_entrada) "
+                    u"VALUES (8099, 81, 'M', 'A', 'NFE', '1', 1002, 4081, 8101, current_date)"_s);
+    struct Caso {
+        const char* nome;
+        entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo::TTipo_Nota tipo;
+        QVariant numero, serie, especie;
+        double chave;
+        const char* mensagem;
+    };
+    using T = entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo::TTipo_Nota;
+    const Caso casos[] = {
+        {"an entry note", T::tn_Entrada, 1003, u"1"_s, u"NFE"_s, 8003, nullptr},
+        {"itself", T::tn_Entrada, 1001, u"1"_s, u"NFE"_s, -1,
+         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
+        {"cancelled", T::tn_Entrada, 1005, u"1"_s, u"NFE"_s, -1, "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"none", T::tn_Entrada, 9999, u"1"_s, u"NFE"_s, -1,
+         "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"two", T::tn_Entrada, 1002, u"1"_s, u"NFE"_s, -1,
+         "Existe mais de uma nota de entrada cadastrada com os parametros informados. \nPor favor, localize a nota desejada "
+         "pelo botão de pesquisa!"},
+        {"outgoing, any series", T::tn_Saida, 7823, QVariant(), QVariant(), 82301, nullptr},
+        {"outgoing, another series", T::tn_Saida, 7823, u"2"_s, QVariant(), -1,
+         "A nota de saída informada não foi localizada. Por favor, verifique os dados!"},
+    };
+    QStringList falhas;
+    QString comNfe, semNfe;
+    Abre(8001, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        d.append();
+        for (const Caso& c : casos) {
+            d.field(u"NUMERO_DOCUMENTO"_s).setValue(c.numero);
+            d.field(u"SERIE"_s).setValue(c.serie);
+            d.field(u"ESPECIE"_s).setValue(c.especie);
+            const int antes = int(roteiro.messages().size());
+            const double chave = detalhe->sequencial_nota(c.tipo);
+            const QStringList textos = roteiro.texts().mid(antes);
+            const QStringList esperados = c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{};
+            if (chave != c.chave || textos != esperados)
+                falhas << QString::fromLatin1(c.nome) + u": "_s + QString::number(chave) + u" "_s + textos.join(u'|');
+        }
+        d.cancel();
+        comNfe = detalhe->retornaSituacaoNfe(8020);
+        semNfe = detalhe->retornaSituacaoNfe(8001);
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(comNfe, u"A"_s);
+    EXPECT_EQ(semNfe, u"D"_s);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8099"_s);
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 # the lower panel, the editing switch and the F3 keys; the commit hook over a scripted double of
 # the outside peers; the closing questions; the participant's decisions (code, CNPJ, chooser, nothing found);
 # the category's exit over a category of each kind and its switches; the model, series, energy and key rules;
-# the SEFAZ check of a typed key over every answer of the lookup and the synchronisation.
+# the SEFAZ check of a typed key over every answer of the lookup and the synchronisation;
+# the transport tab's steps, the carrier, the modality and the carrier proposed for a CT-e.
 tulva_test(entry_notes_detail_rules_test
            SOURCES RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
-                   RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp
+                   RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

@@ -8,6 +8,7 @@
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
 #include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
+#include "entry_notes/detail/RegraTransporteDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
@@ -1468,29 +1469,59 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area inferior = corpo.panel(u"pnlPageControl2"_s, Arrange::Column);
     pnlPageControl2 = inferior.widget();
     PageControl2 = inferior.tabs(u"PageControl2"_s);
-    platform::Area transporte = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Row);
-    tbsTransporte = transporte.widget();
+    platform::Area aba = inferior.page(PageControl2, u"tbsTransporte"_s, u"Transporte"_s, Arrange::Column);
+    tbsTransporte = aba.widget();
+    // The transport data in its four panels, in two rows: the freight modality, the transport
+    // modality and the carrier with its vehicle; the municipalities with the volumes. The
+    // descriptions beside the codes are the note's.
+    const auto descricao = [fonte](platform::Area& a, const char* nome, const char* c) {
+        auto* t = a.make<platform::DBText>(QString::fromLatin1(nome));
+        t->setDataSource(fonte);
+        t->setDataField(QString::fromLatin1(c));
+        t->setMinimumWidth(140);
+        return t;
+    };
+    platform::Area transporte = aba.nested(Arrange::Row);
     platform::Area modalidadeFrete = transporte.panel(u"Pn_ModalidadeFrete"_s, Arrange::Row);
     Pn_ModalidadeFrete = modalidadeFrete.widget();
-    DBLookupComboBox2 = modalidadeFrete.make<platform::DBLookupComboBox>(u"DBLookupComboBox2"_s, u"Modalidade Frete"_s);
+    Label17 = modalidadeFrete.label(u"Label17"_s, u"Modalidade Frete"_s);
+    DBLookupComboBox2 = modalidadeFrete.make<platform::DBLookupComboBox>(u"DBLookupComboBox2"_s);
     DBLookupComboBox2->setDataSource(fonte);
     DBLookupComboBox2->setDataField(u"TIPO_FRETE"_s);
     DBLookupComboBox2->keyField = u"CODIGO"_s;
     DBLookupComboBox2->setListSource(DS_ModalidadeFrete);
-    transporte.edit(u"DBEdit17"_s, campo("CODIGO_MODALIDADE_TRANSPORTE"), u"Modalidade"_s);
-    lupa(transporte, "b_modalidade");
-    transporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"), u"Transportadora"_s);
-    lupa(transporte, "b_transportadora");
-    transporte.edit(u"DBEditVolumes"_s, campo("QUANTIDADE_VOLUMES"), u"Volumes"_s);
-    DBEditEspecieVolumes = transporte.edit(u"DBEditEspecieVolumes"_s, campo("ESPECIE_VOLUMES"), u"Espécie"_s);
-    lblPlaca = transporte.label(u"lblPlaca"_s, u"Placa"_s);
-    DBEditPlaca = transporte.edit(u"DBEditPlaca"_s, campo("PLACA_VEICULO"));
-    DBEditUfPlaca = transporte.edit(u"DBEditUfPlaca"_s, campo("UF_PLACA"), u"UF"_s);
-    transporte.edit(u"DBEdit19"_s, campo("ORIGEM_FRETE"), u"Origem"_s);
-    lupa(transporte, "btnCidadeOrigem");
-    transporte.edit(u"DBEdit22"_s, campo("DESTINO_FRETE"), u"Destino"_s);
-    lupa(transporte, "btnCidadeDestino");
+    platform::Area modalidadeTransporte = transporte.panel(u"Pn_ModalidadeTransporte"_s, Arrange::Row);
+    Pn_ModalidadeTransporte = modalidadeTransporte.widget();
+    Label20 = modalidadeTransporte.label(u"Label20"_s, u"Modalidade Transporte"_s);
+    DBEdit17 = modalidadeTransporte.edit(u"DBEdit17"_s, campo("CODIGO_MODALIDADE_TRANSPORTE"));
+    b_modalidade = lupa(modalidadeTransporte, "b_modalidade");
+    DBText19 = descricao(modalidadeTransporte, "DBText19", "DESCRICAO_MODALIDADE_TRANSP");
+    platform::Area pnlTransporte = transporte.panel(u"PnlTransporte"_s, Arrange::Row);
+    PnlTransporte = pnlTransporte.widget();
+    Label16 = pnlTransporte.label(u"Label16"_s, u"Transportadora"_s);
+    DBEdit13 = pnlTransporte.edit(u"DBEdit13"_s, campo("SEQUENCIAL_TRANSPORTADORA"));
+    b_transportadora = lupa(pnlTransporte, "b_transportadora");
+    DBText18 = descricao(pnlTransporte, "DBText18", "RAZAO_SOCIAL");
+    lblPlaca = pnlTransporte.label(u"Label18"_s, u"Placa Veículo / UF"_s);
+    DBEditPlaca = pnlTransporte.edit(u"DBEdit14"_s, campo("PLACA_VEICULO"));
+    DBEditUfPlaca = pnlTransporte.edit(u"DBEdit15"_s, campo("UF_PLACA"));
     transporte.stretch();
+    platform::Area panel4 = aba.panel(u"Panel4"_s, Arrange::Row);
+    Panel4 = panel4.widget();
+    lblCidadeOrigem = panel4.label(u"lblCidadeOrigem"_s, u"Município Origem"_s);
+    DBEdit19 = panel4.edit(u"DBEdit19"_s, campo("ORIGEM_FRETE"));
+    btnCidadeOrigem = lupa(panel4, "btnCidadeOrigem");
+    DBText3 = descricao(panel4, "DBText3", "CID_ORIG_DESC");
+    lblCidadeDestino = panel4.label(u"lblCidadeDestino"_s, u"Município Destino"_s);
+    DBEdit22 = panel4.edit(u"DBEdit22"_s, campo("DESTINO_FRETE"));
+    btnCidadeDestino = lupa(panel4, "btnCidadeDestino");
+    DBText20 = descricao(panel4, "DBText20", "CID_DEST_DESC");
+    platform::Area volumes = panel4.panel(u"PnlQuantVol"_s, Arrange::Row);
+    lblQtdVolumes = volumes.label(u"lblQtdVolumes"_s, u"Quantidade Volumes"_s);
+    DBEditVolumes = volumes.edit(u"DBEdit12"_s, campo("QUANTIDADE_VOLUMES"));
+    lblEspVol = volumes.label(u"lblEspVol"_s, u"Espécie Volumes"_s);
+    DBEditEspecieVolumes = volumes.edit(u"DBEdit18"_s, campo("ESPECIE_VOLUMES"));
+    panel4.stretch();
     platform::Area contabil = inferior.page(PageControl2, u"tbsContabil"_s, u"Contábil"_s, Arrange::Row);
     tbsContabil = contabil.widget();
     lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
@@ -1874,6 +1905,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
     DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    DBEdit13->onExit = [this](QWidget&) { DBEdit13Exit(); };
+    DBEdit17->onExit = [this](QWidget&) { DBEdit17Exit(); };
+    DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
+    DBEdit22->onExit = [this](QWidget&) { DBEdit22Exit(); };
+    ui.on(b_transportadora, [this] { b_transportadoraClick(); });
+    ui.on(b_modalidade, [this] { b_modalidadeClick(); });
+    ui.on(btnCidadeOrigem, [this] { btnCidadeOrigemClick(); });
+    ui.on(btnCidadeDestino, [this] { btnCidadeDestinoClick(); });
 
     ui.on(SBConsultaSEFAZ, [this] { SBConsultaSEFAZClick(); });
     ui.on(SBSinconizaSEFAZ, [this] { SBSinconizaSEFAZClick(); });
@@ -2216,6 +2255,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
 {
     const QVariant pais = valor("CODIGO_PAIS");
     const int frete = Inteiro(valor("EH_FRETE"));
+    AtualizaGradesTributacao(chave);
+    Q_DistribuicaoCusto->close();
+    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    q_DocumentosRelacionados->close();
+    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
+    Q_TipoDocRelacionados->close();
+    Q_TipoDocRelacionados->open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
+{
+    const QVariant pais = valor("CODIGO_PAIS");
+    const int frete = Inteiro(valor("EH_FRETE"));
     Q_Grid_Tributacao->close();
     Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"frete"_s, frete).bind(u"codigo_pais"_s, pais).open();
     for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
@@ -2225,12 +2277,27 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
     if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_Outra_Tributacao->close();
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
-    Q_DistribuicaoCusto->close();
-    Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
-    q_DocumentosRelacionados->close();
-    q_DocumentosRelacionados->bind(u"sequencial_nota_entrada"_s, chave).open();
-    Q_TipoDocRelacionados->close();
-    Q_TipoDocRelacionados->open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
+{
+    // An import works on the note it is writing.
+    const QVariant chave = NotaGeradaPorXML ? QVariant(SequenceNotaEntradaImportacao) : valor("SEQUENCIAL_NOTA_ENTRADA");
+    platform::Connection& banco = nota().database()->connection();
+    {
+        // The automatic lines go and come back in one unit: a regeneration that fails leaves the
+        // lines the note had.
+        platform::Transaction unidade(banco);
+        banco.execute(uR"(
+            DELETE /*PRG# 4488*/ FROM tulva_mat.tributacao_entrada
+             WHERE sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+               AND nvl(origem, 'A') = 'A')"_s,
+                      {{u"SEQUENCIAL_NOTA_ENTRADA"_s, chave}});
+        banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
+                      {{u"sequencial_nota"_s, chave}});
+        unidade.commit();
+    }
+    AtualizaGradesTributacao(chave.toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)
@@ -3942,6 +4009,379 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
         n.field(u"ID_CONTA_CORRENTE_AGENTE"_s).setValue(QVariant());
     if ((valida_comissao_compra || valida_fechamento_frete_compra) && !platform::isNull(valor("ID_CONTA_CORRENTE_ENTIDADE")))
         n.field(u"ID_CONTA_CORRENTE_ENTIDADE"_s).setValue(QVariant());
+}
+
+} // namespace tulva::entry_notes::detail
+
+// ---- the transport tab
+
+namespace tulva::entry_notes::detail {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// An input control in the white of windows or the grey of menus, as the transport fields show
+// whether they are open.
+void Colore(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, janela ? QColor(Qt::white) : QColor(240, 240, 240));
+    w->setPalette(p);
+}
+
+void EscreveCampos(platform::Query& n, const QVariantMap& escritas)
+{
+    for (auto it = escritas.cbegin(); it != escritas.cend(); ++it) {
+        platform::Field& f = n.field(it.key());
+        if (f.value() != it.value()) f.setValue(it.value());
+    }
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::DesabilitaCamposTransporte()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Panel4, Pn_ModalidadeTransporte, Label17, Label20, Label16,
+                                                      lblPlaca, lblCidadeOrigem, lblCidadeDestino, lblQtdVolumes, lblEspVol,
+                                                      DBText19, DBText18, DBText3, DBText20, b_modalidade, b_transportadora,
+                                                      btnCidadeOrigem, btnCidadeDestino})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEditPlaca, DBEditUfPlaca, DBEdit19,
+                                                      DBEdit22, DBEditVolumes, DBEditEspecieVolumes})
+        Colore(w, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaCamposTransporte()
+{
+    frame::HabilitaControles(PnlTransporte, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Panel4, Pn_ModalidadeFrete}) w->setEnabled(true);
+    const bool frete = Pn_ModalidadeFrete->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{Pn_ModalidadeTransporte, Label17, Label20}) w->setEnabled(frete);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label16, lblPlaca, lblCidadeOrigem, lblCidadeDestino, lblQtdVolumes, lblEspVol,
+                                                      DBText19, DBText18, DBText3, DBText20})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEditPlaca, DBEditUfPlaca, DBEdit19,
+                                                      DBEdit22, DBEditVolumes, DBEditEspecieVolumes})
+        Colore(w, true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ControlaAbaTransporte()
+{
+    platform::Query& n = nota();
+    EntradaAbaTransporte e;
+    e.abaVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
+    e.modelo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
+    e.editando = EmEdicao(n);
+    e.situacao = situacao();
+    if (LeRegraTransporte(e)) {
+        Q_ModalidadeTransporte->close();
+        Q_ModalidadeTransporte->bind(u"sequencial_categoria_entrada"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")).open();
+        if (!Q_ModalidadeTransporte->isEmpty())
+            e.regra = QVariantMap{{u"TIPO_FRETE"_s, Q_ModalidadeTransporte->field(u"tipo_frete"_s).value()},
+                                  {u"ID_MODALIDADE_TRANSPORTE"_s, Q_ModalidadeTransporte->field(u"id_modalidade_transporte"_s).value()}};
+        e.categoriaEModeloDaAbertura = valor("SEQUENCIAL_CATEGORIA_ENTRADA").toDouble() == v_sequencial_categoria_entrada_old
+                                       && v_codigo_modelo_documento_old == e.modelo;
+    }
+    for (const PassoTransporte& p : RegraAbaTransporte(e)) {
+        switch (p.tipo) {
+        case PassoTransporte::Tipo::HabilitaCampos: HabilitaCamposTransporte(); break;
+        case PassoTransporte::Tipo::DesabilitaCampos: DesabilitaCamposTransporte(); break;
+        case PassoTransporte::Tipo::TravaFrete:
+            Label17->setEnabled(false);
+            Colore(DBLookupComboBox2, false);
+            Pn_ModalidadeFrete->setEnabled(false);
+            if (!Q_ModalidadeFrete->active()) Q_ModalidadeFrete->open();
+            break;
+        case PassoTransporte::Tipo::LiberaFrete:
+            Pn_ModalidadeFrete->setEnabled(true);
+            Label17->setEnabled(true);
+            Colore(DBLookupComboBox2, true);
+            break;
+        case PassoTransporte::Tipo::LiberaModalidade:
+            Label20->setEnabled(true);
+            Colore(DBEdit17, true);
+            Pn_ModalidadeTransporte->setEnabled(true);
+            break;
+        case PassoTransporte::Tipo::EscreveTipoFrete: n.field(u"TIPO_FRETE"_s).setValue(p.valor); break;
+        case PassoTransporte::Tipo::EscreveModalidade:
+            // The category keeps the modality's id; the note's edit holds its code.
+            n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s)
+                .setValue(n.database()->connection().scalar(
+                    u"SELECT m.codigo_modalidade_transporte FROM tulva_mat.modalidade_transporte m "
+                    u"WHERE m.id_modalidade_transporte = :id"_s,
+                    {{u"id"_s, p.valor}}));
+            DBEdit17->reload();
+            DBEdit17Exit();
+            break;
+        }
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo(bool exibe)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPlaca, DBEditPlaca, DBEditUfPlaca}) w->setVisible(exibe);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n) || !b_transportadora->isEnabled()) return;
+    const QVariant codigo = valor("SEQUENCIAL_TRANSPORTADORA");
+    platform::Connection& banco = n.database()->connection();
+    std::optional<QVariantMap> transportadora;
+    if (TransportadoraInformada(codigo)) {
+        const platform::Result r = banco.exec(uR"(
+            SELECT t.razao_social, t.placa_veiculo, t.uf_placa, t.id_entidade
+              FROM tulva_ven.transportadora t WHERE t.sequencial_transportadora = :codigo)"_s,
+                                              {{u"codigo"_s, codigo}});
+        if (r.rowCount() > 0) {
+            transportadora = LinhaComoMapa(r);
+            transportadora->insert(u"ATIVA"_s,
+                                   frame::EntidadeAtiva(banco, platform::valueOrZero(transportadora->value(u"ID_ENTIDADE"_s))));
+        }
+    }
+    const SaidaTransportadora s = RegraTransportadora(codigo, transportadora);
+    if (s.naoEncontrada) {
+        platform::Messages::padrao(u"Tranportadora não encontrada ou não cadastrada!"_s, QMessageBox::Warning);
+        DBEdit13->setFocus();
+        platform::abortSilently();
+    }
+    EscreveCampos(n, s.escritas);
+    if (s.inativa)
+        throw platform::Error(u"Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick()
+{
+    DBEdit13->setFocus();
+    const QVariant escolhida = frame::PesquisaPalavra(uR"(
+        SELECT /*PRG #4407*/ t.razao_social AS "Razão Social", t.sequencial_transportadora AS "Código"
+          FROM tulva_ven.transportadora t
+         WHERE upper(t.razao_social) LIKE :wordsearch
+         ORDER BY t.razao_social)"_s,
+                                                      {}, 2);
+    if (platform::isNull(escolhida)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(escolhida);
+    DBEdit13Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    const QString codigo = valor("CODIGO_MODALIDADE_TRANSPORTE").toString().trimmed();
+    std::optional<QVariantMap> modalidade;
+    if (!codigo.isEmpty()) {
+        const platform::Result r = n.database()->connection().exec(uR"(
+            SELECT m.id_modalidade_transporte, m.descricao AS descricao_modalidade_transp, m.utiliza_placa
+              FROM tulva_mat.modalidade_transporte m WHERE m.codigo_modalidade_transporte = :codigo
+             ORDER BY m.id_modalidade_transporte LIMIT 1)"_s,
+                                                                   {{u"codigo"_s, codigo}});
+        if (r.rowCount() > 0) modalidade = LinhaComoMapa(r);
+    }
+    const SaidaModalidadeTransporte s = RegraModalidadeTransporte(codigo, modalidade);
+    if (s.naoEncontrada) {
+        platform::Messages::padrao(u"Modalidade de Transporte não encontrada!"_s, QMessageBox::Warning);
+        DBEdit17->setFocus();
+        platform::abortSilently();
+    }
+    EscreveCampos(n, s.escritas);
+    if (s.exibePlaca) ExibePlacaVeiculo(*s.exibePlaca);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick()
+{
+    DBEdit17->setFocus();
+    const QVariant escolhida = frame::PesquisaPalavra(uR"(
+        SELECT /*PRG #4407*/ m.codigo_modalidade_transporte AS "Código", m.descricao AS "Descrição"
+          FROM tulva_mat.modalidade_transporte m
+         WHERE upper(m.descricao) LIKE :wordsearch
+         ORDER BY m.descricao)"_s,
+                                                      {}, 1);
+    if (platform::isNull(escolhida)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(escolhida);
+    DBEdit17Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnCidadeOrigemClick()
+{
+    DBEdit19->setFocus();
+    QVariant escolhida;
+    frame::F_PesquisaGlobal5->Open(u"SELECT c.id_cidade AS \"Código\", c.descricao AS \"Cidade\", c.uf AS \"UF\" FROM tulva_fin.cidade c"_s,
+                                   1, escolhida, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhida)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"ORIGEM_FRETE"_s).setValue(escolhida);
+    DBEdit19Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnCidadeDestinoClick()
+{
+    DBEdit22->setFocus();
+    QVariant escolhida;
+    frame::F_PesquisaGlobal5->Open(u"SELECT c.id_cidade AS \"Código\", c.descricao AS \"Cidade\", c.uf AS \"UF\" FROM tulva_fin.cidade c"_s,
+                                   1, escolhida, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhida)) return;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(u"DESTINO_FRETE"_s).setValue(escolhida);
+    DBEdit22Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit19Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    n.field(u"CID_ORIG_DESC"_s)
+        .setValue(n.database()->connection().scalar(u"SELECT c.descricao FROM tulva_fin.cidade c WHERE c.id_cidade = :id"_s,
+                                                    {{u"id"_s, valor("ORIGEM_FRETE")}}));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit22Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    n.field(u"CID_DEST_DESC"_s)
+        .setValue(n.database()->connection().scalar(u"SELECT c.descricao FROM tulva_fin.cidade c WHERE c.id_cidade = :id"_s,
+                                                    {{u"id"_s, valor("DESTINO_FRETE")}}));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaTransportadoraParticipante()
+{
+    platform::Query& n = nota();
+    EntradaPropostaTransportadora e;
+    e.modelo = valor("CODIGO_MODELO_DOCUMENTO").toString().trimmed();
+    e.abaVisivel = PageControl2->isTabVisible(PageControl2->indexOf(tbsTransporte));
+    e.cliente = valor("CODIGO_CLIENTE");
+    e.fornecedor = valor("CODIGO_FORNECEDOR");
+    e.clienteAnterior = v_codigo_cliente_old;
+    e.fornecedorAnterior = v_codigo_fornecedor_old;
+    e.inserindo = n.state() == platform::DatasetState::Insert;
+    e.editando = n.state() == platform::DatasetState::Edit;
+    e.transportadoraNota = valor("SEQUENCIAL_TRANSPORTADORA");
+    std::optional<QVariant> encontrada;
+    if (const std::optional<double> participante = ParticipanteDaProposta(e)) {
+        // The participant's code is read as the carrier's entity, as the carriers are registered.
+        const platform::Result r = n.database()->connection().exec(uR"(
+            SELECT t.sequencial_transportadora
+              FROM tulva_ven.transportadora t
+              JOIN tulva_ven.entidade en ON en.id_entidade = t.id_entidade
+             WHERE t.id_entidade = :entidade
+             ORDER BY t.sequencial_transportadora LIMIT 1)"_s,
+                                                                   {{u"entidade"_s, *participante}});
+        if (r.rowCount() > 0) encontrada = r.value(0, 0);
+    }
+    const SaidaPropostaTransportadora s = RegraPropostaTransportadora(e, encontrada);
+    bool escreve = s.escreve.has_value();
+    if (s.pergunta)
+        escreve = platform::Messages::padrao(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, QMessageBox::Question,
+                                             QMessageBox::Yes | QMessageBox::No)
+                  == QMessageBox::Yes;
+    if (escreve) n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(*s.escreve);
+    if (s.limpaRazao) n.field(u"RAZAO_SOCIAL"_s).setValue(QVariant());
+    if (s.saiTransportadora) DBEdit13Exit();
+}
+
+} // namespace tulva::entry_notes::detail
+
+// ---- the related note by its number, the NF-e's situation
+
+namespace tulva::entry_notes::detail {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A value of the current related-documents row, Null when the row has no such column.
+QVariant ValorDocumento(platform::Query& q, const char* campo)
+{
+    platform::Field* f = q.findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+QVariant TextoOuNulo(const QVariant& v)
+{
+    const QString t = platform::isNull(v) ? QString() : v.toString().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+} // namespace
+
+double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo)
+{
+    platform::Query& d = *q_DocumentosRelacionados;
+    platform::Connection& banco = nota().database()->connection();
+    const bool saida = tipo == TTipo_Nota::tn_Saida;
+    const QString qual = saida ? u"saída"_s : u"entrada"_s;
+    const QVariant serie = TextoOuNulo(ValorDocumento(d, "SERIE")), especie = TextoOuNulo(ValorDocumento(d, "ESPECIE"));
+    platform::Result r = saida
+        // Series, species and romaneio narrow the search only when they were typed.
+        ? banco.exec(uR"(
+            SELECT /*PRG #1754*/ count(*) OVER () AS total, s.sequencial_nota_saida AS chave, s.situacao
+              FROM tulva_mat.nota_saida s
+             WHERE s.nota_saida = CAST(:numero AS numeric)
+               AND (CAST(:romaneio AS numeric) IS NULL OR s.sequencial_romaneio = CAST(:romaneio AS numeric))
+               AND (CAST(:serie AS varchar) IS NULL OR s.serie = CAST(:serie AS varchar))
+               AND (CAST(:especie AS varchar) IS NULL OR s.especie = CAST(:especie AS varchar))
+             LIMIT 2)"_s,
+                     {{u"numero"_s, ValorDocumento(d, "NUMERO_DOCUMENTO")},
+                      {u"romaneio"_s, TextoOuNulo(ValorDocumento(d, "SEQUENCIAL_ROMANEIO"))},
+                      {u"serie"_s, serie},
+                      {u"especie"_s, especie}})
+        // The participant's CNPJ narrows it only when the row carries one.
+        : banco.exec(uR"(
+            SELECT /*PRG #1754*/ count(*) OVER () AS total, x.chave, x.situacao
+              FROM (SELECT n.sequencial_nota_entrada AS chave, n.situacao
+                      FROM tulva_mat.nota_entrada n
+                      JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+                     WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = CAST(:serie AS varchar)
+                       AND n.especie = CAST(:especie AS varchar)
+                       AND (CAST(:cnpj AS varchar) IS NULL OR c.cgc = CAST(:cnpj AS varchar))
+                    UNION
+                    SELECT n.sequencial_nota_entrada, n.situacao
+                      FROM tulva_mat.nota_entrada n
+                      JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+                     WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = CAST(:serie AS varchar)
+                       AND n.especie = CAST(:especie AS varchar)
+                       AND (CAST(:cnpj AS varchar) IS NULL OR f.cgc = CAST(:cnpj AS varchar))) x
+             LIMIT 2)"_s,
+                     {{u"numero"_s, ValorDocumento(d, "NUMERO_DOCUMENTO")},
+                      {u"serie"_s, serie},
+                      {u"especie"_s, especie},
+                      {u"cnpj"_s, TextoOuNulo(ValorDocumento(d, "CODIGO_FORNECEDOR"))}});
+    const auto informa = [](const QString& texto) {
+        platform::Messages::padrao(texto, QMessageBox::Information);
+        return -1.0;
+    };
+    if (r.rowCount() == 0)
+        return informa(u"A nota de "_s + qual + u" informada não foi localizada. Por favor, verifique os dados!"_s);
+    if (platform::valueOrZero(r.value(0, u"total"_s)) > 1)
+        return informa(u"Existe mais de uma nota de "_s + qual + u" cadastrada com os parametros informados. "_s + u"\n"_s
+                       + u"Por favor, localize a nota desejada pelo botão de pesquisa!"_s);
+    const double chave = platform::valueOrZero(r.value(0, u"chave"_s));
+    if (!saida && chave == valor("SEQUENCIAL_NOTA_ENTRADA").toDouble())
+        return informa(u"Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"_s);
+    const QString situacaoNota = r.value(0, u"situacao"_s).toString();
+    if (situacaoNota.startsWith(u'C') || situacaoNota.startsWith(u'R'))
+        return informa(u"Operação não permitida! Nota Fiscal Cancelada ou Denegada!"_s);
+    return chave;
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada)
+{
+    const platform::Result r = nota().database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ f.situacao
+          FROM tulva_mat.nota_entrada n
+          JOIN tulva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
+         WHERE n.sequencial_nota_entrada = :nota)"_s,
+                                                                    {{u"nota"_s, sequencialNotaEntrada}});
+    return r.rowCount() == 0 ? u"D"_s : r.value(0, 0).toString();
 }
 
 } // namespace tulva::entry_notes::detail

@@ -32,6 +32,7 @@ class DBGrid;
 class DBLookupComboBox;
 class DBRadioGroup;
 class DBMemo;
+class DBText;
 class DataSource;
 class Query;
 class UpdateSql;
@@ -338,10 +339,34 @@ public:
     QWidget* tbsTransporte = nullptr;
     QWidget* tbsContabil = nullptr;
     QWidget* tbsEnergia = nullptr;
-    QLabel* lblPlaca = nullptr;
-    platform::DBEdit* DBEditPlaca = nullptr;
-    platform::DBEdit* DBEditEspecieVolumes = nullptr; // ESPECIE_VOLUMES, beside the volumes
-    platform::DBEdit* DBEditUfPlaca = nullptr;
+    // The transport tab: its panels, captions, edits, descriptions and lookups.
+    QWidget* Pn_ModalidadeTransporte = nullptr;
+    QWidget* PnlTransporte = nullptr; // the carrier and its vehicle
+    QWidget* Panel4 = nullptr;        // the municipalities and the volumes
+    QLabel* Label17 = nullptr;        // "Modalidade Frete"
+    QLabel* Label20 = nullptr;        // "Modalidade Transporte"
+    QLabel* Label16 = nullptr;        // "Transportadora"
+    QLabel* lblPlaca = nullptr;       // "Label18": "Placa Veículo / UF"
+    QLabel* lblCidadeOrigem = nullptr;
+    QLabel* lblCidadeDestino = nullptr;
+    QLabel* lblQtdVolumes = nullptr;
+    QLabel* lblEspVol = nullptr;
+    platform::DBEdit* DBEdit17 = nullptr; // CODIGO_MODALIDADE_TRANSPORTE
+    platform::DBEdit* DBEdit13 = nullptr; // SEQUENCIAL_TRANSPORTADORA
+    platform::DBEdit* DBEditPlaca = nullptr;   // "DBEdit14": PLACA_VEICULO
+    platform::DBEdit* DBEditUfPlaca = nullptr; // "DBEdit15": UF_PLACA
+    platform::DBEdit* DBEdit19 = nullptr; // ORIGEM_FRETE
+    platform::DBEdit* DBEdit22 = nullptr; // DESTINO_FRETE
+    platform::DBEdit* DBEditVolumes = nullptr; // "DBEdit12": QUANTIDADE_VOLUMES
+    platform::DBEdit* DBEditEspecieVolumes = nullptr; // "DBEdit18": ESPECIE_VOLUMES, beside the volumes
+    platform::DBText* DBText19 = nullptr; // DESCRICAO_MODALIDADE_TRANSP
+    platform::DBText* DBText18 = nullptr; // RAZAO_SOCIAL
+    platform::DBText* DBText3 = nullptr;  // CID_ORIG_DESC
+    platform::DBText* DBText20 = nullptr; // CID_DEST_DESC
+    QPushButton* b_modalidade = nullptr;
+    QPushButton* b_transportadora = nullptr;
+    QPushButton* btnCidadeOrigem = nullptr;
+    QPushButton* btnCidadeDestino = nullptr;
     QLabel* lblEmpenho = nullptr;
     platform::DBEdit* DBEdit24 = nullptr; // cost object
     QPushButton* b_objeto_custo = nullptr;
@@ -558,7 +583,12 @@ public:
     // The tax summary's pop-up: add and delete a summary line (the tax-lines work).
     void MenuItem1Click() {}
     void MenuItem3Click() {}
-    void b_gera_tributacaoClick() {}   // the tax lines of the CFOP generated again (the tax-lines work)
+    // "Processar": the note's automatic tax lines (ORIGEM "A" or none) taken away and made again
+    // from its items (GERA_TRIBUTACAO_ITEM) in one unit, the lines typed by hand kept; an import
+    // works on the note it writes. A failure leaves the lines as they were and passes on.
+    void b_gera_tributacaoClick();
+    // The tax grids read again for the note, the CFOP box from the first line.
+    void AtualizaGradesTributacao(double nota);
     void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
     void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
     void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
@@ -612,11 +642,39 @@ public:
     void DBEdit32Exit();
     // A changed participant drops the commission or freight closing it was linked to.
     void DBEdit1Change();
-    // The carrier proposed for the participant (the transport tab's work).
-    void AtualizaTransportadoraParticipante() {}
+    // The carrier proposed for the participant of a CT-e whose participant changed
+    // (RegraTransporteDetalhe.h): the participant's carrier (the participant's code read as the
+    // carrier's entity), asked before it replaces an existing note's; none clears it.
+    void AtualizaTransportadoraParticipante();
+    // The transport tab's state by model and category (RegraAbaTransporte), with the category's
+    // transport defaults written only after a category or model change; `AplicaTransporteCategoria`
+    // is the same routine, as the category's and model's exits call it.
+    void ControlaAbaTransporte();
+    void DesabilitaCamposTransporte();
+    void HabilitaCamposTransporte();
+    // The carrier's and the transport modality's exits and lookups, the plate fields shown or
+    // hidden, the municipalities' lookups and exits (their descriptions from TULVA_FIN.CIDADE).
+    void DBEdit13Exit();
+    void b_transportadoraClick();
+    void DBEdit17Exit();
+    void b_modalidadeClick();
+    void ExibePlacaVeiculo(bool exibe);
+    void btnCidadeOrigemClick();
+    void btnCidadeDestinoClick();
+    void DBEdit19Exit();
+    void DBEdit22Exit();
+    // The note the current related-documents row describes by its typed number (NUMERO_DOCUMENTO
+    // with its series, species and, for an outgoing note, its romaneio, each only when given; for
+    // an entry note the participant's CNPJ the row carries in CODIGO_FORNECEDOR, when given): its
+    // key, or -1 after telling the user that none or more than one matches, that it is cancelled
+    // or denied, or that it is the note being edited. It never raises for such a note.
+    enum class TTipo_Nota { tn_Entrada, tn_Saida };
+    double sequencial_nota(TTipo_Nota tipo);
+    // SITUACAO of the NF-e (TULVA_NFE.NOTA_FISCAL) the entry note is linked to; "D" when none.
+    QString retornaSituacaoNfe(double sequencialNotaEntrada);
     // The item window's discount fields, off while the note carries a discount of its own.
     bool descontoItemHabilitado = true;
-    void AplicaTransporteCategoria() {} // the category's transport defaults (the transport tab's work)
+    void AplicaTransporteCategoria() { ControlaAbaTransporte(); }
     // The participant's rural property: the supplier's when the pair is bound to the supplier,
     // else the customer's.
     void VerificaPropriedadeParticipante();

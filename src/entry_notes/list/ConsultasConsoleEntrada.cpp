@@ -127,8 +127,8 @@ SELECT /* PRG# 1753 */ n.*,
   LEFT JOIN tulva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = n.sequencial_titulo_pagar
   LEFT JOIN tulva_fis.v_tipo_ligacao tl ON tl.codigo = n.codigo_tipo_ligacao
   LEFT JOIN tulva_fis.v_grupo_tensao gt ON gt.codigo = n.codigo_grupo_tensao
-  LEFT JOIN tulva_fin.cidade cor ON cor.codigo_cidade = n.origem_frete
-  LEFT JOIN tulva_fin.cidade cde ON cde.codigo_cidade = n.destino_frete
+  LEFT JOIN tulva_fin.cidade cor ON cor.id_cidade = n.origem_frete
+  LEFT JOIN tulva_fin.cidade cde ON cde.id_cidade = n.destino_frete
   LEFT JOIN tulva_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN (SELECT DISTINCT ON (m.chave) m.chave, m.situacao_nfe, m.tipo_consulta, m.arquivo_xml_invalido
                FROM tulva_fis.mde_consultaretorno m

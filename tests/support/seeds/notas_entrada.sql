@@ -4,7 +4,9 @@
 -- Suppliers 4081 and 4083 (MS) and carrier 4082 (SP), whose CNPJs are stored as digits, as the
 -- destined-document service writes them; customer 981 (a return's). Categories 8101 (purchases,
 -- model 55), 8102 (freight, model 57), 8103 (restricted, the test login listed), 8104 (restricted
--- to "DIRETOR"), 8105 (customer returns); the freight category fixes the freight type "F".
+-- to "DIRETOR"), 8105 (customer returns), 8141 (road freight, model 57, fixing freight type "C" and
+-- the road modality); the freight category fixes the freight type "F". Carriers 8262 (of entity
+-- and supplier 8261) and 8263, the transport modalities ROD and AER, the towns 82611 and 82612.
 -- Models 55 (species NFE, series 1 written "000") and 57 (CTE, series 1); company 81's payables
 -- fall due 28 days after entry at the earliest. Entry notes of company 81 entered in the last days:
 --   8001 open, NF-e of 4081 (its stored XML valid, events CC then CO, two stock transfers);
@@ -373,3 +375,24 @@ INSERT INTO tulva_fin.cep (cep, codigo_cidade) VALUES ('79804-970', 82501);
 INSERT INTO tulva_pec.propriedade_rural
        (sequencial_propriedade_rural, id_propriedade_rural, id_entidade, nome, descricao, inscricao_produtor, endereco, cep)
 VALUES (82501, 82501, 8189, 'Fazenda Santa Luzia', 'Fazenda Santa Luzia', '283004110', 'Estrada da Serra km 12', '79804-970');
+
+-- The transport tab: a carrier that issues its own CT-e (8262, registered on entity 8261, which is
+-- also supplier 8261: the code a CT-e's participant brings is read as the carrier's entity) and
+-- another carrier (8263, of entity 8263); the road modality, which carries a plate, and the air one,
+-- which does not; a road-freight category of model 57 fixing the freight type ("C") and the
+-- modality; the towns a freight leaves from and goes to.
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+VALUES (8261, 8261, 'Rodoviário Cerrado Ltda', 1, '22860006000171', 'J', 0),
+       (8263, 8263, 'Expresso Pantanal Ltda', 1, '22860063000109', 'J', 0);
+INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep, ativo)
+VALUES (8261, 8261, 'Rodoviário Cerrado Ltda', 'J', '22860006000171', 'Rodovia BR-163', 'km 5', 'Distrito Industrial', 'Campo Grande', 'MS', '79108-000', 1);
+INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, inscricao_estadual, endereco, numero, cidade, uf,
+                                      placa_veiculo, uf_placa, gerar_conhecimento_transporte)
+VALUES (8262, 8261, 'Rodoviário Cerrado Ltda', '22860006000171', '283100261', 'Rodovia BR-163', 'km 5', 'Campo Grande', 'MS', 'QAB1C23', 'MS', 1),
+       (8263, 8263, 'Expresso Pantanal Ltda', '22860063000109', '283100263', 'Avenida Ernesto Geisel', '8263', 'Campo Grande', 'MS', 'FRT4E56', 'MS', 0);
+INSERT INTO tulva_mat.modalidade_transporte (id_modalidade_transporte, codigo_modalidade_transporte, descricao, utiliza_placa)
+VALUES (8261, 'ROD', 'Rodoviário', 1), (8262, 'AER', 'Aéreo', 0);
+INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
+                                              imprime_nota_devolucao, tipo_frete, id_modalidade_transporte)
+VALUES (8141, 'FRETE RODOVIÁRIO CONTRATADO', 8157, 0, 1, 0, 0, 'C', 8261);
+INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, id_cidade) VALUES (82611, 'Campo Grande', 'MS', 82611), (82612, 'São Paulo', 'SP', 82612);
