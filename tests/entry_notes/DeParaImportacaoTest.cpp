@@ -38,8 +38,14 @@ QByteArray Documento(const char* nome)
 // "7788", the CFOP, the ICMS situations (the CSOSN as read), the IPI key of an item without IPI
 // ("049"), the PIS situations (the default rates of "70"); two earlier items of material 91502.
 const char* const kLembrados[] = {
-    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal) VALUES "
-    "(91501, 'CAIXA PAPELAO 10KG', 915), (91502, 'SAL GROSSO', 916), (91503, 'FACA DE DESOSSA', 917), (91509, 'FRETE SOBRE COMPRAS', 918)",
+    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao) VALUES "
+    "(91501, 'CAIXA PAPELAO 10KG', 915, 'KG', 'D'), (91502, 'SAL GROSSO', 916, 'KG', 'D'), (91503, 'FACA DE DESOSSA', 917, 'UN', 'D'), "
+    "(91509, 'FRETE SOBRE COMPRAS', 918, 'UN', 'D')",
+    // Each material converts from its own unit.
+    "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILO'), ('UN', 'UNIDADE'), "
+    "('CX', 'CAIXA'), ('PC', 'PECA') ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
+    "(91501, 'KG', 1), (91502, 'KG', 1), (91503, 'UN', 1), (91509, 'UN', 1)",
     "INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
     "(91501, 9111, tulva.so_numero('AB-12')), (91502, 9111, tulva.so_numero('7788'))",
     "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
@@ -438,7 +444,7 @@ TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
 TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
 {
     banco_->execute(u"INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
-                    u"(91501, 'CX', 12), (91501, 'KG', 1)"_s);
+                    u"(91501, 'CX', 12), (91501, 'KG', 1) ON CONFLICT DO NOTHING"_s);
     // Remittance notes: 7001 to the supplier's own entity (customer 9121) with an item of
     // material 91501; 7002 of the same category to another customer.
     for (const char* sql :
