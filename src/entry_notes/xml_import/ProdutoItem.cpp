@@ -145,7 +145,7 @@ void MotorImportacao::almoxarifadoEAplicacao()
     QVariantList ordens;
     for (const QString& o : OrdensCompra)
         if (!o.trimmed().isEmpty()) ordens << o.trimmed();
-    const platform::Params p = {{u"material"_s, codigoMaterial(d)}, {u"empresa"_s, CodigoEmpresa}, {u"ordens"_s, ordens}};
+    const platform::Params p = {{u"material"_s, codigoMaterial(d)}, {u"empresa"_s, CodigoEmpresa}, {u"ordens"_s, platform::arrayLiteral(ordens)}};
     const platform::Result r = ordens.isEmpty()         ? preparada(banco_, almoxSemOrdem_, kAlmoxSemOrdem).exec(p)
                                : ordemCompraDireta == 1 ? preparada(banco_, almoxOrdemDireta_, kAlmoxOrdemDireta).exec(p)
                                                         : preparada(banco_, almoxOrdens_, kAlmoxOrdens).exec(p);
