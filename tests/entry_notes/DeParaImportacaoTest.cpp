@@ -8,6 +8,9 @@
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/Biblioteca.h"
+#include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Connection.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
@@ -738,6 +741,63 @@ TEST_F(DePara, ADirectApplicationRowShowsItsDistributionAndTheRateCellsFollowEac
         EXPECT_FALSE(editavel(1, "AliquotaIcms")) << "051 is not; current row " << atual;
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(DePara, TheSupplierCfopDecidesTheEntryNaturesAndTheLookupListsThem)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    // The second item's supplier CFOP is 5102: entry natures beginning 1, registered ones only.
+    d.setRecNo(2);
+    ASSERT_EQ(d[u"CfopDe"_s].asString(), u"5102"_s);
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET operacao = 'S' WHERE codigo_natureza_operacao = 1102"_s);
+    const struct {
+        const char* cfop;
+        const char* erro;
+    } casos[] = {
+        {"2102", " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                 "utilização Dentro do Estado! Por favor, verifique!"},
+        {"1102", "CFOP Inválido, ou não cadastrado!"}, // no entry nature of that code
+        {"1101", ""},
+    };
+    d.edit();
+    for (const auto& c : casos) EXPECT_EQ(Recusa(d, "CfopPara", QString::fromLatin1(c.cfop)), QString::fromUtf8(c.erro)) << c.cfop;
+    d.post();
+    // The remembered CFOP the mapping assigns passes the same check: an unregistered one stops it.
+    auto outro = Carrega("nfe400_mapeamento.xml", "NFE");
+    EXPECT_THROW(outro->buscaDeParaCategoria(), platform::Error);
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET operacao = 'E' WHERE codigo_natureza_operacao = 1102"_s);
+
+    // The grid's CFOP lookup lists the row's candidates of that same statement and the choice
+    // goes through the field's rules. The lookup reads through the library's Data_Base: here the
+    // test's own connection, inside its transaction.
+    frame::IniciaBiblioteca();
+    frame::DataModule_Library->Data_Base.attach(banco_->handle());
+    struct Solta {
+        ~Solta() { frame::DataModule_Library->Data_Base.close(); }
+    } solta;
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {}, {});
+    MotorImportacao& j = janela.motor();
+    j.tela.edt_Data = u"10/12/2026"_s;
+    j.tela.edt_CategoriaEntrada = u"9181"_s;
+    j.buscaDeParaCategoria();
+    j.RxMemoryData.setRecNo(2);
+    QStringList listados;
+    ui.onModal([&](QDialog& dialogo) {
+        auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dialogo);
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) listados << QString::number(p.Query->field(0).asInteger());
+        p.Query->first();
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(0, 0));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(janela.BotaoPesquisaClick);
+    janela.BotaoPesquisaClick(u"CfopPara"_s);
+    EXPECT_EQ(listados, (QStringList{u"1101"_s, u"1102"_s, u"1353"_s})) << "entry natures beginning 1 only";
+    EXPECT_EQ(j.RxMemoryData[u"CfopPara"_s].asString(), listados.value(0));
+    EXPECT_TRUE(j.ExisteRegraNFE);
 }
 
 } // namespace

@@ -99,7 +99,15 @@ void MotorImportacao::buscaDeParaCategoria()
     const platform::Result cat = banco_.exec(kCategoria, {{u"numero"_s, categoria}});
     const bool devolucao = cat.rowCount() > 0 && cat.value(0, 1).toInt() == 1;
     ContextoDePara c;
+    c.geracao = perfil_.geracao;
     c.automatico = vImpostoEntradaAutomatico;
+    // The middle form lists each item's order number (xPed) among the purchase orders.
+    if (perfil_.geracao == Geracao::V2)
+        c.ordemDoItem = [this](const QString& xPed) {
+            RxMemoryOrdemCompra.append();
+            RxMemoryOrdemCompra[u"NUMERO_ORDEM_COMPRA"_s].setValue(xPed);
+            RxMemoryOrdemCompra.post();
+        };
     c.categoria = QString::number(static_cast<qint64>(categoria));
     c.categoriaDescricao = texto(cat, 0);
     c.uf = UF;
