@@ -800,4 +800,29 @@ TEST_F(DePara, TheSupplierCfopDecidesTheEntryNaturesAndTheLookupListsThem)
     EXPECT_TRUE(j.ExisteRegraNFE);
 }
 
+TEST_F(DePara, TheMiddleFormListsAnItemsOrderNumberAndKeepsTheCategorysQuantityFlag)
+{
+    banco_->execute(u"UPDATE tulva_mat.categoria_nota_entrada SET informar_qtde_aux_mov_estoque = 1 WHERE numero = 9181"_s);
+    QByteArray texto = Documento("nfe310.xml");
+    texto.replace("<indTot>1</indTot></prod>", "<indTot>1</indTot><xPed>2026/15</xPed></prod>");
+    ASSERT_TRUE(texto.contains("<xPed>"));
+    MotorImportacao m(Geracao::V2, *banco_);
+    ImportacaoInterativa(m, {91, u"NFE"_s, {}, u"MS"_s, 0}, texto, {}, {});
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.buscaDeParaCategoria();
+    ASSERT_GE(m.RxMemoryData.recordCount(), 1);
+    QStringList ordens;
+    for (m.RxMemoryOrdemCompra.first(); !m.RxMemoryOrdemCompra.eof(); m.RxMemoryOrdemCompra.next())
+        ordens << m.RxMemoryOrdemCompra[u"NUMERO_ORDEM_COMPRA"_s].asString();
+    EXPECT_EQ(ordens.size(), m.RxMemoryData.recordCount()) << "one order row per item with xPed";
+    EXPECT_TRUE(!ordens.isEmpty() && ordens.front() == u"2026/15"_s) << ordens.join(u',').toStdString();
+    EXPECT_EQ(m.calcula_qtd, 1);
+    // The newest form lists no order from xPed.
+    auto v3 = Carrega("nfe400_mapeamento.xml", "NFE");
+    v3->buscaDeParaCategoria();
+    EXPECT_EQ(v3->RxMemoryOrdemCompra.recordCount(), 0);
+    EXPECT_EQ(v3->calcula_qtd, 0);
+}
+
 } // namespace

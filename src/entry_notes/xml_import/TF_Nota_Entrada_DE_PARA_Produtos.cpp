@@ -216,7 +216,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         GridColumn c = editavel(campo, titulo);
         if (v3)
             c.editable = [&m, coluna, nome = QString::fromLatin1(situacao)](const platform::GridRow& linha) {
-                return m.aliquotaEditavel(coluna, linha.value(nome).toString());
+                // Asked while painting: a failed lookup closes the cell instead of leaving the view.
+                try {
+                    return m.aliquotaEditavel(coluna, linha.value(nome).toString());
+                } catch (const std::exception&) {
+                    return false;
+                }
             };
         return c;
     };
