@@ -219,6 +219,7 @@ private:
     std::unique_ptr<platform::Statement> ufFornecedor_, excecaoCategoria_, situacaoIcms_, situacaoIpi_, situacaoPisCofins_;
     std::map<QString, SituacaoLida> situacoes_;
     std::map<QString, QString> ufsFornecedor_;
+    std::map<QString, bool> excecoesCategoria_; // by the company's state and the category
 };
 
 // The interactive order: settings, the text, ExecutaWS, the caller's checks (which may read the

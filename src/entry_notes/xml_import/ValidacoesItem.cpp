@@ -50,10 +50,16 @@ platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<plat
 bool MotorImportacao::excecaoCategoria()
 {
     if (vPermiteTrasporteInterestadual != 1) return false;
-    return preparada(banco_, excecaoCategoria_, kExcecaoCategoria)
-               .exec({{u"uf"_s, UfDestinatario}, {u"categoria"_s, frame::TextoParaValor(tela.edt_CategoriaEntrada, 0)}})
-               .value(0, 0)
-               .toLongLong() > 0;
+    // Read once per state and category, not at each CFOP assigned.
+    const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
+    const QString chave = UfDestinatario + u'|' + QString::number(categoria, 'f', 0);
+    if (const auto achada = excecoesCategoria_.find(chave); achada != excecoesCategoria_.end()) return achada->second;
+    const bool excecao = preparada(banco_, excecaoCategoria_, kExcecaoCategoria)
+                             .exec({{u"uf"_s, UfDestinatario}, {u"categoria"_s, categoria}})
+                             .value(0, 0)
+                             .toLongLong() > 0;
+    excecoesCategoria_.emplace(chave, excecao);
+    return excecao;
 }
 
 QString MotorImportacao::ufFornecedor()
