@@ -3,11 +3,7 @@
 -- declaration in place of the additional observations; and its line's name.
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS observacao varchar(200);
 
--- The materials as the sales side reads them: the lot-and-validity flag as "S" or "N".
-CREATE OR REPLACE VIEW tulva_mat.v_material AS
-SELECT m.codigo_material, m.nome,
-       CASE WHEN m.utiliza_lote_validade = 1 THEN 'S' ELSE 'N' END AS utiliza_lote_validade
-  FROM tulva_mat.material m;
+-- The materials as the sales side reads them (TULVA_MAT.V_MATERIAL): 280_produto_importacao_xml.sql.
 
 -- The product lines (TULVA_VEN.PRODUTO.SEQUENCIAL_LINHA) under the name the forms read them by.
 CREATE OR REPLACE VIEW tulva_ven.linha AS

@@ -555,7 +555,8 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
     if (!ds) return f;
     const bool editable = !readOnly && !s.column.readOnly && !s.column.onButton && s.field && !s.field->readOnly
                           && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
-                          && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert);
+                          && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert)
+                          && (!s.column.editable || s.column.editable(GridRow(*this, index.row())));
     if (!editable) return f;
     return f | (isCheck(s) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }

@@ -64,6 +64,9 @@ struct GridColumn {
     bool footerCount = false;
     // A fixed text in the column's footer cell ("Quantidade->").
     QString footerLabel{};
+    // Whether the cell of a row can be edited, asked per cell each time the grid asks (the row's
+    // values read without moving the dataset); empty: every row's cell, as readOnly says.
+    std::function<bool(const GridRow&)> editable{};
 };
 
 // How one cell is painted; a style handler may change any of it.

@@ -8,6 +8,9 @@
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
+#include "frame/Biblioteca.h"
+#include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Connection.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
@@ -38,8 +41,14 @@ QByteArray Documento(const char* nome)
 // "7788", the CFOP, the ICMS situations (the CSOSN as read), the IPI key of an item without IPI
 // ("049"), the PIS situations (the default rates of "70"); two earlier items of material 91502.
 const char* const kLembrados[] = {
-    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal) VALUES "
-    "(91501, 'CAIXA PAPELAO 10KG', 915), (91502, 'SAL GROSSO', 916), (91503, 'FACA DE DESOSSA', 917), (91509, 'FRETE SOBRE COMPRAS', 918)",
+    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao) VALUES "
+    "(91501, 'CAIXA PAPELAO 10KG', 915, 'KG', 'D'), (91502, 'SAL GROSSO', 916, 'KG', 'D'), (91503, 'FACA DE DESOSSA', 917, 'UN', 'D'), "
+    "(91509, 'FRETE SOBRE COMPRAS', 918, 'UN', 'D')",
+    // Each material converts from its own unit.
+    "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILO'), ('UN', 'UNIDADE'), "
+    "('CX', 'CAIXA'), ('PC', 'PECA') ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
+    "(91501, 'KG', 1), (91502, 'KG', 1), (91503, 'UN', 1), (91509, 'UN', 1)",
     "INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES "
     "(91501, 9111, tulva.so_numero('AB-12')), (91502, 9111, tulva.so_numero('7788'))",
     "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
@@ -438,7 +447,7 @@ TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
 TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
 {
     banco_->execute(u"INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
-                    u"(91501, 'CX', 12), (91501, 'KG', 1)"_s);
+                    u"(91501, 'CX', 12), (91501, 'KG', 1) ON CONFLICT DO NOTHING"_s);
     // Remittance notes: 7001 to the supplier's own entity (customer 9121) with an item of
     // material 91501; 7002 of the same category to another customer.
     for (const char* sql :
@@ -475,6 +484,345 @@ TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
     EXPECT_EQ(d[u"SequencialNotaSaida"_s].asInteger(), 91581);
     d[u"NotaRemessa"_s].clear();
     EXPECT_TRUE(d[u"SequencialNotaSaida"_s].isNull());
+}
+
+} // namespace
+
+namespace {
+
+// Materials of the product changes: 91504 blocked, 91505 without a conversion of its own unit,
+// 91506 converting from CX (12), 91507 of direct application in a warehouse of company 92 with
+// stock in two of company 91's; the company's warehouses 9151 and 9152, 9153 another company's;
+// the order 2026/15 holding 91506 (for direct application) and 91507 (a stock item), its requests.
+const char* const kMateriais[] = {
+    "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES "
+    "(9151, 'ALMOX CENTRAL', 91), (9152, 'ALMOX EMBALAGENS', 91), (9153, 'ALMOX OUTRA EMPRESA', 92)",
+    "INSERT INTO tulva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta, codigo_almoxarifado) VALUES "
+    "(91504, 'LAMINA BLOQUEADA', 'UN', 'B', 0, 9151), (91505, 'PARAFUSO', 'PC', 'D', 0, 9151), "
+    "(91506, 'FITA ADESIVA', 'UN', 'D', 0, 9151), (91507, 'OLEO HIDRAULICO', 'UN', 'D', 1, 9153)",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES "
+    "(91504, 'UN', 1), (91506, 'UN', 1), (91506, 'CX', 12), (91507, 'UN', 1)",
+    "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES "
+    "(9152, 91507, 3), (9151, 91507, 1), (9153, 91506, 8)",
+    "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, tipo_aplicacao, id_item_compra) "
+    "VALUES (2026, 15, 1, 91506, 'A', 915061), (2026, 15, 2, 91507, 'E', 915071)",
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_almoxarifado) VALUES "
+    "(91561, 915061, 2, 9152)",
+};
+
+TEST_F(DePara, TheProductChangeFillsTheRowOrRefusesTheMaterial)
+{
+    executa(kMateriais);
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    // The mapping's remembered material went through the same change: the row complete.
+    d.first();
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"CAIXA PAPELAO 10KG"_s);
+    EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), u"KG"_s);
+    EXPECT_EQ(d[u"UnidadeEstoque"_s].asString(), u"KG"_s);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 100);
+    // The third row (UN, 10 of them) takes each material in turn.
+    d.last();
+    struct Caso {
+        const char* material;
+        const char* erro; // empty: taken
+        const char *descricao, *unidade, *estoque;
+        double fator, convertida, almoxarifado;
+        int aplicacao;
+    };
+    const Caso casos[] = {
+        {"91504", "Material não existe ou está bloqueado!", "", "", "", 0, 0, 0, 0},
+        {"99999", "Material não existe ou está bloqueado!", "", "", "", 0, 0, 0, 0},
+        // Its own unit has no conversion: the fill stops at the unit, the name and stock unit set.
+        {"91505", "Unidade de Medida não cadastrada para este material!", "PARAFUSO", "", "PC", 0, 0, 0, 0},
+        {"91506", "", "FITA ADESIVA", "UN", "UN", 1, 10, 9151, 0},
+        // Its warehouse is another company's: the smallest of its stock's warehouses of company 91.
+        {"91507", "", "OLEO HIDRAULICO", "UN", "UN", 1, 10, 9151, 1},
+    };
+    for (const Caso& c : casos) {
+        d.edit();
+        // (The purchase unit cannot be emptied: its validation refuses an empty unit.)
+        for (const char* f : {"DescricaoProdutoPara", "UnidadeEstoque"}) d[QString::fromLatin1(f)].clear();
+        QString erro;
+        try {
+            d[u"ProdutoPara"_s].setValue(QString::fromLatin1(c.material));
+        } catch (const platform::Error& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.erro)) << c.material;
+        if (QString::fromUtf8(c.erro).startsWith(u"Material"_s)) {
+            EXPECT_TRUE(d[u"ProdutoPara"_s].asString().isEmpty()) << c.material << " cleared";
+            EXPECT_TRUE(d[u"DescricaoProdutoPara"_s].asString().isEmpty()) << c.material;
+        } else {
+            EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), QString::fromUtf8(c.descricao)) << c.material;
+            EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), QString::fromUtf8(c.unidade)) << c.material;
+            EXPECT_EQ(d[u"UnidadeEstoque"_s].asString(), QString::fromUtf8(c.estoque)) << c.material;
+        }
+        if (!*c.erro) {
+            EXPECT_EQ(d.state(), platform::DatasetState::Browse) << c.material << " posted";
+            EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), c.fator) << c.material;
+            EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), c.convertida) << c.material;
+            EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), c.almoxarifado) << c.material;
+            EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), c.aplicacao) << c.material;
+        } else if (d.state() != platform::DatasetState::Browse) {
+            d.cancel();
+        }
+    }
+
+    // The document's unit in lower case: the change finds the conversion unit CX; the walk of
+    // validaProdutosPara compares as written and leaves the main unit, its last factor lookup
+    // (upper case) the CX factor.
+    d.edit();
+    d[u"UnidadeMedida"_s].setValue(u"cx"_s);
+    d[u"ProdutoQtde"_s].setValue(2.3456);
+    d[u"ProdutoPara"_s].setValue(u"91506"_s);
+    EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), u"CX"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeCompra"_s].asFloat(), 2.3456);
+    EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 28.147);
+    m->validaProdutosPara();
+    EXPECT_EQ(d.recNo(), 3) << "the current row kept";
+    EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), u"UN"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12);
+
+    // The linked orders decide the warehouse and the application: a direct purchase takes the
+    // order item's application ('A'), a material on no linked order gets 0 and 0; other orders
+    // take the purchase request's (TIPO 2, its warehouse).
+    m->OrdensCompra = {u"2026/15"_s};
+    const struct {
+        int direta;
+        const char* material;
+        double almoxarifado;
+        int aplicacao;
+    } ordens[] = {
+        {1, "91506", 9151, 1}, {1, "91507", 0, 0}, {0, "91506", 9152, 1}, {0, "91507", 9153, 0},
+    };
+    for (const auto& o : ordens) {
+        m->ordemCompraDireta = o.direta;
+        d.edit();
+        d[u"ProdutoPara"_s].setValue(QString::fromLatin1(o.material));
+        EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), o.almoxarifado) << o.direta << o.material;
+        EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), o.aplicacao) << o.direta << o.material;
+    }
+    m->OrdensCompra.clear();
+}
+
+TEST_F(DePara, ValidaProdutosParaTellsAndClearsARefusedMaterialAndGoesOn)
+{
+    executa(kMateriais);
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    // The second row's material is blocked after it was set.
+    banco_->execute(u"UPDATE tulva_mat.material SET situacao = 'B' WHERE codigo_material = 91502"_s);
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91506"_s);
+    int propostas = 0;
+    m->propoeDistribuicaoOrdemCompra = [&](MotorImportacao&, const QVariant&) { ++propostas; };
+    {
+        // The current row without product: nothing at all.
+        d.first();
+        d.edit();
+        d[u"ProdutoPara"_s].clear();
+        d.post();
+        test::ScriptedUi ui;
+        m->validaProdutosPara();
+        EXPECT_TRUE(ui.messages().isEmpty());
+        d.next();
+        EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91502"_s);
+    }
+    {
+        // Unattended, the refusal raises and the walk stops on that row.
+        d.last();
+        EscopoImportacaoAutomatica automatica;
+        EXPECT_THROW(m->validaProdutosPara(), platform::Error);
+        EXPECT_EQ(d.recNo(), 2);
+        EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91502"_s);
+    }
+    test::ScriptedUi ui;
+    d.last();
+    m->validaProdutosPara();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text, u"Material não existe ou está bloqueado!"_s);
+    EXPECT_EQ(ui.messages()[0].caption, u"Material"_s);
+    EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(d.recNo(), 3) << "back on the current row";
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91506"_s) << "the walk went on past the refused row";
+    d.setRecNo(2);
+    EXPECT_TRUE(d[u"ProdutoPara"_s].asString().isEmpty());
+    EXPECT_TRUE(d[u"DescricaoProdutoPara"_s].asString().isEmpty());
+    EXPECT_EQ(propostas, 0) << "no direct-application row";
+}
+
+TEST_F(DePara, TheOlderFormsRefuseAMaterialInABoxAndTheOldestTakesItsOwnUnitOnly)
+{
+    executa(kMateriais);
+    struct Caso {
+        Geracao geracao;
+        const char* mensagem;
+        const char* unidade;
+        bool quantidadeCompra;
+    } casos[] = {
+        {Geracao::V2, "NF 601 - Material não existe ou está bloqueado!", "CX", true},
+        {Geracao::V1, "Material não existe ou está bloqueado!", "UN", false},
+    };
+    for (const Caso& c : casos) {
+        MotorImportacao m(c.geracao, *banco_);
+        m.CodigoEmpresa = 91;
+        m.nNF = u"NF 601"_s;
+        platform::MemDataset& d = m.RxMemoryData;
+        d.append();
+        d[u"UnidadeMedida"_s].setValue(u"CX"_s);
+        d[u"ProdutoQtde"_s].setValue(2.0);
+        {
+            test::ScriptedUi ui;
+            EXPECT_NO_THROW(d[u"ProdutoPara"_s].setValue(u"91504"_s)) << "a box, not an error";
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(ui.messages()[0].text, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(ui.messages()[0].caption, u"Material"_s);
+            EXPECT_TRUE(d[u"ProdutoPara"_s].asString().isEmpty());
+        }
+        d[u"ProdutoPara"_s].setValue(u"91506"_s);
+        EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), QString::fromLatin1(c.unidade)) << int(c.geracao);
+        EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12) << "the document's unit's factor";
+        EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 24);
+        if (d.findField(u"QuantidadeCompra"_s))
+            EXPECT_EQ(d[u"QuantidadeCompra"_s].asFloat() == 2.0, c.quantidadeCompra) << int(c.geracao);
+    }
+}
+
+TEST_F(DePara, ADirectApplicationRowShowsItsDistributionAndTheRateCellsFollowEachRow)
+{
+    executa(kMateriais);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_icms00.xml"), {},
+                         [&](MotorImportacao&) {
+                             janela.setWindowState(Qt::WindowNoState);
+                             janela.resize(1280, 860);
+                             janela.show();
+                         });
+    MotorImportacao& m = janela.motor();
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.buscaDeParaCategoria();
+    platform::MemDataset& d = m.RxMemoryData;
+    ASSERT_EQ(d.recordCount(), 1);
+    // A second row, of a direct-application material; the distribution holds rows of both.
+    d.first();
+    d.edit();
+    d[u"IcmsPara"_s].setValue(u"000"_s);
+    d.post();
+    d.append();
+    d[u"ProdutoDescricao"_s].setValue(u"OLEO"_s);
+    d[u"UnidadeMedida"_s].setValue(u"UN"_s);
+    d[u"ProdutoQtde"_s].setValue(1.0);
+    d[u"ProdutoPara"_s].setValue(u"91507"_s);
+    d.edit();
+    d[u"IcmsPara"_s].setValue(u"051"_s);
+    d.post();
+    EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), 1);
+    EXPECT_TRUE(janela.GBDistribuicao->isVisible());
+    EXPECT_EQ(m.RxMDistribuicaoCusto.filter(), u"ProdutoPara = 91507"_s);
+    EXPECT_TRUE(m.RxMDistribuicaoCusto.filtered());
+    d.first();
+    EXPECT_FALSE(janela.GBDistribuicao->isVisible()) << "the panel follows the current row";
+
+    // The rate cells: each row's own ICMS situation, asked per cell, whichever row is current.
+    auto editavel = [&](int linha, const char* campo) {
+        const int coluna = janela.cxGrid1->columnOfField(QString::fromLatin1(campo));
+        return bool(janela.cxGrid1->model()->flags(janela.cxGrid1->model()->index(linha, coluna)) & Qt::ItemIsEditable);
+    };
+    for (int atual : {1, 2}) {
+        d.setRecNo(atual);
+        EXPECT_TRUE(editavel(0, "AliquotaIcms")) << "000 is taxed; current row " << atual;
+        EXPECT_FALSE(editavel(1, "AliquotaIcms")) << "051 is not; current row " << atual;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(DePara, TheSupplierCfopDecidesTheEntryNaturesAndTheLookupListsThem)
+{
+    auto m = Carrega("nfe400_mapeamento.xml", "NFE");
+    m->buscaDeParaCategoria();
+    platform::Dataset& d = m->RxMemoryData;
+    // The second item's supplier CFOP is 5102: entry natures beginning 1, registered ones only.
+    d.setRecNo(2);
+    ASSERT_EQ(d[u"CfopDe"_s].asString(), u"5102"_s);
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET operacao = 'S' WHERE codigo_natureza_operacao = 1102"_s);
+    const struct {
+        const char* cfop;
+        const char* erro;
+    } casos[] = {
+        {"2102", " - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                 "utilização Dentro do Estado! Por favor, verifique!"},
+        {"1102", "CFOP Inválido, ou não cadastrado!"}, // no entry nature of that code
+        {"1101", ""},
+    };
+    d.edit();
+    for (const auto& c : casos) EXPECT_EQ(Recusa(d, "CfopPara", QString::fromLatin1(c.cfop)), QString::fromUtf8(c.erro)) << c.cfop;
+    d.post();
+    // The remembered CFOP the mapping assigns passes the same check: an unregistered one stops it.
+    auto outro = Carrega("nfe400_mapeamento.xml", "NFE");
+    EXPECT_THROW(outro->buscaDeParaCategoria(), platform::Error);
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET operacao = 'E' WHERE codigo_natureza_operacao = 1102"_s);
+
+    // The grid's CFOP lookup lists the row's candidates of that same statement and the choice
+    // goes through the field's rules. The lookup reads through the library's Data_Base: here the
+    // test's own connection, inside its transaction.
+    frame::IniciaBiblioteca();
+    frame::DataModule_Library->Data_Base.attach(banco_->handle());
+    struct Solta {
+        ~Solta() { frame::DataModule_Library->Data_Base.close(); }
+    } solta;
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {}, {});
+    MotorImportacao& j = janela.motor();
+    j.tela.edt_Data = u"10/12/2026"_s;
+    j.tela.edt_CategoriaEntrada = u"9181"_s;
+    j.buscaDeParaCategoria();
+    j.RxMemoryData.setRecNo(2);
+    QStringList listados;
+    ui.onModal([&](QDialog& dialogo) {
+        auto& p = static_cast<frame::TF_PesquisaGlobal5&>(dialogo);
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) listados << QString::number(p.Query->field(0).asInteger());
+        p.Query->first();
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(0, 0));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(janela.BotaoPesquisaClick);
+    janela.BotaoPesquisaClick(u"CfopPara"_s);
+    EXPECT_EQ(listados, (QStringList{u"1101"_s, u"1102"_s, u"1353"_s})) << "entry natures beginning 1 only";
+    EXPECT_EQ(j.RxMemoryData[u"CfopPara"_s].asString(), listados.value(0));
+    EXPECT_TRUE(j.ExisteRegraNFE);
+}
+
+TEST_F(DePara, TheMiddleFormListsAnItemsOrderNumberAndKeepsTheCategorysQuantityFlag)
+{
+    banco_->execute(u"UPDATE tulva_mat.categoria_nota_entrada SET informar_qtde_aux_mov_estoque = 1 WHERE numero = 9181"_s);
+    QByteArray texto = Documento("nfe310.xml");
+    texto.replace("<indTot>1</indTot></prod>", "<indTot>1</indTot><xPed>2026/15</xPed></prod>");
+    ASSERT_TRUE(texto.contains("<xPed>"));
+    MotorImportacao m(Geracao::V2, *banco_);
+    ImportacaoInterativa(m, {91, u"NFE"_s, {}, u"MS"_s, 0}, texto, {}, {});
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.buscaDeParaCategoria();
+    ASSERT_GE(m.RxMemoryData.recordCount(), 1);
+    QStringList ordens;
+    for (m.RxMemoryOrdemCompra.first(); !m.RxMemoryOrdemCompra.eof(); m.RxMemoryOrdemCompra.next())
+        ordens << m.RxMemoryOrdemCompra[u"NUMERO_ORDEM_COMPRA"_s].asString();
+    EXPECT_EQ(ordens.size(), m.RxMemoryData.recordCount()) << "one order row per item with xPed";
+    EXPECT_TRUE(!ordens.isEmpty() && ordens.front() == u"2026/15"_s) << ordens.join(u',').toStdString();
+    EXPECT_EQ(m.calcula_qtd, 1);
+    // The newest form lists no order from xPed.
+    auto v3 = Carrega("nfe400_mapeamento.xml", "NFE");
+    v3->buscaDeParaCategoria();
+    EXPECT_EQ(v3->RxMemoryOrdemCompra.recordCount(), 0);
+    EXPECT_EQ(v3->calcula_qtd, 0);
 }
 
 } // namespace

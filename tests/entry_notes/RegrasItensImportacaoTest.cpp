@@ -218,6 +218,69 @@ TEST(DeParaItens, TheRowsValuesNetValueIpiAdditionAndPisCofinsRecomputation)
     EXPECT_DOUBLE_EQ(valorImposto(1.65, 200), 3.30);
 }
 
+// The older forms' rows of the mapping, one item over the three generations: an ICMS 20 with
+// withheld substitution, IPI 12, a remembered PIS/COFINS situation with default rates, an order
+// number (xPed) and a discount.
+TEST(DeParaItens, EachGenerationMapsTheItemAsItsFormDoes)
+{
+    ItemDocumento i = item("1", "100.00");
+    i.vDesc = u"10.00"_s;
+    i.xPed = u"2026/15"_s;
+    i.icms = {u"020"_s, u"17.00"_s, u"90.00"_s, u"15.30"_s, u"12.00"_s, u"50.00"_s, u"6.00"_s, u"30.00"_s, u"10.00"_s};
+    i.ipi = {u"50"_s, u"12.00"_s, u"100.00"_s, u"12.00"_s};
+    i.pis = i.cofins = {u"06"_s};
+    const struct {
+        Geracao geracao;
+        double liquido, reducao, basePisTomada, valorIpi, stRetido;
+        bool permiteAlterar;
+        QStringList ordens;
+        bool idItem;
+    } casos[] = {
+        // The newest: net 90 plus IPI 12, the reduction and the withheld ST read, default PIS rates.
+        {Geracao::V3, 102, 10, 102, 12, 50, true, {}, true},
+        // The middle form: no reduction, no withheld ST, IPI not added, no default rates; xPed listed.
+        {Geracao::V2, 90, 0, 0, 12, 0, false, {u"2026/15"_s}, true},
+        // The oldest: no net value, no item number.
+        {Geracao::V1, 0, 0, 0, 12, 0, false, {}, false},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        consultas.pisCofins = PisCofinsLembrado{u"50"_s, 1.65, 7.6};
+        ContextoDePara contexto;
+        contexto.geracao = c.geracao;
+        QStringList ordens;
+        if (c.geracao == Geracao::V2) contexto.ordemDoItem = [&](const QString& xPed) { ordens << xPed; };
+        EstadoDePara estado;
+        mapeiaItensNFe(d, {i}, consultas.liga(), contexto, estado);
+        ASSERT_EQ(d.recordCount(), 1);
+        const int g = int(c.geracao);
+        EXPECT_DOUBLE_EQ(d[u"ProdutoValorLiquido"_s].asFloat(), c.liquido) << g;
+        EXPECT_DOUBLE_EQ(d[u"ReducaoIcms"_s].asFloat(), c.reducao) << g;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), c.basePisTomada) << g;
+        EXPECT_DOUBLE_EQ(d[u"ValorIPI"_s].asFloat(), c.valorIpi) << g;
+        EXPECT_DOUBLE_EQ(d[u"BASE_CALCULO_ICMS_ST_RETIDO"_s].asFloat(), c.stRetido) << g;
+        EXPECT_EQ(estado.permiteAlterarAliqPISCOFINS, c.permiteAlterar) << g;
+        EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s) << g << ": the remembered situation in every form";
+        EXPECT_EQ(ordens, c.ordens) << g;
+        EXPECT_EQ(!d[u"id_item"_s].isNull(), c.idItem) << g;
+        EXPECT_DOUBLE_EQ(d[u"DescontoItem"_s].asFloat(), 10) << g << ": read in every form";
+    }
+    // With automatic taxes the oldest form maps from the remembered tables alone.
+    platform::MemDataset d;
+    defineItens(d);
+    Consultas consultas;
+    consultas.icms[u"020"_s] = u"020"_s;
+    ContextoDePara contexto;
+    contexto.geracao = Geracao::V1;
+    contexto.automatico = true;
+    EstadoDePara estado;
+    mapeiaItensNFe(d, {i}, consultas.liga(), contexto, estado);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"020"_s);
+    EXPECT_FALSE(estado.btnVisualizaRegrasImpostos);
+}
+
 // The remembered keys are the ones the save writes: an item without situations asks for "000"
 // (ICMS) and "049" (IPI); PIS/COFINS asks with the PIS situation the row shows; texts unchanged.
 TEST(DeParaItens, TheRememberedLookupsAskWithTheKeysTheSaveWrites)

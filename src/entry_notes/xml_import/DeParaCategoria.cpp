@@ -83,7 +83,8 @@ SELECT p.codigo_material, p.unidade_medida, p.material_descricao_de, p.cst_icms,
  LIMIT 1)"_s;
 
 const QString kCategoria = uR"(
-SELECT descricao, COALESCE(devolucao, 0) AS devolucao FROM tulva_mat.categoria_nota_entrada
+SELECT descricao, COALESCE(devolucao, 0) AS devolucao, COALESCE(informar_qtde_aux_mov_estoque, 0) AS informar_qtde_aux_mov_estoque
+  FROM tulva_mat.categoria_nota_entrada
  WHERE numero = CAST(:numero AS numeric))"_s;
 
 QString texto(const platform::Result& r, int coluna) { return r.rowCount() == 0 || r.isNull(0, coluna) ? QString() : r.value(0, coluna).toString(); }
@@ -98,8 +99,18 @@ void MotorImportacao::buscaDeParaCategoria()
 
     const platform::Result cat = banco_.exec(kCategoria, {{u"numero"_s, categoria}});
     const bool devolucao = cat.rowCount() > 0 && cat.value(0, 1).toInt() == 1;
+    // The middle form keeps the category's auxiliary-quantity flag for its save's purchase quantity.
+    if (perfil_.geracao == Geracao::V2) calcula_qtd = cat.rowCount() > 0 ? cat.value(0, 2).toDouble() : 0;
     ContextoDePara c;
+    c.geracao = perfil_.geracao;
     c.automatico = vImpostoEntradaAutomatico;
+    // The middle form lists each item's order number (xPed) among the purchase orders.
+    if (perfil_.geracao == Geracao::V2)
+        c.ordemDoItem = [this](const QString& xPed) {
+            RxMemoryOrdemCompra.append();
+            RxMemoryOrdemCompra[u"NUMERO_ORDEM_COMPRA"_s].setValue(xPed);
+            RxMemoryOrdemCompra.post();
+        };
     c.categoria = QString::number(static_cast<qint64>(categoria));
     c.categoriaDescricao = texto(cat, 0);
     c.uf = UF;

@@ -87,7 +87,7 @@ void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDeP
                    define(d, u"IcmsPara"_s, r.valor(u"codigo_situacao_tributaria"_s));
                    define(d, u"AliquotaIcms"_s, r.valor(u"aliquota"_s));
                    define(d, u"ReducaoIcms"_s, r.valor(u"aliquota_reducao"_s));
-                   define(d, u"FORMATO_ICMS_ST_RETIDO"_s, r.valor(u"formato_icms_st_retido"_s));
+                   if (c.geracao == Geracao::V3) define(d, u"FORMATO_ICMS_ST_RETIDO"_s, r.valor(u"formato_icms_st_retido"_s));
                });
 }
 
@@ -163,23 +163,29 @@ double quantidadeConvertida(double quantidade, double fator) { return frame::Arr
 void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& documento, const ConsultasDePara& q,
                     const ContextoDePara& c, EstadoDePara& estado)
 {
+    const bool v3 = c.geracao == Geracao::V3, v1 = c.geracao == Geracao::V1;
+    const bool automatico = c.automatico && !v1;
     for (const ItemDocumento& item : documento) {
         // 1. The document's values, the texts as read.
         d.append();
         define(d, u"ProdutoDe"_s, item.cProd);
         define(d, u"ProdutoDescricao"_s, item.xProd);
-        define(d, u"id_item"_s, numero(item.nItem, "nItem"));
+        if (!v1) define(d, u"id_item"_s, numero(item.nItem, "nItem"));
         define(d, u"ProdutoQtde"_s, numero(item.qCom, "qCom"));
         define(d, u"UnidadeMedida"_s, item.uCom);
         define(d, u"ProdutoUnitario"_s, numero(item.vUnCom, "vUnCom"));
         define(d, u"ProdutoValor"_s, numero(item.vProd, "vProd"));
-        defineSeHouver(d, u"ValorFrete"_s, item.vFrete, "vFrete");
-        defineSeHouver(d, u"DescontoItem"_s, item.vDesc, "vDesc");
-        defineSeHouver(d, u"DespesasAcessorias"_s, item.vOutro, "vOutro");
+        if (!v1) {
+            defineSeHouver(d, u"ValorFrete"_s, item.vFrete, "vFrete");
+            defineSeHouver(d, u"DescontoItem"_s, item.vDesc, "vDesc");
+            defineSeHouver(d, u"DespesasAcessorias"_s, item.vOutro, "vOutro");
+        }
         define(d, u"CfopDe"_s, item.CFOP);
         // 2.
-        define(d, u"ProdutoValorLiquido"_s,
-               valorLiquido(valor(d, u"ProdutoValor"_s), valor(d, u"DescontoItem"_s), valor(d, u"DespesasAcessorias"_s)));
+        if (!v1)
+            define(d, u"ProdutoValorLiquido"_s,
+                   valorLiquido(valor(d, u"ProdutoValor"_s), valor(d, u"DescontoItem"_s), valor(d, u"DespesasAcessorias"_s)));
+        if (!item.xPed.isEmpty() && c.ordemDoItem) c.ordemDoItem(item.xPed);
         // 3. The remembered material; its change handler completes the row.
         const std::optional<MaterialLembrado> material = q.materialFornecedor(item.cProd);
         if (material) {
@@ -196,9 +202,9 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
         define(d, u"IcmsDe"_s, semMenosUm(item.icms.situacao));
         const QString icmsLembrado = q.stIcms(chaveIcmsDe(item.icms.situacao));
         // 6.
-        if (c.automatico) {
+        if (automatico) {
             regraICMS(d, q, c, estado.IdClassificacaoFiscal);
-            substituicaoRetida(d, item.icms);
+            if (v3) substituicaoRetida(d, item.icms);
         } else {
             define(d, u"CfopPara"_s, cfopLembrado);
             define(d, u"IcmsPara"_s, icmsLembrado);
@@ -207,11 +213,11 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
         define(d, u"IpiDe"_s, semMenosUm(item.ipi.situacao));
         const QString ipiLembrado = q.ipi(chaveIpiDe(item.ipi.situacao));
         // 8.
-        if (c.automatico) {
+        if (automatico) {
             regraIPI(d, q, c, estado.IdClassificacaoFiscal);
         } else {
             define(d, u"IpiPara"_s, ipiLembrado);
-            if (item.ipi.situacao.isEmpty() && material) {
+            if (v3 && item.ipi.situacao.isEmpty() && material) {
                 const QString anterior = q.ultimoLancamentoIpi(material->codigoMaterial, platform::parseNumber(cfopLembrado).value_or(0),
                                                                material->codigoFornecedor);
                 if (!anterior.isEmpty()) define(d, u"IpiPara"_s, anterior);
@@ -222,7 +228,7 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
         define(d, u"CofinsDe"_s, semMenosUm(item.cofins.situacao));
         define(d, u"CofinsDe"_s, semMenosUm(item.pis.situacao));
         // 10.
-        if (c.automatico) {
+        if (automatico) {
             regraPISCOFINS(d, q, c, estado.IdClassificacaoFiscal);
             estado.btnVisualizaRegrasImpostos = true;
         } else {
@@ -234,8 +240,10 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
             defineSeHouver(d, u"ValorPIS"_s, item.pis.valor, "vPIS");
             const std::optional<PisCofinsLembrado> pisCofins = q.pisCofins(d[u"CofinsDe"_s].asString());
             if (pisCofins) {
-                taxaPadrao(d, pisCofins->aliqPis, u"AliquotaPis"_s, u"BaseCalculoPIS"_s, u"ValorPIS"_s, estado);
-                taxaPadrao(d, pisCofins->aliqCofins, u"AliquotaCofins"_s, u"BaseCalculoCofins"_s, u"ValorCofins"_s, estado);
+                if (v3) {
+                    taxaPadrao(d, pisCofins->aliqPis, u"AliquotaPis"_s, u"BaseCalculoPIS"_s, u"ValorPIS"_s, estado);
+                    taxaPadrao(d, pisCofins->aliqCofins, u"AliquotaCofins"_s, u"BaseCalculoCofins"_s, u"ValorCofins"_s, estado);
+                }
                 define(d, u"CofinsPara"_s, pisCofins->para);
             } else {
                 define(d, u"CofinsPara"_s, QVariant());
@@ -245,22 +253,33 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
             defineSeHouver(d, u"AliquotaIcms"_s, icms.aliquota, "pICMS");
             defineSeHouver(d, u"AliquotaIcmsST"_s, icms.aliquotaST, "pICMSST");
             defineSeHouver(d, u"AliquotaIPI"_s, item.ipi.aliquota, "pIPI");
-            defineSeHouver(d, u"ReducaoIcms"_s, icms.reducao, "pRedBC");
+            if (v3) defineSeHouver(d, u"ReducaoIcms"_s, icms.reducao, "pRedBC");
             defineSeHouver(d, u"BaseCalculoIcms"_s, icms.base, "vBC");
             defineSeHouver(d, u"BaseCalculoIcmsST"_s, icms.baseST, "vBCST");
             defineSeHouver(d, u"BaseCalculoIPI"_s, item.ipi.base, "vBC");
             defineSeHouver(d, u"ValorIcms"_s, icms.valor, "vICMS");
             defineSeHouver(d, u"ValorIcmsST"_s, icms.valorST, "vICMSST");
-            substituicaoRetida(d, icms);
-            define(d, u"FORMATO_ICMS_ST_RETIDO"_s, !icms.valorST.isEmpty() && icms.valorST != u"0"_s ? QVariant(1) : QVariant());
+            if (v3) {
+                substituicaoRetida(d, icms);
+                define(d, u"FORMATO_ICMS_ST_RETIDO"_s, !icms.valorST.isEmpty() && icms.valorST != u"0"_s ? QVariant(1) : QVariant());
+            }
             if (!item.ipi.valor.isEmpty()) {
                 const double ipi = numero(item.ipi.valor, "vIPI");
                 define(d, u"ValorIPI"_s, ipi);
+            }
+            if (v3 && !item.ipi.valor.isEmpty()) {
+                const double ipi = numero(item.ipi.valor, "vIPI");
                 define(d, u"ProdutoValorLiquido"_s, frame::ArredondaDecimais(2, valor(d, u"ProdutoValorLiquido"_s) + ipi));
                 if (valor(d, u"BaseCalculoPIS"_s) != 0)
                     define(d, u"BaseCalculoPIS"_s, frame::ArredondaDecimais(2, valor(d, u"BaseCalculoPIS"_s) + ipi));
             }
             estado.btnVisualizaRegrasImpostos = false;
+        }
+        // The oldest form reads freight, discount and expenses after the taxes.
+        if (v1) {
+            defineSeHouver(d, u"ValorFrete"_s, item.vFrete, "vFrete");
+            defineSeHouver(d, u"DescontoItem"_s, item.vDesc, "vDesc");
+            defineSeHouver(d, u"DespesasAcessorias"_s, item.vOutro, "vOutro");
         }
         // 12.
         d.post();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/tax_rules/RegraImpostoEntrada.h"
+#include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
 
 #include <QString>
@@ -58,6 +59,12 @@ struct ConsultasDePara {
 
 // What the not-found messages show and whether automatic taxes apply.
 struct ContextoDePara {
+    // The form's generation: the older ones read no reduction, withheld substitution or format,
+    // add no IPI to the net value, take no default PIS/COFINS rates nor an earlier item's IPI
+    // situation; the oldest has no net value, no item number and no automatic taxes.
+    Geracao geracao = Geracao::V3;
+    // The middle form: an item's xPed appended to the purchase-order list (its number only).
+    std::function<void(const QString& xPed)> ordemDoItem;
     bool automatico = false;
     QString categoria, categoriaDescricao, uf, ufEmpresa, enquadramento, dataEntrada, remetente;
     int natureza = 0;

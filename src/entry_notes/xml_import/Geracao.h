@@ -10,6 +10,11 @@ namespace tulva::entry_notes::xml_import {
 // differs between them is an entry of its profile, never a copied form.
 enum class Geracao { V3, V2, V1 };
 
+// A material that is not registered or is blocked, as a product change of each form refuses it:
+// raised ("Material não existe ou está bloqueado!"), or a box "Material" with the document's
+// prefix (nNF + " - ...") or without, the row's product cleared.
+enum class RecusaMaterial { Levanta, CaixaComPrefixo, Caixa };
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -28,6 +33,15 @@ struct PerfilGeracao {
     bool impostoAutomatico;         // the automatic-tax switch before the load
     bool limpaImportacaoAutomatica; // the creation clears the unattended flag
     bool regrasImposto;             // the creation makes the shared entry tax rules view; the rules button
+    // The item grid's product change:
+    RecusaMaterial recusaMaterial;  // how a material not registered or blocked is refused
+    bool unidadeEmMaiusculas;       // the document's unit upper-cased for the material and factor lookups
+    bool unidadeCompraEFator;       // UnidadeEstoque and the purchase unit's factor set (else the main unit only)
+    bool validaProdutos;            // validaProdutosPara, run by the product cell
+    bool regrasProdutoCampo;        // the product's validation (direct application, the panel) and the unit's
+    bool quantidadeCompraNoFator;   // a factor sets QuantidadeCompra too (else QuantidadeConvertida only)
+    bool distribuicaoNaRolagem;     // the distribution panel follows the current row
+    bool propoeSoComOrdens;         // validaProdutosPara proposes a distribution only with orders linked
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

@@ -168,10 +168,8 @@ void MotorImportacao::defineDatasets()
             d[f].setValue(0.0);
     };
     RxMemoryData.open();
-    if (v3) {
-        ligaRegrasItens();
-        ligaRegrasProduto();
-    }
+    if (v3) ligaRegrasItens();
+    ligaRegrasProduto();
     // RxMemoryDataAux, the save's grouped items: the item's fields but the grouping mark and the
     // remittance note, the material's name as 40 characters, no display formats.
     RxMemoryDataAux.setObjectName(u"RxMemoryDataAux"_s);

@@ -11,7 +11,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -77,12 +79,30 @@ public:
     // The entry natures the current row may take (the CFOP lookup's list and the validation's
     // candidates): code and name, the one bound statement with the row's switches.
     platform::Result candidatosCFOP(const QVariant& codigo = {});
+    // The values of that statement (kCandidatosCFOP) for the current row, as the CFOP lookup binds them.
+    platform::Params parametrosCandidatosCFOP(const QVariant& codigo = {});
     // AtualizaFatorConversao: the current row's FatorConversao from the material's conversion of
     // that unit (upper-cased), which recomputes the quantities; without a conversion the row keeps
     // its factor.
     void AtualizaFatorConversao(const QVariant& CodigoMaterial, const QString& UnidadeDANFE);
+    // rxmDataProdutoChange: the current row filled from its ProdutoPara (the product change, run by
+    // every assignment of a product): the material (registered and not blocked, else refused as
+    // the generation refuses it, the product cleared), its name, units, factor, warehouse and
+    // direct application; the row posted.
+    void rxmDataProdutoChange();
+    // validaProdutosPara: every row's material read again (nothing when the current row has no
+    // product); a refused one told in a box "Material" and cleared, the walk going on (raised
+    // unattended, the refused row current); the current row kept. The product lookups and the
+    // purchase orders call it: the product cell takes no typing.
+    void validaProdutosPara();
+    // The distribution panel rule for the current row (also after each scroll): a direct-
+    // application row shows GBDistribuicao with the distribution filtered by its product.
+    void regraPainelDistribuicao();
     // Whether the current row's rate cell of that column can be edited (its own situation).
     bool aliquotaEditavel(ColunaAliquota coluna);
+    // The same for a row whose situation of that column is `situacao` (the grid asks it per
+    // cell): a row without a situation keeps its cell open, as no situation has decided yet.
+    bool aliquotaEditavel(ColunaAliquota coluna, const QString& situacao);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 
@@ -124,6 +144,15 @@ public:
     QVariant FormatoIcmsStRetido;  // working value of the save
     QString nNF;                   // prefix of the save's messages
 
+    // The linked purchase orders, the lines "year/number" of Memo_OrdemCompra (none until the
+    // purchase-order work links them), and its call points: verificaOrdemCompraDireta refreshes
+    // ordemCompraDireta, propoeDistribuicaoOrdemCompra proposes a material's distribution; the
+    // window shows or hides GBDistribuicao through mostraDistribuicao. Each empty does nothing.
+    QStringList OrdensCompra;
+    std::function<void(MotorImportacao&)> verificaOrdemCompraDireta;
+    std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
+    std::function<void(bool mostra)> mostraDistribuicao;
+
     // What the window shows of the load.
     struct Tela {
         QString L_Documento, L_Valor, L_Remetente;
@@ -134,6 +163,7 @@ public:
         bool controlesOrdemCompra = false; // the older forms' header order controls
         bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
         bool btnVisualizaRegrasImpostos = false; // "Visualizar Regras de Impostos"
+        bool GBDistribuicao = false;             // the current row's distribution panel
     } tela;
 
     // The in-memory datasets of the form. The oldest form has no cost distribution and no
@@ -152,8 +182,27 @@ private:
     // The newest form's item field rules (CFOP, situations, "% Redução"), bound through the
     // field pipeline; the validations and the IPI change are idle while Confere is false.
     void ligaRegrasItens();
-    void ligaRegrasProduto(); // the unit, the factor's quantities, the remittance note
+    void ligaRegrasProduto(); // the product, the unit, the factor's quantities, the remittance note
+    // The material query of the row's product with that unit (no row: refused), and steps 3 to 7
+    // of the product change over its answer.
+    platform::Result consultaMaterial(const QVariant& material, const QString& unidade);
+    void preencheProduto(const platform::Result& material);
+    void almoxarifadoEAplicacao();
+    QString unidadeConsulta(const QString& unidade) const;
+    // Posts the row, but not while the mapping builds it: the mapping posts each row at its end,
+    // so a refusal later in the row leaves that row unposted.
+    void postaLinha();
+    std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
     bool excecaoCategoria();
+    QString ufFornecedor();
+    // A situation's row of that table ("ICMS", "IPI", "PISCOFINS"): its tax type and, for
+    // PIS/COFINS, its rates (Null: none registered); nullopt when the code is not an entry
+    // situation there.
+    struct SituacaoLida {
+        QString tipo;
+        QVariant aliqPis, aliqCofins;
+    };
+    std::optional<SituacaoLida> situacao(const char* tabela, const QString& codigo);
     QString tipoTributacao(const char* tabela, const QString& codigo);
     void esvazia(platform::MemDataset& d);
     void leEmitente();
@@ -165,6 +214,12 @@ private:
     DocumentoLido lido_;
     bool mapeando_ = false; // the mapping assigns the document's own reduction, not a typed one
     std::unique_ptr<platform::Statement> candidatos_;
+    // The item rules' lookups, prepared once for the engine's life; the situations found and the
+    // supplier's state kept by code (the grid asks a row's rate cell on every paint).
+    std::unique_ptr<platform::Statement> ufFornecedor_, excecaoCategoria_, situacaoIcms_, situacaoIpi_, situacaoPisCofins_;
+    std::map<QString, SituacaoLida> situacoes_;
+    std::map<QString, QString> ufsFornecedor_;
+    std::map<QString, bool> excecoesCategoria_; // by the company's state and the category
 };
 
 // The interactive order: settings, the text, ExecutaWS, the caller's checks (which may read the

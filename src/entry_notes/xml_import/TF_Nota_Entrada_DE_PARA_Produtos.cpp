@@ -2,6 +2,7 @@
 
 #include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
+#include "frame/TF_PesquisaGlobal5.h"
 
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -76,6 +77,20 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         if (kColunasF3.contains(nome)) c.buttonHint = u"Pesquisar (F3)"_s;
         return c;
     };
+    // The CFOP lookup of the newest form: the row's candidates, the one bound statement its
+    // validation asks too; the choice goes through the field's rules.
+    if (v3)
+        BotaoPesquisaClick = [this](const QString& campo) {
+            if (campo != u"CfopPara"_s) return;
+            MotorImportacao& m = *motor_;
+            frame::TF_PesquisaGlobal5 pesquisa(this);
+            QVariant escolhido;
+            pesquisa.Open(QString::fromUtf8(kCandidatosCFOP), m.parametrosCandidatosCFOP(), 1, escolhido, {}, frame::pgWordSearch, 3, 2);
+            if (escolhido.isNull()) return;
+            if (m.RxMemoryData.state() != platform::DatasetState::Edit && m.RxMemoryData.state() != platform::DatasetState::Insert)
+                m.RxMemoryData.edit();
+            m.RxMemoryData[u"CfopPara"_s].setValue(escolhido.toString());
+        };
     platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
     platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
     platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
@@ -196,9 +211,23 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     bandas << platform::GridBand{u"Material"_s, int(itens.size()) - antesMaterial};
     itens << ro("CfopDe", "DE", 50) << busca("CfopPara", "PARA", 60);
     bandas << platform::GridBand{u"CFOP"_s, 2};
+    // A rate cell is open as its own row's situation says, asked per cell (the newest form).
+    const auto aliquota = [&m, v3](const char* campo, const char* titulo, ColunaAliquota coluna, const char* situacao) {
+        GridColumn c = editavel(campo, titulo);
+        if (v3)
+            c.editable = [&m, coluna, nome = QString::fromLatin1(situacao)](const platform::GridRow& linha) {
+                // Asked while painting: a failed lookup closes the cell instead of leaving the view.
+                try {
+                    return m.aliquotaEditavel(coluna, linha.value(nome).toString());
+                } catch (const std::exception&) {
+                    return false;
+                }
+            };
+        return c;
+    };
     int n = int(itens.size());
     itens << ro("IcmsDe", "DE", 50) << busca("IcmsPara", "PARA", 60);
-    if (geracao != Geracao::V1) itens << editavel("AliquotaIcms", "Alíq.");
+    if (geracao != Geracao::V1) itens << aliquota("AliquotaIcms", "Alíq.", ColunaAliquota::Icms, "IcmsPara");
     if (v3) itens << editavel("ReducaoIcms", "% Redução");
     bandas << platform::GridBand{u"ICMS"_s, int(itens.size()) - n};
     if (v3) {
@@ -212,11 +241,13 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     }
     n = int(itens.size());
     itens << ro("IpiDe", "DE", 50) << busca("IpiPara", "PARA", 60);
-    if (geracao != Geracao::V1) itens << editavel("AliquotaIPI", "Alíq.");
+    if (geracao != Geracao::V1) itens << aliquota("AliquotaIPI", "Alíq.", ColunaAliquota::Ipi, "IpiPara");
     bandas << platform::GridBand{u"IPI"_s, int(itens.size()) - n};
     n = int(itens.size());
     itens << ro("CofinsDe", "DE", 50) << busca("CofinsPara", "PARA", 60);
-    if (geracao != Geracao::V1) itens << editavel("AliquotaPis", "Alíq.PIS") << editavel("AliquotaCofins", "Alíq.COF");
+    if (geracao != Geracao::V1)
+        itens << aliquota("AliquotaPis", "Alíq.PIS", ColunaAliquota::PisCofins, "CofinsPara")
+              << aliquota("AliquotaCofins", "Alíq.COF", ColunaAliquota::PisCofins, "CofinsPara");
     bandas << platform::GridBand{u"PIS/COFINS"_s, int(itens.size()) - n};
     // The item grid with the rules button on its right.
     platform::Area linhaItens = vencimentos.panel(u"pnlItens"_s, Arrange::Row);
@@ -264,6 +295,7 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     if (p.temDistribuicaoEOrdens) {
         platform::Area dist = esquerda.group(u"GBDistribuicao"_s, u"Distribuição Financeira"_s, Arrange::Row, grow());
         GBDistribuicao = dist.widget();
+        motor_->mostraDistribuicao = [this](bool mostra) { GBDistribuicao->setVisible(mostra); };
         cxGrid5 = dist.grid(u"cxGrid5"_s, DS_DistribuicaoCusto,
                             {busca("CodigoContaContabil", "Código"), ro("ContaContabil", "Conta Contábil", 160),
                              busca("CodigoObjetoCusto", "Código"), ro("ObjetoCusto", "Objeto Custo", 120), editavel("Valor", "Valor", 80)},

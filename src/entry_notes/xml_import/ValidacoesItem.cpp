@@ -39,25 +39,53 @@ QString texto(const platform::Result& r)
     return r.rowCount() == 0 || r.isNull(0, 0) ? QString() : r.value(0, 0).toString();
 }
 
+platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<platform::Statement>& st, const QString& sql)
+{
+    if (!st) st = banco.prepare(sql);
+    return *st;
+}
+
 } // namespace
 
 bool MotorImportacao::excecaoCategoria()
 {
     if (vPermiteTrasporteInterestadual != 1) return false;
-    return banco_.scalar(kExcecaoCategoria, {{u"uf"_s, UfDestinatario}, {u"categoria"_s, frame::TextoParaValor(tela.edt_CategoriaEntrada, 0)}})
-               .toLongLong() > 0;
+    // Read once per state and category, not at each CFOP assigned.
+    const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
+    const QString chave = UfDestinatario + u'|' + QString::number(categoria, 'f', 0);
+    if (const auto achada = excecoesCategoria_.find(chave); achada != excecoesCategoria_.end()) return achada->second;
+    const bool excecao = preparada(banco_, excecaoCategoria_, kExcecaoCategoria)
+                             .exec({{u"uf"_s, UfDestinatario}, {u"categoria"_s, categoria}})
+                             .value(0, 0)
+                             .toLongLong() > 0;
+    excecoesCategoria_.emplace(chave, excecao);
+    return excecao;
+}
+
+QString MotorImportacao::ufFornecedor()
+{
+    // The document's issuer does not change while its rows are edited: its state is read once.
+    const auto achado = ufsFornecedor_.find(CNPJEmitente);
+    if (achado != ufsFornecedor_.end()) return achado->second;
+    const QString uf = texto(preparada(banco_, ufFornecedor_, kUfFornecedor).exec({{u"cgc"_s, CNPJEmitente}}));
+    ufsFornecedor_.emplace(CNPJEmitente, uf);
+    return uf;
+}
+
+platform::Params MotorImportacao::parametrosCandidatosCFOP(const QVariant& codigo)
+{
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    const SwitchesCFOP s = switchesCFOP(cte, RxMemoryData[u"CfopDe"_s].asString(), ufFornecedor(), UfDestinatario, excecaoCategoria());
+    ExisteRegraNFE = s.digito.has_value();
+    return {{u"digito"_s, s.digito ? QVariant(*s.digito) : QVariant()},
+            {u"tipo_natureza"_s, s.tipoNatureza.isEmpty() ? QVariant() : QVariant(s.tipoNatureza)},
+            {u"codigo"_s, codigo}};
 }
 
 platform::Result MotorImportacao::candidatosCFOP(const QVariant& codigo)
 {
-    const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    const QString ufFornecedor = texto(banco_.exec(kUfFornecedor, {{u"cgc"_s, CNPJEmitente}}));
-    const SwitchesCFOP s = switchesCFOP(cte, RxMemoryData[u"CfopDe"_s].asString(), ufFornecedor, UfDestinatario, excecaoCategoria());
-    ExisteRegraNFE = s.digito.has_value();
-    if (!candidatos_) candidatos_ = banco_.prepare(QString::fromUtf8(kCandidatosCFOP));
-    return candidatos_->exec({{u"digito"_s, s.digito ? QVariant(*s.digito) : QVariant()},
-                              {u"tipo_natureza"_s, s.tipoNatureza.isEmpty() ? QVariant() : QVariant(s.tipoNatureza)},
-                              {u"codigo"_s, codigo}});
+    const platform::Params p = parametrosCandidatosCFOP(codigo);
+    return preparada(banco_, candidatos_, QString::fromUtf8(kCandidatosCFOP)).exec(p);
 }
 
 void MotorImportacao::validaCFOPOperacao()
@@ -68,10 +96,40 @@ void MotorImportacao::validaCFOPOperacao()
     if (!erro.isEmpty()) throw platform::Error(erro);
 }
 
+std::optional<MotorImportacao::SituacaoLida> MotorImportacao::situacao(const char* tabela, const QString& codigo)
+{
+    if (codigo.isEmpty()) return std::nullopt;
+    const QString chave = QString::fromLatin1(tabela) + u'|' + codigo;
+    if (const auto achada = situacoes_.find(chave); achada != situacoes_.end()) return achada->second;
+    const bool icms = qstrcmp(tabela, "ICMS") == 0, ipi = qstrcmp(tabela, "IPI") == 0;
+    platform::Statement& st = icms  ? preparada(banco_, situacaoIcms_, kTipoIcms)
+                              : ipi ? preparada(banco_, situacaoIpi_, kTipoIpi)
+                                    : preparada(banco_, situacaoPisCofins_, kPisCofins);
+    const platform::Result r = st.exec({{u"codigo"_s, codigo}});
+    // Only what was found is kept: a code registered later is found then.
+    if (r.rowCount() == 0) return std::nullopt;
+    SituacaoLida lida{texto(r), {}, {}};
+    if (!icms && !ipi) {
+        lida.aliqPis = r.isNull(0, 1) ? QVariant() : r.value(0, 1);
+        lida.aliqCofins = r.isNull(0, 2) ? QVariant() : r.value(0, 2);
+    }
+    situacoes_.emplace(chave, lida);
+    return lida;
+}
+
 QString MotorImportacao::tipoTributacao(const char* tabela, const QString& codigo)
 {
-    const QString sql = qstrcmp(tabela, "ICMS") == 0 ? kTipoIcms : qstrcmp(tabela, "IPI") == 0 ? kTipoIpi : kPisCofins;
-    return texto(banco_.exec(sql, {{u"codigo"_s, codigo}}));
+    const std::optional<SituacaoLida> s = situacao(tabela, codigo);
+    return s ? s->tipo : QString();
+}
+
+bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna, const QString& codigo)
+{
+    if (codigo.isEmpty()) return true;
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
+    const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
+    return xml_import::aliquotaEditavel(coluna, cte, tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
 }
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
@@ -99,8 +157,7 @@ void MotorImportacao::ligaRegrasItens()
     auto existe = [this](const char* tabela, const char* erro) {
         return [this, tabela, erro](const QString& codigo) {
             if (codigo.isEmpty()) return;
-            const QString sql = qstrcmp(tabela, "ICMS") == 0 ? kTipoIcms : qstrcmp(tabela, "IPI") == 0 ? kTipoIpi : kPisCofins;
-            if (banco_.exec(sql, {{u"codigo"_s, codigo}}).rowCount() == 0) throw platform::Error(QString::fromUtf8(erro));
+            if (!situacao(tabela, codigo)) throw platform::Error(QString::fromUtf8(erro));
         };
     };
 
@@ -129,13 +186,14 @@ void MotorImportacao::ligaRegrasItens()
                     existe("PISCOFINS", "PIS/Cofins inválido.")(f.asString());
                     // The situation's rates, non-cumulative before cumulative; without a rate a taxed
                     // situation leaves the row's, any other gives 0.
-                    const platform::Result r = banco_.exec(kPisCofins, {{u"codigo"_s, f.asString()}});
-                    const bool tributado = r.value(0, 0).toString().trimmed() == u"1"_s;
+                    const std::optional<SituacaoLida> s = situacao("PISCOFINS", f.asString());
+                    if (!s) return;
+                    const bool tributado = s->tipo.trimmed() == u"1"_s;
                     platform::Dataset& d = f.dataset();
-                    for (const auto& [coluna, aliquota, base] : {std::tuple{1, u"AliquotaPis"_s, u"BaseCalculoPIS"_s},
-                                                                 std::tuple{2, u"AliquotaCofins"_s, u"BaseCalculoCofins"_s}}) {
-                        if (r.isNull(0, coluna) && tributado) continue;
-                        d[aliquota].setValue(r.isNull(0, coluna) ? 0.0 : r.value(0, coluna).toDouble());
+                    for (const auto& [taxa, aliquota, base] : {std::tuple{s->aliqPis, u"AliquotaPis"_s, u"BaseCalculoPIS"_s},
+                                                               std::tuple{s->aliqCofins, u"AliquotaCofins"_s, u"BaseCalculoCofins"_s}}) {
+                        if (taxa.isNull() && tributado) continue;
+                        d[aliquota].setValue(taxa.isNull() ? 0.0 : taxa.toDouble());
                         if (d[base].asFloat() == 0 && d[aliquota].asFloat() > 0) d[base].setValue(d[u"ProdutoValorLiquido"_s].asFloat());
                     }
                 },
