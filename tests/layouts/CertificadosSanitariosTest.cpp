@@ -3,6 +3,7 @@
 // it, printed through the form's own dispatch to the library's layouts (LeiautesCertificado); the
 // cycle's cases as tables, each page read back at the form's positions and its totals checked
 // against the rows read back, golden pictures of the main cases.
+#include "layouts/certificates/ImpressaoCertificadoSanitarioPelCora.h"
 #include "layouts/certificates/ImpressaoCertificadoSanitarioQuendal.h"
 #include "tulvafat/Rotinas.h"
 
@@ -300,6 +301,248 @@ TEST_F(CertificadosSanitarios, PalavraDaPlantaComoRemetente)
     });
     manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
     EXPECT_EQ(erro, QStringLiteral("Empresa 3 não cadastrada."));
+}
+
+// A layout's places as its table gives them: the rows, the page sums (line 0: not printed; the
+// quantity's decimals), the carry-over mark below the last row line by `marcaDesloca`.
+struct Forma {
+    const char* leiaute;
+    const char* calculo;
+    int primeira, linhas;
+    Lugar descricao, peso, quantidade, volume;
+    Lugar pesoTotal, qtdeTotal;
+    int decimaisQtdeTotal;
+    int marcaDesloca, marcaColuna;
+};
+const Forma kQuendalNorte = {"ex_impressao_certificado_sanitario_quendalnorte", nullptr, 11, 12, {0, 9, 60}, {0, 76, 15},
+                             {0, 97, 10}, {0, 110, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
+const Forma kTramesk = {"ex_impressao_certificado_sanitario_tramesk", nullptr, 14, 10, {0, 6, 60}, {0, 70, 15},
+                        {0, 83, 10}, {0, 102, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
+const Forma kLinferro = {"ex_impressao_certificado_sanitario_linferro", nullptr, 12, 10, {0, 4, 50}, {0, 55, 10},
+                         {0, 66, 7}, {0, 78, 10}, {0, 0, 0}, {0, 0, 0}, 2, 1, 4};
+const Forma kOrtembe = {"ex_impressao_certificado_sanitario_ortembe", nullptr, 15, 22, {0, 7, 60}, {0, 93, 15},
+                        {0, 113, 10}, {0, 130, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 120};
+const Forma kMorvelo = {"ex_impressao_certificado_sanitario_morvelo", "METODO_B", 12, 10, {0, 15, 60}, {0, 76, 15},
+                        {0, 97, 10}, {0, 113, 10}, {23, 76, 15}, {23, 97, 10}, 2, 0, 125};
+const Forma kMorveloC = {"ex_impressao_certificado_sanitario_morvelo", "METODO_C", 13, 10, {0, 5, 60}, {0, 66, 15},
+                         {0, 87, 10}, {0, 103, 10}, {23, 66, 15}, {23, 87, 10}, 2, 0, 115};
+const Forma kPelcora = {"ex_impressao_certificado_sanitario_pelcora", nullptr, 15, 10, {0, 4, 60}, {0, 72, 15},
+                        {0, 92, 10}, {0, 109, 10}, {25, 72, 15}, {25, 92, 9}, 3, 0, 124};
+const Forma kPelcoraOutros = {"ex_impressao_certificado_sanitario_pelcora", nullptr, 12, 12, {0, 4, 60}, {0, 76, 15},
+                              {0, 96, 10}, {0, 113, 10}, {25, 76, 15}, {25, 96, 9}, 3, 0, 124};
+
+// A page of a form read back: its rows, the texts on the rest of the rows' lines (trimmed), the
+// mark, and the page sums checked against the rows.
+PaginaLida LePaginaDe(const Forma& forma, const QString& figura, int pagina)
+{
+    PaginaLida p;
+    for (int n = forma.primeira; n < forma.primeira + forma.linhas; ++n) {
+        const QString d = Em(figura, pagina, n, forma.descricao);
+        if (d.startsWith(QStringLiteral("PRODUTO CERTIFICADO"))) {
+            p.descricoes << d;
+            p.peso += Numero(Em(figura, pagina, n, forma.peso));
+            p.quantidade += Numero(Em(figura, pagina, n, forma.quantidade));
+            EXPECT_EQ(Em(figura, pagina, n, forma.volume), QStringLiteral("CAIXAS")) << n;
+        } else {
+            const QString resto = NaFiguraAteOFim(figura, pagina, n, 1).trimmed();
+            if (!resto.isEmpty()) p.depois << resto;
+        }
+    }
+    const int marca = forma.primeira + forma.linhas - 1 + forma.marcaDesloca;
+    p.continua = NaFigura(figura, pagina, marca, forma.marcaColuna, 11) == QStringLiteral("CONTINUA...");
+    if (forma.pesoTotal.linha) {
+        EXPECT_EQ(NaFigura(figura, pagina, forma.pesoTotal.linha, forma.pesoTotal.coluna, forma.pesoTotal.largura), Peso(p.peso))
+            << "page " << pagina;
+        EXPECT_EQ(NaFigura(figura, pagina, forma.qtdeTotal.linha, forma.qtdeTotal.coluna, forma.qtdeTotal.largura),
+                  QLocale(QLocale::Portuguese, QLocale::Brazil)
+                      .toString(p.quantidade, 'f', forma.decimaisQtdeTotal)
+                      .rightJustified(forma.qtdeTotal.largura))
+            << "page " << pagina;
+    }
+    return p;
+}
+
+QStringList Linhas(int n, const QString& texto) { return QStringList(QList<QString>(n, texto)); }
+
+// The other layouts of the family on the cycle, a case a row: rows a page, what follows them on
+// each page, the marks, every page's sums against its own rows, all the note's products in order.
+TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
+{
+    const QString a70 = QString(70, u'*'), a73 = QString(73, u'*'), a90 = QString(90, u'*'), a132 = QString(132, u'*'),
+                  a150 = QString(150, u'*');
+    const QString m100 = QString(86, u'M') + QString(14, u'N');
+    const QString obs150 = QStringLiteral("OBS: CARGA LACRADA").leftJustified(150, u'*');
+    const QString obs132 = QStringLiteral("OBS: CARGA LACRADA EM DUAS LINHAS").leftJustified(132, u'*');
+    const struct Caso {
+        const char* nome;
+        const Forma* forma;
+        int produtos;
+        QString memo;
+        const char* sql; // run before the print
+        QList<int> linhasPorPagina;
+        QList<QStringList> depois;
+        QList<bool> continua;
+        const char* golden;
+    } casos[] = {
+        {"quendalnorte", &kQuendalNorte, 2, {}, nullptr, {2}, {{a73}}, {false}, "certificado_quendalnorte.txt"},
+        {"tramesk 10", &kTramesk, 10, {}, nullptr, {10}, {{}}, {false}, nullptr},
+        {"tramesk 11", &kTramesk, 11, {}, nullptr, {10, 1}, {{}, {a73}}, {true, false}, "certificado_tramesk_11.txt"},
+        {"linferro 10 com memo", &kLinferro, 10, QStringLiteral("CARGA LACRADA"), nullptr, {10, 0}, {{}, {QStringLiteral("CARGA LACRADA")}},
+         {true, false}, "certificado_linferro_10_memo.txt"},
+        {"linferro memo de 100", &kLinferro, 1, m100, nullptr, {1}, {{a90, QString(86, u'M'), QString(14, u'N')}}, {false}, nullptr},
+        {"ortembe 22", &kOrtembe, 22, {}, nullptr, {22}, {{}}, {false}, nullptr},
+        {"ortembe 22 com memo", &kOrtembe, 22, QStringLiteral("CARGA LACRADA"), nullptr, {22, 0}, {{}, QStringList{obs150} + Linhas(21, a150)},
+         {false, false}, "certificado_ortembe_22_memo.txt"},
+        {"ortembe 3 com memo de 10", &kOrtembe, 3, QStringLiteral("0123456789"), nullptr, {3},
+         {QStringList{QStringLiteral("OBS: 0123456789").leftJustified(150, u'*')} + Linhas(18, a150)}, {false}, nullptr},
+        {"morvelo METODO_C", &kMorveloC, 2, {}, nullptr, {2}, {{a70}}, {false}, "certificado_morvelo_metodo_c.txt"},
+        {"morvelo 11", &kMorvelo, 11, {}, nullptr, {10, 1}, {{}, {a70}}, {true, false}, "certificado_morvelo_11.txt"},
+        {"morvelo 10 com memo", &kMorvelo, 10, QStringLiteral("CARGA"), nullptr, {10, 0}, {{}, {QStringLiteral("CARGA")}}, {true, false}, nullptr},
+        {"pelcora comestivel", &kPelcora, 2, {}, nullptr, {2}, {Linhas(8, a132)}, {false}, "certificado_pelcora_comestivel.txt"},
+        {"pelcora comestivel com memo", &kPelcora, 2, QStringLiteral("CARGA LACRADA\nEM DUAS LINHAS"), nullptr, {2},
+         {QStringList{obs132} + Linhas(7, a132)}, {false}, nullptr},
+        {"pelcora 11 comestivel", &kPelcora, 11, {}, nullptr, {10, 1}, {{}, Linhas(9, a132)}, {true, false}, nullptr},
+        {"pelcora outros com memo", &kPelcoraOutros, 2, QStringLiteral("CARGA LACRADA\nEM DUAS LINHAS"),
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10850 AND 10871", {2},
+         {QStringList{obs132} + Linhas(9, a132)}, {false}, "certificado_pelcora_outros_memo.txt"},
+        // Note 501 of company 2 carries edible beef; 10815's own products decide.
+        {"pelcora outra empresa", &kPelcoraOutros, 2, {},
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10850 AND 10871;"
+         " UPDATE tulva_mat.nota_saida SET nota_saida = 501 WHERE sequencial_nota_saida = 10817",
+         {2}, {Linhas(10, a132)}, {false}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.forma->leiaute, c.forma->calculo);
+        produtos(c.produtos);
+        if (c.sql)
+            for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
+        const platform::MatrixDocument doc = imprime(c.memo);
+        const QString figura = doc.picture();
+        ASSERT_EQ(int(doc.pages.size()), int(c.linhasPorPagina.size()));
+        QStringList todas;
+        for (int pg = 1; pg <= int(doc.pages.size()); ++pg) {
+            SCOPED_TRACE(pg);
+            const PaginaLida p = LePaginaDe(*c.forma, figura, pg);
+            EXPECT_EQ(p.descricoes.size(), c.linhasPorPagina[pg - 1]);
+            EXPECT_EQ(p.depois, c.depois[pg - 1]);
+            EXPECT_EQ(p.continua, c.continua[pg - 1]);
+            todas << p.descricoes;
+        }
+        EXPECT_EQ(todas, DescricoesDaNota(banco()));
+        if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The totals blocks' texts at their places, a case a row over two products: the sisters' own
+// sender, shipper and firm texts, the DIVERSOS rule where the layout applies it, the footer
+// methods' blocks fed by the hand-over, pelcora's edible lines and transport rule.
+TEST_F(CertificadosSanitarios, TotaisDosLeiautesNosSeusLugares)
+{
+    const QString longa = QStringLiteral("PRODUTO CERTIFICADO 01 COM UMA DESCRICAO BEM MAIS LONGA QUE CINQUENTA");
+    struct Esperado {
+        int linha, coluna, largura;
+        QString texto;
+    };
+    const struct Caso {
+        const char* nome;
+        const char* leiaute;
+        const char* calculo;
+        const char* sql;
+        std::function<void(Form&)> ajuste;
+        std::vector<Esperado> esperados;
+    } casos[] = {
+        {"quendalnorte sem somas", "ex_impressao_certificado_sanitario_quendalnorte", nullptr, nullptr, {},
+         {{24, 22, 10, QStringLiteral("501")}, {24, 60, 56, QString()}, {24, 116, 12, QStringLiteral("-18 GRAUS")},
+          {26, 86, 40, QStringLiteral("CORIBANTA DISTRIBUIDORA LTDA")}, {27, 86, 40, QStringLiteral("Mercado Avulso Ltda")},
+          {28, 86, 40, QStringLiteral("Frigorífico Teste Ltda")}}},
+        {"tramesk", "ex_impressao_certificado_sanitario_tramesk", nullptr, nullptr, {},
+         {{24, 22, 10, QStringLiteral("501")}, {24, 52, 5, QStringLiteral("A")}, {24, 60, 50, QString()},
+          {24, 110, 20, QStringLiteral("Temp.: -18 GRAUS")}, {26, 90, 40, QStringLiteral("Frigorífico Teste Ltda")},
+          {27, 35, 20, QStringLiteral("BOI FORTE")}, {27, 90, 40, QStringLiteral("Mercado Avulso Ltda")},
+          {29, 50, 10, QStringLiteral("ABC1D23")}, {29, 90, 40, QStringLiteral("Campo Grande - MS")},
+          {30, 35, 10, QStringLiteral("14:30:00")}, {30, 90, 10, QStringLiteral("778899")}, {31, 1, 140, QString()},
+          {34, 55, 20, QStringLiteral("Campo Grande,")}, {34, 88, 2, QStringLiteral("12")}, {34, 102, 10, QStringLiteral("Fevereiro")},
+          {34, 129, 2, QStringLiteral("26")}}},
+        {"linferro um cliente", "ex_impressao_certificado_sanitario_linferro", nullptr, nullptr, {},
+         {{24, 12, 10, QStringLiteral("501")}, {24, 45, 5, QStringLiteral("A")}, {24, 75, 12, QStringLiteral("-18 GRAUS")},
+          {26, 18, 30, QStringLiteral("Frigorífico Teste Ltda")}, {26, 56, 30, QStringLiteral("Mercado Avulso Ltda")},
+          {27, 17, 30, QStringLiteral("LIN FERRO - SIF 1234")}, {28, 23, 10, QStringLiteral("LIN FERRO")},
+          {28, 56, 30, QStringLiteral("Frigorífico Teste Ltda")}, {29, 18, 10, QStringLiteral("ABC1D23")},
+          {29, 53, 30, QStringLiteral("Campo Grande - MS")}, {30, 24, 10, QStringLiteral("14:30:00")},
+          {31, 13, 10, QStringLiteral("778899")}, {32, 55, 5, QStringLiteral("2")}, {34, 47, 19, QStringLiteral("Campo Grande - MS")},
+          {34, 66, 2, QStringLiteral("12")}, {34, 71, 10, QStringLiteral("Fevereiro")}, {34, 89, 2, QStringLiteral("26")}}},
+        {"linferro DIVERSOS e sem hora", "ex_impressao_certificado_sanitario_linferro", nullptr, nullptr,
+         [](Form& f) {
+             f.ChecouDiversos = true;
+             f.ImprimeDiversos = true;
+             f.AdrockDateTimeEdit3->setTime(QTime(0, 0));
+         },
+         {{26, 56, 30, QStringLiteral("DIVERSOS")}, {29, 53, 30, QStringLiteral("DIVERSOS")}, {30, 1, 40, QString()}}},
+        {"linferro descricao longa", "ex_impressao_certificado_sanitario_linferro", nullptr,
+         "UPDATE tulva_ven.produto SET descricao_certificado = 'PRODUTO CERTIFICADO 01 COM UMA DESCRICAO BEM MAIS LONGA QUE CINQUENTA'"
+         " WHERE codigo_produto = 10850",
+         {}, {{12, 4, 51, longa.left(50)}}},
+        {"ortembe pelo rodape do formulario", "ex_impressao_certificado_sanitario_ortembe", nullptr, nullptr, {},
+         {{38, 25, 10, QStringLiteral("501")}, {38, 83, 5, QStringLiteral("A")}, {41, 101, 30, QStringLiteral("Frigorífico Teste Ltda")},
+          {42, 103, 30, QStringLiteral("Mercado Avulso Ltda")}, {44, 98, 30, QStringLiteral("Campo Grande - MS")},
+          {51, 151, 4, QStringLiteral("2026")}}},
+        {"morvelo pelo rodape do formulario", "ex_impressao_certificado_sanitario_morvelo", "METODO_B", nullptr, {},
+         {{23, 32, 10, QStringLiteral("501")}, {26, 95, 30, QStringLiteral("Mercado Avulso Ltda")},
+          {29, 96, 30, QStringLiteral("Campo Grande - MS")}, {34, 135, 4, QStringLiteral("2026")}}},
+        {"pelcora comestivel", "ex_impressao_certificado_sanitario_pelcora", nullptr, nullptr, {},
+         {{27, 33, 30, QStringLiteral("Campo Grande - MS")}, {28, 33, 30, QStringLiteral("BOI FORTE")},
+          {29, 33, 40, QStringLiteral("Frigorífico Teste Ltda- S.I.F 1234")}, {30, 33, 40, QStringLiteral("CAMINHAO BAU - ABC1D23")},
+          {31, 33, 10, QStringLiteral("14:30:00")}, {33, 71, 2, QStringLiteral("02")},
+          {35, 62, 30, QStringLiteral("Campo Grande,").rightJustified(30)}, {35, 94, 2, QStringLiteral("12")},
+          {35, 107, 10, QStringLiteral("Fevereiro")}, {35, 130, 2, QStringLiteral("26")}}},
+        {"pelcora dados da empresa sem caixas", "ex_impressao_certificado_sanitario_pelcora", nullptr,
+         "UPDATE tulva_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1",
+         [](Form& f) {
+             f.edMeioTransporte->clear();
+             f.edPlaca->clear();
+         },
+         {{29, 33, 40, QStringLiteral("BOI FORTE - S.I.F 1234")}, {30, 33, 40, QStringLiteral("RODOVIARIO")}}},
+        {"pelcora outros", "ex_impressao_certificado_sanitario_pelcora", nullptr,
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10850 AND 10871", {},
+         {{27, 1, 88, QString()}, {28, 1, 88, QString()}, {30, 1, 88, QString()}, {33, 1, 140, QString()},
+          {35, 75, 2, QStringLiteral("12")}, {35, 103, 10, QStringLiteral("Fevereiro")}, {35, 121, 2, QStringLiteral("26")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.leiaute, c.calculo);
+        produtos(2);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        const QString figura = imprime({}, c.ajuste).picture();
+        for (const Esperado& e : c.esperados)
+            EXPECT_EQ(NaFigura(figura, 1, e.linha, e.coluna, e.largura).trimmed(), e.texto.trimmed()) << e.linha << "/" << e.coluna;
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The edible totals' means of transport by the company's flag and the two boxes.
+TEST(TransportePelCora, PelaMarcaEPelasCaixas)
+{
+    const struct {
+        bool dados;
+        const char *meio, *placa, *texto;
+    } casos[] = {
+        {true, "", "", "RODOVIARIO"},
+        {true, "CAMINHAO", "", "RODOVIARIO - CAMINHAO"},
+        {true, "CAMINHAO", "ABC1D23", "RODOVIARIO - CAMINHAO - ABC1D23"},
+        {true, " ", "ABC1D23", "RODOVIARIO - ABC1D23"},
+        {false, "", "", ""},
+        {false, "CAMINHAO", "", "CAMINHAO"},
+        {false, "", "ABC1D23", "RODOVIARIO - ABC1D23"},
+        {false, "CAMINHAO", "ABC1D23", "CAMINHAO - ABC1D23"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(layouts::certificates::TransportePelCora(c.dados, QString::fromLatin1(c.meio), QString::fromLatin1(c.placa)),
+                  QString::fromLatin1(c.texto))
+            << c.dados << " " << c.meio << " " << c.placa;
 }
 
 // The export refuses a null address or form instead of reading through it.

@@ -45,7 +45,9 @@ void ImprimeTotais(FormularioCertificado& f, EstadoCertificado& e, const Bloco& 
     t[u"meio"_s] = f.edMeioTransporte->text();
     t[u"placa"_s] = f.edPlaca->text();
     t[u"transporte"_s] = f.edMeioTransporte->text() + u" - "_s + f.edPlaca->text();
-    t[u"hora_lacre"_s] = f.AdrockDateTimeEdit3->time().toString(u"HH:mm:ss"_s);
+    const QTime hora = f.AdrockDateTimeEdit3->time();
+    t[u"hora_lacre"_s] = hora.toString(u"HH:mm:ss"_s);
+    t[u"hora_lacre_nao_zero"_s] = hora == QTime(0, 0) ? QString() : hora.toString(u"HH:mm:ss"_s);
     t[u"lacre"_s] = f.edNumeroLacre->text();
     t[u"vias"_s] = platform::formatFloat(u"00"_s, f.edVias->value());
     t[u"vias_texto"_s] = f.edVias->text();
@@ -82,6 +84,12 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
         p.Novapagina();
         e.peso = 0;
         e.quantidade = 0;
+        // The form's footer prints the next page's sums from these: a page that gets no row
+        // (observations only) shows zero, not the page before's.
+        if (c.entregaAoFormulario) {
+            f.Total_Quantidade = 0;
+            f.Total_Peso = 0;
+        }
     };
     const auto quebraNasLinhas = [&] { quebra(true, e.ultimaLinha + c.marcaDesloca); };
 

@@ -79,7 +79,7 @@ void ImprimeCertificado(FormularioCertificado& formulario, const CicloCertificad
 // The totals block placed from Q_Relatorio's current row and the state's texts (Bloco's contents
 // `campo` and `texto`): "peso" and "quantidade" (the page sums, ",0.000" right in 15 and ",0.00"
 // right in 10), "serie", "graus" (edGrau1, a blank, edGrau2), "transporte" (means " - " plate),
-// "placa", "meio", "hora_lacre" (long time format), "lacre", "vias" ("00"), "vias_texto" (as
+// "placa", "meio", "hora_lacre" (long time format; "hora_lacre_nao_zero" empty at 00:00), "lacre", "vias" ("00"), "vias_texto" (as
 // shown), "dia" ("DD"), "mes" (MesExtenso), "ano" ("YY"), "ano4" ("YYYY").
 void ImprimeTotais(FormularioCertificado& formulario, EstadoCertificado& estado, const Bloco& bloco);
 
