@@ -316,6 +316,8 @@ struct Forma {
 };
 const Forma kQuendalNorte = {"ex_impressao_certificado_sanitario_quendalnorte", nullptr, 11, 12, {0, 9, 60}, {0, 76, 15},
                              {0, 97, 10}, {0, 110, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
+const Forma kSorvane = {"ex_impressao_certificado_sanitario_sorvane", nullptr, 11, 12, {0, 9, 60}, {0, 76, 15},
+                        {0, 97, 10}, {0, 110, 10}, {24, 76, 15}, {24, 97, 10}, 2, 1, 124};
 const Forma kTramesk = {"ex_impressao_certificado_sanitario_tramesk", nullptr, 14, 10, {0, 6, 60}, {0, 70, 15},
                         {0, 83, 10}, {0, 102, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
 const Forma kLinferro = {"ex_impressao_certificado_sanitario_linferro", nullptr, 12, 10, {0, 4, 50}, {0, 55, 10},
@@ -385,6 +387,12 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
         const char* golden;
     } casos[] = {
         {"quendalnorte", &kQuendalNorte, 2, {}, nullptr, {2}, {{a73}}, {false}, "certificado_quendalnorte.txt"},
+        {"sorvane 5 sem memo", &kSorvane, 5, {}, nullptr, {5}, {{QString(126, u'*')}}, {false}, "certificado_sorvane_5.txt"},
+        {"sorvane 15 com memo de 20", &kSorvane, 15, QStringLiteral("TEMPERATURA CONTROLE"), nullptr, {10, 5},
+         {{QString(126, u'*'), QStringLiteral("Obs:TEMPERATURA CONTROLE").leftJustified(126, u'X')},
+          QStringList{QString(126, u'*'), QStringLiteral("Obs:TEMPERATURA CONTROLE").leftJustified(126, u'X')} + Linhas(5, QString(126, u'X'))},
+         {true, false}, "certificado_sorvane_15_memo.txt"},
+        {"sorvane 12 sem memo", &kSorvane, 12, {}, nullptr, {12}, {{}}, {false}, nullptr},
         {"tramesk 10", &kTramesk, 10, {}, nullptr, {10}, {{}}, {false}, nullptr},
         {"tramesk 11", &kTramesk, 11, {}, nullptr, {10, 1}, {{}, {a73}}, {true, false}, "certificado_tramesk_11.txt"},
         {"linferro 10 com memo", &kLinferro, 10, QStringLiteral("CARGA LACRADA"), nullptr, {10, 0}, {{}, {QStringLiteral("CARGA LACRADA")}},
@@ -543,6 +551,18 @@ TEST(TransportePelCora, PelaMarcaEPelasCaixas)
         EXPECT_EQ(layouts::certificates::TransportePelCora(c.dados, QString::fromLatin1(c.meio), QString::fromLatin1(c.placa)),
                   QString::fromLatin1(c.texto))
             << c.dados << " " << c.meio << " " << c.placa;
+}
+
+// Sorvane's pages always end in the preview, though the print button was pressed.
+TEST_F(CertificadosSanitarios, SorvaneSempreNaPrevia)
+{
+    configura("ex_impressao_certificado_sanitario_sorvane");
+    produtos(5);
+    const std::size_t antes = impressoras.previewPages.size();
+    const platform::MatrixDocument doc = imprime({});
+    EXPECT_EQ(impressoras.previewPages.size(), antes + 1) << "shown in the preview";
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("certificado.prn")))) << "not printed";
+    EXPECT_EQ(doc.pages.size(), 1u);
 }
 
 // The export refuses a null address or form instead of reading through it.

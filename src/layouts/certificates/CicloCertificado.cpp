@@ -91,16 +91,49 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
             f.Total_Peso = 0;
         }
     };
-    const auto quebraNasLinhas = [&] { quebra(true, e.ultimaLinha + c.marcaDesloca); };
+    const auto quebraNasLinhas = [&] { quebra(true, c.marcaNaLinhaCorrente ? -1 : e.ultimaLinha + c.marcaDesloca); };
+
+    const QString memo = f.Memo1->toPlainText();
+    const int w = c.larguraObservacoes;
+    // The reserved observations' text and the lines it takes (none without a memo).
+    QString reservado;
+    int linhasReservadas = 0;
+    const auto refazReservado = [&] {
+        reservado = frame::RepeteCaractere(u'*', w) + u"Obs:"_s + memo.trimmed();
+        linhasReservadas = memo.trimmed().isEmpty() ? 0 : int((reservado.size() + w - 1) / w);
+    };
+    const auto pedacoReservado = [&] {
+        const QString pedaco = reservado.left(w).leftJustified(w, u'X');
+        reservado.remove(0, w);
+        p.ImpF(L, c.colunaObservacoes, frame::RemoveChar(pedaco.trimmed()), c.fonteObservacoes);
+        ++L;
+    };
+    if (c.observacoes == Observacoes::Reservadas) refazReservado();
+    QString notaPagina = q.field(u"NOTAS"_s).asString();
+    e.nota.textos[u"nota_pagina"_s] = notaPagina;
 
     while (!q.eof()) {
+        if (c.paginaPorNota && q.field(u"NOTAS"_s).asString() != notaPagina) {
+            c.totais(f, e);
+            L = F;
+            p.Novapagina();
+            e.peso = 0;
+            e.quantidade = 0;
+            notaPagina = q.field(u"NOTAS"_s).asString();
+            e.nota.textos[u"nota_pagina"_s] = notaPagina;
+            if (c.observacoes == Observacoes::Reservadas) refazReservado();
+        }
         quebraNasLinhas();
         ImprimeBloco(p, *c.linhaProduto, Contexto{q, e.nota});
         e.quantidade += q.field(u"QUANTIDADE"_s).asFloat();
         e.peso += q.field(u"PESO"_s).asFloat();
-        q.next();
         e.ultimaLinha = L;
         ++L;
+        if (c.observacoes == Observacoes::Reservadas && linhasReservadas > 0 && L - F == R - linhasReservadas) {
+            while (!reservado.isEmpty()) pedacoReservado();
+            refazReservado();
+        }
+        q.next();
         if (c.entregaAoFormulario) {
             f.Consignatario_Ini = consignatario;
             f.Destino_Ini = destino;
@@ -110,8 +143,23 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
         f.VerificaDiversos();
     }
 
-    const QString memo = f.Memo1->toPlainText();
-    if (c.observacoes == Observacoes::Segmentos) {
+    if (c.observacoes == Observacoes::Reservadas) {
+        if (L - F < R && L - F >= 1) {
+            if (memo.trimmed().isEmpty()) {
+                p.ImpF(L, c.colunaObservacoes, frame::RepeteCaractere(u'*', w), c.fonteObservacoes);
+                ++L;
+            } else {
+                while (L - F < R) {
+                    if (!reservado.isEmpty()) {
+                        pedacoReservado();
+                    } else {
+                        p.ImpF(L, c.colunaObservacoes, frame::RepeteCaractere(u'X', w), c.fonteObservacoes);
+                        ++L;
+                    }
+                }
+            }
+        }
+    } else if (c.observacoes == Observacoes::Segmentos) {
         // The closing line: under a memo, or on a page with room left (an exactly full page
         // without a memo ends as it is).
         if (!memo.isEmpty() || L - F < R) {
@@ -122,7 +170,6 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
             }
         }
         const int n = memo.trimmed().size();
-        const int w = c.larguraObservacoes;
         const int limites[] = {1, w, 2 * w + 1};
         for (int k = 0; k < 3; ++k) {
             if (n <= limites[k]) break;
@@ -134,7 +181,6 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
     } else {
         QString texto = frame::JuntaLinhas(memo.trimmed());
         if (!texto.isEmpty()) texto = u"OBS: "_s + texto;
-        const int w = c.larguraObservacoes;
         while (!texto.isEmpty()) {
             quebra(c.marcaNasObservacoes, -1);
             p.ImpF(L, c.colunaObservacoes, texto.left(w).leftJustified(w, u'*'), c.fonteObservacoes);

@@ -37,6 +37,11 @@ enum class Observacoes {
     // "OBS: " and the memo's lines joined, in lines of `largura` padded with "*", then lines of
     // `largura` asterisks down to the page's last row line; no closing asterisk line.
     Preenchidas,
+    // The text T of `largura` asterisks, "Obs:" and the trimmed memo, in chunks of `largura`
+    // (the last padded with "X"), placed to end on the page's last row line: after the row that
+    // leaves exactly T's lines free, and after the last row down to the last row line (lines of
+    // "X" once T is out; without a memo one line of asterisks); T begins again on each page.
+    Reservadas,
 };
 
 // A certificate layout as the values of the one cycle every certificate of the family prints
@@ -62,6 +67,12 @@ struct CicloCertificado {
     // At a break in the observation lines (Preenchidas): the mark at the current line once the
     // totals are printed, or none.
     bool marcaNasObservacoes = false;
+    // At a break among the rows: the mark at the current line (the one below the page's last
+    // used line) rather than below the last row's.
+    bool marcaNaLinhaCorrente = false;
+    // A page for each note: a row whose NOTAS (compared as text) differs from the page's ends the
+    // page (totals, no mark). The page's note is the text "nota_pagina".
+    bool paginaPorNota = false;
     // After each row the form's Consignatario_Ini, Destino_Ini (first row's) and Total_Quantidade,
     // Total_Peso (page sums) take the layout's values: for the form's footer methods.
     bool entregaAoFormulario = false;
