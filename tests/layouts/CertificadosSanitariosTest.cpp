@@ -3,7 +3,7 @@
 // it, printed through the form's own dispatch to the library's layouts (LeiautesCertificado); the
 // cycle's cases as tables, each page read back at the form's positions and its totals checked
 // against the rows read back, golden pictures of the main cases.
-#include "layouts/certificates/ImpressaoCertificadoSanitarioPelCora.h"
+#include "layouts/certificates/LeiautesAsteriscos.h"
 #include "layouts/certificates/ImpressaoCertificadoSanitarioQuendal.h"
 #include "tulvafat/Rotinas.h"
 
@@ -72,10 +72,15 @@ protected:
         platform::setExportTable({});
     }
     platform::Connection& banco() { return biblioteca.banco(); }
-    void configura(const char* certificado, const char* calculo = nullptr)
+    // The layout of either document: a transit guide's name goes to imprime_guia_transito and
+    // the print then chooses the guide.
+    void configura(const char* leiaute, const char* calculo = nullptr)
     {
-        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = :c, calculo_faturamento = :m"),
-                        {{QStringLiteral("c"), QString::fromUtf8(certificado)},
+        guia_ = QString::fromUtf8(leiaute).contains(QStringLiteral("guia_transito"));
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = :c, imprime_guia_transito = :g,"
+                                       " calculo_faturamento = :m"),
+                        {{QStringLiteral("c"), guia_ ? QVariant() : QVariant(QString::fromUtf8(leiaute))},
+                         {QStringLiteral("g"), guia_ ? QVariant(QString::fromUtf8(leiaute)) : QVariant()},
                          {QStringLiteral("m"), calculo ? QVariant(QString::fromUtf8(calculo)) : QVariant()}});
     }
     // Note 10815 with one item of each of the first n certificate products: product k weighs
@@ -93,15 +98,7 @@ protected:
     // The certificate of note 10815 printed from the form with its boxes filled and the memo.
     platform::MatrixDocument imprime(const QString& memo, const std::function<void(Form&)>& ajuste = {})
     {
-        if (!lista_) {
-            lista_ = std::make_unique<TF_Nota_Avulsa>();
-            lista_->show();
-        }
-        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
-        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
-        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
-        lista_->B_LocalizaClick();
-        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
+        abreLista();
         std::optional<platform::MatrixDocument> doc;
         ui.onModal([&](QDialog& d) {
             Form& f = dynamic_cast<Form&>(d);
@@ -111,7 +108,7 @@ protected:
             f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
             f.Memo1->setPlainText(memo);
             f.Hoje = QDate(2026, 2, 12);
-            f.rbCertificado->setChecked(true);
+            (guia_ ? f.rbGuia : f.rbCertificado)->setChecked(true);
             f.RDprint1.outputFile = pasta.filePath(QStringLiteral("certificado.prn"));
             if (ajuste) ajuste(f);
             const int antes = ui.modalRuns();
@@ -124,12 +121,26 @@ protected:
         EXPECT_TRUE(doc.has_value());
         return doc.value_or(platform::MatrixDocument{});
     }
+    // The manual-note list on February's issued notes, note 10815 current.
+    void abreLista()
+    {
+        if (!lista_) {
+            lista_ = std::make_unique<TF_Nota_Avulsa>();
+            lista_->show();
+        }
+        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
+        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
+        lista_->B_LocalizaClick();
+        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
+    }
 
     BibliotecaConectada biblioteca;
     ScriptedUi ui;
     AnsweringPrintServices impressoras;
     QTemporaryDir pasta;
     std::unique_ptr<TF_Nota_Avulsa> lista_;
+    bool guia_ = false;
 };
 
 // The quendal form's places, as its table gives them.
@@ -318,6 +329,20 @@ const Forma kQuendalNorte = {"ex_impressao_certificado_sanitario_quendalnorte", 
                              {0, 97, 10}, {0, 110, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
 const Forma kSorvane = {"ex_impressao_certificado_sanitario_sorvane", nullptr, 11, 12, {0, 9, 60}, {0, 76, 15},
                         {0, 97, 10}, {0, 110, 10}, {24, 76, 15}, {24, 97, 10}, 2, 1, 124};
+const Forma kCasmeno = {"ex_impressao_certificado_sanitario_casmeno", nullptr, 14, 16, {0, 5, 60}, {0, 76, 15},
+                        {0, 97, 10}, {0, 110, 10}, {31, 76, 15}, {31, 97, 9}, 3, 0, 125};
+const Forma kGuiaCasmeno = {"ex_impressao_guia_transito_casmeno", nullptr, 14, 16, {0, 5, 60}, {0, 76, 15},
+                            {0, 97, 10}, {0, 110, 10}, {31, 76, 15}, {31, 97, 10}, 2, 0, 125};
+const Forma kLorquest = {"ex_impressao_certificado_sanitario_avulso_lorquest", nullptr, 14, 10, {0, 5, 60}, {0, 78, 15},
+                         {0, 95, 10}, {0, 111, 10}, {24, 78, 15}, {24, 95, 9}, 3, 0, 125};
+const Forma kGuiaLorquest = {"ex_impressao_guia_transito_avulso_lorquest", nullptr, 16, 12, {0, 8, 60}, {0, 70, 15},
+                             {0, 90, 10}, {0, 114, 10}, {29, 70, 15}, {29, 90, 10}, 2, 0, 125};
+const Forma kGuiaLorquestOutros = {"ex_impressao_guia_transito_avulso_lorquest", nullptr, 15, 9, {0, 8, 60}, {0, 70, 15},
+                                   {0, 90, 10}, {0, 110, 10}, {25, 70, 15}, {25, 90, 10}, 2, 0, 125};
+const Forma kPirelsa = {"ex_impressao_certificado_sanitario_pirelsa_alimentos", nullptr, 12, 11, {0, 7, 60}, {0, 75, 15},
+                        {0, 95, 10}, {0, 120, 10}, {24, 75, 15}, {24, 95, 9}, 3, 0, 125};
+const Forma kGuiaPirelsa = {"ex_impressao_guia_transito_pirelsa_alimentos", nullptr, 12, 12, {0, 13, 60}, {0, 75, 15},
+                            {0, 95, 10}, {0, 119, 10}, {24, 75, 15}, {24, 95, 10}, 2, 0, 125};
 const Forma kTramesk = {"ex_impressao_certificado_sanitario_tramesk", nullptr, 14, 10, {0, 6, 60}, {0, 70, 15},
                         {0, 83, 10}, {0, 102, 10}, {0, 0, 0}, {0, 0, 0}, 2, 0, 124};
 const Forma kLinferro = {"ex_impressao_certificado_sanitario_linferro", nullptr, 12, 10, {0, 4, 50}, {0, 55, 10},
@@ -373,6 +398,7 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
     const QString a70 = QString(70, u'*'), a73 = QString(73, u'*'), a90 = QString(90, u'*'), a132 = QString(132, u'*'),
                   a150 = QString(150, u'*');
     const QString m100 = QString(86, u'M') + QString(14, u'N');
+    const QString o140 = QString(127, u'O') + QStringLiteral("FIM DO TEXTO.");
     const QString obs150 = QStringLiteral("OBS: CARGA LACRADA").leftJustified(150, u'*');
     const QString obs132 = QStringLiteral("OBS: CARGA LACRADA EM DUAS LINHAS").leftJustified(132, u'*');
     const struct Caso {
@@ -385,6 +411,7 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
         QList<QStringList> depois;
         QList<bool> continua;
         const char* golden;
+        int linhaMarcaObservacoes = 0; // "CONTINUA..." at (this line, 125) of page 1
     } casos[] = {
         {"quendalnorte", &kQuendalNorte, 2, {}, nullptr, {2}, {{a73}}, {false}, "certificado_quendalnorte.txt"},
         {"sorvane 5 sem memo", &kSorvane, 5, {}, nullptr, {5}, {{QString(126, u'*')}}, {false}, "certificado_sorvane_5.txt"},
@@ -393,6 +420,27 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
           QStringList{QString(126, u'*'), QStringLiteral("Obs:TEMPERATURA CONTROLE").leftJustified(126, u'X')} + Linhas(5, QString(126, u'X'))},
          {true, false}, "certificado_sorvane_15_memo.txt"},
         {"sorvane 12 sem memo", &kSorvane, 12, {}, nullptr, {12}, {{}}, {false}, nullptr},
+        {"casmeno 16", &kCasmeno, 16, {}, nullptr, {16}, {{}}, {false}, "certificado_casmeno_16.txt"},
+        {"casmeno 17", &kCasmeno, 17, {}, nullptr, {16, 1}, {{}, Linhas(15, a132)}, {true, false}, "certificado_casmeno_17.txt"},
+        {"casmeno observacao de 140", &kCasmeno, 1, o140, nullptr, {1},
+         {QStringList{QStringLiteral("OBS: ") + o140.left(127), o140.mid(127).leftJustified(132, u'*')} + Linhas(13, a132)}, {false},
+         nullptr},
+        {"casmeno 16 com memo em duas paginas", &kCasmeno, 16, QStringLiteral("CARGA"), nullptr, {16, 0},
+         {{}, QStringList{QStringLiteral("OBS: CARGA").leftJustified(132, u'*')} + Linhas(15, a132)}, {false, false}, nullptr, 33},
+        {"guia casmeno memo em branco apos pagina cheia", &kGuiaCasmeno, 16, QStringLiteral("\n\n"), nullptr, {16, 0},
+         {{}, Linhas(16, a132)}, {true, false}, "guia_casmeno_memo_em_branco.txt"},
+        {"guia casmeno 16 sem memo", &kGuiaCasmeno, 16, {}, nullptr, {16}, {{}}, {false}, nullptr},
+        {"lorquest", &kLorquest, 11, QStringLiteral("CARGA"), nullptr, {10, 1},
+         {{}, QStringList{QStringLiteral("OBS: CARGA").leftJustified(132, u'*')} + Linhas(8, a132)}, {true, false},
+         "certificado_lorquest_11_memo.txt"},
+        {"guia lorquest comestivel", &kGuiaLorquest, 2, QStringLiteral("CARGA"), nullptr, {2},
+         {QStringList{QStringLiteral("OBS: CARGA").leftJustified(128, u'*')} + Linhas(9, QString(128, u'*'))}, {false},
+         "guia_lorquest_comestivel.txt"},
+        {"guia lorquest outros", &kGuiaLorquestOutros, 10, {},
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10850 AND 10871", {9, 1},
+         {{}, Linhas(8, QString(128, u'*'))}, {true, false}, "guia_lorquest_outros.txt"},
+        {"pirelsa", &kPirelsa, 2, {}, nullptr, {2}, {Linhas(9, QString(130, u'*'))}, {false}, "certificado_pirelsa.txt"},
+        {"guia pirelsa", &kGuiaPirelsa, 2, {}, nullptr, {2}, {Linhas(10, QString(125, u'*'))}, {false}, "guia_pirelsa.txt"},
         {"tramesk 10", &kTramesk, 10, {}, nullptr, {10}, {{}}, {false}, nullptr},
         {"tramesk 11", &kTramesk, 11, {}, nullptr, {10, 1}, {{}, {a73}}, {true, false}, "certificado_tramesk_11.txt"},
         {"linferro 10 com memo", &kLinferro, 10, QStringLiteral("CARGA LACRADA"), nullptr, {10, 0}, {{}, {QStringLiteral("CARGA LACRADA")}},
@@ -439,6 +487,8 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
             todas << p.descricoes;
         }
         EXPECT_EQ(todas, DescricoesDaNota(banco()));
+        if (c.linhaMarcaObservacoes)
+            EXPECT_EQ(NaFigura(figura, 1, c.linhaMarcaObservacoes, 125, 11), QStringLiteral("CONTINUA..."));
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
@@ -513,6 +563,34 @@ TEST_F(CertificadosSanitarios, TotaisDosLeiautesNosSeusLugares)
              f.edPlaca->clear();
          },
          {{29, 33, 40, QStringLiteral("BOI FORTE - S.I.F 1234")}, {30, 33, 40, QStringLiteral("RODOVIARIO")}}},
+        {"casmeno", "ex_impressao_certificado_sanitario_casmeno", nullptr, nullptr, {},
+         {{31, 22, 10, QStringLiteral("501")}, {31, 53, 5, QStringLiteral("A")}, {31, 110, 12, QStringLiteral("-18 GRAUS")},
+          {34, 34, 30, QStringLiteral("Campo Grande - MS")}, {34, 90, 30, QStringLiteral("Frigorífico Teste Ltda")},
+          {35, 34, 30, QStringLiteral("BOI FORTE")}, {35, 90, 30, QStringLiteral("Mercado Avulso Ltda")},
+          {36, 34, 40, QStringLiteral("Frigorífico Teste Ltda- S.I.F 1234")}, {36, 90, 30, QStringLiteral("Frigorífico Teste Ltda")},
+          {38, 34, 40, QStringLiteral("CAMINHAO BAU - ABC1D23")}, {38, 90, 30, QStringLiteral("Campo Grande - MS")},
+          {39, 34, 10, QStringLiteral("14:30:00")}, {39, 90, 10, QStringLiteral("778899")}, {40, 61, 2, QStringLiteral("02")},
+          {44, 1, 70, QString()}, {44, 76, 2, QStringLiteral("12")}, {44, 100, 10, QStringLiteral("Fevereiro")},
+          {44, 120, 2, QStringLiteral("26")}}},
+        {"casmeno dados da empresa sem caixas", "ex_impressao_certificado_sanitario_casmeno", nullptr,
+         "UPDATE tulva_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1",
+         [](Form& f) {
+             f.edMeioTransporte->clear();
+             f.edPlaca->clear();
+         },
+         {{36, 34, 40, QStringLiteral("BOI FORTE - S.I.F 1234")}, {38, 34, 40, QStringLiteral("RODOVIARIO")}}},
+        {"casmeno sem caixas", "ex_impressao_certificado_sanitario_casmeno", nullptr, nullptr,
+         [](Form& f) {
+             f.edMeioTransporte->clear();
+             f.edPlaca->clear();
+         },
+         {{38, 34, 40, QString()}}},
+        {"guia casmeno", "ex_impressao_guia_transito_casmeno", nullptr, nullptr, {},
+         {{31, 97, 10, QStringLiteral("3,00")}, {44, 39, 25, QStringLiteral("Campo Grande,").rightJustified(25)},
+          {44, 84, 2, QStringLiteral("12")}, {44, 105, 10, QStringLiteral("Fevereiro")}, {44, 130, 2, QStringLiteral("26")}}},
+        {"guia pirelsa", "ex_impressao_guia_transito_pirelsa_alimentos", nullptr, nullptr, {},
+         {{24, 33, 10, QStringLiteral("501")}, {25, 36, 30, QStringLiteral("Campo Grande - MS")}, {26, 104, 30, QStringLiteral("Mercado Avulso Ltda")},
+          {33, 38, 25, QStringLiteral("Campo Grande,").rightJustified(25)}, {33, 132, 2, QStringLiteral("26")}}},
         {"pelcora outros", "ex_impressao_certificado_sanitario_pelcora", nullptr,
          "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10850 AND 10871", {},
          {{27, 1, 88, QString()}, {28, 1, 88, QString()}, {30, 1, 88, QString()}, {33, 1, 140, QString()},
@@ -531,8 +609,8 @@ TEST_F(CertificadosSanitarios, TotaisDosLeiautesNosSeusLugares)
     }
 }
 
-// The edible totals' means of transport by the company's flag and the two boxes.
-TEST(TransportePelCora, PelaMarcaEPelasCaixas)
+// The closing blocks' means of transport by the company's flag and the two boxes.
+TEST(TransporteCertificado, PeloSinalDaEmpresaEPelasCaixas)
 {
     const struct {
         bool dados;
@@ -548,7 +626,7 @@ TEST(TransportePelCora, PelaMarcaEPelasCaixas)
         {false, "CAMINHAO", "ABC1D23", "CAMINHAO - ABC1D23"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(layouts::certificates::TransportePelCora(c.dados, QString::fromLatin1(c.meio), QString::fromLatin1(c.placa)),
+        EXPECT_EQ(layouts::certificates::TransporteCertificado(c.dados, QString::fromLatin1(c.meio), QString::fromLatin1(c.placa)),
                   QString::fromLatin1(c.texto))
             << c.dados << " " << c.meio << " " << c.placa;
 }
@@ -563,6 +641,60 @@ TEST_F(CertificadosSanitarios, SorvaneSempreNaPrevia)
     EXPECT_EQ(impressoras.previewPages.size(), antes + 1) << "shown in the preview";
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("certificado.prn")))) << "not printed";
     EXPECT_EQ(doc.pages.size(), 1u);
+}
+
+// The casmeno layouts' default brand stands for a blank MARCA; the other layouts leave the place
+// blank, and with a brand the note's own prints.
+TEST_F(CertificadosSanitarios, MarcaPadraoDoCasmeno)
+{
+    ConfiguracaoDaVez marca({{QStringLiteral("certificado_guia_casmeno/marca_padrao"), QStringLiteral("MARCA CASMENO")}});
+    produtos(1);
+    const struct {
+        const char* leiaute;
+        bool semMarca;
+        int linha, coluna;
+        const char* texto;
+    } casos[] = {
+        {"ex_impressao_certificado_sanitario_casmeno", true, 35, 34, "MARCA CASMENO"},
+        {"ex_impressao_guia_transito_casmeno", true, 35, 34, "MARCA CASMENO"},
+        {"ex_impressao_certificado_sanitario_casmeno", false, 35, 34, "BOI FORTE"},
+        {"ex_impressao_certificado_sanitario_avulso_lorquest", true, 27, 24, ""},
+        {"ex_impressao_certificado_sanitario_avulso_lorquest", false, 27, 24, "BOI FORTE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.leiaute) + (c.semMarca ? " sem marca" : ""));
+        banco().execute(QStringLiteral("UPDATE tulva_mat.nota_saida SET marca = :m WHERE sequencial_nota_saida = 10815"),
+                        {{QStringLiteral("m"), c.semMarca ? QVariant() : QVariant(QStringLiteral("BOI FORTE"))}});
+        configura(c.leiaute);
+        EXPECT_EQ(NaFigura(imprime({}).picture(), 1, c.linha, c.coluna, 20).trimmed(), QString::fromUtf8(c.texto));
+    }
+}
+
+// A certificate of a note without registered products prints nothing: the form's check by the
+// note's key refuses it.
+TEST_F(CertificadosSanitarios, CertificadoAsteriscosSemProdutosRecusa)
+{
+    produtos(1);
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '99999' WHERE sequencial_nota_saida = 10815"));
+    for (const char* leiaute : {"ex_impressao_certificado_sanitario_casmeno", "ex_impressao_guia_transito_casmeno",
+                                "ex_impressao_certificado_sanitario_pirelsa_alimentos", "ex_impressao_certificado_sanitario_pelcora"}) {
+        SCOPED_TRACE(leiaute);
+        configura(leiaute);
+        abreLista();
+        bool impresso = true;
+        ui.onModal([&](QDialog& d) {
+            Form& f = dynamic_cast<Form&>(d);
+            (guia_ ? f.rbGuia : f.rbCertificado)->setChecked(true);
+            f.RDprint1.outputFile = pasta.filePath(QStringLiteral("nada.prn"));
+            f.B_Imprime->click();
+            impresso = QFile::exists(f.RDprint1.outputFile);
+            EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+            return int(QDialog::Rejected);
+        });
+        manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
+        EXPECT_FALSE(impresso);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
+    }
 }
 
 // The export refuses a null address or form instead of reading through it.

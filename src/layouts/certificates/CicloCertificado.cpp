@@ -67,9 +67,9 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
     e.primeiraLinha = c.primeiraLinha;
     e.nota.linha = c.primeiraLinha;
     q.first();
+    e.consignatario = q.field(u"CONSIGNATARIO"_s).asString();
+    e.destino = q.field(u"DESTINO"_s).asString();
     if (c.inicio) c.inicio(f, e);
-    const QString consignatario = q.field(u"CONSIGNATARIO"_s).asString();
-    const QString destino = q.field(u"DESTINO"_s).asString();
     int& L = e.nota.linha;
     const int F = c.primeiraLinha, R = c.linhasPagina;
 
@@ -135,8 +135,8 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
         }
         q.next();
         if (c.entregaAoFormulario) {
-            f.Consignatario_Ini = consignatario;
-            f.Destino_Ini = destino;
+            f.Consignatario_Ini = e.consignatario;
+            f.Destino_Ini = e.destino;
             f.Total_Quantidade = e.quantidade;
             f.Total_Peso = e.peso;
         }
@@ -179,10 +179,11 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
             ++L;
         }
     } else {
+        if (c.quebraComMemo && !memo.isEmpty()) quebraNasLinhas();
         QString texto = frame::JuntaLinhas(memo.trimmed());
         if (!texto.isEmpty()) texto = u"OBS: "_s + texto;
         while (!texto.isEmpty()) {
-            quebra(c.marcaNasObservacoes, -1);
+            quebra(c.marcaNasObservacoes >= 0, c.marcaNasObservacoes > 0 ? c.marcaNasObservacoes : -1);
             p.ImpF(L, c.colunaObservacoes, texto.left(w).leftJustified(w, u'*'), c.fonteObservacoes);
             texto.remove(0, w);
             ++L;

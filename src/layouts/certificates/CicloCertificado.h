@@ -24,6 +24,8 @@ struct EstadoCertificado {
     int primeiraLinha = 0;
     int ultimaLinha = 0;
     double peso = 0, quantidade = 0;
+    // The first row's consignee and destination, handed to the form after each row.
+    QString consignatario, destino;
     int linha() const { return nota.linha; }
 };
 
@@ -65,8 +67,11 @@ struct CicloCertificado {
     int colunaObservacoes = 0;
     platform::FonteSet fonteObservacoes = comp17;
     // At a break in the observation lines (Preenchidas): the mark at the current line once the
-    // totals are printed, or none.
-    bool marcaNasObservacoes = false;
+    // totals are printed (0), at that line (above 0), or none (below 0).
+    int marcaNasObservacoes = -1;
+    // Before the observations (Preenchidas): a full page with a memo of at least one line ends
+    // as at a break among the rows, though the memo may hold nothing to print.
+    bool quebraComMemo = false;
     // At a break among the rows: the mark at the current line (the one below the page's last
     // used line) rather than below the last row's.
     bool marcaNaLinhaCorrente = false;

@@ -27,7 +27,6 @@ void ImpressaoCertificadoSanitarioOrtembe(FormularioCertificado& f)
     c.observacoes = Observacoes::Preenchidas;
     c.larguraObservacoes = 150;
     c.colunaObservacoes = 7;
-    c.marcaNasObservacoes = false;
     c.entregaAoFormulario = true;
     c.totais = [](FormularioCertificado& fo, EstadoCertificado&) { fo.ImprimeTotaisCertificadoSanitarioOrtembe(); };
     ImprimeCertificado(f, c);

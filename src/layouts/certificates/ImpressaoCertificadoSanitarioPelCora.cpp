@@ -3,6 +3,7 @@
 #include "layouts/certificates/ImpressaoCertificadoSanitarioPelCora.h"
 
 #include "frame/Texto.h"
+#include "layouts/certificates/LeiautesAsteriscos.h"
 #include "manual_notes/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/Field.h"
 #include "platform/Numbers.h"
@@ -78,24 +79,6 @@ bool ImprimeDados(const FormularioCertificado& f)
 
 } // namespace
 
-QString TransportePelCora(bool imprimeDados, const QString& meio, const QString& placa)
-{
-    const bool comMeio = !meio.trimmed().isEmpty(), comPlaca = !placa.trimmed().isEmpty();
-    QString t;
-    if (imprimeDados) {
-        t = u"RODOVIARIO"_s;
-        if (comMeio) t += u" - "_s + meio;
-        if (comPlaca) t += u" - "_s + placa;
-        return t;
-    }
-    if (comMeio) t = meio;
-    if (comPlaca) {
-        if (t.isEmpty()) t = u"RODOVIARIO"_s;
-        t += u" - "_s + placa;
-    }
-    return t;
-}
-
 void ImpressaoCertificadoSanitarioPelCora(FormularioCertificado& f)
 {
     const bool comestivel = f.VerificaProdutoComestivelNaoComestivel() == 1;
@@ -107,7 +90,7 @@ void ImpressaoCertificadoSanitarioPelCora(FormularioCertificado& f)
     c.observacoes = Observacoes::Preenchidas;
     c.larguraObservacoes = 132;
     c.colunaObservacoes = 4;
-    c.marcaNasObservacoes = true;
+    c.marcaNasObservacoes = 0;
     c.inicio = [](FormularioCertificado& fo, EstadoCertificado& e) {
         const platform::Query& q = *fo.Q_Relatorio;
         e.nota.textos[u"consignatario"_s] = q.field(u"CONSIGNATARIO"_s).asString();
@@ -125,7 +108,7 @@ void ImpressaoCertificadoSanitarioPelCora(FormularioCertificado& f)
         t[u"origem"_s] = dados ? marca + u" - S.I.F "_s + q.field(u"SIF"_s).asString()
                                : q.field(u"ESTABELECIMENTO_ORIGEM"_s).asString() + u"- S.I.F "_s + fo.EdtSif->text();
         t[u"cidade"_s] = frame::AlinhaDireita(q.field(u"CIDADE"_s).asString() + u',', 30);
-        t[u"transporte_pelcora"_s] = TransportePelCora(dados, fo.edMeioTransporte->text(), fo.edPlaca->text());
+        t[u"transporte_pelcora"_s] = TransporteCertificado(dados, fo.edMeioTransporte->text(), fo.edPlaca->text());
         const Bloco& bloco = comestivel ? kTotaisComestivel : kTotaisOutros;
         ImprimeTotais(fo, e, bloco.deslocando(e.linha() - 25));
     };

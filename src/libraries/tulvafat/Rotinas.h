@@ -17,7 +17,9 @@
     namespace tulva::layouts::outgoing_notes { void body(invoicing::TF_Nota_Faturada& notas); }
 #define TULVA_DECLARA_ImpressaoCertificadoInspecao(body) \
     namespace tulva::layouts::certificates { void body(FormularioCertificado& formulario); }
+#define TULVA_DECLARA_ImpressaoGuiaTransito TULVA_DECLARA_ImpressaoCertificadoInspecao
 #include "Exports.inc"
+#undef TULVA_DECLARA_ImpressaoGuiaTransito
 #undef TULVA_DECLARA_ImpressaoCertificadoInspecao
 #undef TULVA_DECLARA_ImpressaoNotaSaida
 #undef TULVA_ROTINA
@@ -54,6 +56,7 @@ void ExportaLeiauteCertificado(void* formulario)
     ::tulva::layouts::outgoing_notes::ExportaLeiauteNotaSaida<&::tulva::layouts::outgoing_notes::body>
 #define TULVA_EXPORTA_ImpressaoCertificadoInspecao(body) \
     ::tulva::layouts::certificates::ExportaLeiauteCertificado<&::tulva::layouts::certificates::body>
+#define TULVA_EXPORTA_ImpressaoGuiaTransito TULVA_EXPORTA_ImpressaoCertificadoInspecao
 
 namespace tulva::layouts::outgoing_notes {
 
@@ -68,7 +71,9 @@ inline std::span<const platform::ExportEntry> LeiautesNotaSaida()
 #define TULVA_LEIAUTE_ImpressaoNotaSaida(body) \
     {"ex_" #body, platform::ExportKind::ImpressaoNotaSaida, reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoNotaSaida(body))},
 #define TULVA_LEIAUTE_ImpressaoCertificadoInspecao(body)
+#define TULVA_LEIAUTE_ImpressaoGuiaTransito(body)
 #include "Exports.inc"
+#undef TULVA_LEIAUTE_ImpressaoGuiaTransito
 #undef TULVA_LEIAUTE_ImpressaoCertificadoInspecao
 #undef TULVA_LEIAUTE_ImpressaoNotaSaida
 #undef TULVA_ROTINA
@@ -81,7 +86,7 @@ inline std::span<const platform::ExportEntry> LeiautesNotaSaida()
 
 namespace tulva::layouts::certificates {
 
-// The certificate layouts of the list as export entries, each the function its export runs: the
+// The certificate and transit-guide layouts of the list as export entries, each the function its export runs: the
 // table a test gives the certificate form (Exportacoes) to reach them by configured name.
 inline std::span<const platform::ExportEntry> LeiautesCertificado()
 {
@@ -92,7 +97,11 @@ inline std::span<const platform::ExportEntry> LeiautesCertificado()
 #define TULVA_LEIAUTE_ImpressaoCertificadoInspecao(body) \
     {"ex_" #body, platform::ExportKind::ImpressaoCertificadoInspecao, \
      reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoCertificadoInspecao(body))},
+#define TULVA_LEIAUTE_ImpressaoGuiaTransito(body) \
+    {"ex_" #body, platform::ExportKind::ImpressaoGuiaTransito, \
+     reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoGuiaTransito(body))},
 #include "Exports.inc"
+#undef TULVA_LEIAUTE_ImpressaoGuiaTransito
 #undef TULVA_LEIAUTE_ImpressaoCertificadoInspecao
 #undef TULVA_LEIAUTE_ImpressaoNotaSaida
 #undef TULVA_ROTINA
