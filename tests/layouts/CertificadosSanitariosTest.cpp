@@ -7,6 +7,7 @@
 #include "layouts/certificates/ImpressaoCertificadoSanitarioQuendal.h"
 #include "tulvafat/Rotinas.h"
 
+#include "fiscal_docs/console/TF_eDoc.h"
 #include "manual_notes/CertificadosNotaAvulsa.h"
 #include "manual_notes/TF_Nota_Avulsa.h"
 #include "manual_notes/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -18,12 +19,14 @@
 #include "platform/Numbers.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
+#include "platform/printing/PageSource.h"
 #include "support/ConfiguracaoDaVez.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TextoMatricial.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
@@ -55,6 +58,13 @@ double Numero(const QString& t)
     s.remove(u'.');
     s.replace(u',', u'.');
     return s.toDouble();
+}
+
+// The page as the preview draws it, into TULVA_SCREENSHOT_DIR when set (docs/layouts/).
+void SalvaPagina(const platform::MatrixDocument& doc, const QString& nome)
+{
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(doc, 0, 110).save(QDir(retratos).filePath(nome));
 }
 
 class CertificadosSanitarios : public ::testing::Test {
@@ -490,6 +500,7 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
         if (c.linhaMarcaObservacoes)
             EXPECT_EQ(NaFigura(figura, 1, c.linhaMarcaObservacoes, 125, 11), QStringLiteral("CONTINUA..."));
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        if (c.forma == &kCasmeno && c.produtos == 17) SalvaPagina(doc, QStringLiteral("certificado-casmeno.png"));
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
 }
@@ -695,6 +706,52 @@ TEST_F(CertificadosSanitarios, CertificadoAsteriscosSemProdutosRecusa)
         EXPECT_FALSE(impresso);
         EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
     }
+}
+
+// The road a user takes: the list's "e&Doc" on note 501, the console's "Certificados", the form it
+// opens, "&Imprime": the configured quendal certificate prints the note's rows and totals.
+TEST_F(CertificadosSanitarios, PelaConsoleCertificadosImprimeOQuendal)
+{
+    configura("ex_impressao_certificado_sanitario_quendal");
+    produtos(3);
+    abreLista();
+    std::optional<platform::MatrixDocument> doc;
+    bool botao = false;
+    ui.onModal([&](QDialog& d) {
+        auto* edoc = dynamic_cast<fiscal_docs::console::TF_eDoc*>(&d);
+        EXPECT_TRUE(edoc != nullptr);
+        if (!edoc) return int(QDialog::Rejected);
+        botao = edoc->BtnCertificados->isVisible();
+        ui.onModal([&](QDialog& f) {
+            auto* form = dynamic_cast<Form*>(&f);
+            EXPECT_TRUE(form != nullptr);
+            if (!form) return int(QDialog::Rejected);
+            form->edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
+            form->edPlaca->setText(QStringLiteral("ABC1D23"));
+            form->Memo1->setPlainText(QStringLiteral("CARGA LACRADA NA ORIGEM"));
+            form->Hoje = QDate(2026, 2, 12);
+            form->rbCertificado->setChecked(true);
+            form->RDprint1.outputFile = pasta.filePath(QStringLiteral("console.prn"));
+            form->B_Imprime->click();
+            doc = form->RDprint1.lastDocument();
+            EXPECT_TRUE(QFile::exists(form->RDprint1.outputFile)) << "printed";
+            return int(QDialog::Rejected);
+        });
+        edoc->BtnCertificados->click();
+        return int(QDialog::Rejected);
+    });
+    lista_->b_eDoc->click();
+    EXPECT_TRUE(botao);
+    ASSERT_TRUE(doc.has_value());
+    const QString figura = doc->picture();
+    const PaginaLida p = LePagina(figura, 1);
+    EXPECT_EQ(p.descricoes, DescricoesDaNota(banco()));
+    EXPECT_EQ(p.depois, (QStringList{QString(73, u'*'), QStringLiteral("CARGA LACRADA NA ORIGEM")}));
+    EXPECT_EQ(p.pesoTotal, Peso(6 * 10.5));
+    EXPECT_EQ(Em(figura, 1, 0, kNotas), QStringLiteral("501"));
+    EXPECT_EQ(Em(figura, 1, 0, kTransporte), QStringLiteral("CAMINHAO BAU - ABC1D23"));
+    expectGolden(QStringLiteral("certificado_quendal_console.txt"), figura);
+    SalvaPagina(*doc, QStringLiteral("certificado-quendal.png"));
 }
 
 // The export refuses a null address or form instead of reading through it.
