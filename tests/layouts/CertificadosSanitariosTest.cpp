@@ -5,6 +5,7 @@
 // against the rows read back, golden pictures of the main cases.
 #include "layouts/certificates/LeiautesAsteriscos.h"
 #include "layouts/certificates/ImpressaoCertificadoSanitarioQuendal.h"
+#include "layouts/certificates/ImpressaoCertificadoSanitarioTramesk.h"
 #include "tulvafat/Rotinas.h"
 
 #include "fiscal_docs/console/TF_eDoc.h"
@@ -112,12 +113,7 @@ protected:
         std::optional<platform::MatrixDocument> doc;
         ui.onModal([&](QDialog& d) {
             Form& f = dynamic_cast<Form&>(d);
-            f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
-            f.edPlaca->setText(QStringLiteral("ABC1D23"));
-            f.edNumeroLacre->setText(QStringLiteral("778899"));
-            f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
-            f.Memo1->setPlainText(memo);
-            f.Hoje = QDate(2026, 2, 12);
+            preenche(f, memo);
             (guia_ ? f.rbGuia : f.rbCertificado)->setChecked(true);
             f.RDprint1.outputFile = pasta.filePath(QStringLiteral("certificado.prn"));
             if (ajuste) ajuste(f);
@@ -130,6 +126,16 @@ protected:
         manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
         EXPECT_TRUE(doc.has_value());
         return doc.value_or(platform::MatrixDocument{});
+    }
+    // The form's boxes as the cases print them.
+    static void preenche(Form& f, const QString& memo)
+    {
+        f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
+        f.edPlaca->setText(QStringLiteral("ABC1D23"));
+        f.edNumeroLacre->setText(QStringLiteral("778899"));
+        f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
+        f.Memo1->setPlainText(memo);
+        f.Hoje = QDate(2026, 2, 12);
     }
     // The manual-note list on February's issued notes, note 10815 current.
     void abreLista()
@@ -497,8 +503,9 @@ TEST_F(CertificadosSanitarios, LeiautesDaFamiliaPorCasos)
             todas << p.descricoes;
         }
         EXPECT_EQ(todas, DescricoesDaNota(banco()));
-        if (c.linhaMarcaObservacoes)
+        if (c.linhaMarcaObservacoes) {
             EXPECT_EQ(NaFigura(figura, 1, c.linhaMarcaObservacoes, 125, 11), QStringLiteral("CONTINUA..."));
+        }
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
         if (c.forma == &kCasmeno && c.produtos == 17) SalvaPagina(doc, QStringLiteral("certificado-casmeno.png"));
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
@@ -752,6 +759,33 @@ TEST_F(CertificadosSanitarios, PelaConsoleCertificadosImprimeOQuendal)
     EXPECT_EQ(Em(figura, 1, 0, kTransporte), QStringLiteral("CAMINHAO BAU - ABC1D23"));
     expectGolden(QStringLiteral("certificado_quendal_console.txt"), figura);
     SalvaPagina(*doc, QStringLiteral("certificado-quendal.png"));
+}
+
+// A layout called directly on the report and job the test opens on the form prints the same
+// pages as through the form's dispatch.
+TEST_F(CertificadosSanitarios, ChamadaDiretaIgualADoDespacho)
+{
+    configura("ex_impressao_certificado_sanitario_tramesk");
+    produtos(11);
+    const QString pelaForma = imprime(QStringLiteral("CARGA")).picture();
+    abreLista();
+    QString direta;
+    ui.onModal([&](QDialog& d) {
+        Form& f = dynamic_cast<Form&>(d);
+        preenche(f, QStringLiteral("CARGA"));
+        f.Q_Relatorio->close();
+        f.Q_Relatorio->bind(QStringLiteral("NOTA_SAIDA"), 10815);
+        f.Q_Relatorio->open();
+        f.RDprint1.outputFile = pasta.filePath(QStringLiteral("direta.prn"));
+        f.RDprint1.Abrir();
+        layouts::certificates::ImpressaoCertificadoSanitarioTramesk(f);
+        f.RDprint1.Fechar();
+        direta = f.RDprint1.lastDocument()->picture();
+        return int(QDialog::Rejected);
+    });
+    manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
+    EXPECT_EQ(direta, pelaForma);
+    EXPECT_EQ(NaFigura(direta, 2, 15, 6, 73), QString(73, u'*'));
 }
 
 // The export refuses a null address or form instead of reading through it.
