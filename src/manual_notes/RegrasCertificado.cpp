@@ -49,7 +49,12 @@ const LinhaGeometria kCertificados[] = {
       "ex_impressao_certificado_sanitario_duvesca_jiparana"},
      {57, 155, LinesPerInch::Oito, Pitch::S20cpp}},
     {{"ex_impressao_certificado_sanitario_ortembe"}, {64, 160, LinesPerInch::Oito, Pitch::S17cpp}},
-    {{"ex_impressao_certificado_sanitario_pelcora"}, {48, 133, LinesPerInch::Seis, Pitch::S17cpp}},
+    // The linferro form's own page, which its layout also sets: only before the job opens does
+    // it take effect.
+    {{"ex_impressao_certificado_sanitario_linferro"}, {44, 94, LinesPerInch::Seis, Pitch::S10cpp}},
+    // Kept under the name it was deployed with, which no export bears: the pelcora layout prints
+    // on the 44-line page, where its last line (35) fits.
+    {{"ex_ImpressaoCertificadoSanitarioPelcora"}, {48, 133, LinesPerInch::Seis, Pitch::S17cpp}},
     {{"ex_impressao_certificado_sanitario_casmeno"}, {64, 133, LinesPerInch::Oito, Pitch::S17cpp}},
     {{"ex_impressao_certificado_sanitario_avulso_lorquest"}, {44, 136, LinesPerInch::Seis, Pitch::S17cpp}},
     {{"ex_impressao_certificado_sanitario_pirelsa_alimentos"}, {48, 136, LinesPerInch::Seis, Pitch::S17cpp}},

@@ -4,7 +4,9 @@
 // and what its export ex_<body> does with its one argument. Rotinas.cpp defines the exports from
 // the same lines; a test reaches the routines the same way, through LeiautesNotaSaida(), by their
 // exported names.
+#include "layouts/certificates/CicloCertificado.h"
 #include "layouts/outgoing_notes/CicloNotaSaida.h"
+#include "platform/Error.h"
 #include "platform/Exports.h"
 
 #include <span>
@@ -13,7 +15,12 @@
 #define TULVA_ROTINA(kind, body) TULVA_DECLARA_##kind(body)
 #define TULVA_DECLARA_ImpressaoNotaSaida(body) \
     namespace tulva::layouts::outgoing_notes { void body(invoicing::TF_Nota_Faturada& notas); }
+#define TULVA_DECLARA_ImpressaoCertificadoInspecao(body) \
+    namespace tulva::layouts::certificates { void body(FormularioCertificado& formulario); }
+#define TULVA_DECLARA_ImpressaoGuiaTransito TULVA_DECLARA_ImpressaoCertificadoInspecao
 #include "Exports.inc"
+#undef TULVA_DECLARA_ImpressaoGuiaTransito
+#undef TULVA_DECLARA_ImpressaoCertificadoInspecao
 #undef TULVA_DECLARA_ImpressaoNotaSaida
 #undef TULVA_ROTINA
 #undef TULVA_EXPORT
@@ -30,9 +37,26 @@ void ExportaLeiauteNotaSaida(void* notas)
 
 } // namespace tulva::layouts::outgoing_notes
 
+namespace tulva::layouts::certificates {
+
+// A certificate layout's export takes the address of the variable holding the certificate form
+// (F_Rel_Nota_Avulsa_Certificado_Inspecao); a null address or form is refused.
+template <void (*Corpo)(FormularioCertificado&)>
+void ExportaLeiauteCertificado(void* formulario)
+{
+    auto* const* f = static_cast<FormularioCertificado* const*>(formulario);
+    if (!f || !*f) throw platform::Error(QStringLiteral("Formulário do certificado não informado."));
+    Corpo(**f);
+}
+
+} // namespace tulva::layouts::certificates
+
 // The function the export ex_<body> of a line of the list runs.
 #define TULVA_EXPORTA_ImpressaoNotaSaida(body) \
     ::tulva::layouts::outgoing_notes::ExportaLeiauteNotaSaida<&::tulva::layouts::outgoing_notes::body>
+#define TULVA_EXPORTA_ImpressaoCertificadoInspecao(body) \
+    ::tulva::layouts::certificates::ExportaLeiauteCertificado<&::tulva::layouts::certificates::body>
+#define TULVA_EXPORTA_ImpressaoGuiaTransito TULVA_EXPORTA_ImpressaoCertificadoInspecao
 
 namespace tulva::layouts::outgoing_notes {
 
@@ -46,7 +70,11 @@ inline std::span<const platform::ExportEntry> LeiautesNotaSaida()
 #define TULVA_ROTINA(kind, body) TULVA_LEIAUTE_##kind(body)
 #define TULVA_LEIAUTE_ImpressaoNotaSaida(body) \
     {"ex_" #body, platform::ExportKind::ImpressaoNotaSaida, reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoNotaSaida(body))},
+#define TULVA_LEIAUTE_ImpressaoCertificadoInspecao(body)
+#define TULVA_LEIAUTE_ImpressaoGuiaTransito(body)
 #include "Exports.inc"
+#undef TULVA_LEIAUTE_ImpressaoGuiaTransito
+#undef TULVA_LEIAUTE_ImpressaoCertificadoInspecao
 #undef TULVA_LEIAUTE_ImpressaoNotaSaida
 #undef TULVA_ROTINA
 #undef TULVA_EXPORT
@@ -55,3 +83,31 @@ inline std::span<const platform::ExportEntry> LeiautesNotaSaida()
 }
 
 } // namespace tulva::layouts::outgoing_notes
+
+namespace tulva::layouts::certificates {
+
+// The certificate and transit-guide layouts of the list as export entries, each the function its export runs: the
+// table a test gives the certificate form (Exportacoes) to reach them by configured name.
+inline std::span<const platform::ExportEntry> LeiautesCertificado()
+{
+    static const platform::ExportEntry leiautes[] = {
+#define TULVA_EXPORT(kind, ret, name, params)
+#define TULVA_ROTINA(kind, body) TULVA_LEIAUTE_##kind(body)
+#define TULVA_LEIAUTE_ImpressaoNotaSaida(body)
+#define TULVA_LEIAUTE_ImpressaoCertificadoInspecao(body) \
+    {"ex_" #body, platform::ExportKind::ImpressaoCertificadoInspecao, \
+     reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoCertificadoInspecao(body))},
+#define TULVA_LEIAUTE_ImpressaoGuiaTransito(body) \
+    {"ex_" #body, platform::ExportKind::ImpressaoGuiaTransito, \
+     reinterpret_cast<void*>(&TULVA_EXPORTA_ImpressaoGuiaTransito(body))},
+#include "Exports.inc"
+#undef TULVA_LEIAUTE_ImpressaoGuiaTransito
+#undef TULVA_LEIAUTE_ImpressaoCertificadoInspecao
+#undef TULVA_LEIAUTE_ImpressaoNotaSaida
+#undef TULVA_ROTINA
+#undef TULVA_EXPORT
+    };
+    return leiautes;
+}
+
+} // namespace tulva::layouts::certificates
