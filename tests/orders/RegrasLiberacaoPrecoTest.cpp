@@ -239,3 +239,69 @@ TEST(PostaLiberacao, WritesTheFlagTheUserTheTablePriceAndTheCondition)
         EXPECT_TRUE(p.linha.value(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).isNull());
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(PostaLinhaPlanilha, DiscardsRefusesWritesOrWritesNothing)
+{
+    using D = DecisaoLinhaPlanilha;
+    const std::vector<FaixaLiberacao> mistas{kVal1a3, kPct0a5};
+    struct Caso {
+        const char* nome;
+        QString produto;
+        double anterior, liberado;
+        bool condicaoInformada, condicaoAdmissivel, permitido;
+        D::Acao acao;
+        int foraAlcada;
+        QString mensagem;
+    } casos[] = {
+        {"empty product discards", u" "_s, 10, 9, true, false, false, D::Descarta, 0, {}},
+        {"inadmissible condition refused", u"101"_s, 10, 9, true, false, false, D::Recusa, 0,
+         u"Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"_s},
+        {"no condition ('UN') is not checked", u"101"_s, 10, 8, false, false, false, D::Grava, 0, {}},
+        {"the value group last: under 1.00 refused", u"101"_s, 10, 9.5, true, true, false, D::Recusa, 0,
+         u"Usuário não tem permissão de liberação de preço de R$ 9,5000"_s},
+        {"the same permitted is flagged", u"101"_s, 10, 9.5, true, true, true, D::Grava, 1, {}},
+        {"a raise needs no authority", u"101"_s, 10, 12, true, true, false, D::Grava, 0, {}},
+        {"a released price of 0 writes nothing", u"101"_s, 0, 0, true, true, false, D::NadaAGravar, 0, {}},
+    };
+    for (const Caso& c : casos) {
+        QVariantMap linha{{u"codigo_produto"_s, c.produto}, {u"preco_anterior"_s, c.anterior},
+                          {u"preco_liberado"_s, c.liberado}, {u"comissao"_s, 2.5}, {u"altera_comissao"_s, 1}};
+        const D d = PostaLinhaPlanilha(linha, c.condicaoInformada, c.condicaoAdmissivel, mistas,
+                                       [&] { return c.permitido; });
+        EXPECT_EQ(d.acao, c.acao) << c.nome;
+        EXPECT_EQ(d.foraAlcada, c.foraAlcada) << c.nome;
+        EXPECT_EQ(d.recusa ? d.recusa->texto : QString(), c.mensagem) << c.nome;
+        if (d.recusa) EXPECT_EQ(d.recusa->tipo, QMessageBox::Warning) << c.nome;
+        const bool zerada = c.liberado == 0 && c.acao != D::Descarta;
+        EXPECT_EQ(linha.value(u"comissao"_s).toDouble(), zerada ? 0 : 2.5) << c.nome;
+        EXPECT_EQ(linha.value(u"altera_comissao"_s).toInt(), zerada ? 0 : 1) << c.nome;
+    }
+}
+
+TEST(ColunaPesoMinimoPlanilha, CaptionFormatAndWritingByNetworkParameterAndVariation)
+{
+    struct Caso {
+        bool rede;
+        int parametro, variacao;
+        bool editavel;
+        const char* titulo;
+        const char* formato;
+        bool pelaRede; // the check box's own rule
+    } casos[] = {
+        {false, 1, 0, true, "Peso Mínimo", ",0.000", true},
+        {true, 1, 0, false, "", "", false},
+        {false, 0, 0, false, "", "", false},
+        {false, 0, 1, true, "Qtde Prevista", ",0", false},
+        {true, 1, 1, true, "Qtde Prevista", ",0", false},
+    };
+    for (const Caso& c : casos) {
+        const ColunaPesoMinimo col = ColunaPesoMinimoPlanilha(c.rede, c.parametro, c.variacao);
+        SCOPED_TRACE(testing::Message() << c.rede << c.parametro << c.variacao);
+        EXPECT_EQ(col.editavel, c.editavel);
+        EXPECT_EQ(col.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(col.formato, QString::fromUtf8(c.formato));
+        EXPECT_EQ(PesoMinimoEditavelPelaRede(c.rede, c.parametro), c.pelaRede);
+    }
+}

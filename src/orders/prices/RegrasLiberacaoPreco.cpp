@@ -166,4 +166,53 @@ std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p)
     return std::nullopt;
 }
 
+// ---------------------------------------------------------------------------------------------
+
+DecisaoLinhaPlanilha PostaLinhaPlanilha(QVariantMap& linha, bool condicaoInformada, bool condicaoAdmissivel,
+                                        const std::vector<FaixaLiberacao>& faixas, const PermissaoForaFaixa& permitido)
+{
+    DecisaoLinhaPlanilha d;
+    if (linha.value(u"codigo_produto"_s).toString().trimmed().isEmpty()) return d;
+    if (linha.value(u"preco_liberado"_s).toDouble() == 0) {
+        linha[u"comissao"_s] = 0;
+        linha[u"altera_comissao"_s] = 0;
+    }
+    if (condicaoInformada && !condicaoAdmissivel) {
+        d.acao = DecisaoLinhaPlanilha::Recusa;
+        d.recusa = aviso(u"Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"_s);
+        return d;
+    }
+    const DecisaoAutoridade a = AutoridadeLiberacaoPlanilha(linha.value(u"preco_anterior"_s).toDouble(),
+                                                            linha.value(u"preco_liberado"_s).toDouble(), faixas, permitido);
+    if (a.resultado == Autoridade::Recusado) {
+        d.acao = DecisaoLinhaPlanilha::Recusa;
+        d.recusa = aviso(a.mensagem);
+        return d;
+    }
+    d.foraAlcada = a.resultado == Autoridade::ForaPermitido ? 1 : 0;
+    d.acao = linha.value(u"preco_liberado"_s).toDouble() == 0 ? DecisaoLinhaPlanilha::NadaAGravar
+                                                               : DecisaoLinhaPlanilha::Grava;
+    return d;
+}
+
+ColunaPesoMinimo ColunaPesoMinimoPlanilha(bool rede, int liberarPrecoAcordoQtdeNeg, int variacaoUnidadeVendida)
+{
+    ColunaPesoMinimo c;
+    const bool porAcordo = !rede && liberarPrecoAcordoQtdeNeg == 1;
+    c.editavel = porAcordo || variacaoUnidadeVendida != 0;
+    if (variacaoUnidadeVendida == 1) {
+        c.titulo = u"Qtde Prevista"_s;
+        c.formato = u",0"_s;
+    } else if (porAcordo) {
+        c.titulo = u"Peso Mínimo"_s;
+        c.formato = u",0.000"_s;
+    }
+    return c;
+}
+
+bool PesoMinimoEditavelPelaRede(bool rede, int liberarPrecoAcordoQtdeNeg)
+{
+    return !rede && liberarPrecoAcordoQtdeNeg == 1;
+}
+
 } // namespace tulva::orders::prices

@@ -109,4 +109,34 @@ struct PostagemLiberacao {
 // "Usuário Liberação", so every stored release says who granted it.
 std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p);
 
+// ---------------------------------------------------------------------------------------------
+// The release sheet ("Planilha de Liberação")
+
+// What posting a grid row of the sheet decides.
+struct DecisaoLinhaPlanilha {
+    enum Acao { Descarta, Recusa, Grava, NadaAGravar } acao = Descarta;
+    std::optional<frame::Recusa> recusa; // for Recusa
+    int foraAlcada = 0;                  // LIBERADO_PRECO_FORA_ALCADA of the written rows
+};
+
+// The posting step of a sheet row (its values under the grid's lower-case names; comissao and
+// altera_comissao cleared for a released price of 0): an empty product discards the row; a set
+// header condition must be admissible; the sheet's grouped authority; a released price of 0
+// writes nothing.
+DecisaoLinhaPlanilha PostaLinhaPlanilha(QVariantMap& linha, bool condicaoInformada, bool condicaoAdmissivel,
+                                        const std::vector<FaixaLiberacao>& faixas, const PermissaoForaFaixa& permitido);
+
+// The "Peso Mínimo" column of the sheet after its grid is loaded: writable when ("Rede" unchecked
+// and LIBERAR_PRECO_ACORDO_QTDE_NEG = 1) or the table varies by unit; captioned "Qtde Prevista"
+// and shown ",0" for a table by unit variation, "Peso Mínimo" and ",0.000" when "Rede" is
+// unchecked and the parameter is 1; else unchanged (empty caption and format).
+struct ColunaPesoMinimo {
+    bool editavel = false;
+    QString titulo;   // empty: unchanged
+    QString formato;  // empty: unchanged
+};
+ColunaPesoMinimo ColunaPesoMinimoPlanilha(bool rede, int liberarPrecoAcordoQtdeNeg, int variacaoUnidadeVendida);
+// The check box's own narrower rule: read-only when "Rede" is checked or the parameter is not 1.
+bool PesoMinimoEditavelPelaRede(bool rede, int liberarPrecoAcordoQtdeNeg);
+
 } // namespace tulva::orders::prices
