@@ -9,6 +9,7 @@
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
+#include "orders/prices/TF_LiberacaoPreco.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include "frame/Biblioteca.h"
@@ -528,11 +529,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista_,
     FEdicaoDoRomaneio = false;
     v_gerado_automatico_ordem_transferencia = false;
     promocional_ate = especial_ate = financeiro_ate = 0;
-    // The price-release list is created here, owned by the window, once that window is built.
+    // The price-release list: created hidden, owned by the window, and driven by it.
+    prices::F_LiberacaoPreco = new prices::TF_LiberacaoPreco(this);
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
+    // The price-release list goes first, its global cleared before it is freed.
+    if (auto* liberacao = findChild<prices::TF_LiberacaoPreco*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (prices::F_LiberacaoPreco == liberacao) prices::F_LiberacaoPreco = nullptr;
+        delete liberacao;
+    }
     OnCommit = nullptr;
     Q_Credito_Cliente->afterOpen = nullptr;
 }

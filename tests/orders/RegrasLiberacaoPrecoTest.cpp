@@ -123,8 +123,8 @@ struct Cenario {
         linha = {{u"ID_LIBERACAO_PRECO"_s, 77}, {u"CODIGO_ENTIDADE_CLIENTE"_s, 3101},
                  {u"CODIGO_ENTIDADE_REPRESENTANTE"_s, 3201}, {u"SEQUENCIAL_PRODUTO"_s, 501},
                  {u"SEQUENCIAL_TABELA_PRECO"_s, 7}, {u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s, 12},
-                 {u"Preço Anterior"_s, 10.0}, {u"Preço Liberado"_s, 9.0}, {u"PRECO_CUSTO_ANTERIOR"_s, 6.0},
-                 {u"PESO_MINIMO_LIBERACAO"_s, QVariant()}, {u"Usuário Liberação"_s, u"OUTRO"_s}};
+                 {u"PRECO_ANTERIOR"_s, 10.0}, {u"PRECO_LIBERADO"_s, 9.0}, {u"PRECO_CUSTO_ANTERIOR"_s, 6.0},
+                 {u"PESO_MINIMO_LIBERACAO"_s, QVariant()}, {u"USUARIO"_s, u"OUTRO"_s}};
     }
 };
 
@@ -153,15 +153,15 @@ TEST(PostaLiberacao, EachRuleRefusesWithItsTextKindAndFocus)
          [](Cenario& c) { c.l.representanteAtivo = false; c.linha[u"CODIGO_ENTIDADE_REPRESENTANTE"_s] = QVariant(); }, {}},
         {"no product", [](Cenario& c) { c.linha[u"SEQUENCIAL_PRODUTO"_s] = QVariant(); },
          u"Não foi informado o produto. Por favor, verifique!"_s, QMessageBox::Critical, u"DBEdit2"_s},
-        {"no released price", [](Cenario& c) { c.linha[u"Preço Liberado"_s] = QVariant(); },
+        {"no released price", [](Cenario& c) { c.linha[u"PRECO_LIBERADO"_s] = QVariant(); },
          u"Não foi informado o Preço Liberado. Por favor, verifique!"_s, QMessageBox::Critical, u"DBEdit4"_s},
-        {"authority refused", [](Cenario& c) { c.linha[u"Preço Liberado"_s] = 8.8; },
+        {"authority refused", [](Cenario& c) { c.linha[u"PRECO_LIBERADO"_s] = 8.8; },
          u"Usuário não tem permissão de liberação de preço de 12%"_s, QMessageBox::Warning},
         // Within authority the table, condition and quantity are still checked.
         {"missing table within authority", [](Cenario& c) { c.l.tabelaExiste = false; },
          u"Tabela de Preço não existente ou não permitida para a empresa selecionada! "_s},
         {"missing table without discount",
-         [](Cenario& c) { c.l.tabelaExiste = false; c.linha[u"Preço Liberado"_s] = 10.0; },
+         [](Cenario& c) { c.l.tabelaExiste = false; c.linha[u"PRECO_LIBERADO"_s] = 10.0; },
          u"Tabela de Preço não existente ou não permitida para a empresa selecionada! "_s},
         {"no condition on a 'CA' table within authority",
          [](Cenario& c) { c.l.condicaoAdmissivel = false; c.linha[u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s] = QVariant(); },
@@ -184,7 +184,7 @@ TEST(PostaLiberacao, EachRuleRefusesWithItsTextKindAndFocus)
         const std::optional<tulva::frame::Recusa> r = PostaLiberacao(p);
         if (caso.mensagem.isEmpty()) {
             EXPECT_FALSE(r) << caso.nome << ": " << (r ? r->texto.toStdString() : "");
-            EXPECT_EQ(p.linha.value(u"Usuário Liberação"_s).toString(), u"VENDEDOR1"_s) << caso.nome;
+            EXPECT_EQ(p.linha.value(u"USUARIO"_s).toString(), u"VENDEDOR1"_s) << caso.nome;
             continue;
         }
         ASSERT_TRUE(r) << caso.nome;
@@ -200,11 +200,11 @@ TEST(PostaLiberacao, WritesTheFlagTheUserTheTablePriceAndTheCondition)
     {   // out of range, permitted: flagged, the table price of the new row replaces the previous
         Cenario c;
         c.l.permitido = [] { return true; };
-        c.linha[u"Preço Liberado"_s] = 8.0;
+        c.linha[u"PRECO_LIBERADO"_s] = 8.0;
         PostagemLiberacao p{c.linha, {}, true, u"VENDEDOR1"_s, c.l};
         ASSERT_FALSE(PostaLiberacao(p));
         EXPECT_EQ(p.linha.value(u"LIBERADO_PRECO_FORA_ALCADA"_s).toInt(), 1);
-        EXPECT_DOUBLE_EQ(p.linha.value(u"Preço Anterior"_s).toDouble(), 10.5);
+        EXPECT_DOUBLE_EQ(p.linha.value(u"PRECO_ANTERIOR"_s).toDouble(), 10.5);
         EXPECT_DOUBLE_EQ(p.linha.value(u"PRECO_CUSTO_ANTERIOR"_s).toDouble(), 6.25);
         EXPECT_EQ(p.linha.value(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).toInt(), 12);
     }
@@ -215,8 +215,8 @@ TEST(PostaLiberacao, WritesTheFlagTheUserTheTablePriceAndTheCondition)
         PostagemLiberacao p{c.linha, antigo, false, u"VENDEDOR2"_s, c.l};
         ASSERT_FALSE(PostaLiberacao(p));
         EXPECT_EQ(p.linha.value(u"LIBERADO_PRECO_FORA_ALCADA"_s).toInt(), 0);
-        EXPECT_DOUBLE_EQ(p.linha.value(u"Preço Anterior"_s).toDouble(), 10.0);
-        EXPECT_EQ(p.linha.value(u"Usuário Liberação"_s).toString(), u"VENDEDOR2"_s);
+        EXPECT_DOUBLE_EQ(p.linha.value(u"PRECO_ANTERIOR"_s).toDouble(), 10.0);
+        EXPECT_EQ(p.linha.value(u"USUARIO"_s).toString(), u"VENDEDOR2"_s);
     }
     {   // an edit to another product takes its table price; none found keeps the typed ones
         Cenario c;
@@ -224,11 +224,11 @@ TEST(PostaLiberacao, WritesTheFlagTheUserTheTablePriceAndTheCondition)
         antigo[u"SEQUENCIAL_PRODUTO"_s] = 500;
         PostagemLiberacao p{c.linha, antigo, false, u"VENDEDOR1"_s, c.l};
         ASSERT_FALSE(PostaLiberacao(p));
-        EXPECT_DOUBLE_EQ(p.linha.value(u"Preço Anterior"_s).toDouble(), 10.5);
+        EXPECT_DOUBLE_EQ(p.linha.value(u"PRECO_ANTERIOR"_s).toDouble(), 10.5);
         c.l.precoTabela.reset();
         PostagemLiberacao q{c.linha, {}, true, u"VENDEDOR1"_s, c.l};
         ASSERT_FALSE(PostaLiberacao(q));
-        EXPECT_DOUBLE_EQ(q.linha.value(u"Preço Anterior"_s).toDouble(), 10.0);
+        EXPECT_DOUBLE_EQ(q.linha.value(u"PRECO_ANTERIOR"_s).toDouble(), 10.0);
         EXPECT_DOUBLE_EQ(q.linha.value(u"PRECO_CUSTO_ANTERIOR"_s).toDouble(), 6.0);
     }
     {   // a 'UN' table clears a condition that was typed

@@ -139,12 +139,12 @@ std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p)
         return erro(u"Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s);
     if (r.value(u"SEQUENCIAL_PRODUTO"_s).isNull())
         return erro(u"Não foi informado o produto. Por favor, verifique!"_s, u"DBEdit2"_s);
-    if (r.value(u"Preço Liberado"_s).isNull())
+    if (r.value(u"PRECO_LIBERADO"_s).isNull())
         return erro(u"Não foi informado o Preço Liberado. Por favor, verifique!"_s, u"DBEdit4"_s);
 
     r[u"LIBERADO_PRECO_FORA_ALCADA"_s] = 0;
-    const DecisaoAutoridade a = AutoridadeLiberacao(r.value(u"Preço Anterior"_s).toDouble(),
-                                                    r.value(u"Preço Liberado"_s).toDouble(),
+    const DecisaoAutoridade a = AutoridadeLiberacao(r.value(u"PRECO_ANTERIOR"_s).toDouble(),
+                                                    r.value(u"PRECO_LIBERADO"_s).toDouble(),
                                                     l.faixas, l.permitido);
     if (a.resultado == Autoridade::Recusado) return aviso(a.mensagem);
     if (a.resultado == Autoridade::ForaPermitido) r[u"LIBERADO_PRECO_FORA_ALCADA"_s] = 1;
@@ -152,7 +152,7 @@ std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p)
     if (!l.tabelaExiste)
         return erro(u"Tabela de Preço não existente ou não permitida para a empresa selecionada! "_s);
     if ((p.novo || difere(p, u"SEQUENCIAL_PRODUTO"_s) || difere(p, u"SEQUENCIAL_TABELA_PRECO"_s)) && l.precoTabela) {
-        r[u"Preço Anterior"_s] = l.precoTabela->preco;
+        r[u"PRECO_ANTERIOR"_s] = l.precoTabela->preco;
         r[u"PRECO_CUSTO_ANTERIOR"_s] = l.precoTabela->custo;
     }
     if (l.tipoPreco == u"UN"_s)
@@ -162,7 +162,7 @@ std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p)
     if (l.variacaoUnidadeVendida == 1 && !(r.value(u"PESO_MINIMO_LIBERACAO"_s).toDouble() > 0))
         return erro(u"A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."_s);
 
-    r[u"Usuário Liberação"_s] = p.usuario;
+    r[u"USUARIO"_s] = p.usuario;
     return std::nullopt;
 }
 

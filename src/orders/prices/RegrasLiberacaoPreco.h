@@ -106,7 +106,7 @@ struct PostagemLiberacao {
 // table by unit variation. The table, condition and quantity checks run for every row, also one
 // within authority, so no release is stored that no order could match. An accepted row carries
 // LIBERADO_PRECO_FORA_ALCADA (1 only when accepted outside the ranges) and the session's user in
-// "Usuário Liberação", so every stored release says who granted it.
+// USUARIO ("Usuário Liberação"), so every stored release says who granted it.
 std::optional<frame::Recusa> PostaLiberacao(PostagemLiberacao& p);
 
 // ---------------------------------------------------------------------------------------------
