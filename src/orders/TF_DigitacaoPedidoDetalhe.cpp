@@ -9,6 +9,7 @@
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
+#include "orders/prices/LiberacaoPrecoPedido.h"
 #include "orders/prices/TF_LiberacaoPreco.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
@@ -961,6 +962,17 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
+    ui.on(btnLiberarPrecoVenda, [this] {
+        bool consultou = true;
+        try {
+            consultou = prices::LiberaPrecoItem(banco(), *MainTable, *Q_Item_Pedido);
+        } catch (...) {
+            AbreItens();
+            throw;
+        }
+        if (consultou) AbreItens();
+    });
     ui.on(DBGrid_Itens, &QAbstractItemView::doubleClicked, [this] { B_AlteraClick(); });
     // The items' menu offers what its entries promise: Insert adds, Ctrl+Del deletes.
     Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));

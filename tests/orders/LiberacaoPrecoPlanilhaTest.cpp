@@ -41,6 +41,8 @@ protected:
     // table 95 ('UN', no condition), the period.
     TF_LiberacaoPrecoProduto& planilha(const QDate& de, const QDate& ate)
     {
+        executa(u"UPDATE tulva_ven.entidade SET fantasia = 'JOAO' WHERE id_entidade = 8662"_s);
+        executa(u"UPDATE tulva_ven.entidade SET fantasia = 'AGENTE 86' WHERE id_entidade = 8651"_s);
         planilha_ = std::make_unique<TF_LiberacaoPrecoProduto>();
         TF_LiberacaoPrecoProduto& p = *planilha_;
         p.show();

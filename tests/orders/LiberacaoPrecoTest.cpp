@@ -331,3 +331,51 @@ VALUES (86901, 1, 8611, 861, 861, 8601, 30, 29, DATE '2026-01-02', 86011, 'OUTRO
     }
     l.close();
 }
+
+// "Liberar Preço de Venda" on an order's item: the first time a new release of the order's keys
+// for the item opens with the hand-over and is saved with the item's key and the session's user;
+// the second time that release opens with the item's price.
+TEST_F(LiberacaoPreco, TheOrdersItemReleaseOpensANewReleaseThenTheItemsOwn)
+{
+    executa(u"UPDATE tulva_ven.item_pedido SET valor_unitario = 28 WHERE sequencial_item_pedido = 860101"_s);
+    int aberturas = 0;
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.btnLiberarPrecoVenda->isEnabled());
+        ASSERT_TRUE(w.Q_Item_Pedido->locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 860101));
+        TF_LiberacaoPrecoDetalhe& d = orders::prices::F_LiberacaoPreco->detalhe();
+        ui.onModal([&](QDialog& janela) {
+            ++aberturas;
+            EXPECT_EQ(&janela, &d);
+            EXPECT_EQ(d.MainTable->state(), platform::DatasetState::Insert);
+            EXPECT_DOUBLE_EQ(d.MainTable->field(u"PRECO_LIBERADO"_s).asFloat(), 28);
+            EXPECT_DOUBLE_EQ(d.MainTable->field(u"PRECO_ANTERIOR"_s).asFloat(), 30) << "the table price";
+            EXPECT_FALSE(d.B_Novo->isEnabled());
+            d.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        w.btnLiberarPrecoVenda->click();
+        EXPECT_TRUE(d.vLiberacaoTelaPedido.empty()) << "the hand-over emptied";
+        EXPECT_TRUE(w.Q_Item_Pedido->active());
+
+        executa(u"UPDATE tulva_ven.liberacao_preco SET preco_liberado = 26 WHERE codigo_cliente = 8611"_s);
+        ASSERT_TRUE(w.Q_Item_Pedido->locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 860101));
+        ui.onModal([&](QDialog&) {
+            ++aberturas;
+            EXPECT_EQ(d.MainTable->state(), platform::DatasetState::Edit) << "the item's release";
+            EXPECT_DOUBLE_EQ(d.MainTable->field(u"PRECO_LIBERADO"_s).asFloat(), 28) << "the item's price over the stored 26";
+            d.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        w.btnLiberarPrecoVenda->click();
+    });
+    EXPECT_EQ(aberturas, 2);
+    const platform::Result r = banco().exec(uR"(
+SELECT preco_liberado, sequencial_item_pedido, usuario, data_vencimento, codigo_cliente, sequencial_produto
+  FROM tulva_ven.liberacao_preco WHERE codigo_cliente = 8611)"_s);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 28);
+    EXPECT_EQ(r.value(0, 1).toInt(), 860101);
+    EXPECT_EQ(r.value(0, 2).toString(), frame::UsuarioBanco(banco()));
+    EXPECT_EQ(r.value(0, 3).toDate(), QDate(2026, 1, 5));
+    EXPECT_EQ(r.value(0, 5).toInt(), 8601);
+}

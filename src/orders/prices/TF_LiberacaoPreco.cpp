@@ -81,7 +81,7 @@ const char* const kExcluiLiberacao =
 // The companies the user may work with, "(NN) name", by that text.
 const char* const kSqlEmpresa = R"(
 SELECT e.codigo_empresa,
-       '(' || to_char(e.codigo_empresa, 'S09') || ') ' || e.razao_social AS razao_social
+       '(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social AS razao_social
   FROM tulva_fis.empresa e
  WHERE tulva.permissao_empresa(e.codigo_empresa) = 1
  ORDER BY 2)";

@@ -37,7 +37,7 @@ namespace {
 // The companies the user may work with and "<Todas>" (0), by the text.
 const char* const kSqlEmpresa = R"(
 SELECT codigo_empresa, razao_social FROM (
-  SELECT e.codigo_empresa, '(' || to_char(e.codigo_empresa, 'S09') || ') ' || e.razao_social AS razao_social
+  SELECT e.codigo_empresa, '(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social AS razao_social
     FROM tulva_fis.empresa e
    WHERE tulva.permissao_empresa(e.codigo_empresa) = 1
   UNION ALL
@@ -220,10 +220,12 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
 
     platform::GridColumn codigo{u"CODIGO_PRODUTO"_s, u"Código"_s};
     codigo.onButton = [this] { CodigoProdutoButtonClick(); };
+    codigo.width = 110;
     platform::GridColumn venda{u"VENDA_LIBERADA"_s, u"Forçar Venda Liberada"_s};
     venda.check = true;
     platform::GridColumn altera{u"ALTERA_COMISSAO"_s, u" "_s};
     altera.check = true;
+    altera.width = 30;
     DTVProduto->setColumns({
         codigo,
         {u"DESCRICAO"_s, u"Descrição"_s, 260, {}, true},
@@ -235,6 +237,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
         {u"COMISSAO"_s, u"Comissão"_s},
     });
     DTVProduto->setFooter(true);
+    DTVProduto->setFitColumnsToWidth(true);
 
     QMenu* menu = ui.menu(u"PopupMenu1"_s);
     ui.item(menu, u"Execute1"_s, u"Execute"_s, Qt::Key_F9, b_execute);
