@@ -325,6 +325,8 @@ VALUES (86901, 1, 8611, 861, 861, 8601, 30, 29, DATE '2026-01-02', 86011, 'OUTRO
         ui.onModal([&, paineis = paineis](QDialog&) {
             for (QWidget* p : {d.Panel1, d.Panel2, d.Panel3}) EXPECT_EQ(p->isEnabled(), paineis) << id;
             EXPECT_TRUE(d.DBEdit3->isReadOnly()) << "a stored release keeps its header";
+            EXPECT_TRUE(d.DBEdit6->isReadOnly()) << "its condition too";
+            EXPECT_FALSE(d.SpeedButton4->isEnabled());
             return int(QDialog::Rejected);
         });
         l.AlteraLiberacao();

@@ -273,8 +273,9 @@ void TF_LiberacaoPrecoDetalhe::FormShow()
                                                        AdrockDBDateTimeEdit1, lblPrecoLiberado, DBChk_VendaLiberada})
         w->setEnabled(true);
     B_Novo->setEnabled(!NO_Insert);
-    cabecalhoEditavel(!(MainTable && MainTable->state() == platform::DatasetState::Edit));
+    // A table of type "UN" of the last release shown left the condition closed: open again first.
     HabilitaCondicao(true);
+    cabecalhoEditavel(!(MainTable && MainTable->state() == platform::DatasetState::Edit));
     Ativo = true;
     ajustaCheck(AdrockDBCheckBox1, DBEdit7, "COMISSAO");
     ajustaCheck(cxDBCheckBox1, DBEdit8, "PRECO_CUSTO_LIBERADO");
