@@ -312,3 +312,25 @@ TEST_F(PlanilhaLiberacao, TwoSessionsPostingOneProductLeaveOneRelease)
     outra.conexao().execute("DELETE FROM tulva_ven.liberacao_preco WHERE id_liberacao_preco = :id", {{"id", id}});
     executa(u"BEGIN"_s);
 }
+
+// A code typed into a new row loads its product at its minimum price; an unknown code is told
+// and the row discarded.
+TEST_F(PlanilhaLiberacao, ACodeTypedIntoANewRowLoadsItsProduct)
+{
+    TF_LiberacaoPrecoProduto& p = planilha(QDate(2026, 1, 16), QDate(2026, 1, 20));
+    platform::Query& q = *p.Q_Produtos;
+    p.B_AdicionaClick();
+    q.field(u"CODIGO_PRODUTO"_s).setValue(u"8602"_s);
+    EXPECT_EQ(q.field(u"DESCRICAO"_s).asString(), u"CARNE MOIDA"_s);
+    EXPECT_EQ(q.field(u"SEQUENCIAL_PRODUTO"_s).asInteger(), 8602);
+    EXPECT_DOUBLE_EQ(q.field(u"PRECO_ANTERIOR"_s).asFloat(), 0) << "table 8695 does not hold it";
+    q.field(u"PRECO_LIBERADO"_s).setValue(14);
+    q.post();
+    EXPECT_EQ(liberacoes(8602), QStringList{u"1:16:20:14:-:"_s + frame::UsuarioBanco(banco())});
+
+    p.B_AdicionaClick();
+    q.field(u"CODIGO_PRODUTO"_s).setValue(u"999999"_s);
+    EXPECT_EQ(ultima(), "Produto não encontrado!");
+    QTest::qWaitFor([&] { return q.state() == platform::DatasetState::Browse; }, 5000);
+    EXPECT_EQ(q.state(), platform::DatasetState::Browse) << "the row discarded";
+}

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace tulva::orders::prices {
 
@@ -521,6 +522,15 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen()
         if (platform::Field* f = Q_Produtos->findField(QLatin1String(nome))) f->displayFormat = u",0.00"_s;
     if (platform::Field* f = Q_Produtos->findField(u"PESO_MINIMO_LIBERACAO"_s)) f->displayFormat = u",0.000"_s;
     atualizaColunaPeso(true);
+    // A code typed into a row loads its product; a quantity typed prices it by the table's ranges.
+    if (platform::Field* f = Q_Produtos->findField(u"CODIGO_PRODUTO"_s))
+        f->onChange = [this](platform::Field& c) {
+            if (!carregando_ && emEdicao(*Q_Produtos)) CarregaProduto(c.asString());
+        };
+    if (platform::Field* f = Q_Produtos->findField(u"PESO_MINIMO_LIBERACAO"_s))
+        f->onChange = [this](platform::Field& c) {
+            if (!carregando_) PesoMinimoValidate(c.value());
+        };
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosAfterScroll()
@@ -572,6 +582,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost()
 void TF_LiberacaoPrecoProduto::CarregaProduto(const QString& codigo)
 {
     platform::Dataset& d = *Q_Produtos;
+    const QScopedValueRollback<bool> guarda(carregando_, true);
     if (!emEdicao(d)) d.edit();
     d.field(u"CODIGO_PRODUTO"_s).setValue(codigo);
     const platform::Result r = banco().exec(QString::fromUtf8(kSqlCarregaProduto),
@@ -584,7 +595,8 @@ void TF_LiberacaoPrecoProduto::CarregaProduto(const QString& codigo)
     if (r.rowCount() == 0) {
         platform::Messages::padrao(u"Produto não encontrado!"_s, QMessageBox::Critical, QMessageBox::Ok);
         d.field(u"CODIGO_PRODUTO"_s).setValue(QVariant());
-        d.cancel(); // an empty code discards the row
+        // An empty code discards the row, once the change that brought it here is over.
+        QMetaObject::invokeMethod(this, [this] { PostaPendente(); }, Qt::QueuedConnection);
         return;
     }
     d.field(u"SEQUENCIAL_PRODUTO"_s).setValue(r.value(0, 0));
@@ -599,6 +611,7 @@ void TF_LiberacaoPrecoProduto::PesoMinimoValidate(const QVariant& digitado)
 {
     platform::Dataset& d = *Q_Produtos;
     if (v_variacao_unidade_vendida != 1 || !emEdicao(d)) return;
+    const QScopedValueRollback<bool> guarda(carregando_, true);
     bool ok = false;
     double u = digitado.toDouble(&ok);
     if (!ok) u = 0;

@@ -105,6 +105,7 @@ private:
     void atualizaColunaPeso(bool aposAbrir);
     bool cabecalhoCompleto() const;
     int liberarPrecoAcordoQtdeNeg() const;
+    bool carregando_ = false; // a cell's value being completed by its own handler
 };
 
 } // namespace tulva::orders::prices
