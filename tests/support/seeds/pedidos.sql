@@ -165,7 +165,7 @@ INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 -- 8695: 8601 at 27,00 from 10 to 31 January 2026 and 8603 at 5,80 on 16 January 2026 for 50 or
 -- more, forcing the sale, both by VENDEDORX86. The login's ranges 0 to 5 % and 5,01 to 10 %,
 -- VENDEDORX86's up to 1,00 in value, with his right to release outside them; the default
--- products 8601 and 8603.
+-- products 8601 and 8603. Agent 861 may give the financial discount (the orders' discounts tab).
 INSERT INTO tulva_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (861, 'LIVRE 86', 1), (862, 'FIXA 86', 0);
 UPDATE tulva_ven.tabela_preco SET id_tipo_tabela = 861 WHERE sequencial_tabela_preco = 861;
 INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida,
@@ -204,3 +204,4 @@ INSERT INTO tulva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usua
   (861, tulva.usuario_banco()), (862, tulva.usuario_banco()), (863, 'VENDEDORX86');
 UPDATE tulva_rh.funcionario SET permite_prec_fora_fx_liberacao = 1 WHERE codigo_funcionario = 8602;
 INSERT INTO tulva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto) VALUES (861, 8601), (862, 8603);
+UPDATE tulva_fin.representante SET desconto_concedido = 1 WHERE codigo_representante = 861;
