@@ -142,9 +142,32 @@ Opt QuantidadePrecificada(PostagemItem& p)
     return {};
 }
 
-// The item's price rules (price line, campaign, minimum and maximum prices) run here; they set
-// fifo and complete the table unit value, the minimum price and the minimum weight.
-Opt RegrasPreco(PostagemItem&) { return {}; }
+// The item's price rules over its price line (RegrasPrecoItem): they set fifo and complete the
+// table unit value, the minimum price and the minimum weight, or refuse.
+Opt RegrasPreco(PostagemItem& p)
+{
+    const ContextoPostagemItem& c = p.contexto;
+    if (!c.linhaPreco) return {};
+    const std::optional<LinhaPreco> linha = c.linhaPreco(p.tabela, p.q);
+    if (!linha) return {};
+    SituacaoPrecoItem s = c.precos;
+    s.valorUnitario = p.n("VALOR_UNITARIO");
+    s.codigoProduto = p.s("CODIGO_PRODUTO");
+    s.campanha = p.n("ID_CAMPANHA_FIFO");
+    s.novo = p.novo;
+    s.formulario = c.formulario;
+    if (s.composicaoComissao == u"O" && s.valorTabelaConfig && c.valorUnitarioTabela) s.valorUnitarioTabela = c.valorUnitarioTabela(p.tabela);
+    DecisaoPrecoItem d = RegrasPrecoItem(*linha, s);
+    p.fifo = d.fifo;
+    if (d.recusa) {
+        p.limpa = d.limpa;
+        return d.recusa;
+    }
+    if (d.checaMaximo && c.precoMaximo)
+        if (Opt r = c.precoMaximo(d.maximo[0], d.maximo[1], d.maximo[2])) return r;
+    for (const auto& [campo, valor] : d.valores) p.item.insert(campo, valor);
+    return {};
+}
 
 Opt Credito(PostagemItem& p)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Recusa.h"
+#include "orders/prices/RegrasPrecoItem.h"
 
 #include <QString>
 #include <QVariant>
@@ -50,6 +51,15 @@ struct ContextoPostagemItem {
     // The credit-check sequence with the increase of the order's value (it stores the available
     // credit in the item's LIMITE_CREDITO_CLIENTE and refuses with its own messages); empty: none.
     std::function<std::optional<frame::Recusa>(double delta, QVariantMap& item)> credito;
+    // The price rules: what they read beside the line (the item's own values are the row's) and
+    // the three database reads they make: the price line of the item in a table for a priced
+    // quantity (none: the table lacks the product, which the table step refuses), the table value
+    // of valor_unitario_tabela, and the maximum price (ValidaPrecoMaximo, which may accept the
+    // item for approval). Empty `linhaPreco`: no price rules.
+    SituacaoPrecoItem precos;
+    std::function<std::optional<LinhaPreco>(const QVariant& tabela, double q)> linhaPreco;
+    std::function<double(const QVariant& tabela)> valorUnitarioTabela;
+    std::function<std::optional<frame::Recusa>(double vu, double liberado, double maximo)> precoMaximo;
 };
 
 // What the steps' queries read, for the row as it is posted.
@@ -91,6 +101,7 @@ struct PostagemItem {
     // row's SEQUENCIAL_PRODUTO; one already kept stays.
     double produtoAnterior = 0;
     bool limpaFlagCredito = false; // vExecutouAtualizacaoLimiteCredCliente cleared
+    std::vector<QString> limpa;    // fields a refusal clears on the row (the campaign price's)
 
     QVariant v(const char* campo) const;
     double n(const char* campo) const;

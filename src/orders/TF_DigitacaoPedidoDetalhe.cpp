@@ -1,4 +1,5 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
+#include "orders/prices/DescontosPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/RegrasItemPedido.h"
@@ -9,6 +10,8 @@
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
+#include "orders/prices/LiberacaoPrecoPedido.h"
+#include "orders/prices/TF_LiberacaoPreco.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include "frame/Biblioteca.h"
@@ -60,13 +63,19 @@ double TF_DigitacaoPedidoDetalhe::IndiceDolarTabela = 0;
 
 namespace {
 
-// The order's items as the grid shows them, with the item value of the order's total.
 // The order's items as the items grid shows them, with its computed columns: the item value
 // (the grid's variant, ties to even; :V_INDICE_DOLAR is the order table's currency index for a
 // 5860 company, 0 otherwise, and that index in MOEDA_ESTRANGEIRA1 takes quantities to three
 // places), the weight, the quantity in units, the priced quantity, and the order's sums, a
-// cancelled item counting 0.
+// cancelled item counting 0; the campaign's description. "Preço Mínimo" (CalculaPrecoMinimoItens)
+// is the price line of each row, one LATERAL call a row, in the row's table for the order's keys
+// as the order row holds them (:P_*, bound by the detail): in mix mode for the greater of the
+// planned quantity and the items' total, else for the row's priced quantity; 0 while
+// :P_CALCULA is 0 (a closed order). The grid's copy only: nothing of it is stored.
 const char* const kSqlItemPedido = R"(/*PRG# 270*/
+SELECT y.*,
+       coalesce(l.preco_minimo, 0) AS preco_minimo
+  FROM (
 SELECT x.*,
        sum(CASE WHEN x.rotulo = 'CANCELADO' THEN 0 ELSE x.valor_total END) OVER () AS valor_total_geral_pedido,
        sum(CASE WHEN x.rotulo = 'CANCELADO' THEN 0 ELSE x.quantidade_item_fator END) OVER () AS total_quantidade_item,
@@ -93,7 +102,7 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.c
        pf.descricao AS nome_produto_faturamento, i.unidade_medida_faturamento, uf.descricao AS desc_unidade_medida_fat,
        i.quantidade_faturamento, i.valor_unitario_faturamento,
        i.quantidade_faturamento * i.valor_unitario_faturamento AS valor_total_faturamento,
-       coalesce(i.id_campanha_fifo, 0) AS id_campanha_fifo, CAST(NULL AS varchar(100)) AS descricao_campanha,
+       coalesce(i.id_campanha_fifo, 0) AS id_campanha_fifo, cf.descricao AS descricao_campanha,
        t.sequencial_tabela_preco, t.numero_tabela, t.descricao AS descricao_tabela,
        i.id_ordem_venda, CAST(NULL AS varchar(100)) AS desc_ordem_venda, i.id_destino_abate,
        CAST(NULL AS varchar(100)) AS descricao_destino_abate,
@@ -113,8 +122,7 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.c
                                         coalesce(i.peso_medio, pr.peso_liquido)) AS quantidade_item,
        tulva_ven_pkg_item_preco.calcula_fator(
          tulva_ven.quantidade_base_item_pedido(i.expedido, i.tipo_unidade_medida, i.quantidade, i.quantidade_expedido,
-                                               coalesce(i.peso_medio, pr.peso_liquido)), ip.fator) AS quantidade_item_fator,
-       to_char(0, 'FM0.0000') AS preco_minimo
+                                               coalesce(i.peso_medio, pr.peso_liquido)), ip.fator) AS quantidade_item_fator
   FROM tulva_ven.item_pedido i
   JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
   LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = pr.codigo_unidade_medida
@@ -126,11 +134,33 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_produto, pr.c
                       WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco AND ip.sequencial_produto = i.sequencial_produto
                       ORDER BY (ip.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento) DESC NULLS LAST
                       LIMIT 1) ip ON true
+  LEFT JOIN tulva_ven.campanha_fifo cf ON cf.id_campanha_fifo = i.id_campanha_fifo
   CROSS JOIN (SELECT coalesce(max(c.codigo_pais_empresa) = 5860 AND max(c.moeda_estrangeira1) = CAST(:V_INDICE_DOLAR AS numeric),
                               false) AS tres_casas
                 FROM tulva.config_tulva c) m
- WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO AND i.sequencial_item_pedido > 0) x
- ORDER BY x.sequencial_item_pedido)";
+ WHERE i.sequencial_pedido = :SEQUENCIAL_PEDIDO AND i.sequencial_item_pedido > 0) x) y
+  LEFT JOIN LATERAL tulva_ven_pkg_tabela_preco.ppl_tabela_preco(
+        y.sequencial_tabela_preco, y.sequencial_produto, CAST(:P_EMPRESA AS numeric), CAST(:P_CLIENTE AS numeric),
+        CAST(:P_CONDICAO AS numeric), CAST(:P_DATA AS timestamp), y.sequencial_linha, CAST(:P_REGIAO AS numeric),
+        CAST(:P_REPRESENTANTE AS numeric), CAST(:P_ESPECIE AS numeric), CAST(:P_SECAO AS numeric), 0,
+        CASE WHEN CAST(:P_MIX AS integer) = 1
+             THEN CASE WHEN CAST(:P_PREVISTA AS numeric) >= y.total_quantidade_item THEN CAST(:P_PREVISTA AS numeric)
+                       ELSE y.total_quantidade_item END
+             ELSE y.quantidade_item_fator END,
+        y.sequencial_item_pedido, y.id_campanha_fifo) l ON CAST(:P_CALCULA AS integer) = 1
+ ORDER BY y.sequencial_item_pedido)";
+
+// The order's commission entries (Q_ItemComissao): the agent's current-account rows of the order
+// with their species, and the order's net commission over them (credits less debits).
+const char* const kSqlItemComissao = R"(/*PRG# 270*/
+SELECT cca.data_criacao, cca.data_liberacao, ec.descricao AS nome, ec.operacao, cca.documento,
+       cca.sequencial_titulo_receber AS sequencial_titulo_liberacao, cca.valor_base, cca.aliquota AS aliquota_comissao,
+       cca.valor AS valor_comissao,
+       sum(CASE WHEN ec.operacao = 'C' THEN cca.valor ELSE -cca.valor END) OVER () AS valor_comissao_total
+  FROM tulva_fin.conta_corrente_agente cca
+  JOIN tulva_fin.especie_comissao ec ON ec.id_especie_comissao = cca.id_especie_comissao
+ WHERE cca.sequencial_pedido = :SEQUENCIAL_PEDIDO
+ ORDER BY cca.data_criacao, cca.documento)";
 
 // The item's update statements. The grid delivers the unit kind as "UN" / "KG" (the item form
 // turns them back): both spellings store 'U' / 'P', so a row posted by the credit check writes
@@ -528,11 +558,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista_,
     FEdicaoDoRomaneio = false;
     v_gerado_automatico_ordem_transferencia = false;
     promocional_ate = especial_ate = financeiro_ate = 0;
-    // The price-release list is created here, owned by the window, once that window is built.
+    // The price-release list: created hidden, owned by the window, and driven by it.
+    prices::F_LiberacaoPreco = new prices::TF_LiberacaoPreco(this);
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
+    // The price-release list goes first, its global cleared before it is freed.
+    if (auto* liberacao = findChild<prices::TF_LiberacaoPreco*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (prices::F_LiberacaoPreco == liberacao) prices::F_LiberacaoPreco = nullptr;
+        delete liberacao;
+    }
     OnCommit = nullptr;
     Q_Credito_Cliente->afterOpen = nullptr;
 }
@@ -566,6 +602,8 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     Q_Item_Pedido = ui.query(u"Q_Item_Pedido"_s, QString::fromUtf8(kSqlItemPedido));
     DSQ_Item_Pedido = ui.source(u"DSQ_Item_Pedido"_s, Q_Item_Pedido);
+    Q_ItemComissao = ui.query(u"Q_ItemComissao"_s, QString::fromUtf8(kSqlItemComissao));
+    DS_ItemComissao = ui.source(u"DS_ItemComissao"_s, Q_ItemComissao);
     UPD_Item_Pedido = new platform::UpdateSql(this);
     UPD_Item_Pedido->setObjectName(u"UPD_Item_Pedido"_s);
     UPD_Item_Pedido->insertSql = QString::fromUtf8(kIncluiItemPedido);
@@ -804,11 +842,21 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         pnlMensagemGrid->setVisible(false);
     }
     {
-        platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Form);
+        platform::Area descontos = corpo.page(PageControl1, u"Tab_Descontos"_s, u"&Descontos"_s, Arrange::Grid);
         Tab_Descontos = descontos.widget();
-        descontos.numEdit(u"DBEdit_DescontoPromocional"_s, f("DESCONTO_PROMOCIONAL"), u"Desconto Promocional %"_s);
-        descontos.numEdit(u"DBEdit_DescontoEspecial"_s, f("DESCONTO_ESPECIAL"), u"Desconto Especial %"_s);
-        descontos.numEdit(u"DBEdit_DescontoFinanceiro"_s, f("DESCONTO_DUPLICATA"), u"Desconto Financeiro %"_s);
+        Label14 = descontos.label(u"Label14"_s, u"Desconto Promocional"_s, at(0, 0));
+        DBEdit_DescontoPromocional = descontos.numEdit(u"DBEdit_DescontoPromocional"_s, f("DESCONTO_PROMOCIONAL"), {}, at(0, 1));
+        Label19 = descontos.label(u"Label19"_s, u"%"_s, at(0, 2));
+        Label15 = descontos.label(u"Label15"_s, u"Desconto Especial"_s, at(1, 0));
+        DBEdit_DescontoEspecial = descontos.numEdit(u"DBEdit_DescontoEspecial"_s, f("DESCONTO_ESPECIAL"), {}, at(1, 1));
+        Label21 = descontos.label(u"Label21"_s, u"%"_s, at(1, 2));
+        Label16 = descontos.label(u"Label16"_s, u"Desconto Financeiro"_s, at(2, 0));
+        DBEdit_DescontoFinanceiro = descontos.numEdit(u"DBEdit_DescontoFinanceiro"_s, f("DESCONTO_DUPLICATA"), {}, at(2, 1));
+        Label22 = descontos.label(u"Label22"_s, u"%"_s, at(2, 2));
+        Label34 = descontos.label(u"Label34"_s, u"* Desconto referênte ao Suframa"_s, at(3, 0, 1, 3));
+        Label34->setStyleSheet(u"color: navy; font-weight: bold;"_s);
+        Label34->setVisible(false);
+        descontos.stretchColumn(3);
     }
     {
         platform::Area entrega = corpo.page(PageControl1, u"Tab_Entrega"_s, u"&Entrega"_s, Arrange::Column);
@@ -895,7 +943,22 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area comissao = corpo.page(PageControl1, u"Tab_Comissao"_s, u"Comissão"_s, Arrange::Column);
         Tab_Comissao = comissao.widget();
-        comissao.grid(u"dbgComissao"_s, nullptr, {}, grow());
+        dbgComissao = comissao.grid(u"dbgComissao"_s, DS_ItemComissao, {}, grow());
+        dbgComissao->setReadOnly(true);
+        const auto col = [](const char* campo, const QString& titulo, int largura) {
+            platform::GridColumn c;
+            c.fieldName = QString::fromLatin1(campo);
+            c.title = titulo;
+            c.width = largura;
+            c.readOnly = true;
+            return c;
+        };
+        dbgComissao->setColumns({col("DATA_CRIACAO", u"Data Criação"_s, 90), col("DATA_LIBERACAO", u"Data Liberação"_s, 90),
+                                 col("NOME", u"Espécie"_s, 140), col("OPERACAO", u"Operação"_s, 60),
+                                 col("DOCUMENTO", u"Documento"_s, 100), col("SEQUENCIAL_TITULO_LIBERACAO", u"Título Liberação"_s, 100),
+                                 col("VALOR_BASE", u"Valor Base"_s, 90), col("ALIQUOTA_COMISSAO", u"Aliquota (%)"_s, 80),
+                                 col("VALOR_COMISSAO", u"Valor Comissão"_s, 100)});
+        dbgComissao->setFooter(true);
     }
     {
         platform::Area observacoes = corpo.panel(u"pnlObservacoes"_s, Arrange::Row);
@@ -938,6 +1001,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    ui.on(btnCalcular, [this] { btnCalcularClick(); });
     ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
     ui.on(B_SolicitaCredito, [this] { B_SolicitaCreditoClick(); });
     dbEquipeVenda->onExit = [this](QWidget&) { dbEquipeVendaExit(); };
@@ -954,6 +1018,17 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
+    ui.on(btnLiberarPrecoVenda, [this] {
+        bool consultou = true;
+        try {
+            consultou = prices::LiberaPrecoItem(banco(), *MainTable, *Q_Item_Pedido);
+        } catch (...) {
+            AbreItens();
+            throw;
+        }
+        if (consultou) AbreItens();
+    });
     ui.on(DBGrid_Itens, &QAbstractItemView::doubleClicked, [this] { B_AlteraClick(); });
     // The items' menu offers what its entries promise: Insert adds, Ctrl+Del deletes.
     Adiciona1->setShortcut(QKeySequence(Qt::Key_Insert));
@@ -1570,10 +1645,238 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double valorUnitario, double p
     }
 }
 
+void TF_DigitacaoPedidoDetalhe::Q_ItemComissaoAfterOpen()
+{
+    for (const char* campo : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
+        if (platform::Field* f = Q_ItemComissao->findField(QLatin1String(campo))) f->displayFormat = u"###,###0.00"_s;
+    // The footer under "Valor Comissão": the order's net commission (the least of the column's
+    // one value over the rows).
+    double liquida = 0;
+    bool algum = false;
+    for (int i = 0; i < Q_ItemComissao->recordCount(); ++i) {
+        const double v = platform::valueOrZero(Q_ItemComissao->valueAt(i, Q_ItemComissao->field(u"VALOR_COMISSAO_TOTAL"_s)));
+        liquida = algum ? std::min(liquida, v) : v;
+        algum = true;
+    }
+    QList<platform::GridColumn> colunas = dbgComissao->columns();
+    for (platform::GridColumn& c : colunas)
+        if (c.fieldName == u"VALOR_COMISSAO") c.footerLabel = algum ? platform::formatFloat(u"###,##0.00"_s, liquida) : QString();
+    dbgComissao->setColumns(colunas);
+}
+
+// The discount query of Visualiza_Descontos: the agent's permissions, the customer's special
+// flag and Suframa registration, the agreement's values and bounds and the ICMS group's Suframa
+// rate for the order's category and the customer state's region (a state not registered gives
+// none).
+const char* const kSqlDescontos = R"(/*PRG# 270*/
+SELECT coalesce(r.desconto_promocional, 0) AS desconto_promocional, coalesce(r.desconto_concedido, 0) AS desconto_concedido,
+       coalesce(r.desconto_especial, 0) AS desconto_especial, coalesce(c.permitir_desconto_especial, 0) AS cliente_permite_especial,
+       tulva_ven_pkg_condicao_desconto.desconto_promocional(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS valor_desconto_promocional,
+       tulva_ven_pkg_condicao_desconto.desconto_promocional_ate(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS desconto_promocional_ate,
+       tulva_ven_pkg_condicao_desconto.desconto_especial(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS valor_desconto_especial,
+       tulva_ven_pkg_condicao_desconto.desconto_especial_ate(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS desconto_especial_ate,
+       tulva_ven_pkg_condicao_desconto.desconto_financeiro(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS desconto_financeiro,
+       tulva_ven_pkg_condicao_desconto.desconto_financeiro_ate(:empresa, r.codigo_representante, c.codigo_cliente, :especie_cobranca, :condicao_pagamento) AS desconto_financeiro_ate,
+       c.suframa, c.data_validade_suframa,
+       (SELECT max(g.desconto_suframa) FROM tulva_ven.item_grupo_icms g
+         WHERE g.sequencial_categoria_pedido = :categoria AND g.codigo_regiao_uf = e.codigo_regiao_uf) AS aliquota_suframa
+  FROM tulva_fin.representante r
+ CROSS JOIN tulva_fin.cliente c
+  LEFT JOIN tulva_mat.estado e ON e.uf = c.uf
+ WHERE r.codigo_representante = :agente AND c.codigo_cliente = :cliente
+ LIMIT 1)";
+
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
 {
-    // The discounts tab (the agent's, the state's and the customer's limits), once the item
-    // prices are built.
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlDescontos),
+                                            {{u"agente"_s, valor("CODIGO_REPRESENTANTE")},
+                                             {u"cliente"_s, valor("CODIGO_CLIENTE")},
+                                             {u"empresa"_s, valor("CODIGO_EMPRESA")},
+                                             {u"especie_cobranca"_s, valor("ID_ESPECIE_COBRANCA")},
+                                             {u"condicao_pagamento"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                             {u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_PEDIDO")}});
+    LeituraDescontos l;
+    if (r.rowCount() > 0) {
+        const auto n = [&r](const char* c) { return platform::valueOrZero(r.value(0, QString::fromLatin1(c))); };
+        l.descontoPromocional = static_cast<int>(n("desconto_promocional"));
+        l.descontoConcedido = static_cast<int>(n("desconto_concedido"));
+        l.descontoEspecial = static_cast<int>(n("desconto_especial"));
+        l.clientePermiteEspecial = static_cast<int>(n("cliente_permite_especial"));
+        l.valorDescontoPromocional = n("valor_desconto_promocional");
+        l.promocionalAte = n("desconto_promocional_ate");
+        l.valorDescontoEspecial = n("valor_desconto_especial");
+        l.especialAte = n("desconto_especial_ate");
+        l.descontoFinanceiro = n("desconto_financeiro");
+        l.financeiroAte = n("desconto_financeiro_ate");
+        l.suframa = r.value(0, u"suframa"_s);
+        l.validadeSuframa = r.value(0, u"data_validade_suframa"_s).toDate();
+        l.aliquotaSuframa = n("aliquota_suframa");
+    }
+    const bool faturado = lista.MainTable->active() && lista.MainTable->field(u"SITUACAO"_s).asString() == u"F";
+    const ArranjoDescontos a = ArranjaDescontos(l, valor("DATA_EMISSAO").toDate(), faturado);
+    promocional_ate = a.promocionalAte;
+    especial_ate = a.especialAte;
+    financeiro_ate = a.financeiroAte;
+    mostraAba(PageControl1, Tab_Descontos, a.visivel);
+    if (!a.visivel) return;
+    // The rule's names of the tab's controls.
+    const std::map<QString, QWidget*> controles = {
+        {u"Label14"_s, Label14}, {u"DBEdit2"_s, DBEdit_DescontoPromocional}, {u"Label19"_s, Label19},
+        {u"Label34"_s, Label34}, {u"Label15"_s, Label15}, {u"DBEdit7"_s, DBEdit_DescontoEspecial},
+        {u"Label21"_s, Label21}, {u"Label16"_s, Label16}, {u"DBEdit8"_s, DBEdit_DescontoFinanceiro},
+        {u"Label22"_s, Label22}};
+    for (const auto& [nome, estado] : a.controles) {
+        QWidget* w = controles.at(nome);
+        if (estado.visivel) w->setVisible(*estado.visivel);
+        if (estado.habilitado) {
+            w->setEnabled(*estado.habilitado);
+            std::erase(descontosFixos_, w);
+            if (!*estado.habilitado) descontosFixos_.push_back(w);
+        }
+    }
+    // A value equal to the order's is no change of the order.
+    for (const auto& [campo, novo] : a.valores) {
+        const QVariant atual = valor(campo.toLatin1().constData());
+        if (!platform::isNull(atual) && atual.toDouble() == novo) continue;
+        if (!emEdicao()) MainTable->edit();
+        MainTable->field(campo).setValue(novo);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::VinculaPrecoMinimo()
+{
+    Q_Item_Pedido->bind(u"P_EMPRESA"_s, valor("CODIGO_EMPRESA"))
+        .bind(u"P_CLIENTE"_s, valor("CODIGO_CLIENTE"))
+        .bind(u"P_CONDICAO"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+        .bind(u"P_DATA"_s, valor("DATA_EMISSAO"))
+        .bind(u"P_REGIAO"_s, valor("SEQUENCIAL_REGIAO_VENDA"))
+        .bind(u"P_REPRESENTANTE"_s, valor("CODIGO_REPRESENTANTE"))
+        .bind(u"P_ESPECIE"_s, valor("ID_ESPECIE_COBRANCA"))
+        .bind(u"P_SECAO"_s, valor("ID_SECAO_COMERCIAL"))
+        .bind(u"P_PREVISTA"_s, platform::valueOrZero(valor("QUANTIDADE_PREVISTA")))
+        .bind(u"P_MIX"_s, lista.vExibirQtdeNegociadaMixProduto ? 1 : 0)
+        .bind(u"P_CALCULA"_s, valor("FECHADO").toDouble() > 0 ? 0 : 1);
+}
+
+void TF_DigitacaoPedidoDetalhe::CalculaPrecoMinimoItens()
+{
+    if (valor("FECHADO").toDouble() > 0) return;
+    if (valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0) pnlMensagemGrid->setVisible(false);
+    // The rows read again with the order's keys as they stand (the grid's copy; the item being
+    // edited or a pending change is never read over).
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->state() != platform::DatasetState::Browse || Q_Item_Pedido->updatesPending())
+        return;
+    VinculaPrecoMinimo();
+    Q_Item_Pedido->refresh();
+}
+
+platform::Params TF_DigitacaoPedidoDetalhe::ParametrosLinhaPreco(const QVariant& tabela, const QVariant& produto, const QVariant& empresa,
+                                                                  double linha, double peso, double quantidadePrevista,
+                                                                  const QVariant& item, const QVariant& campanha)
+{
+    return {{u"SEQ_TABELA_PRECO"_s, tabela},
+            {u"SEQ_PRODUTO"_s, produto},
+            {u"CODIGO_EMPRESA"_s, empresa},
+            {u"CODIGO_CLIENTE"_s, valor("CODIGO_CLIENTE")},
+            {u"SEQ_CONDICAO_PAGAMENTO"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+            {u"DATA"_s, valor("DATA_EMISSAO")},
+            {u"SEQUENCIAL_LINHA"_s, linha},
+            {u"SEQUENCIAL_REGIAO_VENDA"_s, valor("SEQUENCIAL_REGIAO_VENDA")},
+            {u"CODIGO_REPRESENTANTE"_s, valor("CODIGO_REPRESENTANTE")},
+            {u"SEQ_ESPECIE_COBRANCA"_s, valor("ID_ESPECIE_COBRANCA")},
+            {u"ID_SECAO_COMERCIAL"_s, valor("ID_SECAO_COMERCIAL")},
+            {u"PESO"_s, peso},
+            {u"QUANTIDADE_PREVISTA"_s, quantidadePrevista},
+            {u"SEQUENCIAL_ITEM_PEDIDO"_s, item},
+            {u"ID_CAMPANHA_FIFO"_s, campanha}};
+}
+
+std::optional<LinhaPreco> TF_DigitacaoPedidoDetalhe::BuscaPrecoTabela(const platform::Params& parametros)
+{
+    const platform::Result r = banco().exec(QString::fromUtf16(kSqlLinhaPreco), parametros);
+    if (r.rowCount() == 0) return std::nullopt;
+    return LeLinhaPreco(r);
+}
+
+// "&Calcular": every item's line for the order's table and the items' total, in one statement.
+const char* const kSqlCalcularItens = R"(/*PRG# 270*/
+SELECT i.sequencial_item_pedido, l.preco_minimo, l.peso_minimo_negociado, l.preco_minimo_tabela
+  FROM tulva_ven.item_pedido i
+ CROSS JOIN LATERAL tulva_ven_pkg_tabela_preco.ppl_tabela_preco(
+        CAST(:SEQ_TABELA_PRECO AS numeric), i.sequencial_produto, CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_CLIENTE AS numeric),
+        CAST(:SEQ_CONDICAO_PAGAMENTO AS numeric), CAST(:DATA AS timestamp), CAST(:SEQUENCIAL_LINHA AS numeric),
+        CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric), CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:SEQ_ESPECIE_COBRANCA AS numeric),
+        CAST(:ID_SECAO_COMERCIAL AS numeric), 0, CAST(:QUANTIDADE_PREVISTA AS numeric), i.sequencial_item_pedido,
+        coalesce(i.id_campanha_fifo, 0)) l
+ WHERE i.sequencial_pedido = :pedido AND i.sequencial_item_pedido > 0 AND l.preco_minimo > 0
+ ORDER BY i.sequencial_item_pedido)";
+
+// The order's total by its stored items' values, a cancelled item counting 0.
+const char* const kSqlValorTotalItens = R"(/*PRG# 270*/
+SELECT coalesce(sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida,
+                                                coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida), i.quantidade,
+                                                i.quantidade_peso, i.quantidade_expedido, i.peso_medio, pr.peso_liquido,
+                                                i.valor_unitario)) FILTER (WHERE coalesce(i.rotulo, ' ') <> 'CANCELADO'), 0)
+  FROM tulva_ven.item_pedido i JOIN tulva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+ WHERE i.sequencial_pedido = :pedido)";
+
+void TF_DigitacaoPedidoDetalhe::btnCalcularClick()
+{
+    if (!btnCalcular->isEnabled()) return;
+    if (platform::valueOrZero(valor("RESTANTE_MIX_PRODUTO")) > 0) {
+        if (platform::Messages::padrao(u"ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade "
+                                       u"prevista e prosseguir?\n(Obs: O Valor Unitário Mínimo será calculado com base na nova "
+                                       u"quantidade prevista)."_s,
+                                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        if (emEdicao()) {
+            modifica_item = true;
+            if (alterarPedido())
+                Grava();
+            else
+                MainTable->cancel();
+        }
+        MainTable->edit();
+        const double total = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty()
+                                 ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
+        MainTable->field(u"QUANTIDADE_PREVISTA"_s).setValue(ArredondaValor(0, total));
+        MainTable->field(u"RESTANTE_MIX_PRODUTO"_s).setValue(0);
+    }
+    if (emEdicao()) {
+        modifica_item = false;
+        if (alterarPedido())
+            Grava();
+        else
+            MainTable->cancel();
+        MainTable->edit();
+    }
+    DBGrid_Itens->setFocus();
+    Q_Item_Pedido->cancelUpdates();
+    const double total = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty()
+                             ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
+    // One unit: every item's minimum and the order's total, or nothing on an error.
+    double valorTotal = 0;
+    {
+        platform::Transaction unidade(banco());
+        const platform::Params p = ParametrosLinhaPreco(valor("SEQUENCIAL_TABELA_PRECO"), {}, lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value(),
+                                                        sequencial_linha, 0, total, {}, {});
+        platform::Params lidos = p;
+        lidos.bind(u"pedido"_s, valor("SEQUENCIAL_PEDIDO"));
+        const platform::Result r = banco().exec(QString::fromUtf8(kSqlCalcularItens), lidos);
+        for (int i = 0; i < r.rowCount(); ++i)
+            banco().execute(u"UPDATE /*PRG# 270*/ tulva_ven.item_pedido SET valor_unitario = :minimo, peso_minimo_negociado = :peso,"
+                            u" valor_unitario_tabela = :tabela, valor_unitario_minimo = :minimo"
+                            u" WHERE sequencial_item_pedido = :item"_s,
+                            {{u"minimo"_s, r.value(i, 1)}, {u"peso"_s, r.value(i, 2)}, {u"tabela"_s, r.value(i, 3)},
+                             {u"item"_s, r.value(i, 0)}});
+        valorTotal = platform::valueOrZero(banco().scalar(QString::fromUtf8(kSqlValorTotalItens), {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}}));
+        unidade.commit();
+    }
+    // The order row's total follows the items as stored (read inside the unit).
+    if (!emEdicao()) MainTable->edit();
+    MainTable->field(u"VALOR_TOTAL"_s).setValue(valorTotal);
+    AbreItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraSituacaoRede()
@@ -1663,7 +1966,7 @@ void TF_DigitacaoPedidoDetalhe::EstiloLinhaItem(const platform::GridRow& linha, 
     const platform::DatasetState estado = Q_Item_Pedido->state();
     const bool lendo = estado != platform::DatasetState::Edit && estado != platform::DatasetState::Insert;
     const bool abaixo = vPERMITE_LIBERAR_PRECO_VENDA && lendo
-                        && AbaixoPrecoMinimo(numero("VALOR_UNITARIO"), linha.value(u"PRECO_MINIMO"_s).toString());
+                        && numero("VALOR_UNITARIO") < numero("PRECO_MINIMO");
     // The legend stays shown once a row stood below its minimum; the minimum prices' refresh hides it.
     if (abaixo && !pnlMensagemGrid->isVisible()) QMetaObject::invokeMethod(pnlMensagemGrid, "show", Qt::QueuedConnection);
     estilo.foreground = CorItemPedido(linha.value(u"ROTULO"_s).toString(), numero("QUANTIDADE"), numero("QUANTIDADE_CORTE"), abaixo);
@@ -1807,7 +2110,7 @@ void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()
     if (MainTable->state() == platform::DatasetState::Insert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK
         && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && prevista > 0)
         btnIncluiItem->click();
-    // CalculaPrecoMinimoItens of the item prices runs here.
+    CalculaPrecoMinimoItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll()
@@ -1847,7 +2150,9 @@ void TF_DigitacaoPedidoDetalhe::AbreItens()
     if (!pais5860) IndiceDolarTabela = 0;
     const bool tresCasas = pais5860 && frame::LeConfig(banco(), u"moeda_estrangeira1"_s).toDouble() == IndiceDolarTabela;
     Q_Item_Pedido->close();
-    Q_Item_Pedido->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).bind(u"V_INDICE_DOLAR"_s, IndiceDolarTabela).open();
+    Q_Item_Pedido->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).bind(u"V_INDICE_DOLAR"_s, IndiceDolarTabela);
+    VinculaPrecoMinimo();
+    Q_Item_Pedido->open();
     const auto formato = [this](const char* campo, const QString& mascara) {
         if (platform::Field* c = Q_Item_Pedido->findField(QLatin1String(campo))) c->displayFormat = mascara;
     };
@@ -1864,12 +2169,15 @@ void TF_DigitacaoPedidoDetalhe::AbreItens()
     formato("QUANTIDADE_EXPEDIDO", u"###,###0.000"_s);
     formato("PESO_ITEM", u"###,###0.000"_s);
     formato("QUANTIDADE_ITEM", u"###,##0.#"_s);
+    formato("PRECO_MINIMO", u"###,##0.0000"_s);
     QList<platform::GridColumn> colunas = DBGrid_Itens->columns();
     for (platform::GridColumn& c : colunas)
         if (c.fieldName == u"VALOR_TOTAL") c.footerFormat = tresCasas ? u"###,##0.000"_s : u"###,##0.00"_s;
     DBGrid_Itens->setColumns(colunas);
     if (lista.vExibirQtdeNegociadaMixProduto) AtualizaRestanteMix();
-    // CalculaPrecoMinimoItens of the item prices runs here (the grid's minimum prices).
+    // The grid's minimum prices came with the rows (CalculaPrecoMinimoItens' statement); the
+    // legend shows again for a row below its minimum.
+    if (valor("FECHADO").toDouble() <= 0 && valor("VARIACAO_UNIDADE_VENDIDA").toDouble() > 0) pnlMensagemGrid->setVisible(false);
     Q_Peso->close();
     Q_Peso->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
     if (platform::Field* peso = Q_Peso->findField(u"PESO_BRUTO"_s)) peso->displayFormat = u"#,###,###,##0.000"_s;
@@ -2180,7 +2488,7 @@ void TF_DigitacaoPedidoDetalhe::LiberacaoPreco()
     vPERMITE_LIBERAR_PRECO_VENDA = frame::PermissaoFuncionario(banco(), u"permite_liberar_preco_venda"_s).toInt() == 1;
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == u"&Fechar" && !preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM")));
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
-    // CalculaPrecoMinimoItens of the item prices runs here.
+    CalculaPrecoMinimoItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::DistribuicaoRede()
@@ -2343,8 +2651,13 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     const bool semFaturamento = !preenchido(valor("DATA_FATURAMENTO"));
     DBMemo_ObsPedido->setEnabled(semFaturamento);
     DBMemo_ObsCorpo->setEnabled(semFaturamento);
-    // The store grid (on "Distribuição Rede") and the commission entries (on "Comissão") of
-    // their windows are read here.
+    // The store grid (on "Distribuição Rede") of its window is read here; the commission
+    // entries of the order on "Comissão".
+    if (PageControl1->currentWidget() == Tab_Comissao) {
+        Q_ItemComissao->close();
+        Q_ItemComissao->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+        Q_ItemComissaoAfterOpen();
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencialPedido)
@@ -2451,6 +2764,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaEstadoControles()
         especie_pagamento_cliente = e.especiesPermitidas;
     }
     aplicaEstado(EstadoControles(e));
+    // A discount the agreement or Suframa fixed stays closed whatever the table opened.
+    for (QWidget* w : descontosFixos_) w->setEnabled(false);
     // The main address keeps the place's combo and lookup closed whatever the table opened.
     if (rbEnderecoPrincipal->isChecked()) {
         DBLookupComboBox2->setEnabled(false);
@@ -3861,6 +4176,37 @@ ContextoPostagemItem TF_DigitacaoPedidoDetalhe::ContextoPostagem(const QVariantM
         // Without the item form a kilo item is priced by the units the row holds.
         c.media = platform::valueOrZero(item.value(u"QUANTIDADE_ITEM"_s));
     }
+    // The price rules: what they read beside the line, the line, the table value and the maximum.
+    c.precos.itemPedidoAbaixoTabela = lista.Q_Parametros->active() ? lista.Q_Parametros->field(u"ITEM_PEDIDO_ABAIXO_TABELA"_s).asInteger() : 0;
+    c.precos.condicaoDescontoAcrescer = platform::valueOrZero(valor("CONDICAO_DESCONTO_ACRESCER"));
+    c.precos.utilizaTabelaPreco = ValidaTabelaPreco();
+    c.precos.composicaoComissao = platform::textOf(banco().scalar(
+        u"SELECT /*PRG# 270*/ t.composicao FROM tulva_fin.representante r"
+        u" JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao WHERE r.codigo_representante = :agente"_s,
+        {{u"agente"_s, valor("CODIGO_REPRESENTANTE")}}));
+    c.precos.valorTabelaConfig = platform::textOf(frame::LeConfig(banco(), u"valor_unitario_tabela_preco"_s)) == u"T";
+    const QVariant produto = item.value(u"SEQUENCIAL_PRODUTO"_s), chave = item.value(u"SEQUENCIAL_ITEM_PEDIDO"_s),
+                   campanha = item.value(u"ID_CAMPANHA_FIFO"_s);
+    const QVariant empresa = lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value();
+    c.linhaPreco = [this, produto, chave, campanha, empresa](const QVariant& tabela, double q) {
+        return BuscaPrecoTabela(ParametrosLinhaPreco(tabela, produto, empresa, sequencial_linha, 0, q, chave, campanha));
+    };
+    c.valorUnitarioTabela = [this, produto](const QVariant& tabela) {
+        return platform::valueOrZero(banco().scalar(
+            u"SELECT /*PRG# 270*/ tulva_ven_pkg_tabela_preco.valor_unitario_tabela(CAST(:tabela AS numeric), CAST(:produto AS numeric),"
+            u" CAST(:linha AS numeric), CAST(:condicao AS numeric), CAST(:cliente AS numeric), CAST(:regiao AS numeric))"_s,
+            {{u"tabela"_s, tabela}, {u"produto"_s, produto}, {u"linha"_s, sequencial_linha},
+             {u"condicao"_s, valor("SEQUENCIAL_CONDICAO_PAGAMENTO")}, {u"cliente"_s, valor("CODIGO_CLIENTE")},
+             {u"regiao"_s, valor("SEQUENCIAL_REGIAO_VENDA")}}));
+    };
+    c.precoMaximo = [this](double vu, double liberado, double maximo) -> std::optional<frame::Recusa> {
+        try {
+            ValidaPrecoMaximo(vu, liberado, maximo);
+        } catch (const frame::RecusaLevantada& r) {
+            return r.recusa;
+        }
+        return std::nullopt;
+    };
     c.credito = [this](double delta, QVariantMap& linha) -> std::optional<frame::Recusa> {
         std::optional<frame::Recusa> recusa;
         try {
@@ -3954,6 +4300,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         // Raised under the save's unit: it rolls back first, then the item form shows it and
         // focuses the step's control, else the product of a new item or the quantity of a stored one.
         if (r->campo.isEmpty() && janelaItem_) r->campo = novo ? u"Codigo_Produto"_s : u"DBEdit2"_s;
+        // The campaign price's refusal clears the quantity and the price the row holds.
+        for (const QString& campo : p.limpa)
+            if (platform::Field* f = q.findField(campo)) f->clear();
         frame::LevantaRecusa(*r);
     }
     quantidadeAntigaItem_ = novo ? 0.0 : platform::valueOrZero(antigo.value(u"QUANTIDADE"_s));

@@ -4,6 +4,7 @@
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
 #include "platform/DBGrid.h"
+#include "platform/Sql.h"
 #include "orders/PainelCredito.h"
 #include "orders/PostagemItemPedido.h"
 #include "orders/RegrasCredito.h"
@@ -171,6 +172,18 @@ public:
     platform::TNumEdit* edtQuantidadePrevista = nullptr;
     platform::DBText* dbRestanteMixProduto = nullptr; // "Restante": the order's RESTANTE_MIX_PRODUTO
     QPushButton* btnCalcular = nullptr;
+    // The discounts tab: the edits of DESCONTO_PROMOCIONAL, DESCONTO_ESPECIAL and DESCONTO_DUPLICATA,
+    // their captions and "%" signs, the Suframa legend.
+    platform::TNumEdit* DBEdit_DescontoPromocional = nullptr;
+    platform::TNumEdit* DBEdit_DescontoEspecial = nullptr;
+    platform::TNumEdit* DBEdit_DescontoFinanceiro = nullptr;
+    QLabel *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+    QLabel *Label19 = nullptr, *Label21 = nullptr, *Label22 = nullptr, *Label34 = nullptr;
+    // The commission tab: the order's commission entries (read-only) and their net footer.
+    std::vector<QWidget*> descontosFixos_; // the discount edits the last arrangement closed
+    platform::Query* Q_ItemComissao = nullptr;
+    platform::DataSource* DS_ItemComissao = nullptr;
+    platform::DBGrid* dbgComissao = nullptr;
     platform::DBDateEdit* dbPrevisaoEmbarque = nullptr; // "Previsão de Embarque": the order's DATA_EMBARQUE
     QWidget* pnlOrdemCarregamento = nullptr;
     platform::DBEdit* DBEdit_PedidoCliente = nullptr;
@@ -358,9 +371,30 @@ public:
     // The user's only sales team with the agent as a member (agent 0: any member); empty when
     // there is none or more than one.
     QString BuscaEquipeVendaPadrao(double codigoRepresentante);
-    // Call point of the window still to come, run where the header runs it: the discounts tab of
-    // the item prices.
+    // The discounts tab "&Descontos": the discount query (the agent's permissions, the customer's
+    // Suframa registration, the agreement's values, the ICMS group's Suframa rate) through
+    // ArranjaDescontos: the tab shown or hidden, its controls, the bounds promocional_ate,
+    // especial_ate and financeiro_ate, and the three discounts of an order not invoiced (a value
+    // equal to the order's changes nothing).
     void Visualiza_Descontos();
+    // The grid's "Preço Mínimo" of every row: nothing on a closed order; the legend hidden on a
+    // table by unit sold; the rows read again (the item query's price line per row) with the
+    // order's keys as the row holds them. The after-open of the items needs no call: the rows
+    // come with their minimum.
+    void CalculaPrecoMinimoItens();
+    // The price line (Q_PPL_TABELA_PRECO) for the fifteen parameters; none when the table lacks
+    // the product.
+    std::optional<LinhaPreco> BuscaPrecoTabela(const platform::Params& parametros);
+    // The fifteen parameters with the order's keys from the order row.
+    platform::Params ParametrosLinhaPreco(const QVariant& tabela, const QVariant& produto, const QVariant& empresa, double linha,
+                                          double peso, double quantidadePrevista, const QVariant& item, const QVariant& campanha);
+    // "&Calcular" of a mix order: the planned quantity brought to the items' total when asked,
+    // the order saved (or its edit cancelled), then in one unit every item whose line for the
+    // order's table and the items' total gives a minimum above 0 stored at that minimum (with its
+    // negotiated quantity and table value) and the order row's VALOR_TOTAL taken from the stored
+    // items inside it; an error leaves every item and the total as they were. The items are read
+    // again.
+    void btnCalcularClick();
     // The figures' network column for a customer with a head office whose figures it takes (not
     // IGNORAR_LIMITE_CREDITO_MATRIZ): the customer's texts but the debt hidden, "Distribuição
     // Rede" open for an order not distributed from another; else the customer's column and the
@@ -608,6 +642,10 @@ public:
     ContextoPostagemItem ContextoPostagem(const QVariantMap& item);
     // Fills the context's shipped figure (expedidaItem) too.
     LeituraPostagemItem LeituraPostagem(const QVariantMap& item, ContextoPostagemItem& c);
+    // The item query's parameters of the grid's minimum prices, from the order row.
+    void VinculaPrecoMinimo();
+    // The commission tab's entries read again for the order (its tab change).
+    void Q_ItemComissaoAfterOpen();
 private:
     friend class TF_DigitacaoPedidoDetalheProduto;
     bool itemAberto_ = false; // an item window is open

@@ -1,7 +1,7 @@
 # The bank-file roads played through tulva-host and tulva-demo, on the collection fixtures, the
 # collection parameters of tulvafin, the homologation of its collection accounts, its supplier-payment
 # roads, its cheque printing, its titles list and the title detail through tulva-host, and tulvafat's
-# invoicing console down to a note's new title, a romaneio's order in the order detail (with an item added through its item window), an NF-e,
+# invoicing console down to a note's new title, a romaneio's order in the order detail (with an item added through its item window, and an item's price below its minimum released from its row and saved), an NF-e,
 # its Documents run, an MDF-e, a CT-e, the reclassification webhook of an undone invoicing, a
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
 # at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management
@@ -19,7 +19,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
            MultiCTeHostTest.cpp
            NotasEntradaHostTest.cpp
-           RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp
+           RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)

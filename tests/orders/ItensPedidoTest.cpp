@@ -50,7 +50,7 @@ void semeiaItens(Pedidos&, const std::function<void(const char*)>& executa)
             " (860103, 8601, 8601, 'U', 4, 4, 30, 1, 4, 10.4, NULL, NULL, NULL),"
             " (860104, 8601, 8603, 'U', 20, 20, 6, 1, 18, NULL, NULL, NULL, NULL),"
             " (860105, 8601, 8602, 'P', 5, 5, 10, 0, NULL, NULL, 'CANCELADO', NULL, NULL),"
-            " (860106, 8601, 8602, 'P', 0, 5, 10, 0, NULL, NULL, NULL, 5, NULL),"
+            " (860106, 8601, 8602, 'P', 0, 5, 12, 0, NULL, NULL, NULL, 5, NULL),"
             " (860107, 8601, 8601, 'P', 1.2, 1.2, 20, 0, NULL, NULL, NULL, NULL, NULL),"
             " (860108, 8601, 8603, 'U', 1, 1, 10.125, 0, NULL, NULL, NULL, NULL, 862)");
     executa("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso) VALUES"

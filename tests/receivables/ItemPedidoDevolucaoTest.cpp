@@ -43,6 +43,11 @@ protected:
     QVariantMap item;
 };
 
+// Order 9200 of company 1 and agent 1 issued on 10 January 2026, for a release or promotion of
+// that day.
+#define PEDIDO_9200_DATADO \
+    "UPDATE tulva_ven.pedido SET codigo_empresa = 1, codigo_representante = 1, data_emissao = '2026-01-10' WHERE sequencial_pedido = 9200;"
+
 TEST_F(ItemPedido, PriceChecksOnTheEngine)
 {
     const struct { const char* caso; const char* sql; double pedido, produto, unitario; const char* esperado; } casos[] = {
@@ -52,9 +57,14 @@ TEST_F(ItemPedido, PriceChecksOnTheEngine)
         {"fora da tabela base", "", 9200, 2, 50, "O Produto 102 não está informado na Tabela Base 9 .Verifique!"},
         {"acima da base", "", 9200, 1, 20, "ok"},
         {"abaixo da base, sem liberado nem promoção", "", 9200, 1, 19, "Valor unitário não pode ser menor que 20,00 !"},
-        {"abaixo da base, liberado", "UPDATE tulva_ven.item_preco SET preco_liberado = 15, preco_promocao = 18 WHERE sequencial_tabela_preco = 78",
+        {"abaixo da base, liberado",
+         "DO $$ BEGIN " PEDIDO_9200_DATADO
+         " INSERT INTO tulva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, codigo_representante,"
+         "  sequencial_tabela_preco, sequencial_produto, preco_liberado, data_vencimento) VALUES (1, 1, 1, 1, 78, 1, 15, '2026-01-10');"
+         " INSERT INTO tulva_ven.promocao_preco VALUES (1, 78, 1, '2026-01-01', '2026-01-31', 18); END $$",
          9200, 1, 14.99, "Valor unitário não pode ser menor que 15,00 !"},
-        {"abaixo da base, promoção", "UPDATE tulva_ven.item_preco SET preco_promocao = 18 WHERE sequencial_tabela_preco = 78",
+        {"abaixo da base, promoção",
+         "DO $$ BEGIN " PEDIDO_9200_DATADO " INSERT INTO tulva_ven.promocao_preco VALUES (1, 78, 1, '2026-01-01', '2026-01-31', 18); END $$",
          9200, 1, 18, "ok"},
         {"verificação desligada", "UPDATE tulva.config_tulva SET utiliza_tabela_preco = 0", 9100, 1, 1, "ok"},
     };

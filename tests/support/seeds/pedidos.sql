@@ -152,3 +152,56 @@ INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (861201, 8612, 8602, 'P', 1, 1, 10, 0, NULL, NULL),
   (861301, 8613, 8602, 'P', 100, 100, 10, 0, NULL, NULL),
   (861401, 8614, 8601, 'U', 6, 6, 30, 0, NULL, NULL), (861402, 8614, 8603, 'U', 10, 10, 6, 0, NULL, NULL);
+
+-- Prices (tables linked to no agent or customer, so no lookup offers them): table 8695 (number 95,
+-- kind 862 whose prices may not be typed over) derives from table 861 and holds 8601 and 8603;
+-- table 8696 (number 96, by condition, by unit sold, quantity by
+-- weight) prices 8602 at 20,00 less 10 % by the quantity ranges up to 100 (+0), 500 (-1), 900 (-2)
+-- and above (-3), adding 2 % (2 decimals) under condition 861 and taking 1,5 % (3 decimals)
+-- under 862. A promotion of 8603 in table 8695 at 6,20 in January 2026; customer 8612's agreement
+-- with agent 861 in company 1 (financial discount 3 % added to the price, promotional 2 % up to
+-- 5 %, special 1,5 % up to 4 %, financial up to 6 %); FIFO campaign 861 of company 1 in January
+-- 2026 (agent 861, table 8695, 8601 at 28,00). Releases of customer 8612 with agent 861 in table
+-- 8695: 8601 at 27,00 from 10 to 31 January 2026 and 8603 at 5,80 on 16 January 2026 for 50 or
+-- more, forcing the sale, both by VENDEDORX86. The login's ranges 0 to 5 % and 5,01 to 10 %,
+-- VENDEDORX86's up to 1,00 in value, with his right to release outside them; the default
+-- products 8601 and 8603. Agent 861 may give the financial discount (the orders' discounts tab).
+INSERT INTO tulva_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) VALUES (861, 'LIVRE 86', 1), (862, 'FIXA 86', 0);
+UPDATE tulva_ven.tabela_preco SET id_tipo_tabela = 861 WHERE sequencial_tabela_preco = 861;
+INSERT INTO tulva_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, variacao_unidade_vendida,
+                                    tipo_preco, sequencial_tabela_base, id_tipo_tabela, tipo_qtde_negociada) VALUES
+  (8695, 95, 'TABELA DERIVADA 86', 1, 0, 'UN', 861, 862, NULL),
+  (8696, 96, 'TABELA FAIXAS 86', 1, 1, 'CA', NULL, 861, 'P');
+INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela, preco_maximo, preco_custo) VALUES
+  (8695, 8601, 26, 31, 40, 20), (8695, 8603, 5.5, 6.5, 9, 4);
+INSERT INTO tulva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco_minimo, preco_tabela, permite_desconto, desconto,
+                                  faixa1, faixa2, faixa3, faixa4, vlr_desconto_faixa, vlr_desconto_faixa2, vlr_desconto_faixa3,
+                                  vlr_desconto_faixa4, preco_custo) VALUES
+  (8696, 8602, 0, 20, 1, 10, 100, 500, 900, 99999, 0, -1, -2, -3, 11);
+INSERT INTO tulva_ven.tabela_preco_condicao (sequencial_tabela_preco, sequencial_condicao_pagamento, acrescimo, precisao, limite_desconto) VALUES
+  (8696, 861, 2, 2, 0), (8696, 862, 0, 3, 1.5);
+INSERT INTO tulva_ven.promocao_preco (id_promocao_preco, sequencial_tabela_preco, sequencial_produto, data_inicial, data_final, preco_promocao)
+VALUES (861, 8695, 8603, '2026-01-01', '2026-01-31', 6.2);
+INSERT INTO tulva_ven.condicao_desconto (id_condicao_desconto, codigo_empresa, codigo_cliente, codigo_representante, desconto_financeiro,
+                                         desconto_financeiro_acrescido, desconto_promocional, desconto_promocional_ate,
+                                         desconto_especial, desconto_especial_ate, desconto_financeiro_ate) VALUES
+  (861, 1, 8612, 861, 3, 1, 2, 5, 1.5, 4, 6);
+INSERT INTO tulva_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, data_vigencia_final)
+VALUES (861, 1, 'CAMPANHA FIFO 86', '2026-01-01', '2026-01-31');
+INSERT INTO tulva_ven.campanha_fifo_representante (id_campanha_fifo, codigo_representante) VALUES (861, 861);
+INSERT INTO tulva_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (861, 8695);
+INSERT INTO tulva_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (861, 8601, 28);
+INSERT INTO tulva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, codigo_representante, sequencial_tabela_preco,
+                                       sequencial_condicao_pagamento, sequencial_produto, preco_anterior, preco_liberado,
+                                       data_vencimento, data_vencimento_final, comissao, altera_comissao, preco_custo_anterior,
+                                       preco_custo_liberado, altera_preco_custo, venda_liberada, liberado_preco_fora_alcada,
+                                       peso_minimo_liberacao, rede, sequencial_item_pedido, usuario) VALUES
+  (8601, 1, 8612, 861, 8695, NULL, 8601, 31, 27, '2026-01-10', '2026-01-31', 0, 0, 20, 0, 0, 0, 0, 0, 0, NULL, 'VENDEDORX86'),
+  (8602, 1, 8612, 861, 8695, NULL, 8603, 6.5, 5.8, '2026-01-16', NULL, 0, 0, 4, 0, 0, 1, 0, 50, 0, NULL, 'VENDEDORX86');
+INSERT INTO tulva_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, tipo_faixa) VALUES
+  (861, 0, 5, 'P'), (862, 5.01, 10, 'P'), (863, 0, 1, 'V');
+INSERT INTO tulva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario) VALUES
+  (861, tulva.usuario_banco()), (862, tulva.usuario_banco()), (863, 'VENDEDORX86');
+UPDATE tulva_rh.funcionario SET permite_prec_fora_fx_liberacao = 1 WHERE codigo_funcionario = 8602;
+INSERT INTO tulva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto) VALUES (861, 8601), (862, 8603);
+UPDATE tulva_fin.representante SET desconto_concedido = 1 WHERE codigo_representante = 861;
