@@ -196,4 +196,32 @@ TEST(CargaMaterial, NameUnitCompositionAndDiscount)
     EXPECT_FALSE(CarregaMaterial(m, c).escreve("PERCENTUAL_DESCONTO"));
 }
 
+TEST(CargaMaterial, SupplierCodeGivesTheMaterialAndRunsTheSameLoad)
+{
+    const MaterialFornecedorLido lido{QStringLiteral("1001"), QStringLiteral("PARAFUSO SEXTAVADO")};
+    ResultadoCodigoFornecedor r = SaidaCodigoFornecedor(QStringLiteral("FX-77"), lido, false);
+    EXPECT_FALSE(r.erro);
+    EXPECT_TRUE(r.carregaMaterial);
+    ASSERT_EQ(r.valores.size(), 3u);
+    EXPECT_EQ(r.valores[1].first, u"CODIGO_MATERIAL");
+    EXPECT_EQ(r.valores[1].second.toString(), u"1001");
+    EXPECT_EQ(r.valores[2].second.toString(), u"FX-77");
+
+    // An existing item keeps its material; only the supplier's code is stored.
+    r = SaidaCodigoFornecedor(QStringLiteral("FX-77"), lido, true);
+    EXPECT_FALSE(r.carregaMaterial);
+    ASSERT_EQ(r.valores.size(), 1u);
+    EXPECT_EQ(r.valores[0].first, u"CODIGO_MATERIAL_FORNECEDOR");
+
+    // An unregistered code is stored as typed after its message.
+    r = SaidaCodigoFornecedor(QStringLiteral("XX-1"), std::nullopt, false);
+    ASSERT_TRUE(r.erro);
+    EXPECT_EQ(*r.erro, QString::fromUtf8(MsgMaterialFornecedorNaoCadastrado));
+    EXPECT_FALSE(r.carregaMaterial);
+    ASSERT_EQ(r.valores.size(), 1u);
+    EXPECT_EQ(r.valores[0].second.toString(), u"XX-1");
+
+    EXPECT_TRUE(SaidaCodigoFornecedor(QString(), lido, false).valores.empty());
+}
+
 } // namespace

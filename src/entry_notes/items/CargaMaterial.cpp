@@ -107,4 +107,22 @@ ResultadoCarga CarregaMaterial(const MaterialLido& m, const ContextoCarga& c)
     return r;
 }
 
+ResultadoCodigoFornecedor SaidaCodigoFornecedor(const QString& digitado, const std::optional<MaterialFornecedorLido>& lido,
+                                                bool codigoMaterialSomenteLeitura)
+{
+    ResultadoCodigoFornecedor r;
+    if (digitado.isEmpty()) return r;
+    if (!lido) {
+        r.erro = QString::fromUtf8(MsgMaterialFornecedorNaoCadastrado);
+    } else if (!codigoMaterialSomenteLeitura) {
+        r.valores.emplace_back(QStringLiteral("NOME_MATERIAL"), lido->nome);
+        r.valores.emplace_back(QStringLiteral("CODIGO_MATERIAL"), lido->codigoMaterial);
+        // Taking the material from the supplier's code used to skip its load (no NCM, fiscal
+        // class, composition, batch flag or automatic rules): it now runs the same load.
+        r.carregaMaterial = true;
+    }
+    r.valores.emplace_back(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"), digitado);
+    return r;
+}
+
 } // namespace tulva::entry_notes::items

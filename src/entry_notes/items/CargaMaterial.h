@@ -80,6 +80,22 @@ struct ResultadoCarga {
 // supplier's code.
 ResultadoCarga CarregaMaterial(const MaterialLido& m, const ContextoCarga& c);
 
+// The supplier's own material code typed in "Código Fabricante".
+struct MaterialFornecedorLido {
+    QString codigoMaterial; // the material registered under the supplier's code
+    QString nome;
+};
+struct ResultadoCodigoFornecedor {
+    std::vector<std::pair<QString, QVariant>> valores;
+    std::optional<QString> erro; // shown, focus on the material code; processing continues
+    bool carregaMaterial = false; // the material load runs as on the material code's exit
+};
+// A registered code gives the item its material (unless the material code is read-only) and runs
+// the same material load as typing the material's code; an unregistered one is stored as typed
+// after its message.
+ResultadoCodigoFornecedor SaidaCodigoFornecedor(const QString& digitado, const std::optional<MaterialFornecedorLido>& lido,
+                                                bool codigoMaterialSomenteLeitura);
+
 // The load's messages.
 QString MensagemIva(const QString& codigoMaterial, const QString& nomeMaterial);
 extern const char* const MsgMaterialNaoCadastrado;
