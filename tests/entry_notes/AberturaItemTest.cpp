@@ -191,4 +191,38 @@ TEST(AberturaItem, HeightAndPlaceKeepTheWindowOnScreen)
     }
 }
 
+TEST(AberturaItem, MaterialCodeAndFirstFocusFollowTheSetting)
+{
+    using Foco = CodigoAbertura::Foco;
+    const struct {
+        const char* caso;
+        EntradaCodigoAbertura e;
+        bool codigo, pesquisa;
+        Foco foco;
+    } casos[] = {
+        {"new item", {.itemNovo = true, .distribuicaoComLinhas = true}, true, true, Foco::Codigo},
+        {"existing with boxes, stock", {.caixasVisiveis = true, .estoque = true}, true, true, Foco::Caixas},
+        {"existing with boxes, no stock", {.caixasVisiveis = true}, true, true, Foco::Unidade},
+        {"existing, stock", {.estoque = true, .origem = "M"}, true, true, Foco::Quantidade},
+        {"existing, no stock", {.origem = "M"}, true, true, Foco::Unidade},
+        {"existing of origin R", {.estoque = true, .origem = "R"}, true, true, Foco::AbaLote},
+        {"existing with a distribution, code read-only",
+         {.distribuicaoComLinhas = true, .codigoSomenteLeitura = true, .estoque = true}, false, false, Foco::Quantidade},
+        {"grid purchase, new", {.compraGrade = 1, .itemNovo = true}, true, true, Foco::Codigo},
+        {"grid purchase, new with a distribution", {.compraGrade = 1, .itemNovo = true, .distribuicaoComLinhas = true},
+         false, true, Foco::Codigo},
+        {"grid purchase, existing", {.compraGrade = 1, .almoxarifadoHabilitado = true, .quantidadeHabilitada = true},
+         false, false, Foco::Almoxarifado},
+        {"grid purchase, existing without stockroom", {.compraGrade = 1, .quantidadeHabilitada = true}, false, false,
+         Foco::Quantidade},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const CodigoAbertura r = CodigoAoAbrir(c.e);
+        EXPECT_EQ(r.codigoHabilitado, c.codigo);
+        EXPECT_EQ(r.pesquisaHabilitada, c.pesquisa);
+        EXPECT_EQ(r.foco, c.foco);
+    }
+}
+
 } // namespace

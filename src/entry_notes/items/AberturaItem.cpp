@@ -125,6 +125,33 @@ const char* ModificaLote(const QString& origem)
     return origem.trimmed().toUpper() == u"R" ? Upd_LoteValidade_ModificaValidade : Upd_LoteValidade_Modifica;
 }
 
+CodigoAbertura CodigoAoAbrir(const EntradaCodigoAbertura& e)
+{
+    using Foco = CodigoAbertura::Foco;
+    CodigoAbertura c;
+    if (e.compraGrade != 1) {
+        c.codigoHabilitado = !e.distribuicaoComLinhas;
+        c.pesquisaHabilitada = !e.codigoSomenteLeitura;
+        if (e.itemNovo) {
+            c.codigoHabilitado = c.pesquisaHabilitada = true;
+            c.foco = Foco::Codigo;
+        } else if (e.caixasVisiveis) {
+            c.foco = e.estoque ? Foco::Caixas : Foco::Unidade;
+        } else if (e.origem != u"R") {
+            c.foco = e.estoque ? Foco::Quantidade : Foco::Unidade;
+        } else {
+            c.foco = Foco::AbaLote;
+        }
+    } else if (e.itemNovo) {
+        c.codigoHabilitado = !e.distribuicaoComLinhas;
+        c.pesquisaHabilitada = true;
+        c.foco = Foco::Codigo;
+    } else {
+        c.foco = e.almoxarifadoHabilitado ? Foco::Almoxarifado : e.quantidadeHabilitada ? Foco::Quantidade : Foco::Nenhum;
+    }
+    return c;
+}
+
 int AlturaItem(bool algumaAbaInferiorVisivel) { return algumaAbaInferiorVisivel ? AlturaComAbas : AlturaSemAbas; }
 
 QRect MantemNaTela(QRect janela, const QRect& tela, int margemInferior)

@@ -86,6 +86,26 @@ bool DescontoItemHabilitado(bool descontoNotaHabilitado, double descontoNota);
 // The batch modify statement: origin "R" changes only the validity date.
 const char* ModificaLote(const QString& origem);
 
+// The material code and the first focus on opening, by the setting compra_grade.
+struct EntradaCodigoAbertura {
+    int compraGrade = 0;
+    bool itemNovo = false;
+    bool distribuicaoComLinhas = false;  // Q_Objeto_Custo_Empenho as the last item left it
+    bool codigoSomenteLeitura = false;   // the item's CODIGO_MATERIAL field
+    bool caixasVisiveis = false;         // DBEdit19
+    bool estoque = false;                // the category moves stock
+    QString origem;                      // the note's ORIGEM
+    bool almoxarifadoHabilitado = false; // DBEdit11
+    bool quantidadeHabilitada = false;   // DBEdit13
+};
+struct CodigoAbertura {
+    enum class Foco { Nenhum, Codigo, Caixas, Quantidade, Unidade, Almoxarifado, AbaLote };
+    bool codigoHabilitado = false;  // DBEdit1
+    bool pesquisaHabilitada = false; // b_fornecedor
+    Foco foco = Foco::Nenhum;       // the unit combo takes it only when it can
+};
+CodigoAbertura CodigoAoAbrir(const EntradaCodigoAbertura& e);
+
 // `AjustaForm`'s height.
 int AlturaItem(bool algumaAbaInferiorVisivel);
 
