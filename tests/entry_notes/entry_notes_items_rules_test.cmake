@@ -1,0 +1,8 @@
+# The entry-item window's rules as tables, without a database: the opening's decisions over
+# country, situation, import, operation, origin and a value-less category, the window's height and
+# place; the assets dealt to their locations; the material load's outcomes; the close over its checks
+# and the answers to its questions.
+tulva_test(entry_notes_items_rules_test
+           SOURCES AberturaItemTest.cpp AtribuicaoLocalizacaoTest.cpp CargaMaterialTest.cpp
+                   FechamentoItemTest.cpp
+           LIBS tulva_entry_notes_items)
