@@ -1,5 +1,8 @@
-# The text-file duplicata forms' printer file (Sorvane, Coribanta, Morvelo) from rows: each
-# 36-line block read back line by line against the forms' tables, the words in 90-character lines.
+# The text-file duplicata forms (Sorvane, Coribanta, Morvelo): their printer file from rows, each
+# 36-line block read back line by line against the forms' tables; and on the invoiced-notes
+# browser headless on real PostgreSQL (seed boletos_matriciais): the selection of key 0, the
+# fallback on the payment conditions, the bytes reaching the print folder, the marking, a caller
+# that is not the browser refused.
 tulva_test(duplicatas_texto_test
-           SOURCES DuplicataTextoTest.cpp
-           LIBS tulva_layouts_duplicatas_boletos)
+           SOURCES DuplicataTextoTest.cpp DuplicatasNavegadorTest.cpp
+           LIBS tulva_layouts_duplicatas_boletos tulva_invoicing)

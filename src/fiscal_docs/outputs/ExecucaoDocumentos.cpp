@@ -21,9 +21,6 @@ const char* const kSqlDocumentosFinanceiros = R"(
     SELECT nf.codigo_empresa, r.distribuir, coalesce(tulva_ven.qtd_marchant_romaneio(p.sequencial_romaneio), 0) AS marchant,
            p.sequencial_romaneio,
            CASE WHEN ec.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata, ns.sequencial_nota_saida,
-           (SELECT count(*) FROM tulva_ven.pedido p3
-              JOIN tulva_fin.representante rp ON rp.codigo_representante = p3.codigo_representante
-             WHERE p3.sequencial_romaneio = p.sequencial_romaneio AND rp.codigo_tipo_comissao = 3) AS comissao_tipo3,
            coalesce(e.ramo_atividade, '') AS ramo_atividade
       FROM tulva_nfe.nota_fiscal nf
       JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
@@ -43,7 +40,7 @@ const char* const kColunasDuplicata = R"(
     SELECT t.sequencial_titulo_receber, nf.data_emissao, t.numero_titulo, t.data_vencimento, t.desconto, t.valor,
            t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social,
            concat_ws(' ', c.endereco, c.numero) AS endereco, c.cep, c.cpf_cnpj AS cgc, c.inscricao_estadual,
-           coalesce(cid.descricao, c.cidade) AS descricao, coalesce(cid.uf, c.uf) AS uf, nf.codigo_cliente
+           coalesce(cid.descricao, c.cidade) AS descricao, coalesce(cid.uf, c.uf) AS uf, c.bairro, nf.codigo_cliente
       FROM tulva_fin.titulo_receber t
       JOIN tulva_fin.relacionamento_titulo_receber rt ON rt.sequencial_titulo_receber = t.sequencial_titulo_receber
       JOIN tulva_mat.nota_saida nf ON coalesce(rt.sequencial_nota_saida, nf.sequencial_nota_saida) = nf.sequencial_nota_saida
@@ -57,7 +54,7 @@ const char* const kColunasNota = R"(
            CAST(0 AS numeric) AS desconto, nf.valor_total_nota AS valor, CAST(NULL AS timestamp) AS data_desconto,
            nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, concat_ws(' ', c.endereco, c.numero) AS endereco, c.cep,
            c.cpf_cnpj AS cgc, c.inscricao_estadual, coalesce(cid.descricao, c.cidade) AS descricao, coalesce(cid.uf, c.uf) AS uf,
-           nf.codigo_cliente
+           c.bairro, nf.codigo_cliente
       FROM tulva_mat.nota_saida nf
       JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_cliente
       LEFT JOIN tulva_fin.cidade cid ON cid.codigo_cidade = c.codigo_cidade%3)";
@@ -86,6 +83,15 @@ QString SqlDuplicata(TextoDuplicata texto)
     return QString::fromUtf8(kColunasDuplicata)
            + u"\n      JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca"
              u"\n     WHERE ec.tipo = 'CA'"_s;
+}
+
+int PedidosComissaoTipo3(platform::Connection& banco, double romaneio)
+{
+    return banco.scalar(u"SELECT count(*) FROM tulva_ven.pedido p3"
+                        u" JOIN tulva_fin.representante rp ON rp.codigo_representante = p3.codigo_representante"
+                        u" WHERE p3.sequencial_romaneio = :romaneio AND rp.codigo_tipo_comissao = 3"_s,
+                        {{u"romaneio"_s, romaneio}})
+        .toInt();
 }
 
 namespace {
@@ -158,7 +164,7 @@ ResultadoDocumentos ExecutaDocumentosNFe(platform::Connection& banco, const QLis
         resultado.texto = EscolheTextoDuplicata(financeiros.value(0, QStringLiteral("ramo_atividade")).toString(),
                                                 financeiros.value(0, QStringLiteral("marchant")).toInt(),
                                                 financeiros.value(0, QStringLiteral("distribuir")).toString(),
-                                                financeiros.value(0, QStringLiteral("comissao_tipo3")).toInt());
+                                                PedidosComissaoTipo3(banco, financeiros.value(0, QStringLiteral("sequencial_romaneio")).toDouble()));
     resultado.sqlImpressaoDuplicata = SqlDuplicata(resultado.texto);
 
     frame::LimpaClausulaIn(banco, 8);

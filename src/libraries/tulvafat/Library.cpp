@@ -1,5 +1,6 @@
 // Start-up and entry points of tulvafat: those of the frame (frame/BibliotecaFrame.inc).
 #include "layouts/duplicatas_boletos/Boletos.h"
+#include "layouts/duplicatas_boletos/Duplicatas.h"
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
@@ -430,4 +431,23 @@ void ex_imprime_boletos_nota_saida_real(void* boletos, void* impressora)
 {
     using namespace tulva::layouts::duplicatas_boletos;
     ChamaBoleto(&ImprimeBoletosNotaSaidaReal, boletos, impressora);
+}
+
+// The text-file duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_sorvane(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
+}
+
+void ex_impressao_duplicata_coribanta(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataCoribanta, "coribanta", notas);
+}
+
+void ex_impressao_duplicata_morvelo(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataMorvelo, "morvelo", notas);
 }

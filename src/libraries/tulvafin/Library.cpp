@@ -1,5 +1,6 @@
 // Start-up and entry points of tulvafin: those of the frame (frame/BibliotecaFrame.inc) and the windows.
 #include "layouts/duplicatas_boletos/Boletos.h"
+#include "layouts/duplicatas_boletos/Duplicatas.h"
 #include "frame/Biblioteca.h"
 #include "frame/MostraFormulario.h"
 #include "payments/cheques/TF_Impressao_Cheque_Brovanta.h"
@@ -117,4 +118,11 @@ void ex_imprime_boletos_nota_saida_real(void* boletos, void* impressora)
 {
     using namespace tulva::layouts::duplicatas_boletos;
     ChamaBoleto(&ImprimeBoletosNotaSaidaReal, boletos, impressora);
+}
+
+// The text-file duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_sorvane(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
 }

@@ -1,0 +1,150 @@
+// The text-file duplicatas on the invoiced-notes browser over the seed boletos_matriciais (note
+// 8121 of romaneio 81 and its titles 8121-8123, here of a card species): the printer file reaches
+// the print folder straight from memory, a block per row read back at the form's lines, the titles
+// marked 'I' once it left; the notes' payment conditions when the selection finds no title.
+#include "layouts/duplicatas_boletos/Duplicatas.h"
+#include "layouts/duplicatas_boletos/DuplicataTexto.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/FrameTestSupport.h"
+#include "invoicing/TF_Nota_Faturada.h"
+#include "platform/Ansi.h"
+#include "platform/Error.h"
+#include "platform/Query.h"
+#include "platform/printing/RawPrint.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+using namespace tulva::layouts::duplicatas_boletos;
+
+namespace {
+
+class DuplicatasNavegador : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber", "faturamento", "boletos_matriciais"});
+    }
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA' WHERE id_especie_cobranca = 1221");
+        banco().execute("UPDATE tulva_fin.titulo_receber SET situacao_duplicata = 'G' WHERE sequencial_titulo_receber IN (8121, 8122, 8123)");
+        // A payment condition of two instalments, 30 and 60 days, on order 813.
+        banco().execute("INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)"
+                        " VALUES (8131, 8131, '30/60')");
+        banco().execute("INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias)"
+                        " VALUES (8131, 1, 30), (8131, 2, 60)");
+        banco().execute("UPDATE tulva_ven.pedido SET sequencial_condicao_pagamento = 8131, sequencial_romaneio = 81 WHERE sequencial_pedido = 813");
+        navegador.AbreNotas(81);
+        frame::LimpaClausulaIn(banco(), 0);
+        frame::GravaClausulaIn(banco(), 0, 8121);
+    }
+    void TearDown() override { banco().execute("ROLLBACK"); }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    // The one job of the print folder, as its lines without CR LF.
+    QStringList impresso() const
+    {
+        const QStringList f = QDir(impressos).entryList(QDir::Files);
+        EXPECT_EQ(f.size(), 1);
+        if (f.isEmpty()) return {};
+        QFile arquivo(QDir(impressos).filePath(f.first()));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        QStringList l = platform::fromAnsi(arquivo.readAll()).split("\r\n");
+        l.removeLast();
+        return l;
+    }
+    QString situacoes()
+    {
+        return banco().scalar("SELECT string_agg(coalesce(situacao_duplicata, '-'), ' ' ORDER BY numero_titulo)"
+                              " FROM tulva_fin.titulo_receber WHERE sequencial_titulo_receber IN (8121, 8122, 8123)").toString();
+    }
+    void chama(void (*corpo)(invoicing::TF_Nota_Faturada&))
+    {
+        QDialog* formulario = &navegador;
+        ChamaDuplicata(corpo, "teste", &formulario);
+    }
+
+    QTemporaryDir pasta;
+    const QString impressos = pasta.filePath("impressos");
+    test::ConfiguracaoDaVez configuracao{{{"impressao/pasta_arquivos", impressos}}};
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    invoicing::TF_Nota_Faturada navegador;
+};
+
+QString b(int n) { return QString(n, u' '); }
+
+// Sorvane over the browser's text (the card titles of the notes): a block per title in the
+// selection's order, the closing line, the titles marked once the file left.
+TEST_F(DuplicatasNavegador, SorvanesFileReachesTheQueueAndMarksTheTitles)
+{
+    ASSERT_TRUE(navegador.sql_impressao_duplicata.contains("'CA'")) << "the company is not FRIG: the card titles";
+    chama(&ImpressaoDuplicataSorvane);
+    const QStringList l = impresso();
+    ASSERT_EQ(l.size(), 3 * 36 + 1);
+    EXPECT_EQ(l[0], "\x1b\x0f");
+    EXPECT_EQ(l[5], b(90) + "10/03/2026");
+    EXPECT_EQ(l[9], b(38) + "005004" + b(17) + "12.345,50" + b(17) + "5004-1" + b(9) + "10/04/2026");
+    EXPECT_EQ(l[16], b(47) + "ALFA COMERCIO DE CARNES, LTDA");
+    EXPECT_EQ(l[36 + 9], b(38) + "005004" + b(17) + "1.234,50" + b(17) + "5004-2" + b(9) + "10/03/2026");
+    EXPECT_EQ(l[72 + 9], b(38) + "005004" + b(17) + "300,00" + b(17) + "5004-3" + b(9) + "10/06/2026");
+    EXPECT_EQ(l.last(), "\x1b\x12");
+    EXPECT_EQ(situacoes(), "I I I");
+}
+
+// No card title for the note, and the romaneio has an order of commission type 3: the note's
+// payment conditions, a row per instalment with the note's whole value, none marked; the
+// browser's text stays, so a later print of notes with titles finds them.
+TEST_F(DuplicatasNavegador, TheFallbackOnThePaymentConditionsServesThatPrintOnly)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 1221");
+    banco().execute("UPDATE tulva_fin.representante SET codigo_tipo_comissao = 3 WHERE codigo_representante = 31");
+    const QString antes = navegador.sql_impressao_duplicata;
+    chama(&ImpressaoDuplicataMorvelo);
+    const QStringList l = impresso();
+    ASSERT_EQ(l.size(), 2 * 36 + 1);
+    EXPECT_EQ(l[10], b(38) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(9) + "09/04/2026");
+    EXPECT_EQ(l[36 + 10], b(38) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(9) + "09/05/2026");
+    EXPECT_EQ(situacoes(), "G G G");
+    EXPECT_EQ(navegador.sql_impressao_duplicata, antes);
+}
+
+// Coribanta: a note whose order has no title prints an instalment a duplicata.
+TEST_F(DuplicatasNavegador, CoribantaPrintsTheInstalmentsOfANoteWithoutTitles)
+{
+    banco().execute("DELETE FROM tulva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 8121");
+    chama(&ImpressaoDuplicataCoribanta);
+    const QStringList l = impresso();
+    ASSERT_EQ(l.size(), 2 * 36 + 1);
+    EXPECT_EQ(l[10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/04/2026");
+    EXPECT_EQ(l[36 + 10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/05/2026");
+}
+
+// A caller that hands another window (the Documents run hands its console's) is refused, naming
+// the layout, before anything prints.
+TEST_F(DuplicatasNavegador, AnotherWindowIsRefusedNamingTheLayout)
+{
+    QDialog outra;
+    QDialog* formulario = &outra;
+    try {
+        ChamaDuplicata(&ImpressaoDuplicataSorvane, "ex_impressao_duplicata_sorvane", &formulario);
+        FAIL() << "no refusal";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("ex_impressao_duplicata_sorvane"));
+    }
+    EXPECT_FALSE(QDir(impressos).exists() && !QDir(impressos).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(situacoes(), "G G G");
+}
+
+} // namespace
