@@ -5,11 +5,15 @@
 #include "layouts/duplicatas_boletos/Duplicatas.h"
 #include "layouts/duplicatas_boletos/DuplicataTexto.h"
 
+#include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "fiscal_docs/outputs/RegrasDocumentos.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "platform/Ansi.h"
 #include "platform/Error.h"
+#include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
 #include "platform/printing/RawPrint.h"
 #include "support/ConfiguracaoDaVez.h"
@@ -64,6 +68,16 @@ protected:
         l.removeLast();
         return l;
     }
+    // The job's bytes against its golden file (one duplicata block after another, as the printer
+    // reads them; CR LF and the control bytes as written).
+    void golden(const char* nome) const
+    {
+        const QStringList f = QDir(impressos).entryList(QDir::Files);
+        ASSERT_EQ(f.size(), 1);
+        QFile arquivo(QDir(impressos).filePath(f.first()));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        test::expectGolden(QString::fromUtf8(nome), QString::fromLatin1(arquivo.readAll()));
+    }
     QString situacoes()
     {
         return banco().scalar("SELECT string_agg(coalesce(situacao_duplicata, '-'), ' ' ORDER BY numero_titulo)"
@@ -101,6 +115,7 @@ TEST_F(DuplicatasNavegador, SorvanesFileReachesTheQueueAndMarksTheTitles)
     EXPECT_EQ(l[72 + 9], b(38) + "005004" + b(17) + "300,00" + b(17) + "5004-3" + b(9) + "10/06/2026");
     EXPECT_EQ(l.last(), "\x1b\x12");
     EXPECT_EQ(situacoes(), "I I I");
+    golden("duplicata_sorvane.txt");
 }
 
 // No card title for the note, and the romaneio has an order of commission type 3: the note's
@@ -118,6 +133,7 @@ TEST_F(DuplicatasNavegador, TheFallbackOnThePaymentConditionsServesThatPrintOnly
     EXPECT_EQ(l[36 + 10], b(38) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(9) + "09/05/2026");
     EXPECT_EQ(situacoes(), "G G G");
     EXPECT_EQ(navegador.sql_impressao_duplicata, antes);
+    golden("duplicata_morvelo.txt");
 }
 
 // Coribanta: a note whose order has no title prints an instalment a duplicata.
@@ -129,6 +145,54 @@ TEST_F(DuplicatasNavegador, CoribantaPrintsTheInstalmentsOfANoteWithoutTitles)
     ASSERT_EQ(l.size(), 2 * 36 + 1);
     EXPECT_EQ(l[10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/04/2026");
     EXPECT_EQ(l[36 + 10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/05/2026");
+    EXPECT_EQ(l[16], b(39) + QString("Av. Central 10").leftJustified(66) + b(10) + "Centro");
+    golden("duplicata_coribanta.txt");
+}
+
+// A queue that refuses the file: the refusal raised, no title marked.
+TEST_F(DuplicatasNavegador, ARefusedFileMarksNothing)
+{
+    test::ConfiguracaoDaVez semPasta{{{"impressao/pasta_arquivos", ""}}};
+    const QString lp = pasta.filePath("lp");
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ncat > /dev/null\necho 'lp: impressora fora de linha' >&2\nexit 1\n");
+    }
+    QFile::setPermissions(lp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::setRawPrintProgram(lp);
+    EXPECT_THROW(chama(&ImpressaoDuplicataSorvane), platform::Error);
+    platform::setRawPrintProgram("lp");
+    EXPECT_EQ(situacoes(), "G G G");
+}
+
+// The browser's duplicata text by the company's line of business, the romaneio's distribution
+// and its orders of commission type 3.
+TEST_F(DuplicatasNavegador, TheBrowserChoosesEachOfTheFourTexts)
+{
+    using fiscal_docs::outputs::SqlDuplicata;
+    using fiscal_docs::outputs::TextoDuplicata;
+    struct Caso {
+        const char* ramo;
+        const char* distribuir;
+        int tipoComissao;
+        TextoDuplicata texto;
+    };
+    const Caso casos[] = {
+        {"INDU", "C", 3, TextoDuplicata::ImpressaoDuplicata},
+        {"FRIG", "C", 3, TextoDuplicata::Marchant},
+        {"SOAP", "N", 3, TextoDuplicata::SemTitulo},
+        {"FRIG", "N", 1, TextoDuplicata::MetodoC},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.ramo << " " << c.distribuir << " " << c.tipoComissao);
+        banco().execute("UPDATE tulva_fis.empresa SET ramo_atividade = :r WHERE codigo_empresa = 1", {{"r", c.ramo}});
+        banco().execute("UPDATE tulva_ven.romaneio SET distribuir = :d WHERE sequencial_romaneio = 81", {{"d", c.distribuir}});
+        banco().execute("UPDATE tulva_fin.representante SET codigo_tipo_comissao = :t WHERE codigo_representante = 31",
+                        {{"t", c.tipoComissao}});
+        navegador.AbreNotas(81);
+        EXPECT_EQ(navegador.sql_impressao_duplicata, SqlDuplicata(c.texto));
+    }
 }
 
 // A caller that hands another window (the Documents run hands its console's) is refused, naming

@@ -6,3 +6,4 @@
 tulva_test(duplicatas_texto_test
            SOURCES DuplicataTextoTest.cpp DuplicatasNavegadorTest.cpp
            LIBS tulva_layouts_duplicatas_boletos tulva_invoicing)
+target_compile_definitions(duplicatas_texto_test PRIVATE TULVA_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
