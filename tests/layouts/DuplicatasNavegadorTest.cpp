@@ -37,7 +37,8 @@ protected:
     static void SetUpTestSuite()
     {
         auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "titulos_receber", "faturamento", "boletos_matriciais"});
+        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "titulos_receber", "faturamento", "boletos_matriciais"},
+                             "SELECT count(*) FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 8121");
     }
     void SetUp() override
     {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 namespace tulva::invoicing {
 class TF_Nota_Faturada;
 } // namespace tulva::invoicing
@@ -16,6 +19,20 @@ namespace tulva::layouts::duplicatas_boletos {
 void ImpressaoDuplicataSorvane(invoicing::TF_Nota_Faturada& notas);
 void ImpressaoDuplicataCoribanta(invoicing::TF_Nota_Faturada& notas);
 void ImpressaoDuplicataMorvelo(invoicing::TF_Nota_Faturada& notas);
+
+// Zelmatra's positioned duplicata: one document a row on RDPrintDup (the printer's dialog, its
+// answer unused), the titles of the notes of key 1 with their value times their index's value on
+// the issue date (0 without a quote; a title whose index has no row keeps its value); none found
+// and the romaneio with orders of commission type 3, the notes of key 0 a row per instalment (the
+// note's total for both values, the billing data, no daily interest). Nothing is marked.
+void ImpressaoDuplicataZelmatra(invoicing::TF_Nota_Faturada& notas);
+
+// The positioned forms' CNPJ ("J") or CPF of the stored digits (frame::FormataCNPJ/FormataCPF).
+QString CgcDuplicata(const QString& cgc, const QString& tipoPessoa);
+// The positioned forms' words: the browser's extenso (the words of Extenso1, a blank and 135
+// asterisks, trimmed) and texto1-texto3 (43 characters each from 1, 44 and 87); returned as
+// printed, without accents and a to z upper-cased.
+QList<QString> LinhasExtensoPosicionado(invoicing::TF_Nota_Faturada& notas, double valor);
 
 // The body of a duplicata export: its argument is the address of a variable holding the
 // invoiced-notes browser; any other object (or none) is refused with platform::Error naming the
