@@ -86,7 +86,8 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
                                                    "ex_impressao_cheque_brovanta", "ex_titulo_receber",
                                                    "ex_impressao_boleto_morvelo", "ex_imprime_boletos_nota_saida_banco_do_brasil",
                                                    "ex_imprime_boletos_nota_saida_bradesco", "ex_imprime_boletos_nota_saida_credinosp",
-                                                   "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_sorvane"}));
+                                                   "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_sorvane",
+                                                   "ex_impressao_duplicata_valdrusa"}));
 }
 
 } // namespace

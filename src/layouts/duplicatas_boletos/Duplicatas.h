@@ -27,6 +27,15 @@ void ImpressaoDuplicataMorvelo(invoicing::TF_Nota_Faturada& notas);
 // note's total for both values, the billing data, no daily interest). Nothing is marked.
 void ImpressaoDuplicataZelmatra(invoicing::TF_Nota_Faturada& notas);
 
+// Valdrusa's positioned duplicata: the special conditions asked once a print run (input box
+// "Condições Especiais", default "5,00%"; VerificouCondEspeciais), key 2 filled with the titles of
+// the notes of key 1 (key 0 when key 1 is empty), the open titles of key 2 in title order, a
+// document a title on RDPrintDup with the producer of its point-of-sale sale, its observation
+// lines and the commercial-agreement note; the printer's dialog first: declined, the document is
+// dropped and the title not marked; confirmed, the title goes from 'G' to 'I' in the job's unit,
+// kept only when the job left.
+void ImpressaoDuplicataValdrusa(invoicing::TF_Nota_Faturada& notas);
+
 // The positioned forms' CNPJ ("J") or CPF of the stored digits (frame::FormataCNPJ/FormataCPF).
 QString CgcDuplicata(const QString& cgc, const QString& tipoPessoa);
 // The positioned forms' words: the browser's extenso (the words of Extenso1, a blank and 135

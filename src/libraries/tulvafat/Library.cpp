@@ -440,6 +440,19 @@ void ex_impressao_duplicata_sorvane(void* notas)
     ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
 }
 
+// The positioned duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_valdrusa(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataValdrusa, "valdrusa", notas);
+}
+
+void ex_impressao_duplicata_zelmatra(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataZelmatra, "zelmatra", notas);
+}
+
 void ex_impressao_duplicata_coribanta(void* notas)
 {
     using namespace tulva::layouts::duplicatas_boletos;

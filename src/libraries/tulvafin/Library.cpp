@@ -126,3 +126,10 @@ void ex_impressao_duplicata_sorvane(void* notas)
     using namespace tulva::layouts::duplicatas_boletos;
     ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
 }
+
+// The positioned duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_valdrusa(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataValdrusa, "valdrusa", notas);
+}
