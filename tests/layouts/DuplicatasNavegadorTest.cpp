@@ -137,6 +137,36 @@ TEST_F(DuplicatasNavegador, TheFallbackOnThePaymentConditionsServesThatPrintOnly
     golden("duplicata_morvelo.txt");
 }
 
+// The fallback of one print does not stay: the next print of the same browser, once the note has
+// card titles, prints and marks them.
+TEST_F(DuplicatasNavegador, AfterTheFallbackAPrintOfTitledNotesFindsTheTitles)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 1221");
+    banco().execute("UPDATE tulva_fin.representante SET codigo_tipo_comissao = 3 WHERE codigo_representante = 31");
+    chama(&ImpressaoDuplicataSorvane);
+    ASSERT_EQ(impresso().size(), 2 * 36 + 1);
+    QDir(impressos).removeRecursively();
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CA' WHERE id_especie_cobranca = 1221");
+    chama(&ImpressaoDuplicataSorvane);
+    const QStringList l = impresso();
+    ASSERT_EQ(l.size(), 3 * 36 + 1);
+    EXPECT_EQ(l[9], b(38) + "005004" + b(17) + "12.345,50" + b(17) + "5004-1" + b(9) + "10/04/2026");
+    EXPECT_EQ(situacoes(), "I I I");
+}
+
+// Marchant orders (the agent is the customer's own entity, a commission of composition 'R') are
+// not orders of commission type 3: no fallback, the file holds the closing line alone.
+TEST_F(DuplicatasNavegador, MarchantOrdersDoNotFallBack)
+{
+    banco().execute("UPDATE tulva_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 1221");
+    banco().execute("INSERT INTO tulva_fin.tipo_comissao (codigo_tipo_comissao, descricao, composicao) VALUES (8191, 'MARCHANT', 'R')");
+    banco().execute("UPDATE tulva_fin.cliente SET id_entidade = 8191 WHERE codigo_cliente = 31");
+    banco().execute("UPDATE tulva_fin.representante SET codigo_tipo_comissao = 8191, id_entidade = 8191 WHERE codigo_representante = 31");
+    ASSERT_GT(banco().scalar("SELECT tulva_ven.qtd_marchant_romaneio(81)").toInt(), 0);
+    chama(&ImpressaoDuplicataSorvane);
+    EXPECT_EQ(impresso(), QStringList{"\x1b\x12"});
+}
+
 // Coribanta: a note whose order has no title prints an instalment a duplicata.
 TEST_F(DuplicatasNavegador, CoribantaPrintsTheInstalmentsOfANoteWithoutTitles)
 {
