@@ -180,6 +180,23 @@ TEST_F(DuplicatasNavegador, CoribantaPrintsTheInstalmentsOfANoteWithoutTitles)
     golden("duplicata_coribanta.txt");
 }
 
+// Coribanta's titles fall due as the installation prints them: data_vencimento_original under
+// impressao_vencimento_fat 'O', else the current one.
+TEST_F(DuplicatasNavegador, CoribantasDueDateFollowsTheInstallation)
+{
+    banco().execute("UPDATE tulva_fin.titulo_receber SET data_vencimento_original = '2026-04-20' WHERE sequencial_titulo_receber = 8121");
+    for (const char* modo : {"O", "A"}) {
+        SCOPED_TRACE(modo);
+        QDir(impressos).removeRecursively();
+        banco().execute("UPDATE tulva.config_tulva SET impressao_vencimento_fat = :m", {{"m", modo}});
+        chama(&ImpressaoDuplicataCoribanta);
+        const QStringList l = impresso();
+        ASSERT_EQ(l.size(), 3 * 36 + 1);
+        EXPECT_EQ(l[10], b(35) + "005004" + b(17) + "12.345,50" + b(17) + "5004-1" + b(13)
+                             + (QString(modo) == "O" ? "20/04/2026" : "10/04/2026"));
+    }
+}
+
 // A queue that refuses the file: the refusal raised, no title marked.
 TEST_F(DuplicatasNavegador, ARefusedFileMarksNothing)
 {

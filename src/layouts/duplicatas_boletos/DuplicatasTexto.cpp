@@ -50,8 +50,14 @@ void SelecionaCoribanta(invoicing::TF_Nota_Faturada& notas)
 {
     using fiscal_docs::outputs::SqlDuplicata;
     using fiscal_docs::outputs::TextoDuplicata;
+    // The titles' due date as the installation prints it: data_vencimento_original under
+    // impressao_vencimento_fat 'O'.
+    QString titulos = SqlDuplicata(TextoDuplicata::ImpressaoDuplicata);
+    titulos.replace(u"t.numero_titulo, t.data_vencimento,"_s,
+                    u"t.numero_titulo, CASE WHEN (SELECT cfg.impressao_vencimento_fat FROM tulva.config_tulva cfg LIMIT 1) = 'O'"
+                    u" THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento,"_s);
     Abre(*notas.Q_Impressao_Duplicata,
-         u"SELECT * FROM (\n"_s + SqlDuplicata(TextoDuplicata::ImpressaoDuplicata) + u"\nUNION ALL\n"_s
+         u"SELECT * FROM (\n"_s + titulos + u"\nUNION ALL\n"_s
              + SqlDuplicata(TextoDuplicata::SemTitulo)
              + u"\n   AND NOT EXISTS (SELECT 1 FROM tulva_fin.relacionamento_titulo_receber r"
                u" WHERE r.sequencial_nota_saida = nf.sequencial_nota_saida AND coalesce(r.sequencial_pedido, 0) = coalesce(nf.sequencial_pedido, 0))"
