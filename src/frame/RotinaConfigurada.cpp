@@ -28,4 +28,16 @@ void ChamaRotinaConfigurada(const QString& nome, platform::ExportKind tipo, void
     ChamaRotinaConfigurada(platform::exportTable(), nome, tipo, formulario);
 }
 
+void ChamaRotinaConfigurada(platform::ExportTable tabela, const QString& nome, platform::ExportKind tipo, void* primeiro,
+                            void* segundo)
+{
+    const platform::ExportEntry& entrada = LocalizaRotinaConfigurada(tabela, nome, tipo);
+    reinterpret_cast<RotinaConfigurada2>(entrada.address)(primeiro, segundo);
+}
+
+void ChamaRotinaConfigurada(const QString& nome, platform::ExportKind tipo, void* primeiro, void* segundo)
+{
+    ChamaRotinaConfigurada(platform::exportTable(), nome, tipo, primeiro, segundo);
+}
+
 } // namespace tulva::frame

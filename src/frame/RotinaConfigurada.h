@@ -21,7 +21,7 @@ public:
 const platform::ExportEntry& LocalizaRotinaConfigurada(platform::ExportTable tabela, const QString& nome,
                                                         platform::ExportKind tipo);
 
-// Every configured routine takes one argument: the address of the variable that holds the
+// A configured routine takes one argument (the two-argument kinds below): the address of the variable that holds the
 // calling window (or form object).
 using RotinaConfigurada = void (*)(void* formulario);
 
@@ -30,5 +30,12 @@ using RotinaConfigurada = void (*)(void* formulario);
 void ChamaRotinaConfigurada(const QString& nome, platform::ExportKind tipo, void* formulario);
 void ChamaRotinaConfigurada(platform::ExportTable tabela, const QString& nome, platform::ExportKind tipo,
                             void* formulario);
+
+// The boleto print routines (kind ImpressaoBoleto) take two arguments: the addresses of the
+// caller's variables that hold its boleto dataset and its matrix printer.
+using RotinaConfigurada2 = void (*)(void* primeiro, void* segundo);
+void ChamaRotinaConfigurada(const QString& nome, platform::ExportKind tipo, void* primeiro, void* segundo);
+void ChamaRotinaConfigurada(platform::ExportTable tabela, const QString& nome, platform::ExportKind tipo,
+                            void* primeiro, void* segundo);
 
 } // namespace tulva::frame

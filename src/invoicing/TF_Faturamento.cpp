@@ -3,6 +3,7 @@
 #include "invoicing/ConsoleEDoc.h"
 
 #include "invoicing/RegrasFaturamento.h"
+#include "invoicing/SqlImpressaoBoleto.h"
 #include "invoicing/TF_Faturamento_Impressao.h"
 #include "invoicing/TF_Nota_Faturada.h"
 
@@ -65,23 +66,6 @@ const char* const kSqlRomaneio = R"(
      WHERE r.data_baixa IS NULL AND r.codigo_empresa = :empresa
      ORDER BY r.sequencial_romaneio)";
 
-// The open boleto titles (collection species of type 'CO') of the notes printed; the account the
-// title's, else the bank's default. The print appends the note list and the order.
-const char* const kSqlImpressaoBoleto = R"(
-    SELECT titulo_receber.sequencial_titulo_receber, titulo_receber.numero_titulo, titulo_receber.data_emissao,
-           titulo_receber.data_vencimento, titulo_receber.valor, titulo_receber.codigo_banco,
-           coalesce(titulo_receber.sequencial_conta_corrente, banco.sequencial_conta_corrente) AS sequencial_conta_corrente,
-           cliente.razao_social, cliente.cpf_cnpj, nota_saida.nota_saida, nota_saida.sequencial_nota_saida,
-           CAST(:numero_primeiro_boleto AS numeric) AS numero_primeiro_boleto, CAST(:data_base AS date) AS data_base
-      FROM tulva_mat.nota_saida nota_saida
-      JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = nota_saida.sequencial_nota_saida
-      JOIN tulva_fin.titulo_receber titulo_receber ON titulo_receber.sequencial_titulo_receber = r.sequencial_titulo_receber
-      JOIN tulva_fin.especie_cobranca especie ON especie.id_especie_cobranca = titulo_receber.id_especie_cobranca
-      LEFT JOIN tulva_fin.banco banco ON banco.codigo_banco = titulo_receber.codigo_banco
-      LEFT JOIN tulva_fin.cliente cliente ON cliente.codigo_cliente = titulo_receber.codigo_cliente
-     WHERE especie.tipo = 'CO' AND titulo_receber.data_baixa IS NULL
-       AND (CAST(:banco AS numeric) = 0 OR titulo_receber.codigo_banco = CAST(:banco AS numeric)))";
-
 platform::Connection& banco() { return frame::DataModule_Library->Data_Base.connection(); }
 
 // A list of keys bound as one array parameter.
@@ -118,7 +102,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
 
     Q_Romaneio = ui.query("Q_Romaneio", QString::fromUtf8(kSqlRomaneio));
     DS_Romaneio = ui.source("DS_Romaneio", Q_Romaneio);
-    sql_impressao_boleto = QString::fromUtf8(kSqlImpressaoBoleto);
+    sql_impressao_boleto = SqlImpressaoBoleto(JuncaoBoleto::PelaRelacao);
     Q_Impressao_Boleto = ui.query("Q_Impressao_Boleto", sql_impressao_boleto);
     RDprint.TamanhoQteLinhas = 24;
     RDprint.TamanhoQteColunas = 82;
@@ -451,8 +435,8 @@ void TF_Faturamento::ImprimeBoletos(const ImpressaoBoletos& impressao)
     // The notes travel as one bound list, never as text pasted into the statement.
     Q_Impressao_Boleto->close();
     Q_Impressao_Boleto->setSql(sql_impressao_boleto
-                               + u"\n   AND nota_saida.sequencial_nota_saida = ANY(CAST(:notas AS numeric[]))"
-                                 u"\n ORDER BY titulo_receber.numero_titulo"_s);
+                               + u"\n   AND ns.sequencial_nota_saida = ANY(CAST(:notas AS numeric[]))"
+                                 u"\n ORDER BY t.numero_titulo"_s);
     Q_Impressao_Boleto->bind(u"notas"_s, platform::arrayLiteral(Coluna(notas)))
         .bind(u"numero_primeiro_boleto"_s, impressao.primeiroBoleto)
         .bind(u"banco"_s, impressao.banco)
@@ -468,9 +452,8 @@ void TF_Faturamento::ImprimeBoletos(const ImpressaoBoletos& impressao)
     }
     const QString rotina = banco().scalar(u"SELECT procedure_imprime_boleto FROM tulva_fin.banco WHERE codigo_banco = :banco"_s,
                                           {{u"banco"_s, Q_Impressao_Boleto->field(u"CODIGO_BANCO"_s).value()}}).toString();
-    QDialog* formulario = this;
     try {
-        frame::ChamaRotinaConfigurada(rotina, platform::ExportKind::ImpressaoBoleto, &formulario);
+        frame::ChamaRotinaConfigurada(rotina, platform::ExportKind::ImpressaoBoleto, &Q_Impressao_Boleto, &RDprint);
     } catch (const frame::ErroCarregandoDll&) {
         platform::Messages::erro(u"Não foi possível executar a impressão de boletos do banco"_s, u"Erro na impressão"_s);
     }

@@ -56,7 +56,7 @@ public:
     QPushButton* b_imprime_duplicata = nullptr;
     QPushButton* b_imprime_boleto = nullptr;
     // The boleto rows of the matrix print and its printer (design geometry), which the bank's
-    // print routine receives through the address of the console's variable.
+    // print routine receives through the addresses of these two variables.
     platform::Query* Q_Impressao_Boleto = nullptr;
     platform::MatrixPrinter RDprint;
     QString sql_impressao_boleto; // Q_Impressao_Boleto's design text, ending in its WHERE clause
@@ -88,7 +88,7 @@ public:
     };
     // The matrix print: the notes of the romaneio range in situation 'G' or 'I' bound as one list
     // into Q_Impressao_Boleto, then the bank's PROCEDURE_IMPRIME_BOLETO (of the first row's bank)
-    // with the address of the console's variable. Other methods print nothing here.
+    // with the addresses of Q_Impressao_Boleto and RDprint. Other methods print nothing here.
     void ImprimeBoletos(const ImpressaoBoletos& impressao);
 
     // The boleto step after a romaneio is invoiced: the NF-e ids of the notes of the romaneio and of

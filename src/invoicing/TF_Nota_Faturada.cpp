@@ -8,6 +8,8 @@
 #include "invoicing/TF_Nota_Faturada_CTRC.h"
 
 #include "fiscal_docs/emitter_text/TF_NFe.h"
+#include "fiscal_docs/outputs/ExecucaoDocumentos.h"
+#include "fiscal_docs/outputs/RegrasDocumentos.h"
 #include "frame/Biblioteca.h"
 #include "frame/ClausulaIn.h"
 #include "frame/Digitos.h"
@@ -614,6 +616,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     DS_Nota_Fiscal = ui.source("DS_Nota_Fiscal", Q_Nota_Fiscal);
     Q_Parametros = ui.query("Q_Parametros", QString::fromUtf8(kSqlParametros));
     Q_VerificaMarchant = ui.query("Q_VerificaMarchant", QString::fromUtf8(kSqlVerificaMarchant));
+    Q_Impressao_Duplicata = ui.query("Q_Impressao_Duplicata", fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::ImpressaoDuplicata));
+    Q_DuplicataSemTitulo = ui.query("Q_DuplicataSemTitulo", fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::SemTitulo));
     Q_VerificaDistribuicao = ui.query("Q_VerificaDistribuicao", QString::fromUtf8(kSqlVerificaDistribuicao));
     // The layouts' queries: they re-open and re-parameterise them; the Q_Item_Nota_* and
     // Q_Observacao* texts are held for them to take, never opened themselves.
@@ -701,6 +705,13 @@ void TF_Nota_Faturada::AbreNotas(double romaneio)
     utiliza_nfe = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"UTILIZA_NFE"_s).asInteger();
     tipo_ambiente = Q_Parametros->isEmpty() ? 0 : Q_Parametros->field(u"TIPO_AMBIENTE"_s).asInteger();
     controla_formulario = frame::LeConfig(banco(), u"controla_formulario"_s).toDouble();
+    const auto contagem = [](platform::Query* q) { return q->isEmpty() ? 0 : q->field(u"QUANTIDADE"_s).asInteger(); };
+    const QString ramo = Q_Nota_Fiscal->isEmpty()
+                             ? QString()
+                             : frame::RamoAtividadeEmpresa(banco(), Q_Nota_Fiscal->field(u"CODIGO_EMPRESA"_s).asFloat());
+    sql_impressao_duplicata = fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::EscolheTextoDuplicata(
+        ramo, contagem(Q_VerificaMarchant), contagem(Q_VerificaDistribuicao) > 0 ? u"C"_s : QString(),
+        fiscal_docs::outputs::PedidosComissaoTipo3(banco(), romaneio)));
     AtualizaLegendaFrete();
 }
 

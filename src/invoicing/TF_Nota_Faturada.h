@@ -77,6 +77,15 @@ public:
     // CODIGO_EMPRESA).
     platform::Query* Q_Parametros = nullptr;
     platform::Query* Q_VerificaMarchant = nullptr;     // QUANTIDADE: the romaneio's marchant orders
+    // The duplicata layouts' queries: the duplicata rows (designed: the titles of collection
+    // species 'CA' of the notes; a layout replaces its text) and the notes without titles, a row
+    // per instalment of the order's payment condition (the text a layout falls back on), both
+    // ending inside their WHERE (fiscal_docs::outputs::SqlDuplicata). AbreNotas chooses
+    // sql_impressao_duplicata among the four texts (EscolheTextoDuplicata: the current note's
+    // company's line of business, the romaneio's marchant orders or distribution, its orders of
+    // commission type 3).
+    platform::Query* Q_Impressao_Duplicata = nullptr;
+    platform::Query* Q_DuplicataSemTitulo = nullptr;
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
     // The layouts' queries (parameters in brackets): the note cursor, whose text sql_impressao
     // keeps; the items (SEQUENCIAL_NOTA_SAIDA; its own statement a row per product; the texts

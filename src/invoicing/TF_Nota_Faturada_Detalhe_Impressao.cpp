@@ -2,6 +2,7 @@
 #include "invoicing/TF_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "invoicing/RegrasFaturamento.h"
+#include "invoicing/SqlImpressaoBoleto.h"
 
 #include "boleto_issuing/ConsultaBoleto.h"
 #include "boleto_issuing/TF_eDocImpressaoBoleto.h"
@@ -91,54 +92,6 @@ const char* const kSqlIndice = R"(
       JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber
      WHERE :nota = 'A' AND r.sequencial_nota_saida = :sequencial_nota_saida AND coalesce(t.codigo_indice, 1) <> 1)";
 
-// The boleto statement the bank routines read: one row per open title of the selected notes
-// (key 0 of TULVA.CLAUSULA_IN) of bank :banco (any bank for 0), in title order. %1 joins the
-// title to its note and %2 names its species and representative: through the order for
-// invoiced notes, through the title's own relation rows for manual notes.
-const char* const kSqlImpressaoBoleto = R"(
-    SELECT DISTINCT CAST(:numero_primeiro_boleto AS numeric) AS numero_primeiro_boleto, t.sequencial_titulo_receber,
-           t.data_emissao, t.numero_titulo, t.numero_titulo_banco,
-           CASE WHEN e.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento,
-           v.valor, round(v.valor * coalesce(t.desconto, 0) / 100, 2) AS valor_desconto, t.data_desconto, t.mora_diaria,
-           emp.codigo_empresa, emp.cgc AS cnpj, emp.razao_social AS nome_empresa, c.razao_social,
-           tulva.formata_cnpj(c.cpf_cnpj) AS cnpj_cliente,
-           concat_ws(' - ', ec.endereco, ec.bairro) AS endereco_bairro_cliente,
-           'CEP: ' || coalesce(c.cep_cobranca, c.cep) || ' - ' || coalesce(c.cidade_cobranca, c.cidade) AS cep_cidade_cliente,
-           ec.endereco, ec.bairro, ec.cep, c.razao_social || ', ' || tulva.formata_cnpj(c.cpf_cnpj) AS nome_cgc_cliente,
-           c.codigo_cliente || '/' || coalesce(%2.codigo_representante::text, '') AS codigo_cliente_representante,
-           ec.uf, %2.codigo_representante, c.codigo_cliente, ec.cidade, e.valor_minimo AS valor_minimo_boleto,
-           e.taxa_adicional, CAST('' AS varchar) AS instrucao, CAST('' AS varchar) AS observacao_especie,
-           CASE WHEN c.utiliza_mora_diaria = 1 THEN c.percentual_mora_diaria ELSE e.percentual_mora_diaria END / 100 AS mora,
-           t.codigo_banco, coalesce(t.sequencial_conta_corrente, b.sequencial_conta_corrente) AS sequencial_conta_corrente,
-           ns.sequencial_nota_saida, ns.nota_saida
-      FROM tulva_fin.titulo_receber t
-      %1
-      JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = %2.id_especie_cobranca
-      JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
-      JOIN tulva_fis.empresa emp ON emp.codigo_empresa = t.codigo_empresa
-      LEFT JOIN tulva_fin.banco b ON b.codigo_banco = t.codigo_banco
-      CROSS JOIN LATERAL (
-          SELECT CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN concat_ws(', ', c.endereco_cobranca, c.numero_cobranca)
-                      ELSE concat_ws(', ', c.endereco, c.numero) END AS endereco,
-                 CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.bairro_cobranca ELSE c.bairro END AS bairro,
-                 CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.cep_cobranca ELSE c.cep END AS cep,
-                 CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.cidade_cobranca ELSE c.cidade END AS cidade,
-                 CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN c.uf_cobranca ELSE c.uf END AS uf) ec
-      CROSS JOIN LATERAL (
-          SELECT CASE WHEN coalesce(t.codigo_indice, 1) <> 1
-                      THEN t.valor * tulva_fin.valor_indice(t.codigo_indice, CAST(:data_base AS timestamp))
-                      ELSE t.valor END AS valor) v
-     WHERE e.tipo = 'CO' AND t.data_baixa IS NULL
-       AND (CAST(:banco AS numeric) = 0 OR t.codigo_banco = CAST(:banco AS numeric))
-       AND ns.sequencial_nota_saida IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 0)
-     ORDER BY t.numero_titulo)";
-
-const char* const kNotaPorPedido = R"(JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
-      JOIN tulva_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido
-      JOIN tulva_mat.nota_saida ns ON ns.sequencial_pedido = p.sequencial_pedido)";
-const char* const kNotaPorRelacao = R"(JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
-      JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida)";
-
 // The last pre-printed boleto: the greatest title whose bank number has 11 characters.
 const char* const kSqlSequenciaBoleto = R"(
     SELECT numero_titulo_banco FROM tulva_fin.titulo_receber
@@ -170,8 +123,9 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     DS_Nota = ui.source("DS_Nota", Q_Nota);
     Q_Nota_Avulsa = ui.query("Q_Nota_Avulsa", colunas + QString::fromUtf8(kSqlNotaAvulsa));
     Q_Indice = ui.query("Q_Indice", QString::fromUtf8(kSqlIndice));
-    sql_impressao_boleto = manual_ ? QString::fromUtf8(kSqlImpressaoBoleto).arg(QString::fromUtf8(kNotaPorRelacao), u"t"_s)
-                                   : QString::fromUtf8(kSqlImpressaoBoleto).arg(QString::fromUtf8(kNotaPorPedido), u"p"_s);
+    sql_impressao_boleto = SqlImpressaoBoleto(manual_ ? JuncaoBoleto::PelaRelacao : JuncaoBoleto::PeloPedido)
+                           + u"\n   AND ns.sequencial_nota_saida IN (SELECT ci.numero FROM tulva.clausula_in ci WHERE ci.chave = 0)"
+                             u"\n ORDER BY t.numero_titulo"_s;
     Q_Impressao_Boleto = ui.query("Q_Impressao_Boleto", sql_impressao_boleto);
     Q_SequenciaBoleto = ui.query("Q_SequenciaBoleto", QString::fromUtf8(kSqlSequenciaBoleto));
     sql_boleto_laser = boleto_issuing::SqlBoletoLaser();
@@ -391,9 +345,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick()
         .bind(u"data_base"_s, AdrockDateTimeEdit1->isEnabled() ? QVariant(AdrockDateTimeEdit1->date()) : QVariant());
     const QString rotina = db().scalar(u"SELECT procedure_imprime_boleto FROM tulva_fin.banco WHERE codigo_banco = :b"_s,
                                           {{u"b"_s, banco}}).toString();
-    QDialog* formulario = this;
     try {
-        frame::ChamaRotinaConfigurada(rotina, platform::ExportKind::ImpressaoBoleto, &formulario);
+        frame::ChamaRotinaConfigurada(rotina, platform::ExportKind::ImpressaoBoleto, &Q_Impressao_Boleto, &RDprint);
     } catch (const frame::ErroCarregandoDll&) {
         platform::Messages::padrao(u"Não foi possível executar a impressão de boletos do banco"_s, QMessageBox::Warning,
                                    QMessageBox::Ok, u"Erro na impressão"_s);

@@ -25,7 +25,7 @@ enum class ExportKind {
     ImpressaoGuiaTransito,       // transit-guide layout (imprime_guia_transito): (form**)
     ImpressaoCertificadoInspecao, // sanitary-certificate layout (imprime_certificado_inspecao): (form**)
     ImpressaoNotaEntrada,        // entry-note layout (imprime_nota_entrada): (form**)
-    ImpressaoBoleto,             // bank boleto print routine (PROCEDURE_IMPRIME_BOLETO): (form**)
+    ImpressaoBoleto,             // boleto print routine (PROCEDURE_IMPRIME_BOLETO): (dataset**, printer*)
     ImpressaoConhecimentoFrete,  // freight-bill print routine: (form**)
 };
 

@@ -39,13 +39,18 @@ struct Chamada {
 };
 QList<Chamada> chamadas;
 
-// A bank routine as the installations configure them: the address of the window's variable; it
-// opens the window's boleto statement, prints a boleto per row and stores each title's number.
-void RotinaBoletoTeste(void* formulario)
+// The window the test prints from, whose variables the routine must receive.
+TF_Nota_Faturada_Detalhe_Impressao* janelaDaVez = nullptr;
+
+// A bank routine as the installations configure them: the addresses of the window's boleto
+// dataset and printer variables; it opens the dataset, prints a boleto per row and stores each
+// title's number.
+void RotinaBoletoTeste(void* boletos, void* impressora)
 {
-    auto* janela = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao*>(*static_cast<QDialog**>(formulario));
-    ASSERT_NE(janela, nullptr);
-    platform::Query& q = *janela->Q_Impressao_Boleto;
+    ASSERT_NE(janelaDaVez, nullptr);
+    ASSERT_EQ(boletos, static_cast<void*>(&janelaDaVez->Q_Impressao_Boleto));
+    ASSERT_EQ(impressora, static_cast<void*>(&janelaDaVez->RDprint));
+    platform::Query& q = **static_cast<platform::Query**>(boletos);
     Chamada c;
     c.abertaAntes = q.active();
     q.open();
@@ -112,6 +117,7 @@ protected:
     std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> janela()
     {
         auto j = std::make_unique<TF_Nota_Faturada_Detalhe_Impressao>();
+        janelaDaVez = j.get();
         j->Abre(1, 81, false);
         j->show();
         return j;

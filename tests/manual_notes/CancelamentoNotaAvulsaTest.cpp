@@ -53,22 +53,23 @@ void exTesteDuplicata(void* formulario)
     gDuplicata.sql = navegador->sql_impressao_duplicata;
     auto& banco = frame::DataModule_Library->Data_Base.connection();
     const auto r = banco.exec(navegador->sql_impressao_duplicata
-                              + u" WHERE rt.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0) "
-                                u"ORDER BY t.numero_titulo, t.valor"_s);
-    for (int i = 0; i < r.rowCount(); ++i) gDuplicata.titulos << r.value(i, 1).toString() + u'/' + r.value(i, 2).toString();
+                              + u" AND nf.sequencial_nota_saida IN (SELECT numero FROM tulva.clausula_in WHERE chave = 0) "
+                                u"ORDER BY numero_titulo, valor"_s);
+    for (int i = 0; i < r.rowCount(); ++i)
+        gDuplicata.titulos << r.value(i, u"numero_titulo"_s).toString() + u'/' + r.value(i, u"valor"_s).toString();
 }
-// The bank routine of the test: the boleto window it was handed and the titles (with their bank)
-// of the boleto statement it reads, as a bank's routine does.
+// The bank routine of the test: the boleto window's dataset and printer it was handed and the
+// titles (with their bank) of the boleto statement it reads, as a bank's routine does.
 struct Boletos {
     int chamadas = 0;
     QStringList titulos;
 } gBoletos;
-void exTesteBoletos(void* formulario)
+void exTesteBoletos(void* boletos, void* impressora)
 {
     ++gBoletos.chamadas;
-    auto* janela = dynamic_cast<invoicing::TF_Nota_Faturada_Detalhe_Impressao*>(*static_cast<QDialog**>(formulario));
-    if (!janela) return;
-    platform::Query& q = *janela->Q_Impressao_Boleto;
+    platform::Query& q = **static_cast<platform::Query**>(boletos);
+    auto* janela = dynamic_cast<invoicing::TF_Nota_Faturada_Detalhe_Impressao*>(q.parent());
+    if (!janela || impressora != &janela->RDprint) return;
     for (q.open(); !q.eof(); q.next())
         gBoletos.titulos << q.field(u"NUMERO_TITULO"_s).asString() + u'/' + q.field(u"CODIGO_BANCO"_s).asString() + u'/'
                                 + QString::number(q.field(u"VALOR"_s).asFloat(), 'f', 2);

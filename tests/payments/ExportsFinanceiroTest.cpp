@@ -69,6 +69,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::PagamentoEletronico, e.tipo == platform::ExportKind::PagamentoEletronico)
             << e.nome;
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::RetornoPagamento, e.tipo == platform::ExportKind::RetornoPagamento) << e.nome;
+        if (e.tipo == platform::ExportKind::ImpressaoBoleto || e.tipo == platform::ExportKind::ImpressaoDuplicata) EXPECT_EQ(previsto->tipo, TipoExportFinanceiro::Impressao) << e.nome;
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
     EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",
@@ -82,7 +83,11 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
                                                    "ex_processar_retorno_bradesco", "ex_processar_retorno_hsbc",
                                                    "ex_processar_retorno_itau", "ex_processar_retorno_real",
                                                    "ex_processar_retorno_unibanco", "ex_processar_retorno_santander",
-                                                   "ex_impressao_cheque_brovanta", "ex_titulo_receber"}));
+                                                   "ex_impressao_cheque_brovanta", "ex_titulo_receber",
+                                                   "ex_impressao_boleto_morvelo", "ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                                   "ex_imprime_boletos_nota_saida_bradesco", "ex_imprime_boletos_nota_saida_credinosp",
+                                                   "ex_imprime_boletos_nota_saida_real", "ex_impressao_duplicata_sorvane",
+                                                   "ex_impressao_duplicata_valdrusa"}));
 }
 
 } // namespace

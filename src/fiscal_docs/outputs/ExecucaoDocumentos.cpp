@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace tulva::fiscal_docs::outputs {
 
 namespace {
@@ -19,9 +21,6 @@ const char* const kSqlDocumentosFinanceiros = R"(
     SELECT nf.codigo_empresa, r.distribuir, coalesce(tulva_ven.qtd_marchant_romaneio(p.sequencial_romaneio), 0) AS marchant,
            p.sequencial_romaneio,
            CASE WHEN ec.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata, ns.sequencial_nota_saida,
-           (SELECT count(*) FROM tulva_ven.pedido p3
-              JOIN tulva_fin.representante rp ON rp.codigo_representante = p3.codigo_representante
-             WHERE p3.sequencial_romaneio = p.sequencial_romaneio AND rp.codigo_tipo_comissao = 3) AS comissao_tipo3,
            coalesce(e.ramo_atividade, '') AS ramo_atividade
       FROM tulva_nfe.nota_fiscal nf
       JOIN tulva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
@@ -34,34 +33,65 @@ const char* const kSqlDocumentosFinanceiros = R"(
 
 } // namespace
 
-// The four base texts a layout completes with its selection of notes (keys 8 and 9).
+namespace {
+
+// The duplicata row's columns over a title t of a note nf and its customer c (city cid).
+const char* const kColunasDuplicata = R"(
+    SELECT t.sequencial_titulo_receber, nf.data_emissao, t.numero_titulo, t.data_vencimento, t.desconto, t.valor,
+           t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social,
+           concat_ws(' ', c.endereco, c.numero) AS endereco, c.cep, c.cpf_cnpj AS cgc, c.inscricao_estadual,
+           coalesce(cid.descricao, c.cidade) AS descricao, coalesce(cid.uf, c.uf) AS uf, c.bairro, nf.codigo_cliente
+      FROM tulva_fin.titulo_receber t
+      JOIN tulva_fin.relacionamento_titulo_receber rt ON rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+      JOIN tulva_mat.nota_saida nf ON coalesce(rt.sequencial_nota_saida, nf.sequencial_nota_saida) = nf.sequencial_nota_saida
+                                  AND coalesce(rt.sequencial_pedido, 0) = coalesce(nf.sequencial_pedido, 0)
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_cliente
+      LEFT JOIN tulva_fin.cidade cid ON cid.codigo_cidade = c.codigo_cidade)";
+
+// The same columns from the note alone: %1 the title's number, %2 its due date, %3 the rows.
+const char* const kColunasNota = R"(
+    SELECT CAST(NULL AS numeric) AS sequencial_titulo_receber, nf.data_emissao, %1 AS numero_titulo, %2 AS data_vencimento,
+           CAST(0 AS numeric) AS desconto, nf.valor_total_nota AS valor, CAST(NULL AS timestamp) AS data_desconto,
+           nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, concat_ws(' ', c.endereco, c.numero) AS endereco, c.cep,
+           c.cpf_cnpj AS cgc, c.inscricao_estadual, coalesce(cid.descricao, c.cidade) AS descricao, coalesce(cid.uf, c.uf) AS uf,
+           c.bairro, nf.codigo_cliente
+      FROM tulva_mat.nota_saida nf
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = nf.codigo_cliente
+      LEFT JOIN tulva_fin.cidade cid ON cid.codigo_cidade = c.codigo_cidade%3)";
+
+} // namespace
+
+// The four duplicata texts, each ending inside its WHERE clause: a layout appends its selection of
+// the notes (alias nf) and its order.
 QString SqlDuplicata(TextoDuplicata texto)
 {
     switch (texto) {
     case TextoDuplicata::Marchant:
-        return QStringLiteral(
-            "SELECT ns.sequencial_nota_saida, ns.nota_saida || '-1' AS numero_titulo, ns.valor_total_nota AS valor, "
-            "ns.data_emissao, ns.codigo_cliente FROM tulva_mat.nota_saida ns");
-    case TextoDuplicata::MetodoC:
-        return QStringLiteral(
-            "SELECT rt.sequencial_nota_saida, t.numero_titulo, t.valor, t.data_vencimento, t.codigo_cliente "
-            "FROM tulva_fin.titulo_receber t JOIN tulva_fin.relacionamento_titulo_receber rt "
-            "ON rt.sequencial_titulo_receber = t.sequencial_titulo_receber");
+        return QString::fromUtf8(kColunasNota).arg(u"nf.nota_saida || '-1'"_s, u"nf.data_emissao"_s, QString())
+               + u"\n     WHERE true"_s;
+    case TextoDuplicata::MetodoC: return QString::fromUtf8(kColunasDuplicata) + u"\n     WHERE true"_s;
     case TextoDuplicata::SemTitulo:
-        return QStringLiteral(
-            "SELECT ns.sequencial_nota_saida, ns.nota_saida AS numero_titulo, ns.valor_total_nota AS valor, "
-            "ns.data_emissao + coalesce((SELECT pc.quantidade_dias FROM tulva_ven.parcela_condicao pc "
-            "JOIN tulva_ven.condicao_pagamento cp ON cp.codigo_condicao_pagamento = pc.codigo_condicao_pagamento "
-            "WHERE cp.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento ORDER BY pc.parcela LIMIT 1), 0) "
-            "* interval '1 day' AS data_vencimento, ns.codigo_cliente "
-            "FROM tulva_mat.nota_saida ns LEFT JOIN tulva_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido");
+        // One row per instalment of the order's payment condition, the note's whole value each.
+        return QString::fromUtf8(kColunasNota)
+                   .arg(u"CAST(nf.nota_saida AS text)"_s, u"nf.data_emissao + coalesce(pc.quantidade_dias, 0) * interval '1 day'"_s,
+                        u"\n      JOIN tulva_ven.pedido p ON p.sequencial_pedido = nf.sequencial_pedido"
+                        u"\n      JOIN tulva_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento"
+                        u"\n      JOIN tulva_ven.parcela_condicao pc ON pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento"_s)
+               + u"\n     WHERE true"_s;
     case TextoDuplicata::ImpressaoDuplicata: break;
     }
-    return QStringLiteral(
-        "SELECT rt.sequencial_nota_saida, t.numero_titulo, t.valor, t.data_vencimento, t.codigo_cliente "
-        "FROM tulva_fin.titulo_receber t JOIN tulva_fin.relacionamento_titulo_receber rt "
-        "ON rt.sequencial_titulo_receber = t.sequencial_titulo_receber "
-        "JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca AND ec.tipo = 'CA'");
+    return QString::fromUtf8(kColunasDuplicata)
+           + u"\n      JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca"
+             u"\n     WHERE ec.tipo = 'CA'"_s;
+}
+
+int PedidosComissaoTipo3(platform::Connection& banco, double romaneio)
+{
+    return banco.scalar(u"SELECT count(*) FROM tulva_ven.pedido p3"
+                        u" JOIN tulva_fin.representante rp ON rp.codigo_representante = p3.codigo_representante"
+                        u" WHERE p3.sequencial_romaneio = :romaneio AND rp.codigo_tipo_comissao = 3"_s,
+                        {{u"romaneio"_s, romaneio}})
+        .toInt();
 }
 
 namespace {
@@ -134,7 +164,7 @@ ResultadoDocumentos ExecutaDocumentosNFe(platform::Connection& banco, const QLis
         resultado.texto = EscolheTextoDuplicata(financeiros.value(0, QStringLiteral("ramo_atividade")).toString(),
                                                 financeiros.value(0, QStringLiteral("marchant")).toInt(),
                                                 financeiros.value(0, QStringLiteral("distribuir")).toString(),
-                                                financeiros.value(0, QStringLiteral("comissao_tipo3")).toInt());
+                                                PedidosComissaoTipo3(banco, financeiros.value(0, QStringLiteral("sequencial_romaneio")).toDouble()));
     resultado.sqlImpressaoDuplicata = SqlDuplicata(resultado.texto);
 
     frame::LimpaClausulaIn(banco, 8);

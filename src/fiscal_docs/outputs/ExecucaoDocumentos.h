@@ -66,6 +66,10 @@ void ExecutaDocumentosCTe(platform::Connection& banco, const QList<double>& ctes
 // manual-note list hands its MetodoC text to the configured duplicata routine too).
 QString SqlDuplicata(TextoDuplicata texto);
 
+// The orders of a romaneio whose representative has commission type 3, which turn the titles'
+// duplicata text into the notes' payment conditions (TextoDuplicata::SemTitulo).
+int PedidosComissaoTipo3(platform::Connection& banco, double romaneio);
+
 // True when no receivable title of the notes of key 9 is still open.
 bool titulosReceberBaixados(platform::Connection& banco);
 

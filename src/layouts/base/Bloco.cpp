@@ -183,7 +183,8 @@ void ImprimeBloco(platform::MatrixPrinter& impressora, const Bloco& bloco, const
         const QString t = c.conteudo(contexto);
         if (t.isEmpty()) continue;
         const int linha = c.linha.numero == 0 ? contexto.estado.linha : c.linha.numero;
-        impressora.ImpF(linha, c.coluna, t, c.fonte);
+        const int coluna = c.coluna < 0 ? -c.coluna + 1 - int(t.size()) : c.coluna;
+        impressora.ImpF(linha, coluna, t, c.fonte);
     }
 }
 

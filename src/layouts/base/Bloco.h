@@ -103,9 +103,13 @@ inline const platform::FonteSet comp15{platform::TipoFonte::comp15};
 inline const platform::FonteSet comp17{platform::TipoFonte::comp17};
 inline const platform::FonteSet comp20{platform::TipoFonte::comp20};
 
+// A column "ending at C" (terminaEm(C)): the text stands so that its last character is at
+// column C, whatever its width.
+constexpr int terminaEm(int coluna) { return -coluna; }
+
 struct CampoBloco {
     Linha linha;
-    int coluna;
+    int coluna; // the first column, or terminaEm(C)
     platform::FonteSet fonte;
     Conteudo conteudo;
 };

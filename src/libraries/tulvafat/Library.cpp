@@ -1,4 +1,6 @@
 // Start-up and entry points of tulvafat: those of the frame (frame/BibliotecaFrame.inc).
+#include "layouts/duplicatas_boletos/Boletos.h"
+#include "layouts/duplicatas_boletos/Duplicatas.h"
 #include "frame/Biblioteca.h"
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
@@ -397,4 +399,68 @@ void Ex_F_Nota_Entrada_Novo(void* dono, bool modal)
 void ex_nota_avulsa(void* dono, bool modal)
 {
     tulva::frame::ExecutaJanela(dono, modal, [](QWidget* o) { return new tulva::manual_notes::TF_Nota_Avulsa(o); });
+}
+
+// The pre-printed boletos (kind ImpressaoBoleto): the addresses of the caller's boleto dataset and
+// printer variables.
+void ex_impressao_boleto_morvelo(void* boletos, void* impressora)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaBoleto(&ImpressaoBoletoMorvelo, boletos, impressora);
+}
+
+void ex_imprime_boletos_nota_saida_banco_do_brasil(void* boletos, void* impressora)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaBoleto(&ImprimeBoletosNotaSaidaBancoDoBrasil, boletos, impressora);
+}
+
+void ex_imprime_boletos_nota_saida_bradesco(void* boletos, void* impressora)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaBoleto(&ImprimeBoletosNotaSaidaBradesco, boletos, impressora);
+}
+
+void ex_imprime_boletos_nota_saida_credinosp(void* boletos, void* impressora)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaBoleto(&ImprimeBoletosNotaSaidaCredinosp, boletos, impressora);
+}
+
+void ex_imprime_boletos_nota_saida_real(void* boletos, void* impressora)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaBoleto(&ImprimeBoletosNotaSaidaReal, boletos, impressora);
+}
+
+// The text-file duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_sorvane(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
+}
+
+// The positioned duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
+void ex_impressao_duplicata_valdrusa(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataValdrusa, "valdrusa", notas);
+}
+
+void ex_impressao_duplicata_zelmatra(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataZelmatra, "zelmatra", notas);
+}
+
+void ex_impressao_duplicata_coribanta(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataCoribanta, "coribanta", notas);
+}
+
+void ex_impressao_duplicata_morvelo(void* notas)
+{
+    using namespace tulva::layouts::duplicatas_boletos;
+    ChamaDuplicata(&ImpressaoDuplicataMorvelo, "morvelo", notas);
 }

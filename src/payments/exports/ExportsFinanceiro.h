@@ -10,7 +10,7 @@ enum class TipoExportFinanceiro {
     Janela,              // opens a window: (owner, modal)
     PagamentoEletronico, // a bank's payment file writer: (payment window**, password window)
     RetornoPagamento,    // a bank's payment return reader: (return window**)
-    Impressao,           // a print routine: (dataset**, matrix printer**) or (invoiced-notes window**)
+    Impressao,           // a print routine: (dataset**, matrix printer*) or (invoiced-notes window**)
 };
 
 struct ExportFinanceiro {
