@@ -735,11 +735,34 @@ TEST_F(DePara, ADirectApplicationRowShowsItsDistributionAndTheRateCellsFollowEac
         const int coluna = janela.cxGrid1->columnOfField(QString::fromLatin1(campo));
         return bool(janela.cxGrid1->model()->flags(janela.cxGrid1->model()->index(linha, coluna)) & Qt::ItemIsEditable);
     };
-    for (int atual : {1, 2}) {
+    // A third row without an ICMS situation: its cell closed, as an untaxed row's.
+    d.append();
+    d[u"ProdutoDescricao"_s].setValue(u"SEGURO"_s);
+    d[u"UnidadeMedida"_s].setValue(u"UN"_s);
+    d[u"ProdutoQtde"_s].setValue(1.0);
+    d.post();
+    const bool esperado[] = {true, false, false};
+    for (int atual : {1, 2, 3}) {
         d.setRecNo(atual);
         EXPECT_TRUE(editavel(0, "AliquotaIcms")) << "000 is taxed; current row " << atual;
         EXPECT_FALSE(editavel(1, "AliquotaIcms")) << "051 is not; current row " << atual;
+        EXPECT_FALSE(editavel(2, "AliquotaIcms")) << "no situation; current row " << atual;
+        EXPECT_EQ(m.aliquotaEditavel(ColunaAliquota::Icms), esperado[atual - 1]) << "the row's question agrees with its cell " << atual;
+        EXPECT_EQ(editavel(atual - 1, "AliquotaIcms"), esperado[atual - 1]);
     }
+    // An NF-e row is closed whatever its situation, but PIS/COFINS once the mapping allowed it.
+    const QString tipo = m.TipoDocumentoImportado;
+    m.TipoDocumentoImportado = u"NFe"_s;
+    m.permiteAlterarAliqPISCOFINS = false;
+    for (const char* campo : {"AliquotaIcms", "AliquotaCofins"})
+        for (int linha : {0, 1, 2}) EXPECT_FALSE(editavel(linha, campo)) << campo << " NF-e row " << linha;
+    m.permiteAlterarAliqPISCOFINS = true;
+    for (int linha : {0, 1, 2}) {
+        EXPECT_FALSE(editavel(linha, "AliquotaIcms")) << linha;
+        EXPECT_TRUE(editavel(linha, "AliquotaCofins")) << linha;
+    }
+    m.TipoDocumentoImportado = tipo;
+    m.permiteAlterarAliqPISCOFINS = false;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 

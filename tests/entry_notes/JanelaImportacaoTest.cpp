@@ -252,8 +252,15 @@ TEST_F(Janela, TheControlsOfEachGeneration)
     };
     for (const char* busca : {"ProdutoPara", "NotaRemessa", "UnidadeMaterial", "CodigoAlmoxarifado", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
         EXPECT_FALSE(editavel(busca)) << busca;
-    for (const char* livre : {"UnidadeMedida", "QtdeCxPc", "FatorConversao", "AliquotaIcms", "ReducaoIcms", "AliquotaPis"})
+    for (const char* livre : {"UnidadeMedida", "QtdeCxPc", "FatorConversao", "ReducaoIcms"})
         EXPECT_TRUE(editavel(livre)) << livre;
+    // An NF-e row's rates are the document's: closed, PIS/COFINS open once the mapping allows it.
+    EXPECT_FALSE(editavel("AliquotaIcms"));
+    EXPECT_FALSE(editavel("AliquotaPis"));
+    v3.motor().permiteAlterarAliqPISCOFINS = true;
+    EXPECT_FALSE(editavel("AliquotaIcms"));
+    EXPECT_TRUE(editavel("AliquotaPis"));
+    v3.motor().permiteAlterarAliqPISCOFINS = false;
     EXPECT_FALSE(editavel("ProdutoDe"));
 
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo v2(*banco_);

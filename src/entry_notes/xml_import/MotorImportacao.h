@@ -101,7 +101,7 @@ public:
     // Whether the current row's rate cell of that column can be edited (its own situation).
     bool aliquotaEditavel(ColunaAliquota coluna);
     // The same for a row whose situation of that column is `situacao` (the grid asks it per
-    // cell): a row without a situation keeps its cell open, as no situation has decided yet.
+    // cell): a row without a situation has its cell closed, as an untaxed row.
     bool aliquotaEditavel(ColunaAliquota coluna, const QString& situacao);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();

@@ -125,21 +125,18 @@ QString MotorImportacao::tipoTributacao(const char* tabela, const QString& codig
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna, const QString& codigo)
 {
-    if (codigo.isEmpty()) return true;
     const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
+    // An NF-e row's situation never opens a rate (no lookup); a row without a situation has no
+    // taxed one, so its cell stays closed like any other untaxed row.
+    const bool consulta = cte && !codigo.isEmpty();
     const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
-    return xml_import::aliquotaEditavel(coluna, cte, tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
+    return xml_import::aliquotaEditavel(coluna, cte, consulta ? tipoTributacao(tabela, codigo) : QString(), permiteAlterarAliqPISCOFINS);
 }
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
 {
-    const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
     const char* const campo = coluna == ColunaAliquota::Icms ? "IcmsPara" : coluna == ColunaAliquota::Ipi ? "IpiPara" : "CofinsPara";
-    const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
-    const QString codigo = RxMemoryData[QString::fromLatin1(campo)].asString();
-    return xml_import::aliquotaEditavel(coluna, cte, codigo.isEmpty() ? QString() : tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
+    return aliquotaEditavel(coluna, RxMemoryData[QString::fromLatin1(campo)].asString());
 }
 
 void MotorImportacao::ligaRegrasItens()
