@@ -431,17 +431,19 @@ TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
         EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
         EXPECT_EQ(Recusa(d, "ReducaoIcms", QVariant()), QString()) << "an emptied cell is accepted";
     }
+    // A reduction accepted under "020" stays until a refused one is typed under "000": the
+    // dialog, the cell emptied (not the old 10 back) and the focus sent to ICMS "PARA".
+    d[u"IcmsPara"_s].setValue(u"020"_s);
+    d[u"ReducaoIcms"_s].setValue(10.0);
     d[u"IcmsPara"_s].setValue(u"000"_s);
+    QStringList focos;
+    m->focaColuna = [&focos](const QString& campo) { focos << campo; };
     test::ScriptedUi ui;
-    bool abortado = false;
-    try {
-        d[u"ReducaoIcms"_s].setValue(5.0);
-    } catch (const platform::Abort&) {
-        abortado = true;
-    }
-    EXPECT_TRUE(abortado) << "the edit is cancelled without a further message";
+    EXPECT_NO_THROW(d[u"ReducaoIcms"_s].setValue(5.0)) << "no further message";
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().front().text, u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+    EXPECT_TRUE(d[u"ReducaoIcms"_s].isNull());
+    EXPECT_EQ(focos, QStringList{u"IcmsPara"_s});
 }
 
 TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
@@ -764,6 +766,17 @@ TEST_F(DePara, ADirectApplicationRowShowsItsDistributionAndTheRateCellsFollowEac
     m.TipoDocumentoImportado = tipo;
     m.permiteAlterarAliqPISCOFINS = false;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+
+    // A refused reduction sends the grid's focus to the row's ICMS "PARA" cell.
+    d.first();
+    janela.cxGrid1->setCurrentIndex(janela.cxGrid1->model()->index(0, janela.cxGrid1->columnOfField(u"ReducaoIcms"_s)));
+    d.edit();
+    d[u"ReducaoIcms"_s].setValue(5.0);
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(d[u"ReducaoIcms"_s].isNull());
+    EXPECT_EQ(janela.cxGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(janela.cxGrid1->currentIndex().column(), janela.cxGrid1->columnOfField(u"IcmsPara"_s));
+    d.cancel();
 }
 
 TEST_F(DePara, TheSupplierCfopDecidesTheEntryNaturesAndTheLookupListsThem)

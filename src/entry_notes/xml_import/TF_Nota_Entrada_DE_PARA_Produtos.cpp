@@ -277,6 +277,13 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         if (campo && kColunasF3.contains(campo->name())) cxGrid1->gridModel()->pressButton(celula);
     });
     cxGrid1->setFooter(geracao != Geracao::V1);
+    motor_->focaColuna = [this](const QString& campo) {
+        const int coluna = cxGrid1->columnOfField(campo);
+        const int linha = cxGrid1->gridModel()->currentRow();
+        if (coluna < 0 || linha < 0) return;
+        cxGrid1->setCurrentIndex(cxGrid1->model()->index(linha, coluna));
+        cxGrid1->setFocus();
+    };
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);

@@ -195,8 +195,9 @@ void MotorImportacao::ligaRegrasItens()
                     }
                 },
                 zeraSeNaoTributado("PISCOFINS", {"AliquotaCofins", "AliquotaPis"})});
-    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog
-    // and the edit cancelled without a further message. The mapping's own reductions are the
+    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog,
+    // the cell emptied (not the old value back: the reduction no longer fits the situation) and
+    // the focus on ICMS "PARA", where the fault is. The mapping's own reductions are the
     // document's, not typed.
     ligaRegras(d[u"ReducaoIcms"_s], {[this](platform::Field& f) {
                                          if (mapeando_ || f.isNull()) return;
@@ -204,7 +205,10 @@ void MotorImportacao::ligaRegrasItens()
                                          if (erro.isEmpty()) return;
                                          if (ImportacaoMultiCTeAtiva) throw platform::Error(erro);
                                          platform::Messages::erro(erro);
-                                         platform::abortSilently();
+                                         // The typed value is replaced by nothing through the same
+                                         // pipeline (an empty reduction is accepted) and stored.
+                                         f.clear();
+                                         if (focaColuna) focaColuna(u"IcmsPara"_s);
                                      },
                                      {},
                                      {}});
