@@ -861,4 +861,22 @@ TEST_F(DePara, TheMiddleFormListsAnItemsOrderNumberAndKeepsTheCategorysQuantityF
     EXPECT_EQ(v3->calcula_qtd, 0);
 }
 
+TEST_F(DePara, OnlyTheNewestFormsMappingMarksTheCategoryApplied)
+{
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        double categoria;
+    } casos[] = {{Geracao::V3, "nfe400_mapeamento.xml", 9181}, {Geracao::V2, "nfe310.xml", 0}, {Geracao::V1, "nfe200.xml", 0}};
+    for (const auto& c : casos) {
+        MotorImportacao m(c.geracao, *banco_);
+        ImportacaoInterativa(m, {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, {});
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.buscaDeParaCategoria();
+        EXPECT_GE(m.RxMemoryData.recordCount(), 1) << int(c.geracao);
+        EXPECT_EQ(m.old_Categoria, c.categoria) << "the older forms' category handler marks it; " << int(c.geracao);
+    }
+}
+
 } // namespace

@@ -42,6 +42,8 @@ struct PerfilGeracao {
     bool quantidadeCompraNoFator;   // a factor sets QuantidadeCompra too (else QuantidadeConvertida only)
     bool distribuicaoNaRolagem;     // the distribution panel follows the current row
     bool propoeSoComOrdens;         // validaProdutosPara proposes a distribution only with orders linked
+    // The item mapping:
+    bool mapeamentoMarcaCategoria;  // buscaDeParaCategoria sets old_Categoria first (else the category handler does)
 };
 
 const PerfilGeracao& perfil(Geracao geracao);
