@@ -44,6 +44,8 @@ struct PerfilGeracao {
     bool propoeSoComOrdens;         // validaProdutosPara proposes a distribution only with orders linked
     // The item mapping:
     bool mapeamentoMarcaCategoria;  // buscaDeParaCategoria sets old_Categoria first (else the category handler does)
+    // The item grid:
+    bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
 };
 
 const PerfilGeracao& perfil(Geracao geracao);
