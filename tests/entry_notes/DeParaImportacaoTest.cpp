@@ -14,6 +14,7 @@
 #include "platform/Connection.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "support/Retrato.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QFile>
 
 using namespace tulva;
@@ -300,6 +302,11 @@ TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
         janela.motor().tela.edt_Data = u"10/12/2026"_s;
         janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
         janela.motor().buscaDeParaCategoria();
+        // The header as the user typed it, and the grid scrolled to its right end, where the
+        // CFOP, ICMS, IPI and PIS/COFINS "PARA" columns are.
+        janela.edt_Data->setDate(QDate(2026, 12, 10));
+        janela.edt_CategoriaEntrada->setText(u"9181"_s);
+        janela.cxGrid1->scrollTo(janela.cxGrid1->model()->index(0, janela.cxGrid1->columnOfField(u"CofinsPara"_s)));
     };
     auto celula = [](platform::DBGrid& grade, int linha, const char* campo) {
         return grade.model()->data(grade.model()->index(linha, grade.columnOfField(QString::fromLatin1(campo)))).toString();
