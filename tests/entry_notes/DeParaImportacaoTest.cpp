@@ -25,6 +25,8 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -866,6 +868,50 @@ TEST_F(DePara, TheMiddleFormListsAnItemsOrderNumberAndKeepsTheCategorysQuantityF
     v3->buscaDeParaCategoria();
     EXPECT_EQ(v3->RxMemoryOrdemCompra.recordCount(), 0);
     EXPECT_EQ(v3->calcula_qtd, 0);
+}
+
+// The middle form does not stop at a missing rule: each row's warning with the message, the
+// error box of the interrupted step, the window closed through its exit button once the mapping
+// has returned, and every row still built with the rules that were found.
+TEST_F(DePara, TheMiddleFormReportsAMissingRuleInDialogsClosesItselfAndMapsOn)
+{
+    const char* const regras[] = {kRegras[1], kRegras[2]}; // IPI and PIS/COFINS rules, no ICMS rule
+    executa(regras);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo janela(*banco_);
+    int saidas = 0;
+    QObject::connect(janela.B_Sair, &QPushButton::clicked, [&saidas] { ++saidas; });
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe310.xml"), {}, [&](MotorImportacao&) {
+        janela.setWindowState(Qt::WindowNoState);
+        janela.show();
+    });
+    MotorImportacao& m = janela.motor();
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.vImpostoEntradaAutomatico = true;
+    const int antes = int(ui.messages().size());
+    EXPECT_NO_THROW(m.buscaDeParaCategoria());
+    platform::Dataset& d = m.RxMemoryData;
+    ASSERT_GE(d.recordCount(), 1);
+    EXPECT_NE(d.state(), platform::DatasetState::Insert) << "the last row posted";
+    ASSERT_EQ(int(ui.messages().size()) - antes, 2 * d.recordCount()) << ui.texts().join(u'|').toStdString();
+    for (int i = 0; i < d.recordCount(); ++i) {
+        const platform::MessageRequest& aviso = ui.messages()[antes + 2 * i];
+        const platform::MessageRequest& erro = ui.messages()[antes + 2 * i + 1];
+        EXPECT_EQ(aviso.icon, QMessageBox::Warning);
+        EXPECT_TRUE(aviso.text.startsWith(u"Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r"_s))
+            << aviso.text.toStdString();
+        EXPECT_EQ(erro.icon, QMessageBox::Critical);
+        EXPECT_EQ(erro.text, u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rOperação abortada"_s);
+    }
+    for (d.first(); !d.eof(); d.next()) {
+        EXPECT_TRUE(d[u"IcmsPara"_s].asString().isEmpty());
+        EXPECT_EQ(d[u"IpiPara"_s].asString(), u"49"_s) << "the rules found still applied";
+        EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s);
+    }
+    EXPECT_TRUE(janela.isVisible()) << "closed only once the mapping has returned";
+    QTRY_VERIFY(!janela.isVisible());
+    EXPECT_GE(saidas, 1);
 }
 
 TEST_F(DePara, OnlyTheNewestFormsMappingMarksTheCategoryApplied)

@@ -106,6 +106,8 @@ void MotorImportacao::buscaDeParaCategoria()
     ContextoDePara c;
     c.geracao = perfil_.geracao;
     c.automatico = vImpostoEntradaAutomatico;
+    c.regraAusenteEmDialogos = perfil_.regraAusenteEmDialogos;
+    c.fecha = fechaPelaSaida;
     // The middle form lists each item's order number (xPed) among the purchase orders.
     if (perfil_.geracao == Geracao::V2)
         c.ordemDoItem = [this](const QString& xPed) {

@@ -153,6 +153,8 @@ public:
     std::function<void(MotorImportacao&)> verificaOrdemCompraDireta;
     std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
     std::function<void(bool mostra)> mostraDistribuicao;
+    // The window closes itself through its exit button, once the running step has returned.
+    std::function<void()> fechaPelaSaida;
     // The window moves the grid's focus to the current row's cell of that field; empty does nothing.
     std::function<void(const QString& campo)> focaColuna;
 

@@ -280,6 +280,8 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         if (celula.isValid() && cxGrid1->gridModel()->hasButton(celula)) cxGrid1->gridModel()->pressButton(celula);
     });
     cxGrid1->setFooter(geracao != Geracao::V1);
+    // Queued: the engine that asks is the window's own and must finish its step first.
+    motor_->fechaPelaSaida = [this] { QMetaObject::invokeMethod(this, [this] { B_Sair->click(); }, Qt::QueuedConnection); };
     motor_->focaColuna = [this](const QString& campo) {
         const int coluna = cxGrid1->columnOfField(campo);
         const int linha = cxGrid1->gridModel()->currentRow();
