@@ -14,6 +14,7 @@
 #include "platform/Connection.h"
 #include "platform/Abort.h"
 #include "platform/Error.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "support/Retrato.h"
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -300,6 +304,11 @@ TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
         janela.motor().tela.edt_Data = u"10/12/2026"_s;
         janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
         janela.motor().buscaDeParaCategoria();
+        // The header as the user typed it, and the grid scrolled to its right end, where the
+        // CFOP, ICMS, IPI and PIS/COFINS "PARA" columns are.
+        janela.edt_Data->setDate(QDate(2026, 12, 10));
+        janela.edt_CategoriaEntrada->setText(u"9181"_s);
+        janela.cxGrid1->scrollTo(janela.cxGrid1->model()->index(0, janela.cxGrid1->columnOfField(u"CofinsPara"_s)));
     };
     auto celula = [](platform::DBGrid& grade, int linha, const char* campo) {
         return grade.model()->data(grade.model()->index(linha, grade.columnOfField(QString::fromLatin1(campo)))).toString();
@@ -431,17 +440,19 @@ TEST_F(DePara, AReductionOnlyWith020Or070RaisedUnattendedAndADialogOtherwise)
         EXPECT_EQ(Recusa(d, "ReducaoIcms", 5.0), u"Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"_s);
         EXPECT_EQ(Recusa(d, "ReducaoIcms", QVariant()), QString()) << "an emptied cell is accepted";
     }
+    // A reduction accepted under "020" stays until a refused one is typed under "000": the
+    // dialog, the cell emptied (not the old 10 back) and the focus sent to ICMS "PARA".
+    d[u"IcmsPara"_s].setValue(u"020"_s);
+    d[u"ReducaoIcms"_s].setValue(10.0);
     d[u"IcmsPara"_s].setValue(u"000"_s);
+    QStringList focos;
+    m->focaColuna = [&focos](const QString& campo) { focos << campo; };
     test::ScriptedUi ui;
-    bool abortado = false;
-    try {
-        d[u"ReducaoIcms"_s].setValue(5.0);
-    } catch (const platform::Abort&) {
-        abortado = true;
-    }
-    EXPECT_TRUE(abortado) << "the edit is cancelled without a further message";
+    EXPECT_NO_THROW(d[u"ReducaoIcms"_s].setValue(5.0)) << "no further message";
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().front().text, u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s);
+    EXPECT_TRUE(d[u"ReducaoIcms"_s].isNull());
+    EXPECT_EQ(focos, QStringList{u"IcmsPara"_s});
 }
 
 TEST_F(DePara, TheUnitTheFactorsQuantitiesAndTheRemittanceNoteOfARow)
@@ -735,12 +746,46 @@ TEST_F(DePara, ADirectApplicationRowShowsItsDistributionAndTheRateCellsFollowEac
         const int coluna = janela.cxGrid1->columnOfField(QString::fromLatin1(campo));
         return bool(janela.cxGrid1->model()->flags(janela.cxGrid1->model()->index(linha, coluna)) & Qt::ItemIsEditable);
     };
-    for (int atual : {1, 2}) {
+    // A third row without an ICMS situation: its cell closed, as an untaxed row's.
+    d.append();
+    d[u"ProdutoDescricao"_s].setValue(u"SEGURO"_s);
+    d[u"UnidadeMedida"_s].setValue(u"UN"_s);
+    d[u"ProdutoQtde"_s].setValue(1.0);
+    d.post();
+    const bool esperado[] = {true, false, false};
+    for (int atual : {1, 2, 3}) {
         d.setRecNo(atual);
         EXPECT_TRUE(editavel(0, "AliquotaIcms")) << "000 is taxed; current row " << atual;
         EXPECT_FALSE(editavel(1, "AliquotaIcms")) << "051 is not; current row " << atual;
+        EXPECT_FALSE(editavel(2, "AliquotaIcms")) << "no situation; current row " << atual;
+        EXPECT_EQ(m.aliquotaEditavel(ColunaAliquota::Icms), esperado[atual - 1]) << "the row's question agrees with its cell " << atual;
+        EXPECT_EQ(editavel(atual - 1, "AliquotaIcms"), esperado[atual - 1]);
     }
+    // An NF-e row is closed whatever its situation, but PIS/COFINS once the mapping allowed it.
+    const QString tipo = m.TipoDocumentoImportado;
+    m.TipoDocumentoImportado = u"NFe"_s;
+    m.permiteAlterarAliqPISCOFINS = false;
+    for (const char* campo : {"AliquotaIcms", "AliquotaCofins"})
+        for (int linha : {0, 1, 2}) EXPECT_FALSE(editavel(linha, campo)) << campo << " NF-e row " << linha;
+    m.permiteAlterarAliqPISCOFINS = true;
+    for (int linha : {0, 1, 2}) {
+        EXPECT_FALSE(editavel(linha, "AliquotaIcms")) << linha;
+        EXPECT_TRUE(editavel(linha, "AliquotaCofins")) << linha;
+    }
+    m.TipoDocumentoImportado = tipo;
+    m.permiteAlterarAliqPISCOFINS = false;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+
+    // A refused reduction sends the grid's focus to the row's ICMS "PARA" cell.
+    d.first();
+    janela.cxGrid1->setCurrentIndex(janela.cxGrid1->model()->index(0, janela.cxGrid1->columnOfField(u"ReducaoIcms"_s)));
+    d.edit();
+    d[u"ReducaoIcms"_s].setValue(5.0);
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(d[u"ReducaoIcms"_s].isNull());
+    EXPECT_EQ(janela.cxGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(janela.cxGrid1->currentIndex().column(), janela.cxGrid1->columnOfField(u"IcmsPara"_s));
+    d.cancel();
 }
 
 TEST_F(DePara, TheSupplierCfopDecidesTheEntryNaturesAndTheLookupListsThem)
@@ -823,6 +868,68 @@ TEST_F(DePara, TheMiddleFormListsAnItemsOrderNumberAndKeepsTheCategorysQuantityF
     v3->buscaDeParaCategoria();
     EXPECT_EQ(v3->RxMemoryOrdemCompra.recordCount(), 0);
     EXPECT_EQ(v3->calcula_qtd, 0);
+}
+
+// The middle form does not stop at a missing rule: each row's warning with the message, the
+// error box of the interrupted step, the window closed through its exit button once the mapping
+// has returned, and every row still built with the rules that were found.
+TEST_F(DePara, TheMiddleFormReportsAMissingRuleInDialogsClosesItselfAndMapsOn)
+{
+    const char* const regras[] = {kRegras[1], kRegras[2]}; // IPI and PIS/COFINS rules, no ICMS rule
+    executa(regras);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo janela(*banco_);
+    int saidas = 0;
+    QObject::connect(janela.B_Sair, &QPushButton::clicked, [&saidas] { ++saidas; });
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe310.xml"), {}, [&](MotorImportacao&) {
+        janela.setWindowState(Qt::WindowNoState);
+        janela.show();
+    });
+    MotorImportacao& m = janela.motor();
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.vImpostoEntradaAutomatico = true;
+    const int antes = int(ui.messages().size());
+    EXPECT_NO_THROW(m.buscaDeParaCategoria());
+    platform::Dataset& d = m.RxMemoryData;
+    ASSERT_GE(d.recordCount(), 1);
+    EXPECT_NE(d.state(), platform::DatasetState::Insert) << "the last row posted";
+    ASSERT_EQ(int(ui.messages().size()) - antes, 2 * d.recordCount()) << ui.texts().join(u'|').toStdString();
+    for (int i = 0; i < d.recordCount(); ++i) {
+        const platform::MessageRequest& aviso = ui.messages()[antes + 2 * i];
+        const platform::MessageRequest& erro = ui.messages()[antes + 2 * i + 1];
+        EXPECT_EQ(aviso.icon, QMessageBox::Warning);
+        EXPECT_TRUE(aviso.text.startsWith(u"Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r"_s))
+            << aviso.text.toStdString();
+        EXPECT_EQ(erro.icon, QMessageBox::Critical);
+        EXPECT_EQ(erro.text, u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rOperação abortada"_s);
+    }
+    for (d.first(); !d.eof(); d.next()) {
+        EXPECT_TRUE(d[u"IcmsPara"_s].asString().isEmpty());
+        EXPECT_EQ(d[u"IpiPara"_s].asString(), u"49"_s) << "the rules found still applied";
+        EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s);
+    }
+    EXPECT_TRUE(janela.isVisible()) << "closed only once the mapping has returned";
+    QTRY_VERIFY(!janela.isVisible());
+    EXPECT_GE(saidas, 1);
+}
+
+TEST_F(DePara, OnlyTheNewestFormsMappingMarksTheCategoryApplied)
+{
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        double categoria;
+    } casos[] = {{Geracao::V3, "nfe400_mapeamento.xml", 9181}, {Geracao::V2, "nfe310.xml", 0}, {Geracao::V1, "nfe200.xml", 0}};
+    for (const auto& c : casos) {
+        MotorImportacao m(c.geracao, *banco_);
+        ImportacaoInterativa(m, {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, {});
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.buscaDeParaCategoria();
+        EXPECT_GE(m.RxMemoryData.recordCount(), 1) << int(c.geracao);
+        EXPECT_EQ(m.old_Categoria, c.categoria) << "the older forms' category handler marks it; " << int(c.geracao);
+    }
 }
 
 } // namespace

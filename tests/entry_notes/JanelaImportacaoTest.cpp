@@ -128,45 +128,66 @@ TEST_F(Janela, AnNFeAndACTeLoadedIntoTheNewestWindow)
     test::SalvaRetrato(cte, u"importacao-xml-cte.png"_s);
 }
 
-// F3 on a cell of the five marked lookup columns runs that column's lookup, as its button does;
-// on any other cell, a lookup column without the mark included, it does nothing. Only the five
-// give the hint "Pesquisar (F3)".
-TEST_F(Janela, F3RunsTheLookupOfTheMarkedColumnsOnly)
+// F3 on any lookup cell of an NF-e runs that column's lookup, as its button does; on a plain cell
+// it does nothing, nor in a CT-e import, nor while automatic taxes apply (but in the oldest form).
+// Only the five main lookups give the hint "Pesquisar (F3)".
+TEST_F(Janela, F3RunsTheLookupOfAnNfesLookupColumnsWithoutAutomaticTaxes)
 {
     test::ScriptedUi ui;
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo v3(*banco_);
-    QStringList pesquisas;
-    v3.BotaoPesquisaClick = [&](const QString& campo) { pesquisas << campo; };
-    Mostra(v3, "nfe400_regime_normal.xml", "NFE");
-    v3.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&v3));
-    platform::MemDataset& itensNota = v3.motor().RxMemoryData;
-    itensNota.append();
-    itensNota[u"ProdutoDe"_s].setValue(u"A1"_s);
-    itensNota.post();
     const struct {
         const char* campo;
-        bool f3;
-    } casos[] = {
-        {"ProdutoPara", true}, {"CfopPara", true}, {"IcmsPara", true}, {"IpiPara", true}, {"CofinsPara", true},
-        {"NotaRemessa", false}, {"UnidadeMaterial", false}, {"CodigoAlmoxarifado", false}, {"ProdutoDe", false}, {"AliquotaIcms", false},
+        bool busca, dica;
+    } colunas[] = {
+        {"ProdutoPara", true, true},       {"CfopPara", true, true},         {"IcmsPara", true, true},
+        {"IpiPara", true, true},           {"CofinsPara", true, true},       {"NotaRemessa", true, false},
+        {"UnidadeMaterial", true, false},  {"CodigoAlmoxarifado", true, false}, {"ProdutoDe", false, false},
+        {"AliquotaIcms", false, false},
     };
-    for (const auto& c : casos) {
-        const QString campo = QString::fromLatin1(c.campo);
-        const QModelIndex celula = v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(campo));
-        ASSERT_TRUE(celula.isValid()) << c.campo;
-        v3.cxGrid1->setFocus();
-        v3.cxGrid1->setCurrentIndex(celula);
+    const struct {
+        Geracao geracao;
+        const char* tipo;
+        bool automatico, abre;
+    } casos[] = {
+        {Geracao::V3, "NFe", false, true}, {Geracao::V3, "NFe", true, false}, {Geracao::V3, "CTe", false, false},
+        {Geracao::V2, "NFe", true, false}, {Geracao::V1, "NFe", true, true},  {Geracao::V1, "CTe", false, false},
+    };
+    for (const auto& k : casos) {
+        std::unique_ptr<JanelaImportacao> janela = k.geracao == Geracao::V3   ? std::unique_ptr<JanelaImportacao>(new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(*banco_))
+                                                   : k.geracao == Geracao::V2 ? std::unique_ptr<JanelaImportacao>(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(*banco_))
+                                                                              : std::unique_ptr<JanelaImportacao>(new TF_Nota_Entrada_DE_PARA_Produtos(*banco_));
+        JanelaImportacao& v = *janela;
+        QStringList pesquisas;
+        v.BotaoPesquisaClick = [&](const QString& campo) { pesquisas << campo; };
+        Mostra(v, k.geracao == Geracao::V3 ? "nfe400_regime_normal.xml" : k.geracao == Geracao::V2 ? "nfe310.xml" : "nfe200.xml", "NFE");
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.motor().TipoDocumentoImportado = QString::fromLatin1(k.tipo);
+        v.motor().vImpostoEntradaAutomatico = k.automatico;
+        platform::MemDataset& itensNota = v.motor().RxMemoryData;
+        itensNota.append();
+        itensNota[u"ProdutoDe"_s].setValue(u"A1"_s);
+        itensNota.post();
+        for (const auto& c : colunas) {
+            const QString campo = QString::fromLatin1(c.campo);
+            const int coluna = v.cxGrid1->columnOfField(campo);
+            if (coluna < 0) continue; // a column the form does not have
+            const QModelIndex celula = v.cxGrid1->model()->index(0, coluna);
+            v.cxGrid1->setFocus();
+            v.cxGrid1->setCurrentIndex(celula);
+            pesquisas.clear();
+            QTest::keyClick(v.cxGrid1, Qt::Key_F3);
+            EXPECT_EQ(pesquisas, c.busca && k.abre ? QStringList{campo} : QStringList{})
+                << c.campo << " form " << int(k.geracao) << " " << k.tipo << " automatic " << k.automatico;
+            if (k.geracao == Geracao::V3)
+                EXPECT_EQ(v.cxGrid1->model()->data(celula, Qt::ToolTipRole).toString() == u"Pesquisar (F3)"_s, c.dica) << c.campo;
+        }
+        // A lookup button still opens its lookup whatever F3 does.
         pesquisas.clear();
-        QTest::keyClick(v3.cxGrid1, Qt::Key_F3);
-        EXPECT_EQ(pesquisas, c.f3 ? QStringList{campo} : QStringList{}) << c.campo;
-        EXPECT_EQ(v3.cxGrid1->model()->data(celula, Qt::ToolTipRole).toString() == u"Pesquisar (F3)"_s, c.f3) << c.campo;
+        EXPECT_TRUE(v.cxGrid1->gridModel()->pressButton(v.cxGrid1->model()->index(0, v.cxGrid1->columnOfField(u"CfopPara"_s))));
+        EXPECT_EQ(pesquisas, QStringList{u"CfopPara"_s});
+        v.motor().vImpostoEntradaAutomatico = false;
     }
-    // The unmarked lookup columns keep their button.
-    pesquisas.clear();
-    EXPECT_TRUE(v3.cxGrid1->gridModel()->pressButton(v3.cxGrid1->model()->index(0, v3.cxGrid1->columnOfField(u"NotaRemessa"_s))));
-    EXPECT_EQ(pesquisas, QStringList{u"NotaRemessa"_s});
-    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 TEST_F(Janela, TheOlderWindowsByTheirProfile)
@@ -252,8 +273,15 @@ TEST_F(Janela, TheControlsOfEachGeneration)
     };
     for (const char* busca : {"ProdutoPara", "NotaRemessa", "UnidadeMaterial", "CodigoAlmoxarifado", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
         EXPECT_FALSE(editavel(busca)) << busca;
-    for (const char* livre : {"UnidadeMedida", "QtdeCxPc", "FatorConversao", "AliquotaIcms", "ReducaoIcms", "AliquotaPis"})
+    for (const char* livre : {"UnidadeMedida", "QtdeCxPc", "FatorConversao", "ReducaoIcms"})
         EXPECT_TRUE(editavel(livre)) << livre;
+    // An NF-e row's rates are the document's: closed, PIS/COFINS open once the mapping allows it.
+    EXPECT_FALSE(editavel("AliquotaIcms"));
+    EXPECT_FALSE(editavel("AliquotaPis"));
+    v3.motor().permiteAlterarAliqPISCOFINS = true;
+    EXPECT_FALSE(editavel("AliquotaIcms"));
+    EXPECT_TRUE(editavel("AliquotaPis"));
+    v3.motor().permiteAlterarAliqPISCOFINS = false;
     EXPECT_FALSE(editavel("ProdutoDe"));
 
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo v2(*banco_);

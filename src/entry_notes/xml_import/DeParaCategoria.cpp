@@ -95,7 +95,9 @@ void MotorImportacao::buscaDeParaCategoria()
 {
     const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
     if (!(categoria > 0)) return;
-    old_Categoria = categoria;
+    // The newest form marks the category applied here; the older ones' category handler marks it
+    // before calling the mapping.
+    if (perfil_.mapeamentoMarcaCategoria) old_Categoria = categoria;
 
     const platform::Result cat = banco_.exec(kCategoria, {{u"numero"_s, categoria}});
     const bool devolucao = cat.rowCount() > 0 && cat.value(0, 1).toInt() == 1;
@@ -104,6 +106,8 @@ void MotorImportacao::buscaDeParaCategoria()
     ContextoDePara c;
     c.geracao = perfil_.geracao;
     c.automatico = vImpostoEntradaAutomatico;
+    c.regraAusenteEmDialogos = perfil_.regraAusenteEmDialogos;
+    c.fecha = fechaPelaSaida;
     // The middle form lists each item's order number (xPed) among the purchase orders.
     if (perfil_.geracao == Geracao::V2)
         c.ordemDoItem = [this](const QString& xPed) {

@@ -2,9 +2,11 @@
 #include "entry_notes/xml_import/DeParaItens.h"
 
 #include "frame/Texto.h"
+#include "platform/Abort.h"
 #include "platform/Dataset.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -60,15 +62,22 @@ QString mensagemIPI(const platform::Dataset& d, const ContextoDePara& c, int cla
 }
 
 // One rule step: the lookup and the row's fields from it; a rule not found, or any failure of
-// the step, raises wrapped in the rule's text.
+// the step, raises wrapped in the rule's text. The middle form reports a rule not found in
+// dialogs instead, closes the form and lets the mapping go on.
 template <class Aplica>
-void passoRegra(const char* imposto, const std::function<tax_rules::TRetornaRegra(int)>& busca, int classificacao,
-                const std::function<QString()>& naoEncontrada, Aplica aplica)
+void passoRegra(const char* imposto, const ContextoDePara& c, const std::function<tax_rules::TRetornaRegra(int)>& busca,
+                int classificacao, const std::function<QString()>& naoEncontrada, Aplica aplica)
 {
     const QString prefixo = u"Ocorreu um erro ao buscar as Regras de Impostos de %1: "_s.arg(QString::fromLatin1(imposto)) + kCR;
     try {
         const tax_rules::TRetornaRegra regra = busca(classificacao);
-        if (!(regra.size() > 0 && regra[0].toDouble() > 0)) throw platform::Error(naoEncontrada());
+        if (!(regra.size() > 0 && regra[0].toDouble() > 0)) {
+            if (!c.regraAusenteEmDialogos) throw platform::Error(naoEncontrada());
+            platform::Messages::advertencia(naoEncontrada());
+            platform::Messages::erro(prefixo + QString::fromUtf8(platform::Abort().what()));
+            if (c.fecha) c.fecha();
+            return;
+        }
         aplica(regra);
     } catch (const platform::Error& e) {
         throw platform::Error(prefixo + e.message());
@@ -79,7 +88,7 @@ void passoRegra(const char* imposto, const std::function<tax_rules::TRetornaRegr
 
 void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePara& c, int classificacao)
 {
-    passoRegra("ICMS", q.regraICMS, classificacao,
+    passoRegra("ICMS", c, q.regraICMS, classificacao,
                [&] { return u"Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: "_s + mensagemICMS(d, c, true); },
                [&](const tax_rules::TRetornaRegra& r) {
                    define(d, u"id_parametro_imp_ent_ICMS"_s, r[0]);
@@ -93,7 +102,7 @@ void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDeP
 
 void regraIPI(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePara& c, int classificacao)
 {
-    passoRegra("IPI", q.regraIPI, classificacao,
+    passoRegra("IPI", c, q.regraIPI, classificacao,
                [&] { return u"Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: "_s + mensagemIPI(d, c, classificacao); },
                [&](const tax_rules::TRetornaRegra& r) {
                    define(d, u"id_parametro_imp_ent_IPI"_s, r[0]);
@@ -104,7 +113,7 @@ void regraIPI(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePa
 
 void regraPISCOFINS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePara& c, int classificacao)
 {
-    passoRegra("PISCOFINS", q.regraPISCOFINS, classificacao,
+    passoRegra("PISCOFINS", c, q.regraPISCOFINS, classificacao,
                [&] {
                    return u"Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: "_s + mensagemICMS(d, c, false);
                },

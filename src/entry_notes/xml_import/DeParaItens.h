@@ -66,6 +66,11 @@ struct ContextoDePara {
     // The middle form: an item's xPed appended to the purchase-order list (its number only).
     std::function<void(const QString& xPed)> ordemDoItem;
     bool automatico = false;
+    // A tax rule not found: raised (the newest form), or shown as a warning with its message, then
+    // the error box of the interrupted step, the form closed through `fecha` and the mapping going
+    // on with the row's other steps (the middle form).
+    bool regraAusenteEmDialogos = false;
+    std::function<void()> fecha;
     QString categoria, categoriaDescricao, uf, ufEmpresa, enquadramento, dataEntrada, remetente;
     int natureza = 0;
     double idEntidade = 0;

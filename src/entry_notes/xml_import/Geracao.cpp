@@ -7,13 +7,13 @@ const PerfilGeracao& perfil(Geracao geracao)
     static const PerfilGeracao kPerfis[] = {
         {Geracao::V3, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "Importação de XML CTe 3.00 e NFe 4.00", "&Importar", 262, 210,
          true, true, true, true, true, true, true, true, true, true, true, true,
-         RecusaMaterial::Levanta, true, true, true, true, true, true, false},
+         RecusaMaterial::Levanta, true, true, true, true, true, true, false, true, false, true},
         {Geracao::V2, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "Importação de XML CTe 2.00 e NFe 3.10", "&Importar", 262, 135,
          false, false, false, true, true, false, false, false, true, true, false, true,
-         RecusaMaterial::CaixaComPrefixo, false, true, true, false, true, true, true},
+         RecusaMaterial::CaixaComPrefixo, false, true, true, false, true, true, true, false, true, true},
         {Geracao::V1, "TF_Nota_Entrada_DE_PARA_Produtos", "Importação de XML", "&Grava", 347, 135,
          false, false, false, false, false, false, false, false, false, false, false, false,
-         RecusaMaterial::Caixa, false, false, false, false, false, false, false},
+         RecusaMaterial::Caixa, false, false, false, false, false, false, false, false, false, false},
     };
     return kPerfis[int(geracao)];
 }

@@ -42,6 +42,11 @@ struct PerfilGeracao {
     bool quantidadeCompraNoFator;   // a factor sets QuantidadeCompra too (else QuantidadeConvertida only)
     bool distribuicaoNaRolagem;     // the distribution panel follows the current row
     bool propoeSoComOrdens;         // validaProdutosPara proposes a distribution only with orders linked
+    // The item mapping:
+    bool mapeamentoMarcaCategoria;  // buscaDeParaCategoria sets old_Categoria first (else the category handler does)
+    bool regraAusenteEmDialogos;    // a tax rule not found: its warning, the error box, the form closed, the mapping going on
+    // The item grid:
+    bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

@@ -68,8 +68,9 @@ public:
     // The load (CarregaDadosNotaFiscal). "Entidade não cadastrada" ends it after the header.
     void CarregaDadosNotaFiscal();
     // buscaDeParaCategoria: the item rows of the document for the typed category (a category text
-    // that is no number above 0 does nothing), once per document: old_Categoria is set first, so
-    // a failure leaves it set. An NF-e gives one row per item, a CT-e its freight row; the
+    // that is no number above 0 does nothing), once per document: the newest form sets
+    // old_Categoria first, so a failure leaves it set; the older forms' category handler
+    // (edt_CategoriaEntradaExit) sets it before calling the mapping. An NF-e gives one row per item, a CT-e its freight row; the
     // remembered mappings and the entry tax rules are bound lookups prepared once per run.
     // IdClassificacaoFiscal, permiteAlterarAliqPISCOFINS and tela.btnVisualizaRegrasImpostos
     // follow the mapping (DeParaItens.h); a rule not found raises its wrapped message.
@@ -101,7 +102,7 @@ public:
     // Whether the current row's rate cell of that column can be edited (its own situation).
     bool aliquotaEditavel(ColunaAliquota coluna);
     // The same for a row whose situation of that column is `situacao` (the grid asks it per
-    // cell): a row without a situation keeps its cell open, as no situation has decided yet.
+    // cell): a row without a situation has its cell closed, as an untaxed row.
     bool aliquotaEditavel(ColunaAliquota coluna, const QString& situacao);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
@@ -152,6 +153,10 @@ public:
     std::function<void(MotorImportacao&)> verificaOrdemCompraDireta;
     std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
     std::function<void(bool mostra)> mostraDistribuicao;
+    // The window closes itself through its exit button, once the running step has returned.
+    std::function<void()> fechaPelaSaida;
+    // The window moves the grid's focus to the current row's cell of that field; empty does nothing.
+    std::function<void(const QString& campo)> focaColuna;
 
     // What the window shows of the load.
     struct Tela {
@@ -172,7 +177,8 @@ public:
         RxMDistribuicaoCustoAux, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, Q_FormatoST, Q_ParametrosMateriais;
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
-    // look for the supplier's advances.
+    // look for the supplier's advances. The category exit maps only while old_Categoria is 0;
+    // in the two older forms it sets old_Categoria itself before mapping.
     std::function<void(MotorImportacao&)> HabilitaDesabilitaImpostoEntradaAutomatico, HabilitaDesabilitaColunasImpostoAuto,
         edt_CategoriaEntradaExit, B_GravaClick, B_NovoClick, RxMTitulosfornecedorChange;
     std::function<void(MotorImportacao&, bool adiantamentos)> passoTitulos;

@@ -42,7 +42,7 @@ GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
     return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
 }
 
-// The item grid's lookup columns whose button the F3 key presses too; theirs is the only hint.
+// The item grid's lookup columns hinted "Pesquisar (F3)" (F3 presses any lookup button).
 const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
 
 } // namespace
@@ -269,14 +269,26 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
-    // F3 on a cell of the five marked lookup columns presses its button, as a click would.
+    // F3 on a lookup cell presses its button, as a click would, in an NF-e import only and, but in
+    // the oldest form, not while automatic taxes fill the mapping columns.
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     ui.on(f3, &QShortcut::activated, [this] {
+        const MotorImportacao& m = *motor_;
+        if (m.TipoDocumentoImportado != u"NFe"_s) return;
+        if (m.perfil().f3SemImpostoAutomatico && m.vImpostoEntradaAutomatico) return;
         const QModelIndex celula = cxGrid1->currentIndex();
-        const platform::Field* campo = celula.isValid() ? cxGrid1->gridModel()->fieldOf(celula.column()) : nullptr;
-        if (campo && kColunasF3.contains(campo->name())) cxGrid1->gridModel()->pressButton(celula);
+        if (celula.isValid() && cxGrid1->gridModel()->hasButton(celula)) cxGrid1->gridModel()->pressButton(celula);
     });
     cxGrid1->setFooter(geracao != Geracao::V1);
+    // Queued: the engine that asks is the window's own and must finish its step first.
+    motor_->fechaPelaSaida = [this] { QMetaObject::invokeMethod(this, [this] { B_Sair->click(); }, Qt::QueuedConnection); };
+    motor_->focaColuna = [this](const QString& campo) {
+        const int coluna = cxGrid1->columnOfField(campo);
+        const int linha = cxGrid1->gridModel()->currentRow();
+        if (coluna < 0 || linha < 0) return;
+        cxGrid1->setCurrentIndex(cxGrid1->model()->index(linha, coluna));
+        cxGrid1->setFocus();
+    };
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);

@@ -125,21 +125,18 @@ QString MotorImportacao::tipoTributacao(const char* tabela, const QString& codig
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna, const QString& codigo)
 {
-    if (codigo.isEmpty()) return true;
     const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
+    // An NF-e row's situation never opens a rate (no lookup); a row without a situation has no
+    // taxed one, so its cell stays closed like any other untaxed row.
+    const bool consulta = cte && !codigo.isEmpty();
     const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
-    return xml_import::aliquotaEditavel(coluna, cte, tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
+    return xml_import::aliquotaEditavel(coluna, cte, consulta ? tipoTributacao(tabela, codigo) : QString(), permiteAlterarAliqPISCOFINS);
 }
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
 {
-    const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    if (!cte && !(coluna == ColunaAliquota::PisCofins && permiteAlterarAliqPISCOFINS)) return false;
     const char* const campo = coluna == ColunaAliquota::Icms ? "IcmsPara" : coluna == ColunaAliquota::Ipi ? "IpiPara" : "CofinsPara";
-    const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
-    const QString codigo = RxMemoryData[QString::fromLatin1(campo)].asString();
-    return xml_import::aliquotaEditavel(coluna, cte, codigo.isEmpty() ? QString() : tipoTributacao(tabela, codigo), permiteAlterarAliqPISCOFINS);
+    return aliquotaEditavel(coluna, RxMemoryData[QString::fromLatin1(campo)].asString());
 }
 
 void MotorImportacao::ligaRegrasItens()
@@ -198,8 +195,9 @@ void MotorImportacao::ligaRegrasItens()
                     }
                 },
                 zeraSeNaoTributado("PISCOFINS", {"AliquotaCofins", "AliquotaPis"})});
-    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog
-    // and the edit cancelled without a further message. The mapping's own reductions are the
+    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog,
+    // the cell emptied (not the old value back: the reduction no longer fits the situation) and
+    // the focus on ICMS "PARA", where the fault is. The mapping's own reductions are the
     // document's, not typed.
     ligaRegras(d[u"ReducaoIcms"_s], {[this](platform::Field& f) {
                                          if (mapeando_ || f.isNull()) return;
@@ -207,7 +205,10 @@ void MotorImportacao::ligaRegrasItens()
                                          if (erro.isEmpty()) return;
                                          if (ImportacaoMultiCTeAtiva) throw platform::Error(erro);
                                          platform::Messages::erro(erro);
-                                         platform::abortSilently();
+                                         // The typed value is replaced by nothing through the same
+                                         // pipeline (an empty reduction is accepted) and stored.
+                                         f.clear();
+                                         if (focaColuna) focaColuna(u"IcmsPara"_s);
                                      },
                                      {},
                                      {}});
