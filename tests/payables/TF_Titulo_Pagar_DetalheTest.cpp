@@ -682,6 +682,21 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
     };
     const auto detalheDe = [](QDialog& dlg) -> TF_Titulo_Pagar_Detalhe& { return static_cast<TF_Titulo_Pagar_Detalhe&>(dlg); };
     const QDate vencimento = QDate::currentDate().addDays(30);
+    // Shown by the note: "&Novo" hidden and disabled, its menu item too and without short-cut,
+    // the origin group disabled and taking no click.
+    const auto travadoPelaNota = [](TF_Titulo_Pagar_Detalhe& d) {
+        d.ToolBar1->layout()->activate();
+        EXPECT_FALSE(d.B_Novo->isVisible());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        ASSERT_TRUE(d.Novo1);
+        EXPECT_FALSE(d.Novo1->isVisible());
+        EXPECT_FALSE(d.Novo1->isEnabled());
+        EXPECT_TRUE(d.Novo1->shortcut().isEmpty());
+        EXPECT_FALSE(d.RG_Origem->isEnabled());
+        for (QRadioButton* b : d.RG_Origem->findChildren<QRadioButton*>())
+            EXPECT_TRUE(b->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(d.Entrada().notaEntradaAberta);
+    };
 
     ui.onModal([&](QDialog& dlg) {
         TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
@@ -690,6 +705,7 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
         EXPECT_TRUE(d.AtivaOuDesativa);
         EXPECT_EQ(q.field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("NF-900/1"));
         EXPECT_EQ(q.field(QStringLiteral("VALOR")).asFloat(), 321.0);
+        travadoPelaNota(d);
         digita(d.DBEdit15, QStringLiteral("DUP"));
         digita(d.DBEdit2, QStringLiteral("1501"));
         d.B_Grava->click();
@@ -711,6 +727,7 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
     ui.onModal([&](QDialog& dlg) {
         TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
         EXPECT_FALSE(d.SomenteLeitura());
+        travadoPelaNota(d);
         d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(400);
         d.B_Grava->click();
         return int(QDialog::Accepted);

@@ -492,7 +492,8 @@ EntradaDetalhe TF_Titulo_Pagar_Detalhe::Entrada()
     e.alteraTituloPagar = r.value(0, u"altera_titulo_pagar"_s).toDouble() != 0;
     if (!platform::isNull(r.value(0, u"alterar_distribuicao"_s)))
         e.alteraDistribuicao = r.value(0, u"alterar_distribuicao"_s).toInt() == 1;
-    e.notaEntradaAberta = entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible();
+    e.notaEntradaAberta = AbertoPelaNota
+                          || (entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible());
     e.notaEntradaFechado = v_nota_entrada_fechado;
     e.tributacaoEntrada = !platform::isNull(valor("SEQUENCIAL_TRIBUTACAO_ENTRADA"));
     e.listaVisivel = lista_.isVisible();

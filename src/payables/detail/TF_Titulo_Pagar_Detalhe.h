@@ -72,6 +72,9 @@ public:
 
     // Window state set by the openers.
     bool v_nota_entrada_fechado = false;
+    // Set by the entry note's seam while it shows a title: "&Novo" and the origin group locked as
+    // when the entry-note window itself is open.
+    bool AbertoPelaNota = false;
     int oldOrigem = -1;
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
