@@ -414,6 +414,41 @@ TEST_F(DetalhePagar, TheCloseQuestionsThreeAnswers)
     EXPECT_EQ(valor(), 1234.0);
 }
 
+// Clicking "M" on a new title: the user's collection place of the title's company becomes its
+// local company, and the local is locked; without such a place the local stays open and empty.
+TEST_F(DetalhePagar, ClickingManualOriginFillsTheUsersCollectionPlace)
+{
+    const QString local = sql(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = 17")).toString();
+    ASSERT_FALSE(local.isEmpty());
+    for (const bool comLocal : {false, true}) {
+        SCOPED_TRACE(comLocal);
+        if (comLocal)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) "
+                                           "VALUES (1, upper(tulva.usuario_banco()), 17)"));
+        novo([&] {
+            set("ORIGEM", QStringLiteral("D"));
+            set("CODIGO_EMPRESA", 1);
+            set("CODIGO_EMPRESA_LOCAL", QVariant());
+            const auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+            ASSERT_GE(botoes.size(), 7);
+            ASSERT_TRUE(botoes[0]->isEnabled());
+            botoes[0]->click();
+            EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
+            if (comLocal) {
+                EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 17);
+                EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL").toString(), local);
+                EXPECT_FALSE(d().DBEdit13->isEnabled());
+                EXPECT_FALSE(d().B_Local->isEnabled());
+            } else {
+                EXPECT_TRUE(v("CODIGO_EMPRESA_LOCAL").isNull());
+                EXPECT_TRUE(d().DBEdit13->isEnabled());
+                EXPECT_TRUE(d().B_Local->isEnabled());
+            }
+            ui.answer(QMessageBox::No);
+        });
+    }
+}
+
 // "G&erar Parcelas" on a new title: enabled by the control states; without a value refused with
 // the focus on the currency, and while the instalment dialog is not there it says so; neither
 // saves anything.

@@ -666,6 +666,8 @@ void TF_Titulo_Pagar_Detalhe::OrigemClicada()
     oldOrigem = indice;
     Aplica(EstadoControles(Entrada()));
     if (efeito.escreveM) define("ORIGEM", u"M"_s);
+    // A title typed by hand takes the user's collection place as its local company.
+    Local_Cobranca_Usuario();
 }
 
 void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
