@@ -144,6 +144,61 @@ TEST_F(TiposCodBar, TheThirteenTypeEditsAreOneTableOverTheModalityRow)
             EXPECT_EQ(s.remontaGrid, l.remonta) << m.tipo;
         }
     }
+    // Each member's supplier-bank edit, F3 rule and whether a failed description lookup is
+    // ignored, as the modality window's table gives them.
+    struct Esperado {
+        const char* tipo;
+        const char* bancoFornecedor;
+        F3TipoCodBar f3;
+        bool ignora;
+    } const esperados[] = {
+        {"dbtTipoCodBarBB", "dbtCodBancoFornBB", F3TipoCodBar::TipoHabilitado, true},
+        {"dbtTipoCodBar", "edBanco", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarHSBC", "DBEdit13", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarReal", "dbtCodBancoFornReal", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarUnb", "dbtCodBancoFornUnb", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarCtb", "dbtCodBancoFornCtb", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarItau", "dbtCodBancoFornItau", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarSantander", "dbtCodBancoFornSantander", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarBradesco", "dbtCodBancoFornBradesco", F3TipoCodBar::BotaoHabilitado, true},
+        {"DBEdTipoCodBarSicoob", "DBEdtCodBancoFornSicoob", F3TipoCodBar::Nenhum, false},
+        {"edtSofisaTipoCodBarraTT", "edtSofisaBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+        {"edtBanrisulTipoCodBarraTT", "edtBanrisulBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+        {"edtSafraTipoCodBarraTT", "edtSafraBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+    };
+    ASSERT_EQ(std::size(esperados), kMembrosTipoCodBar.size());
+    for (std::size_t i = 0; i < kMembrosTipoCodBar.size(); ++i) {
+        const MembroTipoCodBar& m = kMembrosTipoCodBar[i];
+        const Esperado& e = esperados[i];
+        SCOPED_TRACE(m.tipo);
+        EXPECT_STREQ(m.tipo, e.tipo);
+        EXPECT_STREQ(m.bancoFornecedor, e.bancoFornecedor);
+        EXPECT_EQ(m.f3, e.f3);
+        EXPECT_EQ(m.ignoraErros, e.ignora);
+
+        // A failing description lookup (a type that is no number): the grid is rebuilt in every
+        // member; the error reaches the caller only where it is not ignored.
+        banco().execute("SAVEPOINT falha");
+        const SaidaTipoCodBar s = SaiTipoCodBar(banco(), m, 1, "x1");
+        banco().execute("ROLLBACK TO SAVEPOINT falha");
+        EXPECT_TRUE(s.remontaGrid);
+        EXPECT_TRUE(s.rotulo.isEmpty());
+        EXPECT_EQ(static_cast<bool>(s.erro), !e.ignora);
+        if (s.erro) EXPECT_THROW(std::rethrow_exception(s.erro), platform::DatabaseError);
+
+        // The lookup button: without a supplier bank only the focus moves there, no lookup.
+        const PesquisaTipoCodBar sem = BotaoTipoCodBar(m, QStringLiteral("  "));
+        EXPECT_FALSE(sem.pesquisa);
+        EXPECT_EQ(sem.foco, QString::fromLatin1(e.bancoFornecedor));
+        const PesquisaTipoCodBar com = BotaoTipoCodBar(m, 1);
+        EXPECT_TRUE(com.pesquisa);
+        EXPECT_EQ(com.foco, QString::fromLatin1(e.tipo));
+        platform::Params ps = com.parametros;
+        ps.bind("wordsearch", "%");
+        const auto achados = banco().exec(com.sql, ps);
+        EXPECT_EQ(achados.rowCount(), 2);
+    }
+
     // The lookup lists the supplier bank's types only, the bank bound.
     const auto tipos = banco().exec(kSqlTiposDoBanco, {{"banco", 1}, {"wordsearch", "%"}});
     ASSERT_EQ(tipos.rowCount(), 2);
