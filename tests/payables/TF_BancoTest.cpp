@@ -687,6 +687,42 @@ TEST_F(Bancos, ATypeIsDeletedWithItsFieldsOnlyAfterBothAnswers)
     EXPECT_EQ(ui.modalRuns(), 2);
 }
 
+// A copy the database refuses (its first field row takes a key already used): the dialog says
+// so with its warning and closes, and nothing of the copy stays.
+TEST_F(Bancos, AFailedCopyThroughTheDialogIsToldAndLeavesNothing)
+{
+    const auto total = [&](const char* tabela) {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.%1").arg(QString::fromLatin1(tabela))).toInt();
+    };
+    const int tipos = total("tipo_codbar"), campos = total("config_boleto");
+    const QVariant sequencia = banco().scalar("SELECT last_value FROM tulva_fin.sq_config_boleto");
+    banco().execute("SELECT setval('tulva_fin.sq_config_boleto', 15020)");
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_TRUE(janela.Q_TipoCodBar->locate("ID_TIPO_CODBAR", 1501));
+        ui.onModal([&](QDialog& d) {
+            auto& copia = static_cast<TF_Copia_Config_Boleto&>(d);
+            copia.edtBancoDestino->setText("33");
+            copia.SaiBancoDestino();
+            const qsizetype antes = ui.messages().size();
+            copia.B_OK->click();
+            EXPECT_EQ(ui.messages().size() - antes, 1);
+            EXPECT_TRUE(ui.messages().back().text.startsWith("Problemas ao Copiar Tipo. Processo Cancelado!\n\n"))
+                << ui.messages().back().text.toStdString();
+            EXPECT_GT(ui.messages().back().text.size(), QString("Problemas ao Copiar Tipo. Processo Cancelado!\n\n").size());
+            EXPECT_EQ(ui.messages().back().title(), ".:: Advertência ::.");
+            EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+            EXPECT_TRUE(copia.idTipoCopiado.isNull());
+            return copia.result();
+        });
+        janela.B_CopiaTipo->click();
+        EXPECT_EQ(janela.Q_TipoCodBar->field("ID_TIPO_CODBAR").value().toInt(), 1501);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(total("tipo_codbar"), tipos);
+    EXPECT_EQ(total("config_boleto"), campos);
+    banco().execute("SELECT setval('tulva_fin.sq_config_boleto', :v)", {{"v", sequencia}});
+}
+
 // The copy dialog: a code no bank has is refused and the dialog stays; a copy to another bank
 // and one to the bank itself, each a new non-default type with new field keys and the
 // destination's code; the origin untouched, the list back on the origin.
