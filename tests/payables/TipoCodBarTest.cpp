@@ -3,6 +3,8 @@
 // and the modality window's type edits as one table.
 #include "payables/banks/RegrasTipoCodBar.h"
 
+#include "boleto/RegrasBanco.h"
+
 #include "frame/FrameTestSupport.h"
 #include "platform/DatabaseError.h"
 #include "support/Seeds.h"
@@ -38,7 +40,7 @@ TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIn
 {
     EXPECT_TRUE(ExisteCodBarPadrao(banco(), 1, 1502));   // 1501 is bank 1's default
     EXPECT_FALSE(ExisteCodBarPadrao(banco(), 1, 1501));  // the default itself again
-    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 104, QVariant())); // a bank with none
+    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 77, QVariant())); // a bank with none
     // Another session saving a second default at once: the index refuses it.
     auto outra = test::SessaoPreparada(1);
     try {
@@ -48,6 +50,35 @@ TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIn
         EXPECT_TRUE(RecusaPadraoDuplicado(e)) << e.what();
     }
     EXPECT_FALSE(RecusaPadraoDuplicado(platform::DatabaseError("23505", "other_key")));
+}
+
+// Every bank with boleto rules is registered with exactly one default type holding the six barcode
+// fields in their positions (covering the 44 digits end to end) and the 47-digit line.
+TEST_F(TiposCodBar, EveryBankWithBoletoRulesHasADefaultTypeWithItsFields)
+{
+    const QStringList bancos = boleto::BancosRegistrados();
+    ASSERT_EQ(bancos.size(), 28);
+    const auto r = banco().exec(R"(
+SELECT b.codigo_banco, count(DISTINCT t.id_tipo_codbar),
+       count(c.*) FILTER (WHERE c.tipo = 0), sum(c.tamanho) FILTER (WHERE c.tipo = 0),
+       min(c.posicao) FILTER (WHERE c.tipo = 0), max(c.posicao + c.tamanho - 1) FILTER (WHERE c.tipo = 0),
+       count(c.*) FILTER (WHERE c.tipo = 1 AND c.nome_campo = 'LINHA_DIGITAVEL_BOLETO' AND c.tamanho = 47)
+  FROM unnest(CAST(:bancos AS integer[])) AS b (codigo_banco)
+  LEFT JOIN tulva_fin.tipo_codbar t ON t.codigo_banco = b.codigo_banco AND t.codigo_barra_padrao = 1
+  LEFT JOIN tulva_fin.config_boleto c ON c.id_tipo_codbar = t.id_tipo_codbar
+ GROUP BY b.codigo_banco ORDER BY b.codigo_banco)",
+                                {{"bancos", QStringLiteral("{%1}").arg(bancos.join(u','))}});
+    ASSERT_EQ(r.rowCount(), 28);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QString b = r.value(i, 0).toString();
+        EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = :b", {{"b", r.value(i, 0)}}), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 1).toInt(), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 2).toInt(), 6) << b.toStdString();
+        EXPECT_EQ(r.value(i, 3).toInt(), 44) << b.toStdString();
+        EXPECT_EQ(r.value(i, 4).toInt(), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 5).toInt(), 44) << b.toStdString();
+        EXPECT_EQ(r.value(i, 6).toInt(), 1) << b.toStdString();
+    }
 }
 
 TEST_F(TiposCodBar, DeletionTakesTheTypeAndItsFieldsTogether)
