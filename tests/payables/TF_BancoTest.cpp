@@ -133,7 +133,7 @@ TEST_F(Bancos, ANewBankTakesItsDefaultsAndIsStoredWithThemAndARemittanceNumberOf
         digita(d().edtCodigoBanco, "33");
         EXPECT_EQ(v("NOME").toString(), "SANTANDER");
         EXPECT_EQ(v("HOME_PAGE").toString(), "www.santander.com.br");
-        digita(d().edtCodigoBanco, "399");
+        digita(d().edtCodigoBanco, "655");
         EXPECT_TRUE(v("NOME").isNull());
         EXPECT_TRUE(v("HOME_PAGE").isNull());
         digita(d().edtNome, "BANCO NOVO");
@@ -144,22 +144,22 @@ TEST_F(Bancos, ANewBankTakesItsDefaultsAndIsStoredWithThemAndARemittanceNumberOf
     });
     lista->B_Novo->click();
     EXPECT_EQ(ui.modalRuns(), 1);
-    EXPECT_EQ(gravado(399, "nome").toString(), "BANCO NOVO");
-    EXPECT_EQ(gravado(399, "numero_inicial_remessa_pagfor").toString(), "1");
-    EXPECT_EQ(gravado(399, "descricao_vencimento").toString(), "BOM PARA ");
-    EXPECT_EQ(gravado(399, "leiaute_pagfor").toString(), "CNAB 240");
-    EXPECT_EQ(gravado(399, "tipo_numeracao_boleto").toString(), "B");
-    EXPECT_EQ(gravado(399, "numero_documento_boleto").toString(), "T");
-    EXPECT_EQ(gravado(399, "coluna_nominal_cheque3").toInt(), 0);
-    EXPECT_EQ(gravado(399, "ano_quantidade_casas").toInt(), 4);
+    EXPECT_EQ(gravado(655, "nome").toString(), "BANCO NOVO");
+    EXPECT_EQ(gravado(655, "numero_inicial_remessa_pagfor").toString(), "1");
+    EXPECT_EQ(gravado(655, "descricao_vencimento").toString(), "BOM PARA ");
+    EXPECT_EQ(gravado(655, "leiaute_pagfor").toString(), "CNAB 240");
+    EXPECT_EQ(gravado(655, "tipo_numeracao_boleto").toString(), "B");
+    EXPECT_EQ(gravado(655, "numero_documento_boleto").toString(), "T");
+    EXPECT_EQ(gravado(655, "coluna_nominal_cheque3").toInt(), 0);
+    EXPECT_EQ(gravado(655, "ano_quantidade_casas").toInt(), 4);
     // A number below 1 is stored as 1 on an edit too; others as typed.
     for (const auto& [digitado, guardado] : {std::pair{"0", "1"}, std::pair{"-4", "1"}, std::pair{"00012", "00012"}}) {
-        altera(399, [&](TF_Banco_Detalhe& janela) {
+        altera(655, [&](TF_Banco_Detalhe& janela) {
             digita(janela.edtNumeroInicial, digitado);
             janela.B_Grava->click();
             return int(QDialog::Accepted);
         });
-        EXPECT_EQ(gravado(399, "numero_inicial_remessa_pagfor").toString(), guardado) << digitado;
+        EXPECT_EQ(gravado(655, "numero_inicial_remessa_pagfor").toString(), guardado) << digitado;
     }
 }
 
@@ -527,11 +527,11 @@ TEST_F(Bancos, F3OpensEachHistorysLookupAndAnEmptyHistoryClearsItsDescription)
 TEST_F(Bancos, ANewBankIsSavedBeforeItsFirstStatementRow)
 {
     ui.onModal([&](QDialog&) {
-        digita(d().edtCodigoBanco, "422");
+        digita(d().edtCodigoBanco, "654");
         digita(d().edtNome, "SAFRA");
         ui.onModal([&](QDialog&) {
             TF_Banco_Detalhe_Extrato_Bancario& e = *d().F_Banco_Detalhe_Extrato_Bancario();
-            EXPECT_EQ(banco().scalar("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 422").toString(), "SAFRA");
+            EXPECT_EQ(banco().scalar("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 654").toString(), "SAFRA");
             EXPECT_EQ(b().state(), platform::DatasetState::Edit);
             digita(e.edtDescricao, "TED RECEBIDA");
             e.B_Grava->click();
@@ -541,7 +541,7 @@ TEST_F(Bancos, ANewBankIsSavedBeforeItsFirstStatementRow)
         return int(QDialog::Rejected);
     });
     lista->B_Novo->click();
-    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.historico_conciliacao_extrato WHERE codigo_banco = 422").toInt(), 1);
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva_fin.historico_conciliacao_extrato WHERE codigo_banco = 654").toInt(), 1);
 }
 
 TEST_F(Bancos, FinancialProductsAreWrittenAtOnceAndNeverOfferedTwice)
@@ -671,7 +671,7 @@ TEST_F(Bancos, ATypeIsDeletedWithItsFieldsOnlyAfterBothAnswers)
         EXPECT_EQ(lista->Q_Banco->state(), platform::DatasetState::Edit);
         return int(QDialog::Rejected);
     });
-    altera(104, [&](TF_Banco_Detalhe& janela) {
+    altera(77, [&](TF_Banco_Detalhe& janela) {
         EXPECT_TRUE(janela.Q_TipoCodBar->isEmpty());
         const qsizetype antes = ui.messages().size();
         for (QPushButton* b : {janela.B_ExcluiTipo, janela.B_CopiaTipo}) {
@@ -685,6 +685,42 @@ TEST_F(Bancos, ATypeIsDeletedWithItsFieldsOnlyAfterBothAnswers)
         return int(QDialog::Rejected);
     });
     EXPECT_EQ(ui.modalRuns(), 2);
+}
+
+// A copy the database refuses (its first field row takes a key already used): the dialog says
+// so with its warning and closes, and nothing of the copy stays.
+TEST_F(Bancos, AFailedCopyThroughTheDialogIsToldAndLeavesNothing)
+{
+    const auto total = [&](const char* tabela) {
+        return banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_fin.%1").arg(QString::fromLatin1(tabela))).toInt();
+    };
+    const int tipos = total("tipo_codbar"), campos = total("config_boleto");
+    const QVariant sequencia = banco().scalar("SELECT last_value FROM tulva_fin.sq_config_boleto");
+    banco().execute("SELECT setval('tulva_fin.sq_config_boleto', 15020)");
+    altera(1, [&](TF_Banco_Detalhe& janela) {
+        EXPECT_TRUE(janela.Q_TipoCodBar->locate("ID_TIPO_CODBAR", 1501));
+        ui.onModal([&](QDialog& d) {
+            auto& copia = static_cast<TF_Copia_Config_Boleto&>(d);
+            copia.edtBancoDestino->setText("33");
+            copia.SaiBancoDestino();
+            const qsizetype antes = ui.messages().size();
+            copia.B_OK->click();
+            EXPECT_EQ(ui.messages().size() - antes, 1);
+            EXPECT_TRUE(ui.messages().back().text.startsWith("Problemas ao Copiar Tipo. Processo Cancelado!\n\n"))
+                << ui.messages().back().text.toStdString();
+            EXPECT_GT(ui.messages().back().text.size(), QString("Problemas ao Copiar Tipo. Processo Cancelado!\n\n").size());
+            EXPECT_EQ(ui.messages().back().title(), ".:: Advertência ::.");
+            EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+            EXPECT_TRUE(copia.idTipoCopiado.isNull());
+            return copia.result();
+        });
+        janela.B_CopiaTipo->click();
+        EXPECT_EQ(janela.Q_TipoCodBar->field("ID_TIPO_CODBAR").value().toInt(), 1501);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(total("tipo_codbar"), tipos);
+    EXPECT_EQ(total("config_boleto"), campos);
+    banco().execute("SELECT setval('tulva_fin.sq_config_boleto', :v)", {{"v", sequencia}});
 }
 
 // The copy dialog: a code no bank has is refused and the dialog stays; a copy to another bank

@@ -414,6 +414,109 @@ TEST_F(DetalhePagar, TheCloseQuestionsThreeAnswers)
     EXPECT_EQ(valor(), 1234.0);
 }
 
+// Clicking "M" on a new title: the user's collection place of the title's company becomes its
+// local company, and the local is locked; without such a place the local stays open and empty.
+TEST_F(DetalhePagar, ClickingManualOriginFillsTheUsersCollectionPlace)
+{
+    const QString local = sql(QStringLiteral("SELECT razao_social FROM tulva_fis.empresa WHERE codigo_empresa = 17")).toString();
+    ASSERT_FALSE(local.isEmpty());
+    for (const bool comLocal : {false, true}) {
+        SCOPED_TRACE(comLocal);
+        if (comLocal)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) "
+                                           "VALUES (1, upper(tulva.usuario_banco()), 17)"));
+        novo([&] {
+            set("ORIGEM", QStringLiteral("D"));
+            set("CODIGO_EMPRESA", 1);
+            set("CODIGO_EMPRESA_LOCAL", QVariant());
+            const auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+            ASSERT_GE(botoes.size(), 7);
+            ASSERT_TRUE(botoes[0]->isEnabled());
+            botoes[0]->click();
+            EXPECT_EQ(v("ORIGEM").toString(), QStringLiteral("M"));
+            if (comLocal) {
+                EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 17);
+                EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL").toString(), local);
+                EXPECT_FALSE(d().DBEdit13->isEnabled());
+                EXPECT_FALSE(d().B_Local->isEnabled());
+            } else {
+                EXPECT_TRUE(v("CODIGO_EMPRESA_LOCAL").isNull());
+                EXPECT_TRUE(d().DBEdit13->isEnabled());
+                EXPECT_TRUE(d().B_Local->isEnabled());
+            }
+            ui.answer(QMessageBox::No);
+        });
+    }
+}
+
+// "G&erar Parcelas" on a new title: enabled by the control states; without a value refused with
+// the focus on the currency, and while the instalment dialog is not there it says so; neither
+// saves anything.
+TEST_F(DetalhePagar, GerarParcelasRefusesATitleWithoutValueAndSavesNothingWithoutItsDialog)
+{
+    ASSERT_FALSE(titles::Fabricas().gerarParcelas);
+    const double antes = sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble();
+    novo([&] {
+        EXPECT_TRUE(d().B_GerarParcelas->isEnabled());
+        set("ORIGEM", QStringLiteral("D"));
+        set("CODIGO_EMPRESA", 1);
+        set("CODIGO_EMPRESA_LOCAL", 15);
+        digita(d().DBEdit15, QStringLiteral("DUP"));
+        digita(d().DBEdit2, QStringLiteral("1501"));
+        digita(d().DBEdit1, QStringLiteral("PARC-1"));
+        set("VALOR", QVariant()); // the value emptied
+        d().B_GerarParcelas->click();
+        EXPECT_EQ(ultima(), QStringLiteral("Valor deve ser digitado !"));
+        EXPECT_EQ(d().focusWidget(), d().DBEdit4);
+        EXPECT_EQ(t().state(), platform::DatasetState::Insert);
+        set("VALOR", 90);
+        d().B_GerarParcelas->click();
+        EXPECT_EQ(ultima(), QStringLiteral("Ainda não disponível"));
+        EXPECT_EQ(t().state(), platform::DatasetState::Insert);
+        EXPECT_EQ(d().gerou_parcela, 0);
+        ui.answer(QMessageBox::No);
+    });
+    EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM tulva_fin.titulo_pagar")).toDouble(), antes);
+}
+
+// Closing after instalments were made starts the list over: CHAVE 0, every company, only
+// "Abertos", both combos at their first item, no search text, searched again. A view (the opener's
+// AtivaOuDesativa off) leaves the list as the user had it.
+TEST_F(DetalhePagar, ClosingAfterInstalmentsStartsTheListOver)
+{
+    const auto filtrosDoUsuario = [&] {
+        lista->CB_Abertos->setChecked(false);
+        lista->CB_Liquidados->setChecked(true);
+        lista->CB_Vencidos->setChecked(true);
+        lista->ComboBox1->setCurrentIndex(1);
+        lista->Word_Search->setText(QStringLiteral("XYZ"));
+    };
+    filtrosDoUsuario();
+    altera(15001, [&] {
+        ASSERT_TRUE(d().AtivaOuDesativa);
+        d().gerou_parcela = 1;
+        d().close();
+        EXPECT_FALSE(d().isVisible());
+    });
+    EXPECT_TRUE(lista->CB_Abertos->isChecked());
+    EXPECT_FALSE(lista->CB_Liquidados->isChecked());
+    EXPECT_FALSE(lista->CB_Vencidos->isChecked());
+    EXPECT_EQ(lista->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(lista->ComboBox2->currentIndex(), 0);
+    EXPECT_TRUE(lista->Word_Search->text().isEmpty());
+    EXPECT_EQ(lista->Combo_Empresa->keyValue().toDouble(), 0);
+    ASSERT_TRUE(t().active());
+    // Searched again: the open titles of every company the user may see, title 15001 among them.
+    EXPECT_GT(t().recordCount(), 1);
+    EXPECT_TRUE(t().locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 15001));
+
+    // Without instalments the list keeps the user's filters.
+    filtrosDoUsuario();
+    altera(15001, [&] { d().close(); });
+    EXPECT_FALSE(lista->CB_Abertos->isChecked());
+    EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("XYZ"));
+}
+
 // In return mode the close saves inside the caller's unit and then checks the minimum term of the
 // local company (20 days: 15 are refused) unless the cost split's commitment sets its own (5).
 TEST_F(DetalhePagar, TheMinimumTermIsCheckedOnClosingWithUnsavedChanges)
@@ -682,6 +785,21 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
     };
     const auto detalheDe = [](QDialog& dlg) -> TF_Titulo_Pagar_Detalhe& { return static_cast<TF_Titulo_Pagar_Detalhe&>(dlg); };
     const QDate vencimento = QDate::currentDate().addDays(30);
+    // Shown by the note: "&Novo" hidden and disabled, its menu item too and without short-cut,
+    // the origin group disabled and taking no click.
+    const auto travadoPelaNota = [](TF_Titulo_Pagar_Detalhe& d) {
+        d.ToolBar1->layout()->activate();
+        EXPECT_FALSE(d.B_Novo->isVisible());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        ASSERT_TRUE(d.Novo1);
+        EXPECT_FALSE(d.Novo1->isVisible());
+        EXPECT_FALSE(d.Novo1->isEnabled());
+        EXPECT_TRUE(d.Novo1->shortcut().isEmpty());
+        EXPECT_FALSE(d.RG_Origem->isEnabled());
+        for (QRadioButton* b : d.RG_Origem->findChildren<QRadioButton*>())
+            EXPECT_TRUE(b->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(d.Entrada().notaEntradaAberta);
+    };
 
     ui.onModal([&](QDialog& dlg) {
         TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
@@ -690,6 +808,7 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
         EXPECT_TRUE(d.AtivaOuDesativa);
         EXPECT_EQ(q.field(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("NF-900/1"));
         EXPECT_EQ(q.field(QStringLiteral("VALOR")).asFloat(), 321.0);
+        travadoPelaNota(d);
         digita(d.DBEdit15, QStringLiteral("DUP"));
         digita(d.DBEdit2, QStringLiteral("1501"));
         d.B_Grava->click();
@@ -711,6 +830,7 @@ TEST_F(DetalhePagar, TheEntryNotesPayablesWindowsInsertChangeAndDeleteTitles)
     ui.onModal([&](QDialog& dlg) {
         TF_Titulo_Pagar_Detalhe& d = detalheDe(dlg);
         EXPECT_FALSE(d.SomenteLeitura());
+        travadoPelaNota(d);
         d.Q_TituloPagar->field(QStringLiteral("VALOR")).setValue(400);
         d.B_Grava->click();
         return int(QDialog::Accepted);

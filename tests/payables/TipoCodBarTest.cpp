@@ -3,6 +3,8 @@
 // and the modality window's type edits as one table.
 #include "payables/banks/RegrasTipoCodBar.h"
 
+#include "boleto/RegrasBanco.h"
+
 #include "frame/FrameTestSupport.h"
 #include "platform/DatabaseError.h"
 #include "support/Seeds.h"
@@ -38,7 +40,7 @@ TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIn
 {
     EXPECT_TRUE(ExisteCodBarPadrao(banco(), 1, 1502));   // 1501 is bank 1's default
     EXPECT_FALSE(ExisteCodBarPadrao(banco(), 1, 1501));  // the default itself again
-    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 104, QVariant())); // a bank with none
+    EXPECT_FALSE(ExisteCodBarPadrao(banco(), 77, QVariant())); // a bank with none
     // Another session saving a second default at once: the index refuses it.
     auto outra = test::SessaoPreparada(1);
     try {
@@ -48,6 +50,35 @@ TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIn
         EXPECT_TRUE(RecusaPadraoDuplicado(e)) << e.what();
     }
     EXPECT_FALSE(RecusaPadraoDuplicado(platform::DatabaseError("23505", "other_key")));
+}
+
+// Every bank with boleto rules is registered with exactly one default type holding the six barcode
+// fields in their positions (covering the 44 digits end to end) and the 47-digit line.
+TEST_F(TiposCodBar, EveryBankWithBoletoRulesHasADefaultTypeWithItsFields)
+{
+    const QStringList bancos = boleto::BancosRegistrados();
+    ASSERT_EQ(bancos.size(), 28);
+    const auto r = banco().exec(R"(
+SELECT b.codigo_banco, count(DISTINCT t.id_tipo_codbar),
+       count(c.*) FILTER (WHERE c.tipo = 0), sum(c.tamanho) FILTER (WHERE c.tipo = 0),
+       min(c.posicao) FILTER (WHERE c.tipo = 0), max(c.posicao + c.tamanho - 1) FILTER (WHERE c.tipo = 0),
+       count(c.*) FILTER (WHERE c.tipo = 1 AND c.nome_campo = 'LINHA_DIGITAVEL_BOLETO' AND c.tamanho = 47)
+  FROM unnest(CAST(:bancos AS integer[])) AS b (codigo_banco)
+  LEFT JOIN tulva_fin.tipo_codbar t ON t.codigo_banco = b.codigo_banco AND t.codigo_barra_padrao = 1
+  LEFT JOIN tulva_fin.config_boleto c ON c.id_tipo_codbar = t.id_tipo_codbar
+ GROUP BY b.codigo_banco ORDER BY b.codigo_banco)",
+                                {{"bancos", QStringLiteral("{%1}").arg(bancos.join(u','))}});
+    ASSERT_EQ(r.rowCount(), 28);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const QString b = r.value(i, 0).toString();
+        EXPECT_EQ(conta("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = :b", {{"b", r.value(i, 0)}}), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 1).toInt(), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 2).toInt(), 6) << b.toStdString();
+        EXPECT_EQ(r.value(i, 3).toInt(), 44) << b.toStdString();
+        EXPECT_EQ(r.value(i, 4).toInt(), 1) << b.toStdString();
+        EXPECT_EQ(r.value(i, 5).toInt(), 44) << b.toStdString();
+        EXPECT_EQ(r.value(i, 6).toInt(), 1) << b.toStdString();
+    }
 }
 
 TEST_F(TiposCodBar, DeletionTakesTheTypeAndItsFieldsTogether)
@@ -144,6 +175,61 @@ TEST_F(TiposCodBar, TheThirteenTypeEditsAreOneTableOverTheModalityRow)
             EXPECT_EQ(s.remontaGrid, l.remonta) << m.tipo;
         }
     }
+    // Each member's supplier-bank edit, F3 rule and whether a failed description lookup is
+    // ignored, as the modality window's table gives them.
+    struct Esperado {
+        const char* tipo;
+        const char* bancoFornecedor;
+        F3TipoCodBar f3;
+        bool ignora;
+    } const esperados[] = {
+        {"dbtTipoCodBarBB", "dbtCodBancoFornBB", F3TipoCodBar::TipoHabilitado, true},
+        {"dbtTipoCodBar", "edBanco", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarHSBC", "DBEdit13", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarReal", "dbtCodBancoFornReal", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarUnb", "dbtCodBancoFornUnb", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarCtb", "dbtCodBancoFornCtb", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarItau", "dbtCodBancoFornItau", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarSantander", "dbtCodBancoFornSantander", F3TipoCodBar::BotaoHabilitado, true},
+        {"dbtTipoCodBarBradesco", "dbtCodBancoFornBradesco", F3TipoCodBar::BotaoHabilitado, true},
+        {"DBEdTipoCodBarSicoob", "DBEdtCodBancoFornSicoob", F3TipoCodBar::Nenhum, false},
+        {"edtSofisaTipoCodBarraTT", "edtSofisaBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+        {"edtBanrisulTipoCodBarraTT", "edtBanrisulBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+        {"edtSafraTipoCodBarraTT", "edtSafraBancoFornecedorTT", F3TipoCodBar::BotaoVisivel, false},
+    };
+    ASSERT_EQ(std::size(esperados), kMembrosTipoCodBar.size());
+    for (std::size_t i = 0; i < kMembrosTipoCodBar.size(); ++i) {
+        const MembroTipoCodBar& m = kMembrosTipoCodBar[i];
+        const Esperado& e = esperados[i];
+        SCOPED_TRACE(m.tipo);
+        EXPECT_STREQ(m.tipo, e.tipo);
+        EXPECT_STREQ(m.bancoFornecedor, e.bancoFornecedor);
+        EXPECT_EQ(m.f3, e.f3);
+        EXPECT_EQ(m.ignoraErros, e.ignora);
+
+        // A failing description lookup (a type that is no number): the grid is rebuilt in every
+        // member; the error reaches the caller only where it is not ignored.
+        banco().execute("SAVEPOINT falha");
+        const SaidaTipoCodBar s = SaiTipoCodBar(banco(), m, 1, "x1");
+        banco().execute("ROLLBACK TO SAVEPOINT falha");
+        EXPECT_TRUE(s.remontaGrid);
+        EXPECT_TRUE(s.rotulo.isEmpty());
+        EXPECT_EQ(static_cast<bool>(s.erro), !e.ignora);
+        if (s.erro) EXPECT_THROW(std::rethrow_exception(s.erro), platform::DatabaseError);
+
+        // The lookup button: without a supplier bank only the focus moves there, no lookup.
+        const PesquisaTipoCodBar sem = BotaoTipoCodBar(m, QStringLiteral("  "));
+        EXPECT_FALSE(sem.pesquisa);
+        EXPECT_EQ(sem.foco, QString::fromLatin1(e.bancoFornecedor));
+        const PesquisaTipoCodBar com = BotaoTipoCodBar(m, 1);
+        EXPECT_TRUE(com.pesquisa);
+        EXPECT_EQ(com.foco, QString::fromLatin1(e.tipo));
+        platform::Params ps = com.parametros;
+        ps.bind("wordsearch", "%");
+        const auto achados = banco().exec(com.sql, ps);
+        EXPECT_EQ(achados.rowCount(), 2);
+    }
+
     // The lookup lists the supplier bank's types only, the bank bound.
     const auto tipos = banco().exec(kSqlTiposDoBanco, {{"banco", 1}, {"wordsearch", "%"}});
     ASSERT_EQ(tipos.rowCount(), 2);

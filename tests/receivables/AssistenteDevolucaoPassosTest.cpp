@@ -167,8 +167,6 @@ TEST_F(PassosAssistente, BonusBonusReturnAndAbatementReturnsRunToTheirEnd)
     }
 }
 
-// A payable return (7): the order update runs, but the payable its forward button launches is
-// not wired yet, so the button stays disabled with its hint and only cancelling ends the wizard.
 // A payable return (7) whose payable is given up: no link row, page 0's forward button reads
 // "&Avançar" and the wizard stays there; cancelling leaves nothing.
 TEST_F(PassosAssistente, APayableReturnWithoutItsPayableStaysOnItsPageAndCancellingLeavesNothing)

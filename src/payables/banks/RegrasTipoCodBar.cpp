@@ -146,17 +146,29 @@ SaidaTipoCodBar SaiTipoCodBar(platform::Connection& banco, const MembroTipoCodBa
         s.advertencia = u"Informe o banco do fornecedor/pagamento para continuar!"_s;
         return s;
     }
+    // The grid is rebuilt whether or not the description was found.
     s.remontaGrid = true;
-    if (membro.ignoraErros) {
-        try {
-            s.rotulo = DescricaoTipoDoBanco(banco, idTipoCodBar, bancoFornecedor);
-        } catch (const std::exception&) {
-            s.rotulo.clear(); // the grid is rebuilt all the same
-        }
-    } else {
+    try {
         s.rotulo = DescricaoTipoDoBanco(banco, idTipoCodBar, bancoFornecedor);
+    } catch (const std::exception&) {
+        s.rotulo.clear();
+        if (!membro.ignoraErros) s.erro = std::current_exception();
     }
     return s;
+}
+
+PesquisaTipoCodBar BotaoTipoCodBar(const MembroTipoCodBar& membro, const QVariant& bancoFornecedor)
+{
+    PesquisaTipoCodBar p;
+    if (bancoFornecedor.isNull() || bancoFornecedor.toString().trimmed().isEmpty()) {
+        p.foco = QString::fromLatin1(membro.bancoFornecedor);
+        return p;
+    }
+    p.foco = QString::fromLatin1(membro.tipo);
+    p.pesquisa = true;
+    p.sql = kSqlTiposDoBanco;
+    p.parametros = {{u"banco"_s, bancoFornecedor}};
+    return p;
 }
 
 } // namespace tulva::payables::banks

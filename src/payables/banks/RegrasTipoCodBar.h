@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Sql.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -72,8 +74,23 @@ struct SaidaTipoCodBar {
     QString advertencia; // non-empty: shown, the focus goes to the supplier-bank edit, exit aborted
     QString rotulo;
     bool remontaGrid = false;
+    // The description lookup's failure of a member that does not ignore it: the caller rebuilds
+    // the grid first, then rethrows it (std::rethrow_exception) so it reaches the user.
+    std::exception_ptr erro;
 };
 SaidaTipoCodBar SaiTipoCodBar(platform::Connection& banco, const MembroTipoCodBar& membro, const QVariant& bancoFornecedor,
                               const QVariant& idTipoCodBar);
+
+// The lookup button of a bill sub-tab: the focus to the type edit, then without a supplier bank
+// the focus to the supplier-bank edit and no lookup, no message; otherwise the lookup of that
+// bank's types (kSqlTiposDoBanco, the bank bound), whose chosen code goes to ID_TIPO_CODBAR and
+// runs SaiTipoCodBar.
+struct PesquisaTipoCodBar {
+    QString foco;        // the control that ends with the focus
+    bool pesquisa = false;
+    QString sql;         // with :banco and :wordsearch
+    platform::Params parametros;
+};
+PesquisaTipoCodBar BotaoTipoCodBar(const MembroTipoCodBar& membro, const QVariant& bancoFornecedor);
 
 } // namespace tulva::payables::banks

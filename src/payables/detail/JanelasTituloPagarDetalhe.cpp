@@ -40,9 +40,14 @@ double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QStri
     d.v_nota_entrada_fechado = notaFechada;
     // The note's operation holds for this showing only.
     d.OperacaoNota = {flag, dataVencimento};
+    d.AbertoPelaNota = true;
     struct Esquece {
         TF_Titulo_Pagar_Detalhe& d;
-        ~Esquece() { d.OperacaoNota = {}; }
+        ~Esquece()
+        {
+            d.OperacaoNota = {};
+            d.AbertoPelaNota = false;
+        }
     } esquece{d};
     // The row is already being inserted: the detail shows it as it is.
     d.AlteraRegistro(q);
@@ -55,7 +60,14 @@ double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QStri
 bool JanelasTituloPagarDetalhe::AlteraTitulo(double chave, bool notaFechada)
 {
     if (!lista_->AbreNoTitulo(chave)) return false;
-    detalhe().v_nota_entrada_fechado = notaFechada;
+    TF_Titulo_Pagar_Detalhe& d = detalhe();
+    d.v_nota_entrada_fechado = notaFechada;
+    // Opened by the note: "&Novo" and the origin group locked for this showing only.
+    d.AbertoPelaNota = true;
+    struct Esquece {
+        TF_Titulo_Pagar_Detalhe& d;
+        ~Esquece() { d.AbertoPelaNota = false; }
+    } esquece{d};
     lista_->B_AlteraClick();
     return true;
 }

@@ -341,6 +341,13 @@ TabelaControles EstadoControles(const EntradaDetalhe& e)
     habilita_origem_previsao(e, t);
     p.vis(TS_Conversao, e.temConversao);
     p.vis(TS_Adiantamentos, e.temAdiantamentos);
+    // Opened by the entry note: no new title from here, the origin stays the note's.
+    if (e.notaEntradaAberta) {
+        p.vis(B_Novo, false);
+        p.vis(Novo1, false);
+        p.hab({B_Novo, Novo1, Origem}, false);
+        p.grav(Origem, false);
+    }
     // A contract's title: no new title from here.
     if (origem == u"T") {
         p.vis(B_Novo, false);

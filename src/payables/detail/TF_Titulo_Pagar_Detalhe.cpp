@@ -20,6 +20,8 @@
 #include "platform/Uncaught.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -166,8 +168,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     };
 
     B_GerarParcelas = AdicionaBotao(u"B_GerarParcelas"_s, u"G&erar Parcelas"_s, u"Gera as parcelas do título"_s, B_Sair);
-    B_GerarParcelas->setEnabled(false);
-    B_GerarParcelas->setToolTip(kAindaNao);
+    // Enabled by the control states; the dialog comes with the list's slot.
+    if (!titles::Fabricas().gerarParcelas) B_GerarParcelas->setToolTip(u"Gera as parcelas do título ("_s + kAindaNao + u")"_s);
+    ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
 
     Q_NotaEntrada = ui.query("Q_NotaEntrada", QString::fromUtf8(kSqlNotas));
     Q_Custo = ui.query("Q_Custo", u"SELECT c.id_custo_titulo_pagar FROM tulva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :chave"_s);
@@ -492,7 +495,8 @@ EntradaDetalhe TF_Titulo_Pagar_Detalhe::Entrada()
     e.alteraTituloPagar = r.value(0, u"altera_titulo_pagar"_s).toDouble() != 0;
     if (!platform::isNull(r.value(0, u"alterar_distribuicao"_s)))
         e.alteraDistribuicao = r.value(0, u"alterar_distribuicao"_s).toInt() == 1;
-    e.notaEntradaAberta = entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible();
+    e.notaEntradaAberta = AbertoPelaNota
+                          || (entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible());
     e.notaEntradaFechado = v_nota_entrada_fechado;
     e.tributacaoEntrada = !platform::isNull(valor("SEQUENCIAL_TRIBUTACAO_ENTRADA"));
     e.listaVisivel = lista_.isVisible();
@@ -662,6 +666,8 @@ void TF_Titulo_Pagar_Detalhe::OrigemClicada()
     oldOrigem = indice;
     Aplica(EstadoControles(Entrada()));
     if (efeito.escreveM) define("ORIGEM", u"M"_s);
+    // A title typed by hand takes the user's collection place as its local company.
+    Local_Cobranca_Usuario();
 }
 
 void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
@@ -909,6 +915,39 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick()
     if (B_Novo->isEnabled() && RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
 }
 
+void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
+{
+    ExecutaOnExit();
+    if (vazio(valor("VALOR"))) {
+        platform::Messages::erro(u"Valor deve ser digitado !"_s);
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto& gerar = titles::Fabricas().gerarParcelas;
+    if (!gerar) {
+        // Nothing is saved for a dialog that is not there.
+        platform::Messages::informacao(kAindaNao);
+        return;
+    }
+    if (AtivaOuDesativa && vazio(valor("DATA_BAIXA")) && editando()) {
+        if (lista_.utiliza_devolucao == 1) Gravar();
+        else Grava();
+        // A refused save leaves the row in edit: no instalments from an unsaved title.
+        if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+    }
+    const double atual = valor("SEQUENCIAL_TITULO_PAGAR").toDouble();
+    const double novo = gerar(lista_, valor("VALOR").toDouble(), valor("DATA_VENCIMENTO_ORIGINAL").toDate());
+    const double chave = novo != 0 ? novo : atual;
+    Q_TituloPagar->close();
+    if (!lista_.sql_titulo_pagar.isEmpty()) Q_TituloPagar->setSql(lista_.sql_titulo_pagar);
+    lista_.AbreNoTitulo(chave);
+    Q_TituloPagar->edit();
+    TemCustos();
+    PageControl1->setCurrentIndex(0);
+    if (DBDateEdit2->isEnabled()) DBDateEdit2->setFocus(Qt::OtherFocusReason);
+    gerou_parcela = 1;
+}
+
 void TF_Titulo_Pagar_Detalhe::Gravar()
 {
     try {
@@ -987,7 +1026,26 @@ bool TF_Titulo_Pagar_Detalhe::FechaRegistro()
         w->setEnabled(true);
     if (editando()) Cancela();
     desvincula_.reset();
+    // Instalments made during this showing: the list starts over on the open titles so the new
+    // ones are listed (after the term check, which reads this title's row).
+    if (AtivaOuDesativa && gerou_parcela == 1) ReiniciaLista();
     return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::ReiniciaLista()
+{
+    Q_TituloPagar->close();
+    Q_TituloPagar->bind(u"CHAVE"_s, 0);
+    lista_.Combo_Empresa->setCurrentIndex(lista_.Combo_Empresa->findData(QVariant(0)));
+    if (lista_.Combo_Empresa->currentIndex() < 0)
+        lista_.Combo_Empresa->setCurrentIndex(lista_.Combo_Empresa->findText(u"<Todas>"_s));
+    lista_.CB_Abertos->setChecked(true);
+    lista_.CB_Liquidados->setChecked(false);
+    lista_.CB_Vencidos->setChecked(false);
+    lista_.ComboBox1->setCurrentIndex(0);
+    lista_.ComboBox2->setCurrentIndex(0);
+    lista_.Word_Search->clear();
+    lista_.B_Pesquisa->click();
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraMoeda(const PaineisMoeda& paineis)

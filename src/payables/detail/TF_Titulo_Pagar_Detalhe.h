@@ -72,6 +72,9 @@ public:
 
     // Window state set by the openers.
     bool v_nota_entrada_fechado = false;
+    // Set by the entry note's seam while it shows a title: "&Novo" and the origin group locked as
+    // when the entry-note window itself is open.
+    bool AbertoPelaNota = false;
     int oldOrigem = -1;
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
@@ -130,11 +133,18 @@ protected:
     // "&Novo": the title saved and a new one started, its company, discount and memos open.
     void B_NovoClick() override;
     bool FechaRegistro() override;
+    // "G&erar Parcelas": no value, no instalments (focus on the currency, the field before it);
+    // the title saved while it is open and unsettled, the instalment dialog (the list's slot
+    // Fabricas().gerarParcelas), then the list reopened in edit on the new title's key.
+    void B_GerarParcelasClick();
     void closeEvent(QCloseEvent* event) override;
     // F3 in a code field runs its lookup button (when the button is enabled).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The list as after instalments: CHAVE 0, every company, only "Abertos", both combos at their
+    // first item, no search text, searched again.
+    void ReiniciaLista();
     void Aplica(const TabelaControles& tabela);
     // The money side: the currency's panels, the favoured party's tab, the exits and lookups.
     void MostraMoeda(const PaineisMoeda& paineis);

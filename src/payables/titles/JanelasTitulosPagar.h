@@ -68,6 +68,10 @@ struct FabricasTitulosPagar {
     std::function<QDialog*(TF_Titulo_Pagar& lista)> dataPagamento;
     std::function<void(TF_Titulo_Pagar& lista)> recibo;
     std::function<std::optional<NotaEntradaTitulo>()> notaEntrada;
+    // "G&erar Parcelas" of the detail: the instalment dialog shown modally for the list's current
+    // title (one instalment of VALOR from DATA_VENCIMENTO_ORIGINAL, "Projeção Dias"); the key of
+    // the title it made, 0 when none. While empty the detail's button says it is not available.
+    std::function<double(TF_Titulo_Pagar& lista, double valor, const QDate& vencimentoOriginal)> gerarParcelas;
 };
 FabricasTitulosPagar& Fabricas();
 

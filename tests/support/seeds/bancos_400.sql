@@ -5,7 +5,7 @@
 -- "DMI", the company prints the boleto, 30 protest days, standing instructions "06" and "09")
 -- with its charge species 3.
 INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU'), (246, 'ABC BRASIL'), (745, 'CITIBANK'),
-       (643, 'PINE'), (653, 'VOITER');
+       (643, 'PINE'), (653, 'VOITER') ON CONFLICT (codigo_banco) DO NOTHING;
 INSERT INTO tulva_fin.instrucao_banco (codigo_banco, codigo_instrucao_cobranca, codigo_instrucao_remessa, nao_enviar)
 SELECT b, i, lpad(i::text, 2, '0'), 0 FROM unnest(ARRAY[341, 246, 745, 643, 653]) b CROSS JOIN unnest(ARRAY[1, 4]) i;
 INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta,

@@ -129,15 +129,25 @@ INSERT INTO tulva_fin.historico_conciliacao_extrato (id_histor_conciliacao_extra
                                                      forma_busca_hist_bancario) VALUES
   (1501, 33, 'DEP DINHEIRO', 1511, NULL, 1, 0), (1502, 33, 'TAR', NULL, 1521, 1, 1);
 INSERT INTO tulva_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco) VALUES (1501, 1502, 33);
--- Barcode types: the FEBRABAN boleto layout as the default of banks 1, 33, 237 and 341 (its six
--- barcode fields and the digitable line), and bank 1's second type of five barcode fields.
+-- Barcode types: the FEBRABAN boleto layout (its six barcode fields and the digitable line) as the
+-- default of every bank with boleto rules, and bank 1's second type of five barcode fields. The
+-- banks missing here are added by code (their names are not read); bank 77 stays without types.
+INSERT INTO tulva_fin.banco (codigo_banco, nome)
+SELECT b, 'BANCO ' || lpad(b::text, 3, '0')
+  FROM unnest(ARRAY[1, 4, 21, 33, 77, 94, 104, 212, 224, 237, 246, 275, 329, 341, 347, 356, 399, 409, 422, 453, 457, 479, 604,
+                    643, 653, 707, 745, 748, 756]) AS b
+    ON CONFLICT (codigo_banco) DO NOTHING;
 INSERT INTO tulva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES
   (1501, 1, 'PADRAO FEBRABAN', 1), (1502, 1, 'CONVENIO SEM CAMPO LIVRE', 0), (1533, 33, 'PADRAO FEBRABAN', 1),
   (1537, 237, 'PADRAO FEBRABAN', 1), (1541, 341, 'PADRAO FEBRABAN', 1);
+INSERT INTO tulva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)
+SELECT 15000 + b, b, 'PADRAO FEBRABAN', 1
+  FROM unnest(ARRAY[4, 21, 94, 104, 212, 224, 246, 275, 329, 347, 356, 399, 409, 422, 453, 457, 479, 604, 643, 653, 707, 745,
+                    748, 756]) AS b;
 INSERT INTO tulva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, tipo, ordem, nome_campo, descricao,
                                      posicao, tamanho)
 SELECT t.id * 10 + c.ordem, t.id, NULL, c.tipo, c.ordem, c.nome, c.descricao, c.posicao, c.tamanho
-  FROM (VALUES (1501), (1533), (1537), (1541)) AS t (id)
+  FROM (SELECT id_tipo_codbar FROM tulva_fin.tipo_codbar WHERE codigo_barra_padrao = 1) AS t (id)
  CROSS JOIN (VALUES (0, 1, 'CODIGO_BANCO', 'Banco', 1, 3), (0, 2, 'MOEDA', 'Moeda', 4, 1),
                     (0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1), (0, 4, 'FATOR_VENCIMENTO', 'Fator Vencimento', 6, 4),
                     (0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10), (0, 6, 'CAMPO_LIVRE', 'Campo Livre', 20, 25),
