@@ -3953,6 +3953,49 @@ TEST_F(DetalheEntrada, ProcessingKeepsTheTypedTaxLinesAndAFailingRegenerationLea
         banco().execute(QString::fromUtf8(sql));
 }
 
+// Deleting a tax line: on a note without lines a warning and nothing asked; with two lines, No
+// keeps both and Yes deletes the current one from the table, the grid shown again without it.
+TEST_F(DetalheEntrada, DeletingATaxLineWarnsOnAnEmptyGridAndDeletesTheCurrentLineOnYesOnly)
+{
+    const QString linhas = u"SELECT string_agg(sequencial_tributacao_entrada::text, ' ' ORDER BY sequencial_tributacao_entrada) "
+                           u"FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"_s;
+    QList<platform::MessageRequest> vazia, perguntas;
+    QString depoisDoNao, depoisDoSim, apagada;
+    int naGrade = -1;
+    Abre(8004, [&] {
+        int antes = int(roteiro.messages().size());
+        detalhe->b_exclui_tributacaoClick();
+        vazia = roteiro.messages().mid(antes);
+        banco().execute(u"INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                        u"codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+                        u"imposto_creditado, origem) VALUES (80471, 8004, 1, 1, 1102, 100.00, 12, 12.00, 'M'), "
+                        u"(80472, 8004, 2, 1, 1102, 100.00, 10, 10.00, 'A')"_s);
+        detalhe->Q_Grid_Tributacao->close();
+        detalhe->Q_Grid_Tributacao->open();
+        antes = int(roteiro.messages().size());
+        roteiro.answer(QMessageBox::No);
+        detalhe->b_exclui_tributacaoClick();
+        depoisDoNao = banco().scalar(linhas).toString();
+        apagada = detalhe->Q_Grid_Tributacao->field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s).asString();
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_exclui_tributacaoClick();
+        perguntas = roteiro.messages().mid(antes);
+        depoisDoSim = banco().scalar(linhas).toString();
+        naGrade = detalhe->Q_Grid_Tributacao->recordCount();
+    });
+    ASSERT_EQ(vazia.size(), 1);
+    EXPECT_EQ(vazia[0].text, u"Não existe Tributação gerada para ser removida!"_s);
+    EXPECT_EQ(vazia[0].title(), u".:: Advertência ::."_s);
+    EXPECT_EQ(vazia[0].icon, QMessageBox::Warning);
+    ASSERT_EQ(perguntas.size(), 2);
+    for (const auto& m : perguntas) EXPECT_EQ(m.text, u"Deseja excluir registro?"_s);
+    EXPECT_EQ(depoisDoNao, u"80471 80472"_s);
+    ASSERT_TRUE(apagada == u"80471"_s || apagada == u"80472"_s) << apagada.toStdString();
+    EXPECT_EQ(depoisDoSim, apagada == u"80471"_s ? u"80472"_s : u"80471"_s);
+    EXPECT_EQ(naGrade, 1);
+    banco().execute(u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"_s);
+}
+
 } // namespace
 } // namespace tulva::test
 

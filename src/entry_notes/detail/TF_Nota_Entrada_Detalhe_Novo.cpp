@@ -2300,6 +2300,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
     AtualizaGradesTributacao(chave.toDouble());
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
+{
+    if (Q_Grid_Tributacao->isEmpty()) {
+        platform::Messages::advertencia(u"Não existe Tributação gerada para ser removida!"_s);
+        return;
+    }
+    ExcluiRegistro(*Q_Grid_Tributacao);
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->open();
+    PageControl1Change();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)
 {
     Q_BO->close();
