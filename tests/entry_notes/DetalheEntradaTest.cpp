@@ -5,6 +5,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/ManagerEdoc.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
@@ -918,7 +919,7 @@ TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymen
 
 // The document manager's settings are the session company's as the database holds them at each
 // use: company 81's once it has them (its CGC reduced to digits), changed as soon as they change;
-// company 82, which has none, gets the first missing setting's message.
+// company 82, which has none, gets the last missing setting's message, as the panel shows it.
 TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEachUse)
 {
     // The document manager's XML_* login, beside the emission server's EDOC_* one it does not read.
@@ -941,9 +942,46 @@ TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEac
             detalhe->Q_ParametrosEDoc();
             ADD_FAILURE() << "company 82 has no settings";
         } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), u"Atenção! Host não configurado!"_s);
+            EXPECT_EQ(e.message(), u"Atenção! Delimitador não configurado!"_s);
         }
         banco().execute(u"CALL tulva_pkg_tulva.set_empresa(81)"_s);
+    });
+    banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+}
+
+// The SEFAZ panel's settings are checked host, port, group, user, password, delimiter, each
+// missing one's message written over the one before: with two missing the later one's shows,
+// and a blank value is as missing as a NULL one. The shared check keeps stopping at the first
+// for its other callers (the XML import, the emission server).
+TEST_F(DetalheEntrada, TheSefazPanelsSettingsCheckShowsTheLastMissingOne)
+{
+    struct Caso {
+        const char* falta; // the SET of the row before the check
+        const char* painel;
+        const char* primeira;
+    } const casos[] = {
+        {"xml_porta = NULL, xml_senha = NULL", "Atenção! Senha não configurada!", "Atenção! Porta não configurada!"},
+        {"xml_host = '  ', edoc_delimitador = NULL", "Atenção! Delimitador não configurado!", "Atenção! Host não configurado!"},
+        {"xml_grupo = NULL", "Atenção! Grupo não configurado!", "Atenção! Grupo não configurado!"},
+    };
+    const auto mensagem = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const platform::Error& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    Abre(8002, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.falta);
+            banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+            banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, "
+                            "xml_senha, edoc_delimitador) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|')"_s);
+            banco().execute(u"UPDATE tulva_nfe.parametros SET "_s + QString::fromUtf8(c.falta) + u" WHERE codigo_empresa = 81"_s);
+            EXPECT_EQ(mensagem([&] { detalhe->Q_ParametrosEDoc(); }), QString::fromUtf8(c.painel));
+            EXPECT_EQ(mensagem([&] { frame::CarregaParametrosXml(banco(), 81); }), QString::fromUtf8(c.primeira));
+        }
     });
     banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
 }

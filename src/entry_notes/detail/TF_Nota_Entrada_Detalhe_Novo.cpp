@@ -2050,7 +2050,9 @@ frame::ParametrosEdoc TF_Nota_Entrada_Detalhe_Novo::Q_ParametrosEDoc()
 {
     platform::Connection& banco = nota().database()->connection();
     const QVariant empresa = frame::EmpresaAtual(banco);
-    const frame::ParametrosXml x = frame::CarregaParametrosXml(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+    // The panel's label ends with the last missing setting's message.
+    const frame::ParametrosXml x =
+        frame::CarregaParametrosXml(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble(), frame::FaltaParametro::Ultima);
     frame::ParametrosEdoc p;
     p.host = x.host;
     p.porta = x.porta;
