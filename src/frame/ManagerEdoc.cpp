@@ -47,7 +47,7 @@ int TempoLimiteManagerMs()
 
 QString CertificadosManager() { return platform::setting(QStringLiteral("edoc/certificados_ca")).trimmed(); }
 
-ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa)
+ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa, FaltaParametro falta)
 {
     const auto r = banco.exec(QStringLiteral(R"(
         SELECT p.xml_host, p.xml_porta, p.xml_grupo, p.xml_usuario, p.xml_senha, p.edoc_delimitador,
@@ -75,7 +75,7 @@ ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa)
     p.usuario = x.usuario;
     p.senha = x.senha;
     p.delimitador = x.delimitador;
-    ConfereParametrosEdoc(p);
+    ConfereParametrosEdoc(p, falta);
     return x;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ParametrosEdoc.h"
 #include "platform/Connection.h"
 #include "platform/Http.h"
 
@@ -40,13 +41,14 @@ QString CertificadosManager();
 // xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha and edoc_delimitador, the company's CGC
 // reduced to its digits, its NF-e environment (identificacao_ambiente_nfe, "1" production) and
 // EDOC_HTTPS. The six settings are checked in that order by ConfereParametrosEdoc (a company
-// without a row fails at the first).
+// without a row fails at the first, or at the last when the caller asks for it).
 struct ParametrosXml {
     QString host, porta, grupo, usuario, senha, delimitador, cnpj, ambiente;
     bool https = false;
     QString endereco() const { return EnderecoManager(host, porta, https); }
     LoginManager login() const { return {cnpj, grupo, usuario, senha}; }
 };
-ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa);
+ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa,
+                                   FaltaParametro falta = FaltaParametro::Primeira);
 
 } // namespace tulva::frame

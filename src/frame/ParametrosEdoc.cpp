@@ -21,7 +21,7 @@ QByteArray ParametrosEdoc::cookie() const
            + "&usuario=" + platform::UrlEncode(usuario) + "&senha=" + platform::UrlEncode(senha) + ";";
 }
 
-void ConfereParametrosEdoc(const ParametrosEdoc& p)
+void ConfereParametrosEdoc(const ParametrosEdoc& p, FaltaParametro falta)
 {
     const struct {
         const QString& valor;
@@ -31,8 +31,13 @@ void ConfereParametrosEdoc(const ParametrosEdoc& p)
         {p.grupo, "Atenção! Grupo não configurado!"},     {p.usuario, "Atenção! Usuario não configurado!"},
         {p.senha, "Atenção! Senha não configurada!"},     {p.delimitador, "Atenção! Delimitador não configurado!"},
     };
-    for (const auto& e : exigidos)
-        if (e.valor.trimmed().isEmpty()) throw platform::Error(QString::fromUtf8(e.mensagem));
+    const char* faltante = nullptr;
+    for (const auto& e : exigidos) {
+        if (!e.valor.trimmed().isEmpty()) continue;
+        if (falta == FaltaParametro::Primeira) throw platform::Error(QString::fromUtf8(e.mensagem));
+        faltante = e.mensagem;
+    }
+    if (faltante) throw platform::Error(QString::fromUtf8(faltante));
 }
 
 ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa)

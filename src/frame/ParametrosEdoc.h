@@ -22,7 +22,10 @@ struct ParametrosEdoc {
 // password and delimiter in that order, the first that is NULL or blank raising its message
 // ("Atenção! Host não configurado!" ...). A blank value reaches no server, so it is as missing
 // as a NULL one.
-void ConfereParametrosEdoc(const ParametrosEdoc& p);
+// Which missing setting's message the check raises: the first one (where the check stops), or
+// the last one, for a panel that writes each missing setting's message over the one before.
+enum class FaltaParametro { Primeira, Ultima };
+void ConfereParametrosEdoc(const ParametrosEdoc& p, FaltaParametro falta = FaltaParametro::Primeira);
 
 // Reads TULVA_NFE.PARAMETROS of the company and checks it (ConfereParametrosEdoc; no row: every
 // value missing). The CNPJ is the company's CGC reduced to its digits.

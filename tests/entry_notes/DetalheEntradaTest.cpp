@@ -5,6 +5,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
+#include "frame/ManagerEdoc.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
@@ -918,7 +919,7 @@ TEST_F(DetalheEntrada, TheDeliveredOrdersCarryTheirQuotedTermsElseTheirOwnPaymen
 
 // The document manager's settings are the session company's as the database holds them at each
 // use: company 81's once it has them (its CGC reduced to digits), changed as soon as they change;
-// company 82, which has none, gets the first missing setting's message.
+// company 82, which has none, gets the last missing setting's message, as the panel shows it.
 TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEachUse)
 {
     // The document manager's XML_* login, beside the emission server's EDOC_* one it does not read.
@@ -941,9 +942,46 @@ TEST_F(DetalheEntrada, TheDocumentManagersSettingsAreTheSessionCompanysReadAtEac
             detalhe->Q_ParametrosEDoc();
             ADD_FAILURE() << "company 82 has no settings";
         } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), u"Atenção! Host não configurado!"_s);
+            EXPECT_EQ(e.message(), u"Atenção! Delimitador não configurado!"_s);
         }
         banco().execute(u"CALL tulva_pkg_tulva.set_empresa(81)"_s);
+    });
+    banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+}
+
+// The SEFAZ panel's settings are checked host, port, group, user, password, delimiter, each
+// missing one's message written over the one before: with two missing the later one's shows,
+// and a blank value is as missing as a NULL one. The shared check keeps stopping at the first
+// for its other callers (the XML import, the emission server).
+TEST_F(DetalheEntrada, TheSefazPanelsSettingsCheckShowsTheLastMissingOne)
+{
+    struct Caso {
+        const char* falta; // the SET of the row before the check
+        const char* painel;
+        const char* primeira;
+    } const casos[] = {
+        {"xml_porta = NULL, xml_senha = NULL", "Atenção! Senha não configurada!", "Atenção! Porta não configurada!"},
+        {"xml_host = '  ', edoc_delimitador = NULL", "Atenção! Delimitador não configurado!", "Atenção! Host não configurado!"},
+        {"xml_grupo = NULL", "Atenção! Grupo não configurado!", "Atenção! Grupo não configurado!"},
+    };
+    const auto mensagem = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const platform::Error& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    Abre(8002, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.falta);
+            banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
+            banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_usuario, xml_host, xml_porta, xml_grupo, "
+                            "xml_senha, edoc_delimitador) VALUES (81, 'entrada81', '127.0.0.1', '18081', 'FRIGO', 's3nh@ 81', '|')"_s);
+            banco().execute(u"UPDATE tulva_nfe.parametros SET "_s + QString::fromUtf8(c.falta) + u" WHERE codigo_empresa = 81"_s);
+            EXPECT_EQ(mensagem([&] { detalhe->Q_ParametrosEDoc(); }), QString::fromUtf8(c.painel));
+            EXPECT_EQ(mensagem([&] { frame::CarregaParametrosXml(banco(), 81); }), QString::fromUtf8(c.primeira));
+        }
     });
     banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"_s);
 }
@@ -3951,6 +3989,49 @@ TEST_F(DetalheEntrada, ProcessingKeepsTheTypedTaxLinesAndAFailingRegenerationLea
                             "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 80461 AND 80464",
                             "DELETE FROM tulva_fis.situacao_tributaria WHERE codigo = '824'"})
         banco().execute(QString::fromUtf8(sql));
+}
+
+// Deleting a tax line: on a note without lines a warning and nothing asked; with two lines, No
+// keeps both and Yes deletes the current one from the table, the grid shown again without it.
+TEST_F(DetalheEntrada, DeletingATaxLineWarnsOnAnEmptyGridAndDeletesTheCurrentLineOnYesOnly)
+{
+    const QString linhas = u"SELECT string_agg(sequencial_tributacao_entrada::text, ' ' ORDER BY sequencial_tributacao_entrada) "
+                           u"FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"_s;
+    QList<platform::MessageRequest> vazia, perguntas;
+    QString depoisDoNao, depoisDoSim, apagada;
+    int naGrade = -1;
+    Abre(8004, [&] {
+        int antes = int(roteiro.messages().size());
+        detalhe->b_exclui_tributacaoClick();
+        vazia = roteiro.messages().mid(antes);
+        banco().execute(u"INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, "
+                        u"codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+                        u"imposto_creditado, origem) VALUES (80471, 8004, 1, 1, 1102, 100.00, 12, 12.00, 'M'), "
+                        u"(80472, 8004, 2, 1, 1102, 100.00, 10, 10.00, 'A')"_s);
+        detalhe->Q_Grid_Tributacao->close();
+        detalhe->Q_Grid_Tributacao->open();
+        antes = int(roteiro.messages().size());
+        roteiro.answer(QMessageBox::No);
+        detalhe->b_exclui_tributacaoClick();
+        depoisDoNao = banco().scalar(linhas).toString();
+        apagada = detalhe->Q_Grid_Tributacao->field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s).asString();
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_exclui_tributacaoClick();
+        perguntas = roteiro.messages().mid(antes);
+        depoisDoSim = banco().scalar(linhas).toString();
+        naGrade = detalhe->Q_Grid_Tributacao->recordCount();
+    });
+    ASSERT_EQ(vazia.size(), 1);
+    EXPECT_EQ(vazia[0].text, u"Não existe Tributação gerada para ser removida!"_s);
+    EXPECT_EQ(vazia[0].title(), u".:: Advertência ::."_s);
+    EXPECT_EQ(vazia[0].icon, QMessageBox::Warning);
+    ASSERT_EQ(perguntas.size(), 2);
+    for (const auto& m : perguntas) EXPECT_EQ(m.text, u"Deseja excluir registro?"_s);
+    EXPECT_EQ(depoisDoNao, u"80471 80472"_s);
+    ASSERT_TRUE(apagada == u"80471"_s || apagada == u"80472"_s) << apagada.toStdString();
+    EXPECT_EQ(depoisDoSim, apagada == u"80471"_s ? u"80472"_s : u"80471"_s);
+    EXPECT_EQ(naGrade, 1);
+    banco().execute(u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8004"_s);
 }
 
 } // namespace

@@ -908,7 +908,7 @@ TEST_F(ConsultaSefazEntrada, TheRequestCarriesTheCookieAndTheFieldAndGoesOverTls
 
 // The road a user takes in the window: a new NF-e typed with its key, the key's exit checking
 // it (found after one synchronisation), then each button against the stand-in's answers (the
-// note cancelled, denied, another key still absent, 656), the panel pictured after each, and the
+// note cancelled, denied, another key still absent, 656, an EXCEPTION), the panel pictured after each, and the
 // note saved once its key is authorised again.
 TEST_F(ConsultaSefazEntrada, TheWindowChecksTheTypedKeyAndItsButtonsDoWhatTheirHintsSay)
 {
@@ -968,6 +968,17 @@ TEST_F(ConsultaSefazEntrada, TheWindowChecksTheTypedKeyAndItsButtonsDoWhatTheirH
         EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"Consumo indevido, tente mais tarde."_s);
         quadro("sefaz-consumo-indevido.png");
         servidor.setIntervaloConsumoIndevidoMs(0);
+
+        // A synchronisation the server answers with an EXCEPTION: its text as it came, with
+        // the error icon, and the key left unverified.
+        servidor.substitui(u"/ManagerAPIWeb/nfe/envia"_s, {200, u"EXCEPTION|EErroComunicacao|Serviço da SEFAZ indisponível"_s.toUtf8()});
+        detalhe->SBSinconizaSEFAZ->click();
+        EXPECT_EQ(detalhe->LblResultadoSefaz->text(), u"EXCEPTION|EErroComunicacao|Serviço da SEFAZ indisponível"_s);
+        EXPECT_TRUE(detalhe->SBResultadoSefazErro->isVisible());
+        EXPECT_FALSE(detalhe->SBResultadoSefazOk->isVisible());
+        EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, u"NÃO LOCALIZADA"_s);
+        quadro("sefaz-falha.png");
+        servidor.restaura(u"/ManagerAPIWeb/nfe/envia"_s);
 
         // The note refused while its key is unverified, saved once it is authorised.
         detalhe->B_Grava->click();

@@ -2050,7 +2050,9 @@ frame::ParametrosEdoc TF_Nota_Entrada_Detalhe_Novo::Q_ParametrosEDoc()
 {
     platform::Connection& banco = nota().database()->connection();
     const QVariant empresa = frame::EmpresaAtual(banco);
-    const frame::ParametrosXml x = frame::CarregaParametrosXml(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble());
+    // The panel's label ends with the last missing setting's message.
+    const frame::ParametrosXml x =
+        frame::CarregaParametrosXml(banco, platform::isNull(empresa) ? 0.0 : empresa.toDouble(), frame::FaltaParametro::Ultima);
     frame::ParametrosEdoc p;
     p.host = x.host;
     p.porta = x.porta;
@@ -2298,6 +2300,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
         unidade.commit();
     }
     AtualizaGradesTributacao(chave.toDouble());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
+{
+    if (Q_Grid_Tributacao->isEmpty()) {
+        platform::Messages::advertencia(u"Não existe Tributação gerada para ser removida!"_s);
+        return;
+    }
+    ExcluiRegistro(*Q_Grid_Tributacao);
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->open();
+    PageControl1Change();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)

@@ -589,7 +589,9 @@ public:
     void b_gera_tributacaoClick();
     // The tax grids read again for the note, the CFOP box from the first line.
     void AtualizaGradesTributacao(double nota);
-    void b_exclui_tributacaoClick() {} // the tax lines of the CFOP taken away (the tax-lines work)
+    // Deletes the current tax line after the question (the base's ExcluiRegistro), then reopens
+    // the grid; an empty grid gets a warning and nothing runs.
+    void b_exclui_tributacaoClick();
     void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
     void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
