@@ -3987,10 +3987,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
     QVariant escolhida;
     frame::F_PesquisaGlobal5->Open(sql, {{u"codigo"_s, valor(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")}}, 1, escolhida,
                                    {}, frame::pgWordSearch, 1, 4);
-    if (platform::isNull(escolhida)) return;
-    platform::Query& n = nota();
-    if (!EmEdicao(n)) n.edit();
-    n.field(u"ID_PROPRIEDADE_RURAL"_s).setValue(escolhida);
+    if (!PoeEscolhaNaNota(u"ID_PROPRIEDADE_RURAL"_s, escolhida)) return;
     DBEdit32Exit();
 }
 
@@ -4166,6 +4163,26 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit()
         throw platform::Error(u"Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "_s);
 }
 
+// A town chosen in the global lookup by its name (its id), Null when the user gave up.
+QVariant TF_Nota_Entrada_Detalhe_Novo::PesquisaCidade()
+{
+    QVariant escolhida;
+    frame::F_PesquisaGlobal5->Open(u"SELECT c.id_cidade AS \"Código\", c.descricao AS \"Cidade\", c.uf AS \"UF\" FROM tulva_fin.cidade c"_s,
+                                   1, escolhida, frame::pgWordSearch, 1, 2);
+    return escolhida;
+}
+
+// A lookup's choice written into the note's column (the note put into editing first); false, and
+// nothing written, when the user gave up.
+bool TF_Nota_Entrada_Detalhe_Novo::PoeEscolhaNaNota(const QString& coluna, const QVariant& escolhida)
+{
+    if (platform::isNull(escolhida)) return false;
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) n.edit();
+    n.field(coluna).setValue(escolhida);
+    return true;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick()
 {
     DBEdit13->setFocus();
@@ -4175,10 +4192,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick()
          WHERE upper(t.razao_social) LIKE :wordsearch
          ORDER BY t.razao_social)"_s,
                                                       {}, 2);
-    if (platform::isNull(escolhida)) return;
-    platform::Query& n = nota();
-    if (!EmEdicao(n)) n.edit();
-    n.field(u"SEQUENCIAL_TRANSPORTADORA"_s).setValue(escolhida);
+    if (!PoeEscolhaNaNota(u"SEQUENCIAL_TRANSPORTADORA"_s, escolhida)) return;
     DBEdit13Exit();
 }
 
@@ -4215,36 +4229,23 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick()
          WHERE upper(m.descricao) LIKE :wordsearch
          ORDER BY m.descricao)"_s,
                                                       {}, 1);
-    if (platform::isNull(escolhida)) return;
-    platform::Query& n = nota();
-    if (!EmEdicao(n)) n.edit();
-    n.field(u"CODIGO_MODALIDADE_TRANSPORTE"_s).setValue(escolhida);
+    if (!PoeEscolhaNaNota(u"CODIGO_MODALIDADE_TRANSPORTE"_s, escolhida)) return;
     DBEdit17Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnCidadeOrigemClick()
 {
     DBEdit19->setFocus();
-    QVariant escolhida;
-    frame::F_PesquisaGlobal5->Open(u"SELECT c.id_cidade AS \"Código\", c.descricao AS \"Cidade\", c.uf AS \"UF\" FROM tulva_fin.cidade c"_s,
-                                   1, escolhida, frame::pgWordSearch, 1, 2);
-    if (platform::isNull(escolhida)) return;
-    platform::Query& n = nota();
-    if (!EmEdicao(n)) n.edit();
-    n.field(u"ORIGEM_FRETE"_s).setValue(escolhida);
+    const QVariant escolhida = PesquisaCidade();
+    if (!PoeEscolhaNaNota(u"ORIGEM_FRETE"_s, escolhida)) return;
     DBEdit19Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::btnCidadeDestinoClick()
 {
     DBEdit22->setFocus();
-    QVariant escolhida;
-    frame::F_PesquisaGlobal5->Open(u"SELECT c.id_cidade AS \"Código\", c.descricao AS \"Cidade\", c.uf AS \"UF\" FROM tulva_fin.cidade c"_s,
-                                   1, escolhida, frame::pgWordSearch, 1, 2);
-    if (platform::isNull(escolhida)) return;
-    platform::Query& n = nota();
-    if (!EmEdicao(n)) n.edit();
-    n.field(u"DESTINO_FRETE"_s).setValue(escolhida);
+    const QVariant escolhida = PesquisaCidade();
+    if (!PoeEscolhaNaNota(u"DESTINO_FRETE"_s, escolhida)) return;
     DBEdit22Exit();
 }
 

@@ -663,6 +663,8 @@ public:
     void ExibePlacaVeiculo(bool exibe);
     void btnCidadeOrigemClick();
     void btnCidadeDestinoClick();
+    QVariant PesquisaCidade();
+    bool PoeEscolhaNaNota(const QString& coluna, const QVariant& escolhida);
     void DBEdit19Exit();
     void DBEdit22Exit();
     // The note the current related-documents row describes by its typed number (NUMERO_DOCUMENTO

@@ -88,48 +88,4 @@ void ex_processar_retorno_real(void* janelaRetorno) { tulva::payments::processar
 void ex_processar_retorno_unibanco(void* janelaRetorno) { tulva::payments::processar_retorno_unibanco(janelaRetorno); }
 void ex_processar_retorno_santander(void* janelaRetorno) { tulva::payments::processar_retorno_santander(janelaRetorno); }
 
-// The pre-printed boletos (kind ImpressaoBoleto): the addresses of the caller's boleto dataset and
-// printer variables.
-void ex_impressao_boleto_morvelo(void* boletos, void* impressora)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaBoleto(&ImpressaoBoletoMorvelo, boletos, impressora);
-}
-
-void ex_imprime_boletos_nota_saida_banco_do_brasil(void* boletos, void* impressora)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaBoleto(&ImprimeBoletosNotaSaidaBancoDoBrasil, boletos, impressora);
-}
-
-void ex_imprime_boletos_nota_saida_bradesco(void* boletos, void* impressora)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaBoleto(&ImprimeBoletosNotaSaidaBradesco, boletos, impressora);
-}
-
-void ex_imprime_boletos_nota_saida_credinosp(void* boletos, void* impressora)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaBoleto(&ImprimeBoletosNotaSaidaCredinosp, boletos, impressora);
-}
-
-void ex_imprime_boletos_nota_saida_real(void* boletos, void* impressora)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaBoleto(&ImprimeBoletosNotaSaidaReal, boletos, impressora);
-}
-
-// The text-file duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
-void ex_impressao_duplicata_sorvane(void* notas)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", notas);
-}
-
-// The positioned duplicatas (kind ImpressaoDuplicata): the address of the invoiced-notes browser's variable.
-void ex_impressao_duplicata_valdrusa(void* notas)
-{
-    using namespace tulva::layouts::duplicatas_boletos;
-    ChamaDuplicata(&ImpressaoDuplicataValdrusa, "valdrusa", notas);
-}
+#include "layouts/duplicatas_boletos/EntradasBiblioteca.inc"
