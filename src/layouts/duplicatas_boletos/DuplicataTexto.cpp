@@ -1,5 +1,6 @@
 // The printer file of the text-file duplicata forms: 36-line blocks of bytes, one a duplicata.
 #include "layouts/duplicatas_boletos/DuplicataTexto.h"
+#include "layouts/duplicatas_boletos/Duplicatas.h"
 
 #include "frame/Digitos.h"
 #include "platform/Ansi.h"
@@ -14,13 +15,6 @@ namespace tulva::layouts::duplicatas_boletos {
 namespace {
 
 QString brancos(int n) { return QString(n, u' '); }
-
-QString maiusculasAZ(QString t)
-{
-    for (QChar& c : t)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return t;
-}
 
 // Cut or padded with blanks to exactly n characters.
 QString exato(const QString& t, int n) { return t.left(n).leftJustified(n, u' '); }
@@ -74,7 +68,7 @@ std::vector<QString> Bloco(const LinhaDuplicata& d, FormaDuplicataTexto forma)
 
 QList<QString> LinhasExtenso(const QString& extenso)
 {
-    return {maiusculasAZ(extenso.mid(0, 90)), maiusculasAZ(extenso.mid(90, 90)), maiusculasAZ(extenso.mid(180, 90))};
+    return {MaiusculasAZ(extenso.mid(0, 90)), MaiusculasAZ(extenso.mid(90, 90)), MaiusculasAZ(extenso.mid(180, 90))};
 }
 
 QByteArray ArquivoDuplicatas(const QList<LinhaDuplicata>& linhas, FormaDuplicataTexto forma)
@@ -86,6 +80,13 @@ QByteArray ArquivoDuplicatas(const QList<LinhaDuplicata>& linhas, FormaDuplicata
     }
     arquivo += "\x1b\x12\r\n";
     return arquivo;
+}
+
+QString MaiusculasAZ(QString texto)
+{
+    for (QChar& c : texto)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return texto;
 }
 
 } // namespace tulva::layouts::duplicatas_boletos

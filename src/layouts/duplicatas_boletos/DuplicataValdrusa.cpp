@@ -119,10 +119,7 @@ void PerguntaCondicoes(invoicing::TF_Nota_Faturada& notas)
 
 QString dataPorExtenso(const QDateTime& d)
 {
-    QString mes = frame::MesExtenso(d.date().month());
-    for (QChar& c : mes)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return mes;
+    return MaiusculasAZ(frame::MesExtenso(d.date().month()));
 }
 
 QString ou(const platform::Dataset& q, const char* produtor, const char* proprio)

@@ -27,14 +27,6 @@ namespace {
 using fiscal_docs::outputs::SqlDuplicata;
 using fiscal_docs::outputs::TextoDuplicata;
 
-// Upper case of the letters a to z only (accented letters keep their case).
-QString MaiusculasAZ(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return r;
-}
 
 
 // The billing columns the form reads, over the customer c: the billing street and number (else the

@@ -37,6 +37,9 @@ void ImpressaoDuplicataZelmatra(invoicing::TF_Nota_Faturada& notas);
 void ImpressaoDuplicataValdrusa(invoicing::TF_Nota_Faturada& notas);
 
 // The positioned forms' CNPJ ("J") or CPF of the stored digits (frame::FormataCNPJ/FormataCPF).
+// Upper case of the letters a to z only (accented letters keep their case), as the forms print.
+QString MaiusculasAZ(QString texto);
+
 QString CgcDuplicata(const QString& cgc, const QString& tipoPessoa);
 // The positioned forms' words: the browser's extenso (the words of Extenso1, a blank and 135
 // asterisks, trimmed) and texto1-texto3 (43 characters each from 1, 44 and 87); returned as
