@@ -520,6 +520,15 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela)
 
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(double tabela)
 {
+    if (const auto recusa = RecusaTabelaPrecoItem(tabela)) {
+        frame::AvisaRecusa(this, *recusa);
+        return false;
+    }
+    return true;
+}
+
+std::optional<frame::Recusa> TF_DigitacaoPedidoDetalheProduto::RecusaTabelaPrecoItem(double tabela)
+{
     // The order's condition admitted by the table's number, the newest occurrence of the
     // table, and whose table it is (the customer's; the agent's while the customer has none;
     // with decentralised tables only the order's company's), in one statement.
@@ -554,11 +563,7 @@ SELECT tulva_ven.condicao_valida_tabela(t.numero_tabela, CAST(:condicao AS numer
         d.daEmpresa = r.value(0, 6).toBool();
         l.pertence = TabelaPertencePedido(d);
     }
-    if (const auto recusa = ValidaTabelaPrecoItem(l)) {
-        frame::AvisaRecusa(this, *recusa);
-        return false;
-    }
-    return true;
+    return ValidaTabelaPrecoItem(l);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(const QString& codigoProduto)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Recusa.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasItemPedido.h"
 
@@ -123,6 +124,8 @@ public:
     // The per-item table's three checks (ValidaTabelaPrecoItem over one statement): a warning
     // and false when one fails.
     bool validaTabelaPrecoItem(double tabela);
+    // The same checks as a refusal, for the item's post.
+    std::optional<frame::Recusa> RecusaTabelaPrecoItem(double tabela);
     // The item's campaign is of the order's company, holds its emission date and has the product.
     bool CampanhaVigente(const QString& codigoProduto);
     // Whether a campaign of the order's company, agent and table number holds the product on the
