@@ -54,10 +54,12 @@ Opt TabelaDoItem(PostagemItem& p)
     }
     p.tabela = propria;
     // An item on the order's own table follows the order's table.
-    if (platform::valueOrZero(propria) == platform::valueOrZero(p.contexto.tabelaPedido))
+    if (platform::valueOrZero(propria) == platform::valueOrZero(p.contexto.tabelaPedido)) {
         p.define("SEQUENCIAL_TABELA_PRECO", QVariant());
-    // An item still on a table of its own has it checked by the item window's own-table rule
-    // (validaTabelaPrecoItem), which comes with the item's price table.
+        return {};
+    }
+    // An item on a table of its own has it checked by the item window's own-table rule.
+    if (p.contexto.tabelaPropria) return p.contexto.tabelaPropria(propria);
     return {};
 }
 

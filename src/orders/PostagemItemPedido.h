@@ -60,6 +60,8 @@ struct ContextoPostagemItem {
     std::function<std::optional<LinhaPreco>(const QVariant& tabela, double q)> linhaPreco;
     std::function<double(const QVariant& tabela)> valorUnitarioTabela;
     std::function<std::optional<frame::Recusa>(double vu, double liberado, double maximo)> precoMaximo;
+    // The checks of an item's own price table (the item window's); empty: not checked.
+    std::function<std::optional<frame::Recusa>(const QVariant& tabela)> tabelaPropria;
 };
 
 // What the steps' queries read, for the row as it is posted.

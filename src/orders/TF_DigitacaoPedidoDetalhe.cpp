@@ -4172,6 +4172,11 @@ ContextoPostagemItem TF_DigitacaoPedidoDetalhe::ContextoPostagem(const QVariantM
         c.permiteVisualizarComissao = j->PermiteVisualizarComissao;
         c.modoAlteracaoComissao = j->ModoAlteracaoComissao;
         c.oldComissao = j->OldComissao;
+        QPointer<TF_DigitacaoPedidoDetalheProduto> janela(j);
+        c.tabelaPropria = [janela](const QVariant& tabela) -> std::optional<frame::Recusa> {
+            if (!janela) return {};
+            return janela->RecusaTabelaPrecoItem(platform::valueOrZero(tabela));
+        };
     } else {
         // Without the item form a kilo item is priced by the units the row holds.
         c.media = platform::valueOrZero(item.value(u"QUANTIDADE_ITEM"_s));

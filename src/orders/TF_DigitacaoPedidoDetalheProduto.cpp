@@ -3,6 +3,8 @@
 
 #include "orders/TF_DigitacaoPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
+#include "orders/RegrasCabecalhoPedido.h"
+#include "orders/prices/RegrasPrecoItem.h"
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
@@ -14,6 +16,7 @@
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
+#include "platform/Numbers.h"
 #include "platform/Query.h"
 
 #include <QGroupBox>
@@ -81,6 +84,13 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         edtQtdeExpedido->setMinimumWidth(90);
         pnlRefaturamento->setVisible(false);
         unidade.stretch();
+        platform::Area campanha = geral.panel(u"PnlItemPedidoCampanhaFIFO"_s, Arrange::Row);
+        PnlItemPedidoCampanhaFIFO = campanha.widget();
+        edtI_CamanhaFIFO = campanha.numEdit(u"edtI_CamanhaFIFO"_s, f("ID_CAMPANHA_FIFO"), u"Campanha FIFO"_s);
+        B_Campanha = campanha.button(u"B_Campanha"_s, u"..."_s);
+        texto(campanha, u"DBText_DescricaoCampanha"_s, "DESCRICAO_CAMPANHA", {});
+        campanha.stretch();
+        PnlItemPedidoCampanhaFIFO->setVisible(false);
         platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
         pnlItemPedidoQtdeAuxiliar = auxiliar.widget();
         DBEdit10 = auxiliar.numEdit(u"DBEdit10"_s, f("QUANTIDADE_AUXILIAR"), u"Qtde. Auxiliar"_s);
@@ -91,7 +101,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Row);
         DBEdit3 = valores.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
         DBEdit3->Decimals = 4;
-        lb_descricao_preco = valores.label(u"lb_descricao_preco"_s, {});
+        lb_descricao_preco = valores.label(u"lb_descricao_preco"_s, u"-"_s);
         Label9 = valores.label(u"Label9"_s, u"Comissão"_s);
         DBEdit1 = valores.numEdit(u"DBEdit1"_s, f("COMISSAO"));
         DBEdit1->Decimals = 2;
@@ -128,6 +138,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
 
     Codigo_Produto->onExit = [this](QWidget&) { Codigo_ProdutoExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
+    edtI_CamanhaFIFO->onExit = [this](QWidget&) { edtI_CamanhaFIFOExit(); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit7->onExit = [this](QWidget&) { CalculaValorFaturamento(); };
@@ -211,7 +222,12 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     vVisualizaCriterioFat = banco.scalar(u"SELECT habilita_criterio_faturamento FROM tulva_ven.parametros WHERE codigo_empresa = :empresa"_s,
                                          {{u"empresa"_s, empresa}}).toInt();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), vVisualizaCriterioFat == 1);
-    lb_descricao_preco->clear();
+    lb_descricao_preco->setText(u"-"_s);
+    // The item's price table: its own, else the order's (the item query gives the order's).
+    vSequencialTabelaPreco = platform::valueOrZero(item("SEQUENCIAL_TABELA_PRECO"));
+    if (vSequencialTabelaPreco == 0) vSequencialTabelaPreco = platform::valueOrZero(pedido.valor("SEQUENCIAL_TABELA_PRECO"));
+    AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
+    PnlItemPedidoCampanhaFIFO->setVisible(item("ID_CAMPANHA_FIFO").toDouble() > 0);
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
     MostraCaixasEstoque();
     if (inserindo()) {
@@ -236,6 +252,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     // An item of a FIFO campaign keeps the campaign's price, and a closed order its quantity.
     if (item("ID_CAMPANHA_FIFO").toDouble() > 0) {
         DBEdit3->setEnabled(false);
+        edtI_CamanhaFIFO->setEnabled(false);
+        B_Campanha->setEnabled(false);
         if (a.fechado == 1) DBEdit2->setEnabled(false);
     }
     HabilitaFormaExpedicao();
@@ -429,8 +447,16 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     sequencial_produto = p.value(0, u"sequencial_produto"_s).toDouble();
     poe("SEQUENCIAL_PRODUTO", sequencial_produto);
     AbreDisponibilidade();
-    // The price proposal and the campaign's availability are the item prices' steps, still to
-    // come.
+    DisponibilidadeCampanha(codigo);
+    MomentoProposta m;
+    m.qtdeNegociadaPorItem = pedido.lista.vQtdeNegociadaPorItem;
+    m.novo = inserindo();
+    m.alteraPreco = AlteraPreco;
+    m.condicaoDescontoAcrescer = platform::valueOrZero(pedido.valor("CONDICAO_DESCONTO_ACRESCER"));
+    m.codigoGravado = Old_produto;
+    m.codigoAtual = codigo;
+    m.valorVazio = platform::valueOrZero(item("VALOR_UNITARIO")) == 0;
+    if (PropoePrecoNoProduto(m)) poe("VALOR_UNITARIO", BuscaPrecoItem(codigo));
     ComissaoProduto();
     Estoque_Vendas(codigo);
     CodigoProdutoClienteAnterior();
@@ -441,8 +467,177 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit()
 {
     VerificaExpedicao();
     New_quantidade = item("QUANTIDADE").toDouble();
-    if ((editando() || inserindo()) && Old_quantidade != New_quantidade) Valor_Total();
+    if ((editando() || inserindo()) && Old_quantidade != New_quantidade) {
+        MomentoProposta m;
+        m.qtdeNegociadaPorItem = pedido.lista.vQtdeNegociadaPorItem;
+        m.novo = inserindo();
+        m.alteraPreco = AlteraPreco;
+        m.condicaoDescontoAcrescer = platform::valueOrZero(pedido.valor("CONDICAO_DESCONTO_ACRESCER"));
+        m.valorVazio = platform::valueOrZero(item("VALOR_UNITARIO")) == 0;
+        m.exigeInfQtdeAuxiliar = pedido.vExigeInfQtdeAuxiliar;
+        const QString codigo = item("CODIGO_PRODUTO").toString();
+        if (PropoePrecoNaQuantidade(m)) poe("VALOR_UNITARIO", BuscaPrecoItem(codigo));
+        // A campaign item is priced again: the campaign's price wins.
+        if (item("ID_CAMPANHA_FIFO").toDouble() != 0) poe("VALOR_UNITARIO", BuscaPrecoItem(codigo));
+        Valor_Total();
+    }
     Old_quantidade = New_quantidade;
+}
+
+double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoItem(const QString& codigoProduto)
+{
+    Q_UNUSED(codigoProduto); // the product is the one the form keyed (sequencial_produto)
+    lb_descricao_preco->clear();
+    const bool quilos = item("TIPO_UNIDADE_MEDIDA").toString() == u"P" || item("TIPO_UNIDADE_MEDIDA").toString() == u"KG";
+    // The average's number as the label shows it: the units of a kilo item, else the unit's weight.
+    const auto media = [&] { return quilos ? static_cast<double>(MediaQuantidade) : xPeso; };
+    if (media() <= 0) CalculaMedia();
+    const QuantidadesPreco q = QuantidadesBuscaPreco(
+        pedido.lista.vExibirQtdeNegociadaMixProduto,
+        pedido.Q_Item_Pedido->active() && !pedido.Q_Item_Pedido->isEmpty() ? pedido.Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0,
+        platform::valueOrZero(pedido.valor("QUANTIDADE_PREVISTA")), quilos ? u"P"_s : u"U"_s, platform::valueOrZero(item("QUANTIDADE")),
+        media());
+    const std::optional<LinhaPreco> l = pedido.BuscaPrecoTabela(pedido.ParametrosLinhaPreco(
+        vSequencialTabelaPreco, sequencial_produto, pedido.lista.Q_Empresa->field(u"CODIGO_EMPRESA"_s).value(), pedido.sequencial_linha,
+        q.peso, q.quantidadePrevista, item("SEQUENCIAL_ITEM_PEDIDO"), item("ID_CAMPANHA_FIFO")));
+    const PrecoProposto p = EscolhePrecoItem(l.value_or(LinhaPreco{}));
+    v_preco_tabela = p.precoTabela;
+    lb_descricao_preco->setText(p.rotulo);
+    // A campaign item is proposed its campaign's price.
+    if (l && item("ID_CAMPANHA_FIFO").toDouble() > 0 && l->PRECO_FIFO > 0) return Arredonda4(l->PRECO_FIFO);
+    return p.preco;
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela)
+{
+    const platform::Result r = pedido.banco().exec(
+        uR"(SELECT coalesce(tt.permitir_alterar_preco, 1) FROM tulva_ven.tabela_preco t
+              LEFT JOIN tulva_ven.tipo_tabela tt ON tt.id_tipo_tabela = t.id_tipo_tabela
+             WHERE t.sequencial_tabela_preco = :tabela)"_s,
+        {{u"tabela"_s, tabela}});
+    return r.rowCount() == 0 || r.value(0, 0).toInt() == 1;
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(double tabela)
+{
+    if (const auto recusa = RecusaTabelaPrecoItem(tabela)) {
+        frame::AvisaRecusa(this, *recusa);
+        return false;
+    }
+    return true;
+}
+
+std::optional<frame::Recusa> TF_DigitacaoPedidoDetalheProduto::RecusaTabelaPrecoItem(double tabela)
+{
+    // The order's condition admitted by the table's number, the newest occurrence of the
+    // table, and whose table it is (the customer's; the agent's while the customer has none;
+    // with decentralised tables only the order's company's), in one statement.
+    const platform::Result r = pedido.banco().exec(uR"(/*PRG# 270*/
+SELECT tulva_ven.condicao_valida_tabela(t.numero_tabela, CAST(:condicao AS numeric)) AS condicao_valida,
+       (SELECT o.situacao FROM tulva_ven.ocorrencia_tabela_preco o WHERE o.sequencial_tabela_preco = t.sequencial_tabela_preco
+         ORDER BY o.data DESC LIMIT 1) AS situacao,
+       EXISTS (SELECT 1 FROM tulva_ven.tabela_preco_representante tr
+                WHERE tr.sequencial_tabela_preco = t.sequencial_tabela_preco AND tr.codigo_representante = :agente) AS do_agente,
+       EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct WHERE ct.codigo_cliente = :cliente) AS cliente_tem_tabelas,
+       EXISTS (SELECT 1 FROM tulva_fin.cliente_tabela_preco ct
+                WHERE ct.codigo_cliente = :cliente AND ct.sequencial_tabela_preco = t.sequencial_tabela_preco) AS do_cliente,
+       coalesce(pa.tabela_preco_descentralizada, 0) = 1 AS descentralizada,
+       t.codigo_empresa IS NOT DISTINCT FROM CAST(:empresa AS numeric) AS da_empresa
+  FROM tulva_ven.tabela_preco t
+  LEFT JOIN tulva_ven.parametros pa ON pa.codigo_empresa = :empresa
+ WHERE t.sequencial_tabela_preco = :tabela)"_s,
+                                                   {{u"tabela"_s, tabela},
+                                                    {u"condicao"_s, pedido.valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                                    {u"agente"_s, pedido.valor("CODIGO_REPRESENTANTE")},
+                                                    {u"cliente"_s, pedido.valor("CODIGO_CLIENTE")},
+                                                    {u"empresa"_s, pedido.valor("CODIGO_EMPRESA")}});
+    LeituraTabelaItem l;
+    if (r.rowCount() > 0) {
+        l.condicaoValida = r.value(0, 0).toBool();
+        l.situacao = platform::textOf(r.value(0, 1));
+        DonoTabelaPreco d;
+        d.doRepresentante = r.value(0, 2).toBool();
+        d.clienteTemTabelas = r.value(0, 3).toBool();
+        d.doCliente = r.value(0, 4).toBool();
+        d.descentralizada = r.value(0, 5).toBool();
+        d.daEmpresa = r.value(0, 6).toBool();
+        l.pertence = TabelaPertencePedido(d);
+    }
+    return ValidaTabelaPrecoItem(l);
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(const QString& codigoProduto)
+{
+    return pedido.banco().scalar(uR"(/*PRG# 270*/
+SELECT 1 FROM tulva_ven.campanha_fifo c
+  JOIN tulva_ven.campanha_fifo_item ci ON ci.id_campanha_fifo = c.id_campanha_fifo
+  JOIN tulva_ven.produto p ON p.sequencial_produto = ci.sequencial_produto AND p.codigo_produto = CAST(:codigo AS numeric)
+ WHERE c.id_campanha_fifo = :campanha AND c.codigo_empresa = :empresa
+   AND CAST(:emissao AS date) BETWEEN c.data_vigencia_inicial AND c.data_vigencia_final
+ LIMIT 1)"_s,
+                                 {{u"campanha"_s, item("ID_CAMPANHA_FIFO")}, {u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                                  {u"codigo"_s, codigoProduto.trimmed().isEmpty() ? QVariant() : QVariant(codigoProduto.trimmed())},
+                                  {u"emissao"_s, pedido.valor("DATA_EMISSAO")}})
+        .isValid();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DisponibilidadeCampanha(const QString& codigoProduto)
+{
+    if (codigoProduto.trimmed().isEmpty()) {
+        PnlItemPedidoCampanhaFIFO->setVisible(false);
+        return;
+    }
+    const bool existe = pedido.banco().scalar(uR"(/*PRG# 270*/
+SELECT 1 FROM tulva_ven.campanha_fifo c
+ WHERE c.codigo_empresa = :empresa AND CAST(:emissao AS date) BETWEEN c.data_vigencia_inicial AND c.data_vigencia_final
+   AND EXISTS (SELECT 1 FROM tulva_ven.campanha_fifo_representante cr
+                 JOIN tulva_fin.representante r ON r.codigo_representante = cr.codigo_representante
+                 JOIN tulva_ven.entidade e ON e.id_entidade = r.id_entidade
+                WHERE cr.id_campanha_fifo = c.id_campanha_fifo AND e.codigo_entidade = :entidade_agente)
+   AND EXISTS (SELECT 1 FROM tulva_ven.campanha_fifo_tabela_preco ct
+                 JOIN tulva_ven.tabela_preco t ON t.sequencial_tabela_preco = ct.sequencial_tabela_preco
+                WHERE ct.id_campanha_fifo = c.id_campanha_fifo AND t.numero_tabela = :numero_tabela)
+   AND EXISTS (SELECT 1 FROM tulva_ven.campanha_fifo_item ci
+                 JOIN tulva_ven.produto p ON p.sequencial_produto = ci.sequencial_produto
+                WHERE ci.id_campanha_fifo = c.id_campanha_fifo AND p.codigo_produto = CAST(:codigo AS numeric))
+ LIMIT 1)"_s,
+                                              {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                                               {u"emissao"_s, pedido.valor("DATA_EMISSAO")},
+                                               {u"entidade_agente"_s, pedido.valor("CODIGO_ENTIDADE_REPRESENTANTE")},
+                                               {u"numero_tabela"_s, pedido.valor("NUMERO_TABELA")},
+                                               {u"codigo"_s, codigoProduto.trimmed()}})
+                             .isValid();
+    PnlItemPedidoCampanhaFIFO->setVisible(existe);
+    if (existe) {
+        if (edtI_CamanhaFIFO->isEnabled()) edtI_CamanhaFIFO->setFocus(Qt::OtherFocusReason);
+    } else {
+        poe("ID_CAMPANHA_FIFO", QVariant());
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit()
+{
+    const double campanha = platform::valueOrZero(item("ID_CAMPANHA_FIFO"));
+    const QString codigo = item("CODIGO_PRODUTO").toString();
+    if (campanha != 0) {
+        const QVariant descricao =
+            frame::BuscaValor(pedido.banco(), u"TULVA_VEN.CAMPANHA_FIFO"_s, u"DESCRICAO"_s, u"ID_CAMPANHA_FIFO"_s, campanha);
+        if (!platform::isNull(descricao)) {
+            if (!CampanhaVigente(codigo))
+                frame::MostraRecusa(this, {u"Data de vigência da campanha "_s + platform::textOf(item("ID_CAMPANHA_FIFO"))
+                                               + u" está fora da data de emissão deste pedido!"_s,
+                                           {}, u"edtI_CamanhaFIFO"_s, QMessageBox::Warning, {}});
+            poe("DESCRICAO_CAMPANHA", descricao);
+            poe("VALOR_UNITARIO", BuscaPrecoItem(codigo));
+        } else if (edtI_CamanhaFIFO->isVisible() && edtI_CamanhaFIFO->isEnabled()) {
+            poe("DESCRICAO_CAMPANHA", QVariant());
+            frame::MostraRecusa(this, {u"Não foi localizado Campanha. Por favor verifique."_s, {}, u"edtI_CamanhaFIFO"_s,
+                                       QMessageBox::Warning, {}});
+        }
+    } else {
+        poe("DESCRICAO_CAMPANHA", u""_s);
+    }
+    if (sequencial_produto > 0 && !codigo.trimmed().isEmpty()) AbreDisponibilidade();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Recusa.h"
 #include "frame/TF_DetailGrid5.h"
 #include "orders/RegrasItemPedido.h"
 
@@ -58,6 +59,10 @@ public:
     platform::TNumEdit* edtQtdeExpedido = nullptr;
     platform::TNumEdit* DBEdit3 = nullptr; // unit price
     QLabel* lb_descricao_preco = nullptr;  // how the price was found
+    // The FIFO campaign of the item: the panel, its id, lookup and description.
+    QWidget* PnlItemPedidoCampanhaFIFO = nullptr;
+    platform::TNumEdit* edtI_CamanhaFIFO = nullptr;
+    QPushButton* B_Campanha = nullptr;
     platform::TNumEdit* DBEdit1 = nullptr; // commission (hidden unless allowed)
     QLabel* Label9 = nullptr;
     QLabel* Label12 = nullptr;
@@ -104,6 +109,31 @@ public:
     double OldComissao = 0;
     int PermiteVisualizarComissao = 0;
     int ModoAlteracaoComissao = 0;
+
+    // The item's prices: the item's price table, whether its table lets the user set the price
+    // (AlteraPreco), the table or minimum price last found (shown in the label).
+    double vSequencialTabelaPreco = 0;
+    bool AlteraPreco = true;
+    double v_preco_tabela = 0;
+
+    // The proposed unit price of the product (the price line in the item's table, chosen by
+    // EscolhePrecoItem), its label in lb_descricao_preco and v_preco_tabela.
+    double BuscaPrecoItem(const QString& codigoProduto);
+    // PERMITIR_ALTERAR_PRECO of the table's kind, Null read as 1; true for a table not found.
+    bool PermiteAlterarPreco(double tabela);
+    // The per-item table's three checks (ValidaTabelaPrecoItem over one statement): a warning
+    // and false when one fails.
+    bool validaTabelaPrecoItem(double tabela);
+    // The same checks as a refusal, for the item's post.
+    std::optional<frame::Recusa> RecusaTabelaPrecoItem(double tabela);
+    // The item's campaign is of the order's company, holds its emission date and has the product.
+    bool CampanhaVigente(const QString& codigoProduto);
+    // Whether a campaign of the order's company, agent and table number holds the product on the
+    // emission date: the campaign panel shows (the id focused) or hides (the item's campaign cleared).
+    void DisponibilidadeCampanha(const QString& codigoProduto);
+    // Leaving the campaign id: the description and the proposed price, or the warnings of an
+    // unknown campaign and of one outside the order's emission date.
+    void edtI_CamanhaFIFOExit();
 
     void FormShow() override;
     void Codigo_ProdutoExit();

@@ -627,26 +627,15 @@ R acordoComercial(Validacao& v)
     const bool muda = v.inserindo || v.mudou("CODIGO_EMPRESA") || v.mudou("CODIGO_CLIENTE") || v.mudou("CODIGO_REPRESENTANTE")
                       || v.mudou("ID_ESPECIE_COBRANCA") || v.mudou("SEQUENCIAL_CONDICAO_PAGAMENTO") || v.mudou("ID_SECAO_COMERCIAL");
     if (!muda) return {};
-    // Q_AcordoComercial: the order's own rows, then the rows of its head office's network.
+    // Q_AcordoComercial: the agreement the price line and the discount functions read, chosen by
+    // tulva_ven_pkg_condicao_desconto.acordo (the order's own rows before its head office's network).
     const platform::Result r = v.banco.exec(uR"(/*PRG# 0263*/
-SELECT CASE WHEN d.codigo_cliente IS NOT NULL AND d.codigo_cliente = :cliente THEN 0
-            WHEN d.codigo_cliente IS NULL THEN 0 ELSE 1 END AS rede,
+SELECT CASE WHEN d.codigo_cliente IS NULL OR d.codigo_cliente = :cliente THEN 0 ELSE 1 END AS rede,
        d.codigo_empresa, d.codigo_cliente, d.codigo_representante, d.id_especie_cobranca, d.sequencial_condicao_pagamento,
        coalesce(d.desconto_financeiro, 0), coalesce(d.desconto_financeiro_acrescido, 0),
        coalesce(d.desconto_instrucao, 0), coalesce(d.desconto_instrucao_acrescido, 0)
-  FROM tulva_ven.condicao_desconto d
- WHERE (d.codigo_empresa IS NULL OR d.codigo_empresa = :empresa)
-   AND (d.codigo_representante IS NULL OR d.codigo_representante = :agente)
-   AND (d.id_especie_cobranca IS NULL OR d.id_especie_cobranca = :especie)
-   AND (d.sequencial_condicao_pagamento IS NULL OR d.sequencial_condicao_pagamento = :condicao)
-   AND (:secao = 0 OR d.id_secao_comercial = :secao)
-   AND (d.codigo_cliente IS NULL OR d.codigo_cliente = :cliente
-        OR (coalesce(d.incluir_rede, 0) = 1
-            AND EXISTS (SELECT 1 FROM tulva_fin.cliente m, tulva_fin.cliente o
-                         WHERE m.codigo_cliente = d.codigo_cliente AND o.codigo_cliente = :cliente
-                           AND m.cgc = o.cgc_matriz AND o.codigo_cliente <> m.codigo_cliente)))
- ORDER BY 1, d.codigo_empresa DESC NULLS FIRST, d.codigo_cliente DESC NULLS FIRST, d.codigo_representante DESC NULLS FIRST,
-          d.id_especie_cobranca DESC NULLS FIRST, d.sequencial_condicao_pagamento DESC NULLS FIRST)"_s,
+  FROM tulva_ven_pkg_condicao_desconto.acordo(CAST(:empresa AS numeric), CAST(:agente AS numeric), CAST(:cliente AS numeric),
+                                              CAST(:especie AS numeric), CAST(:condicao AS numeric), CAST(:secao AS numeric)) d)"_s,
                                             {{u"empresa"_s, v.novo("CODIGO_EMPRESA")},
                                              {u"cliente"_s, num(v.novo("CODIGO_CLIENTE"))},
                                              {u"agente"_s, v.novo("CODIGO_REPRESENTANTE")},

@@ -117,6 +117,51 @@ TEST_F(ItensJanela, ACampaignItemIsBoundByItsCampaignPriceOnly)
                      4);
 }
 
+// An item on a table of its own is saved only when that table passes the item window's checks:
+// table 8695 belongs to nobody of order 8601 (refused, nothing stored), 8696 to its agent and
+// holding the product at 861's prices (stored).
+TEST_F(ItensJanela, ThePostChecksTheItemsOwnTable)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (8696, 861)"
+            " ON CONFLICT DO NOTHING");
+    executa("INSERT INTO tulva_ven.item_preco SELECT (jsonb_populate_record(NULL::tulva_ven.item_preco,"
+            " to_jsonb(i) || '{\"sequencial_tabela_preco\": 8696}')).* FROM tulva_ven.item_preco i"
+            " WHERE sequencial_tabela_preco = 861 AND sequencial_produto = 8603");
+    const struct {
+        double tabela;
+        const char* recusa; // empty: stored
+    } casos[] = {{8695, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"}, {8696, ""}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tabela);
+        const int antes = itensGravados();
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                digitaItem(j, "8603", 10, 6);
+                j.MainTable->field("SEQUENCIAL_TABELA_PRECO").setValue(k.tabela);
+                const auto mensagens = ui.messages().size();
+                j.B_Grava->click();
+                if (*k.recusa) {
+                    ASSERT_GT(ui.messages().size(), mensagens) << "no refusal";
+                    EXPECT_EQ(ultima(), k.recusa);
+                    EXPECT_TRUE(j.isVisible());
+                    j.B_Sair->click();
+                } else {
+                    EXPECT_FALSE(j.isVisible()) << ultima();
+                }
+            });
+            w.btnIncluiItem->click();
+        });
+        if (*k.recusa) {
+            EXPECT_EQ(itensGravados(), antes) << "nothing stored";
+        } else {
+            EXPECT_EQ(itensGravados(), antes + 1);
+            EXPECT_DOUBLE_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601"
+                                   " AND sequencial_produto = 8603").toDouble(),
+                             8696);
+        }
+    }
+}
+
 // The grid's "Preço Mínimo" per row: each row's own table, the legend of a row below it; a
 // closed order computes nothing.
 TEST_F(Pedidos, TheGridsMinimumPricesComeFromEachRowsLine)

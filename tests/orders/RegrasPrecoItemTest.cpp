@@ -161,14 +161,14 @@ TEST(RegrasPrecoItem, ProposedPriceAndItsLabel)
         const char* rotulo;
         double precoTabela;
     } casos[] = {
-        {"liberado com acordo", {.PRECO_MINIMO = 26, .PRECO_TABELA = 31, .PRECO_LIBERADO = 27, .PRECO_ACORDO = 31.93}, 27,
+        {"liberado com acordo", {.PRECO_MINIMO = 27, .PRECO_MINIMO_TABELA = 26, .PRECO_TABELA = 31, .PRECO_LIBERADO = 27, .PRECO_ACORDO = 31.93}, 27,
          "(*Preço Liberado*) - Valor Tabela: 26,0000", 26},
-        {"promoção com acordo", {.PRECO_MINIMO = 26, .PRECO_TABELA = 31, .PRECO_ACORDO = 31.93, .PRECO_PROMOCAO = 30}, 31.93,
+        {"promoção com acordo", {.PRECO_MINIMO = 26, .PRECO_MINIMO_TABELA = 26, .PRECO_TABELA = 31, .PRECO_ACORDO = 31.93, .PRECO_PROMOCAO = 30}, 31.93,
          "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 26,0000", 26},
         {"promoção", {.PRECO_TABELA = 1234.5, .PRECO_PROMOCAO = 1200}, 1200, "(*Preço Promocional*) - Valor Tabela: 1.234,5000", 1234.5},
         {"tabela 10,12344", {.PRECO_TABELA = 10.12344}, 10.1234, "", 10.1234},
         {"tabela 10,12346", {.PRECO_TABELA = 10.12346}, 10.1235, "", 10.1235},
-        {"mínimo antes da tabela", {.PRECO_MINIMO = 9.99996, .PRECO_TABELA = 12}, 10, "", 10},
+        {"mínimo antes da tabela", {.PRECO_MINIMO = 9.99996, .PRECO_MINIMO_TABELA = 9.99996, .PRECO_TABELA = 12}, 10, "", 10},
     };
     for (const auto& k : casos) {
         const PrecoProposto p = EscolhePrecoItem(k.linha);

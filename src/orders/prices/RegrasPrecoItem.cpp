@@ -138,8 +138,10 @@ DecisaoPrecoItem RegrasPrecoItem(const LinhaPreco& l, const SituacaoPrecoItem& s
 
 PrecoProposto EscolhePrecoItem(const LinhaPreco& linha)
 {
-    // Every price is read rounded to 4 places (ArredondaCasas).
-    const double minimo = Arredonda4(linha.PRECO_MINIMO), tabela = Arredonda4(linha.PRECO_TABELA);
+    // Every price is read rounded to 4 places (ArredondaCasas). The label's table value is the
+    // table's minimum (the line's PRECO_MINIMO is the released price under a release, which would
+    // show the released price as the table's).
+    const double minimo = Arredonda4(linha.PRECO_MINIMO_TABELA), tabela = Arredonda4(linha.PRECO_TABELA);
     const double liberado = Arredonda4(linha.PRECO_LIBERADO), promocao = Arredonda4(linha.PRECO_PROMOCAO);
     const double acordo = Arredonda4(linha.PRECO_ACORDO);
     PrecoProposto p;

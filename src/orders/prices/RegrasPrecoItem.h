@@ -77,8 +77,9 @@ struct DecisaoPrecoItem {
 DecisaoPrecoItem RegrasPrecoItem(const LinhaPreco& l, const SituacaoPrecoItem& s);
 
 // BuscaPrecoItem's choice over the line (each price read rounded to 4 places): the released price,
-// else the promotion, else the minimum (the table price without one), each with its label; an
-// agreement price wins over all but a released one. `precoTabela` is v_preco_tabela.
+// else the promotion, else the table's minimum (the table price without one), each with its label;
+// an agreement price wins over all but a released one. `precoTabela` is v_preco_tabela, the
+// table's minimum (PRECO_MINIMO_TABELA) or its price.
 struct PrecoProposto {
     double preco = 0;
     QString rotulo;        // lb_descricao_preco

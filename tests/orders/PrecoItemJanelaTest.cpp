@@ -1,0 +1,179 @@
+// The price side of the item window on real rows (seed `pedidos`): the proposed price and its
+// label by the line, the proposal moments, the FIFO campaign (its panel, an unknown id, a date
+// outside, the price proposed again) and the per-item table's checks.
+#include "ItensJanelaSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace tulva;
+using namespace tulva::test;
+using orders::TF_DigitacaoPedidoDetalhe;
+
+// Order 8611 (customer 8612, agent 861, 16 January 2026) on table 8695, whose kind keeps the
+// user from typing over a proposed price: every product exit proposes.
+class PrecoItemJanela : public ItensJanela {
+protected:
+    void SetUp() override
+    {
+        ItensJanela::SetUp();
+        executa("UPDATE tulva_ven.pedido SET sequencial_tabela_preco = 8695 WHERE sequencial_pedido = 8611");
+    }
+};
+
+TEST_F(PrecoItemJanela, TheProposedPriceAndItsLabel)
+{
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_FALSE(j.AlteraPreco) << "table 8695's kind";
+            EXPECT_EQ(j.lb_descricao_preco->text(), "-");
+            // 8601: released at 27,00 over the agreement; the label shows the table's minimum.
+            digitaProduto(j, "8601");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 27);
+            EXPECT_EQ(j.lb_descricao_preco->text(), "(*Preço Liberado*) - Valor Tabela: 26,0000");
+            EXPECT_DOUBLE_EQ(j.v_preco_tabela, 26);
+            EXPECT_TRUE(j.PnlItemPedidoCampanhaFIFO->isVisible()) << "campaign 861 holds 8601";
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            // 8603 with no quantity yet: the promotion 6,20 loses to the agreement's 6,695.
+            digitaProduto(j, "8603");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 6.695);
+            EXPECT_EQ(j.lb_descricao_preco->text(), "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 5,5000");
+            EXPECT_FALSE(j.PnlItemPedidoCampanhaFIFO->isVisible());
+            // 120 packs (no average yet: each counts 1) reach the release for 50 or more at the
+            // quantity's exit (a new item is priced there when the order asks for the auxiliary quantity).
+            w.vExigeInfQtdeAuxiliar = 1;
+            j.MainTable->field("QUANTIDADE").setValue(120);
+            j.DBEdit2->reload();
+            j.DBEdit2Exit();
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 5.8);
+            EXPECT_EQ(j.lb_descricao_preco->text(), "(*Preço Liberado*) - Valor Tabela: 5,5000");
+            w.vExigeInfQtdeAuxiliar = 0;
+            test::SalvaRetrato(j, "item-pedido-preco.png");
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
+TEST_F(PrecoItemJanela, ATypedPriceStaysOnATableThatLetsTheUserSetIt)
+{
+    executa("UPDATE tulva_ven.tabela_preco SET id_tipo_tabela = 861 WHERE sequencial_tabela_preco = 8695");
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_TRUE(j.AlteraPreco);
+            digitaProduto(j, "8603");
+            EXPECT_TRUE(j.MainTable->field("VALOR_UNITARIO").isNull()) << "a new item's price is not proposed";
+            digitaQuantidadePreco(j, 10, 7.5);
+            j.MainTable->field("QUANTIDADE").setValue(120);
+            j.DBEdit2->reload();
+            j.DBEdit2Exit();
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 7.5) << "the quantity keeps the typed price";
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
+TEST_F(PrecoItemJanela, TheFifoCampaignOfTheItem)
+{
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaProduto(j, "8601");
+            ASSERT_TRUE(j.PnlItemPedidoCampanhaFIFO->isVisible());
+            // An unknown campaign: its warning, the description cleared.
+            j.MainTable->field("ID_CAMPANHA_FIFO").setValue(999);
+            j.edtI_CamanhaFIFO->reload();
+            EXPECT_THROW(j.edtI_CamanhaFIFOExit(), platform::Abort);
+            EXPECT_EQ(ultima(), "Não foi localizado Campanha. Por favor verifique.");
+            EXPECT_EQ(j.focusWidget(), j.edtI_CamanhaFIFO);
+            // Campaign 861: its description and its price.
+            j.MainTable->field("ID_CAMPANHA_FIFO").setValue(861);
+            j.edtI_CamanhaFIFO->reload();
+            j.edtI_CamanhaFIFOExit();
+            EXPECT_EQ(j.MainTable->field("DESCRICAO_CAMPANHA").asString(), "CAMPANHA FIFO 86");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 28);
+            // A new quantity proposes the campaign's price again over a typed one.
+            digitaQuantidadePreco(j, 4, 30);
+            j.MainTable->field("QUANTIDADE").setValue(6);
+            j.DBEdit2->reload();
+            j.DBEdit2Exit();
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 28);
+            test::SalvaRetrato(j, "item-pedido-campanha.png");
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+    // Outside the campaign's validity: the warning with its id.
+    executa("UPDATE tulva_ven.campanha_fifo SET data_vigencia_final = '2026-01-15' WHERE id_campanha_fifo = 861");
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaProduto(j, "8601");
+            EXPECT_FALSE(j.PnlItemPedidoCampanhaFIFO->isVisible()) << "no campaign holds the emission date";
+            j.MainTable->field("ID_CAMPANHA_FIFO").setValue(861);
+            j.edtI_CamanhaFIFO->reload();
+            EXPECT_THROW(j.edtI_CamanhaFIFOExit(), platform::Abort);
+            EXPECT_EQ(ultima(), "Data de vigência da campanha 861 está fora da data de emissão deste pedido!");
+            EXPECT_FALSE(j.CampanhaVigente("8601"));
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
+// The per-item table's checks on order 8601 (customer 8611, agent 861, condition 861): 'UN' with any
+// condition, 'CA' without the order's condition, the newest occurrence 'B', the owner, a
+// decentralised table of another company.
+TEST_F(ItensJanela, ThePerItemTableChecks)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (8696, 861),"
+            " (861, 861) ON CONFLICT DO NOTHING");
+    const struct {
+        const char* caso;
+        const char* banco;
+        double tabela;
+        const char* recusa;
+    } casos[] = {
+        {"UN", "UPDATE tulva_ven.pedido SET sequencial_condicao_pagamento = 862 WHERE sequencial_pedido = 8601", 861, ""},
+        {"CA com a condição", "", 8696, ""},
+        {"CA sem a condição", "DELETE FROM tulva_ven.tabela_preco_condicao WHERE sequencial_tabela_preco = 8696 AND sequencial_condicao_pagamento = 861",
+         8696, "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"},
+        {"a ocorrência mais nova bloqueia",
+         "INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+         " VALUES (1, 8696, '2026-01-02', 'B'), (2, 8696, '2026-01-01', 'L')",
+         8696, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"a ocorrência mais nova libera",
+         "INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+         " VALUES (1, 8696, '2026-01-01', 'B'), (2, 8696, '2026-01-02', 'L')",
+         8696, ""},
+        {"de ninguém", "", 8695, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"de outra empresa", "UPDATE tulva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = 1;"
+                             "UPDATE tulva_ven.tabela_preco SET codigo_empresa = 2 WHERE sequencial_tabela_preco = 8696",
+         8696, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        executa("SAVEPOINT caso");
+        for (const QString& s : QString::fromUtf8(k.banco).split(';', Qt::SkipEmptyParts)) executa(s.toUtf8().constData());
+        lista_.reset();
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                const auto mensagens = ui.messages().size();
+                EXPECT_EQ(j.validaTabelaPrecoItem(k.tabela), !*k.recusa);
+                if (*k.recusa) {
+                    ASSERT_GT(ui.messages().size(), mensagens);
+                    EXPECT_EQ(ultima(), k.recusa);
+                }
+                j.B_Sair->click();
+            });
+            w.btnIncluiItem->click();
+        });
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+} // namespace
