@@ -550,10 +550,21 @@ TEST_F(CertificadosSanitarios, TotaisDosLeiautesNosSeusLugares)
           {29, 53, 30, QStringLiteral("Campo Grande - MS")}, {30, 24, 10, QStringLiteral("14:30:00")},
           {31, 13, 10, QStringLiteral("778899")}, {32, 55, 5, QStringLiteral("2")}, {34, 47, 19, QStringLiteral("Campo Grande - MS")},
           {34, 66, 2, QStringLiteral("12")}, {34, 71, 10, QStringLiteral("Fevereiro")}, {34, 89, 2, QStringLiteral("26")}}},
+        // Two rows of other consignees and destinations: linferro keeps the first row's and its
+        // check after each row turns both into DIVERSOS.
         {"linferro DIVERSOS e sem hora", "ex_impressao_certificado_sanitario_linferro", nullptr, nullptr,
          [](Form& f) {
-             f.ChecouDiversos = true;
-             f.ImprimeDiversos = true;
+             // The report's second row names another consignee and destination.
+             QString sql = f.Q_Relatorio->sql();
+             const auto outro = [&sql](const QString& coluna, const QString& texto) {
+                 const QString fim = QStringLiteral(" END AS %1,").arg(coluna);
+                 ASSERT_TRUE(sql.contains(fim));
+                 sql.replace(fim, QStringLiteral(" END || CASE WHEN row_number() OVER (ORDER BY r.descricao) = 2 THEN '%1'"
+                                                 " ELSE '' END AS %2,").arg(texto, coluna));
+             };
+             outro(QStringLiteral("consignatario"), QStringLiteral(" (OUTRO)"));
+             outro(QStringLiteral("destino"), QStringLiteral(" (OUTRA)"));
+             f.Q_Relatorio->setSql(sql);
              f.AdrockDateTimeEdit3->setTime(QTime(0, 0));
          },
          {{26, 56, 30, QStringLiteral("DIVERSOS")}, {29, 53, 30, QStringLiteral("DIVERSOS")}, {30, 1, 40, QString()}}},
