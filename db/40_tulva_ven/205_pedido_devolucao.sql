@@ -207,33 +207,9 @@ BEGIN
   END IF;
 END $$;
 
--- TULVA_VEN.PKG_TABELA_PRECO, stand-in: the price engine over the price tables. A table derived
--- from a base table answers the base table's price as PRECO_BASE, and Null SEQUENCIAL_PRODUTO_BASE
--- when the product is missing there.
+-- TULVA_VEN.PKG_TABELA_PRECO: the price line and valor_unitario_tabela, which the return order
+-- reads, are defined once in 350_precos_item_pedido.sql.
 CREATE SCHEMA IF NOT EXISTS tulva_ven_pkg_tabela_preco;
-
-CREATE OR REPLACE FUNCTION tulva_ven_pkg_tabela_preco.ppl_tabela_preco(
-    p_tabela numeric, p_produto numeric, p_empresa numeric, p_cliente numeric, p_condicao numeric,
-    p_emissao timestamp, p_linha numeric, p_regiao numeric, p_representante numeric,
-    p_especie numeric, p_secao numeric, p_peso numeric)
-RETURNS TABLE (preco_minimo numeric, preco_tabela numeric, preco_base numeric, preco_liberado numeric,
-               preco_promocao numeric, tabela_preco_base numeric, sequencial_produto_base numeric,
-               numero_tabela_base numeric, peso_minimo_negociado numeric)
-LANGUAGE sql STABLE AS $$
-  SELECT i.preco_minimo, i.preco_tabela, coalesce(b.preco_tabela, 0), i.preco_liberado, i.preco_promocao,
-         coalesce(t.sequencial_tabela_base, 0), b.sequencial_produto, tb.numero_tabela, 0::numeric
-    FROM tulva_ven.tabela_preco t
-    JOIN tulva_ven.item_preco i ON i.sequencial_tabela_preco = t.sequencial_tabela_preco AND i.sequencial_produto = p_produto
-    LEFT JOIN tulva_ven.tabela_preco tb ON tb.sequencial_tabela_preco = t.sequencial_tabela_base
-    LEFT JOIN tulva_ven.item_preco b ON b.sequencial_tabela_preco = t.sequencial_tabela_base AND b.sequencial_produto = p_produto
-   WHERE t.sequencial_tabela_preco = p_tabela
-$$;
-
-CREATE OR REPLACE FUNCTION tulva_ven_pkg_tabela_preco.valor_unitario_tabela(
-    p_tabela numeric, p_produto numeric, p_linha numeric, p_condicao numeric, p_cliente numeric, p_regiao numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT preco_tabela FROM tulva_ven.item_preco WHERE sequencial_tabela_preco = p_tabela AND sequencial_produto = p_produto
-$$;
 
 -- A grouped (distribution) order and the orders it invoiced: the grouped order's note and titles
 -- stand for each of them.

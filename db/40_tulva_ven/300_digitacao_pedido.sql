@@ -264,21 +264,9 @@ RETURNS numeric LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT coalesce(p_quantidade, 0) * coalesce(p_fator, 1)
 $$;
 
--- TULVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO, stand-in: how many of the order's items
--- stand below their table's minimum price without a released price at or below their value.
+-- TULVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO is defined once, over the price line, in
+-- 350_precos_item_pedido.sql.
 CREATE SCHEMA IF NOT EXISTS tulva_ven_pkg_item_pedido;
-CREATE OR REPLACE FUNCTION tulva_ven_pkg_item_pedido.aguardando_liberacao_preco(
-    p_pedido numeric, p_tabela numeric, p_empresa numeric, p_cliente numeric, p_condicao numeric,
-    p_emissao timestamp, p_regiao numeric, p_representante numeric, p_especie numeric, p_secao numeric,
-    p_quantidade_prevista numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CAST(count(*) AS numeric)
-    FROM tulva_ven.item_pedido i
-    JOIN tulva_ven.item_preco ip ON ip.sequencial_tabela_preco = p_tabela AND ip.sequencial_produto = i.sequencial_produto
-   WHERE i.sequencial_pedido = p_pedido
-     AND coalesce(i.valor_unitario, 0) < coalesce(ip.preco_minimo, 0)
-     AND (coalesce(ip.preco_liberado, 0) = 0 OR coalesce(i.valor_unitario, 0) < ip.preco_liberado)
-$$;
 
 -- The settings the order entry reads: a romaneio per order, the price tables of the items' own
 -- (MULTI_TABELA_APP_PEDIDO), how romaneios invoice (FORMA_FATURAMENTO "R"), the items a note
