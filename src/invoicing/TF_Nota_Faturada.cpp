@@ -3,6 +3,7 @@
 #include "invoicing/TF_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "invoicing/RegrasFaturamento.h"
+#include "invoicing/SqlDuplicataZelmatra.h"
 #include "invoicing/TF_Faturamento_Nota_Saida.h"
 #include "invoicing/TF_Formulario_Inicial.h"
 #include "invoicing/TF_Nota_Faturada_CTRC.h"
@@ -618,6 +619,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_VerificaMarchant = ui.query("Q_VerificaMarchant", QString::fromUtf8(kSqlVerificaMarchant));
     Q_Impressao_Duplicata = ui.query("Q_Impressao_Duplicata", fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::ImpressaoDuplicata));
     Q_DuplicataSemTitulo = ui.query("Q_DuplicataSemTitulo", fiscal_docs::outputs::SqlDuplicata(fiscal_docs::outputs::TextoDuplicata::SemTitulo));
+    Q_Impressao_Duplicata_Zelmatra = ui.query("Q_Impressao_Duplicata_Zelmatra", SqlDuplicataZelmatra());
+    Q_Titulo_Observacao = ui.query("Q_Titulo_Observacao", QString());
     Q_VerificaDistribuicao = ui.query("Q_VerificaDistribuicao", QString::fromUtf8(kSqlVerificaDistribuicao));
     // The layouts' queries: they re-open and re-parameterise them; the Q_Item_Nota_* and
     // Q_Observacao* texts are held for them to take, never opened themselves.

@@ -86,6 +86,11 @@ public:
     // commission type 3).
     platform::Query* Q_Impressao_Duplicata = nullptr;
     platform::Query* Q_DuplicataSemTitulo = nullptr;
+    // Zelmatra's rows as designed (SqlDuplicataZelmatra.h): the titles of the notes of key 1 with
+    // the billing columns; and the titles' observation lines, no statement of its own (Valdrusa's
+    // layout sets it).
+    platform::Query* Q_Impressao_Duplicata_Zelmatra = nullptr;
+    platform::Query* Q_Titulo_Observacao = nullptr;
     platform::Query* Q_VerificaDistribuicao = nullptr; // QUANTIDADE: 1 when the romaneio is distributed
     // The layouts' queries (parameters in brackets): the note cursor, whose text sql_impressao
     // keeps; the items (SEQUENCIAL_NOTA_SAIDA; its own statement a row per product; the texts

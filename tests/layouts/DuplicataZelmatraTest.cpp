@@ -6,6 +6,7 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "invoicing/SqlDuplicataZelmatra.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
@@ -196,6 +197,25 @@ TEST_F(DuplicataZelmatra, TheFallbackPrintsTheInstalmentsOfTheNote)
                           {12, 53, "09/05/2026"}, {19, 27, "Rua das Palmeiras 455"}, {21, 63, "79002-120"},
                           {24, 28, w[0]}, {30, 27, " 0,00"}});
     EXPECT_EQ(situacoes(), "G G G");
+    // The fallback served that print only: the browser's query has its designed statement again,
+    // and once the note has titles the next print finds them.
+    EXPECT_EQ(navegador.Q_Impressao_Duplicata_Zelmatra->sql(), invoicing::SqlDuplicataZelmatra());
+    banco().execute("INSERT INTO tulva_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+                    " VALUES (8121, 8121, 813)");
+    QDir(impressos).removeRecursively();
+    chama();
+    EXPECT_EQ(trabalhos(), 1);
+    LeNaFigura(figura(), {{12, 30, direita("12.345,50", 10)}, {12, 41, "5004-1"}});
+}
+
+// A title without a collection species is still the note's duplicata.
+TEST_F(DuplicataZelmatra, ATitleWithoutCollectionSpeciesPrints)
+{
+    soOTitulo(8121);
+    banco().execute("UPDATE tulva_fin.titulo_receber SET id_especie_cobranca = NULL WHERE sequencial_titulo_receber = 8121");
+    chama();
+    EXPECT_EQ(trabalhos(), 1);
+    LeNaFigura(figura(), {{12, 30, direita("12.345,50", 10)}, {12, 41, "5004-1"}, {18, 27, "ALFA COMERCIO DE CARNES, LTDA"}});
 }
 
 // Without titles and without orders of commission type 3: nothing prints.

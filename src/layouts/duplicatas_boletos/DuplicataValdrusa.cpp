@@ -67,26 +67,32 @@ const char16_t* const kSqlValdrusa = uR"(
        AND t.sequencial_titulo_receber in ( select numero from tulva.clausula_in where chave = 2 )
      ORDER BY t.sequencial_titulo_receber)";
 
-// The observation lines of the titles, one statement for the selection: observacao1 to 3 and
-// observacao4 as a number, a title's rows in the order they were written.
+// The observation lines of the titles of key 2 through the browser's Q_Titulo_Observacao, one
+// statement for the selection: observacao1 to 3 and observacao4 as a number, a title's rows in the
+// order they were written.
+const char16_t* const kSqlTituloObservacao = uR"(
+    select t.id_titulo_receber_observacao, t.sequencial_titulo_receber, coalesce(t.observacao1, '') AS observacao1,
+           coalesce(t.observacao2, '') AS observacao2, coalesce(t.observacao3, '') AS observacao3,
+           coalesce(CAST(nullif(trim(replace(t.observacao4, ',', '.')), '') AS numeric), 0) AS observacao4
+      From Tulva_fin.titulo_receber_observacao t
+     Where t.sequencial_titulo_receber in ( select numero from tulva.clausula_in where chave = 2 )
+     ORDER BY t.sequencial_titulo_receber, t.id_titulo_receber_observacao)";
+
 struct Observacao {
     QString o1, o2, o3;
     double o4 = 0;
 };
-QHash<qint64, QList<Observacao>> Observacoes(platform::Connection& banco, const QVariantList& titulos)
+QHash<qint64, QList<Observacao>> Observacoes(platform::Query& q)
 {
+    q.close();
+    q.setSql(QString::fromUtf16(kSqlTituloObservacao));
+    q.open();
     QHash<qint64, QList<Observacao>> linhas;
-    if (titulos.isEmpty()) return linhas;
-    const platform::Result r = banco.exec(uR"(
-        SELECT t.sequencial_titulo_receber, coalesce(t.observacao1, ''), coalesce(t.observacao2, ''), coalesce(t.observacao3, ''),
-               coalesce(CAST(nullif(trim(replace(t.observacao4, ',', '.')), '') AS numeric), 0)
-          From Tulva_fin.titulo_receber_observacao t
-         Where t.sequencial_titulo_receber = ANY(CAST(:titulos AS numeric[]))
-         ORDER BY t.sequencial_titulo_receber, t.id_titulo_receber_observacao)"_s,
-                                          {{u"titulos"_s, platform::arrayLiteral(titulos)}});
-    for (int i = 0; i < r.rowCount(); ++i)
-        linhas[qint64(platform::valueOrZero(r.value(i, 0)))].append(
-            {r.value(i, 1).toString(), r.value(i, 2).toString(), r.value(i, 3).toString(), platform::valueOrZero(r.value(i, 4))});
+    for (q.first(); !q.eof(); q.next())
+        linhas[qint64(q.field(u"SEQUENCIAL_TITULO_RECEBER"_s).asFloat())].append(
+            {q.field(u"OBSERVACAO1"_s).asString(), q.field(u"OBSERVACAO2"_s).asString(), q.field(u"OBSERVACAO3"_s).asString(),
+             q.field(u"OBSERVACAO4"_s).asFloat()});
+    q.close();
     return linhas;
 }
 
@@ -139,9 +145,7 @@ void ImpressaoDuplicataValdrusa(invoicing::TF_Nota_Faturada& notas)
     q.close();
     q.setSql(QString::fromUtf16(kSqlValdrusa));
     q.open();
-    QVariantList titulos;
-    for (q.first(); !q.eof(); q.next()) titulos << q.field(u"SEQUENCIAL_TITULO_RECEBER"_s).value();
-    const QHash<qint64, QList<Observacao>> observacoes = Observacoes(banco, titulos);
+    const QHash<qint64, QList<Observacao>> observacoes = Observacoes(*notas.Q_Titulo_Observacao);
     platform::MatrixPrinter& p = notas.RDPrintDup;
     const QString cond = notas.CondEspeciais;
     for (q.first(); !q.eof(); q.next()) {

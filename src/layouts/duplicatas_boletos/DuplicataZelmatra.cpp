@@ -6,6 +6,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/Texto.h"
+#include "invoicing/SqlDuplicataZelmatra.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "layouts/base/Bloco.h"
 #include "layouts/base/RotinasNota.h"
@@ -18,57 +19,13 @@
 #include "platform/Query.h"
 #include "platform/printing/MatrixPrinter.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::layouts::duplicatas_boletos {
 
 namespace {
-
-using fiscal_docs::outputs::SqlDuplicata;
-using fiscal_docs::outputs::TextoDuplicata;
-
-
-
-// The billing columns the form reads, over the customer c: the billing street and number (else the
-// street and number), the billing city, UF and CEP (empty without them).
-const char16_t* const kCobranca =
-    u"c.tipo_pessoa,"
-    u" CASE WHEN coalesce(c.endereco_cobranca, '') <> '' THEN concat_ws(' ', c.endereco_cobranca, c.numero_cobranca)"
-    u" ELSE concat_ws(' ', c.endereco, c.numero) END AS endereco_cobranca,"
-    u" coalesce(c.cidade_cobranca, '') AS praca_pagamento, coalesce(c.uf_cobranca, '') AS uf_cobranca,"
-    u" coalesce(c.cep_cobranca, '') AS cep_cobranca";
-
-// The titles of the notes of key 1, any collection species, with the title's value, the note's
-// total, the daily interest and the value of the duplicata: the title's value times its index's
-// value on the note's issue date (0 without a quote; a title whose index has no row keeps its
-// value).
-QString SqlTitulos()
-{
-    return u"SELECT x.*, x.valor AS valor_duplicata, ns.valor_total_nota AS valor_nota_saida, t.mora_diaria, "_s
-           + QString::fromUtf16(kCobranca)
-           + u",\n       x.valor * CASE WHEN i.codigo_indice IS NULL THEN 1"
-             u" ELSE tulva_fin.valor_indice(t.codigo_indice, CAST(x.data_emissao AS timestamp)) END AS valor_indexado"
-             u"\n  FROM (\n"_s
-           + SqlDuplicata(TextoDuplicata::MetodoC)
-           + u"\n   AND nf.sequencial_nota_saida in ( SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 1)\n) x"
-             u"\n  JOIN tulva_fin.titulo_receber t ON t.sequencial_titulo_receber = x.sequencial_titulo_receber"
-             u"\n  JOIN tulva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca"
-             u"\n  JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = x.sequencial_nota_saida"
-             u"\n  JOIN tulva_fin.cliente c ON c.codigo_cliente = x.codigo_cliente"
-             u"\n  LEFT JOIN tulva_fin.indice i ON i.codigo_indice = t.codigo_indice"
-             u"\n ORDER BY x.nota_saida, x.numero_titulo"_s;
-}
-
-// The notes of key 0 without titles, a row per instalment, with the same columns: the note's total
-// for both values, the customer's billing data, no daily interest.
-QString SqlSemTitulo()
-{
-    return u"SELECT x.*, x.valor AS valor_duplicata, x.valor AS valor_nota_saida, CAST(0 AS numeric) AS mora_diaria, "_s
-           + QString::fromUtf16(kCobranca) + u", x.valor AS valor_indexado\n  FROM (\n"_s + SqlDuplicata(TextoDuplicata::SemTitulo)
-           + u"\n and nf.sequencial_nota_saida in ( SELECT NUMERO FROM TULVA.CLAUSULA_IN WHERE CHAVE = 0) \n) x"
-             u"\n  JOIN tulva_fin.cliente c ON c.codigo_cliente = x.codigo_cliente"
-             u"\n ORDER BY x.nota_saida, x.data_vencimento"_s;
-}
 
 QString dataPorExtenso(const QDateTime& d)
 {
@@ -129,12 +86,22 @@ QList<QString> LinhasExtensoPosicionado(invoicing::TF_Nota_Faturada& notas, doub
 void ImpressaoDuplicataZelmatra(invoicing::TF_Nota_Faturada& notas)
 {
     platform::Connection& banco = frame::DataModule_Library->Data_Base.connection();
-    platform::Query q(frame::DataModule_Library->Data_Base);
-    q.setSql(SqlTitulos());
+    platform::Query& q = *notas.Q_Impressao_Duplicata_Zelmatra;
+    q.close();
     q.open();
-    if (q.isEmpty() && fiscal_docs::outputs::PedidosComissaoTipo3(banco, notas.romaneio()) > 0) {
+    // The fallback on the notes' payment conditions serves this print only: the browser's query
+    // gets its designed statement back however the print ends.
+    const QString desenho = q.sql();
+    bool trocou = false;
+    const auto restaura = qScopeGuard([&q, &desenho, &trocou] {
+        if (!trocou) return;
         q.close();
-        q.setSql(SqlSemTitulo());
+        q.setSql(desenho);
+    });
+    if (q.isEmpty() && fiscal_docs::outputs::PedidosComissaoTipo3(banco, notas.romaneio()) > 0) {
+        trocou = true;
+        q.close();
+        q.setSql(invoicing::SqlDuplicataZelmatraSemTitulo());
         q.open();
     }
     platform::MatrixPrinter& impressora = notas.RDPrintDup;
