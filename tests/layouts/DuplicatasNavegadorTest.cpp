@@ -9,9 +9,11 @@
 #include "fiscal_docs/outputs/RegrasDocumentos.h"
 
 #include "frame/ClausulaIn.h"
+#include "frame/Digitos.h"
 #include "frame/FrameTestSupport.h"
 #include "invoicing/TF_Nota_Faturada.h"
 #include "platform/Ansi.h"
+#include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
@@ -21,9 +23,13 @@
 #include "support/Seeds.h"
 
 #include <QDialog>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,85 @@ protected:
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         test::expectGolden(QString::fromUtf8(nome), QString::fromLatin1(arquivo.readAll()));
     }
+    // What a block prints of one duplicata, read from the seeded rows by the test's own statement.
+    struct Esperada {
+        QString nota, valor, titulo, emissao, vencimento, razao, endereco, bairro, cep, cgc, ie, cidade, uf;
+        double numero = 0;
+    };
+    // `sql` gives, in print order: the note's number, the value, the title's number, the issue and
+    // due dates, then the customer's name, street, house number, neighbourhood, CEP, CNPJ, state
+    // registration, city and UF.
+    QList<Esperada> semeadas(const char* sql)
+    {
+        const platform::Result r = banco().exec(QString::fromUtf8(sql));
+        QList<Esperada> linhas;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            Esperada e;
+            e.nota = QString("%1").arg(r.value(i, 0).toLongLong(), 6, 10, QChar('0'));
+            e.numero = r.value(i, 1).toDouble();
+            e.valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(e.numero, 'f', 2);
+            e.titulo = r.value(i, 2).toString();
+            e.emissao = r.value(i, 3).toDate().toString("dd/MM/yyyy");
+            e.vencimento = r.value(i, 4).toDate().toString("dd/MM/yyyy");
+            e.razao = r.value(i, 5).toString();
+            e.endereco = r.value(i, 6).toString() + " " + r.value(i, 7).toString();
+            e.bairro = r.value(i, 8).toString();
+            e.cep = r.value(i, 9).toString();
+            e.cgc = r.value(i, 10).toString();
+            e.ie = r.value(i, 11).toString();
+            e.cidade = r.value(i, 12).toString();
+            e.uf = r.value(i, 13).toString();
+            linhas << e;
+        }
+        return linhas;
+    }
+    // Every line of the printed file against the form's table filled with the seeded rows: a block
+    // of 36 lines a row (ESC SI first, the fields at their lines, every other line empty), then
+    // the closing ESC DC2 line.
+    static void LeBlocos(const QStringList& impresso, FormaDuplicataTexto forma, const QList<Esperada>& linhas)
+    {
+        ASSERT_EQ(impresso.size(), linhas.size() * 36 + 1);
+        for (int n = 0; n < linhas.size(); ++n) {
+            const Esperada& e = linhas[n];
+            // The words of frame::ValorPorExtenso, a to z upper-cased, in lines of 90.
+            QString palavras = frame::ValorPorExtenso(e.numero);
+            for (QChar& c : palavras)
+                if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+            const QStringList w{palavras.mid(0, 90), palavras.mid(90, 90), palavras.mid(180, 90)};
+            auto titulo = [&e](int a, int b, int c, int d) {
+                return QString(a, ' ') + e.nota + QString(b, ' ') + e.valor + QString(c, ' ') + e.titulo + QString(d, ' ') + e.vencimento;
+            };
+            std::map<int, QString> campos;
+            auto em = [](int margem, const QString& t) { return QString(margem, ' ') + t; };
+            switch (forma) {
+            case FormaDuplicataTexto::Sorvane:
+                campos = {{6, em(90, e.emissao)}, {10, titulo(38, 17, 17, 9)}, {17, em(47, e.razao)}, {18, em(47, e.endereco)},
+                          {19, em(47, e.cidade.trimmed() + QString(54, ' ') + e.uf)},
+                          {20, em(47, e.cidade + " - " + e.uf + QString(43, ' ') + e.cep)}, {21, em(47, e.endereco)},
+                          {22, em(47, e.cgc + QString(43, ' ') + e.ie)},
+                          {25, em(47, w[0])}, {26, em(47, w[1])}, {27, em(47, w[2])}};
+                break;
+            case FormaDuplicataTexto::Coribanta:
+                campos = {{7, em(98, e.emissao)}, {11, titulo(35, 17, 17, 13)}, {16, em(39, e.razao)},
+                          {17, em(39, e.endereco.trimmed().leftJustified(66, ' ', true) + QString(10, ' ') + e.bairro)},
+                          {18, em(39, e.cidade.trimmed().leftJustified(62, ' ', true) + QString(3, ' ') + e.uf + QString(8, ' ') + e.cep)},
+                          {19, em(39, e.cidade + " - " + e.uf)}, {20, em(39, e.cgc + QString(44, ' ') + e.ie)},
+                          {22, em(39, w[0])}, {23, em(39, w[1])}, {24, em(39, w[2])}};
+                break;
+            case FormaDuplicataTexto::Morvelo:
+                campos = {{8, em(90, e.emissao)}, {11, titulo(38, 17, 17, 9)}, {16, em(47, e.razao)}, {17, em(47, e.endereco)},
+                          {18, em(47, e.cidade.trimmed() + QString(11, ' ') + e.uf + QString(8, ' ') + e.cep)},
+                          {19, em(47, e.cidade + " - " + e.uf)}, {20, em(47, e.cgc + QString(43, ' ') + e.ie)},
+                          {22, em(47, w[0])}, {23, em(47, w[1])}, {24, em(47, w[2])}};
+                break;
+            }
+            for (int i = 1; i <= 36; ++i) {
+                const QString esperado = i == 1 ? QStringLiteral("\x1b\x0f") : (campos.count(i) ? campos.at(i) : QString());
+                EXPECT_EQ(impresso[n * 36 + i - 1], esperado) << "block " << n + 1 << " line " << i;
+            }
+        }
+        EXPECT_EQ(impresso.last(), QStringLiteral("\x1b\x12"));
+    }
     QString situacoes()
     {
         return banco().scalar("SELECT string_agg(coalesce(situacao_duplicata, '-'), ' ' ORDER BY numero_titulo)"
@@ -100,6 +185,31 @@ protected:
 
 QString b(int n) { return QString(n, u' '); }
 
+// The titles of note 8121 and their customer, by title number.
+const char* const kTitulosSemeados = R"(
+    SELECT n.nota_saida, t.valor, t.numero_titulo, n.data_emissao, t.data_vencimento, c.razao_social, c.endereco, c.numero,
+           c.bairro, c.cep, c.cpf_cnpj, c.inscricao_estadual, c.cidade, c.uf
+      FROM tulva_fin.titulo_receber t
+      JOIN tulva_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber
+      JOIN tulva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = 8121
+     ORDER BY t.numero_titulo)";
+
+// The instalments of note 8121's payment condition: the note's number and total, due its days
+// after the issue.
+const char* const kParcelasSemeadas = R"(
+    SELECT n.nota_saida, n.valor_total_nota, CAST(n.nota_saida AS text), n.data_emissao,
+           n.data_emissao + pc.quantidade_dias * interval '1 day', c.razao_social, c.endereco, c.numero,
+           c.bairro, c.cep, c.cpf_cnpj, c.inscricao_estadual, c.cidade, c.uf
+      FROM tulva_mat.nota_saida n
+      JOIN tulva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido
+      JOIN tulva_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento
+      JOIN tulva_ven.parcela_condicao pc ON pc.codigo_condicao_pagamento = cp.codigo_condicao_pagamento
+      JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+     WHERE n.sequencial_nota_saida = 8121
+     ORDER BY pc.quantidade_dias)";
+
 // Sorvane over the browser's text (the card titles of the notes): a block per title in the
 // selection's order, the closing line, the titles marked once the file left.
 TEST_F(DuplicatasNavegador, SorvanesFileReachesTheQueueAndMarksTheTitles)
@@ -116,6 +226,7 @@ TEST_F(DuplicatasNavegador, SorvanesFileReachesTheQueueAndMarksTheTitles)
     EXPECT_EQ(l[72 + 9], b(38) + "005004" + b(17) + "300,00" + b(17) + "5004-3" + b(9) + "10/06/2026");
     EXPECT_EQ(l.last(), "\x1b\x12");
     EXPECT_EQ(situacoes(), "I I I");
+    LeBlocos(l, FormaDuplicataTexto::Sorvane, semeadas(kTitulosSemeados));
     golden("duplicata_sorvane.txt");
 }
 
@@ -134,6 +245,7 @@ TEST_F(DuplicatasNavegador, TheFallbackOnThePaymentConditionsServesThatPrintOnly
     EXPECT_EQ(l[36 + 10], b(38) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(9) + "09/05/2026");
     EXPECT_EQ(situacoes(), "G G G");
     EXPECT_EQ(navegador.sql_impressao_duplicata, antes);
+    LeBlocos(l, FormaDuplicataTexto::Morvelo, semeadas(kParcelasSemeadas));
     golden("duplicata_morvelo.txt");
 }
 
@@ -177,6 +289,7 @@ TEST_F(DuplicatasNavegador, CoribantaPrintsTheInstalmentsOfANoteWithoutTitles)
     EXPECT_EQ(l[10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/04/2026");
     EXPECT_EQ(l[36 + 10], b(35) + "005004" + b(17) + "13.880,00" + b(17) + "5004" + b(13) + "09/05/2026");
     EXPECT_EQ(l[16], b(39) + QString("Av. Central 10").leftJustified(66) + b(10) + "Centro");
+    LeBlocos(l, FormaDuplicataTexto::Coribanta, semeadas(kParcelasSemeadas));
     golden("duplicata_coribanta.txt");
 }
 

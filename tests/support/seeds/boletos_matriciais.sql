@@ -5,7 +5,8 @@
 -- 8121 "5004-1" (12.345,50, discount 1 % until 05/04/2026, 40,74 a day), 8122 "5004-2" (1.234,50)
 -- and 8123 "5004-3" (300,00, below the minimum), issued 10/03/2026; 8122 falls due the day it was
 -- issued. Customer 31 bills at Rua das Palmeiras, 455, Jardim dos Estados, 79002-120 Campo Grande
--- MS, with its own rate of 0,33 % a day. Banks 1, 237, 3331 (Credinosp) and 356, each naming its
+-- MS, with its own rate of 0,33 % a day; a firm (CNPJ 11.111.111/0001-11) of state registration
+-- 28.123.456-7. Banks 1, 237, 3331 (Credinosp) and 356, each naming its
 -- boleto routine, with default account 1221; the titles carry no bank: a test gives them one.
 -- Title 8121 has two observation rows (notes 5004 and 5005), 8122 none.
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, valor_minimo, taxa_adicional,
@@ -15,7 +16,7 @@ UPDATE tulva_fin.cliente
    SET endereco = 'Av. Central', numero = '10', bairro = 'Centro', cidade = 'Corumba', uf = 'MS',
        endereco_cobranca = 'Rua das Palmeiras', numero_cobranca = '455', bairro_cobranca = 'Jardim dos Estados',
        cep_cobranca = '79002-120', cidade_cobranca = 'Campo Grande', uf_cobranca = 'MS',
-       utiliza_mora_diaria = 1, percentual_mora_diaria = 0.33
+       utiliza_mora_diaria = 1, percentual_mora_diaria = 0.33, tipo_pessoa = 'J', inscricao_estadual = '28.123.456-7'
  WHERE codigo_cliente = 31;
 INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                               data_emissao, situacao, id_especie_cobranca)
