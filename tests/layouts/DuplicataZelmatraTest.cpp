@@ -344,4 +344,47 @@ TEST_F(DuplicataValdrusa, GoldenPictureOfATitle)
     EXPECT_EQ(situacoes(), "I G G");
 }
 
+// An abatement prints at line 13 in place of the discount, followed by "REF. ACORDO COMERCIAL"
+// when the title has an instruction that changes its abatement ('A') and an item of its order a
+// contractual discount; either alone prints the abatement without the note.
+TEST_F(DuplicataValdrusa, AnAbatementOfACommercialAgreementIsNoted)
+{
+    banco().execute("UPDATE tulva_fin.titulo_receber SET abatimento = 150.5, desconto = 1, data_desconto = '2026-03-05'"
+                    " WHERE sequencial_titulo_receber = 8122");
+    banco().execute("INSERT INTO tulva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao)"
+                    " VALUES (8191, 'ABATIMENTO', 'A'), (8192, 'PRORROGACAO', 'V')");
+    banco().execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade)"
+                    " VALUES (8131, 813, 1, 10)");
+    soOTitulo(8122);
+    responde(QString(" "));
+    struct Caso {
+        const char* nome;
+        int instrucao;             // the title's instruction kind (0: none)
+        double descontoContratual; // the order item's
+        const char* linha13;
+    };
+    const Caso casos[] = {
+        {"agreement", 8191, 2.5, "R$ 150,5 REF. ACORDO COMERCIAL"},
+        {"no contractual discount", 8191, 0, "R$ 150,5 "},
+        {"another instruction", 8192, 2.5, "R$ 150,5 "},
+        {"no instruction", 0, 2.5, "R$ 150,5 "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute("DELETE FROM tulva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 8122");
+        if (c.instrucao)
+            banco().execute("INSERT INTO tulva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                            " codigo_instrucao_cobranca) VALUES (8191, 8122, :i)",
+                            {{"i", c.instrucao}});
+        banco().execute("UPDATE tulva_ven.item_pedido SET desconto_contratual = :d WHERE sequencial_item_pedido = 8131",
+                        {{"d", c.descontoContratual}});
+        banco().execute("UPDATE tulva_fin.titulo_receber SET situacao_duplicata = 'G' WHERE sequencial_titulo_receber = 8122");
+        chama();
+        const QString f = figura();
+        EXPECT_EQ(test::NaFigura(f, 1, 13, 36, int(strlen(c.linha13))), c.linha13);
+        EXPECT_EQ(test::NaFiguraAteOFim(f, 1, 13, 36).trimmed(), QString(c.linha13).trimmed()) << "the discount not printed";
+        EXPECT_EQ(test::NaFigura(f, 1, 13, 1, 35).trimmed(), "") << "title 8122 has no observation rows";
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "fiscal_docs/outputs/ExecucaoDocumentos.h"
 #include "fiscal_docs/outputs/RegrasDocumentos.h"
+#include "fiscal_docs/console/TF_eDoc.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/Digitos.h"
@@ -15,6 +16,7 @@
 #include "platform/Ansi.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
+#include "platform/Exports.h"
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
 #include "platform/printing/RawPrint.h"
@@ -370,6 +372,38 @@ TEST_F(DuplicatasNavegador, AnotherWindowIsRefusedNamingTheLayout)
     }
     EXPECT_FALSE(QDir(impressos).exists() && !QDir(impressos).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(situacoes(), "G G G");
+}
+
+// The Documents run hands the configured duplicata the e-Doc console's variable: Sorvane refuses
+// it naming the layout, and the refusal ends the run with nothing printed or marked and the run's
+// keys cleared.
+void SorvaneExportada(void* formulario) { ChamaDuplicata(&ImpressaoDuplicataSorvane, "sorvane", formulario); }
+
+TEST_F(DuplicatasNavegador, TheDocumentsRunsConsoleIsRefusedNamingTheLayout)
+{
+    const platform::ExportEntry exportacoes[] = {
+        {"ex_impressao_duplicata_sorvane", platform::ExportKind::ImpressaoDuplicata, reinterpret_cast<void*>(&SorvaneExportada)}};
+    const platform::ExportTable anterior = platform::exportTable();
+    platform::setExportTable(exportacoes);
+    banco().execute("UPDATE tulva.config_tulva SET imprime_duplicata = 'ex_impressao_duplicata_sorvane'");
+    banco().execute("INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, numero_documento, codigo_empresa)"
+                    " VALUES (98121, 'A', 1, 5004, 1)");
+    banco().execute("UPDATE tulva_mat.nota_saida SET id_nota_fiscal = 98121 WHERE sequencial_nota_saida = 8121");
+    fiscal_docs::console::TF_eDoc console(nullptr, fiscal_docs::console::ConfiguracaoEdoc{});
+    fiscal_docs::console::TF_eDoc* variavel = &console;
+    fiscal_docs::outputs::PassosDocumentos passos;
+    passos.janela = &variavel;
+    QString recusa;
+    try {
+        fiscal_docs::outputs::ExecutaDocumentosNFe(banco(), {98121}, passos);
+    } catch (const platform::Error& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    platform::setExportTable(anterior);
+    EXPECT_EQ(recusa, QString::fromUtf8("A duplicata sorvane imprime só a partir das notas faturadas."));
+    EXPECT_FALSE(QDir(impressos).exists() && !QDir(impressos).entryList(QDir::Files).isEmpty()) << "nothing printed";
+    EXPECT_EQ(situacoes(), "G G G");
+    EXPECT_EQ(banco().scalar("SELECT count(*) FROM tulva.clausula_in WHERE chave IN (7, 8, 9)").toInt(), 0);
 }
 
 } // namespace
