@@ -285,7 +285,9 @@ TEST_F(GuiasTransito, QuendalPorCasos)
             todas << p.descricoes;
         }
         EXPECT_EQ(todas, descricoes("i.codigo_produto"));
-        if (c.produtos > 1) EXPECT_NE(todas, descricoes("1")) << "not the report's order";
+        if (c.produtos > 1) {
+            EXPECT_NE(todas, descricoes("1")) << "not the report's order";
+        }
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), fig);
     }
 }
