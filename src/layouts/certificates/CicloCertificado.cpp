@@ -25,6 +25,13 @@ QDate HojeDoCertificado(const FormularioCertificado& formulario)
     return formulario.Hoje.isValid() ? formulario.Hoje : QDate::currentDate();
 }
 
+bool ImprimeDadosCertificado(const FormularioCertificado& f)
+{
+    const platform::Query& d = *f.Q_Verifica_Imprime_Dados;
+    return d.active() && !d.isEmpty() && !d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).isNull()
+           && d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).asInteger() == 1;
+}
+
 QString RazaoSocialEmpresa(int empresa)
 {
     platform::Query q(frame::DataModule_Library->Data_Base);
@@ -75,12 +82,12 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
 
     // The page ends when it holds R lines: its totals, then the mark (on the last row's line by
     // default), a new page and the sums from zero.
-    const auto quebra = [&](bool marca, int linhaMarca) {
+    const auto quebra = [&](bool marca, int linhaMarca, int colunaMarca = 0) {
         if (L - F != R) return;
         c.totais(f, e);
         if (marca && linhaMarca < 0) linhaMarca = L;
         L = F;
-        if (marca) p.ImpF(linhaMarca, c.marcaColuna, u"CONTINUA..."_s, c.marcaFonte);
+        if (marca) p.ImpF(linhaMarca, colunaMarca ? colunaMarca : c.marcaColuna, u"CONTINUA..."_s, c.marcaFonte);
         p.Novapagina();
         e.peso = 0;
         e.quantidade = 0;
@@ -91,7 +98,9 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
             f.Total_Peso = 0;
         }
     };
-    const auto quebraNasLinhas = [&] { quebra(true, c.marcaNaLinhaCorrente ? -1 : e.ultimaLinha + c.marcaDesloca); };
+    const auto quebraNasLinhas = [&](int colunaMarca = 0) {
+        quebra(c.marcaNasLinhas, c.marcaNaLinhaCorrente ? -1 : e.ultimaLinha + c.marcaDesloca, colunaMarca);
+    };
 
     const QString memo = f.Memo1->toPlainText();
     const int w = c.larguraObservacoes;
@@ -163,23 +172,23 @@ void ImprimeCertificado(FormularioCertificado& f, const CicloCertificado& c)
         // The closing line: under a memo, or on a page with room left (an exactly full page
         // without a memo ends as it is).
         if (!memo.isEmpty() || L - F < R) {
-            quebraNasLinhas();
+            quebraNasLinhas(c.marcaColunaFecho);
             if (L != F) {
                 p.ImpF(L, c.fechoColuna, frame::RepeteCaractere(u'*', c.fechoAsteriscos), c.fechoFonte);
                 ++L;
             }
         }
         const int n = memo.trimmed().size();
-        const int limites[] = {1, w, 2 * w + 1};
+        const int limites[] = {c.segmentosPorLargura ? 0 : 1, w, c.segmentosPorLargura ? 2 * w : 2 * w + 1};
         for (int k = 0; k < 3; ++k) {
             if (n <= limites[k]) break;
-            quebraNasLinhas();
+            quebraNasLinhas(k == 0 ? c.marcaColunaSegmento1 : c.marcaColunaSegmentos);
             const QString segmento = frame::RemoveChar(memo.mid(k * w, w).trimmed());
             p.ImpF(L, c.colunaObservacoes, segmento, c.fonteObservacoes);
             ++L;
         }
     } else {
-        if (c.quebraComMemo && !memo.isEmpty()) quebraNasLinhas();
+        if (c.quebraComMemo && !memo.isEmpty()) quebraNasLinhas(c.marcaColunaFecho);
         QString texto = frame::JuntaLinhas(memo.trimmed());
         if (!texto.isEmpty()) texto = u"OBS: "_s + texto;
         while (!texto.isEmpty()) {

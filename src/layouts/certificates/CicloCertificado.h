@@ -75,6 +75,16 @@ struct CicloCertificado {
     // At a break among the rows: the mark at the current line (the one below the page's last
     // used line) rather than below the last row's.
     bool marcaNaLinhaCorrente = false;
+    // A break among the rows prints no "CONTINUA..." (the quendal guide's form has no place
+    // for it).
+    bool marcaNasLinhas = true;
+    // The mark's column at a break after the rows, where the form puts it elsewhere than among
+    // the rows (0: marcaColuna): before the closing line (Preenchidas: before the observations),
+    // before the first segment, before the later ones.
+    int marcaColunaFecho = 0, marcaColunaSegmento1 = 0, marcaColunaSegmentos = 0;
+    // Segmentos: segment k prints when the trimmed memo is longer than k * largura (the guides'
+    // rule: one character takes a line) rather than longer than 1, largura and 2 * largura + 1.
+    bool segmentosPorLargura = false;
     // A page for each note: a row whose NOTAS (compared as text) differs from the page's ends the
     // page (totals, no mark). The page's note is the text "nota_pagina".
     bool paginaPorNota = false;
@@ -101,6 +111,10 @@ void ImprimeTotais(FormularioCertificado& formulario, EstadoCertificado& estado,
 
 // The date the certificate prints: the form's Hoje when set, else today.
 QDate HojeDoCertificado(const FormularioCertificado& formulario);
+
+// Whether the company prints its certificate data (Q_Verifica_Imprime_Dados'
+// IMPRIME_DADOS_CERTIFICADO is 1; not read, empty or Null: no).
+bool ImprimeDadosCertificado(const FormularioCertificado& formulario);
 
 // The legal name of a company (TULVA_FIS.EMPRESA); a company that does not exist is refused.
 QString RazaoSocialEmpresa(int empresa);

@@ -70,13 +70,6 @@ const Bloco kTotaisOutros = {
     {35, 121, normal, texto("ano")},
 };
 
-bool ImprimeDados(const FormularioCertificado& f)
-{
-    const platform::Query& d = *f.Q_Verifica_Imprime_Dados;
-    return d.active() && !d.isEmpty() && !d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).isNull()
-           && d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).asInteger() == 1;
-}
-
 } // namespace
 
 void ImpressaoCertificadoSanitarioPelCora(FormularioCertificado& f)
@@ -100,7 +93,7 @@ void ImpressaoCertificadoSanitarioPelCora(FormularioCertificado& f)
         // moves with it.
         if (!comestivel) ++e.nota.linha;
         const platform::Query& q = *fo.Q_Relatorio;
-        const bool dados = ImprimeDados(fo);
+        const bool dados = ImprimeDadosCertificado(fo);
         QHash<QString, QString>& t = e.nota.textos;
         t[u"quantidade_pelcora"_s] = frame::AlinhaDireita(platform::formatFloat(u",0.000"_s, e.quantidade), 9);
         const QString marca = q.field(u"MARCA"_s).asString();

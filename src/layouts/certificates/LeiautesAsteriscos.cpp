@@ -117,9 +117,7 @@ void ImprimeLeiauteAsteriscos(FormularioCertificado& f, const ParametrosAsterisc
     };
     c.totais = [&a, &fecho](FormularioCertificado& fo, EstadoCertificado& e) {
         const platform::Query& q = *fo.Q_Relatorio;
-        const platform::Query& d = *fo.Q_Verifica_Imprime_Dados;
-        const bool dados = d.active() && !d.isEmpty() && !d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).isNull()
-                           && d.field(u"IMPRIME_DADOS_CERTIFICADO"_s).asInteger() == 1;
+        const bool dados = ImprimeDadosCertificado(fo);
         QHash<QString, QString>& t = e.nota.textos;
         t[u"quantidade_fecho"_s] = a.guia ? frame::AlinhaDireita(platform::formatFloat(u",0.00"_s, e.quantidade), 10)
                                           : frame::AlinhaDireita(platform::formatFloat(u",0.000"_s, e.quantidade), 9);
