@@ -380,6 +380,31 @@ TEST_F(DetalhePagar, TheNotesTabListsEachLinkWithItsPaidAndAdvanceValuesAndOrder
     });
 }
 
+// "Histórico Cancelamento PagFor" shows only for a title with a cancelled electronic payment,
+// "Títulos de Adiantamento" only for one an advance title paid; each by its own rows.
+TEST_F(DetalhePagar, TheCancelledPaymentsAndAdvanceTabsShowOnlyWithTheirRows)
+{
+    struct Caso {
+        bool cancelamento, adiantamento;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
+        SCOPED_TRACE(QStringLiteral("cancelamento %1 adiantamento %2").arg(c.cancelamento).arg(c.adiantamento).toStdString());
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.historico_cancelamento_pagfor"));
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.pagamento_tit_com_adiantamento"));
+        if (c.cancelamento)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar,"
+                                           " sequencial_pagamento, usuario_cancelamento, data_cancelamento)"
+                                           " VALUES (15001, 1510, 'CANCELADOR', current_date - 1)"));
+        if (c.adiantamento)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar,"
+                                           " sequencial_titulo_adiantamento, valor_pago, data_baixa) VALUES (15001, 15016, 150, current_date - 1)"));
+        altera(15001, [&] {
+            EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_CancelamentoPagFor")), c.cancelamento);
+            EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_Adiantamentos")), c.adiantamento);
+        });
+    }
+}
+
 // The orders of a note cut to the column's 250 characters.
 TEST_F(DetalhePagar, TheNotesOrdersAreCutToTheirColumn)
 {

@@ -126,7 +126,8 @@ const char* const kSqlNotas = R"(
      ORDER BY n.sequencial_nota_entrada)";
 
 // What the show step reads besides the row, in one statement: the settings, the company's change
-// right, the user's cost-split right and collection place, and which tabs have rows.
+// right, the user's cost-split right and collection place, and which tabs have rows (the payment
+// history, the conversion, the electronic payments cancelled, the advance titles that paid it).
 const char* const kSqlContexto = R"(
     SELECT /*PRG# 4043*/
            coalesce(c.aprovacao_pagamento, 0) AS aprovacao_pagamento,
@@ -147,6 +148,11 @@ const char* const kSqlContexto = R"(
            EXISTS (SELECT 1 FROM tulva_fin.v_pago_titulo_pagar v WHERE v.sequencial_titulo_pagar = :chave) AS historico,
            EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i WHERE i.sequencial_titulo_pagar_origem = :chave)
              AS conversao,
+           EXISTS (SELECT 1 FROM tulva_fin.historico_cancelamento_pagfor h WHERE h.sequencial_titulo_pagar = :chave)
+             AS cancelamento_pagfor,
+           EXISTS (SELECT 1 FROM tulva_fin.pagamento_tit_com_adiantamento p
+                     JOIN tulva_fin.titulo_pagar a ON a.sequencial_titulo_pagar = p.sequencial_titulo_adiantamento
+                    WHERE p.sequencial_titulo_pagar = :chave) AS adiantamentos,
            current_date AS hoje
       FROM (SELECT 1) um
       LEFT JOIN tulva.config_tulva c ON true
@@ -547,6 +553,8 @@ EntradaDetalhe TF_Titulo_Pagar_Detalhe::Entrada()
     e.localCobranca = !platform::isNull(r.value(0, u"local_cobranca"_s));
     e.dataEmissaoTypavel = lista_.habilitarDataEmissao(*Q_TituloPagar);
     e.temConversao = r.value(0, u"conversao"_s).toBool();
+    e.temCancelamentoPagFor = r.value(0, u"cancelamento_pagfor"_s).toBool();
+    e.temAdiantamentos = r.value(0, u"adiantamentos"_s).toBool();
     plano_contas_unificado = e.planoContasUnificado;
     if (e.alteraDistribuicao) altera_distribuicao = *e.alteraDistribuicao;
     return e;
