@@ -285,10 +285,15 @@ TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)
             .toDouble();
     };
     ASSERT_EQ(notas(), 1512.0);
+    // Chosen as a user chooses it: the window itself leaves the group and "Outras Despesas" open
+    // to a click on an entry note's title opened for change.
     const auto outrasDespesas = [&] {
-        auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
-        botoes[3]->setEnabled(true);
-        botoes[3]->click();
+        const auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+        ASSERT_TRUE(d().RG_Origem->isEnabled());
+        ASSERT_EQ(botoes[3]->text(), QStringLiteral("Outras Despesas"));
+        ASSERT_TRUE(botoes[3]->isEnabled());
+        ASSERT_FALSE(botoes[3]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::mouseClick(botoes[3], Qt::LeftButton);
     };
     // No.
     altera(15011, [&] {
