@@ -275,6 +275,54 @@ TEST_F(DetalhePagar, EachOriginSetsItsControls)
     }
 }
 
+// The first control focused on showing: the origin group, else the local, else the company, else
+// the species, as the title's states leave them open; each case adds its lock to the previous.
+TEST_F(DetalhePagar, TheFirstFocusFallsFromOriginToLocalCompanyAndSpecies)
+{
+    struct Caso {
+        const char* passo;
+        const char* sql;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"an open title", "SELECT 1", "RG_Origem"},
+        {"an advance: no origin change",
+         "UPDATE tulva_fin.titulo_pagar SET origem = 'A' WHERE sequencial_titulo_pagar = 15001", "DBEdit13"},
+        {"the local locked: METODO_C, endorsed, due today",
+         "UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_C', aprovacao_pagamento = 0;"
+         " UPDATE tulva_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+         " UPDATE tulva_fin.titulo_pagar SET situacao_aprovacao = 'V', data_vencimento_original = current_date"
+         " WHERE sequencial_titulo_pagar = 15001",
+         "DBEdit20"},
+        {"the company locked by replication", "UPDATE tulva.config_tulva SET utiliza_replicacao_dados = 1", "DBEdit15"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        for (const QString& comando : QString::fromLatin1(c.sql).split(u';')) banco().execute(comando);
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        altera(15001, [&] {
+            QWidget* foco = d().focusWidget();
+            QWidget* esperado = w(c.foco);
+            ASSERT_TRUE(esperado);
+            EXPECT_TRUE(foco && (foco == esperado || esperado->isAncestorOf(foco)))
+                << (foco ? foco->objectName().toStdString() : std::string("nothing"));
+        });
+    }
+}
+
+// The show step gives the amounts VALOR's display format (VALOR_LIQUIDO's own, set on entering
+// edit, and DESCONTO_DIARIO's none give way).
+TEST_F(DetalhePagar, TheAmountsTakeTheValuesDisplayFormatOnShowing)
+{
+    altera(15001, [&] {
+        const QString formato = t().field(QStringLiteral("VALOR")).displayFormat;
+        ASSERT_FALSE(formato.isEmpty());
+        for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
+                              "DESCONTO_DIARIO"})
+            EXPECT_EQ(t().field(QString::fromLatin1(c)).displayFormat, formato) << c;
+    });
+}
+
 // Changing an entry-note title to "Outras Despesas": No keeps the origin and the notes; Yes and
 // leaving without saving keeps the notes; Yes and saving unlinks them in the save.
 TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)

@@ -639,6 +639,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     nao_gravou = false;
     PageControl1->setCurrentIndex(0);
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
+    FormatoDoValor(*Q_TituloPagar, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s, u"VALOR_PAGO"_s,
+                                    u"VALOR_LIQUIDO"_s, u"DESCONTO"_s, u"DESCONTO_DIARIO"_s});
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
     // An empty origin of a title being typed is a note's.
@@ -675,9 +677,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         detail::Verifica_Fechamento_Cambio(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     PreparaFavorecido();
     oldOrigem = RG_Origem->itemIndex();
+    // The first control: the number in return mode, DATA_VENCIMENTO_ORIGINAL for a title the entry
+    // note adds, otherwise the first of origin, local, company and species the states left open.
     if (lista_.utiliza_devolucao == 1) DBEdit1->setFocus(Qt::OtherFocusReason);
     else if (adicionaNota) DBDateEdit2->setFocus(Qt::OtherFocusReason);
-    else if (RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
+    else
+        for (QWidget* c : {static_cast<QWidget*>(RG_Origem), static_cast<QWidget*>(DBEdit13), static_cast<QWidget*>(DBEdit20),
+                           static_cast<QWidget*>(DBEdit15)})
+            if (c->isEnabled()) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreNotas()
