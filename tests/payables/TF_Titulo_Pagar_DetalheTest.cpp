@@ -1,7 +1,7 @@
 // The payable detail window through the payables list's commands on the seeds "pagar" and
 // "pagar_detalhe": a title entered, saved, changed and shown; the approval's lock; the origins'
-// control states; the origin change's unlink of the entry notes; the header's exits; the minimum
-// term and the question on closing.
+// control states; the "Nota Entrada" tab by each link; the origin change's unlink of the entry
+// notes; the header's exits; the minimum term and the question on closing.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
 #include "entry_notes/base/JanelasTituloPagar.h"
@@ -11,6 +11,7 @@
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
@@ -274,6 +275,54 @@ TEST_F(DetalhePagar, EachOriginSetsItsControls)
     }
 }
 
+// The first control focused on showing: the origin group, else the local, else the company, else
+// the species, as the title's states leave them open; each case adds its lock to the previous.
+TEST_F(DetalhePagar, TheFirstFocusFallsFromOriginToLocalCompanyAndSpecies)
+{
+    struct Caso {
+        const char* passo;
+        const char* sql;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"an open title", "SELECT 1", "RG_Origem"},
+        {"an advance: no origin change",
+         "UPDATE tulva_fin.titulo_pagar SET origem = 'A' WHERE sequencial_titulo_pagar = 15001", "DBEdit13"},
+        {"the local locked: METODO_C, endorsed, due today",
+         "UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_C', aprovacao_pagamento = 0;"
+         " UPDATE tulva_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+         " UPDATE tulva_fin.titulo_pagar SET situacao_aprovacao = 'V', data_vencimento_original = current_date"
+         " WHERE sequencial_titulo_pagar = 15001",
+         "DBEdit20"},
+        {"the company locked by replication", "UPDATE tulva.config_tulva SET utiliza_replicacao_dados = 1", "DBEdit15"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        for (const QString& comando : QString::fromLatin1(c.sql).split(u';')) banco().execute(comando);
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        altera(15001, [&] {
+            QWidget* foco = d().focusWidget();
+            QWidget* esperado = w(c.foco);
+            ASSERT_TRUE(esperado);
+            EXPECT_TRUE(foco && (foco == esperado || esperado->isAncestorOf(foco)))
+                << (foco ? foco->objectName().toStdString() : std::string("nothing"));
+        });
+    }
+}
+
+// The show step gives the amounts VALOR's display format (VALOR_LIQUIDO's own, set on entering
+// edit, and DESCONTO_DIARIO's none give way).
+TEST_F(DetalhePagar, TheAmountsTakeTheValuesDisplayFormatOnShowing)
+{
+    altera(15001, [&] {
+        const QString formato = t().field(QStringLiteral("VALOR")).displayFormat;
+        ASSERT_FALSE(formato.isEmpty());
+        for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
+                              "DESCONTO_DIARIO"})
+            EXPECT_EQ(t().field(QString::fromLatin1(c)).displayFormat, formato) << c;
+    });
+}
+
 // Changing an entry-note title to "Outras Despesas": No keeps the origin and the notes; Yes and
 // leaving without saving keeps the notes; Yes and saving unlinks them in the save.
 TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)
@@ -284,10 +333,15 @@ TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)
             .toDouble();
     };
     ASSERT_EQ(notas(), 1512.0);
+    // Chosen as a user chooses it: the window itself leaves the group and "Outras Despesas" open
+    // to a click on an entry note's title opened for change.
     const auto outrasDespesas = [&] {
-        auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
-        botoes[3]->setEnabled(true);
-        botoes[3]->click();
+        const auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+        ASSERT_TRUE(d().RG_Origem->isEnabled());
+        ASSERT_EQ(botoes[3]->text(), QStringLiteral("Outras Despesas"));
+        ASSERT_TRUE(botoes[3]->isEnabled());
+        ASSERT_FALSE(botoes[3]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTest::mouseClick(botoes[3], Qt::LeftButton);
     };
     // No.
     altera(15011, [&] {
@@ -331,6 +385,94 @@ TEST_F(DetalhePagar, TheOriginChangeUnlinksTheEntryNotesOnlyWhenSaved)
     EXPECT_EQ(notas(), 0.0);
     EXPECT_EQ(sql(QStringLiteral("SELECT origem FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15011")).toString(),
               QStringLiteral("D"));
+}
+
+// The "Nota Entrada" tab by each link of a title: its own note and a due-date row's note (15011:
+// the category, the orders the note delivered, the advance title's payment of the other note's
+// row), an advance title's due-date row (15016), and a title a cattle settlement pays (15017:
+// the settlement's note only, with its advance and purchase order; its own note and the due-date
+// row that names it not listed).
+TEST_F(DetalhePagar, TheNotesTabListsEachLinkWithItsPaidAndAdvanceValuesAndOrders)
+{
+    const QString ordemGado = sql(QStringLiteral("SELECT '1501 - ' || to_char(current_date - 10, 'DD/MM/YYYY')")).toString();
+    struct Caso {
+        double titulo;
+        QStringList linhas; // note | category | paid | advance | orders
+    };
+    const Caso casos[] = {
+        {15011, {QStringLiteral("1511|1501 - COMPRA DE INSUMOS|1100|0|88/2025; 7/2026; 12/2026"), QStringLiteral("1512||0|150|")}},
+        {15016, {QStringLiteral("1512||150|150|")}},
+        {15017, {QStringLiteral("1513||900|250|") + ordemGado}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        altera(c.titulo, [&] {
+            platform::Query& n = *d().Q_NotaEntrada;
+            QStringList linhas;
+            for (n.first(); !n.eof(); n.next()) {
+                const auto f = [&](const char* campo) -> platform::Field& { return n.field(QString::fromLatin1(campo)); };
+                linhas << QStringList{f("NOTA_ENTRADA").asString(), f("CATEGORIA").asString(),
+                                      QString::number(f("VALOR_PAGO").asFloat()), QString::number(f("VALOR_ADIANTAMENTO").asFloat()),
+                                      f("ORDEM_COMPRA").asString()}
+                              .join(u'|');
+                for (const char* valor : {"VALOR_TOTAL", "VALOR_PAGO", "VALOR_ADIANTAMENTO"})
+                    EXPECT_EQ(f(valor).displayFormat, QStringLiteral(",0.00")) << valor;
+            }
+            EXPECT_EQ(linhas, c.linhas);
+            EXPECT_TRUE(d().PageControl1->isTabVisible(aba("TS_NotaEntrada")));
+        });
+    }
+    // The tab's columns, in their order.
+    altera(15011, [&] {
+        QStringList titulos;
+        for (const platform::GridColumn& g : w<platform::DBGrid>("grdNotaEntrada")->columns()) titulos << g.title;
+        EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nota Entrada"), QStringLiteral("Espécie"), QStringLiteral("Série"),
+                                        QStringLiteral("Data Entrada"), QStringLiteral("Data Emissão"), QStringLiteral("Categoria"),
+                                        QStringLiteral("Valor Total"), QStringLiteral("Valor Pago"),
+                                        QStringLiteral("Valor Adiantamento"), QStringLiteral("Ordem Compra")}));
+    });
+}
+
+// "Histórico Cancelamento PagFor" shows only for a title with a cancelled electronic payment,
+// "Títulos de Adiantamento" only for one an advance title paid; each by its own rows.
+TEST_F(DetalhePagar, TheCancelledPaymentsAndAdvanceTabsShowOnlyWithTheirRows)
+{
+    struct Caso {
+        bool cancelamento, adiantamento;
+    };
+    for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
+        SCOPED_TRACE(QStringLiteral("cancelamento %1 adiantamento %2").arg(c.cancelamento).arg(c.adiantamento).toStdString());
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.historico_cancelamento_pagfor"));
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.pagamento_tit_com_adiantamento"));
+        if (c.cancelamento)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar,"
+                                           " sequencial_pagamento, usuario_cancelamento, data_cancelamento)"
+                                           " VALUES (15001, 1510, 'CANCELADOR', current_date - 1)"));
+        if (c.adiantamento)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar,"
+                                           " sequencial_titulo_adiantamento, valor_pago, data_baixa) VALUES (15001, 15016, 150, current_date - 1)"));
+        altera(15001, [&] {
+            EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_CancelamentoPagFor")), c.cancelamento);
+            EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_Adiantamentos")), c.adiantamento);
+        });
+    }
+}
+
+// The orders of a note cut to the column's 250 characters.
+TEST_F(DetalhePagar, TheNotesOrdersAreCutToTheirColumn)
+{
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra)"
+                                   " SELECT 2024, 100000 + g FROM generate_series(1, 40) g"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)"
+                                   " SELECT 1511, 2024, 100000 + g FROM generate_series(1, 40) g"));
+    const QString todas = sql(QStringLiteral("SELECT tulva_mat_pkg_ordem_compra_entregue.concatena_ordem_compra(1511)")).toString();
+    ASSERT_GT(todas.size(), 250);
+    EXPECT_TRUE(todas.startsWith(QStringLiteral("100001/2024; 100002/2024; "))) << todas.left(40).toStdString();
+    EXPECT_TRUE(todas.endsWith(QStringLiteral("100040/2024; 88/2025; 7/2026; 12/2026")));
+    altera(15011, [&] {
+        d().Q_NotaEntrada->first();
+        EXPECT_EQ(d().Q_NotaEntrada->field(QStringLiteral("ORDEM_COMPRA")).asString(), todas.left(250));
+    });
 }
 
 // The header's exits: the species the user may use, the supplier's situation, entity and block,

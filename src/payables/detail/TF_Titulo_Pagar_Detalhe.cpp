@@ -74,25 +74,60 @@ const char* const kSqlTabelaRateio = R"(
     SELECT /*PRG# 4043*/ r.id_tabela_rateio AS "Tabela", r.descricao AS "Descrição"
       FROM tulva_ger.tabela_rateio r)";
 
-// The entry notes behind a title: linked directly (a note without due-date rows) or through its
-// due-date rows.
+// The entry notes behind a title, by three links: the title's own note (a note without due-date
+// rows), the notes whose due-date rows name the title, and the notes of the cattle settlements
+// whose payment rows name it; a title a settlement pays lists only the settlement's notes. What
+// was paid: the note's total for the first and the last, the due-date rows' paid values for the
+// second. The advance: the title's value for an advance title of its own note, the paid values of
+// the note's due-date rows of advance titles, the settlement's advance. The orders: those the note
+// delivered (at most 250 characters), or the settlement's cattle purchase order and its date.
 const char* const kSqlNotas = R"(
     SELECT /*PRG# 4043*/ n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada,
-           n.data_emissao, n.valor_total
-      FROM tulva_mat.nota_entrada n
-     WHERE n.sequencial_nota_entrada IN (
-             SELECT t.sequencial_nota_entrada
-               FROM tulva_fin.titulo_pagar t
-              WHERE t.sequencial_titulo_pagar = :chave
-                AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v
-                                 WHERE v.sequencial_nota_entrada = t.sequencial_nota_entrada)
-             UNION
-             SELECT v.sequencial_nota_entrada FROM tulva_mat.vencimentos_nota v
-              WHERE v.sequencial_titulo_pagar = :chave)
+           n.data_emissao,
+           CASE WHEN n.sequencial_categoria_entrada IS NOT NULL
+                THEN n.sequencial_categoria_entrada || ' - ' || coalesce(c.descricao, '') END AS categoria,
+           n.valor_total, l.valor_pago, l.valor_adiantamento,
+           CASE WHEN l.id_ordem_compra_gado IS NOT NULL
+                THEN concat_ws(' - ', l.id_ordem_compra_gado, to_char(og.data_emissao, 'DD/MM/YYYY'))
+                ELSE substr(tulva_mat_pkg_ordem_compra_entregue.concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250)
+           END AS ordem_compra
+      FROM (SELECT t.sequencial_nota_entrada, ne.valor_total AS valor_pago,
+                   CASE WHEN t.origem = 'A' THEN t.valor ELSE 0 END AS valor_adiantamento,
+                   CAST(NULL AS numeric) AS id_ordem_compra_gado
+              FROM tulva_fin.titulo_pagar t
+              JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = t.sequencial_nota_entrada
+             WHERE t.sequencial_titulo_pagar = :chave
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v
+                                WHERE v.sequencial_nota_entrada = t.sequencial_nota_entrada)
+               AND NOT EXISTS (SELECT 1 FROM tulva_pec.acerto_forma_pagamento f
+                                WHERE f.sequencial_titulo_pagar = :chave)
+            UNION
+            SELECT v.sequencial_nota_entrada, sum(v.valor_pago),
+                   (SELECT coalesce(sum(va.valor_pago), 0)
+                      FROM tulva_mat.vencimentos_nota va
+                      JOIN tulva_fin.titulo_pagar ta ON ta.sequencial_titulo_pagar = va.sequencial_titulo_pagar
+                     WHERE va.sequencial_nota_entrada = v.sequencial_nota_entrada AND ta.origem = 'A'),
+                   CAST(NULL AS numeric)
+              FROM tulva_mat.vencimentos_nota v
+             WHERE v.sequencial_titulo_pagar = :chave
+               AND NOT EXISTS (SELECT 1 FROM tulva_pec.acerto_forma_pagamento f
+                                WHERE f.sequencial_titulo_pagar = :chave)
+             GROUP BY v.sequencial_nota_entrada
+            UNION
+            SELECT an.sequencial_nota_entrada, ne.valor_total, a.valor_adiantamento, a.id_ordem_compra_gado
+              FROM tulva_pec.acerto a
+              JOIN tulva_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto
+              JOIN tulva_mat.nota_entrada ne ON ne.sequencial_nota_entrada = an.sequencial_nota_entrada
+             WHERE a.id_acerto IN (SELECT f.id_acerto FROM tulva_pec.acerto_forma_pagamento f
+                                    WHERE f.sequencial_titulo_pagar = :chave)) l
+      JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = l.sequencial_nota_entrada
+      LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+      LEFT JOIN tulva_pec.ordem_compra_gado og ON og.id_ordem_compra_gado = l.id_ordem_compra_gado
      ORDER BY n.sequencial_nota_entrada)";
 
 // What the show step reads besides the row, in one statement: the settings, the company's change
-// right, the user's cost-split right and collection place, and which tabs have rows.
+// right, the user's cost-split right and collection place, and which tabs have rows (the payment
+// history, the conversion, the electronic payments cancelled, the advance titles that paid it).
 const char* const kSqlContexto = R"(
     SELECT /*PRG# 4043*/
            coalesce(c.aprovacao_pagamento, 0) AS aprovacao_pagamento,
@@ -113,6 +148,11 @@ const char* const kSqlContexto = R"(
            EXISTS (SELECT 1 FROM tulva_fin.v_pago_titulo_pagar v WHERE v.sequencial_titulo_pagar = :chave) AS historico,
            EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i WHERE i.sequencial_titulo_pagar_origem = :chave)
              AS conversao,
+           EXISTS (SELECT 1 FROM tulva_fin.historico_cancelamento_pagfor h WHERE h.sequencial_titulo_pagar = :chave)
+             AS cancelamento_pagfor,
+           EXISTS (SELECT 1 FROM tulva_fin.pagamento_tit_com_adiantamento p
+                     JOIN tulva_fin.titulo_pagar a ON a.sequencial_titulo_pagar = p.sequencial_titulo_adiantamento
+                    WHERE p.sequencial_titulo_pagar = :chave) AS adiantamentos,
            current_date AS hoje
       FROM (SELECT 1) um
       LEFT JOIN tulva.config_tulva c ON true
@@ -362,7 +402,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         notas.grid(u"grdNotaEntrada"_s, ds,
                    {col("NOTA_ENTRADA", "Nota Entrada", 90), col("ESPECIE", "Espécie", 60), col("SERIE", "Série", 50),
                     col("DATA_ENTRADA", "Data Entrada", 90), col("DATA_EMISSAO", "Data Emissão", 90),
-                    col("VALOR_TOTAL", "Valor Total", 100)},
+                    col("CATEGORIA", "Categoria", 160), col("VALOR_TOTAL", "Valor Total", 100),
+                    col("VALOR_PAGO", "Valor Pago", 100), col("VALOR_ADIANTAMENTO", "Valor Adiantamento", 110),
+                    col("ORDEM_COMPRA", "Ordem Compra", 160)},
                    grow());
         B_Vencimentos = adiada(notas, "B_Vencimentos", "&Vencimentos");
     }
@@ -511,6 +553,8 @@ EntradaDetalhe TF_Titulo_Pagar_Detalhe::Entrada()
     e.localCobranca = !platform::isNull(r.value(0, u"local_cobranca"_s));
     e.dataEmissaoTypavel = lista_.habilitarDataEmissao(*Q_TituloPagar);
     e.temConversao = r.value(0, u"conversao"_s).toBool();
+    e.temCancelamentoPagFor = r.value(0, u"cancelamento_pagfor"_s).toBool();
+    e.temAdiantamentos = r.value(0, u"adiantamentos"_s).toBool();
     plano_contas_unificado = e.planoContasUnificado;
     if (e.alteraDistribuicao) altera_distribuicao = *e.alteraDistribuicao;
     return e;
@@ -595,6 +639,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     nao_gravou = false;
     PageControl1->setCurrentIndex(0);
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
+    FormatoDoValor(*Q_TituloPagar, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s, u"VALOR_PAGO"_s,
+                                    u"VALOR_LIQUIDO"_s, u"DESCONTO"_s, u"DESCONTO_DIARIO"_s});
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
     // An empty origin of a title being typed is a note's.
@@ -631,9 +677,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         detail::Verifica_Fechamento_Cambio(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     PreparaFavorecido();
     oldOrigem = RG_Origem->itemIndex();
+    // The first control: the number in return mode, DATA_VENCIMENTO_ORIGINAL for a title the entry
+    // note adds, otherwise the first of origin, local, company and species the states left open.
     if (lista_.utiliza_devolucao == 1) DBEdit1->setFocus(Qt::OtherFocusReason);
     else if (adicionaNota) DBDateEdit2->setFocus(Qt::OtherFocusReason);
-    else if (RG_Origem->isEnabled()) RG_Origem->setFocus(Qt::OtherFocusReason);
+    else
+        for (QWidget* c : {static_cast<QWidget*>(RG_Origem), static_cast<QWidget*>(DBEdit13), static_cast<QWidget*>(DBEdit20),
+                           static_cast<QWidget*>(DBEdit15)})
+            if (c->isEnabled()) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreNotas()
@@ -643,6 +697,8 @@ void TF_Titulo_Pagar_Detalhe::ReabreNotas()
     if (desvincula_) return;
     Q_NotaEntrada->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
     Q_NotaEntrada->open();
+    for (const QString& c : {u"VALOR_TOTAL"_s, u"VALOR_PAGO"_s, u"VALOR_ADIANTAMENTO"_s})
+        if (platform::Field* f = Q_NotaEntrada->findField(c)) f->displayFormat = u",0.00"_s;
 }
 
 void TF_Titulo_Pagar_Detalhe::OrigemClicada()
