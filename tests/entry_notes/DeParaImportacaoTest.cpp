@@ -290,6 +290,73 @@ TEST_F(DePara, TheFreightRowOfACteThroughTheCategorysParameterAndWithout)
     EXPECT_EQ(m->IdClassificacaoFiscal, 918);
 }
 
+// A CT-e of three price components (FRETE PESO 2500.00, PEDAGIO 180.50, GRIS 119.50 of 2800.00) in
+// each form, the category holding a parameter for "frete peso" only and an ICMS rule for the
+// carrier's state: the newest form's one "FRETE" row of the total; the older forms' row per
+// component through its own description's parameter, the middle form's numbered 0, 1, 2 and its
+// ICMS rule leaving the reduction out; the oldest without number, net value or rules.
+TEST_F(DePara, TheFreightRowsOfACteWithThreeComponentsInEachForm)
+{
+    banco_->execute(uR"(INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material,
+                        unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins)
+                        VALUES (9181, 'frete peso', 91509, 'UN', '000', 12, '049', 0, '70', 1.65, 7.6))"_s);
+    banco_->execute(u"INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+                    u"codigo_natureza_operacao_para) VALUES (9181, '6353', '2353')"_s);
+    executa(kRegras);
+    banco_->execute(u"INSERT INTO tulva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+                    u"uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, formato_icms_st_retido) "
+                    u"VALUES (91544, 9181, 'SP', 'MS', 2353, '090', 7, 10, 2)"_s);
+    const QStringList campos = {u"ProdutoDescricao"_s, u"ProdutoValor"_s, u"id_item"_s, u"ProdutoValorLiquido"_s, u"ProdutoPara"_s,
+                                u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"ReducaoIcms"_s, u"IpiDe"_s, u"CofinsPara"_s};
+    using L = QStringList;
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        bool automatico;
+        std::vector<L> linhas;
+    } casos[] = {
+        {Geracao::V3, "cte400_icms00.xml", false, {{"FRETE", "2800", "0", "2800", "", "2353", "", "12", "", "053", ""}}},
+        {Geracao::V3, "cte400_icms00.xml", true, {{"FRETE", "2800", "0", "2800", "", "2353", "090", "7", "10", "", "50"}}},
+        {Geracao::V2, "cte200.xml", false,
+         {{"FRETE PESO", "2500", "0", "2500", "91509", "2353", "000", "12", "", "", "70"},
+          {"PEDAGIO", "180.5", "1", "180.5", "", "2353", "", "0", "", "053", ""},
+          {"GRIS", "119.5", "2", "119.5", "", "2353", "", "0", "", "053", ""}}},
+        {Geracao::V2, "cte200.xml", true,
+         {{"FRETE PESO", "2500", "0", "2500", "91509", "2353", "090", "7", "", "", "50"},
+          {"PEDAGIO", "180.5", "1", "180.5", "", "2353", "090", "7", "", "", "50"},
+          {"GRIS", "119.5", "2", "119.5", "", "2353", "090", "7", "", "", "50"}}},
+        {Geracao::V1, "cte104.xml", true,
+         {{"FRETE PESO", "2500", "", "", "91509", "2353", "000", "12", "", "", "70"},
+          {"PEDAGIO", "180.5", "", "", "", "2353", "", "12", "", "053", ""},
+          {"GRIS", "119.5", "", "", "", "2353", "", "12", "", "053", ""}}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::to_string(int(c.geracao)) + (c.automatico ? " automatic" : " manual");
+        MotorImportacao m(c.geracao, *banco_);
+        ImportacaoInterativa(m, {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, {});
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.vImpostoEntradaAutomatico = c.automatico;
+        m.buscaDeParaCategoria();
+        platform::Dataset& d = m.RxMemoryData;
+        ASSERT_EQ(d.recordCount(), int(c.linhas.size())) << caso;
+        d.first();
+        for (const L& esperada : c.linhas) {
+            L valores;
+            for (const QString& f : campos) {
+                const platform::Field* campo = d.findField(f);
+                valores << (!campo || campo->isNull() ? QString()
+                            : campo->type() == platform::FieldType::String ? campo->asString()
+                                                                          : QString::number(campo->asFloat()));
+            }
+            EXPECT_EQ(valores, esperada) << caso;
+            EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1) << caso;
+            d.next();
+        }
+        EXPECT_EQ(m.tela.btnVisualizaRegrasImpostos, c.automatico && c.geracao != Geracao::V1) << caso;
+    }
+}
+
 // The mapped rows as the newest window's item grid shows them.
 TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
 {

@@ -112,8 +112,10 @@ struct Consultas {
     std::map<QString, QString> cfop, icms, ipi;
     std::optional<PisCofinsLembrado> pisCofins;
     std::optional<ParametroCTe> parametro;
+    std::map<QString, ParametroCTe> parametros; // by description, over `parametro` when not empty
     QStringList pedidos; // the keys each lookup was asked with
     bool semRegraICMS = false;
+    QVariant reducaoRegra; // the ICMS rule's aliquota_reducao
     ConsultasDePara liga()
     {
         ConsultasDePara q;
@@ -132,12 +134,18 @@ struct Consultas {
             return pisCofins;
         };
         q.ultimoLancamentoIpi = [](const QVariant&, double, double) { return QString(); };
-        q.parametroCTe = [this](const QString&) { return parametro; };
+        q.parametroCTe = [this](const QString& descricao) -> std::optional<ParametroCTe> {
+            if (parametros.empty()) return parametro;
+            pedidos << u"parametro:"_s + descricao;
+            const auto p = parametros.find(descricao.toUpper());
+            if (p == parametros.end()) return std::nullopt;
+            return p->second;
+        };
         q.regraICMS = [this](int) {
             if (semRegraICMS) return entry_notes::tax_rules::TRetornaRegra();
             return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_natureza_operacao"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s,
                                              u"aliquota_reducao"_s, u"formato_icms_st_retido"_s},
-                                            {7, u"1353"_s, u"090"_s, 12.0, QVariant(), 2});
+                                            {7, u"1353"_s, u"090"_s, 12.0, reducaoRegra, 2});
         };
         q.regraIPI = [](int) {
             return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s}, {8, u"049"_s, 0.0});
@@ -395,7 +403,7 @@ TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
         ContextoDePara contexto;
         contexto.automatico = c.automatico;
         EstadoDePara estado;
-        mapeiaFreteCTe(d, u"1234.56"_s, u"5353"_s, {u"00"_s, u"17.00"_s, u"1234.56"_s, u"209.88"_s}, consultas.liga(), contexto, estado);
+        mapeiaFreteCTe(d, u"1234.56"_s, {}, u"5353"_s, {u"00"_s, u"17.00"_s, u"1234.56"_s, u"209.88"_s}, consultas.liga(), contexto, estado);
         ASSERT_EQ(d.recordCount(), 1) << c.caso;
         EXPECT_EQ(d[u"ProdutoDescricao"_s].asString(), u"FRETE"_s) << c.caso;
         EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1) << c.caso;
@@ -412,6 +420,94 @@ TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
         EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), c.aliqPis) << c.caso;
         EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), QString()) << c.caso;
         EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << c.caso;
+    }
+}
+
+// One CT-e of three price components in each form, with and without automatic taxes: the newest
+// form's one "FRETE" row of the total; the older forms' row per component in the document's order,
+// each through the parameter of its own description ("FRETE PESO" and "GRIS" have one, "PEDAGIO"
+// none). The middle form numbers them 0, 1, 2, puts the parameter's situations in before the rules
+// and its ICMS rule leaves the reduction and the format alone; the oldest has no item number, no
+// net value, no automatic taxes and takes no classification from the parameter.
+TEST(DeParaItens, TheFreightRowsOfACteWithThreePriceComponentsInEachForm)
+{
+    const std::vector<ComponentePrestacao> componentes = {{u"FRETE PESO"_s, u"2500.00"_s}, {u"PEDAGIO"_s, u"180.50"_s}, {u"GRIS"_s, u"119.50"_s}};
+    auto parametro = [](const char* descricao, int material) {
+        ParametroCTe p;
+        p.codigoMaterial = material;
+        p.unidade = u"UN"_s;
+        p.descricao = QString::fromLatin1(descricao);
+        p.cstIcms = u"000"_s;
+        p.cstIpi = u"049"_s;
+        p.cstPisCofins = u"70"_s;
+        p.aliqIcms = 12.0;
+        p.aliqIpi = 0.0;
+        p.aliqPis = 1.65;
+        p.aliqCofins = 7.6;
+        p.idClassificacaoFiscal = 918;
+        return p;
+    };
+    using L = QStringList;
+    const QStringList campos = {u"ProdutoDescricao"_s, u"ProdutoValor"_s, u"ProdutoUnitario"_s, u"ProdutoQtde"_s, u"id_item"_s,
+                                u"ProdutoValorLiquido"_s, u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s,
+                                u"ReducaoIcms"_s, u"FORMATO_ICMS_ST_RETIDO"_s, u"IpiDe"_s, u"CofinsPara"_s, u"id_parametro_imp_ent_ICMS"_s};
+    const struct {
+        Geracao geracao;
+        bool automatico;
+        std::vector<L> linhas; // the rows' values of `campos`
+        L parametrosPedidos;
+        int classificacao;
+        bool regras;
+    } casos[] = {
+        {Geracao::V3, false, {{"FRETE", "2800", "2800", "1", "0", "2800", "", "1353", "", "17", "", "", "053", "", ""}},
+         {u"parametro:FRETE"_s}, 0, false},
+        {Geracao::V3, true, {{"FRETE", "2800", "2800", "1", "0", "2800", "", "1353", "090", "12", "10", "2", "", "50", "7"}},
+         {u"parametro:FRETE"_s}, 0, true},
+        {Geracao::V2, false,
+         {{"FRETE PESO", "2500", "2500", "1", "0", "2500", "777", "1353", "000", "12", "", "", "", "70", ""},
+          {"PEDAGIO", "180.5", "180.5", "1", "1", "180.5", "", "1353", "", "17", "", "", "053", "", ""},
+          {"GRIS", "119.5", "119.5", "1", "2", "119.5", "778", "1353", "000", "12", "", "", "", "70", ""}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 918, false},
+        {Geracao::V2, true,
+         {{"FRETE PESO", "2500", "2500", "1", "0", "2500", "777", "1353", "090", "12", "", "", "", "50", "7"},
+          {"PEDAGIO", "180.5", "180.5", "1", "1", "180.5", "", "1353", "090", "12", "", "", "", "50", "7"},
+          {"GRIS", "119.5", "119.5", "1", "2", "119.5", "778", "1353", "090", "12", "", "", "", "50", "7"}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 918, true},
+        {Geracao::V1, true,
+         {{"FRETE PESO", "2500", "2500", "1", "", "", "777", "1353", "000", "12", "", "", "", "70", ""},
+          {"PEDAGIO", "180.5", "180.5", "1", "", "", "", "1353", "", "17", "", "", "053", "", ""},
+          {"GRIS", "119.5", "119.5", "1", "", "", "778", "1353", "000", "12", "", "", "", "70", ""}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 0, false},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        consultas.cfop[u"6353"_s] = u"1353"_s;
+        consultas.reducaoRegra = 10.0;
+        consultas.parametros = {{u"FRETE PESO"_s, parametro("FRETE PESO", 777)}, {u"GRIS"_s, parametro("gris", 778)}};
+        ContextoDePara contexto;
+        contexto.geracao = c.geracao;
+        contexto.automatico = c.automatico;
+        EstadoDePara estado;
+        mapeiaFreteCTe(d, u"2800.00"_s, componentes, u"6353"_s, {u"00"_s, u"17.00"_s, u"2800.00"_s, u"476.00"_s}, consultas.liga(),
+                       contexto, estado);
+        const QString caso = QString::number(int(c.geracao)) + (c.automatico ? u" automatic"_s : u" manual"_s);
+        ASSERT_EQ(d.recordCount(), int(c.linhas.size())) << caso.toStdString();
+        d.first();
+        for (const L& esperada : c.linhas) {
+            L valores;
+            for (const QString& f : campos) {
+                const platform::Field& campo = d[f];
+                valores << (campo.isNull() ? QString() : campo.type() == platform::FieldType::String ? campo.asString()
+                                                                                                      : QString::number(campo.asFloat()));
+            }
+            EXPECT_EQ(valores, esperada) << caso.toStdString();
+            d.next();
+        }
+        EXPECT_EQ(consultas.pedidos.filter(u"parametro:"_s), c.parametrosPedidos) << caso.toStdString();
+        EXPECT_EQ(estado.IdClassificacaoFiscal, c.classificacao) << caso.toStdString();
+        EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << caso.toStdString();
     }
 }
 
