@@ -440,6 +440,141 @@ TEST_F(DePara, CfopParaIsAnEntryNatureOfTheOperationsFirstDigit)
     EXPECT_EQ(Recusa(antes.RxMemoryData, "IcmsPara", u"ZZZ"_s), QString());
 }
 
+// What an assignment on the current row ends in, as each form tells it: "" accepted;
+// "raised: text"; "box kind caption: text" for a box followed by the edit cancelled silently. A
+// refusal keeps the old value.
+QString Desfecho(platform::Dataset& d, const char* campo, const QVariant& valor)
+{
+    test::ScriptedUi ui;
+    const QString antes = d[QString::fromLatin1(campo)].asString();
+    QString desfecho;
+    bool recusado = false;
+    try {
+        d[QString::fromLatin1(campo)].setValue(valor);
+    } catch (const platform::Error& e) {
+        recusado = true;
+        desfecho = u"raised: "_s + e.message();
+    } catch (const platform::Abort&) {
+        recusado = true;
+    }
+    for (const platform::MessageRequest& m : ui.messages())
+        desfecho += u"box "_s + QString::number(int(m.kind)) + u" "_s + m.caption + u": "_s + m.text;
+    if (recusado) {
+        EXPECT_EQ(d[QString::fromLatin1(campo)].asString(), antes) << campo;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty() || !desfecho.startsWith(u"raised"_s)) << "a box and then an error: " << desfecho.toStdString();
+    return desfecho;
+}
+
+// The company-side codes of an NF-e row (supplier CFOP 5101, a supplier of the company's state)
+// and of a CT-e row (CFOP 6353, a carrier of another state that is no supplier) in each form, the
+// same assignments one row per form: the newest raises; the middle form tells each refusal in a
+// box (its CFOP rule for every document, CT-e included, and the direction by the supplier CFOP, its
+// texts with the document number on the situations only) and cancels the edit; the oldest checks
+// the CFOP against the natures of the states' type alone ("CFOP inválido." in a box "CFOP"),
+// brings the nature's default IPI situation, only asks that situations exist and leaves the
+// rates alone.
+TEST_F(DePara, TheCfopAndSituationRulesOfEachForm)
+{
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET cst_padrao_ipi = '099' WHERE codigo_natureza_operacao = 1102"_s);
+    const QString adv = QString::number(int(platform::MessageKind::Advertencia)), inf = QString::number(int(platform::MessageKind::Informacao));
+    const QString dentro = u"O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                           u"utilização Dentro do Estado! Por favor, verifique!"_s;
+    const QString fora = u"O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                         u"utilização Fora do Estado! Por favor, verifique!"_s;
+    const struct {
+        Geracao geracao;
+        const char* nfe;
+        const char* cte;
+        QString cfop2102, cfop1949, ipiDepois1102, icms, ipi, cofins, cte1353;
+        double aliqPisDepois70, aliqIcmsDepois051;
+        bool celulaIcms051;
+    } casos[] = {
+        {Geracao::V3, "nfe400_mapeamento.xml", "cte400_icms00.xml", u"raised: 77 - "_s + dentro, u"raised: CFOP Inválido, ou não cadastrado!"_s,
+         u""_s, u"raised: ICMS inválido."_s, u"raised: IPI inválido."_s, u"raised: PIS/Cofins inválido."_s, u"raised: 77 - "_s + fora,
+         1.65, 0, false},
+        {Geracao::V2, "nfe310.xml", "cte200.xml", u"box "_s + adv + u" : "_s + dentro,
+         u"box "_s + adv + u" : CFOP Inválido, ou não cadastrado!"_s, u""_s, u"box "_s + inf + u" : 77 - ICMS inválido."_s,
+         u"box "_s + inf + u" : 77 - IPI inválido."_s, u"box "_s + inf + u" : 77 - PIS/Cofins inválido."_s, u"box "_s + adv + u" : "_s + fora,
+         0, 0, false},
+        {Geracao::V1, "nfe200.xml", "cte104.xml", u"box "_s + inf + u" CFOP: CFOP inválido."_s, u"box "_s + inf + u" CFOP: CFOP inválido."_s,
+         u"099"_s, u"box "_s + inf + u" : ICMS inválido."_s, u"box "_s + inf + u" : IPI inválido."_s,
+         u"box "_s + inf + u" : PIS/Cofins inválido."_s, u"box "_s + inf + u" CFOP: CFOP inválido."_s, 0, 7, true},
+    };
+    for (const auto& c : casos) {
+        const std::string g = std::to_string(int(c.geracao));
+        auto carrega = [&](const char* arquivo, const char* especie) {
+            auto m = std::make_unique<MotorImportacao>(c.geracao, *banco_);
+            ImportacaoInterativa(*m, {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {}, {});
+            m->nNF = u"77"_s;
+            m->RxMemoryData.append();
+            m->RxMemoryData[u"CfopDe"_s].setValue(QString::fromLatin1(especie) == u"NFE"_s ? u"5101"_s : u"6353"_s);
+            if (platform::Field* liquido = m->RxMemoryData.findField(u"ProdutoValorLiquido"_s)) liquido->setValue(200.0);
+            return m;
+        };
+        auto nfe = carrega(c.nfe, "NFE");
+        platform::Dataset& d = nfe->RxMemoryData;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"2102"_s), c.cfop2102) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"1949"_s), c.cfop1949) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"1102"_s), QString()) << g;
+        EXPECT_EQ(d[u"CfopPara"_s].asString(), u"1102"_s) << g;
+        EXPECT_EQ(d[u"IpiPara"_s].asString(), c.ipiDepois1102) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", QVariant()), QString()) << g << ": an empty code is accepted";
+        EXPECT_EQ(Desfecho(d, "IcmsPara", u"ZZZ"_s), c.icms) << g;
+        EXPECT_EQ(Desfecho(d, "IpiPara", u"999"_s), c.ipi) << g;
+        EXPECT_EQ(Desfecho(d, "CofinsPara", u"99"_s), c.cofins) << g;
+        EXPECT_EQ(Desfecho(d, "CofinsPara", u"70"_s), QString()) << g;
+        EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), c.aliqPisDepois70) << g;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), c.aliqPisDepois70 > 0 ? 200 : 0) << g;
+
+        auto cte = carrega(c.cte, "CTE");
+        platform::Dataset& t = cte->RxMemoryData;
+        EXPECT_EQ(Desfecho(t, "CfopPara", u"1353"_s), c.cte1353) << g;
+        EXPECT_EQ(Desfecho(t, "CfopPara", u"2353"_s), QString()) << g;
+        t[u"AliquotaIcms"_s].setValue(7.0);
+        EXPECT_EQ(Desfecho(t, "IcmsPara", u"051"_s), QString()) << g;
+        EXPECT_DOUBLE_EQ(t[u"AliquotaIcms"_s].asFloat(), c.aliqIcmsDepois051) << g << ": an untaxed situation's rate";
+        EXPECT_EQ(cte->aliquotaEditavel(ColunaAliquota::Icms), c.celulaIcms051) << g;
+        t[u"IcmsPara"_s].setValue(u"000"_s);
+        EXPECT_TRUE(cte->aliquotaEditavel(ColunaAliquota::Icms)) << g;
+        // Remembered default rates open the PIS/COFINS cells of the newest form only.
+        cte->permiteAlterarAliqPISCOFINS = true;
+        t[u"CofinsPara"_s].setValue(u"70"_s);
+        EXPECT_EQ(cte->aliquotaEditavel(ColunaAliquota::PisCofins), c.geracao != Geracao::V2) << g;
+    }
+}
+
+// The middle window's rate cells follow each row's own situation as the newest one's do, but the
+// remembered default rates do not open its PIS/COFINS cells.
+TEST_F(DePara, TheMiddleWindowsRateCellsFollowEachRow)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte200.xml"), {}, [&](MotorImportacao&) {
+        janela.setWindowState(Qt::WindowNoState);
+        janela.show();
+    });
+    MotorImportacao& m = janela.motor();
+    ASSERT_TRUE(m.Confere);
+    platform::Dataset& d = m.RxMemoryData;
+    for (const char* situacao : {"000", "051"}) {
+        d.append();
+        d[u"IcmsPara"_s].setValue(QString::fromLatin1(situacao));
+        d[u"CofinsPara"_s].setValue(u"70"_s);
+        d.post();
+    }
+    auto editavel = [&janela](int linha, const char* campo) {
+        const int coluna = janela.cxGrid1->columnOfField(QString::fromLatin1(campo));
+        return bool(janela.cxGrid1->model()->flags(janela.cxGrid1->model()->index(linha, coluna)) & Qt::ItemIsEditable);
+    };
+    ASSERT_EQ(janela.cxGrid1->model()->rowCount(), 2);
+    EXPECT_TRUE(editavel(0, "AliquotaIcms"));
+    EXPECT_FALSE(editavel(1, "AliquotaIcms"));
+    m.permiteAlterarAliqPISCOFINS = true;
+    EXPECT_FALSE(editavel(0, "AliquotaCofins")) << "70 is not taxed";
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
 TEST_F(DePara, ACteFromAnotherStateTakesOutOfStateNaturesUnlessTheCategoryExemptsTheState)
 {
     auto m = Carrega("cte400_icms00.xml", "CTE");

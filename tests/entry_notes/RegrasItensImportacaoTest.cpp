@@ -566,6 +566,102 @@ TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
     EXPECT_EQ(validaCFOPOperacao(u"601"_s, false, u"5102"_s, u"2102"_s, u"MS"_s, u"MS"_s, false), dentro);
 }
 
+// The same rows in each form, one line per form and case: the middle form's CFOP rule for every
+// document and no category exception, its direction by the supplier CFOP without the document
+// number; the oldest without rule, exception or direction check.
+TEST(RegrasCfop, TheRuleSwitchesDirectionAndTextsOfEachForm)
+{
+    const std::optional<int> semRegra;
+    const struct {
+        Geracao geracao;
+        bool cte;
+        const char* cfopDe;
+        const char* ufFornecedor;
+        bool excecao;
+        std::optional<int> digito;
+        const char* tipo;
+    } switches[] = {
+        {Geracao::V3, false, "5102", "MS", false, 1, ""},      {Geracao::V2, false, "5102", "MS", false, 1, ""},
+        {Geracao::V1, false, "5102", "MS", false, semRegra, "DE"},
+        {Geracao::V3, true, "6353", "SP", false, semRegra, "FE"}, {Geracao::V2, true, "6353", "SP", false, 2, ""},
+        {Geracao::V1, true, "6353", "SP", false, semRegra, "FE"},
+        {Geracao::V3, true, "1353", "SP", true, semRegra, ""},    {Geracao::V2, true, "1353", "SP", true, semRegra, "FE"},
+        {Geracao::V1, true, "1353", "SP", true, semRegra, "FE"},
+        {Geracao::V3, false, "1102", "", false, semRegra, "FE"},  {Geracao::V2, false, "1102", "", false, semRegra, "FE"},
+        {Geracao::V1, false, "1102", "", false, semRegra, "FE"},
+    };
+    for (const auto& c : switches) {
+        const SwitchesCFOP s = switchesCFOP(c.geracao, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.ufFornecedor), u"MS"_s, c.excecao);
+        EXPECT_EQ(s.digito, c.digito) << int(c.geracao) << " " << c.cte << " " << c.cfopDe;
+        EXPECT_EQ(s.tipoNatureza, QString::fromLatin1(c.tipo)) << int(c.geracao) << " " << c.cte << " " << c.cfopDe;
+    }
+    const QString fim = u" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "_s;
+    const struct {
+        Geracao geracao;
+        bool cte;
+        const char* cfopDe;
+        const char* cfopPara;
+        const char* uf;
+        QString erro;
+    } direcao[] = {
+        {Geracao::V3, false, "5102", "2102", "MS", u"601 - O CFOP informado 2102"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V2, false, "5102", "2102", "MS", u"O CFOP informado 2102"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V1, false, "5102", "2102", "MS", {}},
+        // A CT-e: the newest by the states, the middle form by the carrier's CFOP.
+        {Geracao::V3, true, "5353", "1353", "SP", u"601 - O CFOP informado 1353"_s + fim + u"Fora do Estado! Por favor, verifique!"_s},
+        {Geracao::V3, true, "5353", "2353", "SP", {}},
+        {Geracao::V2, true, "5353", "2353", "SP", u"O CFOP informado 2353"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V2, true, "5353", "1353", "SP", {}},
+        {Geracao::V1, true, "5353", "2353", "SP", {}},
+        {Geracao::V2, false, "7101", "2101", "MS", u"O CFOP informado 2101"_s + fim + u"em Exportação! Por favor, verifique!"_s},
+        {Geracao::V2, true, "1353", "2353", "SP", {}},
+    };
+    for (const auto& c : direcao)
+        EXPECT_EQ(validaCFOPOperacao(c.geracao, u"601"_s, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.cfopPara),
+                                     QString::fromLatin1(c.uf), u"MS"_s, false),
+                  c.erro)
+            << int(c.geracao) << " " << c.cte << " " << c.cfopPara;
+    // The situations' refusals and the CFOP's, each form's words; the reduction check the newest only.
+    const struct {
+        Geracao geracao;
+        const char* icms;
+        const char* cfop;
+        const char* legenda;
+        bool caixa, reducao, cstPadraoIpi;
+    } textos[] = {
+        {Geracao::V3, "ICMS inválido.", "CFOP Inválido, ou não cadastrado!", "", false, true, false},
+        {Geracao::V2, "601 - ICMS inválido.", "CFOP Inválido, ou não cadastrado!", "", true, false, false},
+        {Geracao::V1, "ICMS inválido.", "CFOP inválido.", "CFOP", true, false, true},
+    };
+    for (const auto& c : textos) {
+        const RegrasItensGeracao& r = perfil(c.geracao).itens;
+        EXPECT_EQ(situacaoRecusada(c.geracao, u"601"_s, u"ICMS inválido."_s), QString::fromUtf8(c.icms)) << int(c.geracao);
+        EXPECT_STREQ(r.cfopRecusado, c.cfop) << int(c.geracao);
+        EXPECT_STREQ(r.legendaCfop, c.legenda) << int(c.geracao);
+        EXPECT_EQ(r.recusaEmCaixa, c.caixa) << int(c.geracao);
+        EXPECT_EQ(r.reducao, c.reducao) << int(c.geracao);
+        EXPECT_EQ(r.cstPadraoIpi, c.cstPadraoIpi) << int(c.geracao);
+    }
+    // The rate cells: the middle form by the row's situation without the default rates' opening;
+    // the oldest leaves them open.
+    using C = ColunaAliquota;
+    const struct {
+        Geracao geracao;
+        C coluna;
+        bool cte;
+        const char* tipo;
+        bool permite, editavel;
+    } celulas[] = {
+        {Geracao::V3, C::Icms, true, "2", false, false},     {Geracao::V2, C::Icms, true, "2", false, false},
+        {Geracao::V1, C::Icms, true, "2", false, true},      {Geracao::V3, C::PisCofins, false, "", true, true},
+        {Geracao::V2, C::PisCofins, false, "", true, false}, {Geracao::V1, C::PisCofins, false, "", true, true},
+        {Geracao::V2, C::Ipi, true, "1", false, true},       {Geracao::V2, C::Ipi, false, "1", false, false},
+    };
+    for (const auto& c : celulas)
+        EXPECT_EQ(aliquotaEditavel(c.geracao, c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
+            << int(c.geracao) << " " << int(c.coluna) << " " << c.cte << " " << c.tipo;
+}
+
 TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)
 {
     EXPECT_EQ(validaReducaoIcms(u"020"_s), QString());

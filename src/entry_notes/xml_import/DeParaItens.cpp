@@ -79,6 +79,10 @@ void passoRegra(const char* imposto, const ContextoDePara& c, const std::functio
             return;
         }
         aplica(regra);
+    } catch (const platform::Abort&) {
+        // An older form's refusal of a rule's code was told in its box: the edit is cancelled
+        // without a further message.
+        throw;
     } catch (const platform::Error& e) {
         throw platform::Error(prefixo + e.message());
     } catch (const std::exception& e) {
