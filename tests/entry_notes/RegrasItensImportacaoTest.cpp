@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
+#include "platform/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -509,6 +510,47 @@ TEST(DeParaItens, TheFreightRowsOfACteWithThreePriceComponentsInEachForm)
         EXPECT_EQ(estado.IdClassificacaoFiscal, c.classificacao) << caso.toStdString();
         EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << caso.toStdString();
     }
+}
+
+// The middle form's freight row with automatic taxes and no ICMS rule: the warning and the error
+// box, the form closed, and the parameter's ICMS situation and rate kept where the rule would
+// have replaced them; the rules found still replace the parameter's.
+TEST(DeParaItens, TheMiddleFormsFreightRowKeepsTheParametersIcmsWhenItsRuleIsMissing)
+{
+    QList<platform::MessageKind> caixas;
+    platform::Messages::setScript([&caixas](const platform::MessageRequest& r) {
+        caixas << r.kind;
+        return QMessageBox::Ok;
+    });
+    platform::MemDataset d;
+    defineItens(d);
+    Consultas consultas;
+    consultas.semRegraICMS = true;
+    ParametroCTe p;
+    p.codigoMaterial = 777;
+    p.descricao = u"FRETE PESO"_s;
+    p.cstIcms = u"000"_s;
+    p.cstIpi = u"099"_s;
+    p.cstPisCofins = u"70"_s;
+    p.aliqIcms = 12.0;
+    consultas.parametros = {{u"FRETE PESO"_s, p}};
+    ContextoDePara contexto;
+    contexto.geracao = Geracao::V2;
+    contexto.automatico = true;
+    contexto.regraAusenteEmDialogos = true;
+    int fechou = 0;
+    contexto.fecha = [&fechou] { ++fechou; };
+    EstadoDePara estado;
+    mapeiaFreteCTe(d, u"2500.00"_s, {{u"FRETE PESO"_s, u"2500.00"_s}}, u"6353"_s, {u"00"_s, u"17.00"_s}, consultas.liga(), contexto, estado);
+    platform::Messages::setScript({});
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"000"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12);
+    EXPECT_TRUE(d[u"id_parametro_imp_ent_ICMS"_s].isNull());
+    EXPECT_EQ(d[u"IpiPara"_s].asString(), u"049"_s) << "the IPI rule over the parameter's";
+    EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s) << "the PIS/COFINS rule over the parameter's";
+    EXPECT_EQ(caixas, (QList<platform::MessageKind>{platform::MessageKind::Advertencia, platform::MessageKind::Erro}));
+    EXPECT_EQ(fechou, 1);
 }
 
 TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
