@@ -290,6 +290,73 @@ TEST_F(DePara, TheFreightRowOfACteThroughTheCategorysParameterAndWithout)
     EXPECT_EQ(m->IdClassificacaoFiscal, 918);
 }
 
+// A CT-e of three price components (FRETE PESO 2500.00, PEDAGIO 180.50, GRIS 119.50 of 2800.00) in
+// each form, the category holding a parameter for "frete peso" only and an ICMS rule for the
+// carrier's state: the newest form's one "FRETE" row of the total; the older forms' row per
+// component through its own description's parameter, the middle form's numbered 0, 1, 2 and its
+// ICMS rule leaving the reduction out; the oldest without number, net value or rules.
+TEST_F(DePara, TheFreightRowsOfACteWithThreeComponentsInEachForm)
+{
+    banco_->execute(uR"(INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material,
+                        unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins)
+                        VALUES (9181, 'frete peso', 91509, 'UN', '000', 12, '049', 0, '70', 1.65, 7.6))"_s);
+    banco_->execute(u"INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+                    u"codigo_natureza_operacao_para) VALUES (9181, '6353', '2353')"_s);
+    executa(kRegras);
+    banco_->execute(u"INSERT INTO tulva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, "
+                    u"uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, formato_icms_st_retido) "
+                    u"VALUES (91544, 9181, 'SP', 'MS', 2353, '090', 7, 10, 2)"_s);
+    const QStringList campos = {u"ProdutoDescricao"_s, u"ProdutoValor"_s, u"id_item"_s, u"ProdutoValorLiquido"_s, u"ProdutoPara"_s,
+                                u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"ReducaoIcms"_s, u"IpiDe"_s, u"CofinsPara"_s};
+    using L = QStringList;
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        bool automatico;
+        std::vector<L> linhas;
+    } casos[] = {
+        {Geracao::V3, "cte400_icms00.xml", false, {{"FRETE", "2800", "0", "2800", "", "2353", "", "12", "", "053", ""}}},
+        {Geracao::V3, "cte400_icms00.xml", true, {{"FRETE", "2800", "0", "2800", "", "2353", "090", "7", "10", "", "50"}}},
+        {Geracao::V2, "cte200.xml", false,
+         {{"FRETE PESO", "2500", "0", "2500", "91509", "2353", "000", "12", "", "", "70"},
+          {"PEDAGIO", "180.5", "1", "180.5", "", "2353", "", "0", "", "053", ""},
+          {"GRIS", "119.5", "2", "119.5", "", "2353", "", "0", "", "053", ""}}},
+        {Geracao::V2, "cte200.xml", true,
+         {{"FRETE PESO", "2500", "0", "2500", "91509", "2353", "090", "7", "", "", "50"},
+          {"PEDAGIO", "180.5", "1", "180.5", "", "2353", "090", "7", "", "", "50"},
+          {"GRIS", "119.5", "2", "119.5", "", "2353", "090", "7", "", "", "50"}}},
+        {Geracao::V1, "cte104.xml", true,
+         {{"FRETE PESO", "2500", "", "", "91509", "2353", "000", "12", "", "", "70"},
+          {"PEDAGIO", "180.5", "", "", "", "2353", "", "12", "", "053", ""},
+          {"GRIS", "119.5", "", "", "", "2353", "", "12", "", "053", ""}}},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::to_string(int(c.geracao)) + (c.automatico ? " automatic" : " manual");
+        MotorImportacao m(c.geracao, *banco_);
+        ImportacaoInterativa(m, {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, {});
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.vImpostoEntradaAutomatico = c.automatico;
+        m.buscaDeParaCategoria();
+        platform::Dataset& d = m.RxMemoryData;
+        ASSERT_EQ(d.recordCount(), int(c.linhas.size())) << caso;
+        d.first();
+        for (const L& esperada : c.linhas) {
+            L valores;
+            for (const QString& f : campos) {
+                const platform::Field* campo = d.findField(f);
+                valores << (!campo || campo->isNull() ? QString()
+                            : campo->type() == platform::FieldType::String ? campo->asString()
+                                                                          : QString::number(campo->asFloat()));
+            }
+            EXPECT_EQ(valores, esperada) << caso;
+            EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1) << caso;
+            d.next();
+        }
+        EXPECT_EQ(m.tela.btnVisualizaRegrasImpostos, c.automatico && c.geracao != Geracao::V1) << caso;
+    }
+}
+
 // The mapped rows as the newest window's item grid shows them.
 TEST_F(DePara, TheNewestWindowsGridShowsTheMappedNfeAndTheFreightRow)
 {
@@ -371,6 +438,141 @@ TEST_F(DePara, CfopParaIsAnEntryNatureOfTheOperationsFirstDigit)
     antes.RxMemoryData.append();
     EXPECT_EQ(Recusa(antes.RxMemoryData, "CfopPara", u"9999"_s), QString());
     EXPECT_EQ(Recusa(antes.RxMemoryData, "IcmsPara", u"ZZZ"_s), QString());
+}
+
+// What an assignment on the current row ends in, as each form tells it: "" accepted;
+// "raised: text"; "box kind caption: text" for a box followed by the edit cancelled silently. A
+// refusal keeps the old value.
+QString Desfecho(platform::Dataset& d, const char* campo, const QVariant& valor)
+{
+    test::ScriptedUi ui;
+    const QString antes = d[QString::fromLatin1(campo)].asString();
+    QString desfecho;
+    bool recusado = false;
+    try {
+        d[QString::fromLatin1(campo)].setValue(valor);
+    } catch (const platform::Error& e) {
+        recusado = true;
+        desfecho = u"raised: "_s + e.message();
+    } catch (const platform::Abort&) {
+        recusado = true;
+    }
+    for (const platform::MessageRequest& m : ui.messages())
+        desfecho += u"box "_s + QString::number(int(m.kind)) + u" "_s + m.caption + u": "_s + m.text;
+    if (recusado) {
+        EXPECT_EQ(d[QString::fromLatin1(campo)].asString(), antes) << campo;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty() || !desfecho.startsWith(u"raised"_s)) << "a box and then an error: " << desfecho.toStdString();
+    return desfecho;
+}
+
+// The company-side codes of an NF-e row (supplier CFOP 5101, a supplier of the company's state)
+// and of a CT-e row (CFOP 6353, a carrier of another state that is no supplier) in each form, the
+// same assignments one row per form: the newest raises; the middle form tells each refusal in a
+// box (its CFOP rule for every document, CT-e included, and the direction by the supplier CFOP, its
+// texts with the document number on the situations only) and cancels the edit; the oldest checks
+// the CFOP against the natures of the states' type alone ("CFOP inválido." in a box "CFOP"),
+// brings the nature's default IPI situation, only asks that situations exist and leaves the
+// rates alone.
+TEST_F(DePara, TheCfopAndSituationRulesOfEachForm)
+{
+    banco_->execute(u"UPDATE tulva_mat.natureza_operacao SET cst_padrao_ipi = '099' WHERE codigo_natureza_operacao = 1102"_s);
+    const QString adv = QString::number(int(platform::MessageKind::Advertencia)), inf = QString::number(int(platform::MessageKind::Informacao));
+    const QString dentro = u"O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                           u"utilização Dentro do Estado! Por favor, verifique!"_s;
+    const QString fora = u"O CFOP informado 1353 está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+                         u"utilização Fora do Estado! Por favor, verifique!"_s;
+    const struct {
+        Geracao geracao;
+        const char* nfe;
+        const char* cte;
+        QString cfop2102, cfop1949, ipiDepois1102, icms, ipi, cofins, cte1353;
+        double aliqPisDepois70, aliqIcmsDepois051;
+        bool celulaIcms051;
+    } casos[] = {
+        {Geracao::V3, "nfe400_mapeamento.xml", "cte400_icms00.xml", u"raised: 77 - "_s + dentro, u"raised: CFOP Inválido, ou não cadastrado!"_s,
+         u""_s, u"raised: ICMS inválido."_s, u"raised: IPI inválido."_s, u"raised: PIS/Cofins inválido."_s, u"raised: 77 - "_s + fora,
+         1.65, 0, false},
+        {Geracao::V2, "nfe310.xml", "cte200.xml", u"box "_s + adv + u" : "_s + dentro,
+         u"box "_s + adv + u" : CFOP Inválido, ou não cadastrado!"_s, u""_s, u"box "_s + inf + u" : 77 - ICMS inválido."_s,
+         u"box "_s + inf + u" : 77 - IPI inválido."_s, u"box "_s + inf + u" : 77 - PIS/Cofins inválido."_s, u"box "_s + adv + u" : "_s + fora,
+         0, 0, false},
+        {Geracao::V1, "nfe200.xml", "cte104.xml", u"box "_s + inf + u" CFOP: CFOP inválido."_s, u"box "_s + inf + u" CFOP: CFOP inválido."_s,
+         u"099"_s, u"box "_s + inf + u" : ICMS inválido."_s, u"box "_s + inf + u" : IPI inválido."_s,
+         u"box "_s + inf + u" : PIS/Cofins inválido."_s, u"box "_s + inf + u" CFOP: CFOP inválido."_s, 0, 7, true},
+    };
+    for (const auto& c : casos) {
+        const std::string g = std::to_string(int(c.geracao));
+        auto carrega = [&](const char* arquivo, const char* especie) {
+            auto m = std::make_unique<MotorImportacao>(c.geracao, *banco_);
+            ImportacaoInterativa(*m, {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {}, {});
+            m->nNF = u"77"_s;
+            m->RxMemoryData.append();
+            m->RxMemoryData[u"CfopDe"_s].setValue(QString::fromLatin1(especie) == u"NFE"_s ? u"5101"_s : u"6353"_s);
+            if (platform::Field* liquido = m->RxMemoryData.findField(u"ProdutoValorLiquido"_s)) liquido->setValue(200.0);
+            return m;
+        };
+        auto nfe = carrega(c.nfe, "NFE");
+        platform::Dataset& d = nfe->RxMemoryData;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"2102"_s), c.cfop2102) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"1949"_s), c.cfop1949) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", u"1102"_s), QString()) << g;
+        EXPECT_EQ(d[u"CfopPara"_s].asString(), u"1102"_s) << g;
+        EXPECT_EQ(d[u"IpiPara"_s].asString(), c.ipiDepois1102) << g;
+        EXPECT_EQ(Desfecho(d, "CfopPara", QVariant()), QString()) << g << ": an empty code is accepted";
+        EXPECT_EQ(Desfecho(d, "IcmsPara", u"ZZZ"_s), c.icms) << g;
+        EXPECT_EQ(Desfecho(d, "IpiPara", u"999"_s), c.ipi) << g;
+        EXPECT_EQ(Desfecho(d, "CofinsPara", u"99"_s), c.cofins) << g;
+        EXPECT_EQ(Desfecho(d, "CofinsPara", u"70"_s), QString()) << g;
+        EXPECT_DOUBLE_EQ(d[u"AliquotaPis"_s].asFloat(), c.aliqPisDepois70) << g;
+        EXPECT_DOUBLE_EQ(d[u"BaseCalculoPIS"_s].asFloat(), c.aliqPisDepois70 > 0 ? 200 : 0) << g;
+
+        auto cte = carrega(c.cte, "CTE");
+        platform::Dataset& t = cte->RxMemoryData;
+        EXPECT_EQ(Desfecho(t, "CfopPara", u"1353"_s), c.cte1353) << g;
+        EXPECT_EQ(Desfecho(t, "CfopPara", u"2353"_s), QString()) << g;
+        t[u"AliquotaIcms"_s].setValue(7.0);
+        EXPECT_EQ(Desfecho(t, "IcmsPara", u"051"_s), QString()) << g;
+        EXPECT_DOUBLE_EQ(t[u"AliquotaIcms"_s].asFloat(), c.aliqIcmsDepois051) << g << ": an untaxed situation's rate";
+        EXPECT_EQ(cte->aliquotaEditavel(ColunaAliquota::Icms), c.celulaIcms051) << g;
+        t[u"IcmsPara"_s].setValue(u"000"_s);
+        EXPECT_TRUE(cte->aliquotaEditavel(ColunaAliquota::Icms)) << g;
+        // Remembered default rates open the PIS/COFINS cells of the newest form only.
+        cte->permiteAlterarAliqPISCOFINS = true;
+        t[u"CofinsPara"_s].setValue(u"70"_s);
+        EXPECT_EQ(cte->aliquotaEditavel(ColunaAliquota::PisCofins), c.geracao != Geracao::V2) << g;
+    }
+}
+
+// The middle window's rate cells follow each row's own situation as the newest one's do, but the
+// remembered default rates do not open its PIS/COFINS cells.
+TEST_F(DePara, TheMiddleWindowsRateCellsFollowEachRow)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte200.xml"), {}, [&](MotorImportacao&) {
+        janela.setWindowState(Qt::WindowNoState);
+        janela.show();
+    });
+    MotorImportacao& m = janela.motor();
+    ASSERT_TRUE(m.Confere);
+    platform::Dataset& d = m.RxMemoryData;
+    for (const char* situacao : {"000", "051"}) {
+        d.append();
+        d[u"IcmsPara"_s].setValue(QString::fromLatin1(situacao));
+        d[u"CofinsPara"_s].setValue(u"70"_s);
+        d.post();
+    }
+    auto editavel = [&janela](int linha, const char* campo) {
+        const int coluna = janela.cxGrid1->columnOfField(QString::fromLatin1(campo));
+        return bool(janela.cxGrid1->model()->flags(janela.cxGrid1->model()->index(linha, coluna)) & Qt::ItemIsEditable);
+    };
+    ASSERT_EQ(janela.cxGrid1->model()->rowCount(), 2);
+    EXPECT_TRUE(editavel(0, "AliquotaIcms"));
+    EXPECT_FALSE(editavel(1, "AliquotaIcms"));
+    m.permiteAlterarAliqPISCOFINS = true;
+    EXPECT_FALSE(editavel(0, "AliquotaCofins")) << "70 is not taxed";
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 TEST_F(DePara, ACteFromAnotherStateTakesOutOfStateNaturesUnlessTheCategoryExemptsTheState)

@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/MemDataset.h"
+#include "platform/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,10 @@ struct Consultas {
     std::map<QString, QString> cfop, icms, ipi;
     std::optional<PisCofinsLembrado> pisCofins;
     std::optional<ParametroCTe> parametro;
+    std::map<QString, ParametroCTe> parametros; // by description, over `parametro` when not empty
     QStringList pedidos; // the keys each lookup was asked with
     bool semRegraICMS = false;
+    QVariant reducaoRegra; // the ICMS rule's aliquota_reducao
     ConsultasDePara liga()
     {
         ConsultasDePara q;
@@ -132,12 +135,18 @@ struct Consultas {
             return pisCofins;
         };
         q.ultimoLancamentoIpi = [](const QVariant&, double, double) { return QString(); };
-        q.parametroCTe = [this](const QString&) { return parametro; };
+        q.parametroCTe = [this](const QString& descricao) -> std::optional<ParametroCTe> {
+            if (parametros.empty()) return parametro;
+            pedidos << u"parametro:"_s + descricao;
+            const auto p = parametros.find(descricao.toUpper());
+            if (p == parametros.end()) return std::nullopt;
+            return p->second;
+        };
         q.regraICMS = [this](int) {
             if (semRegraICMS) return entry_notes::tax_rules::TRetornaRegra();
             return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_natureza_operacao"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s,
                                              u"aliquota_reducao"_s, u"formato_icms_st_retido"_s},
-                                            {7, u"1353"_s, u"090"_s, 12.0, QVariant(), 2});
+                                            {7, u"1353"_s, u"090"_s, 12.0, reducaoRegra, 2});
         };
         q.regraIPI = [](int) {
             return entry_notes::tax_rules::TRetornaRegra({u"id"_s, u"codigo_situacao_tributaria"_s, u"aliquota"_s}, {8, u"049"_s, 0.0});
@@ -395,7 +404,7 @@ TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
         ContextoDePara contexto;
         contexto.automatico = c.automatico;
         EstadoDePara estado;
-        mapeiaFreteCTe(d, u"1234.56"_s, u"5353"_s, {u"00"_s, u"17.00"_s, u"1234.56"_s, u"209.88"_s}, consultas.liga(), contexto, estado);
+        mapeiaFreteCTe(d, u"1234.56"_s, {}, u"5353"_s, {u"00"_s, u"17.00"_s, u"1234.56"_s, u"209.88"_s}, consultas.liga(), contexto, estado);
         ASSERT_EQ(d.recordCount(), 1) << c.caso;
         EXPECT_EQ(d[u"ProdutoDescricao"_s].asString(), u"FRETE"_s) << c.caso;
         EXPECT_DOUBLE_EQ(d[u"ProdutoQtde"_s].asFloat(), 1) << c.caso;
@@ -413,6 +422,135 @@ TEST(DeParaItens, TheFreightRowWithAndWithoutParameterAndAutomaticTaxes)
         EXPECT_EQ(d[u"UnidadeMedida"_s].asString(), QString()) << c.caso;
         EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << c.caso;
     }
+}
+
+// One CT-e of three price components in each form, with and without automatic taxes: the newest
+// form's one "FRETE" row of the total; the older forms' row per component in the document's order,
+// each through the parameter of its own description ("FRETE PESO" and "GRIS" have one, "PEDAGIO"
+// none). The middle form numbers them 0, 1, 2, puts the parameter's situations in before the rules
+// and its ICMS rule leaves the reduction and the format alone; the oldest has no item number, no
+// net value, no automatic taxes and takes no classification from the parameter.
+TEST(DeParaItens, TheFreightRowsOfACteWithThreePriceComponentsInEachForm)
+{
+    const std::vector<ComponentePrestacao> componentes = {{u"FRETE PESO"_s, u"2500.00"_s}, {u"PEDAGIO"_s, u"180.50"_s}, {u"GRIS"_s, u"119.50"_s}};
+    auto parametro = [](const char* descricao, int material) {
+        ParametroCTe p;
+        p.codigoMaterial = material;
+        p.unidade = u"UN"_s;
+        p.descricao = QString::fromLatin1(descricao);
+        p.cstIcms = u"000"_s;
+        p.cstIpi = u"049"_s;
+        p.cstPisCofins = u"70"_s;
+        p.aliqIcms = 12.0;
+        p.aliqIpi = 0.0;
+        p.aliqPis = 1.65;
+        p.aliqCofins = 7.6;
+        p.idClassificacaoFiscal = 918;
+        return p;
+    };
+    using L = QStringList;
+    const QStringList campos = {u"ProdutoDescricao"_s, u"ProdutoValor"_s, u"ProdutoUnitario"_s, u"ProdutoQtde"_s, u"id_item"_s,
+                                u"ProdutoValorLiquido"_s, u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s,
+                                u"ReducaoIcms"_s, u"FORMATO_ICMS_ST_RETIDO"_s, u"IpiDe"_s, u"CofinsPara"_s, u"id_parametro_imp_ent_ICMS"_s};
+    const struct {
+        Geracao geracao;
+        bool automatico;
+        std::vector<L> linhas; // the rows' values of `campos`
+        L parametrosPedidos;
+        int classificacao;
+        bool regras;
+    } casos[] = {
+        {Geracao::V3, false, {{"FRETE", "2800", "2800", "1", "0", "2800", "", "1353", "", "17", "", "", "053", "", ""}},
+         {u"parametro:FRETE"_s}, 0, false},
+        {Geracao::V3, true, {{"FRETE", "2800", "2800", "1", "0", "2800", "", "1353", "090", "12", "10", "2", "", "50", "7"}},
+         {u"parametro:FRETE"_s}, 0, true},
+        {Geracao::V2, false,
+         {{"FRETE PESO", "2500", "2500", "1", "0", "2500", "777", "1353", "000", "12", "", "", "", "70", ""},
+          {"PEDAGIO", "180.5", "180.5", "1", "1", "180.5", "", "1353", "", "17", "", "", "053", "", ""},
+          {"GRIS", "119.5", "119.5", "1", "2", "119.5", "778", "1353", "000", "12", "", "", "", "70", ""}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 918, false},
+        {Geracao::V2, true,
+         {{"FRETE PESO", "2500", "2500", "1", "0", "2500", "777", "1353", "090", "12", "", "", "", "50", "7"},
+          {"PEDAGIO", "180.5", "180.5", "1", "1", "180.5", "", "1353", "090", "12", "", "", "", "50", "7"},
+          {"GRIS", "119.5", "119.5", "1", "2", "119.5", "778", "1353", "090", "12", "", "", "", "50", "7"}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 918, true},
+        {Geracao::V1, true,
+         {{"FRETE PESO", "2500", "2500", "1", "", "", "777", "1353", "000", "12", "", "", "", "70", ""},
+          {"PEDAGIO", "180.5", "180.5", "1", "", "", "", "1353", "", "17", "", "", "053", "", ""},
+          {"GRIS", "119.5", "119.5", "1", "", "", "778", "1353", "000", "12", "", "", "", "70", ""}},
+         {u"parametro:FRETE PESO"_s, u"parametro:PEDAGIO"_s, u"parametro:GRIS"_s}, 0, false},
+    };
+    for (const auto& c : casos) {
+        platform::MemDataset d;
+        defineItens(d);
+        Consultas consultas;
+        consultas.cfop[u"6353"_s] = u"1353"_s;
+        consultas.reducaoRegra = 10.0;
+        consultas.parametros = {{u"FRETE PESO"_s, parametro("FRETE PESO", 777)}, {u"GRIS"_s, parametro("gris", 778)}};
+        ContextoDePara contexto;
+        contexto.geracao = c.geracao;
+        contexto.automatico = c.automatico;
+        EstadoDePara estado;
+        mapeiaFreteCTe(d, u"2800.00"_s, componentes, u"6353"_s, {u"00"_s, u"17.00"_s, u"2800.00"_s, u"476.00"_s}, consultas.liga(),
+                       contexto, estado);
+        const QString caso = QString::number(int(c.geracao)) + (c.automatico ? u" automatic"_s : u" manual"_s);
+        ASSERT_EQ(d.recordCount(), int(c.linhas.size())) << caso.toStdString();
+        d.first();
+        for (const L& esperada : c.linhas) {
+            L valores;
+            for (const QString& f : campos) {
+                const platform::Field& campo = d[f];
+                valores << (campo.isNull() ? QString() : campo.type() == platform::FieldType::String ? campo.asString()
+                                                                                                      : QString::number(campo.asFloat()));
+            }
+            EXPECT_EQ(valores, esperada) << caso.toStdString();
+            d.next();
+        }
+        EXPECT_EQ(consultas.pedidos.filter(u"parametro:"_s), c.parametrosPedidos) << caso.toStdString();
+        EXPECT_EQ(estado.IdClassificacaoFiscal, c.classificacao) << caso.toStdString();
+        EXPECT_EQ(estado.btnVisualizaRegrasImpostos, c.regras) << caso.toStdString();
+    }
+}
+
+// The middle form's freight row with automatic taxes and no ICMS rule: the warning and the error
+// box, the form closed, and the parameter's ICMS situation and rate kept where the rule would
+// have replaced them; the rules found still replace the parameter's.
+TEST(DeParaItens, TheMiddleFormsFreightRowKeepsTheParametersIcmsWhenItsRuleIsMissing)
+{
+    QList<platform::MessageKind> caixas;
+    platform::Messages::setScript([&caixas](const platform::MessageRequest& r) {
+        caixas << r.kind;
+        return QMessageBox::Ok;
+    });
+    platform::MemDataset d;
+    defineItens(d);
+    Consultas consultas;
+    consultas.semRegraICMS = true;
+    ParametroCTe p;
+    p.codigoMaterial = 777;
+    p.descricao = u"FRETE PESO"_s;
+    p.cstIcms = u"000"_s;
+    p.cstIpi = u"099"_s;
+    p.cstPisCofins = u"70"_s;
+    p.aliqIcms = 12.0;
+    consultas.parametros = {{u"FRETE PESO"_s, p}};
+    ContextoDePara contexto;
+    contexto.geracao = Geracao::V2;
+    contexto.automatico = true;
+    contexto.regraAusenteEmDialogos = true;
+    int fechou = 0;
+    contexto.fecha = [&fechou] { ++fechou; };
+    EstadoDePara estado;
+    mapeiaFreteCTe(d, u"2500.00"_s, {{u"FRETE PESO"_s, u"2500.00"_s}}, u"6353"_s, {u"00"_s, u"17.00"_s}, consultas.liga(), contexto, estado);
+    platform::Messages::setScript({});
+    ASSERT_EQ(d.recordCount(), 1);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"000"_s);
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12);
+    EXPECT_TRUE(d[u"id_parametro_imp_ent_ICMS"_s].isNull());
+    EXPECT_EQ(d[u"IpiPara"_s].asString(), u"049"_s) << "the IPI rule over the parameter's";
+    EXPECT_EQ(d[u"CofinsPara"_s].asString(), u"50"_s) << "the PIS/COFINS rule over the parameter's";
+    EXPECT_EQ(caixas, (QList<platform::MessageKind>{platform::MessageKind::Advertencia, platform::MessageKind::Erro}));
+    EXPECT_EQ(fechou, 1);
 }
 
 TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
@@ -468,6 +606,102 @@ TEST(RegrasCfop, TheRuleTheCandidateSwitchesAndTheDirectionCheckByKindAndStates)
             << c.cfopDe << " " << c.cfopPara << ": " << erro.toStdString();
     }
     EXPECT_EQ(validaCFOPOperacao(u"601"_s, false, u"5102"_s, u"2102"_s, u"MS"_s, u"MS"_s, false), dentro);
+}
+
+// The same rows in each form, one line per form and case: the middle form's CFOP rule for every
+// document and no category exception, its direction by the supplier CFOP without the document
+// number; the oldest without rule, exception or direction check.
+TEST(RegrasCfop, TheRuleSwitchesDirectionAndTextsOfEachForm)
+{
+    const std::optional<int> semRegra;
+    const struct {
+        Geracao geracao;
+        bool cte;
+        const char* cfopDe;
+        const char* ufFornecedor;
+        bool excecao;
+        std::optional<int> digito;
+        const char* tipo;
+    } switches[] = {
+        {Geracao::V3, false, "5102", "MS", false, 1, ""},      {Geracao::V2, false, "5102", "MS", false, 1, ""},
+        {Geracao::V1, false, "5102", "MS", false, semRegra, "DE"},
+        {Geracao::V3, true, "6353", "SP", false, semRegra, "FE"}, {Geracao::V2, true, "6353", "SP", false, 2, ""},
+        {Geracao::V1, true, "6353", "SP", false, semRegra, "FE"},
+        {Geracao::V3, true, "1353", "SP", true, semRegra, ""},    {Geracao::V2, true, "1353", "SP", true, semRegra, "FE"},
+        {Geracao::V1, true, "1353", "SP", true, semRegra, "FE"},
+        {Geracao::V3, false, "1102", "", false, semRegra, "FE"},  {Geracao::V2, false, "1102", "", false, semRegra, "FE"},
+        {Geracao::V1, false, "1102", "", false, semRegra, "FE"},
+    };
+    for (const auto& c : switches) {
+        const SwitchesCFOP s = switchesCFOP(c.geracao, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.ufFornecedor), u"MS"_s, c.excecao);
+        EXPECT_EQ(s.digito, c.digito) << int(c.geracao) << " " << c.cte << " " << c.cfopDe;
+        EXPECT_EQ(s.tipoNatureza, QString::fromLatin1(c.tipo)) << int(c.geracao) << " " << c.cte << " " << c.cfopDe;
+    }
+    const QString fim = u" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização "_s;
+    const struct {
+        Geracao geracao;
+        bool cte;
+        const char* cfopDe;
+        const char* cfopPara;
+        const char* uf;
+        QString erro;
+    } direcao[] = {
+        {Geracao::V3, false, "5102", "2102", "MS", u"601 - O CFOP informado 2102"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V2, false, "5102", "2102", "MS", u"O CFOP informado 2102"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V1, false, "5102", "2102", "MS", {}},
+        // A CT-e: the newest by the states, the middle form by the carrier's CFOP.
+        {Geracao::V3, true, "5353", "1353", "SP", u"601 - O CFOP informado 1353"_s + fim + u"Fora do Estado! Por favor, verifique!"_s},
+        {Geracao::V3, true, "5353", "2353", "SP", {}},
+        {Geracao::V2, true, "5353", "2353", "SP", u"O CFOP informado 2353"_s + fim + u"Dentro do Estado! Por favor, verifique!"_s},
+        {Geracao::V2, true, "5353", "1353", "SP", {}},
+        {Geracao::V1, true, "5353", "2353", "SP", {}},
+        {Geracao::V2, false, "7101", "2101", "MS", u"O CFOP informado 2101"_s + fim + u"em Exportação! Por favor, verifique!"_s},
+        {Geracao::V2, true, "1353", "2353", "SP", {}},
+    };
+    for (const auto& c : direcao)
+        EXPECT_EQ(validaCFOPOperacao(c.geracao, u"601"_s, c.cte, QString::fromLatin1(c.cfopDe), QString::fromLatin1(c.cfopPara),
+                                     QString::fromLatin1(c.uf), u"MS"_s, false),
+                  c.erro)
+            << int(c.geracao) << " " << c.cte << " " << c.cfopPara;
+    // The situations' refusals and the CFOP's, each form's words; the reduction check the newest only.
+    const struct {
+        Geracao geracao;
+        const char* icms;
+        const char* cfop;
+        const char* legenda;
+        bool caixa, reducao, cstPadraoIpi;
+    } textos[] = {
+        {Geracao::V3, "ICMS inválido.", "CFOP Inválido, ou não cadastrado!", "", false, true, false},
+        {Geracao::V2, "601 - ICMS inválido.", "CFOP Inválido, ou não cadastrado!", "", true, false, false},
+        {Geracao::V1, "ICMS inválido.", "CFOP inválido.", "CFOP", true, false, true},
+    };
+    for (const auto& c : textos) {
+        const RegrasItensGeracao& r = perfil(c.geracao).itens;
+        EXPECT_EQ(situacaoRecusada(c.geracao, u"601"_s, u"ICMS inválido."_s), QString::fromUtf8(c.icms)) << int(c.geracao);
+        EXPECT_STREQ(r.cfopRecusado, c.cfop) << int(c.geracao);
+        EXPECT_STREQ(r.legendaCfop, c.legenda) << int(c.geracao);
+        EXPECT_EQ(r.recusaEmCaixa, c.caixa) << int(c.geracao);
+        EXPECT_EQ(r.reducao, c.reducao) << int(c.geracao);
+        EXPECT_EQ(r.cstPadraoIpi, c.cstPadraoIpi) << int(c.geracao);
+    }
+    // The rate cells: the middle form by the row's situation without the default rates' opening;
+    // the oldest leaves them open.
+    using C = ColunaAliquota;
+    const struct {
+        Geracao geracao;
+        C coluna;
+        bool cte;
+        const char* tipo;
+        bool permite, editavel;
+    } celulas[] = {
+        {Geracao::V3, C::Icms, true, "2", false, false},     {Geracao::V2, C::Icms, true, "2", false, false},
+        {Geracao::V1, C::Icms, true, "2", false, true},      {Geracao::V3, C::PisCofins, false, "", true, true},
+        {Geracao::V2, C::PisCofins, false, "", true, false}, {Geracao::V1, C::PisCofins, false, "", true, true},
+        {Geracao::V2, C::Ipi, true, "1", false, true},       {Geracao::V2, C::Ipi, false, "1", false, false},
+    };
+    for (const auto& c : celulas)
+        EXPECT_EQ(aliquotaEditavel(c.geracao, c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
+            << int(c.geracao) << " " << int(c.coluna) << " " << c.cte << " " << c.tipo;
 }
 
 TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)

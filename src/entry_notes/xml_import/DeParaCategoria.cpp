@@ -195,7 +195,7 @@ void MotorImportacao::buscaDeParaCategoria()
         if (!documento_) return;
         mapeiaItensNFe(RxMemoryData, leItens(documento_->document->root(), perfil_.geracao), q, c, estado);
     } else {
-        mapeiaFreteCTe(RxMemoryData, lido_.cabecalho.valorServico, lido_.cabecalho.CFOP, lido_.icmsCTe, q, c, estado);
+        mapeiaFreteCTe(RxMemoryData, lido_.cabecalho.valorServico, lido_.componentes, lido_.cabecalho.CFOP, lido_.icmsCTe, q, c, estado);
     }
 }
 

@@ -79,6 +79,10 @@ void passoRegra(const char* imposto, const ContextoDePara& c, const std::functio
             return;
         }
         aplica(regra);
+    } catch (const platform::Abort&) {
+        // An older form's refusal of a rule's code was told in its box: the edit is cancelled
+        // without a further message.
+        throw;
     } catch (const platform::Error& e) {
         throw platform::Error(prefixo + e.message());
     } catch (const std::exception& e) {
@@ -86,7 +90,9 @@ void passoRegra(const char* imposto, const ContextoDePara& c, const std::functio
     }
 }
 
-void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePara& c, int classificacao)
+// The ICMS rule's fields; `restrita`: the middle form's freight rows take the rule id, the CFOP, the
+// situation and the rate only (no reduction, no withheld-ST format).
+void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDePara& c, int classificacao, bool restrita = false)
 {
     passoRegra("ICMS", c, q.regraICMS, classificacao,
                [&] { return u"Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: "_s + mensagemICMS(d, c, true); },
@@ -95,6 +101,7 @@ void regraICMS(platform::Dataset& d, const ConsultasDePara& q, const ContextoDeP
                    define(d, u"CfopPara"_s, r.valor(u"codigo_natureza_operacao"_s));
                    define(d, u"IcmsPara"_s, r.valor(u"codigo_situacao_tributaria"_s));
                    define(d, u"AliquotaIcms"_s, r.valor(u"aliquota"_s));
+                   if (restrita) return;
                    define(d, u"ReducaoIcms"_s, r.valor(u"aliquota_reducao"_s));
                    if (c.geracao == Geracao::V3) define(d, u"FORMATO_ICMS_ST_RETIDO"_s, r.valor(u"formato_icms_st_retido"_s));
                });
@@ -295,21 +302,29 @@ void mapeiaItensNFe(platform::Dataset& d, const std::vector<ItemDocumento>& docu
     }
 }
 
-void mapeiaFreteCTe(platform::Dataset& d, const QString& vTPrest, const QString& cfop, const ValoresImposto& icms,
-                    const ConsultasDePara& q, const ContextoDePara& c, EstadoDePara& estado)
+namespace {
+
+// One freight row of description `descricao` and value `valorTexto`, mapped through the category's
+// import parameter of that description; `idItem` negative: the form keeps no item number.
+void linhaFrete(platform::Dataset& d, const QString& descricao, const QString& valorTexto, int idItem, const char* elemento,
+                const QString& cfop, const ValoresImposto& icms, const ConsultasDePara& q, const ContextoDePara& c, EstadoDePara& estado)
 {
+    const bool v3 = c.geracao == Geracao::V3, v1 = c.geracao == Geracao::V1;
+    // The oldest form has no automatic taxes; the middle one's ICMS rule fills fewer fields.
+    const bool automatico = c.automatico && !v1;
+    const bool icmsRestrito = c.geracao == Geracao::V2;
     // 1.
     d.append();
     define(d, u"ProdutoDe"_s, QVariant());
-    define(d, u"id_item"_s, 0);
-    define(d, u"ProdutoDescricao"_s, u"FRETE"_s);
-    const double total = numero(vTPrest, "vTPrest");
+    if (idItem >= 0) define(d, u"id_item"_s, idItem);
+    define(d, u"ProdutoDescricao"_s, descricao);
+    const double total = numero(valorTexto, elemento);
     define(d, u"ProdutoUnitario"_s, total);
     define(d, u"ProdutoValor"_s, total);
-    define(d, u"ProdutoValorLiquido"_s, total);
+    if (!v1) define(d, u"ProdutoValorLiquido"_s, total);
     define(d, u"ProdutoQtde"_s, 1);
     // 2.
-    const std::optional<ParametroCTe> p = q.parametroCTe(u"FRETE"_s);
+    const std::optional<ParametroCTe> p = q.parametroCTe(descricao);
     auto cfopEIcms = [&] {
         define(d, u"CfopDe"_s, cfop);
         const QString cfopLembrado = q.natOperacao(cfop);
@@ -318,28 +333,34 @@ void mapeiaFreteCTe(platform::Dataset& d, const QString& vTPrest, const QString&
         return std::pair{cfopLembrado, icmsLembrado};
     };
     auto regras = [&] {
-        regraICMS(d, q, c, estado.IdClassificacaoFiscal);
+        regraICMS(d, q, c, estado.IdClassificacaoFiscal, icmsRestrito);
         regraIPI(d, q, c, estado.IdClassificacaoFiscal);
         regraPISCOFINS(d, q, c, estado.IdClassificacaoFiscal);
         estado.btnVisualizaRegrasImpostos = true;
     };
+    auto situacoesDoParametro = [&] {
+        define(d, u"IcmsPara"_s, p->cstIcms);
+        define(d, u"IpiPara"_s, p->cstIpi);
+        define(d, u"CofinsPara"_s, p->cstPisCofins);
+        define(d, u"AliquotaIPI"_s, p->aliqIpi);
+        define(d, u"AliquotaPis"_s, p->aliqPis);
+        define(d, u"AliquotaCofins"_s, p->aliqCofins);
+        define(d, u"AliquotaIcms"_s, p->aliqIcms);
+    };
     if (p) {
-        // 3.
-        estado.IdClassificacaoFiscal = p->idClassificacaoFiscal;
+        // 3. The oldest form's parameter lookup does not read the material's classification.
+        estado.IdClassificacaoFiscal = v1 ? 0 : p->idClassificacaoFiscal;
         define(d, u"UnidadeMedida"_s, p->unidade);
         define(d, u"ProdutoPara"_s, p->codigoMaterial);
         define(d, u"DescricaoProdutoPara"_s, p->descricao);
         const auto [cfopLembrado, icmsLembrado] = cfopEIcms();
-        if (c.automatico) {
+        // The older forms put the parameter's situations and rates first; the rules, where they
+        // apply, replace them (a rule the middle form does not find leaves the parameter's).
+        if (!v3) situacoesDoParametro();
+        if (automatico) {
             regras();
         } else {
-            define(d, u"IcmsPara"_s, p->cstIcms);
-            define(d, u"IpiPara"_s, p->cstIpi);
-            define(d, u"CofinsPara"_s, p->cstPisCofins);
-            define(d, u"AliquotaIPI"_s, p->aliqIpi);
-            define(d, u"AliquotaPis"_s, p->aliqPis);
-            define(d, u"AliquotaCofins"_s, p->aliqCofins);
-            define(d, u"AliquotaIcms"_s, p->aliqIcms);
+            if (v3) situacoesDoParametro();
             define(d, u"CfopPara"_s, cfopLembrado);
             if (!icmsLembrado.isEmpty()) define(d, u"IcmsPara"_s, icmsLembrado);
             estado.btnVisualizaRegrasImpostos = false;
@@ -349,7 +370,7 @@ void mapeiaFreteCTe(platform::Dataset& d, const QString& vTPrest, const QString&
         estado.IdClassificacaoFiscal = 0;
         for (const QString& f : {u"UnidadeMedida"_s, u"ProdutoPara"_s, u"DescricaoProdutoPara"_s, u"AplicacaoDireta"_s}) define(d, f, QVariant());
         const auto [cfopLembrado, icmsLembrado] = cfopEIcms();
-        if (c.automatico) {
+        if (automatico) {
             regras();
             for (const QString& f : {u"BaseCalculoCofins"_s, u"ValorCofins"_s, u"BaseCalculoPIS"_s, u"ValorPIS"_s}) define(d, f, 0);
         } else {
@@ -378,6 +399,23 @@ void mapeiaFreteCTe(platform::Dataset& d, const QString& vTPrest, const QString&
     for (const QString& f : {u"ValorFrete"_s, u"DescontoItem"_s, u"DespesasAcessorias"_s}) define(d, f, 0);
     define(d, u"UnidadeMedida"_s, QVariant());
     d.post();
+}
+
+} // namespace
+
+void mapeiaFreteCTe(platform::Dataset& d, const QString& vTPrest, const std::vector<ComponentePrestacao>& componentes, const QString& cfop,
+                    const ValoresImposto& icms, const ConsultasDePara& q, const ContextoDePara& c, EstadoDePara& estado)
+{
+    // The older forms post a row per price component, in the document's order (the middle one
+    // numbering them from 0); the newest, and the older ones for a CT-e without components, the
+    // service total as one "FRETE" row.
+    if (c.geracao != Geracao::V3 && !componentes.empty()) {
+        int id = 0;
+        for (const ComponentePrestacao& comp : componentes)
+            linhaFrete(d, comp.nome, comp.valor, c.geracao == Geracao::V2 ? id++ : -1, "vComp", cfop, icms, q, c, estado);
+        return;
+    }
+    linhaFrete(d, u"FRETE"_s, vTPrest, c.geracao == Geracao::V1 ? -1 : 0, "vTPrest", cfop, icms, q, c, estado);
 }
 
 } // namespace tulva::entry_notes::xml_import

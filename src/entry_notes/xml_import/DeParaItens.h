@@ -89,10 +89,16 @@ struct EstadoDePara {
 // is not posted. A missing mandatory number (qCom, vUnCom, vProd, nItem) raises its conversion.
 void mapeiaItensNFe(platform::Dataset& itens, const std::vector<ItemDocumento>& documento, const ConsultasDePara& consultas,
                     const ContextoDePara& contexto, EstadoDePara& estado);
-// The one freight row of a carrier's CT-e ("FRETE", quantity 1, its service total), through the
-// category's import parameter of "FRETE" when there is one.
-void mapeiaFreteCTe(platform::Dataset& itens, const QString& vTPrest, const QString& cfop, const ValoresImposto& icms,
-                    const ConsultasDePara& consultas, const ContextoDePara& contexto, EstadoDePara& estado);
+// The freight rows of a carrier's CT-e, each of quantity 1 and mapped through the category's import
+// parameter of its description when there is one: the newest form's one "FRETE" row of the
+// service total; the older forms' one row per price component (its name and value; the middle
+// form numbers them 0, 1, 2...), a single "FRETE" row of the total without components. The middle
+// form puts a parameter's situations and rates in before the rules, and its ICMS rule fills the
+// rule id, CFOP, situation and rate only; the oldest has no automatic taxes, no item number, no
+// net value and takes no classification from the parameter.
+void mapeiaFreteCTe(platform::Dataset& itens, const QString& vTPrest, const std::vector<ComponentePrestacao>& componentes,
+                    const QString& cfop, const ValoresImposto& icms, const ConsultasDePara& consultas, const ContextoDePara& contexto,
+                    EstadoDePara& estado);
 
 // The rules of a row's values, apart for their tests.
 QString semMenosUm(const QString& situacao);      // every "-1" removed

@@ -15,6 +15,25 @@ enum class Geracao { V3, V2, V1 };
 // prefix (nNF + " - ...") or without, the row's product cleared.
 enum class RecusaMaterial { Levanta, CaixaComPrefixo, Caixa };
 
+// How a form checks the company-side CFOP and situation codes of an item row.
+struct RegrasItensGeracao {
+    enum class RegraCfop { SoNFe, TodoDocumento, Nenhuma };
+    enum class Direcao { PorDocumento, PeloCfopDe, Nenhuma };
+    RegraCfop regraCfop;        // the supplier CFOP's first-digit rule: an NF-e's only, every document's, none
+    bool excecaoCategoria;      // the category's state exception drops the nature type
+    Direcao direcao;            // the direction check: NF-e by the supplier CFOP and CT-e by the states, by the supplier CFOP always, none
+    bool direcaoComDocumento;   // the direction text begins with the document number
+    bool recusaEmCaixa;         // a refusal told in a box, then the edit cancelled silently (else raised)
+    const char* cfopRecusado;   // the text of a CFOP that is no candidate
+    const char* legendaCfop;    // that box's caption (empty: the kind's title)
+    bool situacaoComDocumento;  // a situation's refusal begins with the document number
+    bool taxasPisCofins;        // the PIS/COFINS validation fills the situation's rates and empty bases
+    bool aliquotaPorSituacao;   // the ICMS, IPI and PIS/COFINS changes follow the situation (a CT-e's untaxed rate zeroed, the cell closed)
+    bool aliquotaPisCofinsPadrao; // remembered default rates open the PIS and COFINS cells
+    bool cstPadraoIpi;          // an accepted CFOP's nature's CST_PADRAO_IPI into IpiPara
+    bool reducao;               // the "% Redução" check
+};
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -47,6 +66,7 @@ struct PerfilGeracao {
     bool regraAusenteEmDialogos;    // a tax rule not found: its warning, the error box, the form closed, the mapping going on
     // The item grid:
     bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
+    RegrasItensGeracao itens;       // the CFOP and situation checks of the item rows
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

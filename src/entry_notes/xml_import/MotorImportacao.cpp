@@ -168,7 +168,7 @@ void MotorImportacao::defineDatasets()
             d[f].setValue(0.0);
     };
     RxMemoryData.open();
-    if (v3) ligaRegrasItens();
+    ligaRegrasItens();
     ligaRegrasProduto();
     // RxMemoryDataAux, the save's grouped items: the item's fields but the grouping mark and the
     // remittance note, the material's name as 40 characters, no display formats.

@@ -77,6 +77,8 @@ public:
     void buscaDeParaCategoria();
     // validaCFOPOperacao on the current row: raises the direction check's refusal, in every mode.
     void validaCFOPOperacao();
+    // That refusal's text as this form words it, empty when the CFOP fits (the oldest form: always).
+    QString direcaoRecusada();
     // The entry natures the current row may take (the CFOP lookup's list and the validation's
     // candidates): code and name, the one bound statement with the row's switches.
     platform::Result candidatosCFOP(const QVariant& codigo = {});
@@ -185,8 +187,8 @@ public:
 
 private:
     void defineDatasets();
-    // The newest form's item field rules (CFOP, situations, "% Redução"), bound through the
-    // field pipeline; the validations and the IPI change are idle while Confere is false.
+    // The item field rules (CFOP, situations, "% Redução") as the generation's rows say, bound
+    // through the field pipeline; the validations and the IPI change are idle while Confere is false.
     void ligaRegrasItens();
     void ligaRegrasProduto(); // the product, the unit, the factor's quantities, the remittance note
     // The material query of the row's product with that unit (no row: refused), and steps 3 to 7
@@ -201,6 +203,10 @@ private:
     std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
     bool excecaoCategoria();
     QString ufFornecedor();
+    // The company's state the nature type compares with: the newest form's UfDestinatario, read
+    // once by the older forms, whose load does not read it.
+    QString ufEmpresaCfop();
+    std::optional<QString> ufEmpresaLida_;
     // A situation's row of that table ("ICMS", "IPI", "PISCOFINS"): its tax type and, for
     // PIS/COFINS, its rates (Null: none registered); nullopt when the code is not an entry
     // situation there.
@@ -222,7 +228,7 @@ private:
     std::unique_ptr<platform::Statement> candidatos_;
     // The item rules' lookups, prepared once for the engine's life; the situations found and the
     // supplier's state kept by code (the grid asks a row's rate cell on every paint).
-    std::unique_ptr<platform::Statement> ufFornecedor_, excecaoCategoria_, situacaoIcms_, situacaoIpi_, situacaoPisCofins_;
+    std::unique_ptr<platform::Statement> ufFornecedor_, excecaoCategoria_, situacaoIcms_, situacaoIpi_, situacaoPisCofins_, cstPadraoIpi_, ufEmpresa_;
     std::map<QString, SituacaoLida> situacoes_;
     std::map<QString, QString> ufsFornecedor_;
     std::map<QString, bool> excecoesCategoria_; // by the company's state and the category

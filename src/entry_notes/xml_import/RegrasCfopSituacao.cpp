@@ -46,23 +46,47 @@ std::optional<int> digitoRegraCFOP(bool cte, const QString& cfopDe)
 
 SwitchesCFOP switchesCFOP(bool cte, const QString& cfopDe, const QString& ufFornecedor, const QString& ufEmpresa, bool excecaoCategoria)
 {
+    return switchesCFOP(Geracao::V3, cte, cfopDe, ufFornecedor, ufEmpresa, excecaoCategoria);
+}
+
+SwitchesCFOP switchesCFOP(Geracao geracao, bool cte, const QString& cfopDe, const QString& ufFornecedor, const QString& ufEmpresa,
+                          bool excecaoCategoria)
+{
+    using R = RegrasItensGeracao::RegraCfop;
+    const RegrasItensGeracao& r = perfil(geracao).itens;
     SwitchesCFOP s;
-    s.digito = digitoRegraCFOP(cte, cfopDe);
-    if (!s.digito && !excecaoCategoria) s.tipoNatureza = !ufFornecedor.isEmpty() && ufFornecedor == ufEmpresa ? u"DE"_s : u"FE"_s;
+    if (r.regraCfop != R::Nenhuma) s.digito = digitoRegraCFOP(r.regraCfop == R::SoNFe && cte, cfopDe);
+    if (!s.digito && !(r.excecaoCategoria && excecaoCategoria))
+        s.tipoNatureza = !ufFornecedor.isEmpty() && ufFornecedor == ufEmpresa ? u"DE"_s : u"FE"_s;
     return s;
 }
 
 QString validaCFOPOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& uf,
                            const QString& ufDestinatario, bool excecaoCategoria)
 {
+    return validaCFOPOperacao(Geracao::V3, nNF, cte, cfopDe, cfopPara, uf, ufDestinatario, excecaoCategoria);
+}
+
+QString validaCFOPOperacao(Geracao geracao, const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara,
+                           const QString& uf, const QString& ufDestinatario, bool excecaoCategoria)
+{
+    using D = RegrasItensGeracao::Direcao;
+    const RegrasItensGeracao& r = perfil(geracao).itens;
     int exigido = 0; // 1, 2 or 3; 0: any
-    if (!cte) {
+    if (r.direcao == D::Nenhuma) return {};
+    if (!cte || r.direcao == D::PeloCfopDe) {
         if (const std::optional<int> d = digitoRegraCFOP(false, cfopDe)) exigido = *d;
     } else if (!excecaoCategoria) {
         exigido = uf == ufDestinatario ? 1 : 2;
     }
     if (exigido == 0 || primeiroDigito(cfopPara) == exigido) return {};
-    return nNF + u" - O CFOP informado "_s + cfopPara + QString::fromUtf8(kFinal[exigido - 1]);
+    const QString texto = u"O CFOP informado "_s + cfopPara + QString::fromUtf8(kFinal[exigido - 1]);
+    return r.direcaoComDocumento ? nNF + u" - "_s + texto : texto;
+}
+
+QString situacaoRecusada(Geracao geracao, const QString& nNF, const QString& texto)
+{
+    return perfil(geracao).itens.situacaoComDocumento ? nNF + u" - "_s + texto : texto;
 }
 
 QString validaReducaoIcms(const QString& icmsPara)
@@ -71,6 +95,13 @@ QString validaReducaoIcms(const QString& icmsPara)
     if (icmsPara != u"020"_s && icmsPara != u"070"_s)
         return u"Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"_s;
     return {};
+}
+
+bool aliquotaEditavel(Geracao geracao, ColunaAliquota coluna, bool cte, const QString& tipoTributacao, bool permiteAlterarAliqPISCOFINS)
+{
+    const RegrasItensGeracao& r = perfil(geracao).itens;
+    if (!r.aliquotaPorSituacao) return true;
+    return aliquotaEditavel(coluna, cte, tipoTributacao, permiteAlterarAliqPISCOFINS && r.aliquotaPisCofinsPadrao);
 }
 
 bool aliquotaEditavel(ColunaAliquota coluna, bool cte, const QString& tipoTributacao, bool permiteAlterarAliqPISCOFINS)

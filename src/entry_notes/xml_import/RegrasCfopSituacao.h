@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry_notes/xml_import/Geracao.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,6 +24,10 @@ struct SwitchesCFOP {
     QString tipoNatureza; // empty: any type
 };
 SwitchesCFOP switchesCFOP(bool cte, const QString& cfopDe, const QString& ufFornecedor, const QString& ufEmpresa, bool excecaoCategoria);
+// The same in each form: the middle form's rule holds for every document, CT-e included, and it
+// has no category exception; the oldest has no rule nor exception, the nature type always.
+SwitchesCFOP switchesCFOP(Geracao geracao, bool cte, const QString& cfopDe, const QString& ufFornecedor, const QString& ufEmpresa,
+                          bool excecaoCategoria);
 
 // The entry natures a row may take, one bound statement: :digito (Null: no rule), :tipo_natureza
 // (Null: any), :codigo (Null: the whole list, as the CFOP lookup shows it; else that code only).
@@ -32,6 +38,14 @@ extern const char* const kCandidatosCFOP;
 // and the company's states (same: 1, else 2), any digit with the category's exception.
 QString validaCFOPOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& uf,
                            const QString& ufDestinatario, bool excecaoCategoria);
+// The same in each form: the middle form checks every document by the supplier CFOP and its text
+// begins "O CFOP informado " without the document number; the oldest checks nothing.
+QString validaCFOPOperacao(Geracao geracao, const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara,
+                           const QString& uf, const QString& ufDestinatario, bool excecaoCategoria);
+
+// A situation's refusal ("ICMS inválido.", "IPI inválido.", "PIS/Cofins inválido.") as the form
+// tells it: the middle form after the document number and " - ".
+QString situacaoRecusada(Geracao geracao, const QString& nNF, const QString& texto);
 
 // The "% Redução" check of a typed, non-empty percentage: the refusal's text, empty when accepted.
 QString validaReducaoIcms(const QString& icmsPara);
@@ -41,5 +55,8 @@ QString validaReducaoIcms(const QString& icmsPara);
 // tax type is 1 (taxed).
 enum class ColunaAliquota { Icms, Ipi, PisCofins };
 bool aliquotaEditavel(ColunaAliquota coluna, bool cte, const QString& tipoTributacao, bool permiteAlterarAliqPISCOFINS);
+// The same in each form: the middle form without the default rates' opening; the oldest leaves
+// its rate cells as they are (open).
+bool aliquotaEditavel(Geracao geracao, ColunaAliquota coluna, bool cte, const QString& tipoTributacao, bool permiteAlterarAliqPISCOFINS);
 
 } // namespace tulva::entry_notes::xml_import

@@ -211,10 +211,10 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     bandas << platform::GridBand{u"Material"_s, int(itens.size()) - antesMaterial};
     itens << ro("CfopDe", "DE", 50) << busca("CfopPara", "PARA", 60);
     bandas << platform::GridBand{u"CFOP"_s, 2};
-    // A rate cell is open as its own row's situation says, asked per cell (the newest form).
-    const auto aliquota = [&m, v3](const char* campo, const char* titulo, ColunaAliquota coluna, const char* situacao) {
+    // A rate cell is open as its own row's situation says, asked per cell (the two newer forms).
+    const auto aliquota = [&m](const char* campo, const char* titulo, ColunaAliquota coluna, const char* situacao) {
         GridColumn c = editavel(campo, titulo);
-        if (v3)
+        if (m.perfil().itens.aliquotaPorSituacao)
             c.editable = [&m, coluna, nome = QString::fromLatin1(situacao)](const platform::GridRow& linha) {
                 // Asked while painting: a failed lookup closes the cell instead of leaving the view.
                 try {

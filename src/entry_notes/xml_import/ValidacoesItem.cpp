@@ -1,4 +1,5 @@
-// The newest import form's CFOP and situation rules on the item rows, bound through the field pipeline.
+// The import forms' CFOP and situation rules on the item rows, bound through the field pipeline as
+// each generation's rows say.
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
@@ -33,6 +34,14 @@ SELECT codigo_tipo_tributacao, COALESCE(aliq_pis_nao_cumulativo, aliq_pis_cumula
        COALESCE(aliq_cofins_nao_cumulativo, aliq_cofins_cumulativo) AS aliq_cofins
   FROM tulva_fis.situacao_tributaria_pis_cofins
  WHERE codigo_situacao_pis_cofins = CAST(:codigo AS varchar) AND operacao = 'E')"_s;
+
+// The company's state, which the older forms' load does not keep.
+const QString kUfEmpresa = u"SELECT uf FROM tulva_fis.empresa WHERE codigo_empresa = CAST(:empresa AS numeric)"_s;
+
+// The nature's default IPI situation, which the oldest form copies into IpiPara.
+const QString kCstPadraoIpi = uR"(
+SELECT cst_padrao_ipi FROM tulva_mat.natureza_operacao
+ WHERE codigo_natureza_operacao = CAST(:codigo AS numeric) AND operacao = 'E')"_s;
 
 QString texto(const platform::Result& r)
 {
@@ -72,10 +81,19 @@ QString MotorImportacao::ufFornecedor()
     return uf;
 }
 
+QString MotorImportacao::ufEmpresaCfop()
+{
+    if (perfil_.leEstadoEmpresa) return UfDestinatario;
+    if (!ufEmpresaLida_)
+        ufEmpresaLida_ = texto(preparada(banco_, ufEmpresa_, kUfEmpresa).exec({{u"empresa"_s, CodigoEmpresa}}));
+    return *ufEmpresaLida_;
+}
+
 platform::Params MotorImportacao::parametrosCandidatosCFOP(const QVariant& codigo)
 {
     const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    const SwitchesCFOP s = switchesCFOP(cte, RxMemoryData[u"CfopDe"_s].asString(), ufFornecedor(), UfDestinatario, excecaoCategoria());
+    const SwitchesCFOP s = switchesCFOP(perfil_.geracao, cte, RxMemoryData[u"CfopDe"_s].asString(), ufFornecedor(), ufEmpresaCfop(),
+                                        perfil_.itens.excecaoCategoria && excecaoCategoria());
     ExisteRegraNFE = s.digito.has_value();
     return {{u"digito"_s, s.digito ? QVariant(*s.digito) : QVariant()},
             {u"tipo_natureza"_s, s.tipoNatureza.isEmpty() ? QVariant() : QVariant(s.tipoNatureza)},
@@ -86,14 +104,6 @@ platform::Result MotorImportacao::candidatosCFOP(const QVariant& codigo)
 {
     const platform::Params p = parametrosCandidatosCFOP(codigo);
     return preparada(banco_, candidatos_, QString::fromUtf8(kCandidatosCFOP)).exec(p);
-}
-
-void MotorImportacao::validaCFOPOperacao()
-{
-    const bool cte = TipoDocumentoImportado != u"NFe"_s;
-    const QString erro = xml_import::validaCFOPOperacao(nNF, cte, RxMemoryData[u"CfopDe"_s].asString(), RxMemoryData[u"CfopPara"_s].asString(),
-                                                        UF, UfDestinatario, cte && excecaoCategoria());
-    if (!erro.isEmpty()) throw platform::Error(erro);
 }
 
 std::optional<MotorImportacao::SituacaoLida> MotorImportacao::situacao(const char* tabela, const QString& codigo)
@@ -130,7 +140,8 @@ bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna, const QString& cod
     // taxed one, so its cell stays closed like any other untaxed row.
     const bool consulta = cte && !codigo.isEmpty();
     const char* const tabela = coluna == ColunaAliquota::Icms ? "ICMS" : coluna == ColunaAliquota::Ipi ? "IPI" : "PISCOFINS";
-    return xml_import::aliquotaEditavel(coluna, cte, consulta ? tipoTributacao(tabela, codigo) : QString(), permiteAlterarAliqPISCOFINS);
+    return xml_import::aliquotaEditavel(perfil_.geracao, coluna, cte, consulta ? tipoTributacao(tabela, codigo) : QString(),
+                                        permiteAlterarAliqPISCOFINS);
 }
 
 bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
@@ -142,27 +153,53 @@ bool MotorImportacao::aliquotaEditavel(ColunaAliquota coluna)
 void MotorImportacao::ligaRegrasItens()
 {
     platform::MemDataset& d = RxMemoryData;
+    const RegrasItensGeracao& r = perfil_.itens;
     auto cte = [this] { return TipoDocumentoImportado != u"NFe"_s; };
-    // A CT-e row's rate follows its situation: a situation that is not taxed zeroes it.
-    auto zeraSeNaoTributado = [this, cte](const char* tabela, std::initializer_list<const char*> nomes) {
-        return [this, cte, tabela, aliquotas = std::vector<const char*>(nomes)](platform::Field& f) {
-            if (!cte()) return;
+    // A refusal: raised (the newest form), or told in its box and the edit cancelled without a
+    // further message (the older forms, in every mode).
+    auto recusa = [this](const QString& texto, platform::MessageKind caixa, const QString& legenda = {}) {
+        if (!perfil_.itens.recusaEmCaixa) throw platform::Error(texto);
+        if (caixa == platform::MessageKind::Advertencia) platform::Messages::advertencia(texto, legenda);
+        else platform::Messages::informacao(texto, legenda);
+        platform::abortSilently();
+    };
+    // A CT-e row's rate follows its situation: a situation that is not taxed zeroes it (the two
+    // newer forms; the oldest leaves the rates alone).
+    auto zeraSeNaoTributado = [this, cte, &r](const char* tabela, std::initializer_list<const char*> nomes) {
+        return [this, cte, tabela, segue = r.aliquotaPorSituacao, aliquotas = std::vector<const char*>(nomes)](platform::Field& f) {
+            if (!segue || !cte()) return;
             if (tipoTributacao(tabela, f.asString()).trimmed() == u"1"_s) return;
             for (const char* a : aliquotas) f.dataset()[QString::fromLatin1(a)].setValue(0.0);
         };
     };
-    auto existe = [this](const char* tabela, const char* erro) {
-        return [this, tabela, erro](const QString& codigo) {
+    auto existe = [this, recusa](const char* tabela, const char* erro) {
+        return [this, recusa, tabela, erro](const QString& codigo) {
             if (codigo.isEmpty()) return;
-            if (!situacao(tabela, codigo)) throw platform::Error(QString::fromUtf8(erro));
+            if (!situacao(tabela, codigo))
+                recusa(situacaoRecusada(perfil_.geracao, nNF, QString::fromUtf8(erro)), platform::MessageKind::Informacao);
         };
     };
 
-    ligaRegras(d[u"CfopPara"_s], {{}, [this](platform::Field& f) {
+    ligaRegras(d[u"CfopPara"_s], {{}, [this, recusa](platform::Field& f) {
                                       if (!Confere || f.isNull()) return;
-                                      if (candidatosCFOP(f.asString()).rowCount() > 0) return;
-                                      validaCFOPOperacao();
-                                      throw platform::Error(u"CFOP Inválido, ou não cadastrado!"_s);
+                                      const RegrasItensGeracao& r = perfil_.itens;
+                                      if (candidatosCFOP(f.asString()).rowCount() > 0) {
+                                          // The oldest form's nature brings its default IPI situation.
+                                          if (r.cstPadraoIpi) {
+                                              const QString cst = texto(preparada(banco_, cstPadraoIpi_, kCstPadraoIpi).exec({{u"codigo"_s, f.asString()}}));
+                                              if (!cst.isEmpty()) f.dataset()[u"IpiPara"_s].setValue(cst);
+                                          }
+                                          return;
+                                      }
+                                      if (r.direcao != RegrasItensGeracao::Direcao::Nenhuma) {
+                                          if (!r.recusaEmCaixa) validaCFOPOperacao();
+                                          else if (const QString direcao = direcaoRecusada(); !direcao.isEmpty())
+                                              recusa(direcao, platform::MessageKind::Advertencia);
+                                      }
+                                      recusa(QString::fromUtf8(r.cfopRecusado),
+                                             r.direcao == RegrasItensGeracao::Direcao::Nenhuma ? platform::MessageKind::Informacao
+                                                                                              : platform::MessageKind::Advertencia,
+                                             QString::fromUtf8(r.legendaCfop));
                                   },
                                   {}});
     ligaRegras(d[u"IcmsPara"_s], {{}, [this, existe](platform::Field& f) {
@@ -181,6 +218,8 @@ void MotorImportacao::ligaRegrasItens()
                {{}, [this, existe](platform::Field& f) {
                     if (!Confere || f.isNull()) return;
                     existe("PISCOFINS", "PIS/Cofins inválido.")(f.asString());
+                    // The older forms only ask that the situation exists.
+                    if (!perfil_.itens.taxasPisCofins) return;
                     // The situation's rates, non-cumulative before cumulative; without a rate a taxed
                     // situation leaves the row's, any other gives 0.
                     const std::optional<SituacaoLida> s = situacao("PISCOFINS", f.asString());
@@ -195,10 +234,11 @@ void MotorImportacao::ligaRegrasItens()
                     }
                 },
                 zeraSeNaoTributado("PISCOFINS", {"AliquotaCofins", "AliquotaPis"})});
-    // "% Redução": only "020" and "070" take one; unattended the refusal raises, else its dialog,
-    // the cell emptied (not the old value back: the reduction no longer fits the situation) and
-    // the focus on ICMS "PARA", where the fault is. The mapping's own reductions are the
-    // document's, not typed.
+    // "% Redução" (the newest form): only "020" and "070" take one; unattended the refusal raises,
+    // else its dialog, the cell emptied (not the old value back: the reduction no longer fits the
+    // situation) and the focus on ICMS "PARA", where the fault is. The mapping's own reductions
+    // are the document's, not typed.
+    if (!r.reducao) return;
     ligaRegras(d[u"ReducaoIcms"_s], {[this](platform::Field& f) {
                                          if (mapeando_ || f.isNull()) return;
                                          const QString erro = validaReducaoIcms(f.dataset()[u"IcmsPara"_s].asString());
@@ -212,6 +252,19 @@ void MotorImportacao::ligaRegrasItens()
                                      },
                                      {},
                                      {}});
+}
+
+QString MotorImportacao::direcaoRecusada()
+{
+    const bool cte = TipoDocumentoImportado != u"NFe"_s;
+    return xml_import::validaCFOPOperacao(perfil_.geracao, nNF, cte, RxMemoryData[u"CfopDe"_s].asString(), RxMemoryData[u"CfopPara"_s].asString(),
+                                          UF, UfDestinatario, cte && perfil_.itens.excecaoCategoria && excecaoCategoria());
+}
+
+void MotorImportacao::validaCFOPOperacao()
+{
+    const QString erro = direcaoRecusada();
+    if (!erro.isEmpty()) throw platform::Error(erro);
 }
 
 } // namespace tulva::entry_notes::xml_import
