@@ -424,6 +424,9 @@ TEST_F(DePara, CfopParaIsAnEntryNatureOfTheOperationsFirstDigit)
     EXPECT_EQ(Recusa(d, "CfopPara", u"2102"_s), u" - O CFOP informado 2102 está inválido para esta operação! Somente é permitido gravar CFOP "
                                                 u"de Entrada para utilização Dentro do Estado! Por favor, verifique!"_s);
     EXPECT_EQ(Recusa(d, "CfopPara", u"1949"_s), u"CFOP Inválido, ou não cadastrado!"_s);
+    EXPECT_EQ(Recusa(d, "CfopPara", u"ABC"_s), u" - O CFOP informado ABC está inválido para esta operação! Somente é permitido gravar CFOP "
+                                               u"de Entrada para utilização Dentro do Estado! Por favor, verifique!"_s)
+        << "not a number: refused by the operation's check, no database error";
     EXPECT_EQ(Recusa(d, "CfopPara", u"1102"_s), QString());
     EXPECT_EQ(Recusa(d, "CfopPara", QVariant()), QString()) << "an empty code is accepted";
     // The candidate list of the row, as the CFOP lookup lists it.

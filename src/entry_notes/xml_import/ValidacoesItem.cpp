@@ -11,6 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::entry_notes::xml_import {
@@ -183,10 +185,16 @@ void MotorImportacao::ligaRegrasItens()
     ligaRegras(d[u"CfopPara"_s], {{}, [this, recusa](platform::Field& f) {
                                       if (!Confere || f.isNull()) return;
                                       const RegrasItensGeracao& r = perfil_.itens;
-                                      if (candidatosCFOP(f.asString()).rowCount() > 0) {
+                                      // A code that is not a number is no nature: refused like an unregistered one
+                                      // instead of reaching the statements' numeric cast as a database error.
+                                      const QString cfop = f.asString().trimmed();
+                                      const bool numerico = !cfop.isEmpty() && std::all_of(cfop.cbegin(), cfop.cend(), [](QChar c) {
+                                          return c >= u'0' && c <= u'9';
+                                      });
+                                      if (numerico && candidatosCFOP(cfop).rowCount() > 0) {
                                           // The oldest form's nature brings its default IPI situation.
                                           if (r.cstPadraoIpi) {
-                                              const QString cst = texto(preparada(banco_, cstPadraoIpi_, kCstPadraoIpi).exec({{u"codigo"_s, f.asString()}}));
+                                              const QString cst = texto(preparada(banco_, cstPadraoIpi_, kCstPadraoIpi).exec({{u"codigo"_s, cfop}}));
                                               if (!cst.isEmpty()) f.dataset()[u"IpiPara"_s].setValue(cst);
                                           }
                                           return;
