@@ -111,8 +111,14 @@ void CadastrosPedido(platform::Connection& banco)
                   quantidade, quantidade_original, valor_unitario, expedido)
            VALUES (960701, 9607, 9607, 'U', 8, 8, 32, 0), (960702, 9607, 9608, 'P', 12, 12, 16.5, 0) ON CONFLICT DO NOTHING)",
         // The sample order as it was made, also after an earlier run saved it (a save outside the
-        // team mode clears its team).
-        R"(UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ', id_equipe_venda = 9607 WHERE sequencial_pedido = 9607)",
+        // team mode clears its team; a save closes it, as it sits on a romaneio) or added an item.
+        R"(UPDATE tulva_ven.pedido SET observacao_pedido = 'ENTREGAR PELA MANHÃ', id_equipe_venda = 9607, fechado = 0,
+                  revalidar_pedido = 0, situacao = 'A' WHERE sequencial_pedido = 9607)",
+        R"(DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 9607 AND sequencial_item_pedido NOT IN (960701, 960702))",
+        // The products' line 96, released to the agent, so the item window takes them.
+        R"(UPDATE tulva_ven.produto SET sequencial_linha = 96 WHERE sequencial_produto IN (9607, 9608))",
+        R"(INSERT INTO tulva_ven.linha_representante (sequencial_linha, codigo_representante)
+           SELECT 96, 9601 WHERE NOT EXISTS (SELECT 1 FROM tulva_ven.linha_representante WHERE sequencial_linha = 96 AND codigo_representante = 9601))",
         // What the order's checks before a save read of it: the customer's (and its entity's) postal code in a city
         // with its IBGE code, its situation's condition with its instalment, the table's type, the
         // agent's category and species permitted for the condition.
@@ -474,6 +480,45 @@ void DemoPedido(QTextStream& out)
     out << "  pedido " << p.value(0, 0).toString() << " (" << p.value(0, 3).toString() << "), romaneio " << p.value(0, 1).toString()
         << ", valor " << QString::number(p.value(0, 4).toDouble(), 'f', 2).replace(u'.', u',') << ", observação \"" << p.value(0, 2).toString() << "\""
         << Qt::endl;
+}
+
+void DemoPedidoFechamento(QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosFaturamento(*banco);
+    CadastrosPedido(*banco);
+    out << "Romaneio 9607's order 96070 opened by \"&Editar Pedido\" of tulvafat's \"Faturamento de Saída\" through the host,"
+           " an item of 2 units of product 9607 at 32,00 added in its item window and the order saved, which closes it"
+           " (it sits on a romaneio):"
+        << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+               QStringLiteral("wait F_Faturamento\n"
+                              "pick DBGrid1 Romaneio=9607\n"
+                              "click btnEditarPedido\n"
+                              "wait F_DigitacaoPedidoDetalhe\n"
+                              "type PageControl1 Produtos\n"
+                              "click btnIncluiItem\n"
+                              "wait F_DigitacaoPedidoDetalheProduto\n"
+                              "type Codigo_Produto 9607\n"
+                              "type DBEdit2 2\n"
+                              "type DBEdit3 32\n"
+                              "click F_DigitacaoPedidoDetalheProduto/B_Grava\n"
+                              "gone F_DigitacaoPedidoDetalheProduto\n"
+                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                              "gone F_DigitacaoPedidoDetalhe\n"
+                              "click F_Faturamento/B_Sair\n"),
+               out);
+    const platform::Result p = banco->exec(QStringLiteral(
+        "SELECT p.numero_pedido, p.fechado, p.situacao,"
+        "       CASE p.situacao WHEN 'A' THEN 'Aprovado' WHEN 'E' THEN 'Pendente' WHEN 'C' THEN 'Cancelado' END,"
+        "       (SELECT count(*) FROM tulva_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido)"
+        "  FROM tulva_ven.pedido p WHERE p.sequencial_pedido = 9607"));
+    if (p.rowCount() != 1 || p.value(0, 4).toInt() != 3)
+        throw platform::Error(QStringLiteral("O item do pedido 96070 não foi gravado pelo detalhe"));
+    if (p.value(0, 1).toInt() != 1) throw platform::Error(QStringLiteral("O pedido 96070 não foi fechado ao gravar"));
+    out << "  pedido " << p.value(0, 0).toString() << ": " << p.value(0, 4).toString() << " itens, FECHADO " << p.value(0, 1).toString()
+        << ", situação " << p.value(0, 2).toString() << " (" << p.value(0, 3).toString() << ")" << Qt::endl;
 }
 
 namespace {

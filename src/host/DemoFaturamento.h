@@ -29,6 +29,9 @@ void DemoNotaColbrente(const QString& pasta, QTextStream& out);
 // Pedido", types the order's observation in the order detail and saves it; the stored order is
 // printed on out. The observation is put back on every run.
 void DemoPedido(QTextStream& out);
+// `pedido-fechamento`: the same order, an item added through its item window and the order saved,
+// which closes it on its romaneio; FECHADO and the situation printed.
+void DemoPedidoFechamento(QTextStream& out);
 
 // A note of two pages on the Valdrusa form through the host: romaneio 9631 (the company's own
 // load) with note 96311 (24 items, a title), put back in typing on every run; with company 1 of

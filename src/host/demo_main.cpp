@@ -59,6 +59,8 @@ int main(int argc, char** argv)
         "           invoiced-notes browser through tulva-host, its job saved and the note recorded\n"
         "  pedido   a sample romaneio's order opened by \"&Editar Pedido\" of tulvafat's invoicing console through\n"
         "           tulva-host in the order detail, its observation typed and saved\n"
+        "  pedido-fechamento  the same order given an item in its item window and saved, which closes it on\n"
+        "           its romaneio; FECHADO and the situation printed\n"
         "  nota-valdrusa  a sample romaneio's note of 24 items printed on two pages of the Valdrusa form from\n"
         "           the browser's list through tulva-host, the total carried over, its job saved and the note recorded\n"
         "  nota-quendalnorte  the same romaneio's two notes printed in one job on the northern Quendal form,\n"
@@ -104,7 +106,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
+                                                "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -138,6 +140,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"faturamento-nfe") tulva::host::DemoFaturamentoNFe(parser.value(out), cout);
         else if (args[0] == u"nota-colbrente") tulva::host::DemoNotaColbrente(parser.value(out), cout);
         else if (args[0] == u"pedido") tulva::host::DemoPedido(cout);
+        else if (args[0] == u"pedido-fechamento") tulva::host::DemoPedidoFechamento(cout);
         else if (args[0] == u"nota-valdrusa") tulva::host::DemoNotaValdrusa(parser.value(out), cout);
         else if (args[0] == u"nota-quendalnorte") tulva::host::DemoNotaQuendalNorte(parser.value(out), cout);
         else if (args[0] == u"nfe") tulva::host::DemoNFe(parser.value(out), cout);

@@ -2,11 +2,14 @@
 #include "orders/prices/DescontosPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
+#include "orders/FechamentoPedido.h"
+#include "fiscal_docs/integrations/Integracoes.h"
 #include "orders/RegrasItemPedido.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
 #include "orders/TF_DigitacaoPedidoDetalheProduto.h"
+#include "orders/TF_HistoricoTransacaoPagamento.h"
 #include "orders/TF_MotivoSintegra.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
@@ -1001,6 +1004,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
+    ui.on(B_FecharPedido, [this] { B_FecharPedidoClick(); });
+    ui.on(btnHistoricoPagamento, [this] { btnSituacaoPagamentoClick(); });
     ui.on(btnCalcular, [this] { btnCalcularClick(); });
     ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
     ui.on(B_SolicitaCredito, [this] { B_SolicitaCreditoClick(); });
@@ -2696,8 +2701,8 @@ EstadoPedido TF_DigitacaoPedidoDetalhe::estadoPedido() const
     e.pedidoFilho = preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
     e.numeroLacre = platform::textOf(valor("NUMERO_LACRE"));
     e.distribuicaoRede = valor("DISTRIBUICAO_REDE").toInt();
-    // possuiPedidosDistribuidos of the store distribution, once built.
-    e.possuiPedidosDistribuidos = false;
+    e.possuiPedidosDistribuidos = e.distribuicaoRede == 1 && !e.pedidoFilho && MainTable && !inserindo()
+                                  && orders::possuiPedidosDistribuidos(banco(), valor("SEQUENCIAL_PEDIDO"));
     return e;
 }
 
@@ -4481,8 +4486,270 @@ bool TF_DigitacaoPedidoDetalhe::VerificaPrecoZeradoBonificacao()
 
 bool TF_DigitacaoPedidoDetalhe::FechaRegistro()
 {
-    // ValidaFecharAutomatico of the order's close and reopen runs here.
+    // Leaving closes an order on a romaneio as saving does; a refused close is told and the
+    // order stays open and saved, but the window still closes, so a refusal the user cannot
+    // mend here never keeps him in it.
+    platform::Guarded([this] { ValidaFecharAutomatico(); });
     return true;
+}
+
+// --- saving, closing and reopening ------------------------------------------------------------
+
+namespace {
+
+const char* const kFecharPedido = "Fechar o pedido?";
+
+// The order's key as the checkout reads it.
+QString ChavePedido(const QVariant& pedido) { return QString::number(pedido.toLongLong()); }
+
+// The order's species as the link's decisions read it (Q_EspecieCobranca).
+EspecieLink EspecieDoPedido(platform::Connection& banco, const QVariant& especie)
+{
+    const platform::Result r = banco.exec(
+        u"SELECT tipo, coalesce(tipo_integracao_api, 0) FROM tulva_fin.especie_cobranca WHERE id_especie_cobranca = :id"_s,
+        {{u"id"_s, especie}});
+    if (r.rowCount() == 0) return {};
+    return {platform::textOf(r.value(0, 0)).trimmed(), r.value(0, 1).toInt()};
+}
+
+// A checkout call: its result other than "OK", or its failure, as the card error.
+void ChamaCheckout(const std::function<fiscal_docs::integrations::RespostaCartao()>& chamada)
+{
+    QString erro;
+    try {
+        const fiscal_docs::integrations::RespostaCartao r = chamada();
+        if (r.resultado == u"OK") return;
+        erro = r.resultado;
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    throw platform::Error(ErroCielo(erro));
+}
+
+} // namespace
+
+EntradaFechaPedido TF_DigitacaoPedidoDetalhe::EntradaFechamento()
+{
+    EntradaFechaPedido e;
+    const int remessa = PageControl1->indexOf(Tab_Remessa);
+    e.abaRemessaVisivel = remessa >= 0 && PageControl1->isTabVisible(remessa);
+    e.codigoClienteRemessa = valor("CODIGO_CLIENTE_REMESSA").toDouble();
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) AbreItens();
+    e.itens = Q_Item_Pedido->active() ? Q_Item_Pedido->recordCount() : 0;
+    e.quantidadePorPedido = lista.vExibirQtdeNegociadaMixProduto;
+    e.quantidadePrevista = valor("QUANTIDADE_PREVISTA").toDouble();
+    e.totalQuantidadeItens = e.itens > 0 ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
+    return e;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, B_Agente, DBEdit2, B_Cliente}) w->setEnabled(true);
+    GravandoPedido = true;
+    validaPedidoMinimoEspecie();
+    ValidaPedidoCliente();
+    lista.altera = false;
+    if (dbEquipeVenda->isVisible()) dbEquipeVenda->setFocus(Qt::OtherFocusReason);
+    else DBEdit1->setFocus(Qt::OtherFocusReason);
+    AtualizaQtdeNegociadaMix();
+    ValidaFecharAutomatico();
+    const double romaneio = banco().scalar(u"SELECT sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s,
+                                           {{u"p"_s, valor("SEQUENCIAL_PEDIDO")}}).toDouble();
+    if (romaneio <= 0 && valor("FECHADO").toInt() == 0 && platform::Messages::confirmacao(QString::fromUtf8(kFecharPedido)))
+        FechaComLinkCartao();
+    TF_DetailGrid5::B_NovoClick();
+    GravandoPedido = false;
+    lista.novo = true;
+    lista.altera = false;
+    vExecutouAtualizacaoLimiteCredCliente = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_GravaClick()
+{
+    GravandoPedido = true;
+    validaPedidoMinimoEspecie();
+    ValidaPedidoCliente();
+    ValidaFecharAutomatico();
+    if (!isVisible()) return; // a distributed order's close closed the window
+    const double romaneio = banco().scalar(u"SELECT sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s,
+                                           {{u"p"_s, valor("SEQUENCIAL_PEDIDO")}}).toDouble();
+    if (romaneio <= 0 && valor("FECHADO").toInt() == 0 && platform::Messages::confirmacao(QString::fromUtf8(kFecharPedido)))
+        FechaComLinkCartao();
+    if (!isVisible()) return;
+    TF_DetailGrid5::B_GravaClick();
+    GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::FechaComLinkCartao()
+{
+    GeraSuperLinkCartao();
+    const bool novo = linkGerado;
+    linkGerado = false;
+    try {
+        FechaPedido();
+    } catch (...) {
+        // A close that fails after its link was made takes the link away again, so the customer
+        // is never sent to pay an order that stayed open; the close's own error is the one told.
+        if (novo) platform::Guarded([this] { ExcluiSuperLinkCartao(); });
+        throw;
+    }
+    if (novo && valor("FECHADO").toInt() != 1) ExcluiSuperLinkCartao();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
+{
+    if (B_FecharPedido->text() == u"&Reabrir") {
+        ReabrePedido();
+    } else {
+        FechandoPedido = true;
+        validaPedidoMinimoEspecie();
+        FechaComLinkCartao();
+        FechandoPedido = false;
+        if (valor("FECHADO").toInt() == 1 && valor("DISTRIBUICAO_REDE").toInt() == 1) {
+            Q_BuscaSituacao->close();
+            Q_BuscaSituacao->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+            const QString situacao = Q_BuscaSituacao->isEmpty() ? QString() : platform::textOf(Q_BuscaSituacao->field(u"SITUACAO_PED"_s).value());
+            if (situacao == u"Pendente")
+                platform::Messages::atencao(u"Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no "
+                                            u"momento da aprovação a distribuição será gerada automativamente!"_s);
+            else if (situacao == u"Cancelado")
+                platform::Messages::informacao(u"Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."_s);
+            close();
+        }
+    }
+    AtualizaQtdeNegociadaMix();
+    Q_Item_PedidoAfterScroll();
+    btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == u"&Fechar" && !preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM")));
+    atualizaSituacao();
+    dblkModalidadeFreteCloseUp();
+    if (FEdicaoDoRomaneio) B_Novo->setEnabled(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::FechaPedido()
+{
+    if (emEdicao()) {
+        if (!CheckBox1->isChecked()) campo("DATA_ENTREGA")->setValue(QVariant());
+        Grava();
+        MainTable->edit();
+        if (lista.vExibirQtdeNegociadaMixProduto) edtQuantidadePrevistaExit();
+        const EntradaFechaPedido entrada = EntradaFechamento();
+        if (const auto recusa = RecusaFechaPedido(entrada)) frame::MostraRecusa(this, *recusa);
+        const FechamentoPedido f = FechaPedidoNoBanco(banco(), valor("SEQUENCIAL_PEDIDO"));
+        if (!f.recusa.isEmpty()) frame::MostraRecusa(this, {f.recusa, {}, {}, QMessageBox::Critical, {}});
+        CopiaFechamentoDoBanco();
+        if (entrada.quantidadePorPedido)
+            campo("QUANTIDADE_PREVISTA")->setValue(QuantidadePrevistaFechada(entrada.totalQuantidadeItens));
+        Grava();
+        MainTable->edit();
+        btnCalcular->setEnabled(false);
+        B_FecharPedido->setText(u"&Reabrir"_s);
+    }
+    CalculaPrecoMinimoItens();
+    exibeMensagem = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::CopiaFechamentoDoBanco()
+{
+    // What the close's or the reopen's unit wrote goes into the row, so the saves that follow
+    // write it back unchanged (the row's modify statement carries DATA_CANCELAMENTO).
+    const platform::Result r = banco().exec(
+        u"SELECT fechado, situacao, data_cancelamento FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s,
+        {{u"p"_s, valor("SEQUENCIAL_PEDIDO")}});
+    if (r.rowCount() == 0) return;
+    for (const char* nome : {"FECHADO", "SITUACAO", "DATA_CANCELAMENTO"})
+        if (platform::Field* c = campo(nome)) c->setValue(r.value(0, QString::fromLatin1(nome).toLower()));
+}
+
+void TF_DigitacaoPedidoDetalhe::ReabrePedido()
+{
+    if (emEdicao()) {
+        const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+        const platform::Result r = banco().exec(uR"(
+            SELECT (SELECT coalesce(f.permite_reabrir_pedido, 0) FROM tulva_rh.funcionario f
+                     WHERE upper(trim(f.username)) = upper(tulva.usuario_banco()) ORDER BY f.codigo_funcionario LIMIT 1) AS permite,
+                   (SELECT e.tipo FROM tulva_fin.especie_cobranca e WHERE e.id_especie_cobranca = CAST(:especie AS numeric)) AS tipo,
+                   p.cartao_situacao, p.numero_pedido,
+                   EXISTS (SELECT 1 FROM tulva_pcp.ordem_transferencia t WHERE t.transf_sequencial_pedido = p.sequencial_pedido) AS transferencia,
+                   r.placa_veiculo, r.numero_lacre
+              FROM tulva_ven.pedido p
+              LEFT JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio
+             WHERE p.sequencial_pedido = :p)"_s,
+                                                {{u"p"_s, pedido}, {u"especie"_s, valor("ID_ESPECIE_COBRANCA")}});
+        EntradaReabrePedido e;
+        if (r.rowCount() > 0) {
+            e.permiteReabrir = r.value(0, u"permite"_s).toInt() == 1;
+            e.tipoEspecie = platform::textOf(r.value(0, u"tipo"_s)).trimmed();
+            e.cartaoSituacao = platform::textOf(r.value(0, u"cartao_situacao"_s));
+            e.numeroPedido = platform::textOf(r.value(0, u"numero_pedido"_s));
+            e.deTransferencia = r.value(0, u"transferencia"_s).toBool();
+            e.placaVeiculo = platform::textOf(r.value(0, u"placa_veiculo"_s));
+            e.numeroLacre = platform::textOf(r.value(0, u"numero_lacre"_s));
+        }
+        e.painelRefaturamento = lista.origem == u"BO";
+        if (const auto recusa = RecusaReabrePedido(e)) frame::MostraRecusa(this, *recusa);
+        const bool filho = preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"));
+        ReabrePedidoNoBanco(banco(), pedido);
+        CopiaFechamentoDoBanco();
+        if (filho) frame::HabilitaControles(pnlDataEntrega, true);
+        else frame::HabilitaControles(this, true);
+        if (MainTable->state() != platform::DatasetState::Edit && !inserindo()) MainTable->edit();
+        btnCalcular->setEnabled(false);
+    }
+    B_FecharPedido->setText(u"&Fechar"_s);
+    exibeMensagem = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
+{
+    if (lista.origem == u"BO" || !MainTable || !MainTable->active()) return;
+    const double romaneio = banco().scalar(u"SELECT sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s,
+                                           {{u"p"_s, valor("SEQUENCIAL_PEDIDO")}}).toDouble();
+    if (B_FecharPedido->text() != u"&Fechar" || romaneio <= 0) return;
+    if (!emEdicao()) MainTable->edit();
+    B_FecharPedidoClick();
+}
+
+void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao()
+{
+    linkGerado = false;
+    if (emEdicao()) {
+        Grava();
+        MainTable->edit();
+    }
+    const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+    const EspecieLink especie = EspecieDoPedido(banco(), valor("ID_ESPECIE_COBRANCA"));
+    const QString idLink = platform::textOf(
+        banco().scalar(u"SELECT id_link FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s, {{u"p"_s, pedido}}));
+    if (!CriaLinkCartao(especie, idLink)) return;
+    // The link goes to the customer at once: it is made only for an order that would close now.
+    if (const auto recusa = RecusaFechaPedido(EntradaFechamento())) frame::MostraRecusa(this, *recusa);
+    const QString erro = ValidaPedidoNoBanco(banco(), pedido);
+    if (!erro.isEmpty()) frame::MostraRecusa(this, {erro, {}, {}, QMessageBox::Critical, {}});
+    const auto integracoes = fiscal_docs::integrations::IntegracoesInstaladas();
+    ChamaCheckout([&] { return integracoes->CriarLinkPagamento(ChavePedido(pedido)); });
+    linkGerado = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
+{
+    const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+    const EspecieLink especie = EspecieDoPedido(banco(), valor("ID_ESPECIE_COBRANCA"));
+    const QString orderNumber = platform::textOf(
+        banco().scalar(u"SELECT order_number_link FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s, {{u"p"_s, pedido}}));
+    const DecisaoExclusaoLink d = ExcluiLinkCartao(especie, orderNumber);
+    if (!d.recusa.isEmpty()) throw platform::Error(d.recusa);
+    if (!d.chama) return;
+    const auto integracoes = fiscal_docs::integrations::IntegracoesInstaladas();
+    ChamaCheckout([&] { return integracoes->ExcluirLinkPagamento(ChavePedido(pedido)); });
+}
+
+void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick()
+{
+    TF_HistoricoTransacaoPagamento historico(this);
+    historico.SetSequencialPedido(valor("SEQUENCIAL_PEDIDO").toDouble());
+    platform::Dialogs::exec(historico);
 }
 
 void TF_DigitacaoPedidoDetalhe::closeEvent(QCloseEvent* event)

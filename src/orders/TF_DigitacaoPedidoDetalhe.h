@@ -8,6 +8,7 @@
 #include "orders/PainelCredito.h"
 #include "orders/PostagemItemPedido.h"
 #include "orders/RegrasCredito.h"
+#include "orders/RegrasFechamentoPedido.h"
 #include "orders/ValidacaoPedido.h"
 
 #include <QThread>
@@ -517,6 +518,49 @@ public:
     // A box enabled and white, or disabled and in the grey of menus.
     static void Caixa(QWidget* caixa, bool habilita);
 
+    // --- saving, closing and reopening
+    // "&Novo" and "&Grava": the species' minimum and the customer's order number, the automatic
+    // close of an order on a romaneio (the stored one, without asking); without a romaneio an
+    // open order asks "Fechar o pedido?" (Yes: the payment link, then the close); then the base's
+    // save, followed by a new order or the window's close.
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    // The close button: "&Reabrir" reopens; "&Fechar" runs the species' minimum, the payment link
+    // and the close; a closed distributed order tells whether its children were generated
+    // ("Cancelado") or wait for the approval ("Pendente"), and the window closes. Then the mix
+    // group, the item buttons, the release button, the situation and the freight follow.
+    void B_FecharPedidoClick();
+    // The close of an order in edit: "Data Entrega" unticked clears the date, the order saved,
+    // its checks (RecusaFechaPedido, each shown and aborting, what was saved staying saved), then
+    // FechaPedidoNoBanco; its refusal is shown with the database's text after the rollback. A
+    // closed mix order takes its items' total as its planned quantity; saved again, the button
+    // reads "&Reabrir". The items' minimum prices are read again and no question is asked on
+    // leaving.
+    void FechaPedido();
+    // The reopen of an order in edit: its checks (RecusaReabrePedido), then ReabrePedidoNoBanco;
+    // the controls open again (a child order only its delivery date), the button reads "&Fechar".
+    void ReabrePedido();
+    // Outside re-invoicing: an open order whose stored romaneio is above 0 is closed as the close
+    // button closes it, without asking.
+    void ValidaFecharAutomatico();
+    // The order's payment link, right before the close: the order saved, and only for an
+    // integrated card species ("CT", TIPO_INTEGRACAO_API 1) of an order without a link yet, the
+    // close's checks and VALIDAR_PEDIDO (in a unit rolled back) first, so a close that would be
+    // refused makes no link; then the checkout's CriarLinkPagamento. A result other than "OK" or
+    // a failed call raises "Erro ao comunicar com a Cielo " and the message. linkGerado says a
+    // link was made by this call.
+    void GeraSuperLinkCartao();
+    bool linkGerado = false;
+    // The link deleted at the checkout (ExcluiLinkCartao decides); errors as GeraSuperLinkCartao's.
+    void ExcluiSuperLinkCartao();
+    // The link and the close, a close that fails after a new link deleting it again.
+    void FechaComLinkCartao();
+    // "Histórico Pagamento": the order's card transactions in their window.
+    void btnSituacaoPagamentoClick();
+    // The row's FECHADO, SITUACAO and DATA_CANCELAMENTO as the close or the reopen left them.
+    void CopiaFechamentoDoBanco();
+    // What the close's checks read of the row, the tabs and the items.
+    EntradaFechaPedido EntradaFechamento();
     void B_SairClick() override;
 
 protected:

@@ -213,10 +213,19 @@ TEST(FaturamentoHost, TheHostPrintsAManualNoteOnTheQuendalForm)
     EXPECT_EQ(nota.value(0, 2).toString(), QStringLiteral("7001"));
 }
 
+// Order 8614 open again on its romaneio, as the seed made it: every save of it closes it (it sits
+// on romaneio 861), and the roads here share one database.
+void AbrePedido8614(platform::Connection& banco)
+{
+    banco.execute(QStringLiteral("UPDATE tulva_ven.pedido SET fechado = 0, revalidar_pedido = 0, situacao = 'A' WHERE sequencial_pedido = 8614"));
+    banco.execute(QStringLiteral("UPDATE tulva_fin.cliente SET bloqueado = 0 WHERE codigo_cliente = 8611"));
+}
+
 TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
 {
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
     // The login's staff rows (the titles' seed made one too) may see and change orders.
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
                                   " WHERE upper(trim(username)) = tulva.usuario_banco()"));
@@ -240,6 +249,72 @@ TEST(FaturamentoHost, EditarPedidoOpensTheRomaneiosOrderAndSavesItsObservation)
     EXPECT_EQ(pedido.value(0, 1).toInt(), 861);
 }
 
+// The order of romaneio 861 through the host: "&Grava" closes it without asking "Fechar o pedido?"
+// (it sits on a romaneio), VALIDAR_PEDIDO approving it in its category; the romaneio stays.
+TEST(FaturamentoHost, EditarPedidoSavesAndClosesTheRomaneiosOrderWithoutAsking)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET revalidar_pedido = 1 WHERE sequencial_pedido = 8614"));
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=861\n"
+                                                              "click btnEditarPedido\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "type DBMemo_ObsPedido FECHAR NA DOCA 3\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                                                              "gone F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result pedido = banco->exec(QStringLiteral(
+        "SELECT fechado, revalidar_pedido, situacao, observacao_pedido, sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Fechar o pedido?"))) << run.out.toStdString();
+    ASSERT_EQ(pedido.rowCount(), 1);
+    EXPECT_EQ(pedido.value(0, 0).toInt(), 1) << run.out.toStdString();
+    EXPECT_EQ(pedido.value(0, 1).toInt(), 0);
+    EXPECT_EQ(pedido.value(0, 2).toString(), QStringLiteral("A"));
+    EXPECT_EQ(pedido.value(0, 3).toString(), QStringLiteral("FECHAR NA DOCA 3"));
+    EXPECT_EQ(pedido.value(0, 4).toInt(), 861);
+}
+
+// The same save with the order's customer blocked: VALIDAR_PEDIDO refuses the close with its text
+// (answered in the roteiro), the order stays open with what was typed saved, and leaving the
+// window tells the refusal once more without keeping the user in it.
+TEST(FaturamentoHost, EditarPedidoShowsTheDatabasesRefusalOfTheCloseAndLeavesTheOrderOpen)
+{
+    auto banco = test::BancoComTitulos();
+    test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
+    banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
+                                  " WHERE upper(trim(username)) = tulva.usuario_banco()"));
+    banco->execute(QStringLiteral("UPDATE tulva_fin.cliente SET bloqueado = 1 WHERE codigo_cliente = 8611"));
+    const test::HostRun run = test::RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
+                                               QStringLiteral("wait F_Faturamento\n"
+                                                              "pick DBGrid1 Romaneio=861\n"
+                                                              "click btnEditarPedido\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "type DBMemo_ObsPedido CLIENTE BLOQUEADO\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Grava\n"
+                                                              "answer Ok O cliente 8611 está bloqueado para vendas.\n"
+                                                              "wait F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_DigitacaoPedidoDetalhe/B_Sair\n"
+                                                              "answer Ok O cliente 8611 está bloqueado para vendas.\n"
+                                                              "gone F_DigitacaoPedidoDetalhe\n"
+                                                              "click F_Faturamento/B_Sair\n"));
+    const platform::Result pedido = banco->exec(QStringLiteral(
+        "SELECT fechado, situacao, observacao_pedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_EQ(pedido.rowCount(), 1);
+    EXPECT_EQ(pedido.value(0, 0).toInt(), 0) << run.out.toStdString();
+    EXPECT_EQ(pedido.value(0, 1).toString(), QStringLiteral("A"));
+    EXPECT_EQ(pedido.value(0, 2).toString(), QStringLiteral("CLIENTE BLOQUEADO")) << "saved before the close was refused";
+}
+
 // An item through the host: "&Editar Pedido" on the order of romaneio 861 (6 boxes of 8601 and
 // 10 packs of 8603, 510,00), its page "Produtos", a new item of 10 packs of 8603 at 6,00 typed in
 // the item window and saved, then the order saved: the item is stored and the order's total is
@@ -248,6 +323,7 @@ TEST(FaturamentoHost, EditarPedidoAddsAnItemAndTheOrdersTotalAndWeightFollow)
 {
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
                                   " WHERE upper(trim(username)) = tulva.usuario_banco()"));
     banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8614 AND sequencial_item_pedido NOT IN (861401, 861402)"));
@@ -298,6 +374,7 @@ TEST(FaturamentoHost, EditarPedidoWithFreightModalityFobWritesNoFreightCharge)
 {
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
                                   " WHERE upper(trim(username)) = tulva.usuario_banco()"));
     banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1, valor_frete = 30"
@@ -329,6 +406,7 @@ TEST(FaturamentoHost, EditarPedidoRefusesACategoryWithoutTheItemsIcmsGroupThenSa
 {
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    AbrePedido8614(*banco);
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1"
                                   " WHERE upper(trim(username)) = tulva.usuario_banco()"));
     const platform::Result antes = banco->exec(QStringLiteral(

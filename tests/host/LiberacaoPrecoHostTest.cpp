@@ -16,6 +16,8 @@ TEST(LiberacaoPrecoHost, EditarPedidoReleasesAnItemsPriceBelowItsMinimumThenSave
 {
     auto banco = test::BancoComTitulos();
     test::SemeiaSeFaltar(*banco, "pedidos", QStringLiteral("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8614"));
+    // Its save closed it on romaneio 861 in an earlier road of the same database.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET fechado = 0, revalidar_pedido = 0, situacao = 'A' WHERE sequencial_pedido = 8614"));
     banco->execute(QStringLiteral("UPDATE tulva_rh.funcionario SET visualizar_pedidos = 1, alterar_pedidos = 1, altera_pedido_aprovado = 1,"
                                   " permite_liberar_preco_venda = 1, permite_prec_fora_fx_liberacao = 0"
                                   " WHERE upper(trim(username)) = tulva.usuario_banco()"));

@@ -1,7 +1,8 @@
 # The bank-file roads played through tulva-host and tulva-demo, on the collection fixtures, the
 # collection parameters of tulvafin, the homologation of its collection accounts, its supplier-payment
 # roads, its cheque printing, its titles list and the title detail through tulva-host, and tulvafat's
-# invoicing console down to a note's new title, a romaneio's order in the order detail (with an item added through its item window, and an item's price below its minimum released from its row and saved), an NF-e,
+# invoicing console down to a note's new title, a romaneio's order in the order detail (with an item added through its item window, and an item's price below its minimum released from its row and saved; saved and closed without the
+# question on its romaneio, and its close refused by the database with the order left open), an NF-e,
 # its Documents run, an MDF-e, a CT-e, the reclassification webhook of an undone invoicing, a
 # freight bill changed in the register of a romaneio's bills and a load's trip sent and cancelled
 # at the trip-monitoring service, a romaneio sent to the routing service and one to the risk-management

@@ -205,3 +205,8 @@ INSERT INTO tulva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usua
 UPDATE tulva_rh.funcionario SET permite_prec_fora_fx_liberacao = 1 WHERE codigo_funcionario = 8602;
 INSERT INTO tulva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto) VALUES (861, 8601), (862, 8603);
 UPDATE tulva_fin.representante SET desconto_concedido = 1 WHERE codigo_representante = 861;
+
+-- Closing and reopening: category 861 approves its orders when they close (862 leaves them
+-- pending); the login may reopen orders.
+UPDATE tulva_ven.categoria_pedido SET aprovacao_automatica = 1 WHERE sequencial_categoria_pedido = 861;
+UPDATE tulva_rh.funcionario SET permite_reabrir_pedido = 1 WHERE codigo_funcionario = 8601;
