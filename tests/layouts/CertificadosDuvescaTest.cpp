@@ -1,0 +1,559 @@
+// The certificates with an observation area (the duvesca plants and sertiva): the cycle's pure
+// parts (the observation's pieces, the pages' plan) as tables; then the layouts headless on real
+// PostgreSQL (seed certificados_duvesca): note 10815 given n products, the certificate form opened
+// as the console's "Certificados" makes it, printed through the form's own dispatch to the
+// library's layouts, each page read back at the form's positions and its totals checked against
+// the rows read back, golden pictures of the five layouts.
+#include "layouts/certificates/CicloAreaObservacao.h"
+#include "tulvafat/Rotinas.h"
+
+#include "manual_notes/CertificadosNotaAvulsa.h"
+#include "manual_notes/TF_Nota_Avulsa.h"
+#include "manual_notes/TF_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+
+#include "frame/FrameTestSupport.h"
+#include "platform/Field.h"
+#include "platform/PrintingTestSupport.h"
+#include "platform/Query.h"
+#include "platform/printing/PageSource.h"
+#include "support/ConfiguracaoDaVez.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "support/TextoMatricial.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tulva::test {
+namespace {
+
+using layouts::certificates::LinhaArea;
+using layouts::certificates::PaginaArea;
+using layouts::certificates::PedacosObservacao;
+using layouts::certificates::PlanoArea;
+
+// The observation's pieces: k lines of W, each trimmed with its line breaks as blanks, at most 8.
+TEST(CicloAreaObservacao, PedacosDaObservacao)
+{
+    const struct {
+        const char* nome;
+        QString memo;
+        int largura;
+        QStringList pedacos;
+    } casos[] = {
+        {"vazio", {}, 120, {}},
+        {"so brancos", QStringLiteral("  \n  "), 120, {}},
+        {"um caractere", QStringLiteral("X"), 120, {QStringLiteral("X")}},
+        {"aparado", QStringLiteral("  CARGA  "), 120, {QStringLiteral("CARGA")}},
+        {"120", QString(120, u'A'), 120, {QString(120, u'A')}},
+        {"130", QString(120, u'A') + QString(10, u'B'), 120, {QString(120, u'A'), QString(10, u'B')}},
+        {"quebra de linha como brancos", QStringLiteral("LINHA UM\r\nLINHA DOIS"), 120, {QStringLiteral("LINHA UM  LINHA DOIS")}},
+        {"pedaco aparado na divisa", QString(119, u'A') + QStringLiteral(" B"), 120, {QString(119, u'A'), QStringLiteral("B")}},
+        {"960", QString(960, u'C'), 120, QStringList(QList<QString>(8, QString(120, u'C')))},
+        {"961 cortado em 8", QString(961, u'C'), 120, QStringList(QList<QString>(8, QString(120, u'C')))},
+        {"largura 131", QString(262, u'D'), 131, {QString(131, u'D'), QString(131, u'D')}},
+        {"largura 131 acima de 8", QString(1049, u'D'), 131, QStringList(QList<QString>(8, QString(131, u'D')))},
+    };
+    for (const auto& c : casos) EXPECT_EQ(PedacosObservacao(c.memo, c.largura), c.pedacos) << c.nome;
+}
+
+// A page of the plan as one character a line: P a product, x a strike-out line, a digit the
+// observation piece, '.' a blank line; then how the page ends (| a break among the rows, ~ a
+// break among the observation lines, $ the last page).
+QString Desenho(const PaginaArea& p, int R)
+{
+    QString s(R, u'.');
+    for (const LinhaArea& l : p.linhas)
+        s[l.deslocamento] = l.tipo == LinhaArea::Produto ? u'P' : l.tipo == LinhaArea::Risco ? u'x' : QChar(u'0' + l.indice);
+    return s + (p.fim == PaginaArea::QuebraLinhas ? u'|' : p.fim == PaginaArea::QuebraObservacao ? u'~' : u'$');
+}
+QString P(int n) { return QString(n, u'P'); }
+QString X(int n) { return QString(n, u'x'); }
+
+// The pages for m rows, R lines a page and k observation lines: the main duvesca certificate's
+// (R 18) and sertiva's (R 16, 14) cases, the rows in order on every plan.
+TEST(CicloAreaObservacao, PaginasPorCasos)
+{
+    const struct {
+        int m, R, k;
+        QStringList paginas;
+    } casos[] = {
+        {3, 18, 0, {P(3) + X(15) + u'$'}},
+        {16, 18, 0, {P(16) + X(2) + u'$'}},
+        {17, 18, 0, {P(17) + X(1) + u'$'}},
+        {18, 18, 0, {P(18) + u'$'}},
+        {19, 18, 0, {P(18) + u'|', P(1) + X(17) + u'$'}},
+        {33, 18, 0, {P(18) + u'|', P(15) + X(3) + u'$'}},
+        {34, 18, 0, {P(18) + u'|', P(16) + X(2) + u'$'}},
+        {36, 18, 0, {P(18) + u'|', P(18) + u'$'}},
+        {3, 18, 2, {P(3) + X(13) + QStringLiteral("01$")}},
+        {16, 18, 2, {P(16) + QStringLiteral("01$")}},
+        {17, 18, 2, {P(16) + QStringLiteral("01|"), P(1) + X(15) + QStringLiteral("01$")}},
+        {18, 18, 2, {P(16) + QStringLiteral("01|"), P(2) + X(14) + QStringLiteral("01$")}},
+        {19, 18, 2, {P(16) + QStringLiteral("01|"), P(3) + X(13) + QStringLiteral("01$")}},
+        // The last page's rows reach below O: the observation right under them, its rest on a
+        // page of its own (zero sums).
+        {33, 18, 2, {P(16) + QStringLiteral("01|"), P(17) + QStringLiteral("0~"), X(16) + QStringLiteral("1.$")}},
+        {34, 18, 2, {P(16) + QStringLiteral("01|"), P(18) + u'~', X(16) + QStringLiteral("01$")}},
+        {3, 18, 1, {P(3) + X(14) + QStringLiteral("0$")}},
+        {17, 18, 1, {P(17) + QStringLiteral("0$")}},
+        {18, 18, 1, {P(17) + QStringLiteral("0|"), P(1) + X(16) + QStringLiteral("0$")}},
+        {1, 18, 8, {P(1) + X(9) + QStringLiteral("01234567$")}},
+        {10, 18, 8, {P(10) + QStringLiteral("01234567$")}},
+        {12, 18, 8, {P(10) + QStringLiteral("01234567|"), P(2) + X(8) + QStringLiteral("01234567$")}},
+        // A last page whose rows pass the first observation lines: as many as fit, the rest after.
+        {24, 18, 8, {P(10) + QStringLiteral("01234567|"), P(14) + QStringLiteral("0123~"), X(10) + QStringLiteral("4567....$")}},
+        // sertiva: edible 16 lines, other products 14.
+        {3, 16, 0, {P(3) + X(13) + u'$'}},
+        {14, 16, 2, {P(14) + QStringLiteral("01$")}},
+        {15, 16, 2, {P(14) + QStringLiteral("01|"), P(1) + X(13) + QStringLiteral("01$")}},
+        {16, 16, 2, {P(14) + QStringLiteral("01|"), P(2) + X(12) + QStringLiteral("01$")}},
+        {17, 16, 0, {P(16) + u'|', P(1) + X(15) + u'$'}},
+        {3, 14, 2, {P(3) + X(9) + QStringLiteral("01$")}},
+        {15, 14, 0, {P(14) + u'|', P(1) + X(13) + u'$'}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "m " << c.m << " R " << c.R << " k " << c.k);
+        const std::vector<PaginaArea> plano = PlanoArea(c.m, c.R, c.k);
+        QStringList desenhos;
+        int proximo = 0;
+        for (const PaginaArea& p : plano) {
+            desenhos << Desenho(p, c.R);
+            for (const LinhaArea& l : p.linhas)
+                if (l.tipo == LinhaArea::Produto) EXPECT_EQ(l.indice, proximo++) << "rows in order";
+        }
+        EXPECT_EQ(desenhos, c.paginas);
+        EXPECT_EQ(proximo, c.m) << "every row once";
+    }
+}
+
+
+using manual_notes::TF_Nota_Avulsa;
+using Form = manual_notes::TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// The form's number formats worked out apart: grouped thousands, decimal comma, right-aligned.
+QString Peso(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 3).rightJustified(15); }
+QString Qtde(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2).rightJustified(10); }
+double Numero(const QString& t)
+{
+    QString s = t.trimmed();
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return s.toDouble();
+}
+
+const char* const kTodosOutros = "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10950 AND 10983";
+
+class CertificadosDuvesca : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setExportTable(layouts::certificates::LeiautesCertificado());
+        banco().execute(QStringLiteral("BEGIN"));
+        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais", "notas_manuais_certificados", "certificados_duvesca"});
+    }
+    void TearDown() override
+    {
+        lista_.reset();
+        banco().execute(QStringLiteral("ROLLBACK"));
+        platform::setExportTable({});
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    void configura(const char* leiaute)
+    {
+        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = :c"),
+                        {{QStringLiteral("c"), QString::fromUtf8(leiaute)}});
+    }
+    // Note 10815 with one item of each of the first n products, product k weighing k * 10.5 and
+    // counting k, worth k * 100; the note's totals the items' sums.
+    void produtos(int n)
+    {
+        banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815"));
+        banco().execute(QStringLiteral(
+                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
+                            " descricao, codigo_unidade_medida, quantidade, peso, valor_total)"
+                            " SELECT 10950 + g, 10815, (10949 + g)::text, 'Produto duvesca ' || g, 'KG', g, g * 10.5, g * 100"
+                            "   FROM generate_series(1, :n) g"),
+                        {{QStringLiteral("n"), n}});
+        banco().execute(QStringLiteral(
+            "UPDATE tulva_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total"
+            "  FROM (SELECT sum(valor_total) AS total FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815) s"
+            " WHERE n.sequencial_nota_saida = 10815"));
+    }
+    // The certificate of note 10815 printed from the form with its boxes filled and the memo;
+    // nothing when the print shows a message (its text in `mensagem`).
+    std::optional<platform::MatrixDocument> imprime(const QString& memo, const std::function<void(Form&)>& ajuste = {})
+    {
+        abreLista();
+        std::optional<platform::MatrixDocument> doc;
+        ui.onModal([&](QDialog& d) {
+            Form& f = dynamic_cast<Form&>(d);
+            preenche(f, memo);
+            f.rbCertificado->setChecked(true);
+            f.RDprint1.outputFile = pasta.filePath(QStringLiteral("certificado.prn"));
+            if (ajuste) ajuste(f);
+            f.B_Imprime->click();
+            if (QFile::exists(f.RDprint1.outputFile) && f.RDprint1.lastDocument()) doc = f.RDprint1.lastDocument();
+            QFile::remove(f.RDprint1.outputFile);
+            EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
+            return int(QDialog::Rejected);
+        });
+        manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
+        return doc;
+    }
+    static void preenche(Form& f, const QString& memo)
+    {
+        f.edSerie->setText(QStringLiteral("A"));
+        f.edGrau1->setText(QStringLiteral("-18"));
+        f.edGrau2->setText(QStringLiteral("GRAUS"));
+        f.EdtSif->clear();
+        f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
+        f.edPlaca->setText(QStringLiteral("ABC1D23"));
+        f.edNumeroLacre->setText(QStringLiteral("778899"));
+        f.edVias->setValue(2);
+        f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
+        f.Memo1->setPlainText(memo);
+        f.Hoje = QDate(2026, 2, 12);
+    }
+    // The manual-note list on February's issued notes, note 10815 current.
+    void abreLista()
+    {
+        if (!lista_) {
+            lista_ = std::make_unique<TF_Nota_Avulsa>();
+            lista_->show();
+        }
+        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
+        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
+        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
+        lista_->B_LocalizaClick();
+        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
+    }
+
+    BibliotecaConectada biblioteca;
+    ScriptedUi ui;
+    AnsweringPrintServices impressoras;
+    QTemporaryDir pasta;
+    std::unique_ptr<TF_Nota_Avulsa> lista_;
+};
+
+// A geometry of a form as its tables give it, columns as printed (the shift included): the
+// export, the first item line and the lines a page, the row's columns, the strike-out and
+// observation column, the page sums' places.
+struct Forma {
+    const char* leiaute;
+    int primeira, linhas;
+    int descricao, peso, quantidade, volume, risco;
+    int linhaTotais, pesoTotal, qtdeTotal;
+};
+const Forma kDuvesca = {"ex_impressao_certificado_sanitario_duvesca", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
+const Forma kDuvescaOutros = {"ex_impressao_certificado_sanitario_duvesca", 19, 14, 8, 78, 100, 119, 8, 34, 78, 100};
+const Forma kIguatemi = {"ex_impressao_certificado_sanitario_duvesca_iguatemi", 17, 12, 8, 85, 106, 130, 8, 29, 85, 106};
+const Forma kJiparana = {"ex_impressao_certificado_sanitario_duvesca_jiparana", 20, 16, 8, 77, 100, 130, 8, 38, 77, 100};
+const Forma kSinop = {"ex_ImpressaoCertificadoSanitarioDuvescaSinop", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
+const Forma kSertiva = {"ex_impressao_certificado_sanitario_sertiva", 18, 16, 12, 84, 107, 126, 12, 35, 84, 107};
+const Forma kSertivaOutros = {"ex_impressao_certificado_sanitario_sertiva", 18, 14, 8, 78, 100, 119, 8, 34, 78, 100};
+
+// A page read back over its item lines, one character a line: P a product (its sums added, its
+// package checked), x a strike-out line of 120 "x", o an observation line (its text kept), '.'
+// a blank line; and the page's totals against its own rows.
+struct PaginaLida {
+    QString desenho;
+    QStringList descricoes, observacoes;
+};
+PaginaLida LePagina(const Forma& f, const QString& figura, int pagina)
+{
+    PaginaLida p;
+    double peso = 0, quantidade = 0;
+    for (int n = f.primeira; n < f.primeira + f.linhas; ++n) {
+        const QString d = NaFigura(figura, pagina, n, f.descricao, 60).trimmed();
+        const QString linha = NaFiguraAteOFim(figura, pagina, n, 1);
+        if (d.startsWith(QStringLiteral("PRODUTO DUVESCA"))) {
+            p.desenho += u'P';
+            p.descricoes << d;
+            peso += Numero(NaFigura(figura, pagina, n, f.peso, 15));
+            quantidade += Numero(NaFigura(figura, pagina, n, f.quantidade, 10));
+            EXPECT_EQ(NaFigura(figura, pagina, n, f.volume, 10).trimmed(), QStringLiteral("CAIXAS")) << n;
+        } else if (linha == QString(f.risco - 1, u' ') + QString(120, u'x')) {
+            p.desenho += u'x';
+        } else if (!linha.trimmed().isEmpty()) {
+            p.desenho += u'o';
+            EXPECT_EQ(linha.left(f.risco - 1).trimmed(), QString()) << "observation at its column, line " << n;
+            p.observacoes << linha.mid(f.risco - 1);
+        } else {
+            p.desenho += u'.';
+        }
+    }
+    EXPECT_EQ(NaFigura(figura, pagina, f.linhaTotais, f.pesoTotal, 15), Peso(peso)) << "page " << pagina << " weight";
+    EXPECT_EQ(NaFigura(figura, pagina, f.linhaTotais, f.qtdeTotal, 10), Qtde(quantidade)) << "page " << pagina << " quantity";
+    return p;
+}
+
+// The product descriptions of note 10815 in the report's order, read by their own statement.
+QStringList DescricoesDaNota(platform::Connection& banco)
+{
+    const platform::Result r = banco.exec(QStringLiteral(
+        "SELECT p.descricao_certificado FROM tulva_mat.item_nota_servico i"
+        "  JOIN tulva_ven.produto p ON p.codigo_produto::text = i.codigo_produto"
+        " WHERE i.sequencial_nota_saida = 10815 ORDER BY 1"));
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
+    return out;
+}
+
+void SalvaPagina(const platform::MatrixDocument& doc, const QString& nome)
+{
+    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+    if (!retratos.isEmpty()) platform::pageImage(doc, 0, 110).save(QDir(retratos).filePath(nome));
+}
+
+// A memo of 130 characters: two observation lines, the second its last 10.
+const QString kA120 = QString(120, u'A');
+const QString kFim10 = QStringLiteral("FIM DO TXT");
+const QString k130 = kA120 + kFim10;
+
+// The layouts over the note, a case a row: each page's lines read back (rows, strike-out lines,
+// observation lines), the observation texts, every page's totals against its own rows, all the
+// note's products once and in order.
+TEST_F(CertificadosDuvesca, PaginasPorCasos)
+{
+    const struct Caso {
+        const char* nome;
+        const Forma* forma;
+        int produtos;
+        QString memo;
+        const char* sql; // run before the print
+        QStringList desenhos;
+        QList<QStringList> observacoes;
+        const char* golden = nullptr;
+    } casos[] = {
+        {"3", &kDuvesca, 3, {}, nullptr, {P(3) + X(15)}, {{}}},
+        {"16", &kDuvesca, 16, {}, nullptr, {P(16) + X(2)}, {{}}},
+        {"17", &kDuvesca, 17, {}, nullptr, {P(17) + X(1)}, {{}}},
+        {"18", &kDuvesca, 18, {}, nullptr, {P(18)}, {{}}},
+        {"19", &kDuvesca, 19, {}, nullptr, {P(18), P(1) + X(17)}, {{}, {}}},
+        {"33", &kDuvesca, 33, {}, nullptr, {P(18), P(15) + X(3)}, {{}, {}}},
+        {"34", &kDuvesca, 34, {}, nullptr, {P(18), P(16) + X(2)}, {{}, {}}},
+        {"3 e 130", &kDuvesca, 3, k130, nullptr, {P(3) + X(13) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"16 e 130", &kDuvesca, 16, k130, nullptr, {P(16) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"17 e 130", &kDuvesca, 17, k130, nullptr, {P(16) + QStringLiteral("oo"), P(1) + X(15) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}, "certificado_duvesca_17_memo.txt"},
+        {"18 e 130", &kDuvesca, 18, k130, nullptr, {P(16) + QStringLiteral("oo"), P(2) + X(14) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}},
+        {"19 e 130", &kDuvesca, 19, k130, nullptr, {P(16) + QStringLiteral("oo"), P(3) + X(13) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}},
+        {"33 e 130", &kDuvesca, 33, k130, nullptr,
+         {P(16) + QStringLiteral("oo"), P(17) + QStringLiteral("o"), X(16) + QStringLiteral("o.")},
+         {{kA120, kFim10}, {kA120}, {kFim10}}},
+        {"34 e 130", &kDuvesca, 34, k130, nullptr, {P(16) + QStringLiteral("oo"), P(18), X(16) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {}, {kA120, kFim10}}, "certificado_duvesca_34_memo.txt"},
+        {"um caractere", &kDuvesca, 3, QStringLiteral("X"), nullptr, {P(3) + X(14) + QStringLiteral("o")}, {{QStringLiteral("X")}}},
+        {"duas linhas", &kDuvesca, 3, QStringLiteral("CARGA LACRADA\nNA ORIGEM"), nullptr, {P(3) + X(14) + QStringLiteral("o")},
+         {{QStringLiteral("CARGA LACRADA NA ORIGEM")}}},
+        {"mais de 8 linhas", &kDuvesca, 2, QString(1000, u'M'), nullptr, {P(2) + X(8) + QString(8, u'o')},
+         {QStringList(QList<QString>(8, QString(120, u'M')))}},
+        {"outros produtos", &kDuvescaOutros, 3, k130, kTodosOutros, {P(3) + X(9) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"outros produtos 15", &kDuvescaOutros, 15, {}, kTodosOutros, {P(14), P(1) + X(13)}, {{}, {}}},
+        // One edible product among others: the edible geometry.
+        {"nota mista", &kDuvesca, 3, {}, "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto IN (10950, 10952)",
+         {P(3) + X(15)}, {{}}},
+        // Note 502 of company 2 carries edible beef under number 501; 10815's own products decide.
+        {"mesmo numero de outra empresa", &kDuvescaOutros, 3, {},
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10950 AND 10983;"
+         " UPDATE tulva_mat.nota_saida SET nota_saida = 501 WHERE sequencial_nota_saida = 10817",
+         {P(3) + X(11)}, {{}}},
+        {"iguatemi 13", &kIguatemi, 13, {}, nullptr, {P(12), P(1) + X(11)}, {{}, {}}, "certificado_duvesca_iguatemi_13.txt"},
+        {"iguatemi outros e 130", &kIguatemi, 3, k130, kTodosOutros, {P(3) + X(7) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"jiparana 3 e 130", &kJiparana, 3, k130, nullptr, {P(3) + X(11) + QStringLiteral("oo")}, {{kA120, kFim10}},
+         "certificado_duvesca_jiparana_3_memo.txt"},
+        {"jiparana 17", &kJiparana, 17, {}, kTodosOutros, {P(16), P(1) + X(15)}, {{}, {}}},
+        {"sinop outros produtos", &kSinop, 3, {}, kTodosOutros, {P(3) + X(15)}, {{}}, "certificado_duvesca_sinop_outros.txt"},
+        {"sinop 17 e 130", &kSinop, 17, k130, nullptr, {P(16) + QStringLiteral("oo"), P(1) + X(15) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}},
+        {"sertiva 3", &kSertiva, 3, {}, nullptr, {P(3) + X(13)}, {{}}},
+        {"sertiva 14 e 130", &kSertiva, 14, k130, nullptr, {P(14) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"sertiva 15 e 130", &kSertiva, 15, k130, nullptr, {P(14) + QStringLiteral("oo"), P(1) + X(13) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}},
+        {"sertiva 16 e 130", &kSertiva, 16, k130, nullptr, {P(14) + QStringLiteral("oo"), P(2) + X(12) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}, "certificado_sertiva_16_memo.txt"},
+        {"sertiva 17", &kSertiva, 17, {}, nullptr, {P(16), P(1) + X(15)}, {{}, {}}},
+        {"sertiva outros 3 e 130", &kSertivaOutros, 3, k130, kTodosOutros, {P(3) + X(9) + QStringLiteral("oo")}, {{kA120, kFim10}},
+         "certificado_sertiva_outros_3_memo.txt"},
+        {"sertiva outros 14", &kSertivaOutros, 14, {}, kTodosOutros, {P(14)}, {{}}},
+        {"sertiva outros 15", &kSertivaOutros, 15, {}, kTodosOutros, {P(14), P(1) + X(13)}, {{}, {}}},
+        {"sertiva outros 16", &kSertivaOutros, 16, {}, kTodosOutros, {P(14), P(2) + X(12)}, {{}, {}}},
+        {"sertiva outros 17", &kSertivaOutros, 17, {}, kTodosOutros, {P(14), P(3) + X(11)}, {{}, {}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.forma->leiaute);
+        produtos(c.produtos);
+        if (c.sql)
+            for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
+        const std::optional<platform::MatrixDocument> doc = imprime(c.memo);
+        ASSERT_TRUE(doc.has_value());
+        const QString figura = doc->picture();
+        ASSERT_EQ(int(doc->pages.size()), int(c.desenhos.size()));
+        QStringList todas;
+        for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
+            SCOPED_TRACE(pg);
+            const PaginaLida p = LePagina(*c.forma, figura, pg);
+            EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
+            EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
+            todas << p.descricoes;
+        }
+        EXPECT_EQ(todas, DescricoesDaNota(banco()));
+        if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        if (c.forma == &kDuvesca && c.produtos == 17 && !c.memo.isEmpty()) SalvaPagina(*doc, QStringLiteral("certificado-duvesca.png"));
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The totals block's items at the places of each form's table, a case a row over two products
+// (31,500 kg and 3 boxes): the note, the boxes, the first row's texts, the firm text as deployed,
+// the S.I.F. line, transport, seal time, copies and today's date; the degrees only when edGrau1
+// is not "0", the row's SIF for a blank EdtSif, "ROD: " and the plate without a means, nothing
+// (Jiparana "XXXXXX") at a seal time of 00:00.
+TEST_F(CertificadosDuvesca, TotaisNosSeusLugares)
+{
+    struct Esperado {
+        int linha, coluna, largura;
+        QString texto;
+    };
+    const QString local = QStringLiteral("Campo Grande - MS").rightJustified(30);
+    const struct Caso {
+        const char* nome;
+        const char* leiaute;
+        const char* sql;
+        std::function<void(Form&)> ajuste;
+        std::vector<Esperado> esperados;
+    } casos[] = {
+        {"duvesca", "ex_impressao_certificado_sanitario_duvesca", nullptr, {},
+         {{35, 30, 30, QStringLiteral("501")}, {35, 60, 20, QStringLiteral("A")}, {35, 80, 15, Peso(31.5)},
+          {35, 103, 10, Qtde(3)}, {35, 113, 9, QString()}, {35, 122, 30, QStringLiteral("-18 GRAUS")},
+          {37, 37, 69, QStringLiteral("Campo Grande - MS")}, {37, 106, 50, QStringLiteral("Frigorífico Teste Ltda")},
+          {39, 37, 69, QStringLiteral("DUVESCA")}, {39, 106, 50, QStringLiteral("Mercado Avulso Ltda")},
+          {41, 49, 57, QStringLiteral("SIF - 1234")}, {41, 106, 50, QStringLiteral("Frigorífico Teste Ltda")},
+          {43, 36, 70, QStringLiteral("CAMINHAO BAU")}, {43, 106, 50, QStringLiteral("Campo Grande - MS")},
+          {45, 49, 57, QStringLiteral("14:30:00")}, {45, 106, 50, QStringLiteral("778899")}, {47, 99, 10, QStringLiteral("02")},
+          {50, 64, 30, local}, {50, 101, 14, QStringLiteral("12")}, {50, 115, 35, QStringLiteral("Fevereiro")},
+          {50, 150, 6, QStringLiteral("2026")}}},
+        {"duvesca outros produtos", "ex_impressao_certificado_sanitario_duvesca", kTodosOutros, {},
+         {{34, 30, 30, QStringLiteral("501")}, {34, 60, 18, QStringLiteral("A")}, {34, 78, 15, Peso(31.5)},
+          {34, 100, 10, Qtde(3)}, {34, 120, 30, QStringLiteral("-18 GRAUS")}, {36, 37, 69, QStringLiteral("Campo Grande - MS")},
+          {36, 106, 50, QStringLiteral("Frigorífico Teste Ltda")}, {38, 37, 69, QStringLiteral("DUVESCA")},
+          {38, 106, 50, QStringLiteral("Mercado Avulso Ltda")}, {40, 49, 57, QStringLiteral("SIF - 1234")},
+          {40, 106, 50, QStringLiteral("Frigorífico Teste Ltda")}, {42, 36, 70, QStringLiteral("CAMINHAO BAU")},
+          {42, 106, 50, QStringLiteral("Campo Grande - MS")}, {45, 49, 57, QStringLiteral("14:30:00")},
+          {45, 106, 50, QStringLiteral("778899")}, {47, 95, 10, QStringLiteral("02")}, {49, 62, 30, local},
+          {49, 101, 14, QStringLiteral("12")}, {49, 115, 35, QStringLiteral("Fevereiro")}, {49, 150, 6, QStringLiteral("2026")}}},
+        {"graus 0", "ex_impressao_certificado_sanitario_duvesca", nullptr, [](Form& f) { f.edGrau1->setText(QStringLiteral("0")); },
+         {{35, 114, 42, QString()}}},
+        {"graus 5", "ex_impressao_certificado_sanitario_duvesca", nullptr, [](Form& f) { f.edGrau1->setText(QStringLiteral("5")); },
+         {{35, 114, 42, QStringLiteral("5 GRAUS")}}},
+        {"sif digitado", "ex_impressao_certificado_sanitario_duvesca", nullptr, [](Form& f) { f.EdtSif->setText(QStringLiteral("4321")); },
+         {{41, 49, 57, QStringLiteral("SIF - 4321")}}},
+        {"sif so brancos", "ex_impressao_certificado_sanitario_duvesca", nullptr, [](Form& f) { f.EdtSif->setText(QStringLiteral("   ")); },
+         {{41, 49, 57, QStringLiteral("SIF - 1234")}}},
+        {"sem meio de transporte", "ex_impressao_certificado_sanitario_duvesca", nullptr, [](Form& f) { f.edMeioTransporte->clear(); },
+         {{43, 36, 70, QStringLiteral("ROD: ABC1D23")}}},
+        {"lacre 00:00", "ex_impressao_certificado_sanitario_duvesca", nullptr,
+         [](Form& f) { f.AdrockDateTimeEdit3->setTime(QTime(0, 0)); }, {{45, 1, 105, QString()}, {45, 106, 50, QStringLiteral("778899")}}},
+        {"serie 1 como digitada", "ex_impressao_certificado_sanitario_duvesca", nullptr,
+         [](Form& f) { f.edSerie->setText(QStringLiteral("1")); }, {{35, 60, 20, QStringLiteral("1")}}},
+        {"iguatemi", "ex_impressao_certificado_sanitario_duvesca_iguatemi", nullptr, {},
+         {{29, 30, 30, QStringLiteral("501")}, {29, 60, 25, QStringLiteral("A")}, {29, 85, 15, Peso(31.5)}, {29, 106, 10, Qtde(3)},
+          {29, 132, 24, QStringLiteral("-18 GRAUS")}, {33, 37, 69, QStringLiteral("Campo Grande - MS")},
+          {33, 106, 50, QStringLiteral("Frigorífico Teste Ltda")}, {35, 37, 69, QStringLiteral("DUVESCA")},
+          {35, 106, 50, QStringLiteral("Mercado Avulso Ltda")}, {37, 40, 66, QStringLiteral("SIF - 1234")},
+          {37, 106, 50, QStringLiteral("Frigorífico Teste Ltda")}, {39, 34, 72, QStringLiteral("CAMINHAO BAU")},
+          {39, 106, 50, QStringLiteral("Campo Grande - MS")}, {41, 49, 57, QStringLiteral("14:30:00")},
+          {41, 106, 50, QStringLiteral("778899")}, {43, 85, 10, QStringLiteral("02")}, {47, 62, 30, local},
+          {47, 101, 16, QStringLiteral("12")}, {47, 117, 33, QStringLiteral("Fevereiro")}, {47, 150, 6, QStringLiteral("2026")}}},
+        {"jiparana", "ex_impressao_certificado_sanitario_duvesca_jiparana", nullptr, {},
+         {{38, 30, 30, QStringLiteral("501")}, {38, 60, 17, QStringLiteral("A")}, {38, 77, 15, Peso(31.5)}, {38, 100, 10, Qtde(3)},
+          {38, 130, 26, QStringLiteral("-18 GRAUS")}, {40, 37, 78, QStringLiteral("Campo Grande - MS")},
+          {40, 115, 41, QStringLiteral("Frigorífico Teste Ltda")}, {42, 37, 78, QStringLiteral("DUVESCA")},
+          {42, 115, 41, QStringLiteral("Mercado Avulso Ltda")}, {44, 40, 75, QStringLiteral("SIF - 1234")},
+          {44, 115, 41, QStringLiteral("Frigorífico Teste Ltda")}, {46, 34, 81, QStringLiteral("CAMINHAO BAU")},
+          {46, 115, 41, QStringLiteral("Campo Grande - MS")}, {48, 49, 66, QStringLiteral("14:30:00")},
+          {48, 115, 41, QStringLiteral("778899")}, {50, 90, 10, QStringLiteral("02")}, {53, 62, 30, local},
+          {53, 101, 16, QStringLiteral("12")}, {53, 117, 33, QStringLiteral("Fevereiro")}, {53, 150, 6, QStringLiteral("26")}}},
+        {"jiparana lacre 00:00", "ex_impressao_certificado_sanitario_duvesca_jiparana", nullptr,
+         [](Form& f) { f.AdrockDateTimeEdit3->setTime(QTime(0, 0)); }, {{48, 49, 66, QStringLiteral("XXXXXX")}}},
+        {"sinop outros produtos", "ex_ImpressaoCertificadoSanitarioDuvescaSinop", kTodosOutros, {},
+         {{35, 30, 30, QStringLiteral("501")}, {35, 80, 15, Peso(31.5)}, {39, 37, 69, QStringLiteral("DUVESCA")},
+          {41, 49, 57, QStringLiteral("SIF - 1234")}, {47, 99, 10, QStringLiteral("02")}, {50, 64, 30, local},
+          {50, 150, 6, QStringLiteral("2026")}}},
+        {"sertiva", "ex_impressao_certificado_sanitario_sertiva", nullptr, {},
+         {{35, 34, 30, QStringLiteral("501")}, {35, 64, 20, QStringLiteral("A")}, {35, 84, 15, Peso(31.5)}, {35, 107, 10, Qtde(3)},
+          {35, 126, 30, QStringLiteral("-18 GRAUS")}, {37, 41, 69, QStringLiteral("Campo Grande - MS")},
+          {37, 110, 46, QStringLiteral("Frigorífico Teste Ltda")}, {39, 41, 69, QStringLiteral("DUVESCA")},
+          {39, 110, 46, QStringLiteral("Mercado Avulso Ltda")}, {41, 53, 57, QStringLiteral("SIF - 1234")},
+          {41, 110, 46, QStringLiteral("Frigorífico Teste Ltda")}, {43, 40, 70, QStringLiteral("CAMINHAO BAU")},
+          {43, 110, 46, QStringLiteral("Campo Grande - MS")}, {45, 53, 57, QStringLiteral("14:30:00")},
+          {45, 110, 46, QStringLiteral("778899")}, {47, 103, 10, QStringLiteral("02")}, {49, 57, 30, local},
+          {49, 96, 16, QStringLiteral("12")}, {49, 112, 34, QStringLiteral("Fevereiro")}, {49, 146, 10, QStringLiteral("2026")},
+          {50, 1, 155, QString()}}},
+        {"sertiva outros produtos", "ex_impressao_certificado_sanitario_sertiva", kTodosOutros, {},
+         {{34, 30, 30, QStringLiteral("501")}, {34, 78, 15, Peso(31.5)}, {38, 37, 69, QStringLiteral("DUVESCA")},
+          {40, 49, 57, QStringLiteral("SIF - 1234")}, {47, 95, 10, QStringLiteral("02")}, {49, 62, 30, local},
+          {49, 150, 6, QStringLiteral("2026")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.leiaute);
+        produtos(2);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        const std::optional<platform::MatrixDocument> doc = imprime({}, c.ajuste);
+        ASSERT_TRUE(doc.has_value());
+        const QString figura = doc->picture();
+        for (const Esperado& e : c.esperados)
+            EXPECT_EQ(NaFigura(figura, 1, e.linha, e.coluna, e.largura).trimmed(), e.texto.trimmed()) << e.linha << "/" << e.coluna;
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The firm text is the installation's setting.
+TEST_F(CertificadosDuvesca, FirmaPelaConfiguracao)
+{
+    ConfiguracaoDaVez firma({{QStringLiteral("certificado_sanitario_duvesca/firma"), QStringLiteral("DUVESCA SINOP")}});
+    configura("ex_ImpressaoCertificadoSanitarioDuvescaSinop");
+    produtos(2);
+    const std::optional<platform::MatrixDocument> doc = imprime({});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(NaFigura(doc->picture(), 1, 39, 37, 69).trimmed(), QStringLiteral("DUVESCA SINOP"));
+}
+
+// A note whose items carry no registered product prints nothing on any of the five layouts:
+// "Não há produtos para imprimir!" and the job discarded.
+TEST_F(CertificadosDuvesca, SemProdutosCadastradosNadaImprime)
+{
+    produtos(2);
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '99999' WHERE sequencial_nota_saida = 10815"));
+    for (const Forma* f : {&kDuvesca, &kIguatemi, &kJiparana, &kSinop, &kSertiva}) {
+        SCOPED_TRACE(f->leiaute);
+        configura(f->leiaute);
+        EXPECT_FALSE(imprime({}).has_value());
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
+    }
+}
+
+} // namespace
+} // namespace tulva::test
