@@ -555,5 +555,93 @@ TEST_F(CertificadosDuvesca, SemProdutosCadastradosNadaImprime)
     }
 }
 
+// A transit guide's table over the same cycle, called on the form's report and job as the
+// dispatch does: W 131 and a shift of -7, the row's MARCA as firm text, the series "1" as "3",
+// the S.I.F. line always from the row, the year "YY", and the variant totals places at a break
+// among the rows and among the observation lines. 26 rows, R 14 and two observation lines: a
+// first page of 12 rows and the observation, a full second page, a third of strike-out lines and
+// the observation with zero sums.
+TEST_F(CertificadosDuvesca, TabelaDeGuiaSobreOMesmoCiclo)
+{
+    using namespace layouts::certificates;
+    const PosicoesTotais totais{.notas = {33, 25}, .serie = {33, 48}, .peso = {33, 75}, .quantidade = {33, 93},
+                                .firma = {38, 29}, .sif = {40, 39}, .ano = {42, 130}};
+    PosicoesTotais quebraLinhas = totais;
+    quebraLinhas.notas = {34, 25};
+    PosicoesTotais quebraObservacao = totais;
+    quebraObservacao.notas = {35, 25};
+    const GeometriaArea geometria{.primeiraLinha = 17, .linhasPagina = 14, .desloca = -7, .largura = 131,
+                                  .linha = {.descricao = 8, .peso = 75, .quantidade = 93, .volume = 115},
+                                  .colunaRisco = 8, .colunaObservacao = 8, .totais = totais,
+                                  .totaisQuebraLinhas = &quebraLinhas, .totaisQuebraObservacao = &quebraObservacao};
+    const LeiauteArea guia{.comestivel = geometria, .outros = geometria,
+                           .regras = {.serieUmComoTres = true, .sifDaLinha = true, .anoDoisDigitos = true}};
+    const QString memo = QString(131, u'G') + QStringLiteral("FIM");
+
+    produtos(26);
+    abreLista();
+    QString figura;
+    int paginas = 0;
+    ui.onModal([&](QDialog& d) {
+        Form& f = dynamic_cast<Form&>(d);
+        preenche(f, memo);
+        f.edSerie->setText(QStringLiteral("1"));
+        f.EdtSif->setText(QStringLiteral("4321"));
+        f.Q_Relatorio->close();
+        f.Q_Relatorio->bind(QStringLiteral("NOTA_SAIDA"), 10815);
+        f.Q_Relatorio->open();
+        f.RDprint1.outputFile = pasta.filePath(QStringLiteral("guia.prn"));
+        f.RDprint1.Abrir();
+        ImprimeLeiauteArea(f, guia);
+        f.RDprint1.Fechar();
+        figura = f.RDprint1.lastDocument()->picture();
+        paginas = int(f.RDprint1.lastDocument()->pages.size());
+        return int(QDialog::Rejected);
+    });
+    manual_notes::CertificadosNotaAvulsa().TF_Rel_Nota_Avulsa_Certificado_Inspecao(10815);
+    ASSERT_EQ(paginas, 3);
+    const QStringList desenhos = {P(12) + QStringLiteral("oo"), P(14), X(12) + QStringLiteral("oo")};
+    const QList<QStringList> observacoes = {{QString(131, u'G'), QStringLiteral("FIM")}, {}, {QString(131, u'G'), QStringLiteral("FIM")}};
+    QStringList todas;
+    for (int pg = 1; pg <= 3; ++pg) {
+        SCOPED_TRACE(pg);
+        // The rows, strike-out lines of 131 and observation lines from column 1 (8 shifted by -7).
+        QStringList obs;
+        QString desenho;
+        for (int n = 17; n < 31; ++n) {
+            const QString linha = NaFiguraAteOFim(figura, pg, n, 1);
+            if (linha.startsWith(QStringLiteral("PRODUTO DUVESCA"))) {
+                desenho += u'P';
+                todas << NaFigura(figura, pg, n, 1, 60).trimmed();
+            } else if (linha == QString(131, u'x')) {
+                desenho += u'x';
+            } else if (!linha.isEmpty()) {
+                desenho += u'o';
+                obs << linha;
+            } else {
+                desenho += u'.';
+            }
+        }
+        EXPECT_EQ(desenho, desenhos[pg - 1]);
+        EXPECT_EQ(obs, observacoes[pg - 1]);
+        // The page's notes at its variant place, the others blank there.
+        const int linhaNotas = pg == 1 ? 34 : pg == 2 ? 35 : 33;
+        for (int l : {33, 34, 35})
+            EXPECT_EQ(NaFigura(figura, pg, l, 18, 10).trimmed(), l == linhaNotas ? QStringLiteral("501") : QString()) << l;
+        EXPECT_EQ(NaFigura(figura, pg, 33, 41, 5).trimmed(), QStringLiteral("3"));
+        EXPECT_EQ(NaFigura(figura, pg, 38, 22, 20).trimmed(), QStringLiteral("BOI FORTE"));
+        EXPECT_EQ(NaFigura(figura, pg, 40, 32, 20).trimmed(), QStringLiteral("SIF - 1234"));
+        EXPECT_EQ(NaFigura(figura, pg, 42, 123, 4).trimmed(), QStringLiteral("26"));
+    }
+    // Each page's sums against its own rows: 1 to 12, 13 to 26, none.
+    const auto soma = [](int de, int ate) { return (de + ate) * (ate - de + 1) / 2; };
+    const int somas[] = {soma(1, 12), soma(13, 26), 0};
+    for (int pg = 1; pg <= 3; ++pg) {
+        EXPECT_EQ(NaFigura(figura, pg, 33, 68, 15), Peso(somas[pg - 1] * 10.5)) << pg;
+        EXPECT_EQ(NaFigura(figura, pg, 33, 86, 10), Qtde(somas[pg - 1])) << pg;
+    }
+    EXPECT_EQ(todas, DescricoesDaNota(banco()));
+}
+
 } // namespace
 } // namespace tulva::test
