@@ -689,6 +689,14 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
          {{kA120, kFim10}}, "guia_duvesca_outros_3_memo.txt"},
         {"duvesca outros 17", &kGuiaDuvescaOutros, 17, {}, kTodosOutros, {P(17)}, {{}}},
         {"duvesca outros 18", &kGuiaDuvescaOutros, 18, {}, kTodosOutros, {P(17), P(1) + X(16)}, {{}, {}}},
+        // One edible product among others: the edible geometry; note 502 of company 2 numbered 501
+        // with edible beef leaves 10815's other products on their own geometry.
+        {"duvesca nota mista", &kGuiaDuvesca, 3, {}, "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto IN (10950, 10952)",
+         {P(3) + X(15)}, {{}}},
+        {"duvesca mesmo numero de outra empresa", &kGuiaDuvescaOutros, 3, {},
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10950 AND 10983;"
+         " UPDATE tulva_mat.nota_saida SET nota_saida = 501 WHERE sequencial_nota_saida = 10817",
+         {P(3) + X(14)}, {{}}},
         {"iguatemi 13", &kGuiaIguatemi, 13, {}, nullptr, {P(12), P(1) + X(11)}, {{}, {}}, "guia_duvesca_iguatemi_13.txt"},
         {"iguatemi 10 e 130", &kGuiaIguatemi, 10, k130, kTodosOutros, {P(10) + QStringLiteral("oo")}, {{kA120, kFim10}}},
         {"iguatemi 22 e 130", &kGuiaIguatemi, 22, k130, nullptr, {P(10) + QStringLiteral("oo"), P(12), X(10) + QStringLiteral("oo")},
