@@ -1,9 +1,10 @@
-// The certificates with an observation area (the duvesca plants and sertiva): the cycle's pure
-// parts (the observation's pieces, the pages' plan) as tables; then the layouts headless on real
-// PostgreSQL (seed certificados_duvesca): note 10815 given n products, the certificate form opened
-// as the console's "Certificados" makes it, printed through the form's own dispatch to the
-// library's layouts, each page read back at the form's positions and its totals checked against
-// the rows read back, golden pictures of the five layouts.
+// The certificates and full-form transit guides with an observation area (the duvesca plants,
+// sertiva, sinop, sambira): the cycle's pure parts (the observation's pieces, the pages' plan) as
+// tables; then the layouts headless on real PostgreSQL (seed certificados_duvesca): note 10815
+// given n products, the certificate form opened as the console's "Certificados" makes it,
+// printed through the form's own dispatch to the library's layouts, each page read back at the
+// form's positions and its totals checked against the rows read back, golden pictures of the
+// five certificates and the five guides.
 #include "layouts/certificates/CicloAreaObservacao.h"
 #include "tulvafat/Rotinas.h"
 
@@ -176,7 +177,9 @@ protected:
     platform::Connection& banco() { return biblioteca.banco(); }
     void configura(const char* leiaute)
     {
-        banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = :c"),
+        guia_ = QByteArray(leiaute).startsWith("ex_impressao_guia") || QByteArray(leiaute).startsWith("ex_ImpressaoGuia");
+        banco().execute(guia_ ? QStringLiteral("UPDATE tulva.config_tulva SET imprime_guia_transito = :c")
+                              : QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = :c"),
                         {{QStringLiteral("c"), QString::fromUtf8(leiaute)}});
     }
     // Note 10815 with one item of each of the first n products, product k weighing k * 10.5 and
@@ -204,7 +207,7 @@ protected:
         ui.onModal([&](QDialog& d) {
             Form& f = dynamic_cast<Form&>(d);
             preenche(f, memo);
-            f.rbCertificado->setChecked(true);
+            (guia_ ? f.rbGuia : f.rbCertificado)->setChecked(true);
             f.RDprint1.outputFile = pasta.filePath(QStringLiteral("certificado.prn"));
             if (ajuste) ajuste(f);
             f.B_Imprime->click();
@@ -249,6 +252,7 @@ protected:
     AnsweringPrintServices impressoras;
     QTemporaryDir pasta;
     std::unique_ptr<TF_Nota_Avulsa> lista_;
+    bool guia_ = false; // the form prints its transit guide (imprime_guia_transito)
 };
 
 // A geometry of a form as its tables give it, columns as printed (the shift included): the
@@ -259,6 +263,8 @@ struct Forma {
     int primeira, linhas;
     int descricao, peso, quantidade, volume, risco;
     int linhaTotais, pesoTotal, qtdeTotal;
+    int largura = 120;  // of a strike-out and an observation line
+    int observacao = 0; // the observation's column; 0: the strike-out's
 };
 const Forma kDuvesca = {"ex_impressao_certificado_sanitario_duvesca", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
 const Forma kDuvescaOutros = {"ex_impressao_certificado_sanitario_duvesca", 19, 14, 8, 78, 100, 119, 8, 34, 78, 100};
@@ -288,12 +294,13 @@ PaginaLida LePagina(const Forma& f, const QString& figura, int pagina)
             peso += Numero(NaFigura(figura, pagina, n, f.peso, 15));
             quantidade += Numero(NaFigura(figura, pagina, n, f.quantidade, 10));
             EXPECT_EQ(NaFigura(figura, pagina, n, f.volume, 10).trimmed(), QStringLiteral("CAIXAS")) << n;
-        } else if (linha == QString(f.risco - 1, u' ') + QString(120, u'x')) {
+        } else if (linha == QString(f.risco - 1, u' ') + QString(f.largura, u'x')) {
             p.desenho += u'x';
         } else if (!linha.trimmed().isEmpty()) {
             p.desenho += u'o';
-            EXPECT_EQ(linha.left(f.risco - 1).trimmed(), QString()) << "observation at its column, line " << n;
-            p.observacoes << linha.mid(f.risco - 1);
+            const int coluna = f.observacao ? f.observacao : f.risco;
+            EXPECT_EQ(linha.left(coluna - 1).trimmed(), QString()) << "observation at its column, line " << n;
+            p.observacoes << linha.mid(coluna - 1);
         } else {
             p.desenho += u'.';
         }
@@ -641,6 +648,242 @@ TEST_F(CertificadosDuvesca, TabelaDeGuiaSobreOMesmoCiclo)
         EXPECT_EQ(NaFigura(figura, pg, 33, 86, 10), Qtde(somas[pg - 1])) << pg;
     }
     EXPECT_EQ(todas, DescricoesDaNota(banco()));
+}
+
+// The full-form transit guides' forms, columns as printed (sambira's shift of 7 left taken off).
+const Forma kGuiaDuvesca = {"ex_impressao_guia_transito_duvesca", 17, 18, 8, 80, 103, 122, 8, 36, 80, 103};
+const Forma kGuiaDuvescaOutros = {"ex_impressao_guia_transito_duvesca", 17, 17, 8, 80, 103, 122, 8, 35, 80, 103};
+const Forma kGuiaIguatemi = {"ex_impressao_guia_transito_duvesca_iguatemi", 17, 12, 8, 85, 106, 130, 8, 29, 85, 106};
+const Forma kGuiaDuvescaSinop = {"ex_ImpressaoGuiaTransitoDuvescaSinop", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
+const Forma kGuiaSinopOutros = {"ex_impressao_guia_transito_sinop", 15, 12, 20, 80, 101, 122, 8, 27, 80, 101};
+const Forma kGuiaSambira = {"ex_impressao_guia_transito_sambira", 17, 14, 1, 68, 86, 108, 1, 33, 68, 86, 131};
+
+// The guides over the note, a case a row as the certificates' cases: each page's lines read
+// back, the observation on the first page when its rows reach N - K and again on the last, a
+// full last page with the observation left getting a page of its own, an empty memo and one
+// past eight lines, the edible and other geometries, sambira's lines of 131.
+TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
+{
+    const QString g131 = QString(131, u'G');
+    const QString fim = QStringLiteral("FIM");
+    const struct Caso {
+        const char* nome;
+        const Forma* forma;
+        int produtos;
+        QString memo;
+        const char* sql;
+        QStringList desenhos;
+        QList<QStringList> observacoes;
+        const char* golden = nullptr;
+    } casos[] = {
+        {"duvesca 3", &kGuiaDuvesca, 3, {}, nullptr, {P(3) + X(15)}, {{}}},
+        {"duvesca 18", &kGuiaDuvesca, 18, {}, nullptr, {P(18)}, {{}}},
+        {"duvesca 16 e 130", &kGuiaDuvesca, 16, k130, nullptr, {P(16) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"duvesca 17 e 130", &kGuiaDuvesca, 17, k130, nullptr, {P(16) + QStringLiteral("oo"), P(1) + X(15) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {kA120, kFim10}}, "guia_duvesca_17_memo.txt"},
+        {"duvesca 34 e 130", &kGuiaDuvesca, 34, k130, nullptr, {P(16) + QStringLiteral("oo"), P(18), X(16) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {}, {kA120, kFim10}}},
+        {"duvesca mais de 8 linhas", &kGuiaDuvesca, 2, QString(1000, u'M'), nullptr, {P(2) + X(8) + QString(8, u'o')},
+         {QStringList(QList<QString>(8, QString(120, u'M')))}},
+        {"duvesca outros 3 e 130", &kGuiaDuvescaOutros, 3, k130, kTodosOutros, {P(3) + X(12) + QStringLiteral("oo")},
+         {{kA120, kFim10}}, "guia_duvesca_outros_3_memo.txt"},
+        {"duvesca outros 17", &kGuiaDuvescaOutros, 17, {}, kTodosOutros, {P(17)}, {{}}},
+        {"duvesca outros 18", &kGuiaDuvescaOutros, 18, {}, kTodosOutros, {P(17), P(1) + X(16)}, {{}, {}}},
+        // One edible product among others: the edible geometry; note 502 of company 2 numbered 501
+        // with edible beef leaves 10815's other products on their own geometry.
+        {"duvesca nota mista", &kGuiaDuvesca, 3, {}, "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto IN (10950, 10952)",
+         {P(3) + X(15)}, {{}}},
+        {"duvesca mesmo numero de outra empresa", &kGuiaDuvescaOutros, 3, {},
+         "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10950 AND 10983;"
+         " UPDATE tulva_mat.nota_saida SET nota_saida = 501 WHERE sequencial_nota_saida = 10817",
+         {P(3) + X(14)}, {{}}},
+        {"iguatemi 13", &kGuiaIguatemi, 13, {}, nullptr, {P(12), P(1) + X(11)}, {{}, {}}, "guia_duvesca_iguatemi_13.txt"},
+        {"iguatemi 10 e 130", &kGuiaIguatemi, 10, k130, kTodosOutros, {P(10) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"iguatemi 22 e 130", &kGuiaIguatemi, 22, k130, nullptr, {P(10) + QStringLiteral("oo"), P(12), X(10) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {}, {kA120, kFim10}}},
+        {"duvesca sinop 17 e 130", &kGuiaDuvescaSinop, 17, k130, nullptr,
+         {P(16) + QStringLiteral("oo"), P(1) + X(15) + QStringLiteral("oo")}, {{kA120, kFim10}, {kA120, kFim10}},
+         "guia_duvesca_sinop_17_memo.txt"},
+        {"duvesca sinop outros 3", &kGuiaDuvescaSinop, 3, {}, kTodosOutros, {P(3) + X(15)}, {{}}},
+        {"sinop outros 3 e 130", &kGuiaSinopOutros, 3, k130, kTodosOutros, {P(3) + X(7) + QStringLiteral("oo")}, {{kA120, kFim10}},
+         "guia_sinop_outros_3_memo.txt"},
+        {"sinop outros 13", &kGuiaSinopOutros, 13, {}, kTodosOutros, {P(12), P(1) + X(11)}, {{}, {}}},
+        {"sinop outros 10 e 130", &kGuiaSinopOutros, 10, k130, kTodosOutros, {P(10) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"sambira 3 e 134", &kGuiaSambira, 3, g131 + fim, nullptr, {P(3) + X(9) + QStringLiteral("oo")}, {{g131, fim}},
+         "guia_sambira_3_memo.txt"},
+        {"sambira 12 e 134", &kGuiaSambira, 12, g131 + fim, nullptr, {P(12) + QStringLiteral("oo")}, {{g131, fim}}},
+        {"sambira 15", &kGuiaSambira, 15, {}, kTodosOutros, {P(14), P(1) + X(13)}, {{}, {}}},
+        {"sambira 26 e 134", &kGuiaSambira, 26, g131 + fim, nullptr, {P(12) + QStringLiteral("oo"), P(14), X(12) + QStringLiteral("oo")},
+         {{g131, fim}, {}, {g131, fim}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.forma->leiaute);
+        produtos(c.produtos);
+        if (c.sql)
+            for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
+        const std::optional<platform::MatrixDocument> doc = imprime(c.memo);
+        ASSERT_TRUE(doc.has_value());
+        const QString figura = doc->picture();
+        ASSERT_EQ(int(doc->pages.size()), int(c.desenhos.size()));
+        QStringList todas;
+        for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
+            SCOPED_TRACE(pg);
+            const PaginaLida p = LePagina(*c.forma, figura, pg);
+            EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
+            EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
+            todas << p.descricoes;
+        }
+        EXPECT_EQ(todas, DescricoesDaNota(banco()));
+        if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        if (c.forma == &kGuiaDuvesca && c.produtos == 17) SalvaPagina(*doc, QStringLiteral("guia-duvesca.png"));
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The text placed at a page's line and column and its font set (none when nothing starts there).
+std::optional<platform::MatrixText> TextoEm(const platform::MatrixDocument& doc, int pagina, int linha, int coluna)
+{
+    for (const platform::MatrixText& t : doc.pages[size_t(pagina - 1)].texts)
+        if (t.line == linha && t.column == coluna) return t;
+    return std::nullopt;
+}
+
+// The guides' closing blocks at the places of their tables, a case a row over n products: the
+// series "1" as "3" on duvesca, duvesca_iguatemi and sinop and as typed on the others, the
+// establishment setting as deployed (sinop: the note's brand), the S.I.F. line (sinop always the
+// row's), the product code with the plant's SIF on sinop's rows, the year; and the blocks that
+// differ by where they print: duvesca_sinop's consignee (and, for other products, sender) at 107
+// at a break among the rows, sinop's copies and date line style (other products) and its series'
+// place (edible) at each break.
+TEST_F(CertificadosDuvesca, GuiasTotaisNosSeusLugares)
+{
+    struct Esperado {
+        int pagina, linha, coluna, largura;
+        QString texto;
+        const platform::FonteSet* fonte = nullptr;
+        // The text placed right there rather than what the page shows (sinop's edible rows reach
+        // the block's first line, where a strike-out line runs under the block's items).
+        bool colocado = false;
+    };
+    const platform::FonteSet comp17{platform::TipoFonte::comp17};
+    const platform::FonteSet normal{platform::TipoFonte::normal};
+    const QString marca = banco().scalar(QStringLiteral("SELECT marca FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 10815")).toString();
+    const QString sif = QStringLiteral("SIF - ") +
+                        banco().scalar(QStringLiteral("SELECT e.sif FROM tulva_mat.nota_saida n JOIN tulva_fis.empresa e"
+                                                      " ON e.codigo_empresa = n.codigo_empresa WHERE n.sequencial_nota_saida = 10815"))
+                            .toString();
+    const QString local = QStringLiteral("Campo Grande - MS").rightJustified(30);
+    const auto primeiroProduto = [this] {
+        produtos(2);
+        return DescricoesDaNota(banco()).value(0);
+    };
+    const QString primeiro = primeiroProduto();
+    const auto serieUm = [](Form& f) {
+        f.edSerie->setText(QStringLiteral("1"));
+        f.EdtSif->setText(QStringLiteral("4321"));
+    };
+    const struct Caso {
+        const char* nome;
+        const char* leiaute;
+        int produtos;
+        const char* sql;
+        std::vector<Esperado> esperados;
+    } casos[] = {
+        {"duvesca", "ex_impressao_guia_transito_duvesca", 2, nullptr,
+         {{1, 36, 30, 30, QStringLiteral("501")}, {1, 36, 60, 20, QStringLiteral("3")}, {1, 36, 80, 15, Peso(31.5)},
+          {1, 36, 103, 10, Qtde(3)}, {1, 36, 122, 30, QStringLiteral("-18 GRAUS")}, {1, 38, 37, 70, QStringLiteral("Campo Grande - MS")},
+          {1, 38, 107, 49, QStringLiteral("Frigorífico Teste Ltda")}, {1, 40, 37, 70, QStringLiteral("DUVESCA")},
+          {1, 40, 107, 49, QStringLiteral("Mercado Avulso Ltda")}, {1, 42, 49, 58, QStringLiteral("SIF - 4321")},
+          {1, 44, 37, 70, QStringLiteral("CAMINHAO BAU")}, {1, 46, 49, 58, QStringLiteral("14:30:00")},
+          {1, 46, 107, 49, QStringLiteral("778899")}, {1, 49, 104, 10, QStringLiteral("02")}, {1, 51, 64, 30, local},
+          {1, 51, 101, 14, QStringLiteral("12")}, {1, 51, 115, 35, QStringLiteral("Fevereiro")}, {1, 51, 150, 6, QStringLiteral("2026")}}},
+        {"duvesca outros produtos", "ex_impressao_guia_transito_duvesca", 2, kTodosOutros,
+         {{1, 35, 60, 20, QStringLiteral("3")}, {1, 35, 80, 15, Peso(31.5)}, {1, 39, 37, 70, QStringLiteral("DUVESCA")},
+          {1, 42, 49, 58, QStringLiteral("SIF - 4321")}, {1, 44, 36, 71, QStringLiteral("CAMINHAO BAU")},
+          {1, 48, 104, 10, QStringLiteral("02")}, {1, 50, 150, 6, QStringLiteral("2026")}}},
+        {"iguatemi", "ex_impressao_guia_transito_duvesca_iguatemi", 2, nullptr,
+         {{1, 29, 60, 25, QStringLiteral("3")}, {1, 29, 85, 15, Peso(31.5)}, {1, 29, 132, 24, QStringLiteral("-18 GRAUS")},
+          {1, 35, 37, 70, QStringLiteral("DUVESCA")}, {1, 37, 40, 67, QStringLiteral("SIF - 4321")},
+          {1, 39, 34, 73, QStringLiteral("CAMINHAO BAU")}, {1, 43, 85, 10, QStringLiteral("02")}, {1, 47, 62, 30, local},
+          {1, 47, 117, 33, QStringLiteral("Fevereiro")}}},
+        {"duvesca sinop as typed", "ex_ImpressaoGuiaTransitoDuvescaSinop", 2, nullptr,
+         {{1, 35, 60, 20, QStringLiteral("1")}, {1, 39, 37, 69, QStringLiteral("DUVESCA")},
+          {1, 39, 106, 50, QStringLiteral("Mercado Avulso Ltda")}, {1, 47, 99, 10, QStringLiteral("02")}}},
+        {"duvesca sinop quebra entre as linhas", "ex_ImpressaoGuiaTransitoDuvescaSinop", 19, nullptr,
+         {{1, 39, 106, 1, QString()}, {1, 39, 107, 49, QStringLiteral("Mercado Avulso Ltda")}, {1, 37, 106, 50, QStringLiteral("Frigorífico Teste Ltda")},
+          {2, 39, 106, 50, QStringLiteral("Mercado Avulso Ltda")}}},
+        {"duvesca sinop outros quebra entre as linhas", "ex_ImpressaoGuiaTransitoDuvescaSinop", 19, kTodosOutros,
+         {{1, 39, 107, 49, QStringLiteral("Mercado Avulso Ltda")}, {1, 37, 106, 1, QString()},
+          {1, 37, 107, 49, QStringLiteral("Frigorífico Teste Ltda")}, {2, 37, 106, 50, QStringLiteral("Frigorífico Teste Ltda")}}},
+        {"sinop outros", "ex_impressao_guia_transito_sinop", 2, kTodosOutros,
+         {{1, 15, 7, 13, QStringLiteral("10950/1234")}, {1, 15, 20, 40, primeiro},
+          {1, 27, 26, 27, QStringLiteral("501")}, {1, 27, 53, 27, QStringLiteral("3")}, {1, 27, 80, 15, Peso(31.5)},
+          {1, 27, 101, 10, Qtde(3)}, {1, 27, 116, 30, QStringLiteral("-18 GRAUS")}, {1, 30, 40, 64, marca},
+          {1, 31, 40, 64, sif}, {1, 34, 104, 10, QStringLiteral("02")}, {1, 40, 49, 30, local, &comp17},
+          {1, 40, 143, 4, QStringLiteral("26"), &comp17}}},
+        // 22 rows and two observation lines: a break among the rows, one among the observation
+        // lines, the last page.
+        {"sinop outros quebras", "ex_impressao_guia_transito_sinop", 22, kTodosOutros,
+         {{1, 34, 89, 10, QStringLiteral("02")}, {1, 40, 99, 2, QStringLiteral("12"), &normal},
+          {2, 34, 104, 10, QStringLiteral("02")}, {2, 40, 99, 2, QStringLiteral("12"), &normal},
+          {3, 34, 104, 10, QStringLiteral("02")}, {3, 40, 99, 2, QStringLiteral("12"), &comp17}}},
+        {"sinop comestivel quebra entre as linhas", "ex_impressao_guia_transito_sinop", 14, nullptr,
+         {{1, 27, 53, 0, QString(), nullptr, true}, {1, 27, 60, 0, QStringLiteral("3"), nullptr, true},
+          {1, 40, 49, 30, local, &comp17}, {1, 34, 89, 10, QStringLiteral("02")},
+          {2, 27, 53, 0, QStringLiteral("3"), nullptr, true}, {2, 27, 60, 0, QString(), nullptr, true},
+          {2, 40, 49, 30, local, &normal}}},
+        {"sambira", "ex_impressao_guia_transito_sambira", 2, nullptr,
+         {{1, 17, 1, 40, primeiro}, {1, 33, 18, 23, QStringLiteral("501")},
+          {1, 33, 41, 27, QStringLiteral("1")}, {1, 33, 68, 15, Peso(31.5)}, {1, 33, 86, 10, Qtde(3)},
+          {1, 33, 115, 30, QStringLiteral("-18 GRAUS")}, {1, 38, 22, 61, QStringLiteral("SAMBIRA")},
+          {1, 40, 32, 51, QStringLiteral("SIF - 4321")}, {1, 42, 25, 58, QStringLiteral("CAMINHAO BAU")},
+          {1, 44, 42, 41, QStringLiteral("14:30:00")}, {1, 46, 81, 10, QStringLiteral("02")}, {1, 49, 33, 30, local},
+          {1, 49, 123, 6, QStringLiteral("2026")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("SAVEPOINT caso"));
+        configura(c.leiaute);
+        produtos(c.produtos);
+        if (c.sql) banco().execute(QString::fromUtf8(c.sql));
+        const std::optional<platform::MatrixDocument> doc = imprime(c.produtos == 22 ? k130 : QString(), serieUm);
+        ASSERT_TRUE(doc.has_value());
+        const QString figura = doc->picture();
+        for (const Esperado& e : c.esperados) {
+            ASSERT_LE(e.pagina, int(doc->pages.size()));
+            if (e.colocado) {
+                const std::optional<platform::MatrixText> t = TextoEm(*doc, e.pagina, e.linha, e.coluna);
+                EXPECT_EQ(t ? t->text : QString(), e.texto) << e.pagina << ": " << e.linha << "/" << e.coluna;
+                continue;
+            }
+            EXPECT_EQ(NaFigura(figura, e.pagina, e.linha, e.coluna, e.largura).trimmed(), e.texto.trimmed())
+                << e.pagina << ": " << e.linha << "/" << e.coluna;
+            if (e.fonte) {
+                const std::optional<platform::MatrixText> t = TextoEm(*doc, e.pagina, e.linha, e.coluna);
+                ASSERT_TRUE(t.has_value()) << e.pagina << ": " << e.linha << "/" << e.coluna;
+                EXPECT_EQ(t->fonts, *e.fonte) << e.pagina << ": " << e.linha << "/" << e.coluna;
+            }
+        }
+        banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// The establishment names are the installation's settings.
+TEST_F(CertificadosDuvesca, GuiasEstabelecimentoPelaConfiguracao)
+{
+    ConfiguracaoDaVez nomes({{QStringLiteral("guia_transito_duvesca/estabelecimento"), QStringLiteral("DUVESCA IGUATEMI")},
+                             {QStringLiteral("guia_transito_sambira/estabelecimento"), QStringLiteral("SAMBIRA NORTE")}});
+    produtos(2);
+    configura("ex_impressao_guia_transito_duvesca_iguatemi");
+    std::optional<platform::MatrixDocument> doc = imprime({});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(NaFigura(doc->picture(), 1, 35, 37, 69).trimmed(), QStringLiteral("DUVESCA IGUATEMI"));
+    configura("ex_impressao_guia_transito_sambira");
+    doc = imprime({});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(NaFigura(doc->picture(), 1, 38, 22, 60).trimmed(), QStringLiteral("SAMBIRA NORTE"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-# The certificates with an observation area (duvesca plants, sertiva): the cycle's pure parts as
-# tables, and the layouts headless on real PostgreSQL (seed certificados_duvesca over
-# notas_manuais_certificados' note 10815, given n products) through the form's own dispatch,
-# golden pictures read back at the forms' positions.
+# The certificates and full-form transit guides with an observation area (duvesca plants, sertiva,
+# sinop, sambira): the cycle's pure parts as tables, and the layouts headless on real PostgreSQL
+# (seed certificados_duvesca over notas_manuais_certificados' note 10815, given n products)
+# through the form's own dispatch, golden pictures read back at the forms' positions.
 tulva_test(certificados_duvesca_test
            SOURCES CertificadosDuvescaTest.cpp
            LIBS tulva_layouts_certificates tulva_manual_notes)
