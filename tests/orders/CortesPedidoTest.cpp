@@ -4,6 +4,13 @@
 #include "PedidosSupport.h"
 
 #include "orders/CortesPedido.h"
+#include "orders/TF_DigitacaoPedidoCorteProduto.h"
+#include "orders/TF_DigitacaoPedidoListaCortesProdutos.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <atomic>
 #include <thread>
@@ -191,6 +198,147 @@ TEST_F(Cortes, RefusedCreditLeavesEveryRowAsItWas)
                     " ORDER BY sequencial_item_pedido) FROM tulva_ven.item_pedido").toString(),
               antes);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 2);
+}
+
+// The windows through the order detail of 8601, with the cut buttons of automatic cuts shown.
+class CortesJanela : public Cortes {
+protected:
+    void SetUp() override
+    {
+        Cortes::SetUp();
+        executa("UPDATE tulva_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
+        executa("UPDATE tulva_fin.cliente SET limite_credito = 100000 WHERE codigo_cliente = 8611");
+    }
+    template <typename J> void naJanela(std::function<void(J&)> corpo)
+    {
+        auto abriu = std::make_shared<bool>(false);
+        ui.onModal([corpo, abriu](QDialog& d) {
+            *abriu = true;
+            auto* j = qobject_cast<J*>(&d);
+            EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className();
+            if (j) corpo(*j);
+            return int(QDialog::Rejected);
+        });
+        abriu_ = abriu;
+    }
+    std::shared_ptr<bool> abriu_;
+};
+
+TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAgain)
+{
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        ASSERT_TRUE(w.btnCortarProdutoPedido->isVisible());
+        naJanela<orders::TF_DigitacaoPedidoCorteProduto>([&](orders::TF_DigitacaoPedidoCorteProduto& j) {
+            EXPECT_EQ(j.windowTitle(), "Cortar Produto do Pedido");
+            EXPECT_EQ(j.nedtQtdeCortar->decimals(), 3) << "an item sold by weight";
+            EXPECT_EQ(j.lblQuantidadeOriginal->text(), "20,000");
+            j.btnCortarProduto->click();
+            EXPECT_EQ(ultima(), "A quantidade à cortar deve ser maior que zero!");
+            j.nedtQtdeCortar->setValue(2.5);
+            j.btnCortarProduto->click();
+            EXPECT_EQ(ultima(), "A Justificativa deve ser preenchida!");
+            j.mmJustificativa->setPlainText(QString(120, QChar('x')));
+            EXPECT_EQ(j.mmJustificativa->toPlainText().size(), 100);
+            j.nedtQtdeCortar->setValue(20.5);
+            j.btnCortarProduto->click();
+            EXPECT_EQ(ultima(), "Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!");
+            EXPECT_TRUE(j.isVisible());
+            EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 20) << "a refusal leaves the item";
+            j.nedtQtdeCortar->setValue(2.5);
+            j.btnCortarProduto->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnCortarProdutoPedido->click();
+        EXPECT_TRUE(*abriu_) << "the cut window did not open";
+        EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 17.5);
+        EXPECT_DOUBLE_EQ(numero(860102, "quantidade_corte"), 2.5);
+        EXPECT_EQ(coluna(860102, "justificativa_corte").toString(), QString(100, QChar('x')));
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        EXPECT_DOUBLE_EQ(w.Q_Item_Pedido->field("QUANTIDADE").asFloat(), 17.5) << "the items are read again";
+    });
+}
+
+TEST_F(CortesJanela, ListShowsRemaindersFiltersDiscardsAndRescuesIntoTheOrder)
+{
+    cortado(860301, 21.42, 0);  // order 8603: 3 boxes at 10.2
+    cortado(860201, 12, 5);     // order 8602: 7 units left
+    cortado(860101, 2);         // the edited order's own cut, discarded
+    executa("UPDATE tulva_ven.item_pedido SET data_descarte = now(), usuario_descarte = 'VENDEDOR_86' WHERE sequencial_item_pedido = 860101");
+    disponivel(8602, 50, 100);
+    disponivel(8603, 50, 100);
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        naJanela<orders::TF_DigitacaoPedidoListaCortesProdutos>([&](orders::TF_DigitacaoPedidoListaCortesProdutos& j) {
+            platform::Query& p = *j.Q_Pendentes;
+            ASSERT_EQ(p.recordCount(), 2);
+            ASSERT_TRUE(p.locate("SEQUENCIAL_ITEM_PEDIDO", 860301));
+            EXPECT_DOUBLE_EQ(p.field("QTDE_CORTE").asFloat(), 3);
+            EXPECT_DOUBLE_EQ(p.field("PESO_CORTE").asFloat(), 21.42);
+            EXPECT_EQ(p.field("CODIGO_UNIDADE_MEDIDO").asString(), "KG");
+            EXPECT_DOUBLE_EQ(p.field("VALOR_TOTAL_ITEM").asFloat(), 385.56) << "21.42 kg at 18, the product in KG";
+            ASSERT_TRUE(p.locate("SEQUENCIAL_ITEM_PEDIDO", 860201));
+            EXPECT_DOUBLE_EQ(p.field("QTDE_CORTE").asFloat(), 7) << "the remainder, not the whole cut";
+            EXPECT_DOUBLE_EQ(p.field("VALOR_TOTAL_ITEM").asFloat(), 38.5);
+            ASSERT_EQ(j.Q_Descartados->recordCount(), 1);
+            EXPECT_EQ(j.Q_Descartados->field("SEQUENCIAL_ITEM_PEDIDO").asInteger(), 860101);
+            // "Meu Pedido": the edited order has no pending cut, the buttons go off.
+            j.rbMeuPedido->click();
+            EXPECT_EQ(p.recordCount(), 0);
+            EXPECT_FALSE(j.btnRecuperar->isEnabled());
+            EXPECT_FALSE(j.btnSelecionarTodos->isEnabled());
+            EXPECT_EQ(j.Q_Descartados->recordCount(), 1);
+            j.rbTodos->click();
+            ASSERT_EQ(p.recordCount(), 2);
+            j.btnDescartar->click();
+            EXPECT_EQ(ultima(), "Não há itens selecionados para realizar o descarte!");
+            j.btnRecuperar->click();
+            EXPECT_EQ(ultima(), "Não há itens selecionados para recuperar!");
+            // Discard 860201 after the question; No first leaves it.
+            j.btnSelecionarTodos->click();
+            ASSERT_TRUE(p.locate("SEQUENCIAL_ITEM_PEDIDO", 860301));
+            p.edit();
+            p.field("FLAG").setValue(0);
+            p.post();
+            ui.answer(QMessageBox::No);
+            j.btnDescartar->click();
+            EXPECT_TRUE(coluna(860201, "data_descarte").isNull());
+            ui.answer(QMessageBox::Yes);
+            j.btnDescartar->click();
+            EXPECT_FALSE(coluna(860201, "data_descarte").isNull());
+            EXPECT_EQ(p.recordCount(), 1);
+            EXPECT_EQ(j.Q_Descartados->recordCount(), 2);
+            // Rescue 860301 into 8601's 860102.
+            j.btnInverterSelecao->click();
+            j.btnRecuperar->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnListaCortesProdutos->click();
+        EXPECT_TRUE(*abriu_) << "the list did not open";
+        EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 41.42);
+        EXPECT_DOUBLE_EQ(numero(860301, "quantidade_resgatada"), 21.42);
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        EXPECT_DOUBLE_EQ(w.Q_Item_Pedido->field("QUANTIDADE").asFloat(), 41.42);
+    });
+}
+
+TEST_F(CortesJanela, RescueRefusedByTheCreditLeavesTheRowsAndTheListOpen)
+{
+    cortado(860301, 8);
+    disponivel(8602, 50, 100);
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 0, bloqueio_limite = 1 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861");
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        naJanela<orders::TF_DigitacaoPedidoListaCortesProdutos>([&](orders::TF_DigitacaoPedidoListaCortesProdutos& j) {
+            j.btnSelecionarTodos->click();
+            j.btnRecuperar->click();
+            EXPECT_EQ(ultima(), "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+            EXPECT_TRUE(j.isVisible());
+            EXPECT_DOUBLE_EQ(numero(860301, "quantidade_resgatada"), 0);
+            EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 20);
+        });
+        w.btnListaCortesProdutos->click();
+        EXPECT_TRUE(*abriu_);
+    });
 }
 
 // Two sessions on committed rows of their own (negative keys, taken away at the end): the first
