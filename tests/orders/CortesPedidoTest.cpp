@@ -7,6 +7,8 @@
 #include "orders/TF_DigitacaoPedidoCorteProduto.h"
 #include "orders/TF_DigitacaoPedidoListaCortesProdutos.h"
 
+#include "support/Retrato.h"
+
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -246,6 +248,8 @@ TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAga
             EXPECT_TRUE(j.isVisible());
             EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 20) << "a refusal leaves the item";
             j.nedtQtdeCortar->setValue(2.5);
+            j.mmJustificativa->setPlainText("Falta de estoque na câmara");
+            SalvaRetrato(j, "corte-produto.png");
             j.btnCortarProduto->click();
             EXPECT_FALSE(j.isVisible()) << ultima();
         });
@@ -253,7 +257,7 @@ TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAga
         EXPECT_TRUE(*abriu_) << "the cut window did not open";
         EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 17.5);
         EXPECT_DOUBLE_EQ(numero(860102, "quantidade_corte"), 2.5);
-        EXPECT_EQ(coluna(860102, "justificativa_corte").toString(), QString(100, QChar('x')));
+        EXPECT_EQ(coluna(860102, "justificativa_corte").toString(), "Falta de estoque na câmara");
         ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
         EXPECT_DOUBLE_EQ(w.Q_Item_Pedido->field("QUANTIDADE").asFloat(), 17.5) << "the items are read again";
     });
@@ -281,6 +285,7 @@ TEST_F(CortesJanela, ListShowsRemaindersFiltersDiscardsAndRescuesIntoTheOrder)
             EXPECT_DOUBLE_EQ(p.field("VALOR_TOTAL_ITEM").asFloat(), 38.5);
             ASSERT_EQ(j.Q_Descartados->recordCount(), 1);
             EXPECT_EQ(j.Q_Descartados->field("SEQUENCIAL_ITEM_PEDIDO").asInteger(), 860101);
+            SalvaRetrato(j, "lista-cortes-produtos.png");
             // "Meu Pedido": the edited order has no pending cut, the buttons go off.
             j.rbMeuPedido->click();
             EXPECT_EQ(p.recordCount(), 0);
