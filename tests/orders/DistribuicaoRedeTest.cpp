@@ -4,6 +4,11 @@
 #include "PedidosSupport.h"
 
 #include "orders/DistribuicaoRede.h"
+#include "orders/TF_DigitacaoPedidoDetalhesRedeLojas.h"
+
+#include "support/Retrato.h"
+
+#include <QPushButton>
 
 namespace tulva::test {
 namespace {
@@ -131,6 +136,55 @@ TEST_F(Distribuicao, PreparedRowsCarryTheOrdersStoresExceptOnACancelledOrder)
     PreparaLinhasDistribuicao(banco(), 8601);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 860109").toInt(), 2)
         << "no row made twice";
+}
+
+// The stores dialog over order 8601 of head office 8611: its network 8612 (blocked) and 8613.
+TEST_F(Distribuicao, StoresDialogRefusesABlockedStoreAndConfirmsTheTickedOnes)
+{
+    executa("UPDATE tulva_fin.cliente SET cgc_matriz = (SELECT cgc FROM tulva_fin.cliente WHERE codigo_cliente = 8611)"
+            " WHERE codigo_cliente IN (8612, 8613)");
+    executa("UPDATE tulva_fin.cliente SET cgc_matriz = NULL WHERE codigo_cliente = 8611");
+    executa("INSERT INTO tulva_fin.historico_bloqueio_cliente (id_historico_bloqueio, data, tipo, codigo_cliente) VALUES"
+            " (-2, '2026-01-01', 'D', 8612), (-1, '2026-01-02', 'B', 8612)");
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        const auto marca = [](platform::Query& q, int loja, int v) {
+            ASSERT_TRUE(q.locate("CODIGO_CLIENTE", loja));
+            q.edit();
+            q.field("SELECIONADO").setValue(v);
+            q.post();
+        };
+        {
+            orders::TF_DigitacaoPedidoDetalhesRedeLojas j(w, &w);
+            j.show();
+            platform::Query& q = *j.Q_RedesLojas;
+            ASSERT_EQ(q.recordCount(), 2);
+            EXPECT_EQ(j.windowTitle(), "Redes Lojas");
+            ASSERT_TRUE(q.locate("CODIGO_CLIENTE", 8612));
+            EXPECT_EQ(q.field("DESCRICAO_SIT_CLIENTE").asString(), "Bloqueado") << "the latest block row";
+            marca(q, 8612, 1);
+            EXPECT_EQ(ultima(), "ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");
+            EXPECT_EQ(q.field("SELECIONADO").asInteger(), 0);
+            EXPECT_EQ(j.qtdeAdicionada, 0);
+            marca(q, 8613, 1);
+            EXPECT_EQ(j.qtdeAdicionada, 1);
+            SalvaRetrato(j, "redes-lojas.png");
+            j.B_Adicionar->click();
+            EXPECT_FALSE(j.isVisible());
+        }
+        EXPECT_EQ(linhas(), "860101:8613@1 860102:8613@1");
+        {
+            orders::TF_DigitacaoPedidoDetalhesRedeLojas j(w, &w);
+            j.show();
+            platform::Query& q = *j.Q_RedesLojas;
+            EXPECT_EQ(q.field("CODIGO_CLIENTE").asInteger(), 8613) << "the stores in a column first";
+            EXPECT_EQ(q.field("SELECIONADO").asInteger(), 1);
+            EXPECT_EQ(j.qtdeAdicionada, 1);
+            marca(q, 8613, 0);
+            EXPECT_EQ(j.qtdeAdicionada, 0);
+            j.B_Sair->click();
+        }
+        EXPECT_EQ(linhas(), "860101:8613@1 860102:8613@1") << "\"&Sair\" writes nothing";
+    });
 }
 
 } // namespace
