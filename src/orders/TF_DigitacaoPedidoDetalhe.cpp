@@ -11,6 +11,8 @@
 #include "orders/TF_DigitacaoPedidoDetalheProduto.h"
 #include "orders/TF_HistoricoTransacaoPagamento.h"
 #include "orders/TF_MotivoSintegra.h"
+#include "orders/TF_DigitacaoPedidoCorteProduto.h"
+#include "orders/TF_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/RegrasSolicitacaoCredito.h"
 #include "orders/TF_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/prices/LiberacaoPrecoPedido.h"
@@ -1023,6 +1025,28 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    // The cut of the current item and the customer's cut list: each window created here, shown
+    // modally and released; then the items again, as stored, also after a failure.
+    const auto cortes = [this](bool corte) {
+        if (!Q_Item_Pedido->active() || (corte && Q_Item_Pedido->isEmpty())) return;
+        try {
+            if (corte) {
+                TF_DigitacaoPedidoCorteProduto janela(*this, this);
+                platform::Dialogs::exec(janela);
+            } else {
+                TF_DigitacaoPedidoListaCortesProdutos janela(*this, this);
+                platform::Dialogs::exec(janela);
+            }
+        } catch (...) {
+            AbreItens();
+            throw;
+        }
+        AbreItens();
+    };
+    ui.on(btnCortarProdutoPedido, [cortes] { cortes(true); });
+    ui.on(CortarProduto1, [cortes] { cortes(true); });
+    ui.on(btnListaCortesProdutos, [cortes] { cortes(false); });
+    ui.on(ListaCortes1, [cortes] { cortes(false); });
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
     ui.on(btnLiberarPrecoVenda, [this] {
         bool consultou = true;
