@@ -34,7 +34,7 @@ CREATE SCHEMA IF NOT EXISTS tulva_ven_pkg_boletim_pedido_refaturado;
 
 -- What remains to be re-invoiced of a bulletin's product to one destination (0: the items of no
 -- named destination): the bulletin's quantity, weight and gross weight for it, less the items of
--- the product in the bulletin's linked orders that are not cancelled and go to that destination
+-- the product in the bulletin's linked orders that are not cancelled (nor the items) and go to that destination
 -- (for 0, to a customer no item of the product names), P_SEQUENCIAL_PEDIDO_REFATURA left out
 -- (0: none). A weight item ('P') holds its weight in QUANTIDADE, a unit item its units; the other
 -- figure is taken in the bulletin's own ratio of weight to units.
@@ -64,6 +64,7 @@ LANGUAGE sql STABLE AS $$
       JOIN tulva_ven.item_pedido ip ON ip.sequencial_pedido = p.sequencial_pedido
      WHERE ip.sequencial_produto = p_sequencial_produto
        AND coalesce(p.situacao, ' ') <> 'C'
+       AND coalesce(ip.rotulo, ' ') <> 'CANCELADO'
        AND p.sequencial_pedido <> coalesce(p_sequencial_pedido_refatura, 0)
        AND CASE WHEN coalesce(p_cliente_destino, 0) <> 0 THEN p.codigo_cliente = p_cliente_destino
                 ELSE p.codigo_cliente NOT IN (SELECT cliente FROM nomeados) END),

@@ -216,7 +216,6 @@ const char* const kUpdateItemPedidoComissao = "UPDATE /*PRG# 270*/ tulva_ven.ite
     " limite_credito_cliente = :LIMITE_CREDITO_CLIENTE, id_destino_abate = :ID_DESTINO_ABATE,"
     " peso_minimo_negociado = :PESO_MINIMO_NEGOCIADO, valor_unitario_minimo = :VALOR_UNITARIO_MINIMO"
     " WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
-#undef TULVA_TIPO_UNIDADE
 
 const char* const kExcluiItemPedido =
     "DELETE /*PRG# 270*/ FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
@@ -224,6 +223,57 @@ const char* const kExcluiItemPedido =
 // The order's weight: kilos of the items sold by weight, the unit's weight times the quantity of
 // the others (the net weight of a KG product, else the net weight over the units per package);
 // a cancelled item counts 0.
+// The bulletin's products to re-invoice to the order's customer (items of no destination or of
+// this one): one row per product, bulletin price and unit and source item's values, with the
+// bulletin's sums, the source item's values (Null without one) and the company's traceability.
+const char* const kSqlBoletimOcorrenciaDevItem = R"(/*PRG# 270*/
+SELECT pr.sequencial_produto,
+       sum(bi.peso) AS peso_bo, sum(bi.quantidade) AS quantidade_bo, bi.valor_unitario AS valor_unitario_bo,
+       sum(CASE WHEN coalesce(bi.codigo_unidade_medida, 'KG') = 'KG' THEN bi.peso ELSE bi.quantidade END * bi.valor_unitario)
+         AS valor_total_bo,
+       coalesce(bi.codigo_unidade_medida, 'KG') AS codigo_unidade_medida_bo,
+       coalesce(ip.tipo_unidade_medida, 'P') AS tipo_unidade_medida,
+       tulva_ven.peso_bruto_produto(pr.sequencial_produto, sum(bi.peso), 0, sum(bi.quantidade)) AS quantidade_peso_bruto_bo,
+       ip.quantidade_expedido, ip.unidade_medida_faturamento, ip.permite_carregar_producao_dia, ip.quantidade_faturamento,
+       ip.valor_unitario, ip.valor_unitario_faturamento, ip.valor_unitario_tabela, ip.sequencial_produto_faturamento,
+       ip.modo_embarque, pr.peso_bruto, pr.quantidade_embalagem,
+       b.operacao, b.id_boletim_ocorrencia_dev, b.tipo_refaturamento,
+       coalesce(par.rastreabilidade_refaturamento, 0) AS rastreabilidade_refaturamento,
+       bi.cliente_destino_refaturamento
+  FROM tulva_ven.boletim_ocorrencia_dev_item bi
+  JOIN tulva_ven.boletim_ocorrencia_dev b ON b.id_boletim_ocorrencia_dev = bi.id_boletim_ocorrencia_dev
+  LEFT JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+  JOIN tulva_ven.produto pr ON pr.sequencial_produto = coalesce(ip.sequencial_produto, bi.sequencial_produto)
+  JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao_venda = bi.codigo_motivo_devolucao_venda
+  JOIN tulva_ven.parametros par ON par.codigo_empresa = b.codigo_empresa
+ WHERE bi.id_boletim_ocorrencia_dev = :ID_BOLETIM_OCORRENCIA_DEV
+   AND (bi.cliente_destino_refaturamento IS NULL OR bi.cliente_destino_refaturamento = :CLIENTE_REFATURAMENTO)
+ GROUP BY pr.sequencial_produto, bi.valor_unitario, coalesce(bi.codigo_unidade_medida, 'KG'), ip.tipo_unidade_medida,
+          ip.quantidade_expedido, ip.unidade_medida_faturamento, ip.permite_carregar_producao_dia, ip.quantidade_faturamento,
+          ip.valor_unitario, ip.valor_unitario_faturamento, ip.valor_unitario_tabela, ip.sequencial_produto_faturamento,
+          ip.modo_embarque, pr.peso_bruto, pr.quantidade_embalagem, b.operacao, b.id_boletim_ocorrencia_dev,
+          b.tipo_refaturamento, par.rastreabilidade_refaturamento, bi.cliente_destino_refaturamento
+ ORDER BY pr.sequencial_produto, bi.cliente_destino_refaturamento NULLS FIRST)";
+
+// A composed product's components (program 8339), in the order the item rows are written.
+const char* const kSqlComposicao = R"(/*PRG# 8339*/
+SELECT c.sequencial_produto_filho, c.quantidade
+  FROM tulva_ven.composicao c
+ WHERE c.sequencial_produto = :SEQUENCIAL_PRODUTO
+ ORDER BY c.sequencial_produto_filho)";
+
+// The components as items of the order, in one statement: quantity and price 0, the unit kind
+// given (as stored or as the grid shows it), manual expedition, each with its product's day-production flag.
+const char* const kIncluiItensComposicao = R"(/*PRG# 8339*/
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+                                   tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia)
+SELECT nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, c.sequencial_produto_filho, 0, 0, )" TULVA_TIPO_UNIDADE R"(, 'B',
+       trunc(coalesce(pr.permite_carregar_producao_dia, 0))
+  FROM tulva_ven.composicao c JOIN tulva_ven.produto pr ON pr.sequencial_produto = c.sequencial_produto_filho
+ WHERE c.sequencial_produto = :SEQUENCIAL_PRODUTO
+ ORDER BY c.sequencial_produto_filho)";
+#undef TULVA_TIPO_UNIDADE
+
 const char* const kSqlPeso = R"(/*PRG# 270*/
 SELECT coalesce(sum(CASE WHEN i.rotulo = 'CANCELADO' THEN 0
                          WHEN i.tipo_unidade_medida = 'P' THEN i.quantidade
@@ -616,6 +666,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_Item_Pedido->beforeDelete = [this](platform::Dataset&) { Q_Item_PedidoBeforeDelete(); };
     Q_Item_Pedido->beforePost = [this](platform::Dataset&) { Q_Item_PedidoBeforePost(); };
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
+    Q_boletim_ocorrencia_dev_item = ui.query(u"Q_boletim_ocorrencia_dev_item"_s, QString::fromUtf8(kSqlBoletimOcorrenciaDevItem));
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
@@ -835,7 +886,10 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         btnListaCortesProdutos->setToolTip(u"Lista de Cortes de Produtos"_s);
         platform::Area bo = lateral.group(u"gbAdicionaItensBO"_s, u"Itens do Boletim de Ocorrência"_s, Arrange::Column);
         gbAdicionaItensBO = bo.as<QGroupBox>();
-        bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
+        b_Composicao = bo.button(u"b_Composicao"_s, u"Inclui Produto Composição"_s);
+        b_Composicao->setToolTip(u"Inclui Produto Composição"_s);
+        b_Composicao->setEnabled(false);
+        btnIncluirItemBoletim = bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
         lateral.stretch();
         pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
         pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
@@ -1018,6 +1072,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnIncluiItem, [this] { B_AdicionaClick(); });
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
+    ui.on(b_Composicao, [this] { b_ComposicaoClick(); });
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
     ui.on(btnLiberarPrecoVenda, [this] {
         bool consultou = true;
@@ -1040,6 +1095,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(Adiciona1, &QAction::triggered, [this] { btnIncluiItem->click(); });
     ui.on(Modifica1, &QAction::triggered, [this] { btnAlteraItem->click(); });
     ui.on(Exclui1, &QAction::triggered, [this] { btnExcluiItem->click(); });
+    ui.on(IncluirProdutoComposicao1, &QAction::triggered, [this] { b_ComposicaoClick(); });
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -2097,6 +2153,51 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
         }
     });
     TravaAgenteCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick()
+{
+    if (!b_Composicao->isEnabled()) return;
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty() || Q_Item_Pedido->state() == platform::DatasetState::Insert) return;
+    if (emEdicao()) {
+        Grava();
+        if (lista.contextoBoletim)
+            lista.contextoBoletim->DefinePedido({valor("SEQUENCIAL_PEDIDO"), valor("CODIGO_EMPRESA"), valor("DATA_EMISSAO").toDate(),
+                                                 valor("SEQUENCIAL_REGIAO_VENDA")});
+        MainTable->edit();
+    }
+    // The unit kind first, so that nothing is deleted when there is none to give the components.
+    QVariant tipo;
+    if (Q_boletim_ocorrencia_dev_item->active() && !Q_boletim_ocorrencia_dev_item->isEmpty())
+        tipo = Q_boletim_ocorrencia_dev_item->field(u"TIPO_UNIDADE_MEDIDA"_s).value();
+    if (platform::isNull(tipo)) tipo = Q_Item_Pedido->field(u"TIPO_UNIDADE_MEDIDA"_s).value();
+    const QVariant produto = Q_Item_Pedido->field(u"SEQUENCIAL_PRODUTO"_s).value();
+    platform::Connection& db = banco();
+    if (db.exec(QString::fromUtf8(kSqlComposicao), {{u"SEQUENCIAL_PRODUTO"_s, produto}}).rowCount() == 0) {
+        platform::Messages::padrao(u"Este produto não possui composição!"_s, QMessageBox::Information);
+        return;
+    }
+    OperacaoItem([&](TF_DigitacaoPedidoDetalheProduto& janela) {
+        // One unit: the delete (its value off the order's total, stored with it) and the
+        // components; a failure leaves the item, and the order's row gets its total back.
+        const QVariant total = valor("VALOR_TOTAL");
+        try {
+            platform::Transaction unidade(db);
+            janela.ExcluiRegistro(*Q_Item_Pedido, false);
+            db.execute(QString::fromUtf8(kIncluiItensComposicao), {{u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")},
+                                                                   {u"TIPO_UNIDADE_MEDIDA"_s, tipo},
+                                                                   {u"SEQUENCIAL_PRODUTO"_s, produto}});
+            unidade.commit();
+        } catch (...) {
+            if (platform::Field& campo = MainTable->field(u"VALOR_TOTAL"_s); campo.value() != total) {
+                if (!emEdicao()) MainTable->edit();
+                campo.setValue(total);
+            }
+            throw;
+        }
+        vExecutouAtualizacaoLimiteCredCliente = false;
+        AtualizaSituacaoCredito();
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()

@@ -97,7 +97,10 @@ TEST_F(Refaturamento, RestoPorDestinoDescontaOsPedidosLigadosNaoCancelados)
     EXPECT_DOUBLE_EQ(r.peso, 1.5); // the bulletin's half a kilo a pack
     EXPECT_DOUBLE_EQ(resto(8602, 0, 8690).quantidade, 8) << "the order left out counts nothing";
 
-    // A cancelled order gives its goods back; an order not linked to the bulletin never took any.
+    // A cancelled item or order gives its goods back; an order not linked to the bulletin never
+    // took any.
+    banco->execute(QStringLiteral("UPDATE tulva_ven.item_pedido SET rotulo = 'CANCELADO' WHERE sequencial_item_pedido = 869101"));
+    EXPECT_DOUBLE_EQ(resto(8603, 8612).quantidade, 5);
     banco->execute(QStringLiteral("UPDATE tulva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 8690"));
     EXPECT_DOUBLE_EQ(resto(8602, 0).quantidade, 8);
     item(8601, 869002, 8602, "P", 4);
