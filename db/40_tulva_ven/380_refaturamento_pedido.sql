@@ -27,6 +27,9 @@ ALTER TABLE tulva_ven.boletim_pedido_refaturado ADD COLUMN IF NOT EXISTS sequenc
 CREATE SEQUENCE IF NOT EXISTS tulva_ven.sq_boletim_pedido_refaturado;
 CREATE INDEX IF NOT EXISTS boletim_pedido_refaturado_boletim ON tulva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev);
 
+-- EXPEDIDO 1: a re-invoicing order whose goods count as shipped already.
+ALTER TABLE tulva_ven.pedido ADD COLUMN IF NOT EXISTS expedido numeric(1) DEFAULT 0;
+
 -- Not 0: re-invoiced goods are picked again with their traceability.
 ALTER TABLE tulva_ven.parametros ADD COLUMN IF NOT EXISTS rastreabilidade_refaturamento numeric(1) DEFAULT 0;
 

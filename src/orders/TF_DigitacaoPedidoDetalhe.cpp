@@ -3,6 +3,7 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/RegrasItemPedido.h"
+#include "orders/RegrasRefaturamento.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
@@ -254,6 +255,18 @@ SELECT pr.sequencial_produto,
           ip.modo_embarque, pr.peso_bruto, pr.quantidade_embalagem, b.operacao, b.id_boletim_ocorrencia_dev,
           b.tipo_refaturamento, par.rastreabilidade_refaturamento, bi.cliente_destino_refaturamento
  ORDER BY pr.sequencial_produto, bi.cliente_destino_refaturamento NULLS FIRST)";
+
+// A re-invoicing item (program 270), shipped (EXPEDIDO 1); QUANTIDADE_EXPEDIDO as
+// QuantidadeExpedidoGravada stores it.
+const char* const kIncluiItemRefaturamento = R"(/*PRG# 270*/
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+       tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
+       valor_unitario_faturamento, quantidade_faturamento, sequencial_produto_faturamento, valor_unitario_tabela,
+       quantidade_expedido, quantidade_peso, quantidade_peso_bruto, trava_qtde_item_refaturado)
+VALUES (nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,
+        :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,
+        :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :VALOR_UNITARIO_TABELA,
+        :QUANTIDADE_EXPEDIDO, :QUANTIDADE_PESO, :QUANTIDADE_PESO_BRUTO, :TRAVA_QTDE_ITEM_REFATURADO))";
 
 // A composed product's components (program 8339), in the order the item rows are written.
 const char* const kSqlComposicao = R"(/*PRG# 8339*/
@@ -1073,6 +1086,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
     ui.on(b_Composicao, [this] { b_ComposicaoClick(); });
+    ui.on(btnIncluirItemBoletim, [this] { B_AdicionaItensClick(); });
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
     ui.on(btnLiberarPrecoVenda, [this] {
         bool consultou = true;
@@ -1096,6 +1110,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(Modifica1, &QAction::triggered, [this] { btnAlteraItem->click(); });
     ui.on(Exclui1, &QAction::triggered, [this] { btnExcluiItem->click(); });
     ui.on(IncluirProdutoComposicao1, &QAction::triggered, [this] { b_ComposicaoClick(); });
+    ui.on(IncluirProdutoBoletim1, &QAction::triggered, [this] { B_AdicionaItensClick(); });
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -2198,6 +2213,107 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick()
         vExecutouAtualizacaoLimiteCredCliente = false;
         AtualizaSituacaoCredito();
     });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
+{
+    if (!lista.contextoBoletim) return;
+    ContextoBoletim& contexto = *lista.contextoBoletim;
+    platform::Connection& db = banco();
+    const bool habilitado = btnIncluirItemBoletim->isEnabled();
+    if (habilitado && emEdicao()) {
+        Grava();
+        try {
+            contexto.DefinePedido({valor("SEQUENCIAL_PEDIDO"), valor("CODIGO_EMPRESA"), valor("DATA_EMISSAO").toDate(),
+                                   valor("SEQUENCIAL_REGIAO_VENDA")});
+            MainTable->edit();
+            GeraRomaneioRefaturamento(db, contexto, contexto.BoletimAtual(), valor("SEQUENCIAL_PEDIDO"));
+        } catch (const std::exception& e) {
+            const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+            DesfazPedidoRefaturamento(db, contexto, pedido);
+            platform::Messages::padrao(u"Não foi possível incluir o pedido. \r"_s + QString::fromUtf8(e.what()), QMessageBox::Critical);
+            return;
+        }
+    }
+    const QString sintegra = platform::textOf(valor("SITUACAO_SINTEGRA"));
+    if (sintegra == u"B") {
+        platform::Messages::padrao(u"Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."_s, QMessageBox::Critical);
+        return;
+    }
+    if (sintegra == u"N") {
+        const QString pergunta = u"Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?\r"
+                                 u"Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição."_s;
+        if (platform::Messages::padrao(pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+        if (!emEdicao()) MainTable->edit();
+        campo("SITUACAO_SINTEGRA")->setValue(u"F"_s);
+    }
+    if (habilitado) {
+        const QVariant boletim = contexto.BoletimAtual();
+        const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+        platform::Query& bo = *Q_boletim_ocorrencia_dev_item;
+        bo.close();
+        bo.bind(u"ID_BOLETIM_OCORRENCIA_DEV"_s, boletim).bind(u"CLIENTE_REFATURAMENTO"_s, valor("CODIGO_CLIENTE")).open();
+        const auto f = [&bo](int linha, const char* nome) { return bo.valueAt(linha, bo.field(QLatin1String(nome))); };
+        try {
+            for (int i = 0; i < bo.recordCount(); ++i) {
+                const QVariant produto = f(i, "SEQUENCIAL_PRODUTO");
+                platform::Transaction unidade(db);
+                // The bulletin row locked until this item's unit ends: another order of the same
+                // bulletin reads what is left only after this item is stored.
+                db.execute(u"SELECT /*PRG# 270*/ 1 FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = :ID FOR UPDATE"_s,
+                           {{u"ID"_s, boletim}});
+                if (!platform::isNull(db.scalar(u"SELECT /*PRG# 270*/ sequencial_item_pedido FROM tulva_ven.item_pedido"
+                                                u" WHERE sequencial_pedido = :PEDIDO AND sequencial_produto = :PRODUTO LIMIT 1"_s,
+                                                {{u"PEDIDO"_s, pedido}, {u"PRODUTO"_s, produto}})))
+                    continue;
+                const platform::Result resto = db.exec(
+                    u"SELECT /*PRG# 270*/ * FROM tulva_ven_pkg_boletim_pedido_refaturado.quantidaderefaturamento(:BOLETIM, :PRODUTO, 0, :DESTINO)"_s,
+                    {{u"BOLETIM"_s, boletim}, {u"PRODUTO"_s, produto},
+                     {u"DESTINO"_s, platform::valueOrZero(f(i, "CLIENTE_DESTINO_REFATURAMENTO"))}});
+                const double quantidade = platform::valueOrZero(resto.value(0, 0));
+                const double peso = platform::valueOrZero(resto.value(0, 1));
+                if (quantidade <= 0 || peso <= 0) continue;
+                const QString tipo = f(i, "TIPO_UNIDADE_MEDIDA").toString();
+                const double qtdeItem = tipo == u"P" ? peso : quantidade;
+                const double valorItem = ArredondaValor(2, qtdeItem * platform::valueOrZero(f(i, "VALOR_UNITARIO")));
+                if (valorItem > 0) VerificaCreditoCliente(valorItem);
+                const ExpedicaoRefaturamento exp = RegraRastreabilidade(platform::valueOrZero(f(i, "RASTREABILIDADE_REFATURAMENTO")) != 0,
+                                                                        f(i, "MODO_EMBARQUE"), quantidade, peso);
+                QVariant qtdeFaturamento;
+                if (!platform::isNull(f(i, "QUANTIDADE_FATURAMENTO")))
+                    qtdeFaturamento = f(i, "CODIGO_UNIDADE_MEDIDA_BO").toString() == u"KG" ? f(i, "PESO_BO") : f(i, "QUANTIDADE_BO");
+                db.execute(QString::fromUtf8(kIncluiItemRefaturamento),
+                           {{u"SEQUENCIAL_PEDIDO"_s, pedido}, {u"SEQUENCIAL_PRODUTO"_s, produto}, {u"QUANTIDADE"_s, qtdeItem},
+                            {u"VALOR_UNITARIO"_s, f(i, "VALOR_UNITARIO")}, {u"TIPO_UNIDADE_MEDIDA"_s, tipo},
+                            {u"MODO_EMBARQUE"_s, exp.modoEmbarque},
+                            {u"PERMITE_CARREGAR_PRODUCAO_DIA"_s,
+                             db.scalar(u"SELECT /*PRG# 270*/ trunc(coalesce(permite_carregar_producao_dia, 0)) FROM tulva_ven.produto"
+                                       u" WHERE sequencial_produto = :PRODUTO"_s, {{u"PRODUTO"_s, produto}})},
+                            {u"UNIDADE_MEDIDA_FATURAMENTO"_s, f(i, "UNIDADE_MEDIDA_FATURAMENTO")},
+                            {u"VALOR_UNITARIO_FATURAMENTO"_s, f(i, "VALOR_UNITARIO_FATURAMENTO")},
+                            {u"QUANTIDADE_FATURAMENTO"_s, qtdeFaturamento},
+                            {u"SEQUENCIAL_PRODUTO_FATURAMENTO"_s, f(i, "SEQUENCIAL_PRODUTO_FATURAMENTO")},
+                            {u"VALOR_UNITARIO_TABELA"_s, f(i, "VALOR_UNITARIO_TABELA")},
+                            {u"QUANTIDADE_EXPEDIDO"_s, QuantidadeExpedidoGravada(exp.quantidadeExpedido)},
+                            {u"QUANTIDADE_PESO"_s, exp.quantidadePeso}, {u"QUANTIDADE_PESO_BRUTO"_s, resto.value(0, 2)},
+                            {u"TRAVA_QTDE_ITEM_REFATURADO"_s, exp.travaQtdeItemRefaturado}});
+                unidade.commit();
+                if (!emEdicao()) MainTable->edit();
+                campo("VALOR_TOTAL")->setValue(valor("VALOR_TOTAL").toDouble() + valorItem);
+            }
+        } catch (const frame::RecusaLevantada& r) {
+            // The item's unit is rolled back: the limit's warning, and the remaining products wait.
+            AbreItens();
+            frame::MostraRecusa(this, r.recusa);
+        } catch (...) {
+            AbreItens();
+            throw;
+        }
+        if (bo.isEmpty() || platform::valueOrZero(f(0, "RASTREABILIDADE_REFATURAMENTO")) == 0)
+            db.execute(u"UPDATE /*PRG# 270*/ tulva_ven.pedido SET expedido = 1 WHERE sequencial_pedido = :PEDIDO"_s, {{u"PEDIDO"_s, pedido}});
+        if (!bo.isEmpty()) bo.first();
+    }
+    AbreItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()

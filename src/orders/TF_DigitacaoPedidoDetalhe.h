@@ -622,6 +622,15 @@ public:
     // item and the total as they were. "Este produto não possui composição!" for a product
     // without components.
     void b_ComposicaoClick();
+    // "Inclui Produto do Boletim de Ocorrência" (also the items' menu): a new or changed order
+    // is saved, given to the bulletin context and put on its romaneio (GeraRomaneioRefaturamento;
+    // a failure undoes the order and says "Não foi possível incluir o pedido. "); the SEFAZ
+    // checks; then each bulletin product the order lacks becomes an item in a unit of its own,
+    // which locks the bulletin row first and reads what is left (QUANTIDADEREFATURAMENTO) under
+    // that lock, so two orders never re-invoice one remainder twice; the item's value passes the
+    // credit-check sequence (a refusal stops the remaining products). Without traceability the
+    // order is marked shipped.
+    void B_AdicionaItensClick();
     // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
     // quantity (error boxes, the insert abandoned); its defaults (key drawn from
     // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or
