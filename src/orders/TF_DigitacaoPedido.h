@@ -24,6 +24,7 @@ class JitOff;
 
 namespace tulva::orders {
 
+class ContextoBoletim;
 class TF_DigitacaoPedidoDetalhe;
 
 // "Digitação Pedido Venda": the company's sales orders (TULVA_VEN.PEDIDO), the owner of the order
@@ -101,6 +102,7 @@ public:
 
     // --- fields (the names of the form class)
     QString origem;                           // "CA" entry, "BO" re-invoicing, "CO" consultation
+    ContextoBoletim* contextoBoletim = nullptr; // "BO": the bulletin windows' context, set by them
     QString vFiltro_digitacao_pedido;         // "R" by sales region, "E" by sales team, else by agent
     bool validarGravacaoPedido = false;
     bool vSelecao = false;                    // only a print mark is being stored

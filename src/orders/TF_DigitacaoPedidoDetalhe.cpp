@@ -5,6 +5,7 @@
 #include "orders/FechamentoPedido.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "orders/RegrasItemPedido.h"
+#include "orders/RegrasRefaturamento.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
@@ -221,7 +222,6 @@ const char* const kUpdateItemPedidoComissao = "UPDATE /*PRG# 270*/ tulva_ven.ite
     " limite_credito_cliente = :LIMITE_CREDITO_CLIENTE, id_destino_abate = :ID_DESTINO_ABATE,"
     " peso_minimo_negociado = :PESO_MINIMO_NEGOCIADO, valor_unitario_minimo = :VALOR_UNITARIO_MINIMO"
     " WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
-#undef TULVA_TIPO_UNIDADE
 
 const char* const kExcluiItemPedido =
     "DELETE /*PRG# 270*/ FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = :OLD_SEQUENCIAL_ITEM_PEDIDO";
@@ -229,6 +229,69 @@ const char* const kExcluiItemPedido =
 // The order's weight: kilos of the items sold by weight, the unit's weight times the quantity of
 // the others (the net weight of a KG product, else the net weight over the units per package);
 // a cancelled item counts 0.
+// The bulletin's products to re-invoice to the order's customer (items of no destination or of
+// this one): one row per product, bulletin price and unit and source item's values, with the
+// bulletin's sums, the source item's values (Null without one) and the company's traceability.
+const char* const kSqlBoletimOcorrenciaDevItem = R"(/*PRG# 270*/
+SELECT pr.sequencial_produto,
+       sum(bi.peso) AS peso_bo, sum(bi.quantidade) AS quantidade_bo, bi.valor_unitario AS valor_unitario_bo,
+       sum(CASE WHEN coalesce(bi.codigo_unidade_medida, 'KG') = 'KG' THEN bi.peso ELSE bi.quantidade END * bi.valor_unitario)
+         AS valor_total_bo,
+       coalesce(bi.codigo_unidade_medida, 'KG') AS codigo_unidade_medida_bo,
+       coalesce(ip.tipo_unidade_medida, 'P') AS tipo_unidade_medida,
+       tulva_ven.peso_bruto_produto(pr.sequencial_produto, sum(bi.peso), 0, sum(bi.quantidade)) AS quantidade_peso_bruto_bo,
+       ip.quantidade_expedido, ip.unidade_medida_faturamento, ip.permite_carregar_producao_dia, ip.quantidade_faturamento,
+       ip.valor_unitario, ip.valor_unitario_faturamento, ip.valor_unitario_tabela, ip.sequencial_produto_faturamento,
+       ip.modo_embarque, pr.peso_bruto, pr.quantidade_embalagem,
+       b.operacao, b.id_boletim_ocorrencia_dev, b.tipo_refaturamento,
+       coalesce(par.rastreabilidade_refaturamento, 0) AS rastreabilidade_refaturamento,
+       bi.cliente_destino_refaturamento
+  FROM tulva_ven.boletim_ocorrencia_dev_item bi
+  JOIN tulva_ven.boletim_ocorrencia_dev b ON b.id_boletim_ocorrencia_dev = bi.id_boletim_ocorrencia_dev
+  LEFT JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+  JOIN tulva_ven.produto pr ON pr.sequencial_produto = coalesce(ip.sequencial_produto, bi.sequencial_produto)
+  JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao_venda = bi.codigo_motivo_devolucao_venda
+  JOIN tulva_ven.parametros par ON par.codigo_empresa = b.codigo_empresa
+ WHERE bi.id_boletim_ocorrencia_dev = :ID_BOLETIM_OCORRENCIA_DEV
+   AND (bi.cliente_destino_refaturamento IS NULL OR bi.cliente_destino_refaturamento = :CLIENTE_REFATURAMENTO)
+ GROUP BY pr.sequencial_produto, bi.valor_unitario, coalesce(bi.codigo_unidade_medida, 'KG'), ip.tipo_unidade_medida,
+          ip.quantidade_expedido, ip.unidade_medida_faturamento, ip.permite_carregar_producao_dia, ip.quantidade_faturamento,
+          ip.valor_unitario, ip.valor_unitario_faturamento, ip.valor_unitario_tabela, ip.sequencial_produto_faturamento,
+          ip.modo_embarque, pr.peso_bruto, pr.quantidade_embalagem, b.operacao, b.id_boletim_ocorrencia_dev,
+          b.tipo_refaturamento, par.rastreabilidade_refaturamento, bi.cliente_destino_refaturamento
+ ORDER BY pr.sequencial_produto, bi.cliente_destino_refaturamento NULLS FIRST)";
+
+// A re-invoicing item (program 270), shipped (EXPEDIDO 1); QUANTIDADE_EXPEDIDO as
+// QuantidadeExpedidoGravada stores it.
+const char* const kIncluiItemRefaturamento = R"(/*PRG# 270*/
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+       tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
+       valor_unitario_faturamento, quantidade_faturamento, sequencial_produto_faturamento, valor_unitario_tabela,
+       quantidade_expedido, quantidade_peso, quantidade_peso_bruto, trava_qtde_item_refaturado)
+VALUES (nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,
+        :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,
+        :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :VALOR_UNITARIO_TABELA,
+        :QUANTIDADE_EXPEDIDO, :QUANTIDADE_PESO, :QUANTIDADE_PESO_BRUTO, :TRAVA_QTDE_ITEM_REFATURADO))";
+
+// A composed product's components (program 8339), in the order the item rows are written.
+const char* const kSqlComposicao = R"(/*PRG# 8339*/
+SELECT c.sequencial_produto_filho, c.quantidade
+  FROM tulva_ven.composicao c
+ WHERE c.sequencial_produto = :SEQUENCIAL_PRODUTO
+ ORDER BY c.sequencial_produto_filho)";
+
+// The components as items of the order, in one statement: quantity and price 0, the unit kind
+// given (as stored or as the grid shows it), manual expedition, each with its product's day-production flag.
+const char* const kIncluiItensComposicao = R"(/*PRG# 8339*/
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+                                   tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia)
+SELECT nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, c.sequencial_produto_filho, 0, 0, )" TULVA_TIPO_UNIDADE R"(, 'B',
+       trunc(coalesce(pr.permite_carregar_producao_dia, 0))
+  FROM tulva_ven.composicao c JOIN tulva_ven.produto pr ON pr.sequencial_produto = c.sequencial_produto_filho
+ WHERE c.sequencial_produto = :SEQUENCIAL_PRODUTO
+ ORDER BY c.sequencial_produto_filho)";
+#undef TULVA_TIPO_UNIDADE
+
 const char* const kSqlPeso = R"(/*PRG# 270*/
 SELECT coalesce(sum(CASE WHEN i.rotulo = 'CANCELADO' THEN 0
                          WHEN i.tipo_unidade_medida = 'P' THEN i.quantidade
@@ -621,6 +684,7 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_Item_Pedido->beforeDelete = [this](platform::Dataset&) { Q_Item_PedidoBeforeDelete(); };
     Q_Item_Pedido->beforePost = [this](platform::Dataset&) { Q_Item_PedidoBeforePost(); };
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
+    Q_boletim_ocorrencia_dev_item = ui.query(u"Q_boletim_ocorrencia_dev_item"_s, QString::fromUtf8(kSqlBoletimOcorrenciaDevItem));
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
@@ -840,7 +904,10 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         btnListaCortesProdutos->setToolTip(u"Lista de Cortes de Produtos"_s);
         platform::Area bo = lateral.group(u"gbAdicionaItensBO"_s, u"Itens do Boletim de Ocorrência"_s, Arrange::Column);
         gbAdicionaItensBO = bo.as<QGroupBox>();
-        bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
+        b_Composicao = bo.button(u"b_Composicao"_s, u"Inclui Produto Composição"_s);
+        b_Composicao->setToolTip(u"Inclui Produto Composição"_s);
+        b_Composicao->setEnabled(false);
+        btnIncluirItemBoletim = bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
         lateral.stretch();
         pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
         pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
@@ -1047,6 +1114,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CortarProduto1, [cortes] { cortes(true); });
     ui.on(btnListaCortesProdutos, [cortes] { cortes(false); });
     ui.on(ListaCortes1, [cortes] { cortes(false); });
+    ui.on(b_Composicao, [this] { b_ComposicaoClick(); });
+    ui.on(btnIncluirItemBoletim, [this] { B_AdicionaItensClick(); });
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
     ui.on(btnLiberarPrecoVenda, [this] {
         bool consultou = true;
@@ -1069,6 +1138,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(Adiciona1, &QAction::triggered, [this] { btnIncluiItem->click(); });
     ui.on(Modifica1, &QAction::triggered, [this] { btnAlteraItem->click(); });
     ui.on(Exclui1, &QAction::triggered, [this] { btnExcluiItem->click(); });
+    ui.on(IncluirProdutoComposicao1, &QAction::triggered, [this] { b_ComposicaoClick(); });
+    ui.on(IncluirProdutoBoletim1, &QAction::triggered, [this] { B_AdicionaItensClick(); });
     ui.on(B_Agente, [this] { b_representanteClick(); });
     ui.on(B_Cliente, [this] { B_ClienteClick(); });
     ui.on(rbEnderecoPrincipal, &QRadioButton::clicked, [this] { check_enderecoprincipalClick(); });
@@ -2126,6 +2197,152 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick()
         }
     });
     TravaAgenteCliente();
+}
+
+void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick()
+{
+    if (!b_Composicao->isEnabled()) return;
+    if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty() || Q_Item_Pedido->state() == platform::DatasetState::Insert) return;
+    if (emEdicao()) {
+        Grava();
+        if (lista.contextoBoletim)
+            lista.contextoBoletim->DefinePedido({valor("SEQUENCIAL_PEDIDO"), valor("CODIGO_EMPRESA"), valor("DATA_EMISSAO").toDate(),
+                                                 valor("SEQUENCIAL_REGIAO_VENDA")});
+        MainTable->edit();
+    }
+    // The unit kind first, so that nothing is deleted when there is none to give the components.
+    QVariant tipo;
+    if (Q_boletim_ocorrencia_dev_item->active() && !Q_boletim_ocorrencia_dev_item->isEmpty())
+        tipo = Q_boletim_ocorrencia_dev_item->field(u"TIPO_UNIDADE_MEDIDA"_s).value();
+    if (platform::isNull(tipo)) tipo = Q_Item_Pedido->field(u"TIPO_UNIDADE_MEDIDA"_s).value();
+    const QVariant produto = Q_Item_Pedido->field(u"SEQUENCIAL_PRODUTO"_s).value();
+    platform::Connection& db = banco();
+    if (db.exec(QString::fromUtf8(kSqlComposicao), {{u"SEQUENCIAL_PRODUTO"_s, produto}}).rowCount() == 0) {
+        platform::Messages::padrao(u"Este produto não possui composição!"_s, QMessageBox::Information);
+        return;
+    }
+    OperacaoItem([&](TF_DigitacaoPedidoDetalheProduto& janela) {
+        // One unit: the delete (its value off the order's total, stored with it) and the
+        // components; a failure leaves the item, and the order's row gets its total back.
+        const QVariant total = valor("VALOR_TOTAL");
+        try {
+            platform::Transaction unidade(db);
+            janela.ExcluiRegistro(*Q_Item_Pedido, false);
+            db.execute(QString::fromUtf8(kIncluiItensComposicao), {{u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")},
+                                                                   {u"TIPO_UNIDADE_MEDIDA"_s, tipo},
+                                                                   {u"SEQUENCIAL_PRODUTO"_s, produto}});
+            unidade.commit();
+        } catch (...) {
+            if (platform::Field& campo = MainTable->field(u"VALOR_TOTAL"_s); campo.value() != total) {
+                if (!emEdicao()) MainTable->edit();
+                campo.setValue(total);
+            }
+            throw;
+        }
+        vExecutouAtualizacaoLimiteCredCliente = false;
+        AtualizaSituacaoCredito();
+    });
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
+{
+    if (!lista.contextoBoletim) return;
+    ContextoBoletim& contexto = *lista.contextoBoletim;
+    platform::Connection& db = banco();
+    const bool habilitado = btnIncluirItemBoletim->isEnabled();
+    if (habilitado && emEdicao()) {
+        Grava();
+        try {
+            contexto.DefinePedido({valor("SEQUENCIAL_PEDIDO"), valor("CODIGO_EMPRESA"), valor("DATA_EMISSAO").toDate(),
+                                   valor("SEQUENCIAL_REGIAO_VENDA")});
+            MainTable->edit();
+            GeraRomaneioRefaturamento(db, contexto, contexto.BoletimAtual(), valor("SEQUENCIAL_PEDIDO"));
+        } catch (const std::exception& e) {
+            const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+            DesfazPedidoRefaturamento(db, contexto, pedido);
+            platform::Messages::padrao(u"Não foi possível incluir o pedido. \r"_s + QString::fromUtf8(e.what()), QMessageBox::Critical);
+            return;
+        }
+    }
+    const QString sintegra = platform::textOf(valor("SITUACAO_SINTEGRA"));
+    if (sintegra == u"B") {
+        platform::Messages::padrao(u"Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."_s, QMessageBox::Critical);
+        return;
+    }
+    if (sintegra == u"N") {
+        const QString pergunta = u"Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?\r"
+                                 u"Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição."_s;
+        if (platform::Messages::padrao(pergunta, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return;
+        if (!emEdicao()) MainTable->edit();
+        campo("SITUACAO_SINTEGRA")->setValue(u"F"_s);
+    }
+    if (habilitado) {
+        const QVariant boletim = contexto.BoletimAtual();
+        const QVariant pedido = valor("SEQUENCIAL_PEDIDO");
+        platform::Query& bo = *Q_boletim_ocorrencia_dev_item;
+        bo.close();
+        bo.bind(u"ID_BOLETIM_OCORRENCIA_DEV"_s, boletim).bind(u"CLIENTE_REFATURAMENTO"_s, valor("CODIGO_CLIENTE")).open();
+        const auto f = [&bo](int linha, const char* nome) { return bo.valueAt(linha, bo.field(QLatin1String(nome))); };
+        try {
+            for (int i = 0; i < bo.recordCount(); ++i) {
+                const QVariant produto = f(i, "SEQUENCIAL_PRODUTO");
+                platform::Transaction unidade(db);
+                // The bulletin row locked until this item's unit ends: another order of the same
+                // bulletin reads what is left only after this item is stored.
+                db.execute(u"SELECT /*PRG# 270*/ 1 FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = :ID FOR UPDATE"_s,
+                           {{u"ID"_s, boletim}});
+                if (!platform::isNull(db.scalar(u"SELECT /*PRG# 270*/ sequencial_item_pedido FROM tulva_ven.item_pedido"
+                                                u" WHERE sequencial_pedido = :PEDIDO AND sequencial_produto = :PRODUTO LIMIT 1"_s,
+                                                {{u"PEDIDO"_s, pedido}, {u"PRODUTO"_s, produto}})))
+                    continue;
+                const platform::Result resto = db.exec(
+                    u"SELECT /*PRG# 270*/ * FROM tulva_ven_pkg_boletim_pedido_refaturado.quantidaderefaturamento(:BOLETIM, :PRODUTO, 0, :DESTINO)"_s,
+                    {{u"BOLETIM"_s, boletim}, {u"PRODUTO"_s, produto},
+                     {u"DESTINO"_s, platform::valueOrZero(f(i, "CLIENTE_DESTINO_REFATURAMENTO"))}});
+                const double quantidade = platform::valueOrZero(resto.value(0, 0));
+                const double peso = platform::valueOrZero(resto.value(0, 1));
+                if (quantidade <= 0 || peso <= 0) continue;
+                const QString tipo = f(i, "TIPO_UNIDADE_MEDIDA").toString();
+                const double qtdeItem = tipo == u"P" ? peso : quantidade;
+                const double valorItem = ArredondaValor(2, qtdeItem * platform::valueOrZero(f(i, "VALOR_UNITARIO")));
+                if (valorItem > 0) VerificaCreditoCliente(valorItem);
+                const ExpedicaoRefaturamento exp = RegraRastreabilidade(platform::valueOrZero(f(i, "RASTREABILIDADE_REFATURAMENTO")) != 0,
+                                                                        f(i, "MODO_EMBARQUE"), quantidade, peso);
+                QVariant qtdeFaturamento;
+                if (!platform::isNull(f(i, "QUANTIDADE_FATURAMENTO")))
+                    qtdeFaturamento = f(i, "CODIGO_UNIDADE_MEDIDA_BO").toString() == u"KG" ? f(i, "PESO_BO") : f(i, "QUANTIDADE_BO");
+                db.execute(QString::fromUtf8(kIncluiItemRefaturamento),
+                           {{u"SEQUENCIAL_PEDIDO"_s, pedido}, {u"SEQUENCIAL_PRODUTO"_s, produto}, {u"QUANTIDADE"_s, qtdeItem},
+                            {u"VALOR_UNITARIO"_s, f(i, "VALOR_UNITARIO")}, {u"TIPO_UNIDADE_MEDIDA"_s, tipo},
+                            {u"MODO_EMBARQUE"_s, exp.modoEmbarque},
+                            {u"PERMITE_CARREGAR_PRODUCAO_DIA"_s,
+                             db.scalar(u"SELECT /*PRG# 270*/ trunc(coalesce(permite_carregar_producao_dia, 0)) FROM tulva_ven.produto"
+                                       u" WHERE sequencial_produto = :PRODUTO"_s, {{u"PRODUTO"_s, produto}})},
+                            {u"UNIDADE_MEDIDA_FATURAMENTO"_s, f(i, "UNIDADE_MEDIDA_FATURAMENTO")},
+                            {u"VALOR_UNITARIO_FATURAMENTO"_s, f(i, "VALOR_UNITARIO_FATURAMENTO")},
+                            {u"QUANTIDADE_FATURAMENTO"_s, qtdeFaturamento},
+                            {u"SEQUENCIAL_PRODUTO_FATURAMENTO"_s, f(i, "SEQUENCIAL_PRODUTO_FATURAMENTO")},
+                            {u"VALOR_UNITARIO_TABELA"_s, f(i, "VALOR_UNITARIO_TABELA")},
+                            {u"QUANTIDADE_EXPEDIDO"_s, QuantidadeExpedidoGravada(exp.quantidadeExpedido)},
+                            {u"QUANTIDADE_PESO"_s, exp.quantidadePeso}, {u"QUANTIDADE_PESO_BRUTO"_s, resto.value(0, 2)},
+                            {u"TRAVA_QTDE_ITEM_REFATURADO"_s, exp.travaQtdeItemRefaturado}});
+                unidade.commit();
+                if (!emEdicao()) MainTable->edit();
+                campo("VALOR_TOTAL")->setValue(valor("VALOR_TOTAL").toDouble() + valorItem);
+            }
+        } catch (const frame::RecusaLevantada& r) {
+            // The item's unit is rolled back: the limit's warning, and the remaining products wait.
+            AbreItens();
+            frame::MostraRecusa(this, r.recusa);
+        } catch (...) {
+            AbreItens();
+            throw;
+        }
+        if (bo.isEmpty() || platform::valueOrZero(f(0, "RASTREABILIDADE_REFATURAMENTO")) == 0)
+            db.execute(u"UPDATE /*PRG# 270*/ tulva_ven.pedido SET expedido = 1 WHERE sequencial_pedido = :PEDIDO"_s, {{u"PEDIDO"_s, pedido}});
+        if (!bo.isEmpty()) bo.first();
+    }
+    AbreItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()

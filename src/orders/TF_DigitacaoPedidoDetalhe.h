@@ -5,6 +5,7 @@
 #include "orders/RegrasDigitacaoPedidoDetalhe.h"
 #include "platform/DBGrid.h"
 #include "platform/Sql.h"
+#include "orders/ContextoBoletim.h"
 #include "orders/PainelCredito.h"
 #include "orders/PostagemItemPedido.h"
 #include "orders/RegrasCredito.h"
@@ -78,6 +79,9 @@ public:
     platform::UpdateSql* UPD_Item_Pedido = nullptr;
     QString vUpdateItemPedido; // the default modify statement (the commission variant replaces it)
     platform::Query* Q_Peso = nullptr;        // the order's gross weight
+    // The current bulletin's products still to re-invoice, read by the bulletin panel; its current
+    // row's unit kind is the one a composition's components take.
+    platform::Query* Q_boletim_ocorrencia_dev_item = nullptr;
     platform::Query* Q_Cliente = nullptr;     // the customer (TULVA_FIN.CLIENTE) by its entity code
     platform::Query* Q_LocalEntrega = nullptr;
     platform::DataSource* DS_LocalEntrega = nullptr;
@@ -169,6 +173,8 @@ public:
     QPushButton* btnCortarProdutoPedido = nullptr;
     QPushButton* btnLiberarPrecoVenda = nullptr;
     QGroupBox* gbAdicionaItensBO = nullptr;
+    QPushButton* b_Composicao = nullptr;      // "Inclui Produto Composição", at the top of the bulletin panel
+    QPushButton* btnIncluirItemBoletim = nullptr;
     QGroupBox* gbQtdeNegociadaMixProduto = nullptr; // "Quantidade Negociada Por Pedido (Mix de Produtos)"
     platform::TNumEdit* edtQuantidadePrevista = nullptr;
     platform::DBText* dbRestanteMixProduto = nullptr; // "Restante": the order's RESTANTE_MIX_PRODUTO
@@ -651,6 +657,24 @@ public:
     void B_AdicionaClick();
     void B_AlteraClick();
     void B_ExcluiClick();
+    // Replaces the current item by its product's components (bulletin mode): the order saved
+    // first when it is being edited, the bulletin context given the order; the unit kind read
+    // before anything changes (the bulletin products' current row, else the item's own); then
+    // one unit: the item deleted as the delete button deletes it (its value off the order's
+    // total, its export and store-network rows), the components inserted at quantity and price
+    // 0, manual expedition, each with its product's day-production flag. A failure leaves the
+    // item and the total as they were. "Este produto não possui composição!" for a product
+    // without components.
+    void b_ComposicaoClick();
+    // "Inclui Produto do Boletim de Ocorrência" (also the items' menu): a new or changed order
+    // is saved, given to the bulletin context and put on its romaneio (GeraRomaneioRefaturamento;
+    // a failure undoes the order and says "Não foi possível incluir o pedido. "); the SEFAZ
+    // checks; then each bulletin product the order lacks becomes an item in a unit of its own,
+    // which locks the bulletin row first and reads what is left (QUANTIDADEREFATURAMENTO) under
+    // that lock, so two orders never re-invoice one remainder twice; the item's value passes the
+    // credit-check sequence (a refusal stops the remaining products). Without traceability the
+    // order is marked shipped.
+    void B_AdicionaItensClick();
     // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
     // quantity (error boxes, the insert abandoned); its defaults (key drawn from
     // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or
