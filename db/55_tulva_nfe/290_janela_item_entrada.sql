@@ -4,6 +4,11 @@
 -- columns, the company's fuel group and family and its automatic cost discount, the product's
 -- PIS/COFINS substitution; the purchase unit of a material on a note and the batch proposal.
 
+-- The settings the item window reads: purchases by size grid, the suppliers' own material codes.
+ALTER TABLE tulva.config_tulva
+  ADD COLUMN IF NOT EXISTS compra_grade                numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1) DEFAULT 0;
+
 ALTER TABLE tulva_mat.material
   ADD COLUMN IF NOT EXISTS destaca_ipi_base_calculo_icms numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS iva_codigo_cfop               numeric(6,1),
@@ -113,3 +118,32 @@ BEGIN
   END IF;
 END
 $$;
+
+-- An asset's series and plate, and the CIAP instalments of an asset.
+ALTER TABLE tulva_fis.bem
+  ADD COLUMN IF NOT EXISTS numero_serie varchar(40),
+  ADD COLUMN IF NOT EXISTS numero_placa varchar(40);
+CREATE TABLE IF NOT EXISTS tulva_fis.ciap_bem (
+  id_ciap_bem    numeric PRIMARY KEY,
+  id_bem         numeric NOT NULL,
+  numero_parcela numeric NOT NULL,
+  valor_parcela  numeric(15,2)
+);
+
+-- The import additions of an entry item, each of a manufacturer (an entity).
+CREATE TABLE IF NOT EXISTS tulva_mat.item_entrada_adicao (
+  id_item_entrada_adicao  numeric PRIMARY KEY,
+  sequencial_item_entrada numeric NOT NULL,
+  numero_adicao           numeric,
+  sequencial_adicao       numeric,
+  id_entidade_fabricante  numeric,
+  valor_desconto          numeric(15,2)
+);
+
+-- The trip expenses paid through a distribution line of an entry item.
+CREATE TABLE IF NOT EXISTS tulva_fis.cte_viagem_despesa (
+  id_cte_viagem_despesa        numeric PRIMARY KEY,
+  id_objeto_custo_item_entrada numeric NOT NULL,
+  descricao                    varchar(100),
+  valor                        numeric(15,2)
+);

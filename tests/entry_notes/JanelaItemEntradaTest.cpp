@@ -1,0 +1,305 @@
+// The entry-item window headless on real PostgreSQL, opened through the base's record operations
+// on the detail window's Q_Item_Entrada, over the seeds notas_entrada and itens_entrada.
+#include "ConsoleEntradaSupport.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "fiscal_docs/integrations/Integracoes.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace tulva::test {
+namespace {
+
+using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
+using entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Novo;
+using namespace Qt::StringLiterals;
+
+bool AbaVisivel(QTabWidget* abas, QWidget* pagina) { return abas->isTabVisible(abas->indexOf(pagina)); }
+
+class JanelaItemEntrada : public ConsoleEntrada {
+protected:
+    static void SetUpTestSuite()
+    {
+        ConsoleEntrada::SetUpTestSuite();
+        SemeiaSeFaltar(biblioteca->banco(), "itens_entrada",
+                       u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"_s);
+    }
+    void SetUp() override
+    {
+        ConsoleEntrada::SetUp();
+        entry_notes::detail::RegistraJanelaDetalhe();
+        entry_notes::detail::RegistraJanelaItem();
+        console = Abre();
+        detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
+        ASSERT_NE(detalhe, nullptr);
+        item = qobject_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo.data());
+        ASSERT_NE(item, nullptr);
+        for (QCheckBox* c : {console->CkbAbertas, console->CkbAdvertencia, console->CkbDivergentes, console->CkbCanceladas,
+                             console->CkbDenegadas, console->CkbFechadas, console->ChkAgAnalise, console->ChkAnalisado})
+            c->setChecked(true);
+        console->btnLocalizaClick();
+    }
+    void TearDown() override
+    {
+        console.reset();
+        entry_notes::detail::SubJanelas() = {};
+        entry_notes::Fabricas().detalhe = nullptr;
+        fiscal_docs::integrations::DefineIntegracoes(nullptr);
+    }
+
+    // The note opened in the detail window, and in it the item (0: a new one) in the item window,
+    // the step run while the item window shows; everything is discarded afterwards.
+    void AbreItem(int nota, int chaveItem, const std::function<void()>& passo)
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
+        bool mostrou = false;
+        roteiro.onModal([&](QDialog&) {
+            platform::Query& itens = *detalhe->Q_Item_Entrada;
+            // The category's flags the item window reads are the detail's, set by the category's exit.
+            detalhe->DBEdit28Exit();
+            roteiro.onModal([&](QDialog& janela) {
+                EXPECT_EQ(&janela, item);
+                mostrou = true;
+                passo();
+                return int(QDialog::Rejected);
+            });
+            if (chaveItem == 0) {
+                item->NovoRegistro(itens);
+            } else {
+                EXPECT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, chaveItem)) << chaveItem;
+                item->AlteraRegistro(itens);
+            }
+            if (itens.active() && itens.updatesPending()) itens.cancelUpdates();
+            detalhe->Cancela();
+            detalhe->B_Sair->click();
+            return int(QDialog::Rejected);
+        });
+        detalhe->AlteraRegistro(q);
+        EXPECT_TRUE(mostrou) << nota << "/" << chaveItem;
+    }
+
+    // The window's place as the lay-out leaves it: inside the screen, 30 pixels above its bottom.
+    void ConfereLugar()
+    {
+        const QRect tela = item->screen()->availableGeometry();
+        item->move(-40, tela.bottom());
+        item->AjustaForm();
+        EXPECT_EQ(item->x(), 0);
+        EXPECT_EQ(item->y(), std::max(0, tela.y() + tela.height() - 30 - item->frameSize().height()));
+    }
+
+    std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    TF_Nota_Entrada_Detalhe_Item_Novo* item = nullptr;
+    ScriptedUi roteiro;
+};
+
+TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
+{
+    EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
+    EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
+    EXPECT_EQ(item->parentWidget(), detalhe);
+    // The sub-windows whose work has not come leave their buttons off.
+    for (QPushButton* b : {item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho, item->btnDespesa,
+                           item->btnProcessos, item->btnRegrasImposto, item->b_AdicionaAdicao})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// Each opening: what it enables by situation and import, the value-less category, the tabs and
+// the height they give, and the window's place.
+TEST_F(JanelaItemEntrada, EachOpeningCaseLaysTheWindowOut)
+{
+    struct Caso {
+        const char* nome;
+        int nota, item;
+        bool novoEGrava, codigoHabilitado, quantidadeEditavel, caixas, abaPatrimonio, abaLote, abaImportacao;
+        int altura;
+    };
+    const Caso casos[] = {
+        // A new item of an open note: the code typed first; the asset tab of the category.
+        {"new", 12701, 0, true, true, true, true, true, false, false, 742},
+        {"edit", 12701, 127011, true, true, true, true, true, false, false, 742},
+        // A cancelled note keeps New and Save and changes no lock (what the last showing left);
+        // a closed one loses them and locks the upper part.
+        {"cancelled", 12704, 127041, true, true, true, true, true, false, false, 742},
+        {"closed", 12702, 127021, false, true, false, true, true, false, false, 742},
+        // An imported note: the purchase quantity locked (its unit, boxes and IPI value open).
+        {"import", 12703, 127031, true, true, false, true, true, false, false, 742},
+        // No stock, no purchase order, no bulletin: no tab, the short window.
+        {"valueless", 12705, 127051, true, true, false, false, false, false, false, 515},
+        // Origin "R" under a revaluation category with import: batches, assets, import.
+        // (its upper panel locked: nothing but the batches' validity is changed)
+        {"revaluation", 12706, 127061, true, false, false, false, true, true, true, 742},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreItem(c.nota, c.item, [&] {
+            EXPECT_EQ(item->B_Novo->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->B_Grava->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->Novo1->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->DBEdit1->isEnabled(), c.codigoHabilitado);
+            EXPECT_EQ(item->DBEdit13->isEnabled() && !item->DBEdit13->isReadOnly(), c.quantidadeEditavel);
+            EXPECT_EQ(!item->DBEdit19->isHidden(), c.caixas);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabSheet1), c.abaPatrimonio);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabLoteValidade), c.abaLote);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TS_Importacao), c.abaImportacao);
+            EXPECT_EQ(item->height(), c.altura);
+            // The national layout: the credit boxes, the ICMS tab active, no IVA.
+            EXPECT_FALSE(item->cbIcms->isHidden());
+            EXPECT_FALSE(AbaVisivel(item->PageControl4, item->TabIVA));
+            EXPECT_EQ(item->PageControl4->currentWidget(), item->TabSheet10);
+            EXPECT_EQ(item->GroupBox2->height(), 89);
+            ConfereLugar();
+        });
+    }
+}
+
+TEST_F(JanelaItemEntrada, TheStateIsLoadedFromTheEditedRow)
+{
+    AbreItem(12701, 127011, [&] {
+        const entry_notes::items::EstadoItemEntrada& e = item->Estado();
+        EXPECT_DOUBLE_EQ(e.valorTotal.antigo, 500.0);
+        EXPECT_DOUBLE_EQ(e.valorTotal.novo, 500.0);
+        EXPECT_DOUBLE_EQ(e.quantidade.antigo, 25.0);
+        EXPECT_DOUBLE_EQ(e.qtdeCaixas.antigo, 5.0);
+        EXPECT_DOUBLE_EQ(e.valorUnitario.antigo, 20.0);
+        EXPECT_EQ(e.sitTrib.antigo, u"000"_s);
+        EXPECT_DOUBLE_EQ(e.totalItem.antigo, 500.0);
+        EXPECT_EQ(e.unidadeMedidaOld, u"KG"_s);
+        EXPECT_TRUE(e.executaVerificaSituacao);
+        EXPECT_TRUE(e.validaBaseCiap);
+        EXPECT_EQ(e.operacaoControlePatrimonial, QChar(u'A'));
+        // The units the material converts into, by code.
+        ASSERT_EQ(item->Q_Unidade->recordCount(), 2);
+        item->Q_Unidade->first();
+        EXPECT_EQ(item->Q_Unidade->field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
+        // "A": the initial asset code shown and open (the item has none), the revaluation's hidden.
+        EXPECT_FALSE(item->DBEdit34->isHidden());
+        EXPECT_TRUE(item->DBEdit34->isEnabled());
+        EXPECT_TRUE(item->DBEdit29->isHidden());
+        EXPECT_TRUE(AbaVisivel(item->PageControl3, item->TabSheet9));
+    });
+    // A new item starts its total from 0.
+    AbreItem(12701, 0, [&] { EXPECT_DOUBLE_EQ(item->Estado().totalItem.antigo, 0.0); });
+}
+
+TEST_F(JanelaItemEntrada, AValuelessCategoryOpensItsItemsWithZeros)
+{
+    AbreItem(12705, 127051, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                              "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+            EXPECT_DOUBLE_EQ(i.field(QString::fromLatin1(c)).asFloat(), 0.0) << c;
+        for (QWidget* w : {static_cast<QWidget*>(item->DBEdit13), static_cast<QWidget*>(item->DBEdit3)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        // The discount edits follow the note's discount afterwards, and the code the distribution.
+        EXPECT_TRUE(item->DBEdit12->isEnabled());
+        EXPECT_TRUE(item->DBEdit1->isEnabled());
+    });
+    // Nothing reached the table: the zeros were the row's, discarded with it.
+    EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_conversao FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127051"_s).toDouble(), 3.0);
+}
+
+TEST_F(JanelaItemEntrada, AnImportedNoteLeavesOnlyUnitBoxesAndIpiValue)
+{
+    AbreItem(12703, 127031, [&] {
+        for (platform::DBEdit* e : {item->DBEdit13, item->DBEdit3, item->DBEdit11, item->DBEdit14})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        for (platform::DBEdit* e : {item->DBEdit19, item->DBEdit15})
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        EXPECT_TRUE(item->DBLookupComboBox1->isEnabled());
+    });
+}
+
+TEST_F(JanelaItemEntrada, OriginRChangesOnlyTheBatchValidity)
+{
+    AbreItem(12706, 127061, [&] {
+        EXPECT_EQ(item->Upd_LoteValidade->modifySql, QString::fromUtf8(entry_notes::items::ModificaLote(u"R"_s)));
+        EXPECT_TRUE(item->Upd_LoteValidade->modifySql.contains(u"SET data_validade = :DATA_VALIDADE"_s));
+        const QList<platform::GridColumn> colunas = item->DBGrid2->columns();
+        for (int i = 0; i < colunas.size(); ++i) EXPECT_EQ(colunas[i].readOnly, colunas[i].fieldName != u"DATA_VALIDADE") << i;
+        EXPECT_FALSE(item->Panel1->isEnabled());
+        EXPECT_FALSE(item->b_AdicionaLote->isEnabled());
+        EXPECT_FALSE(item->b_ExcluiLote->isEnabled());
+        EXPECT_TRUE(item->b_ModificaLote->isEnabled());
+        EXPECT_EQ(item->Q_LoteValidade->recordCount(), 2);
+        EXPECT_DOUBLE_EQ(item->Q_TotalLote->field(u"QUANTIDADE"_s).asFloat(), 4.0);
+        // "R": the asset code and the location's cost object open, the initial code hidden.
+        EXPECT_TRUE(item->DBEdit34->isHidden());
+        EXPECT_FALSE(item->DBEdit29->isHidden());
+        EXPECT_TRUE(item->DBEdit23->isEnabled());
+        EXPECT_FALSE(AbaVisivel(item->PageControl3, item->TabSheet9));
+    });
+    // Any other origin writes the whole batch row.
+    AbreItem(12701, 127011, [&] {
+        EXPECT_TRUE(item->Upd_LoteValidade->modifySql.contains(u"numero_lote_fabrica = :NUMERO_LOTE_FABRICA"_s));
+        EXPECT_TRUE(item->Panel1->isEnabled());
+    });
+}
+
+TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    AbreItem(12701, 127011, [&] {
+        for (QWidget* c : {item->cbIcms, item->cbIpi, item->cbPis, item->cbCofins, item->CBICMSST, item->cbxDifAliquota})
+            EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+        EXPECT_TRUE(AbaVisivel(item->PageControl4, item->TabIVA));
+        EXPECT_EQ(item->PageControl4->currentWidget(), item->TabIVA);
+        for (QWidget* aba : {item->TabSheet10, item->TSICMSST, item->TabSheet12, item->TabSheet13, item->TabSheet14})
+            EXPECT_FALSE(AbaVisivel(item->PageControl4, aba)) << aba->objectName().toStdString();
+        EXPECT_EQ(item->GroupBox2->height(), 45);
+        EXPECT_EQ(item->height(), 742);
+        ConfereLugar();
+    });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+}
+
+TEST_F(JanelaItemEntrada, AMovedWindowComesBackToTheScreenEdges)
+{
+    AbreItem(12701, 127011, [&] {
+        const QRect tela = item->screen()->availableGeometry();
+        item->move(-25, -25);
+        EXPECT_EQ(item->pos(), QPoint(0, 0));
+        item->move(tela.right(), 0);
+        EXPECT_EQ(item->x(), std::max(0, tela.x() + tela.width() - item->frameSize().width()));
+    });
+}
+
+TEST_F(JanelaItemEntrada, TheNoteDiscountEditFollowsTheItemsDiscounts)
+{
+    AbreItem(12701, 127011, [&] {
+        QWidget* descontoNota = detalhe->CampoDescontoNota();
+        item->configurarCampoDesconto(0, 0, u"N"_s);
+        EXPECT_TRUE(descontoNota->isEnabled());
+        // A discount of the item being typed closes the note's discount and, with "S", is the note's.
+        item->configurarCampoDesconto(127011, 7.5, u"S"_s);
+        EXPECT_FALSE(descontoNota->isEnabled());
+        EXPECT_DOUBLE_EQ(console->Q_Nota_Entrada().field(u"DESCONTOS"_s).asFloat(), 7.5);
+        // With the note's own discount the item's discount edits are off.
+        item->ExecutaFormShow();
+        EXPECT_TRUE(item->DBEdit12->isEnabled()); // the note-discount edit is off: the item's are on
+    });
+}
+
+} // namespace
+} // namespace tulva::test
