@@ -32,6 +32,13 @@ ALTER TABLE tulva_mat.parametro_materiais
 ALTER TABLE tulva_ven.produto ADD COLUMN IF NOT EXISTS substituicao_pis_cofins numeric(1) DEFAULT 0;
 
 ALTER TABLE tulva_fis.bem ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric;
+
+-- A distribution line's fuel quantity and odometer, and the maintenance order it serves.
+ALTER TABLE tulva_mat.objeto_custo_item_entrada
+  ADD COLUMN IF NOT EXISTS quantidade_combustivel   numeric(15,4),
+  ADD COLUMN IF NOT EXISTS km_atual                 numeric(15,1),
+  ADD COLUMN IF NOT EXISTS num_os_servico           numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_os_manutencao numeric(15,4);
 CREATE INDEX IF NOT EXISTS bem_item_entrada ON tulva_fis.bem (sequencial_item_entrada);
 
 ALTER TABLE tulva_fis.categoria_bem ADD COLUMN IF NOT EXISTS taxa_depreciacao numeric(7,2) DEFAULT 0;

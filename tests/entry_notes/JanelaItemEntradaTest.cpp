@@ -301,5 +301,200 @@ TEST_F(JanelaItemEntrada, TheNoteDiscountEditFollowsTheItemsDiscounts)
     });
 }
 
+// ---- saving, new item, exit and closing
+
+// What the save, the close and the batch tab change in the tables, given back after each test.
+class FechamentoItemEntrada : public JanelaItemEntrada {
+protected:
+    void TearDown() override
+    {
+        for (const char* sql : {
+                 "UPDATE tulva_mat.item_entrada SET quantidade_caixa = 5 WHERE sequencial_item_entrada = 127011",
+                 "UPDATE tulva_mat.item_entrada SET quantidade_und = 4 WHERE sequencial_item_entrada = 127061",
+                 "UPDATE tulva_fis.bem SET codigo_objeto_custo = NULL WHERE sequencial_item_entrada = 127011",
+                 "DELETE FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127012",
+                 "DELETE FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127061 AND id_lote_validade NOT IN (127061, 127062)",
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701 AND sequencial_item_entrada NOT IN (127011, 127012)"})
+            banco().execute(QString::fromUtf8(sql));
+        JanelaItemEntrada::TearDown();
+    }
+    double Caixas() { return banco().scalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s).toDouble(); }
+    QStringList ObjetosBens()
+    {
+        const platform::Result r = banco().exec(
+            u"SELECT COALESCE(CAST(codigo_objeto_custo AS text), '-') FROM tulva_fis.bem WHERE sequencial_item_entrada = 127011 ORDER BY id_bem"_s);
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    }
+};
+
+// The locations (2, 1, 1 of the four assets, 4 against the purchase quantity of 25) confirmed, then
+// the unsaved-data question: Yes saves the row and the assets' cost objects in one unit; No and
+// Cancel leave every asset as it was, Cancel keeping the window open.
+TEST_F(FechamentoItemEntrada, TheQuestionYesSavesRowAndAssetsNoAndCancelTouchNothing)
+{
+    const struct {
+        QMessageBox::StandardButton resposta;
+        bool aberta;
+        double caixas;
+        QStringList objetos;
+    } casos[] = {
+        {QMessageBox::Cancel, true, 5, {"-", "-", "-", "-"}},
+        {QMessageBox::No, false, 5, {"-", "-", "-", "-"}},
+        {QMessageBox::Yes, false, 6, {"12701", "12701", "12702", "12703"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.resposta));
+        const int antes = roteiro.messages().size();
+        AbreItem(12701, 127011, [&] {
+            detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+            roteiro.answer(QMessageBox::Yes);
+            roteiro.answer(c.resposta);
+            item->B_Sair->click();
+            EXPECT_EQ(item->isVisible(), c.aberta);
+        });
+        const QStringList textos = roteiro.texts().mid(antes, 2);
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[0].startsWith(u"A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo"_s)) << textos[0].toStdString();
+        EXPECT_EQ(textos[1], u"Dados alterados. Deseja gravar o registro?"_s);
+        EXPECT_DOUBLE_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(ObjetosBens(), c.objetos);
+    }
+}
+
+TEST_F(FechamentoItemEntrada, LocationsNotConfirmedKeepTheWindowOpenAsking)
+{
+    AbreItem(12701, 127011, [&] {
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+    });
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
+}
+
+TEST_F(FechamentoItemEntrada, SaveWritesTheRowWithTheAssetsAndCloses)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_FALSE(item->isVisible());
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 6);
+    EXPECT_EQ(ObjetosBens(), QStringList({"12701", "12701", "12702", "12703"}));
+}
+
+TEST_F(FechamentoItemEntrada, ARetentionWithoutTaxAndServiceTypeIsNotSaved)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        item->chkPossuiContribuicao->setChecked(true);
+        item->B_Grava->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(),
+                  u"Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"_s);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 5);
+}
+
+TEST_F(FechamentoItemEntrada, NewSavesTheItemAndStartsAnotherWithItsCodeOpen)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly = true;
+        item->b_fornecedor->setEnabled(false);
+        item->B_Novo->click();
+        EXPECT_EQ(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Insert);
+        EXPECT_FALSE(item->Estado().novo);
+        EXPECT_FALSE(detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly);
+        EXPECT_TRUE(item->b_fornecedor->isEnabled());
+        EXPECT_TRUE(item->DBEdit11->isEnabled());
+        EXPECT_DOUBLE_EQ(item->Estado().totalItem.antigo, 0.0);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 6);
+}
+
+TEST_F(FechamentoItemEntrada, NoOnANewItemDiscardsIt)
+{
+    AbreItem(12701, 0, [&] {
+        detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).setValue(12701);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701"_s).toInt(), 2);
+}
+
+// The close's checks still run (the locations are confirmed); the unsaved-data question is not asked.
+TEST_F(FechamentoItemEntrada, ExitOnAClosedNoteClosesUnasked)
+{
+    AbreItem(12702, 127021, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(9);
+        const int antes = roteiro.messages().size();
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_FALSE(roteiro.texts().mid(antes).contains(u"Dados alterados. Deseja gravar o registro?"_s));
+    });
+    EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127021"_s).toDouble(), 1);
+}
+
+// Batches: in agreement the window closes and the empty batches go; out of agreement it stays.
+TEST_F(FechamentoItemEntrada, ClosingChecksTheBatchesAgainstTheStockQuantity)
+{
+    banco().execute(u"INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, quantidade) VALUES (127063, 127061, 'L-0', 0)"_s);
+    AbreItem(12706, 127061, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_UND"_s).setValue(5);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(), u"Quantidade da Nota divergente da Quantidade do Lote!"_s);
+        EXPECT_NE(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Browse);
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_UND"_s).setValue(4);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127061"_s).toInt(), 2);
+}
+
+// The batch tab of an item without batches proposes its reception's, in a unit of their own, once.
+TEST_F(FechamentoItemEntrada, TheBatchTabProposesTheReceptionsBatchesOnce)
+{
+    AbreItem(12701, 127012, [&] {
+        ASSERT_TRUE(AbaVisivel(item->PageControl1, item->TabLoteValidade));
+        item->PageControl1->setCurrentWidget(item->TabSheet1);
+        item->PageControl1->setCurrentWidget(item->TabLoteValidade);
+        ASSERT_EQ(item->Q_LoteValidade->recordCount(), 2);
+        EXPECT_DOUBLE_EQ(item->Q_TotalLote->field(u"QUANTIDADE"_s).asFloat(), 2.0);
+        item->PageControl1->setCurrentWidget(item->TabSheet1);
+        item->PageControl1->setCurrentWidget(item->TabLoteValidade);
+        EXPECT_EQ(item->Q_LoteValidade->recordCount(), 2);
+    });
+    // Committed apart from the item, which was left unsaved.
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127012"_s).toInt(), 2);
+}
+
+TEST_F(JanelaItemEntrada, TheFuelColumnsFollowTheMaterialAndTheCategory)
+{
+    AbreItem(12706, 127061, [&] {
+        const auto visivel = [&](const char* campo) {
+            for (const platform::GridColumn& c : item->DBGrid1->columns())
+                if (c.fieldName == QString::fromLatin1(campo)) return c.visible;
+            return false; // a hidden column is not among those the grid shows
+        };
+        const struct { int material; bool combustivel; } casos[] = {{12705, true}, {12703, false}, {12701, false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.material);
+            detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).setValue(c.material);
+            EXPECT_EQ(item->MaterialFamiliaCombustivel(), c.combustivel);
+            item->TabSheet2Show();
+            EXPECT_EQ(visivel("QUANTIDADE_COMBUSTIVEL"), c.combustivel);
+            EXPECT_EQ(visivel("KM_ATUAL"), c.combustivel);
+            EXPECT_FALSE(visivel("NUM_OS_SERVICO"));
+        }
+    });
+}
+
 } // namespace
 } // namespace tulva::test

@@ -1,6 +1,9 @@
 // "Detalhes Item Entrada": the item window, its datasets and its opening.
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "entry_notes/items/AtribuicaoLocalizacao.h"
+#include "entry_notes/items/FechamentoItem.h"
+
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "platform/DBControls.h"
@@ -9,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
+#include "platform/Messages.h"
 #include "platform/Query.h"
 
 #include <QAction>
@@ -21,7 +25,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTabWidget>
+
+#include <vector>
 
 #include <cmath>
 
@@ -30,6 +37,9 @@ using namespace Qt::StringLiterals;
 namespace tulva::entry_notes::items {
 
 namespace {
+
+const char* const MsgTipoImpostoServico =
+    "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!";
 
 const char* const kSqlUnidade = R"(
     SELECT /*PRG #1755*/ u.codigo_unidade_medida, u.descricao
@@ -48,13 +58,15 @@ const char* const kSqlCategoria = R"(
            COALESCE(c.objeto_custo_item_nota_entrada, 0) AS objeto_custo_item_nota_entrada,
            COALESCE(c.utiliza_quantidade_caixa, 0) AS utiliza_quantidade_caixa,
            COALESCE(c.utiliza_despesa_viagem, 0) AS utiliza_despesa_viagem,
-           COALESCE(c.informar_equipamento_item, 0) AS informar_equipamento_item
+           COALESCE(c.informar_equipamento_item, 0) AS informar_equipamento_item,
+           COALESCE(c.exige_os_mnt_aplicacao_direta, 0) AS exige_os_mnt_aplicacao_direta
       FROM tulva_mat.categoria_nota_entrada c
      WHERE c.numero = :sequencial_categoria_entrada)";
 
 const char* const kSqlObjetoCustoEmpenho = R"(
     SELECT /*PRG #1755*/ o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado,
-           o.codigo_empenho, o.codigo_objeto_custo, oc.descricao AS descricao_objeto_custo, o.valor
+           o.codigo_empenho, o.codigo_objeto_custo, oc.descricao AS descricao_objeto_custo, o.valor,
+           o.quantidade_combustivel, o.km_atual, o.num_os_servico, o.quantidade_os_manutencao
       FROM tulva_mat.objeto_custo_item_entrada o
       LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo
      WHERE o.sequencial_nota_entrada = :nota AND o.codigo_material = :material
@@ -427,10 +439,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Edit2 = rateio.lineEdit(u"Edit2"_s, u"Tabela de Rateio"_s);
     SpeedButton1 = lupa(rateio, "SpeedButton1");
     SpeedButton2 = rateio.button(u"SpeedButton2"_s, u"Aplicar"_s);
-    DBGrid1 = distribuicao.grid(u"DBGrid1"_s, DS_Objeto_Custo_Empenho,
-                                {{u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
-                                 {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, {u"VALOR"_s, u"Valor"_s, 90}},
-                                grow());
+    colunasDistribuicao_ = {{u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
+                                 {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, {u"VALOR"_s, u"Valor"_s, 90},
+                                 {u"QUANTIDADE_COMBUSTIVEL"_s, u"Qtde. Comb"_s, 80}, {u"KM_ATUAL"_s, u"Km Atual"_s, 80},
+                                 {u"NUM_OS_SERVICO"_s, u"OS"_s, 70}, {u"QUANTIDADE_OS_MANUTENCAO"_s, u"Qtde. OS"_s, 70}};
+    DBGrid1 = distribuicao.grid(u"DBGrid1"_s, DS_Objeto_Custo_Empenho, colunasDistribuicao_, grow());
     platform::Area botoesDistribuicao = distribuicao.nested(Arrange::Row);
     b_add_obj_custo_empenho = botoesDistribuicao.button(u"b_add_obj_custo_empenho"_s, u"Adiciona"_s);
     b_modify_obj_custo_empenho = botoesDistribuicao.button(u"b_modify_obj_custo_empenho"_s, u"Modifica"_s);
@@ -536,6 +549,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
                 b->setToolTip(u"Ainda não disponível"_s);
             }
 
+    // Every save of the item writes its assets' cost objects in its unit.
+    OnCommit = [this](int operacao) {
+        if (operacao == 0) GravaObjetosCustoBens();
+    };
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
     if (layout()) layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -580,6 +599,8 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::codigoPaisEmpresa() const
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 {
     if (!MainTable) return;
+    abrindo_ = true;
+    const auto fim = qScopeGuard([this] { abrindo_ = false; });
     const QString situacao = valorNota("SITUACAO").toString();
     const QString origem = valorNota("ORIGEM").toString().trimmed().toUpper();
     const FlagsItensDetalhe flags = detalhe_.FlagsItens();
@@ -625,12 +646,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 10. The unified chart of accounts.
     estado_.planoContasUnificado = frame::LeConfig(detalhe_.ItemEntrada().database()->connection(), u"plano_contas_unificado"_s).toInt();
     Panel5->setVisible(estado_.planoContasUnificado == 1);
-    {
-        QList<platform::GridColumn> colunas = DBGrid1->columns();
-        for (platform::GridColumn& c : colunas)
-            if (c.fieldName == u"CODIGO_EMPENHO") c.title = estado_.planoContasUnificado == 1 ? u"Conta Contábil"_s : u"Empenho"_s;
-        DBGrid1->setColumns(colunas);
-    }
+    for (platform::GridColumn& c : colunasDistribuicao_)
+        if (c.fieldName == u"CODIGO_EMPENHO") c.title = estado_.planoContasUnificado == 1 ? u"Conta Contábil"_s : u"Empenho"_s;
+    DBGrid1->setColumns(colunasDistribuicao_);
     // 11. The direct application and the code.
     if (itemNovo()) cbTipoAplicacao->setEnabled(true);
     DBEdit1->setEnabled(true);
@@ -1063,6 +1081,218 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencia
         if (n.state() == platform::DatasetState::Browse) n.edit();
         n.field(u"DESCONTOS"_s).setValue(total);
     }
+}
+
+// ---- saving, new item, exit and closing
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+{
+    Valor_Total();
+    Valor_Unitario();
+    detalhe_.ReabreTotalCusto();
+    const auto vazio = [this](const char* c) {
+        const QVariant v = valorItem(c);
+        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toDouble() == 0;
+    };
+    if (chkPossuiContribuicao->isChecked() && (vazio("CODIGO_TIPO_IMPOSTO") || vazio("CODIGO_TIPO_SERVICO"))) {
+        platform::Messages::advertencia(QString::fromUtf8(MsgTipoImpostoServico));
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
+{
+    estado_.novo = true;
+    cbGerarCIAP->setProperty("Tag", 0);
+    const auto fim = qScopeGuard([this] {
+        estado_.novo = false;
+        Liga(DBEdit11, true);
+        b_almoxarifado->setEnabled(true);
+        if (platform::Field* f = MainTable ? MainTable->findField(u"CODIGO_MATERIAL"_s) : nullptr) f->readOnly = false;
+        b_fornecedor->setEnabled(true);
+    });
+    TF_DetailGrid2::B_NovoClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
+{
+    // A note only seen (Save off) closes without the question: what was typed is dropped.
+    if (!B_Grava->isEnabled() && MainTable && MainTable->active()) {
+        if (MainTable->updatesPending()) MainTable->cancelUpdates();
+        if (MainTable->state() != platform::DatasetState::Browse) MainTable->cancel();
+    }
+    close();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
+{
+    if (!(AbaVisivel(PageControl1, TabSheet1) && AbaVisivel(PageControl3, TabSheet9))) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    if (Q_Localizacao_Bem->active() && Q_Localizacao_Bem->updatesPending()) Q_Localizacao_Bem->applyUpdates();
+    std::vector<LocalizacaoBem> locais;
+    const platform::Result l = banco.exec(uR"(SELECT /*PRG #1755*/ codigo_objeto_custo, quantidade FROM tulva_fis.localizacao_bem
+         WHERE sequencial_item_entrada = CAST(:i AS numeric) ORDER BY id_localizacao_bem)"_s,
+                                          {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    for (int r = 0; r < l.rowCount(); ++r) locais.push_back({l.value(r, 0).toLongLong(), int(l.value(r, 1).toDouble())});
+    std::vector<qlonglong> bens;
+    const platform::Result b = banco.exec(u"SELECT /*PRG #1755*/ id_bem FROM tulva_fis.bem WHERE sequencial_item_entrada = CAST(:i AS numeric) ORDER BY id_bem"_s,
+                                          {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    for (int r = 0; r < b.rowCount(); ++r) bens.push_back(b.value(r, 0).toLongLong());
+    const std::vector<ObjetoCustoBem> dados = AtribuiObjetoCustoBens(locais, bens);
+    if (dados.empty()) return;
+    QStringList ids, objetos;
+    for (const ObjetoCustoBem& d : dados) {
+        ids << QString::number(d.idBem);
+        objetos << QString::number(d.codigoObjetoCusto);
+    }
+    // One statement for every asset, inside the item's save.
+    banco.execute(uR"(UPDATE /*PRG #1755*/ tulva_fis.bem b SET codigo_objeto_custo = x.objeto
+          FROM unnest(CAST(:ids AS numeric[]), CAST(:objetos AS numeric[])) AS x(id_bem, objeto)
+         WHERE b.id_bem = x.id_bem)"_s,
+                  {{u"ids"_s, u"{%1}"_s.arg(ids.join(u','))}, {u"objetos"_s, u"{%1}"_s.arg(objetos.join(u','))}});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::closeEvent(QCloseEvent* evento)
+{
+    if (!MainTable || !MainTable->active() || NO_Update || SomenteLeitura()) {
+        TF_DetailGrid2::closeEvent(evento);
+        return;
+    }
+    // What is typed in any box counts, focused or not.
+    if (!platform::Guarded([this] {
+            ExecutaOnExit();
+            if (MainTable->state() != platform::DatasetState::Browse)
+                for (QWidget* w : findChildren<QWidget*>())
+                    if (auto* c = dynamic_cast<platform::DataAware*>(w); c && c->dataSource() == &detalhe_.FonteItemEntrada()) c->updateRecord();
+        })) {
+        evento->ignore();
+        return;
+    }
+    bool fecha = false;
+    platform::Guarded([&] { fecha = FormClose(); });
+    if (!fecha) {
+        evento->ignore();
+        return;
+    }
+    frame::TF_Single_Form::closeEvent(evento);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::FormClose()
+{
+    const QVariant lote = valorItem("UTILIZA_LOTE_VALIDADE");
+    EntradaFechamento e;
+    e.ciapConfere = validaSomaParcelaCIAPBem();
+    e.abaObjetoCustoVisivel = AbaVisivel(PageControl1, TabSheet1) && AbaVisivel(PageControl3, TabSheet9);
+    estado_.qtdeObjeto = 0;
+    if (Q_Localizacao_Bem->active())
+        for (int i = 0; i < Q_Localizacao_Bem->recordCount(); ++i)
+            estado_.qtdeObjeto += Q_Localizacao_Bem->valueAt(i, Q_Localizacao_Bem->field(u"QUANTIDADE"_s)).toDouble();
+    e.somaLocalizacoes = estado_.qtdeObjeto;
+    if (!platform::isNull(valorItem("QUANTIDADE_CONVERSAO"))) e.quantidadeCompra = valorItem("QUANTIDADE_CONVERSAO").toDouble();
+    e.utilizaLote = lote.toString() == u"S" || lote.toInt() == 1 ? u"S"_s : u"N"_s;
+    e.transferencia = valorNota("TRANSFERENCIA").toInt();
+    e.situacao = valorNota("SITUACAO").toString();
+    if (ConfereLotesAoFechar(e.utilizaLote, e.transferencia, e.situacao)) {
+        Q_TotalLote->close();
+        Q_TotalLote->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
+        e.totalLote = Q_TotalLote->isEmpty() ? 0 : Q_TotalLote->field(u"QUANTIDADE"_s).asFloat();
+    }
+    e.quantidadeUnd = valorItem("QUANTIDADE_UND").toDouble();
+    e.pendente = MainTable->updatesPending() || MainTable->state() != platform::DatasetState::Browse;
+    e.inserindo = itemNovo() && !MainTable->updatesPending();
+    e.exigeRateio = (!Q_Categoria->isEmpty() && Q_Categoria->field(u"OBJETO_CUSTO_ITEM_NOTA_ENTRADA"_s).asInteger() == 1)
+                    || valorItem("APLICACAO_DIRETA").toInt() == 1;
+    e.confirmaLocalizacoes = [] { return platform::Messages::confirmacao(QString::fromUtf8(MsgLocalizacoesDivergem)); };
+    e.perguntaGravar = [] {
+        switch (platform::Messages::padrao(QString::fromUtf8(MsgDadosAlterados), QMessageBox::Question,
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return RespostaGravar::Sim;
+        case QMessageBox::No: return RespostaGravar::Nao;
+        default: return RespostaGravar::Cancelar;
+        }
+    };
+    e.rateioConfere = [this] { return detalhe_.RateioItemConfere(); };
+    const DecisaoFechamento d = DecideFechamento(e);
+    if (d.erro) platform::Messages::erro(*d.erro);
+    if (d.reeditar && MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    if (d.fim != DecisaoFechamento::Fim::Fecha) return false;
+    if (d.apagaLotesZerados) {
+        if (Q_LoteValidade->active() && Q_LoteValidade->state() != platform::DatasetState::Browse) Q_LoteValidade->post();
+        MainTable->database()->connection().execute(
+            u"DELETE /*PRG #1755*/ FROM tulva_mat.lote_validade WHERE quantidade = 0 AND sequencial_item_entrada = CAST(:i AS numeric)"_s,
+            {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    }
+    // Yes saves the row; the assets' cost objects go with that save (OnCommit), and only then.
+    if (d.grava) Grava();
+    if (d.limpaMaterial) colocaCampo("CODIGO_MATERIAL", QVariant());
+    if (d.cancela) Cancela();
+    cbGerarCIAP->setProperty("Tag", 0);
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
+{
+    if (abrindo_) return;
+    if (itemNovo()) {
+        Grava();
+        Altera();
+        Q_LoteValidade->setProperty("Tag", 1);
+    }
+    const QVariant lote = valorItem("UTILIZA_LOTE_VALIDADE");
+    const QString utilizaLote = lote.toString() == u"S" || lote.toInt() == 1 ? u"S"_s : u"N"_s;
+    if (PageControl1->currentWidget() == TabSheet2) TabSheet2Show();
+    if (PageControl1->currentWidget() != TabLoteValidade
+        || !ConfereLotesAoFechar(utilizaLote, valorNota("TRANSFERENCIA").toInt(), valorNota("SITUACAO").toString()))
+        return;
+    DBGrid2->setEnabled(true);
+    if (valorNota("ORIGEM").toString().trimmed().toUpper() != u"R")
+        for (QPushButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->setEnabled(true);
+    const QVariant chave = valorItem("SEQUENCIAL_ITEM_ENTRADA");
+    Q_LoteValidade->close();
+    Q_LoteValidade->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    if (!Q_LoteValidade->isEmpty()) return;
+    // The item is saved: the proposal is a unit of its own.
+    platform::Connection& banco = MainTable->database()->connection();
+    {
+        platform::Transaction unidade(banco);
+        banco.execute(u"CALL /*PRG #1755*/ tulva_mat_pkg_lote_validade.gera_lote_validade(CAST(:item AS numeric), CAST(:material AS numeric))"_s,
+                      {{u"item"_s, chave}, {u"material"_s, valorItem("CODIGO_MATERIAL")}});
+        unidade.commit();
+    }
+    Q_LoteValidade->close();
+    Q_LoteValidade->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    Q_TotalLote->close();
+    Q_TotalLote->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    if (!Q_LoteValidade->isEmpty()) {
+        DBGrid2->setFocus(Qt::OtherFocusReason);
+        DBGrid2->setCurrentIndex(DBGrid2->model()->index(0, 0));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show()
+{
+    const auto flag = [this](const char* c) { return Q_Categoria->isEmpty() ? 0 : Q_Categoria->field(QString::fromLatin1(c)).asInteger(); };
+    const ColunasDistribuicao c =
+        ColunasDistribuicaoItem(MaterialFamiliaCombustivel(), flag("INFORMAR_EQUIPAMENTO_ITEM"), flag("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+    QList<platform::GridColumn> colunas = colunasDistribuicao_;
+    for (platform::GridColumn& col : colunas) {
+        if (col.fieldName == u"QUANTIDADE_COMBUSTIVEL" || col.fieldName == u"KM_ATUAL") col.visible = c.combustivel;
+        if (col.fieldName == u"NUM_OS_SERVICO" || col.fieldName == u"QUANTIDADE_OS_MANUTENCAO") col.visible = c.ordemServico;
+    }
+    DBGrid1->setColumns(colunas);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel()
+{
+    return MainTable->database()->connection()
+               .scalar(uR"(SELECT /*PRG #1755*/ count(*) FROM tulva_mat.material m
+          JOIN tulva_fro.parametro_empresa p ON p.codigo_empresa = CAST(:empresa AS numeric)
+         WHERE m.codigo_material = CAST(:material AS numeric)
+           AND m.codigo_grupo = p.codigo_grupo_combustivel AND m.codigo_familia = p.codigo_familia_combustivel)"_s,
+                       {{u"empresa"_s, valorNota("CODIGO_EMPRESA")}, {u"material"_s, valorItem("CODIGO_MATERIAL")}})
+               .toInt()
+           > 0;
 }
 
 } // namespace tulva::entry_notes::items

@@ -77,6 +77,15 @@ public:
     void configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
     // Every column of the batch grid read-only but the validity date ("Validade"); false does nothing.
     void LiberaSomenteValidadeLote(bool libera);
+    // "Distribuição Financeira" shown: the fuel columns for a fuel material of a category that asks
+    // for the equipment per item, the service-order columns for one that asks for maintenance orders.
+    void TabSheet2Show();
+    // The item's material is a fuel of the note's company (the fleet settings' group and family).
+    bool MaterialFamiliaCombustivel();
+    // Another lower tab: a new item is saved first and stays in edit; the batch tab of a
+    // batch-controlled item without batches proposes them (tulva_mat_pkg_lote_validade), in a unit
+    // of their own, and focuses the first.
+    void PageControl1Change();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -244,6 +253,16 @@ public:
 
 protected:
     void FormShow() override;
+    // "&Grava": the totals, the note's distribution total, the retention's tax and service types
+    // demanded, then the base's save and close.
+    void B_GravaClick() override;
+    // "&Novo": the base's save and new row; the stock room, the material code and its lookup open.
+    void B_NovoClick() override;
+    // Exit: a note only seen (Save off) drops what was typed and closes without the question.
+    void B_SairClick() override;
+    // The close's checks in their order (FechamentoItem.h): CIAP, the locations against the purchase
+    // quantity, the batches' total, then "Dados alterados. Deseja gravar o registro?".
+    void closeEvent(QCloseEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -264,7 +283,10 @@ private:
     void verifica_situacao() {}     // the ICMS, IPI and PIS/COFINS situations (the tax situations' work)
     void Valor_Total() {}           // the item's and note's totals (the tax kernel's work)
     void Valor_Unitario() {}        // the unit cost (the tax kernel's work)
-    void TabSheet2Show() {}         // the distribution's columns (the closing work)
+    bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
+    bool FormClose();
+    // The assets' cost objects from their locations, inside the item's save (OnCommit).
+    void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
     void ClicaCaixasLiberadas() {}  // the released-value boxes refresh their edits (their work)
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
@@ -279,7 +301,9 @@ private:
     ItensNotaEntrada& detalhe_;
     EstadoItemEntrada estado_;
     bool ajustando_ = false;
+    bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
+    QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
 };
 
 } // namespace tulva::entry_notes::items

@@ -75,3 +75,23 @@ VALUES (127011, 12701, 12701, 12702, 'KG', 'KG', 25, 25, 25, 5, 20.00, 20.00, 50
 -- The batch item's two batches of 3 and 1 kg.
 INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, data_validade, quantidade, etiqueta_impressa)
 VALUES (127061, 127061, 'L-A', timestamp '2027-06-30', 3, 0), (127062, 127061, 'L-B', timestamp '2027-07-31', 1, 0);
+-- Note 12701's second item 127012 of the batch material, 2 kg at 10,00, without batches: its
+-- reception 12701 holds two lines of that material (1,5 and 0,5 kg) the batch proposal takes.
+UPDATE tulva_mat.nota_entrada SET total_produtos = 520.00, valor_total = 520.00, id_recepcao_produto = 12701
+ WHERE sequencial_nota_entrada = 12701;
+INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) VALUES (12701, 81, 12701, '1');
+INSERT INTO tulva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material, quantidade)
+VALUES (127011, 12701, 12703, 1.5), (127012, 12701, 12703, 0.5), (127013, 12701, 12701, 25);
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, codigo_natureza_operacao)
+VALUES (127012, 12701, 12703, 12701, 'KG', 'KG', 2, 2, 2, 1, 10.00, 10.00, 20.00, 20.00, 0, 0, 0, 'C', '000', 1101.0);
+-- Item 127011's four assets, none located yet, and its locations at the cost objects 12701 (2),
+-- 12702 (1) and 12703 (1).
+INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (12701, 'DESOSSA'), (12702, 'ABATE'), (12703, 'EXPEDIÇÃO');
+INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, sequencial_item_entrada)
+VALUES (127011, 127011, 'BEM-127011', 'Caixa plástica 1', 127011), (127012, 127012, 'BEM-127012', 'Caixa plástica 2', 127011),
+       (127013, 127013, 'BEM-127013', 'Caixa plástica 3', 127011), (127014, 127014, 'BEM-127014', 'Caixa plástica 4', 127011);
+INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+VALUES (127011, 127011, 12701, 2), (127012, 127011, 12702, 1), (127013, 127011, 12703, 1);
