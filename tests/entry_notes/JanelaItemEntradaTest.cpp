@@ -11,6 +11,8 @@
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
+#include "frame/TF_PesquisaGlobal2.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -165,6 +167,7 @@ TEST_F(JanelaItemEntrada, EachOpeningCaseLaysTheWindowOut)
             EXPECT_FALSE(AbaVisivel(item->PageControl4, item->TabIVA));
             EXPECT_EQ(item->PageControl4->currentWidget(), item->TabSheet10);
             EXPECT_EQ(item->GroupBox2->height(), 89);
+            EXPECT_FALSE(item->GroupBox1->isHidden());
             ConfereLugar();
         });
     }
@@ -494,6 +497,138 @@ TEST_F(JanelaItemEntrada, TheFuelColumnsFollowTheMaterialAndTheCategory)
             EXPECT_FALSE(visivel("NUM_OS_SERVICO"));
         }
     });
+}
+
+// ---- the material, the supplier's code, the unit and the unit value
+
+TEST_F(JanelaItemEntrada, TheMaterialExitLoadsTheMaterialOrRefusesIt)
+{
+    const struct {
+        QVariant material;
+        const char* mensagem;
+        QString nome, ncm;
+        QVariant almoxarifado;
+        bool aplicacaoDireta, abaLote;
+    } casos[] = {
+        // Its own room is company 82's: the lowest active one of the company is proposed.
+        {12701, nullptr, u"Caixa de papelão 20 kg"_s, u"39231090"_s, 12702, false, false},
+        {12702, nullptr, u"Manutenção de câmara fria"_s, {}, 12701, true, false},
+        {12703, nullptr, u"Tempero para embutidos"_s, {}, 12701, false, true},
+        {12704, "Código informado pertence a um material Bloqueado, verifique!", u"Filme plástico descontinuado"_s, {}, 12701, false, false},
+        {12707, "Este material não possui almoxarifado !", u"Material sem almoxarifado"_s, {}, {}, false, false},
+        {99999, "Código Informado não é um material cadastrado!", {}, {}, {}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.material.toInt());
+        AbreItem(12701, 0, [&] {
+            platform::Query& i = *detalhe->Q_Item_Entrada;
+            const int antes = roteiro.messages().size();
+            i.field(u"CODIGO_MATERIAL"_s).setValue(c.material);
+            item->DBEdit1Exit();
+            const QStringList textos = roteiro.texts().mid(antes);
+            if (c.mensagem) {
+                ASSERT_EQ(textos.size(), 1);
+                EXPECT_EQ(textos[0], QString::fromUtf8(c.mensagem));
+            } else {
+                EXPECT_TRUE(textos.isEmpty()) << textos.join(u" | ").toStdString();
+            }
+            EXPECT_EQ(i.field(u"NOME_MATERIAL"_s).asString(), c.nome);
+            if (!c.ncm.isEmpty()) EXPECT_EQ(i.field(u"NCM"_s).asString(), c.ncm);
+            EXPECT_EQ(i.field(u"CODIGO_ALMOXARIFADO"_s).value().toInt(), c.almoxarifado.toInt());
+            EXPECT_EQ(i.field(u"APLICACAO_DIRETA"_s).asInteger() == 1, c.aplicacaoDireta);
+            if (c.aplicacaoDireta) EXPECT_FALSE(item->cbTipoAplicacao->isEnabled());
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabLoteValidade), c.abaLote);
+        });
+    }
+}
+
+TEST_F(JanelaItemEntrada, AMaterialFromTheSuppliersCodeLoadsAlike)
+{
+    AbreItem(12701, 0, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        item->Edit1->setText(u"PAP-20"_s);
+        item->Edit1Exit();
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL"_s).value().toInt(), 12701);
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL_FORNECEDOR"_s).asString(), u"PAP-20"_s);
+        // The same load as the material code's: the NCM and the stock room.
+        EXPECT_EQ(i.field(u"NCM"_s).asString(), u"39231090"_s);
+        EXPECT_EQ(i.field(u"CODIGO_ALMOXARIFADO"_s).value().toInt(), 12702);
+        // A code the supplier has not registered is kept as typed after its message.
+        const int antes = roteiro.messages().size();
+        item->Edit1->setText(u"OUT-01"_s);
+        item->Edit1Exit();
+        EXPECT_EQ(roteiro.texts().mid(antes), QStringList{u"Código Material Fornecedor não Cadastrado !"_s});
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL_FORNECEDOR"_s).asString(), u"OUT-01"_s);
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL"_s).value().toInt(), 12701);
+    });
+}
+
+TEST_F(JanelaItemEntrada, TheMaterialLookupPaintsBlockedRowsAndLoadsTheChoice)
+{
+    AbreItem(12701, 0, [&] {
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            platform::DBGrid* g = p->DBGrid1;
+            const int coluna = g->columnOfField(u"Situação"_s);
+            bool pintou = false;
+            for (int r = 0; r < g->model()->rowCount(); ++r) {
+                const QModelIndex i = g->model()->index(r, coluna);
+                const QColor cor = g->model()->data(i, Qt::ForegroundRole).value<QBrush>().color();
+                if (g->model()->data(i, Qt::DisplayRole).toString() == u"Bloqueado") {
+                    EXPECT_EQ(cor, QColor(Qt::red));
+                    pintou = true;
+                }
+            }
+            EXPECT_TRUE(pintou);
+            EXPECT_TRUE(p->Query->locate(u"Código"_s, 12703));
+            return int(QDialog::Accepted);
+        });
+        item->b_fornecedor->click();
+        EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value().toInt(), 12703);
+        EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"NOME_MATERIAL"_s).asString(), u"Tempero para embutidos"_s);
+        EXPECT_TRUE(AbaVisivel(item->PageControl1, item->TabLoteValidade));
+    });
+}
+
+TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(20.0);
+        item->DBEdit3Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(21.0);
+        item->DBEdit3Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+        EXPECT_DOUBLE_EQ(item->Estado().valorUnitario.novo, 21.0);
+    });
+}
+
+// The pictures of docs/entry_notes/: the national layout on an item with its assets, its batch tab,
+// and the 5860 layout.
+TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)
+{
+    const auto retrato = [&](QWidget* aba, const char* nome) {
+        item->setGeometry(0, 0, 1100, 742);
+        if (aba) item->PageControl1->setCurrentWidget(aba);
+        test::SalvaRetrato(*item, QString::fromLatin1(nome));
+    };
+    AbreItem(12701, 127012, [&] { retrato(item->TabSheet1, "item-entrada.png"); });
+    AbreItem(12701, 127011, [&] {
+        item->pcPatrimonio->setCurrentWidget(item->TabSheet5);
+        retrato(item->TabSheet1, "item-entrada-patrimonio.png");
+    });
+    AbreItem(12706, 127061, [&] { retrato(item->TabLoteValidade, "item-entrada-lote.png"); });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    AbreItem(12701, 127011, [&] { retrato(nullptr, "item-entrada-5860.png"); });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
 }
 
 } // namespace

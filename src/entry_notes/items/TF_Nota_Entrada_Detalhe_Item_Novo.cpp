@@ -6,6 +6,7 @@
 
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -414,6 +416,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     platform::Area estoque = direita.group(u"GroupBox2"_s, u"Estoque"_s, Arrange::Grid);
     GroupBox2 = estoque.as<QGroupBox>();
+    // Tight enough for the IVA layout's 45 pixels: the group's title and the unit cost's row.
+    estoque.layout()->setContentsMargins(6, 0, 6, 2);
+    if (auto* grade = qobject_cast<QGridLayout*>(estoque.layout())) grade->setVerticalSpacing(2);
     const auto credito = [&](const char* nome, const char* coluna, const char* texto, int linha, int coluna_) {
         platform::DBCheckBox* c = estoque.checkBox(QString::fromLatin1(nome), campo(coluna), QString::fromUtf8(texto), at(linha, coluna_));
         c->valueChecked = 1;
@@ -554,6 +559,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         if (operacao == 0) GravaObjetosCustoBens();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
+    ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    // The unit combo's key, choice and exit run the purchase quantity's exit.
+    ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
+    DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
 
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
@@ -1293,6 +1305,274 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel()
                        {{u"empresa"_s, valorNota("CODIGO_EMPRESA")}, {u"material"_s, valorItem("CODIGO_MATERIAL")}})
                .toInt()
            > 0;
+}
+
+// ---- the material, the supplier's code, the unit and the unit value
+
+namespace {
+
+// What the material load reads of a material, its product, its stock rooms and the company, one row.
+const char* const kSqlMaterialCarga = R"(
+    SELECT /*PRG #1755*/ m.situacao, m.nome, m.codigo_unidade_medida, u.descricao AS descricao_unidade,
+           m.destaca_ipi_base_calculo_icms, m.sequencial_classificacao_fiscal, cf.codigo_ncm,
+           tulva.so_numero(cf.codigo_ncm) AS ncm,
+           EXISTS (SELECT 1 FROM tulva_ven.produto p JOIN tulva_ven.composicao c ON c.sequencial_produto = p.sequencial_produto
+                    WHERE p.codigo_material = m.codigo_material) AS possui_composicao,
+           (SELECT p.descricao_exportacao
+              FROM tulva_ven.boletim_ocorrencia_dev b
+              JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+              JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+              JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+              JOIN tulva_ven.container ct ON ct.sequencial_pedido = ip.sequencial_pedido
+              JOIN tulva_ven.container_produto cp ON cp.id_container = ct.id_container AND cp.sequencial_produto = p.sequencial_produto
+             WHERE b.sequencial_nota_entrada = CAST(:nota AS numeric) AND p.codigo_material = m.codigo_material
+             ORDER BY b.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido LIMIT 1) AS desc_exportacao,
+           (SELECT p.descricao_faturamento
+              FROM tulva_ven.boletim_ocorrencia_dev b
+              JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+              JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+              JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+             WHERE b.sequencial_nota_entrada = CAST(:nota AS numeric) AND p.codigo_material = m.codigo_material
+             ORDER BY b.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido LIMIT 1) AS descricao_faturamento,
+           m.iva_codigo_cfop, m.iva_rubro, m.iva_inciso, m.iva_caixa, m.iva_aliquota,
+           m.codigo_almoxarifado,
+           EXISTS (SELECT 1 FROM tulva_mat.v_almoxarifado a
+                    WHERE a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = CAST(:empresa AS numeric)) AS almoxarifado_da_empresa,
+           (SELECT min(e.codigo_almoxarifado) FROM tulva_mat.estoque e
+              JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = e.codigo_almoxarifado
+             WHERE e.codigo_material = m.codigo_material AND e.ativo = '1'
+               AND (a.codigo_empresa = CAST(:empresa AS numeric) OR a.codigo_empresa IS NULL)) AS menor_almoxarifado,
+           pr.substituicao_pis_cofins, pm.desconto_automatico_custo, pm.percentual_desconto_custo,
+           pr.sequencial_produto IS NOT NULL AND pm.codigo_empresa IS NOT NULL AS possui_parametro_desconto,
+           CASE WHEN COALESCE(m.utiliza_lote_validade, 0) = 1 THEN 'S' ELSE 'N' END AS utiliza_lote_validade, m.tipo_material
+      FROM tulva_mat.material m
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = m.codigo_unidade_medida
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
+      LEFT JOIN tulva_mat.parametro_materiais pm ON pm.codigo_empresa = CAST(:empresa AS numeric)
+      LEFT JOIN LATERAL (SELECT p.sequencial_produto, p.substituicao_pis_cofins FROM tulva_ven.produto p
+                          WHERE p.codigo_material = m.codigo_material
+                            AND p.codigo_unidade_medida IS NOT DISTINCT FROM m.codigo_unidade_medida
+                          ORDER BY p.sequencial_produto LIMIT 1) pr ON true
+     WHERE m.codigo_material = CAST(:material AS numeric))";
+
+const char* const kSqlMaterialFornecedor = R"(
+    SELECT /*PRG #1755*/ m.codigo_material, m.nome
+      FROM tulva_mat.material_fornecedor mf
+      JOIN tulva_mat.material m ON m.codigo_material = mf.codigo_material
+     WHERE mf.codigo_fornecedor = CAST(:fornecedor AS numeric) AND mf.codigo_material_fornecedor = :codigo
+     ORDER BY m.codigo_material LIMIT 1)";
+
+// The material lookup: with the suppliers' own codes, the note's supplier's (or none); with the
+// bulletin demand, only materials whose product is on a bulletin item.
+const char* const kSqlPesquisaMaterial = R"(
+    SELECT M.NOME AS "Nome", M.CODIGO_MATERIAL AS "Código", P.CODIGO_PRODUTO AS "Código Produto",
+           CASE M.SITUACAO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS "Situação"
+      FROM TULVA_MAT.MATERIAL M
+      LEFT JOIN TULVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+     WHERE (CAST(:boletim AS integer) = 0 OR EXISTS (
+             SELECT 1 FROM TULVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+               JOIN TULVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+              WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))";
+const char* const kSqlPesquisaMaterialFornecedor = R"(
+    SELECT M.NOME AS "Nome", M.CODIGO_MATERIAL AS "Código", MF.CODIGO_MATERIAL_FORNECEDOR AS "Código Fornecedor",
+           P.CODIGO_PRODUTO AS "Código Produto", CASE M.SITUACAO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS "Situação"
+      FROM TULVA_MAT.MATERIAL M
+      LEFT JOIN TULVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+      LEFT JOIN TULVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+     WHERE (MF.CODIGO_FORNECEDOR = CAST(:fornecedor AS numeric) OR MF.CODIGO_FORNECEDOR IS NULL)
+       AND (CAST(:boletim AS integer) = 0 OR EXISTS (
+             SELECT 1 FROM TULVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+               JOIN TULVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+              WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))";
+
+} // namespace
+
+MaterialLido TF_Nota_Entrada_Detalhe_Item_Novo::LeMaterial(const QVariant& codigo)
+{
+    MaterialLido m;
+    m.codigo = codigo.toString().trimmed();
+    platform::Connection& banco = MainTable->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlMaterialCarga),
+                                          {{u"material"_s, codigo}, {u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA")},
+                                           {u"empresa"_s, valorNota("CODIGO_EMPRESA")}});
+    if (r.rowCount() == 0) return m;
+    const auto v = [&r](const char* c) { return r.value(0, QString::fromLatin1(c)); };
+    m.existe = true;
+    m.situacao = v("situacao").toString();
+    m.nome = v("nome").toString();
+    m.codigoUnidade = v("codigo_unidade_medida").toString();
+    m.descricaoUnidade = v("descricao_unidade").toString();
+    m.destacaIpiBaseIcms = v("destaca_ipi_base_calculo_icms");
+    m.idClassificacaoFiscal = v("sequencial_classificacao_fiscal");
+    m.codigoNcm = v("codigo_ncm");
+    m.ncm = v("ncm").toString();
+    m.possuiComposicao = v("possui_composicao").toBool();
+    m.descricaoExportacao = v("desc_exportacao").toString();
+    m.descricaoFaturamento = v("descricao_faturamento").toString();
+    if (codigoPaisEmpresa() == PaisIva && !platform::isNull(v("iva_codigo_cfop")) && !v("iva_rubro").toString().isEmpty()
+        && !v("iva_inciso").toString().isEmpty() && !v("iva_caixa").toString().isEmpty() && !platform::isNull(v("iva_aliquota")))
+        m.iva = ParametrosIva{v("iva_codigo_cfop").toLongLong(), v("iva_rubro").toString(), v("iva_inciso").toString(),
+                              v("iva_caixa").toString(), v("iva_aliquota").toDouble()};
+    // The purchase unit's failure is no refusal: the item keeps its unit.
+    try {
+        F_UNIDADE_COMPRA->close();
+        F_UNIDADE_COMPRA->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA").toLongLong())
+            .bind(u"CODIGO_MATERIAL"_s, codigo.toLongLong())
+            .open();
+        m.unidadeCompra = F_UNIDADE_COMPRA->field(u"RESULT"_s).asString();
+    } catch (const std::exception&) {
+        m.unidadeCompra = QString();
+    }
+    if (!platform::isNull(v("codigo_almoxarifado"))) m.almoxarifadoMaterial = v("codigo_almoxarifado").toLongLong();
+    m.almoxarifadoMaterialDaEmpresa = v("almoxarifado_da_empresa").toBool();
+    if (!platform::isNull(v("menor_almoxarifado"))) m.menorAlmoxarifadoAtivo = v("menor_almoxarifado").toLongLong();
+    m.possuiParametroDesconto = v("possui_parametro_desconto").toBool();
+    m.substituicaoPisCofins = v("substituicao_pis_cofins").toDouble();
+    m.descontoAutomaticoCusto = v("desconto_automatico_custo").toInt();
+    m.percentualDescontoCusto = v("percentual_desconto_custo").toDouble();
+    m.utilizaLoteValidade = v("utiliza_lote_validade").toString();
+    m.tipoMaterial = v("tipo_material").toString();
+    return m;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaCargaMaterial()
+{
+    const MaterialLido m = LeMaterial(valorItem("CODIGO_MATERIAL"));
+    ContextoCarga c;
+    c.possuiBoletim = detalhe_.PossuiBoletim();
+    c.codigoPaisEmpresa = codigoPaisEmpresa();
+    c.itemNovo = itemNovo();
+    c.emEdicao = MainTable->state() != platform::DatasetState::Browse;
+    c.transferencia = valorNota("TRANSFERENCIA").toInt();
+    c.unidadeItemNula = platform::isNull(valorItem("CODIGO_UNIDADE_MEDIDA"));
+    c.aplicacaoDiretaItem = valorItem("APLICACAO_DIRETA").toInt();
+    const ResultadoCarga r = CarregaMaterial(m, c);
+    const auto foca = [this] {
+        if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    };
+    if (!m.existe) {
+        platform::Messages::erro(*r.recusa);
+        foca();
+        return false;
+    }
+    if (r.bloqueado) platform::Messages::informacao(QString::fromUtf8(MsgMaterialBloqueado));
+    for (const auto& [coluna, valor] : r.valores) {
+        // The item row carries the material's batch flag as a number (1 kept by batch).
+        if (coluna == u"UTILIZA_LOTE_VALIDADE")
+            colocaCampo("UTILIZA_LOTE_VALIDADE", valor.toString() == u"S" ? 1 : 0);
+        else
+            colocaCampo(coluna.toLatin1().constData(), valor);
+    }
+    if (platform::Field* f = MainTable->findField(u"QUANTIDADE_CAIXA"_s)) f->displayFormat = r.formatoCaixas;
+    if (r.ivaTravado)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit18, b_cfop, DBEditRubro, B_Rubro, DBEditInciso, DBEditCasilla, DBEditAliquotaIVA})
+            w->setEnabled(false);
+    if (r.erroIva) {
+        platform::Messages::erro(*r.erroIva);
+        foca();
+    }
+    if (r.reabreUnidades) {
+        Q_Unidade->close();
+        Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
+    }
+    if (r.recusa) {
+        platform::Messages::erro(*r.recusa);
+        foca();
+        return false;
+    }
+    if (r.saidaAlmoxarifado) DBEdit11Exit();
+    if (r.abaLote) MostraAba(PageControl1, TabLoteValidade, *r.abaLote);
+    if (r.tipoAplicacaoHabilitado) cbTipoAplicacao->setEnabled(*r.tipoAplicacaoHabilitado);
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
+{
+    if (!MainTable || !MainTable->active()) return;
+    const platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    const bool emEdicao = MainTable->state() != platform::DatasetState::Browse;
+    // An unchanged code of an existing item skips the load, not the rules.
+    const bool alterado = itemNovo() || codigo.value() != codigo.oldValue();
+    if (!codigo.asString().trimmed().isEmpty() && alterado && !AplicaCargaMaterial()) return;
+    if (emEdicao && !DBEdit1->text().isEmpty() && !AplicaRegrasAutomaticas()) return;
+    VerificaAplicacaoDireta();
+    AjustaForm();
+    if (itemNovo() && AbaVisivel(PageControl1, TabSheet2)) {
+        PageControl1->setCurrentWidget(TabSheet2);
+        Q_SeriePlaca->close();
+    }
+    estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
+    DiferencaAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
+{
+    if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    const bool fornecedores = frame::LeConfig(MainTable->database()->connection(), u"utiliza_material_fornecedor"_s).toInt() == 1
+                              && !valorNota("CODIGO_FORNECEDOR").toString().trimmed().isEmpty();
+    const int boletim = !Q_Categoria->isEmpty() && Q_Categoria->field(u"SOLICITAR_BOLETIM_OCORRENCIA"_s).asInteger() == 1 ? 1 : 0;
+    platform::Params p{{u"boletim"_s, boletim}};
+    if (fornecedores) p.bind(u"fornecedor"_s, valorNota("CODIGO_FORNECEDOR"));
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.DBGrid1->setCellStyle([&pesquisa](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+        CorGridPesquisa(pesquisa, linha, estilo);
+    });
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(fornecedores ? kSqlPesquisaMaterialFornecedor : kSqlPesquisaMaterial), p, 2, escolhido,
+                  frame::pgWordSearch, 1, 1);
+    pesquisa.DBGrid1->setCellStyle({});
+    platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    if (platform::isNull(escolhido) || codigo.readOnly) return;
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    codigo.setValue(escolhido);
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(frame::TF_PesquisaGlobal2& pesquisa, const platform::GridRow& linha,
+                                                         platform::CellStyle& estilo)
+{
+    if (linha.current() && pesquisa.DBGrid1->hasFocus())
+        estilo.foreground = Qt::white;
+    else if (linha.value(u"Situação"_s).toString() == u"Bloqueado")
+        estilo.foreground = Qt::red;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
+{
+    const QString digitado = Edit1->text();
+    if (digitado.isEmpty() || !MainTable) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlMaterialFornecedor),
+                                          {{u"fornecedor"_s, valorNota("CODIGO_FORNECEDOR")}, {u"codigo"_s, digitado}});
+    std::optional<MaterialFornecedorLido> lido;
+    if (r.rowCount() > 0) lido = MaterialFornecedorLido{r.value(0, 0).toString(), r.value(0, 1).toString()};
+    const platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    const ResultadoCodigoFornecedor s = SaidaCodigoFornecedor(digitado, lido, codigo.readOnly);
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    for (const auto& [coluna, valor] : s.valores) colocaCampo(coluna.toLatin1().constData(), valor);
+    if (s.erro) {
+        platform::Messages::erro(*s.erro);
+        if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    } else {
+        (DBEdit19->isVisible() ? static_cast<QWidget*>(DBEdit19) : static_cast<QWidget*>(DBEdit13))->setFocus(Qt::OtherFocusReason);
+    }
+    // A material from the supplier's code loads as one typed in the code, rules and all.
+    if (s.carregaMaterial) DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
+{
+    if (!DBEdit3->isEnabled() || DBEdit3->isReadOnly()) return;
+    estado_.valorUnitario.novo = valorItem("VALOR_UNITARIO_ITEM").toDouble();
+    Valor_Total_Item();
+    Valor_Total();
+    Valor_Unitario();
+    // A changed unit value releases no box any longer: each checked one is cleared.
+    if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
+        for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_COFINS_NFE",
+                              "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS", "LIBERA_VALOR_DESONERACAO"})
+            if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
+    verifica_situacao();
 }
 
 } // namespace tulva::entry_notes::items

@@ -2,6 +2,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/items/AberturaItem.h"
+#include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/DBGrid.h"
@@ -17,7 +18,13 @@ class QLineEdit;
 class QMenu;
 class QTabWidget;
 
+namespace tulva::frame {
+class TF_PesquisaGlobal2;
+}
+
 namespace tulva::platform {
+struct CellStyle;
+class GridRow;
 class DBCheckBox;
 class DBEdit;
 class DBGrid;
@@ -86,6 +93,18 @@ public:
     // batch-controlled item without batches proposes them (tulva_mat_pkg_lote_validade), in a unit
     // of their own, and focuses the first.
     void PageControl1Change();
+    // The material code's exit: the material load (CargaMaterial.h) when the code changed, the
+    // automatic tax rules, then the direct application, the layout and the distribution tab.
+    void DBEdit1Exit();
+    // The material lookup (F3 in the code): the suppliers' codes when in use, the bulletin's
+    // materials for a category that asks for it, blocked rows painted red; a choice runs the exit.
+    void b_fornecedorClick();
+    static void CorGridPesquisa(frame::TF_PesquisaGlobal2& pesquisa, const platform::GridRow& linha, platform::CellStyle& estilo);
+    // The supplier's own code: its material taken and loaded as the code's exit loads it; an
+    // unregistered code stored as typed after its message.
+    void Edit1Exit();
+    // The unit value's exit: the totals, the released values cleared when it changed, the situations.
+    void DBEdit3Exit();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -285,6 +304,13 @@ private:
     void Valor_Unitario() {}        // the unit cost (the tax kernel's work)
     bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
     bool FormClose();
+    MaterialLido LeMaterial(const QVariant& codigo);
+    bool AplicaCargaMaterial(); // false: refused, the focus on the code
+    bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
+    void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
+    void DBEdit13Exit() {}      // the purchase quantity's exit (the values' work)
+    void Valor_Total_Item() {}  // the item's total (the tax kernel's work)
+    void DiferencaAliquota() {} // the rate difference and "DIF (+)" (the DIFAL work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)

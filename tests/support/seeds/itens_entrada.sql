@@ -1,4 +1,6 @@
 -- After notas_entrada: what the entry-item window reads, of company 81 and supplier 4081.
+-- Company 81 under the country code 55, whose notes show the item's taxation group.
+UPDATE tulva_fis.empresa SET id_pais = 55 WHERE codigo_empresa = 81;
 -- Units KG, CX (a box of 20 kg), UN and LT; material 12701's conversions KG (default) and CX.
 INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao)
 VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA'), ('UN', 'UNIDADE'), ('LT', 'LITRO') ON CONFLICT DO NOTHING;
