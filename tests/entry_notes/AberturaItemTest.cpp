@@ -183,6 +183,8 @@ TEST(AberturaItem, HeightAndPlaceKeepTheWindowOnScreen)
         {QRect(100, 400, 900, 742), 0, QPoint(100, 282)},
         {QRect(100, 252, 900, 742), 30, QPoint(100, 252)},
         {QRect(100, 253, 900, 742), 30, QPoint(100, 252)},
+        // Wider or higher than the screen: its top left corner stays on it.
+        {QRect(300, 500, 1400, 1100), 30, QPoint(0, 0)},
     };
     for (const auto& c : casos) {
         const QRect r = MantemNaTela(c.janela, tela, c.margem);

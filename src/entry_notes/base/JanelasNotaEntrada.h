@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -79,6 +80,40 @@ public:
     virtual void HabilitaFornecedorOuCliente(int devolucao) = 0;
     // What the save checks read of the window.
     virtual EstadoDetalheGravacao EstadoGravacao() const = 0;
+};
+
+// The detail window's flags from the note's entry category that the item window reads: the
+// category moves stock, asks for the occurrence bulletin, has the stock quantity typed (billing
+// method "METODO_M" only), and records the remittance returns.
+struct FlagsItensDetalhe {
+    int Estoque = 0;
+    int solicita_boletim_ocorrencia = 0;
+    int vInformarQtdeAuxMovEstoque = 0;
+    int FsolicitarBoletimOcorrencia = 0;
+    bool registraRetornoRemessa = false;
+};
+
+// What the entry-item window uses of the detail window (entry_notes/detail's window implements
+// it): the window it is shown over, the console (the note row and the configuration row), the
+// item query it edits (Q_Item_Entrada, cached updates) with its data source DS_Item_Entrada, the
+// note's bulletin items shipped loose (Q_ItemPedidoBO), whether the note has delivered purchase
+// orders and occurrence bulletins, the category's flags and the note-discount edit (DBEdit8); the
+// note's distribution total read again (Q_Total_Custo) and the check that the item's cost
+// distribution agrees with its value (`Verifica_RateioItem`, which shows its own messages).
+class ItensNotaEntrada {
+public:
+    virtual ~ItensNotaEntrada() = default;
+    virtual QWidget* janelaDetalhe() = 0;
+    virtual ListaNotasEntrada& listaNotas() = 0;
+    virtual platform::Query& ItemEntrada() = 0;
+    virtual platform::DataSource& FonteItemEntrada() = 0;
+    virtual platform::Query& ItemPedidoBO() = 0;
+    virtual bool PossuiOrdemCompraEntregue() = 0;
+    virtual bool PossuiBoletim() = 0;
+    virtual FlagsItensDetalhe FlagsItens() const = 0;
+    virtual QWidget* CampoDescontoNota() = 0;
+    virtual void ReabreTotalCusto() = 0;
+    virtual bool RateioItemConfere() = 0;
 };
 
 // The windows the console creates when it is created, each a slot its own room fills at the

@@ -10,6 +10,7 @@
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/RegraTransporteDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
 #include "fiscal_docs/console/ClienteEdoc.h"
@@ -1022,6 +1023,39 @@ SubJanelasDetalhe& SubJanelas()
 void RegistraJanelaDetalhe()
 {
     Fabricas().detalhe = [](ListaNotasEntrada& lista) -> QDialog* { return new TF_Nota_Entrada_Detalhe_Novo(lista); };
+}
+
+void RegistraJanelaItem()
+{
+    SubJanelas().item = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
+        return new items::TF_Nota_Entrada_Detalhe_Item_Novo(detalhe);
+    };
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiOrdemCompraEntregue()
+{
+    return Q_Ordem_Compra_Entregue->active() && !Q_Ordem_Compra_Entregue->isEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletim() { return Q_BO->active() && !Q_BO->isEmpty(); }
+
+FlagsItensDetalhe TF_Nota_Entrada_Detalhe_Novo::FlagsItens() const
+{
+    FlagsItensDetalhe f;
+    f.Estoque = Estoque;
+    f.solicita_boletim_ocorrencia = solicita_boletim_ocorrencia;
+    f.vInformarQtdeAuxMovEstoque = vInformarQtdeAuxMovEstoque;
+    f.FsolicitarBoletimOcorrencia = FsolicitarBoletimOcorrencia;
+    f.registraRetornoRemessa = vRealizaApontamentoRetornoNotaRemessa == 1;
+    return f;
+}
+
+QWidget* TF_Nota_Entrada_Detalhe_Novo::CampoDescontoNota() { return DBEdit8; }
+
+void TF_Nota_Entrada_Detalhe_Novo::ReabreTotalCusto()
+{
+    Q_Total_Custo->close();
+    Q_Total_Custo->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
 }
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista)

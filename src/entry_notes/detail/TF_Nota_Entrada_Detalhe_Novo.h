@@ -65,7 +65,7 @@ namespace tulva::entry_notes::detail {
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
 // orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
 // consultation (its panel and timer are here).
-class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2, public DetalheNotaEntrada {
+class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2, public DetalheNotaEntrada, public ItensNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -76,6 +76,23 @@ public:
     // DetalheNotaEntrada: the partner's caption and fields by the note's DEVOLUCAO.
     void HabilitaFornecedorOuCliente(int devolucao) override;
     EstadoDetalheGravacao EstadoGravacao() const override;
+    // ItensNotaEntrada: what the item window reads of this window.
+    QWidget* janelaDetalhe() override { return this; }
+    ListaNotasEntrada& listaNotas() override { return lista_; }
+    platform::Query& ItemEntrada() override { return *Q_Item_Entrada; }
+    platform::DataSource& FonteItemEntrada() override { return *DS_Item_Entrada; }
+    platform::Query& ItemPedidoBO() override { return *Q_ItemPedidoBO; }
+    bool PossuiOrdemCompraEntregue() override;
+    bool PossuiBoletim() override;
+    FlagsItensDetalhe FlagsItens() const override;
+    QWidget* CampoDescontoNota() override;
+    void ReabreTotalCusto() override;
+    // The item's distribution check is the item posting's work: until it comes every item agrees.
+    bool RateioItemConfere() override
+    {
+        Verifica_RateioItem();
+        return true;
+    }
     QLabel* Label1 = nullptr; // the partner's caption
 
     // The enable rule with the given status: the editing controls, the close command's caption.
@@ -808,5 +825,7 @@ SubJanelasDetalhe& SubJanelas();
 
 // Fills base/'s slot of the detail window, so that the console creates it: tulvafat at start-up.
 void RegistraJanelaDetalhe();
+// Fills the item slot with the entry-item window (entry_notes/items): tulvafat at start-up.
+void RegistraJanelaItem();
 
 } // namespace tulva::entry_notes::detail

@@ -158,8 +158,9 @@ QRect MantemNaTela(QRect janela, const QRect& tela, int margemInferior)
 {
     if (janela.left() < 0) janela.moveLeft(0);
     if (janela.top() < 0) janela.moveTop(0);
+    // A window wider than the screen keeps its left edge on the screen, its title bar reachable.
     if (janela.x() + janela.width() > tela.x() + tela.width())
-        janela.moveLeft(tela.x() + tela.width() - janela.width());
+        janela.moveLeft(std::max(0, tela.x() + tela.width() - janela.width()));
     const int limite = tela.y() + tela.height() - margemInferior;
     if (janela.y() + janela.height() > limite) janela.moveTop(std::max(0, limite - janela.height()));
     return janela;

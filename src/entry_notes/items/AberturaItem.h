@@ -110,7 +110,8 @@ CodigoAbertura CodigoAoAbrir(const EntradaCodigoAbertura& e);
 int AlturaItem(bool algumaAbaInferiorVisivel);
 
 // The window's place kept on the screen: a negative left or top becomes 0, a window past the
-// right edge is moved back to it, and one whose bottom comes closer than `margemInferior` to the
+// right edge is moved back to it (never past the left edge: a window wider than the screen stays
+// at 0), and one whose bottom comes closer than `margemInferior` to the
 // screen's bottom is moved up to leave it (`AjustaForm` 30 pixels, a move of the window 0).
 QRect MantemNaTela(QRect janela, const QRect& tela, int margemInferior);
 

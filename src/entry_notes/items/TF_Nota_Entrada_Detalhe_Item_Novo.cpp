@@ -1,0 +1,1578 @@
+// "Detalhes Item Entrada": the item window, its datasets and its opening.
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "entry_notes/items/AtribuicaoLocalizacao.h"
+#include "entry_notes/items/FechamentoItem.h"
+
+#include "frame/Controles.h"
+#include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal2.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include <vector>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::entry_notes::items {
+
+namespace {
+
+const char* const MsgTipoImpostoServico =
+    "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!";
+
+const char* const kSqlUnidade = R"(
+    SELECT /*PRG #1755*/ u.codigo_unidade_medida, u.descricao
+      FROM tulva_mat.unidade_medida u
+      JOIN tulva_mat.conversao_unidade c ON c.unidade_medida_conversao = u.codigo_unidade_medida
+     WHERE c.codigo_material = :material
+     ORDER BY u.codigo_unidade_medida)";
+
+const char* const kSqlUnidadeCompra = R"(
+    SELECT /*PRG #1755*/ tulva_mat.f_unidade_compra(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_MATERIAL AS numeric)) AS result)";
+
+// The category's flags the item window reads, one row.
+const char* const kSqlCategoria = R"(
+    SELECT /*PRG #1755*/ c.controle_patrimonial, c.operacao_controle_patrimonial, c.solicitar_boletim_ocorrencia,
+           c.nota_complemento, c.importacao, c.nota_transferencia_icms, COALESCE(c.possui_regime_especial, 0) AS possui_regime_especial,
+           COALESCE(c.objeto_custo_item_nota_entrada, 0) AS objeto_custo_item_nota_entrada,
+           COALESCE(c.utiliza_quantidade_caixa, 0) AS utiliza_quantidade_caixa,
+           COALESCE(c.utiliza_despesa_viagem, 0) AS utiliza_despesa_viagem,
+           COALESCE(c.informar_equipamento_item, 0) AS informar_equipamento_item,
+           COALESCE(c.exige_os_mnt_aplicacao_direta, 0) AS exige_os_mnt_aplicacao_direta
+      FROM tulva_mat.categoria_nota_entrada c
+     WHERE c.numero = :sequencial_categoria_entrada)";
+
+const char* const kSqlObjetoCustoEmpenho = R"(
+    SELECT /*PRG #1755*/ o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado,
+           o.codigo_empenho, o.codigo_objeto_custo, oc.descricao AS descricao_objeto_custo, o.valor,
+           o.quantidade_combustivel, o.km_atual, o.num_os_servico, o.quantidade_os_manutencao
+      FROM tulva_mat.objeto_custo_item_entrada o
+      LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo
+     WHERE o.sequencial_nota_entrada = :nota AND o.codigo_material = :material
+       AND o.codigo_almoxarifado IS NOT DISTINCT FROM CAST(:almoxarifado AS numeric)
+     ORDER BY o.id_objeto_custo_item_entrada)";
+
+const char* const kSqlViagemDespesa = R"(
+    SELECT /*PRG #1755*/ d.id_cte_viagem_despesa, d.id_objeto_custo_item_entrada, d.descricao, d.valor
+      FROM tulva_fis.cte_viagem_despesa d
+     WHERE d.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada
+     ORDER BY d.id_cte_viagem_despesa)";
+
+// What of the item's value (its material's items on the note, less the discount) is distributed.
+const char* const kSqlTotalCusto = R"(
+    SELECT /*PRG #1755*/ COALESCE(sum(o.valor), 0) AS valor_distribuido,
+           (SELECT COALESCE(sum(i.valor_mercadoria), 0) FROM tulva_mat.item_entrada i
+             WHERE i.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND i.codigo_material = CAST(:MATERIAL AS numeric))
+             - COALESCE(CAST(:VALOR_DESCONTO AS numeric), 0) - COALESCE(sum(o.valor), 0) AS valor_a_distribuir
+      FROM tulva_mat.objeto_custo_item_entrada o
+     WHERE o.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:MATERIAL AS numeric))";
+
+const char* const kSqlLoteValidade = R"(
+    SELECT /*PRG #1755*/ l.id_lote_validade, l.sequencial_item_entrada, l.lote, l.numero_lote_fabrica, l.sequencial_produto,
+           l.documento, l.quantidade, l.data_validade, l.referencia, l.referencia2, l.etiqueta_impressa
+      FROM tulva_mat.lote_validade l
+     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA
+     ORDER BY l.id_lote_validade)";
+
+// The batches' total in the stock unit: each batch counted in the item's unit times its factor.
+const char* const kSqlTotalLote = R"(
+    SELECT /*PRG #1755*/ COALESCE(sum(l.quantidade * COALESCE(c.fator, 1)), 0) AS quantidade
+      FROM tulva_mat.lote_validade l
+      JOIN tulva_mat.item_entrada i ON i.sequencial_item_entrada = l.sequencial_item_entrada
+      LEFT JOIN tulva_mat.conversao_unidade c ON c.codigo_material = i.codigo_material
+                                             AND c.unidade_medida_conversao = i.codigo_unidade_medida
+     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA)";
+
+const char* const kSqlBem = R"(
+    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.marca_bem, b.codigo_objeto_custo, b.situacao
+      FROM tulva_fis.bem b
+     WHERE b.codigo_bem = :codigo_bem)";
+
+const char* const kSqlBens = R"(
+    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.codigo_objeto_custo
+      FROM tulva_fis.bem b
+     WHERE b.sequencial_item_entrada = :sequencial_item_entrada
+     ORDER BY b.id_bem)";
+
+const char* const kSqlSeriePlaca = R"(
+    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.numero_serie, b.numero_placa
+      FROM tulva_fis.bem b
+     WHERE b.sequencial_item_entrada = :sequencial_item_entrada
+     ORDER BY b.id_bem)";
+
+const char* const kSqlLocalizacaoBem = R"(
+    SELECT /*PRG #1755*/ l.id_localizacao_bem, l.sequencial_item_entrada, l.codigo_objeto_custo,
+           oc.descricao AS descricao_objeto_custo, l.quantidade
+      FROM tulva_fis.localizacao_bem l
+      LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = l.codigo_objeto_custo
+     WHERE l.sequencial_item_entrada = :sequencial_item_entrada
+     ORDER BY l.id_localizacao_bem)";
+
+const char* const kSqlCiapBem = R"(
+    SELECT /*PRG #1755*/ c.id_ciap_bem, c.id_bem, c.numero_parcela, c.valor_parcela
+      FROM tulva_fis.ciap_bem c
+     WHERE c.id_bem = :id_bem
+     ORDER BY c.numero_parcela)";
+
+const char* const kSqlAdicao = R"(
+    SELECT /*PRG #1755*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao, a.sequencial_adicao,
+           a.id_entidade_fabricante, e.nome AS nome_fabricante, a.valor_desconto
+      FROM tulva_mat.item_entrada_adicao a
+      LEFT JOIN tulva_ven.entidade e ON e.id_entidade = a.id_entidade_fabricante
+     WHERE a.sequencial_item_entrada = :sequencial_item_entrada
+     ORDER BY a.numero_adicao, a.sequencial_adicao)";
+
+// The note the entry note complements, of the same participant and company.
+const char* const kSqlNFComplementar = R"(
+    SELECT /*PRG #1755*/ n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.data_entrada
+      FROM tulva_mat.nota_entrada n
+     WHERE n.nota_entrada = CAST(:nota AS numeric) AND n.serie = :serie
+       AND n.codigo_fornecedor IS NOT DISTINCT FROM CAST(:participante AS numeric) AND n.codigo_empresa = CAST(:empresa AS numeric))";
+
+const char* const kSqlNFOrigem = R"(
+    SELECT /*PRG #1755*/ n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.data_entrada
+      FROM tulva_mat.nota_entrada n
+     WHERE n.nota_entrada = CAST(:nota AS numeric)
+       AND n.codigo_fornecedor IS NOT DISTINCT FROM CAST(:participante AS numeric) AND n.codigo_empresa = CAST(:empresa AS numeric)
+       AND n.situacao NOT IN ('C', 'R'))";
+
+const char* const kSqlNFItem = R"(
+    SELECT /*PRG #1755*/ i.sequencial_item_entrada, i.quantidade_conversao, i.valor_unitario_item, i.icms, i.base_calculo_icms
+      FROM tulva_mat.item_entrada i
+     WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric) AND i.codigo_material = CAST(:material AS numeric)
+     ORDER BY i.sequencial_item_entrada)";
+
+// An empty first row, then the formats.
+const char* const kSqlFormatoIcmsStRetido = R"(
+    SELECT /*PRG #1755*/ codigo, descricao FROM (
+      SELECT CAST(NULL AS numeric) AS codigo, CAST('' AS varchar) AS descricao, 0 AS ordem
+      UNION ALL
+      SELECT f.codigo, f.descricao, 1 FROM tulva_fis.vw_formato_icms_st_retido f) x
+     ORDER BY ordem, codigo)";
+
+// The product receptions of the note whose stock rooms match the note's items.
+const char* const kSqlValidaNotaAlmoxarifado = R"(
+    SELECT /*PRG #1755*/ DISTINCT irp.codigo_almoxarifado, a.descricao
+      FROM tulva_ven.recepcao_produto rp
+      JOIN tulva_ven.item_recepcao_produto irp ON irp.id_recepcao_produto = rp.id_recepcao_produto
+      JOIN tulva_mat.nota_entrada n ON n.nota_entrada = rp.numero_nota_entrada AND n.serie = rp.serie
+                                   AND n.codigo_empresa = rp.codigo_empresa
+      JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                                   AND i.codigo_almoxarifado = irp.codigo_almoxarifado
+      JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = irp.codigo_almoxarifado
+     WHERE rp.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND rp.numero_nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
+       AND rp.serie = :SERIE AND n.codigo_fornecedor = CAST(:ENTIDADE AS numeric))";
+
+// What the item's batch rows write; the modify statement is one of two, chosen by the origin.
+void MontaUpdLote(platform::UpdateSql& u)
+{
+    u.insertSql = uR"(INSERT INTO tulva_mat.lote_validade
+          (id_lote_validade, sequencial_item_entrada, lote, numero_lote_fabrica, sequencial_produto, documento, quantidade,
+           data_validade, referencia, referencia2, etiqueta_impressa)
+        VALUES (COALESCE(CAST(:ID_LOTE_VALIDADE AS numeric), nextval('tulva_mat.sq_lote_validade')), :SEQUENCIAL_ITEM_ENTRADA,
+                :LOTE, :NUMERO_LOTE_FABRICA, :SEQUENCIAL_PRODUTO, :DOCUMENTO, :QUANTIDADE, :DATA_VALIDADE, :REFERENCIA,
+                :REFERENCIA2, COALESCE(CAST(:ETIQUETA_IMPRESSA AS numeric), 0)))"_s;
+    u.deleteSql = u"DELETE FROM tulva_mat.lote_validade WHERE id_lote_validade = :OLD_ID_LOTE_VALIDADE"_s;
+}
+
+bool Habilitavel(QWidget* w) { return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
+
+// An edit enabled and white, or disabled and grey.
+void Liga(QWidget* w, bool liga)
+{
+    if (!w) return;
+    w->setEnabled(liga);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, liga ? QColor(Qt::white) : QColor(240, 240, 240));
+    w->setPalette(p);
+}
+
+void MostraAba(QTabWidget* abas, QWidget* pagina, bool mostra)
+{
+    const int i = abas->indexOf(pagina);
+    if (i >= 0) abas->setTabVisible(i, mostra);
+}
+bool AbaVisivel(QTabWidget* abas, QWidget* pagina)
+{
+    const int i = abas->indexOf(pagina);
+    return i >= 0 && abas->isTabVisible(i);
+}
+
+} // namespace
+
+SubJanelasItem& SubJanelasItemEntrada()
+{
+    static SubJanelasItem fabricas;
+    return fabricas;
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEntrada& detalhe)
+    : TF_DetailGrid2(detalhe.janelaDetalhe()), detalhe_(detalhe)
+{
+    using platform::Arrange, platform::at, platform::grow;
+    setObjectName(u"F_Nota_Entrada_Detalhe_Item_Novo"_s);
+    setWindowTitle(u"Detalhes Item Entrada"_s);
+    platform::FormBuilder ui(this, detalhe.ItemEntrada().database());
+    platform::DataSource* fonte = &detalhe.FonteItemEntrada();
+    const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
+    const auto lupa = [](platform::Area& a, const char* nome, platform::Place p = {}) {
+        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
+        b->setFixedWidth(26);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    const auto consulta = [&ui](const char* nome, const char* sql) {
+        return ui.query(QString::fromLatin1(nome), QString::fromUtf8(sql));
+    };
+    const auto comUpd = [this](platform::Query* q, platform::UpdateSql** upd) {
+        q->setCachedUpdates(true);
+        *upd = new platform::UpdateSql(this);
+        q->setUpdateObject(*upd);
+        return q;
+    };
+
+    // ---- datasets
+    Q_Unidade = consulta("Q_Unidade", kSqlUnidade);
+    F_UNIDADE_COMPRA = consulta("F_UNIDADE_COMPRA", kSqlUnidadeCompra);
+    Q_Categoria = consulta("Q_Categoria", kSqlCategoria);
+    Q_Objeto_Custo_Empenho = comUpd(consulta("Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho), &UPD_Objeto_Custo_Empenho);
+    UPD_Objeto_Custo_Empenho->insertSql = uR"(INSERT INTO tulva_mat.objeto_custo_item_entrada
+          (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,
+           codigo_objeto_custo, valor)
+        VALUES (COALESCE(CAST(:ID_OBJETO_CUSTO_ITEM_ENTRADA AS numeric), nextval('tulva_mat.sq_objeto_custo_item_entrada')),
+                :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :VALOR))"_s;
+    UPD_Objeto_Custo_Empenho->modifySql = uR"(UPDATE tulva_mat.objeto_custo_item_entrada
+           SET codigo_empenho = :CODIGO_EMPENHO, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, valor = :VALOR
+         WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA)"_s;
+    UPD_Objeto_Custo_Empenho->deleteSql =
+        u"DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA"_s;
+    Q_Viagem_Despesa = consulta("Q_Viagem_Despesa", kSqlViagemDespesa);
+    Q_Total_Custo = consulta("Q_Total_Custo", kSqlTotalCusto);
+    Q_LoteValidade = comUpd(consulta("Q_LoteValidade", kSqlLoteValidade), &Upd_LoteValidade);
+    MontaUpdLote(*Upd_LoteValidade);
+    Upd_LoteValidade->modifySql = QString::fromUtf8(ModificaLote({}));
+    Q_TotalLote = consulta("Q_TotalLote", kSqlTotalLote);
+    Q_Bem = consulta("Q_Bem", kSqlBem);
+    Q_Bens = consulta("Q_Bens", kSqlBens);
+    Q_SeriePlaca = comUpd(consulta("Q_SeriePlaca", kSqlSeriePlaca), &UPD_SeriePlaca);
+    UPD_SeriePlaca->modifySql = uR"(UPDATE tulva_fis.bem SET numero_serie = :NUMERO_SERIE, numero_placa = :NUMERO_PLACA
+         WHERE id_bem = :OLD_ID_BEM)"_s;
+    Q_Localizacao_Bem = comUpd(consulta("Q_Localizacao_Bem", kSqlLocalizacaoBem), &Upd_Localizacao_Bem);
+    Upd_Localizacao_Bem->insertSql = uR"(INSERT INTO tulva_fis.localizacao_bem
+          (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+        VALUES (COALESCE(CAST(:ID_LOCALIZACAO_BEM AS numeric), nextval('tulva_fis.sq_localizacao_bem')), :SEQUENCIAL_ITEM_ENTRADA,
+                :CODIGO_OBJETO_CUSTO, COALESCE(CAST(:QUANTIDADE AS numeric), 0)))"_s;
+    Upd_Localizacao_Bem->modifySql = uR"(UPDATE tulva_fis.localizacao_bem
+           SET codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, quantidade = COALESCE(CAST(:QUANTIDADE AS numeric), 0)
+         WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM)"_s;
+    Upd_Localizacao_Bem->deleteSql = u"DELETE FROM tulva_fis.localizacao_bem WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM"_s;
+    Q_CiapBem = comUpd(consulta("Q_CiapBem", kSqlCiapBem), &upd_CiapBem);
+    upd_CiapBem->modifySql = u"UPDATE tulva_fis.ciap_bem SET valor_parcela = :VALOR_PARCELA WHERE id_ciap_bem = :OLD_ID_CIAP_BEM"_s;
+    Q_Adicao = comUpd(consulta("Q_Adicao", kSqlAdicao), &Upd_Adiciao);
+    Upd_Adiciao->insertSql = uR"(INSERT INTO tulva_mat.item_entrada_adicao
+          (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, sequencial_adicao, id_entidade_fabricante, valor_desconto)
+        VALUES (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :SEQUENCIAL_ADICAO, :ID_ENTIDADE_FABRICANTE,
+                :VALOR_DESCONTO))"_s;
+    Upd_Adiciao->modifySql = uR"(UPDATE tulva_mat.item_entrada_adicao
+           SET numero_adicao = :NUMERO_ADICAO, sequencial_adicao = :SEQUENCIAL_ADICAO,
+               id_entidade_fabricante = :ID_ENTIDADE_FABRICANTE, valor_desconto = :VALOR_DESCONTO
+         WHERE id_item_entrada_adicao = :OLD_ID_ITEM_ENTRADA_ADICAO)"_s;
+    Upd_Adiciao->deleteSql = u"DELETE FROM tulva_mat.item_entrada_adicao WHERE id_item_entrada_adicao = :OLD_ID_ITEM_ENTRADA_ADICAO"_s;
+    Q_NF_Complementar = consulta("Q_NF_Complementar", kSqlNFComplementar);
+    Q_NF_Origem = consulta("Q_NF_Origem", kSqlNFOrigem);
+    Q_NF_Item = consulta("Q_NF_Item", kSqlNFItem);
+    // The statements of the CFOP's credit base, the industrial service orders and the
+    // social-security taxes come with the work that reads them.
+    Q_BaseCreditoCFOP = ui.query(u"Q_BaseCreditoCFOP"_s);
+    Q_FormatoICMSSTRetido = consulta("Q_FormatoICMSSTRetido", kSqlFormatoIcmsStRetido);
+    Q_VerificaOrdemServicoIndustrial = ui.query(u"Q_VerificaOrdemServicoIndustrial"_s);
+    strprcdCalculaPrevidencia = ui.query(u"strprcdCalculaPrevidencia"_s);
+    Q_ValidaNotaAlmoxarifado = consulta("Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
+    DS_Unidade = ui.source(u"DS_Unidade"_s, Q_Unidade);
+    DS_Objeto_Custo_Empenho = ui.source(u"DS_Objeto_Custo_Empenho"_s, Q_Objeto_Custo_Empenho);
+    DS_Total_Custo = ui.source(u"DS_Total_Custo"_s, Q_Total_Custo);
+    DS_LoteValidade = ui.source(u"DS_LoteValidade"_s, Q_LoteValidade);
+    DS_TotalLote = ui.source(u"DS_TotalLote"_s, Q_TotalLote);
+    DS_SeriePlaca = ui.source(u"DS_SeriePlaca"_s, Q_SeriePlaca);
+    DS_Localizacao_Bem = ui.source(u"DS_Localizacao_Bem"_s, Q_Localizacao_Bem);
+    DS_Adicao = ui.source(u"DS_Adicao"_s, Q_Adicao);
+    DS_FormatoICMSSTRetido = ui.source(u"DS_FormatoICMSSTRetido"_s, Q_FormatoICMSSTRetido);
+
+    // ---- the upper part
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area painel1 = corpo.panel(u"Panel1"_s, Arrange::Row);
+    Panel1 = painel1.widget();
+    platform::Area esquerda = painel1.nested(Arrange::Column, grow());
+    platform::Area codigo = esquerda.panel(u"pnlCodigo"_s, Arrange::Row);
+    pnlCodigo = codigo.widget();
+    platform::Area produto = codigo.panel(u"pnlCodigoProduto"_s, Arrange::Row);
+    pnlCodigoProduto = produto.widget();
+    DBEdit1 = produto.edit(u"DBEdit1"_s, campo("CODIGO_MATERIAL"), u"Código Produto"_s);
+    b_fornecedor = lupa(produto, "b_fornecedor");
+    platform::Area remessa = codigo.panel(u"pnlNotaSaida"_s, Arrange::Row);
+    pnlNotaSaida = remessa.widget();
+    DBEditNotaRemessa = remessa.edit(u"DBEditNotaRemessa"_s, campo("NOTA_REMESSA"), u"Nota Remessa"_s);
+    platform::Area fabricante = codigo.panel(u"pnlFabricante"_s, Arrange::Row);
+    pnlFabricante = fabricante.widget();
+    Edit1 = fabricante.lineEdit(u"Edit1"_s, u"Código Fabricante"_s);
+    platform::Area aplicacao = codigo.panel(u"pnlAplicacaoDireta"_s, Arrange::Row);
+    pnlAplicacaoDireta = aplicacao.widget();
+    cbTipoAplicacao = aplicacao.checkBox(u"cbTipoAplicacao"_s, campo("APLICACAO_DIRETA"), u"Aplicação Direta"_s);
+    cbTipoAplicacao->valueChecked = 1;
+    cbTipoAplicacao->valueUnchecked = 0;
+    DBEditNome = esquerda.edit(u"DBEditNome"_s, campo("NOME_MATERIAL"), u"Material"_s);
+    DBMemo1 = esquerda.memo(u"DBMemo1"_s, campo("DETALHES"), u"Detalhes"_s);
+    DBMemo1->maxChars = 255;
+    DBMemo1->setFixedHeight(40);
+
+    platform::Area valores = esquerda.panel(u"pnlValores"_s, Arrange::GridCaptionsAbove);
+    pnlValores = valores.widget();
+    DBEdit11 = valores.edit(u"DBEdit11"_s, campo("CODIGO_ALMOXARIFADO"), u"Almoxarifado"_s, at(1, 0));
+    b_almoxarifado = lupa(valores, "b_almoxarifado", at(1, 1));
+    DBEditNomeAlmoxarifado = valores.edit(u"DBEditNomeAlmoxarifado"_s, campo("NOME_ALMOXARIFADO"), {}, at(1, 2, 1, 4));
+    DBEditNomeAlmoxarifado->setReadOnly(true);
+    DBEditNomeAlmoxarifado->setFocusPolicy(Qt::NoFocus);
+    Label23 = valores.label(u"Label23"_s, u"Quantidade Caixas / Peças"_s, at(2, 0));
+    DBEdit19 = valores.edit(u"DBEdit19"_s, campo("QUANTIDADE_CAIXA"), {}, at(3, 0));
+    DBEdit13 = valores.edit(u"DBEdit13"_s, campo("QUANTIDADE_CONVERSAO"), u"Quantidade Compra"_s, at(3, 1));
+    DBLookupComboBox1 = valores.make<platform::DBLookupComboBox>(u"DBLookupComboBox1"_s, u"Unidade"_s, at(3, 2));
+    DBLookupComboBox1->setDataSource(fonte);
+    DBLookupComboBox1->setDataField(u"CODIGO_UNIDADE_MEDIDA"_s);
+    DBLookupComboBox1->keyField = u"CODIGO_UNIDADE_MEDIDA"_s;
+    DBLookupComboBox1->listField = u"DESCRICAO"_s;
+    DBLookupComboBox1->setListSource(DS_Unidade);
+    DBTxtQdtEstoque = valores.edit(u"DBTxtQdtEstoque"_s, campo("QUANTIDADE_UND"), u"Quantidade Estoque"_s, at(3, 3));
+    DBTxtDescUnidadeEntrada = valores.make<platform::DBText>(u"DBTxtDescUnidadeEntrada"_s, {}, at(3, 4));
+    DBTxtDescUnidadeEntrada->setDataSource(fonte);
+    DBTxtDescUnidadeEntrada->setDataField(u"DESCRICAO_UNIDADE_MEDIDA"_s);
+    DBEdit3 = valores.edit(u"DBEdit3"_s, campo("VALOR_UNITARIO_ITEM"), u"Valor Unitário"_s, at(5, 0));
+    DBEdit12 = valores.edit(u"DBEdit12"_s, campo("PERCENTUAL_DESCONTO_ITEM"), u"% Desconto"_s, at(5, 1));
+    DBEdit17 = valores.edit(u"DBEdit17"_s, campo("VALOR_DESCONTO_ITEM"), u"Valor Desconto"_s, at(5, 2));
+    DBEdit14 = valores.edit(u"DBEdit14"_s, campo("VALOR_MERCADORIA"), u"Valor Total"_s, at(5, 3));
+    DBEdit15 = valores.edit(u"DBEdit15"_s, campo("VALOR_IPI"), u"Valor IPI"_s, at(5, 4));
+    DBEdit46 = valores.edit(u"DBEdit46"_s, campo("VALOR_FRETE"), u"Valor Frete"_s, at(5, 5));
+    DBEditDespesas = valores.edit(u"DBEditDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(7, 0));
+    DBEditDescontoNota = valores.edit(u"DBEditDescontoNota"_s, campo("DESCONTO_NOTA"), u"Desconto Nota"_s, at(7, 1));
+
+    // ---- "Tributação" and "Estoque"
+    platform::Area direita = painel1.nested(Arrange::Column);
+    platform::Area tributacao = direita.group(u"GroupBox1"_s, u"Tributação"_s, Arrange::Column);
+    GroupBox1 = tributacao.as<QGroupBox>();
+    platform::Area cfop = tributacao.nested(Arrange::Row);
+    DBEdit18 = cfop.edit(u"DBEdit18"_s, campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s);
+    b_cfop = lupa(cfop, "b_cfop");
+    btnRegrasImposto = cfop.button(u"btnRegrasImposto"_s, u"Regras"_s);
+    PageControl4 = tributacao.tabs(u"PageControl4"_s);
+    platform::Area icms = tributacao.page(PageControl4, u"TabSheet10"_s, u"ICMS"_s, Arrange::Form);
+    TabSheet10 = icms.widget();
+    DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s);
+    DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s);
+    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Redução"_s);
+    TSICMSST = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Form).widget();
+    TabSheet12 = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form).widget();
+    TabSheet13 = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form).widget();
+    TabSheet14 = tributacao.page(PageControl4, u"TabSheet14"_s, u"ISS"_s, Arrange::Form).widget();
+    platform::Area iva = tributacao.page(PageControl4, u"TabIVA"_s, u"IVA"_s, Arrange::Form);
+    TabIVA = iva.widget();
+    platform::Area rubro = iva.nested(Arrange::Row);
+    DBEditRubro = rubro.edit(u"DBEditRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s);
+    B_Rubro = lupa(rubro, "B_Rubro");
+    DBEditInciso = iva.edit(u"DBEditInciso"_s, campo("IVA_INCISO"), u"Inciso"_s);
+    DBEditCasilla = iva.edit(u"DBEditCasilla"_s, campo("IVA_CAIXA"), u"Casilla"_s);
+    DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota IVA"_s);
+    tbDifal = tributacao.page(PageControl4, u"tbDifal"_s, u"DIFAL"_s, Arrange::Form).widget();
+    platform::Area previdencia = tributacao.page(PageControl4, u"tbPrevidencia"_s, u"Previdência"_s, Arrange::Column);
+    tbPrevidencia = previdencia.widget();
+    chkPossuiContribuicao = previdencia.checkBox(u"chkPossuiContribuicao"_s, campo("PREV_POSSUI_CONTRIBUICAO"),
+                                                 u"Possui Retenção da Contribuição Previdenciária"_s);
+    chkPossuiContribuicao->valueChecked = 1;
+    chkPossuiContribuicao->valueUnchecked = 0;
+    lblPrevProcessoPrincipal = previdencia.label(u"lblPrevProcessoPrincipal"_s, u"Processos Retenção Principal"_s);
+    lblPrevProcessoAdicional = previdencia.label(u"lblPrevProcessoAdicional"_s, u"Processos Retenção Adicional"_s);
+    btnProcessos = previdencia.button(u"btnProcessos"_s, u"Processos"_s);
+
+    platform::Area estoque = direita.group(u"GroupBox2"_s, u"Estoque"_s, Arrange::Grid);
+    GroupBox2 = estoque.as<QGroupBox>();
+    // Tight enough for the IVA layout's 45 pixels: the group's title and the unit cost's row.
+    estoque.layout()->setContentsMargins(6, 0, 6, 2);
+    if (auto* grade = qobject_cast<QGridLayout*>(estoque.layout())) grade->setVerticalSpacing(2);
+    const auto credito = [&](const char* nome, const char* coluna, const char* texto, int linha, int coluna_) {
+        platform::DBCheckBox* c = estoque.checkBox(QString::fromLatin1(nome), campo(coluna), QString::fromUtf8(texto), at(linha, coluna_));
+        c->valueChecked = 1;
+        c->valueUnchecked = 0;
+        return c;
+    };
+    cbIcms = credito("cbIcms", "CREDITA_ICMS", "ICMS (-)", 0, 0);
+    cbIpi = credito("cbIpi", "CREDITA_IPI", "IPI (-)", 0, 1);
+    cbPis = credito("cbPis", "CREDITA_PIS", "PIS (-)", 0, 2);
+    cbCofins = credito("cbCofins", "CREDITA_COFINS", "COFINS (-)", 1, 0);
+    CBICMSST = credito("CBICMSST", "CREDITA_ICMS_ST", "ICMS ST (+)", 1, 1);
+    cbxDifAliquota = credito("cbxDifAliquota", "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)", 1, 2);
+    Label10 = estoque.label(u"Label10"_s, u"Custo Médio Unitário"_s, at(2, 0));
+    DBEdit10 = estoque.edit(u"DBEdit10"_s, campo("VALOR_UNITARIO"), {}, at(2, 1, 1, 2));
+    frame::HabilitaCampo(DBEdit10, false);
+
+    // ---- the lower tabs
+    PageControl1 = corpo.tabs(u"PageControl1"_s, grow());
+    platform::Area distribuicao = corpo.page(PageControl1, u"TabSheet2"_s, u"Distribuição Financeira"_s, Arrange::Column);
+    TabSheet2 = distribuicao.widget();
+    platform::Area rateio = distribuicao.panel(u"Panel5"_s, Arrange::Row);
+    Panel5 = rateio.widget();
+    Edit2 = rateio.lineEdit(u"Edit2"_s, u"Tabela de Rateio"_s);
+    SpeedButton1 = lupa(rateio, "SpeedButton1");
+    SpeedButton2 = rateio.button(u"SpeedButton2"_s, u"Aplicar"_s);
+    colunasDistribuicao_ = {{u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
+                                 {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, {u"VALOR"_s, u"Valor"_s, 90},
+                                 {u"QUANTIDADE_COMBUSTIVEL"_s, u"Qtde. Comb"_s, 80}, {u"KM_ATUAL"_s, u"Km Atual"_s, 80},
+                                 {u"NUM_OS_SERVICO"_s, u"OS"_s, 70}, {u"QUANTIDADE_OS_MANUTENCAO"_s, u"Qtde. OS"_s, 70}};
+    DBGrid1 = distribuicao.grid(u"DBGrid1"_s, DS_Objeto_Custo_Empenho, colunasDistribuicao_, grow());
+    platform::Area botoesDistribuicao = distribuicao.nested(Arrange::Row);
+    b_add_obj_custo_empenho = botoesDistribuicao.button(u"b_add_obj_custo_empenho"_s, u"Adiciona"_s);
+    b_modify_obj_custo_empenho = botoesDistribuicao.button(u"b_modify_obj_custo_empenho"_s, u"Modifica"_s);
+    b_exc_obj_custo_empenho = botoesDistribuicao.button(u"b_exc_obj_custo_empenho"_s, u"Exclui"_s);
+    btnDespesa = botoesDistribuicao.button(u"btnDespesa"_s, u"Despesas Viagem"_s);
+    botoesDistribuicao.stretch();
+
+    platform::Area lotes = corpo.page(PageControl1, u"TabLoteValidade"_s, u"Lote Validade"_s, Arrange::Column);
+    TabLoteValidade = lotes.widget();
+    colunasLote_ = {{u"LOTE"_s, u"Lote"_s, 90},          {u"NUMERO_LOTE_FABRICA"_s, u"Lote Fábrica"_s, 90},
+                    {u"SEQUENCIAL_PRODUTO"_s, u"Produto"_s, 70}, {u"DOCUMENTO"_s, u"Documento"_s, 90},
+                    {u"QUANTIDADE"_s, u"Quantidade"_s, 80}, {u"DATA_VALIDADE"_s, u"Validade"_s, 90},
+                    {u"REFERENCIA"_s, u"Referência"_s, 90}, {u"REFERENCIA2"_s, u"Referência 2"_s, 90}};
+    DBGrid2 = lotes.grid(u"DBGrid2"_s, DS_LoteValidade, colunasLote_, grow(), platform::GridMode::Editable);
+    platform::Area botoesLote = lotes.nested(Arrange::Row);
+    b_AdicionaLote = botoesLote.button(u"b_AdicionaLote"_s, u"Adiciona"_s);
+    b_ModificaLote = botoesLote.button(u"b_ModificaLote"_s, u"Modifica"_s);
+    b_ExcluiLote = botoesLote.button(u"b_ExcluiLote"_s, u"Exclui"_s);
+    botoesLote.stretch();
+
+    platform::Area patrimonio = corpo.page(PageControl1, u"TabSheet1"_s, u"Patrimônio"_s, Arrange::Column);
+    TabSheet1 = patrimonio.widget();
+    pcPatrimonio = patrimonio.tabs(u"pcPatrimonio"_s, grow());
+    platform::Area seriePlaca = patrimonio.page(pcPatrimonio, u"tsSeriePlaca"_s, u"Geral"_s, Arrange::Column);
+    tsSeriePlaca = seriePlaca.widget();
+    platform::Area geral = seriePlaca.panel(u"PnlPatrimonioGeral"_s, Arrange::GridCaptionsAbove);
+    PnlPatrimonioGeral = geral.widget();
+    DBEdit34 = geral.edit(u"DBEdit34"_s, campo("CODIGO_BEM_INICIAL"), u"Código Bem Inicial"_s, at(1, 0));
+    DBEdit29 = geral.edit(u"DBEdit29"_s, campo("CODIGO_BEM"), u"Código Bem"_s, at(1, 1));
+    SpeedButton8 = lupa(geral, "SpeedButton8", at(1, 2));
+    DBEdit21 = geral.edit(u"DBEdit21"_s, campo("DESCRICAO_BEM"), u"Descrição"_s, at(1, 3));
+    DBGridSeriePlaca = seriePlaca.grid(u"DBGridSeriePlaca"_s, DS_SeriePlaca,
+                                       {{u"CODIGO_BEM"_s, u"Código"_s, 90}, {u"NUMERO_SERIE"_s, u"Série"_s, 120},
+                                        {u"NUMERO_PLACA"_s, u"Placa"_s, 120}},
+                                       grow(), platform::GridMode::Editable);
+    platform::Area depreciacao = patrimonio.page(pcPatrimonio, u"TabSheet4"_s, u"Depreciação"_s, Arrange::GridCaptionsAbove);
+    TabSheet4 = depreciacao.widget();
+    platform::Area pnlDepreciacao = depreciacao.panel(u"PnlPatrimonioDepreciacao"_s, Arrange::GridCaptionsAbove, at(1, 0));
+    PnlPatrimonioDepreciacao = pnlDepreciacao.widget();
+    DBEdit27 = pnlDepreciacao.edit(u"DBEdit27"_s, campo("VIDA_UTIL_BEM"), u"Vida Útil"_s, at(1, 0));
+    DBEdit31 = pnlDepreciacao.edit(u"DBEdit31"_s, campo("TAXA_DEPRECIACAO_BEM"), u"Taxa"_s, at(1, 1));
+    Label43 = pnlDepreciacao.label(u"Label43"_s, u"Acumulada"_s, at(0, 2));
+    DBEdit32 = pnlDepreciacao.edit(u"DBEdit32"_s, campo("VALOR_DEPRECIACAO_ACUMULADA"), {}, at(1, 2));
+    platform::Area localizacao = patrimonio.page(pcPatrimonio, u"TabSheet5"_s, u"Localização"_s, Arrange::Column);
+    TabSheet5 = localizacao.widget();
+    PageControl3 = localizacao.tabs(u"PageControl3"_s, grow());
+    platform::Area objetoCusto = localizacao.page(PageControl3, u"TabSheet9"_s, u"Objeto Custo"_s, Arrange::Column);
+    TabSheet9 = objetoCusto.widget();
+    platform::GridColumn quantidadeLocal{u"QUANTIDADE"_s, u"Quantidade"_s, 80};
+    quantidadeLocal.footerSum = true; // qtde_objeto, the sum the close compares with the purchase quantity
+    DBGridLocalizacao = objetoCusto.grid(u"DBGridLocalizacao"_s, DS_Localizacao_Bem,
+                                         {{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
+                                          {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, quantidadeLocal},
+                                         grow(), platform::GridMode::Editable);
+    DBGridLocalizacao->setFooter(true);
+    PopupLocalizacao = ui.menu(u"PopupLocalizacao"_s);
+    MenuItem1 = ui.item(PopupLocalizacao, u"MenuItem1"_s, u"Adiciona"_s);
+    MenuItem2 = ui.item(PopupLocalizacao, u"MenuItem2"_s, u"Exclui"_s);
+    platform::Area localGeral = localizacao.page(PageControl3, u"TabSheet8"_s, u"Geral"_s, Arrange::Column);
+    TabSheet8 = localGeral.widget();
+    platform::Area pnlLocalGeral = localGeral.panel(u"PnlLocalizacaoObjetoGeral"_s, Arrange::Row);
+    PnlLocalizacaoObjetoGeral = pnlLocalGeral.widget();
+    DBEdit23 = pnlLocalGeral.edit(u"DBEdit23"_s, campo("CODIGO_OBJETO_CUSTO_BEM"), u"Objeto Custo"_s);
+    SpeedButton7 = lupa(pnlLocalGeral, "SpeedButton7");
+    platform::Area ciap = patrimonio.page(pcPatrimonio, u"tsCiap"_s, u"CIAP"_s, Arrange::Column);
+    tsCiap = ciap.widget();
+    platform::Area pnlCiap = ciap.panel(u"PnlPatrimonioCiap"_s, Arrange::Row);
+    PnlPatrimonioCiap = pnlCiap.widget();
+    cbGerarCIAP = pnlCiap.checkBox(u"cbGerarCIAP"_s, campo("GERAR_CIAP_BEM"), u"Gerar CIAP"_s);
+    cbGerarCIAP->valueChecked = 1;
+    cbGerarCIAP->valueUnchecked = 0;
+    TabSheet6 = patrimonio.page(pcPatrimonio, u"TabSheet6"_s, u"Complemento"_s, Arrange::Column).widget();
+    TabSheet7 = patrimonio.page(pcPatrimonio, u"TabSheet7"_s, u"Agregado"_s, Arrange::Column).widget();
+
+    platform::Area importacao = corpo.page(PageControl1, u"TS_Importacao"_s, u"Importação"_s, Arrange::Column);
+    TS_Importacao = importacao.widget();
+    PageControl2 = importacao.tabs(u"PageControl2"_s, grow());
+    importacao.page(PageControl2, u"TS_DI"_s, u"Declaração de Importação"_s, Arrange::Form);
+    importacao.page(PageControl2, u"TS_Valores"_s, u"Valores"_s, Arrange::Form);
+    importacao.page(PageControl2, u"TS_Geral"_s, u"Intermediador"_s, Arrange::Form);
+    platform::Area adicao = importacao.page(PageControl2, u"TS_Adicao"_s, u"Adição"_s, Arrange::Column);
+    DBGridAdicao = adicao.grid(u"DBGridAdicao"_s, DS_Adicao,
+                               {{u"NUMERO_ADICAO"_s, u"Adição"_s, 70}, {u"SEQUENCIAL_ADICAO"_s, u"Sequencial"_s, 70},
+                                {u"NOME_FABRICANTE"_s, u"Fabricante"_s, 220}, {u"VALOR_DESCONTO"_s, u"Desconto"_s, 90}},
+                               grow());
+    platform::Area botoesAdicao = adicao.nested(Arrange::Row);
+    b_AdicionaAdicao = botoesAdicao.button(u"b_AdicionaAdicao"_s, u"Adiciona"_s);
+    b_ModificaAdicao = botoesAdicao.button(u"b_ModificaAdicao"_s, u"Modifica"_s);
+    botoesAdicao.stretch();
+
+    // The sub-windows' buttons: each opens its window through its slot; an empty slot leaves them off.
+    const SubJanelasItem& s = SubJanelasItemEntrada();
+    for (const auto& [fabrica, botoes] :
+         std::initializer_list<std::pair<const std::function<QDialog*(TF_Nota_Entrada_Detalhe_Item_Novo&)>*, QList<QWidget*>>>{
+             {&s.objetoCusto, {b_add_obj_custo_empenho, b_modify_obj_custo_empenho}},
+             {&s.adicao, {b_AdicionaAdicao, b_ModificaAdicao}},
+             {&s.processos, {btnProcessos}},
+             {&s.despesaViagem, {btnDespesa}},
+             {&s.regrasImposto, {btnRegrasImposto}}})
+        if (!*fabrica)
+            for (QWidget* b : botoes) {
+                b->setEnabled(false);
+                b->setToolTip(u"Ainda não disponível"_s);
+            }
+
+    // Every save of the item writes its assets' cost objects in its unit.
+    OnCommit = [this](int operacao) {
+        if (operacao == 0) GravaObjetosCustoBens();
+    };
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+    DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
+    ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
+    ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
+    DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    // The unit combo's key, choice and exit run the purchase quantity's exit.
+    ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
+    DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
+
+    // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
+    // off), not what its controls would ask for.
+    if (layout()) layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(0, 0);
+    resize(980, AlturaSemAbas);
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() = default;
+
+platform::Query& TF_Nota_Entrada_Detalhe_Item_Novo::nota() const { return detalhe_.listaNotas().Q_Nota_Entrada(); }
+
+QVariant TF_Nota_Entrada_Detalhe_Item_Novo::valorNota(const char* campo) const
+{
+    const platform::Field* f = nota().findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Item_Novo::valorItem(const char* campo) const
+{
+    if (!MainTable) return {};
+    const platform::Field* f = MainTable->findField(QString::fromLatin1(campo));
+    return f ? f->value() : QVariant();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::colocaCampo(const char* campo, const QVariant& valor)
+{
+    if (platform::Field* f = MainTable ? MainTable->findField(QString::fromLatin1(campo)) : nullptr) f->setValue(valor);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::itemNovo() const
+{
+    return MainTable && MainTable->state() == platform::DatasetState::Insert;
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::codigoPaisEmpresa() const
+{
+    platform::Query& c = detalhe_.listaNotas().Q_ConfigTulva();
+    if (!c.active() || c.isEmpty()) return 0;
+    return c.field(u"CODIGO_PAIS_EMPRESA"_s).asInteger();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
+{
+    if (!MainTable) return;
+    abrindo_ = true;
+    const auto fim = qScopeGuard([this] { abrindo_ = false; });
+    const QString situacao = valorNota("SITUACAO").toString();
+    const QString origem = valorNota("ORIGEM").toString().trimmed().toUpper();
+    const FlagsItensDetalhe flags = detalhe_.FlagsItens();
+
+    // 1. The state reset, the retained-ST formats read again.
+    estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
+    Q_FormatoICMSSTRetido->close();
+    Q_FormatoICMSSTRetido->open();
+    estado_.executaVerificaSituacao = false;
+    estado_.calculaQtdeEstoque = true;
+    estado_.codigoTipoTributacao = estado_.diferimento = estado_.codigoTipoReducao = 0;
+    estado_.codigoSituacaoTributaria.clear();
+
+    // 2. The bulletin items shipped loose, when the stock quantity is typed.
+    bool possuiItensBoletim = true;
+    if (flags.vInformarQtdeAuxMovEstoque == 1) {
+        platform::Query& bo = detalhe_.ItemPedidoBO();
+        bo.close();
+        bo.bind(u"sequencial_nota_entrada"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA")).open();
+        possuiItensBoletim = !bo.isEmpty();
+        if (!possuiItensBoletim) estado_.calculaQtdeEstoque = false;
+    }
+
+    // 3. The enabling by the note's situation and import.
+    AplicaHabilitacao();
+    // 4. The country layout.
+    AplicaLayoutPais();
+    // 5. The origin-state rate the query derived, when the item has none of its own.
+    if (valorItem("ALIQUOTA_ESTADO_ORIGEM").toString().trimmed().isEmpty() && valorItem("ALIQUOTAESTADOORIGEM").toDouble() > 0)
+        colocaCampo("ALIQUOTA_ESTADO_ORIGEM", valorItem("ALIQUOTAESTADOORIGEM"));
+    // 6 and 7. The snapshot and the tax type.
+    LeEstadoDoItem();
+    estado_.executaVerificaSituacao = true;
+    // 8. The category.
+    Q_Categoria->close();
+    Q_Categoria->bind(u"sequencial_categoria_entrada"_s, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA")).open();
+    // 9. An edited item's situations again, nothing changed.
+    if (!itemNovo()) {
+        verifica_situacao();
+        estado_.cfop.carrega(valorItem("CODIGO_NATUREZA_OPERACAO"));
+        estado_.codBem.carrega(valorItem("CODIGO_BEM_INICIAL"));
+    }
+    // 10. The unified chart of accounts.
+    estado_.planoContasUnificado = frame::LeConfig(detalhe_.ItemEntrada().database()->connection(), u"plano_contas_unificado"_s).toInt();
+    Panel5->setVisible(estado_.planoContasUnificado == 1);
+    for (platform::GridColumn& c : colunasDistribuicao_)
+        if (c.fieldName == u"CODIGO_EMPENHO") c.title = estado_.planoContasUnificado == 1 ? u"Conta Contábil"_s : u"Empenho"_s;
+    DBGrid1->setColumns(colunasDistribuicao_);
+    // 11. The direct application and the code.
+    if (itemNovo()) cbTipoAplicacao->setEnabled(true);
+    DBEdit1->setEnabled(true);
+    // 12. The stock room, unless the category asks for the bulletin.
+    if (flags.solicita_boletim_ocorrencia == 0) {
+        Liga(DBEdit11, itemNovo());
+        b_almoxarifado->setEnabled(itemNovo());
+    }
+    // 13. The value-less items.
+    AplicaItemSemValor();
+    // 14. The material code and the first focus.
+    AplicaCodigoEFoco();
+    // 15. The base's show step: the focus on the first field.
+    if (FirstTabField && Habilitavel(FirstTabField)) FirstTabField->setFocus(Qt::OtherFocusReason);
+    // 16. An item without use is for consumption.
+    if (valorItem("UTILIZACAO").toString().isEmpty() && MainTable->state() != platform::DatasetState::Browse)
+        colocaCampo("UTILIZACAO", u"C"_s);
+    // 17. The item's datasets.
+    ReabreDoItem();
+    // 18 to 21. The lower tabs, the boxes and the batch statement.
+    AplicaAbasInferiores();
+    AplicaModificaLote();
+    // 22. An edited service's details are typed.
+    if (!itemNovo()) {
+        const QString tipo = detalhe_.ItemEntrada().database()->connection()
+                                 .scalar(u"SELECT /*PRG #1755*/ tipo_material FROM tulva_mat.material WHERE codigo_material = CAST(:m AS numeric)"_s,
+                                         {{u"m"_s, valorItem("CODIGO_MATERIAL")}})
+                                 .toString();
+        Liga(DBMemo1, tipo == u"S");
+    }
+    // 23. The code row's panels: the remittance note only where the detail records remittance returns.
+    pnlNotaSaida->setVisible(flags.registraRetornoRemessa);
+    VerificaAplicacaoDireta();
+    // 24. "Tributação".
+    GroupBox1->setVisible(GrupoTributacaoVisivel(valorNota("CODIGO_PAIS").toInt(), codigoPaisEmpresa()));
+    // 25. The asset page.
+    AplicaPatrimonio();
+    // 26. The active pages.
+    if (AbaVisivel(PageControl3, TabSheet9)) PageControl3->setCurrentWidget(TabSheet9);
+    if (AbaVisivel(PageControl1, TabSheet2)) PageControl1->setCurrentWidget(TabSheet2);
+    PageControl4->setCurrentIndex(LayoutPorPais(codigoPaisEmpresa()).paginaTributoAtiva);
+    // 27. The import tab.
+    MostraAba(PageControl1, TS_Importacao, !Q_Categoria->isEmpty() && Q_Categoria->field(u"IMPORTACAO"_s).asInteger() == 1);
+    // 28. A closed or awaiting-analysis note is only seen.
+    const HabilitacaoAbertura h = HabilitacaoPorSituacao(situacao, valorNota("IMPORTADA").toInt() == 1);
+    lblPrevProcessoPrincipal->setEnabled(h.rotulosProcessoPrevidencia);
+    lblPrevProcessoAdicional->setEnabled(h.rotulosProcessoPrevidencia);
+    if (h.travaEdicao) {
+        frame::HabilitaControles(Panel1, false);
+        frame::HabilitaControles(PageControl1, false);
+        MenuItem1->setEnabled(false);
+        MenuItem2->setEnabled(false);
+    }
+    B_Novo->setEnabled(h.novoEGrava);
+    B_Grava->setEnabled(h.novoEGrava);
+    Novo1->setEnabled(h.novoEGrava);
+    Grava1->setEnabled(h.novoEGrava);
+    // 29. The CIAP instalment the item holds in the table.
+    if (!itemNovo()) {
+        const QVariant parcela = detalhe_.ItemEntrada().database()->connection().scalar(
+            u"SELECT /*PRG #1755*/ numero_parcela_ciap_bem FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = CAST(:i AS numeric)"_s,
+            {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+        if (MainTable->state() != platform::DatasetState::Browse) colocaCampo("NUMERO_PARCELA_CIAP_BEM", parcela);
+    }
+    // 30. The assets' series and plates.
+    if (!itemNovo()) {
+        Q_SeriePlaca->close();
+        Q_SeriePlaca->bind(u"sequencial_item_entrada"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
+    }
+    // 31. The height and place.
+    AjustaForm();
+    estado_.validaBaseCiap = true;
+    // 32. The item discounts.
+    {
+        QWidget* descontoNota = detalhe_.CampoDescontoNota();
+        const bool liga = DescontoItemHabilitado(descontoNota && descontoNota->isEnabled(), valorNota("DESCONTOS").toDouble());
+        DBEdit12->setEnabled(liga);
+        DBEdit17->setEnabled(liga);
+    }
+    // 33. The item's total before and after.
+    estado_.totalItem.carrega(itemNovo() ? 0.0 : valorItem("VALOR_MERCADORIA").toDouble());
+    // 34. The trip expenses follow the distribution's delete button.
+    if (SubJanelasItemEntrada().despesaViagem) btnDespesa->setEnabled(b_exc_obj_custo_empenho->isEnabled());
+    // 35. The stock quantity shown or typed.
+    AplicaQuantidadeEstoque(possuiItensBoletim);
+    // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
+    ClicaCaixasLiberadas();
+    if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    AtualizaImpostosAbertura();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LeEstadoDoItem()
+{
+    const auto d = [this](const char* c) { return valorItem(c).toDouble(); };
+    const auto s = [this](const char* c) { return valorItem(c).toString(); };
+    EstadoItemEntrada& e = estado_;
+    e.valorTotal.carrega(d("VALOR_MERCADORIA"));
+    e.valorFrete.carrega(d("VALOR_FRETE"));
+    e.quantidade.carrega(d("QUANTIDADE_CONVERSAO"));
+    e.qtdCompraOld = d("QUANTIDADE_CONVERSAO");
+    e.qtdEstoqueOld = d("QUANTIDADE_UND");
+    e.valorUnitario.carrega(d("VALOR_UNITARIO_ITEM"));
+    e.custoMedioUnit.carrega(d("VALOR_UNITARIO"));
+    e.valorUnitarioAntigo = d("VALOR_UNITARIO");
+    e.valorIpi.carrega(d("VALOR_IPI"));
+    e.desconto.carrega(d("PERCENTUAL_DESCONTO_ITEM"));
+    e.valorDesconto.carrega(d("VALOR_DESCONTO_ITEM"));
+    e.qtdeCaixas.carrega(d("QUANTIDADE_CAIXA"));
+    e.base.carrega(d("BASE_CALCULO_ICMS"));
+    e.aliq.carrega(d("ICMS"));
+    e.aliqRed.carrega(d("REDUCAO_ICMS"));
+    e.sitTrib.carrega(s("CODIGO_SITUACAO_TRIBUTARIA"));
+    e.sitTribPisCofins.carrega(s("SITUACAO_TRIBUTARIA_PIS"));
+    e.sitTribIpi.carrega(s("SITUACAO_TRIBUTARIA_IPI"));
+    e.valorBaseCiap.carrega(d("VALOR_BASE_CIAP_BEM"));
+    e.aliqDesoneracao.carrega(d("ALIQUOTA_DESONERACAO"));
+    e.aliqEstadoOrigem.carrega(s("ALIQUOTA_ESTADO_ORIGEM"));
+    e.aliqIcmsInterno.carrega(d("ALIQUOTA_ICMS_INTERNO"));
+    // 7. The tax type of the loaded ICMS situation, -1 without one.
+    e.codigoTipoTributacao = e.sitTrib.antigo.trimmed().isEmpty() ? -1 : valorItem("CODIGO_TIPO_TRIBUTACAO").toInt();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaHabilitacao()
+{
+    const HabilitacaoAbertura h = HabilitacaoPorSituacao(valorNota("SITUACAO").toString(), valorNota("IMPORTADA").toInt() == 1);
+    switch (h.paineis) {
+    case HabilitacaoAbertura::Paineis::ImportadaTravada:
+        frame::HabilitaControles(pnlCodigo, false);
+        frame::HabilitaControles(pnlValores, false);
+        // An imported note's unit, boxes and IPI value stay for the user to correct.
+        for (QWidget* w : {static_cast<QWidget*>(DBLookupComboBox1), static_cast<QWidget*>(DBEdit19), static_cast<QWidget*>(DBEdit15)}) {
+            w->setEnabled(true);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(false);
+        }
+        break;
+    case HabilitacaoAbertura::Paineis::Liberados:
+        for (QWidget* w : {Panel1, static_cast<QWidget*>(PageControl1), pnlCodigo, pnlValores}) frame::HabilitaControles(w, true);
+        frame::HabilitaCampo(DBEdit10, false);
+        MenuItem1->setEnabled(true);
+        MenuItem2->setEnabled(true);
+        break;
+    case HabilitacaoAbertura::Paineis::Inalterados:
+        break;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaLayoutPais()
+{
+    const LayoutPais l = LayoutPorPais(codigoPaisEmpresa());
+    for (QWidget* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) c->setVisible(l.caixasCredito);
+    Label10->setProperty("top", l.topoLabel10);
+    DBEdit10->setProperty("top", l.topoDBEdit10);
+    GroupBox2->setFixedHeight(l.alturaGroupBox2);
+    for (QWidget* aba : {TabSheet10, TSICMSST, TabSheet12, TabSheet13, TabSheet14}) MostraAba(PageControl4, aba, l.abasTributosBrasil);
+    MostraAba(PageControl4, TabIVA, l.abaIva);
+    PageControl4->setCurrentIndex(l.paginaTributoAtiva);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaItemSemValor()
+{
+    const FlagsItensDetalhe flags = detalhe_.FlagsItens();
+    const bool semValor = ItemSemValor(flags.Estoque == 1, detalhe_.PossuiOrdemCompraEntregue(), detalhe_.PossuiBoletim());
+    for (QWidget* w : {DBEdit1, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) Liga(w, !semValor);
+    if (!semValor) return;
+    // Also an item only viewed is written with zeros: leaving then asks about the changed row.
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                          "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+        colocaCampo(c, 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaCodigoEFoco()
+{
+    EntradaCodigoAbertura e;
+    e.compraGrade = frame::LeConfig(detalhe_.ItemEntrada().database()->connection(), u"compra_grade"_s).toInt();
+    e.itemNovo = itemNovo();
+    e.distribuicaoComLinhas = Q_Objeto_Custo_Empenho->active() && !Q_Objeto_Custo_Empenho->isEmpty();
+    const platform::Field* codigo = MainTable->findField(u"CODIGO_MATERIAL"_s);
+    e.codigoSomenteLeitura = codigo && codigo->readOnly;
+    e.caixasVisiveis = !DBEdit19->isHidden();
+    e.estoque = detalhe_.FlagsItens().Estoque == 1;
+    e.origem = valorNota("ORIGEM").toString().trimmed().toUpper();
+    e.almoxarifadoHabilitado = DBEdit11->isEnabled();
+    e.quantidadeHabilitada = DBEdit13->isEnabled();
+    const CodigoAbertura c = CodigoAoAbrir(e);
+    Liga(DBEdit1, c.codigoHabilitado);
+    b_fornecedor->setEnabled(c.pesquisaHabilitada);
+    using Foco = CodigoAbertura::Foco;
+    switch (c.foco) {
+    case Foco::Codigo: DBEdit1->setFocus(Qt::OtherFocusReason); break;
+    case Foco::Caixas: DBEdit19->setFocus(Qt::OtherFocusReason); break;
+    case Foco::Quantidade: DBEdit13->setFocus(Qt::OtherFocusReason); break;
+    case Foco::Unidade:
+        if (Habilitavel(DBLookupComboBox1)) DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+        break;
+    case Foco::Almoxarifado: DBEdit11->setFocus(Qt::OtherFocusReason); break;
+    case Foco::AbaLote: PageControl1->setCurrentWidget(TabLoteValidade); break;
+    case Foco::Nenhum: break;
+    }
+    FirstTabField = DBEdit1->isEnabled() ? static_cast<QWidget*>(DBEdit1)
+                    : DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11)
+                    : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13) : nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDoItem()
+{
+    const QVariant item = valorItem("SEQUENCIAL_ITEM_ENTRADA");
+    Q_Localizacao_Bem->close();
+    Q_Localizacao_Bem->bind(u"sequencial_item_entrada"_s, item).open();
+    Q_Adicao->close();
+    Q_Adicao->bind(u"sequencial_item_entrada"_s, item).open();
+    Q_Unidade->close();
+    Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
+    estado_.qtdeOld = std::round(valorItem("QUANTIDADE_CONVERSAO").toDouble() * 10000.0) / 10000.0;
+    estado_.unidadeMedidaOld = valorItem("CODIGO_UNIDADE_MEDIDA").toString();
+    Q_Objeto_Custo_Empenho->close();
+    Q_Objeto_Custo_Empenho->bind(u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA"))
+        .bind(u"material"_s, valorItem("CODIGO_MATERIAL"))
+        .bind(u"almoxarifado"_s, valorItem("CODIGO_ALMOXARIFADO"))
+        .open();
+    Q_Viagem_Despesa->close();
+    Q_Viagem_Despesa->bind(u"id_objeto_custo_item_entrada"_s,
+                           Q_Objeto_Custo_Empenho->isEmpty() ? QVariant(0) : Q_Objeto_Custo_Empenho->field(u"ID_OBJETO_CUSTO_ITEM_ENTRADA"_s).value())
+        .open();
+    Q_Total_Custo->close();
+    Q_Total_Custo->bind(u"MATERIAL"_s, valorItem("CODIGO_MATERIAL"))
+        .bind(u"NOTA_ENTRADA"_s, valorItem("SEQUENCIAL_NOTA_ENTRADA"))
+        .bind(u"VALOR_DESCONTO"_s, valorItem("VALOR_DESCONTO_ITEM"))
+        .open();
+    estado_.valorAntigo = 0;
+    estado_.novo = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaAbasInferiores()
+{
+    const bool categoria = !Q_Categoria->isEmpty();
+    const auto flag = [&](const char* c) { return categoria ? Q_Categoria->field(QString::fromLatin1(c)).asInteger() : 0; };
+    // 18. The distribution: by the category, or for a direct application.
+    const bool distribuicao = flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || cbTipoAplicacao->isChecked();
+    MostraAba(PageControl1, TabSheet2, distribuicao);
+    if (distribuicao) TabSheet2Show();
+    // 19. The batches.
+    const QVariant lote = valorItem("UTILIZA_LOTE_VALIDADE");
+    const QString utilizaLote = lote.toString() == u"S" || lote.toInt() == 1 ? u"S"_s : u"N"_s;
+    MostraAba(PageControl1, TabLoteValidade,
+              AbaLoteVisivelAoAbrir(utilizaLote, valorNota("TRANSFERENCIA").toInt(), valorNota("SITUACAO").toString()));
+    Q_LoteValidade->close();
+    Q_LoteValidade->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
+    Q_TotalLote->close();
+    Q_TotalLote->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
+    estado_.clickAdiciona = false;
+    // 20. The boxes.
+    const bool caixas = flag("UTILIZA_QUANTIDADE_CAIXA") == 1;
+    Label23->setVisible(caixas);
+    DBEdit19->setVisible(caixas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaModificaLote()
+{
+    const QString origem = valorNota("ORIGEM").toString();
+    Upd_LoteValidade->modifySql = QString::fromUtf8(ModificaLote(origem));
+    const bool revaliacao = origem.trimmed().toUpper() == u"R";
+    Panel1->setEnabled(!revaliacao);
+    TabSheet2->setEnabled(!revaliacao);
+    b_AdicionaLote->setEnabled(!revaliacao);
+    b_ExcluiLote->setEnabled(!revaliacao);
+    b_ModificaLote->setEnabled(true);
+    DBGrid2->setColumns(colunasLote_);
+    LiberaSomenteValidadeLote(revaliacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LiberaSomenteValidadeLote(bool libera)
+{
+    if (!libera) return;
+    QList<platform::GridColumn> colunas = DBGrid2->columns();
+    for (int i = 0; i < colunas.size(); ++i) colunas[i].readOnly = i != 5;
+    DBGrid2->setColumns(colunas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaPatrimonio()
+{
+    estado_.controlePatrimonial = Q_Categoria->isEmpty() ? 0 : Q_Categoria->field(u"CONTROLE_PATRIMONIAL"_s).asInteger();
+    if (estado_.controlePatrimonial != 1) {
+        for (QWidget* aba : {TabSheet7, TabSheet9}) MostraAba(aba == TabSheet7 ? pcPatrimonio : PageControl3, aba, false);
+        MostraAba(PageControl1, TabSheet1, false);
+        estado_.operacaoControlePatrimonial = QChar();
+        return;
+    }
+    MostraAba(PageControl1, TabSheet1, true);
+    const QString operacao = Q_Categoria->field(u"OPERACAO_CONTROLE_PATRIMONIAL"_s).asString();
+    estado_.operacaoControlePatrimonial = operacao.isEmpty() ? QChar() : operacao.at(0).toUpper();
+    const PaginaPatrimonio p = PaginaPorOperacao(estado_.operacaoControlePatrimonial, platform::isNull(valorItem("CODIGO_BEM_INICIAL")),
+                                                 platform::isNull(valorItem("CODIGO_BEM")), valorItem("QUANTIDADE_CONVERSAO").toDouble());
+    if (p.bemInicialVisivel) DBEdit34->setVisible(*p.bemInicialVisivel);
+    if (p.bemInicialHabilitado) Liga(DBEdit34, *p.bemInicialHabilitado);
+    if (p.bemVisivel) {
+        DBEdit29->setVisible(*p.bemVisivel);
+        SpeedButton8->setVisible(*p.bemVisivel);
+    }
+    if (p.bemHabilitado) {
+        Liga(DBEdit29, *p.bemHabilitado);
+        SpeedButton8->setEnabled(*p.bemHabilitado);
+    }
+    if (p.descricaoEditavel) frame::HabilitaCampo(DBEdit21, *p.descricaoEditavel);
+    if (p.paineisGeralDepreciacao) {
+        PnlPatrimonioGeral->setVisible(*p.paineisGeralDepreciacao);
+        PnlPatrimonioDepreciacao->setVisible(*p.paineisGeralDepreciacao);
+        MostraAba(pcPatrimonio, TabSheet4, *p.paineisGeralDepreciacao);
+    }
+    if (p.depreciacaoAcumulada) {
+        Label43->setVisible(*p.depreciacaoAcumulada);
+        DBEdit32->setVisible(*p.depreciacaoAcumulada);
+    }
+    if (p.paginaAtiva) pcPatrimonio->setCurrentIndex(*p.paginaAtiva);
+    if (p.abaAgregado) MostraAba(pcPatrimonio, TabSheet7, *p.abaAgregado);
+    if (p.abaObjetoCusto) MostraAba(PageControl3, TabSheet9, *p.abaObjetoCusto);
+    if (p.painelLocalizacaoGeral) PnlLocalizacaoObjetoGeral->setVisible(*p.painelLocalizacaoGeral);
+    if (p.objetoCustoLocalizacao) {
+        Liga(DBEdit23, *p.objetoCustoLocalizacao);
+        SpeedButton7->setEnabled(*p.objetoCustoLocalizacao);
+    }
+    if (p.serieCiap) {
+        MostraAba(pcPatrimonio, tsSeriePlaca, *p.serieCiap);
+        MostraAba(pcPatrimonio, tsCiap, *p.serieCiap);
+        PnlPatrimonioCiap->setVisible(*p.serieCiap);
+    }
+    if (!PnlPatrimonioGeral->isHidden()) {
+        if (valorItem("CALCULAR_DEPRECIACAO").toInt() == 1) {
+            MostraAba(pcPatrimonio, TabSheet4, true);
+            const double taxa = detalhe_.ItemEntrada().database()->connection()
+                                    .scalar(u"SELECT /*PRG #1755*/ COALESCE(taxa_depreciacao, 0) FROM tulva_fis.categoria_bem WHERE id_categoria_bem = CAST(:c AS numeric)"_s,
+                                            {{u"c"_s, valorItem("ID_CATEGORIA_BEM")}})
+                                    .toDouble();
+            Liga(DBEdit27, taxa == 0);
+            Liga(DBEdit31, taxa == 0);
+        } else {
+            MostraAba(pcPatrimonio, TabSheet4, false);
+            PnlPatrimonioDepreciacao->setVisible(false);
+        }
+    }
+    // The CIAP fields follow the check box without clearing the item's CIAP values (its click
+    // comes with the CIAP work); then the opening has prepared the page.
+    cbGerarCIAP->setProperty("Tag", 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaQuantidadeEstoque(bool possuiItensBoletim)
+{
+    const FlagsItensDetalhe flags = detalhe_.FlagsItens();
+    const bool exibe = flags.vInformarQtdeAuxMovEstoque != 1 || possuiItensBoletim;
+    QPalette p = DBTxtQdtEstoque->palette();
+    QFont f = DBTxtQdtEstoque->font();
+    if (exibe) {
+        DBTxtQdtEstoque->setGeometry(DBTxtQdtEstoque->x(), DBTxtDescUnidadeEntrada->y(), DBTxtQdtEstoque->width(),
+                                     DBTxtDescUnidadeEntrada->height());
+        DBTxtQdtEstoque->setReadOnly(true);
+        DBTxtQdtEstoque->setFocusPolicy(Qt::NoFocus);
+        DBTxtQdtEstoque->setFrame(false);
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        p.setColor(QPalette::Text, QColor(0, 0, 128));
+        f.setBold(true);
+        estado_.calculaQtdeEstoque = true;
+    } else {
+        DBTxtQdtEstoque->setGeometry(DBTxtQdtEstoque->x(), DBTxtDescUnidadeEntrada->y() - 4, DBTxtQdtEstoque->width(), 21);
+        DBTxtQdtEstoque->setReadOnly(false);
+        DBTxtQdtEstoque->setFocusPolicy(Qt::StrongFocus);
+        DBTxtQdtEstoque->setFrame(true);
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, p.color(QPalette::WindowText));
+        f.setBold(false);
+        Label23->setVisible(false);
+        DBEdit19->setVisible(false);
+        if (MainTable->state() != platform::DatasetState::Browse) colocaCampo("QUANTIDADE_CAIXA", QVariant());
+        estado_.qtdeCaixas.carrega(valorItem("QUANTIDADE_CAIXA").toDouble());
+        estado_.calculaQtdeEstoque = false;
+    }
+    DBTxtQdtEstoque->setPalette(p);
+    DBTxtQdtEstoque->setFont(f);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
+{
+    const bool abas = AbaVisivel(PageControl1, TabSheet2) || AbaVisivel(PageControl1, TabLoteValidade)
+                      || AbaVisivel(PageControl1, TabSheet1) || AbaVisivel(PageControl1, TS_Importacao);
+    ajustando_ = true;
+    resize(width(), AlturaItem(abas));
+    if (QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect lugar = MantemNaTela(QRect(pos(), frameSize()), tela->availableGeometry(), MargemInferiorAjuste);
+        if (lugar.topLeft() != pos()) move(lugar.topLeft());
+    }
+    ajustando_ = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AoMoverForm()
+{
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect lugar = MantemNaTela(QRect(pos(), frameSize()), tela->availableGeometry(), 0);
+    if (lugar.topLeft() != pos()) {
+        ajustando_ = true;
+        move(lugar.topLeft());
+        ajustando_ = false;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::moveEvent(QMoveEvent* evento)
+{
+    TF_DetailGrid2::moveEvent(evento);
+    if (!ajustando_ && isVisible()) AoMoverForm();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::resizeEvent(QResizeEvent* evento)
+{
+    TF_DetailGrid2::resizeEvent(evento);
+    if (!ajustando_ && isVisible()) AoMoverForm();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
+                                                                const QString& gravar_valor)
+{
+    platform::Query& n = nota();
+    const double soma = n.database()->connection()
+                            .scalar(u"SELECT /*PRG #1755*/ COALESCE(sum(COALESCE(valor_desconto_item, 0)), 0) FROM tulva_mat.item_entrada "
+                                    u"WHERE sequencial_nota_entrada = CAST(:nota AS numeric) "
+                                    u"AND (CAST(:item AS numeric) = 0 OR sequencial_item_entrada <> CAST(:item AS numeric))"_s,
+                                    {{u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA")}, {u"item"_s, sequencial_item_entrada}})
+                            .toDouble();
+    const double total = soma + desconto_item;
+    Liga(detalhe_.CampoDescontoNota(), total == 0);
+    if (gravar_valor == u"S") {
+        if (n.state() == platform::DatasetState::Browse) n.edit();
+        n.field(u"DESCONTOS"_s).setValue(total);
+    }
+}
+
+// ---- saving, new item, exit and closing
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+{
+    Valor_Total();
+    Valor_Unitario();
+    detalhe_.ReabreTotalCusto();
+    const auto vazio = [this](const char* c) {
+        const QVariant v = valorItem(c);
+        return platform::isNull(v) || v.toString().trimmed().isEmpty() || v.toDouble() == 0;
+    };
+    if (chkPossuiContribuicao->isChecked() && (vazio("CODIGO_TIPO_IMPOSTO") || vazio("CODIGO_TIPO_SERVICO"))) {
+        platform::Messages::advertencia(QString::fromUtf8(MsgTipoImpostoServico));
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
+{
+    estado_.novo = true;
+    cbGerarCIAP->setProperty("Tag", 0);
+    const auto fim = qScopeGuard([this] {
+        estado_.novo = false;
+        Liga(DBEdit11, true);
+        b_almoxarifado->setEnabled(true);
+        if (platform::Field* f = MainTable ? MainTable->findField(u"CODIGO_MATERIAL"_s) : nullptr) f->readOnly = false;
+        b_fornecedor->setEnabled(true);
+    });
+    TF_DetailGrid2::B_NovoClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
+{
+    // A note only seen (Save off) closes without the question: what was typed is dropped.
+    if (!B_Grava->isEnabled() && MainTable && MainTable->active()) {
+        if (MainTable->updatesPending()) MainTable->cancelUpdates();
+        if (MainTable->state() != platform::DatasetState::Browse) MainTable->cancel();
+    }
+    close();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
+{
+    if (!(AbaVisivel(PageControl1, TabSheet1) && AbaVisivel(PageControl3, TabSheet9))) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    if (Q_Localizacao_Bem->active() && Q_Localizacao_Bem->updatesPending()) Q_Localizacao_Bem->applyUpdates();
+    std::vector<LocalizacaoBem> locais;
+    const platform::Result l = banco.exec(uR"(SELECT /*PRG #1755*/ codigo_objeto_custo, quantidade FROM tulva_fis.localizacao_bem
+         WHERE sequencial_item_entrada = CAST(:i AS numeric) ORDER BY id_localizacao_bem)"_s,
+                                          {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    for (int r = 0; r < l.rowCount(); ++r) locais.push_back({l.value(r, 0).toLongLong(), int(l.value(r, 1).toDouble())});
+    std::vector<qlonglong> bens;
+    const platform::Result b = banco.exec(u"SELECT /*PRG #1755*/ id_bem FROM tulva_fis.bem WHERE sequencial_item_entrada = CAST(:i AS numeric) ORDER BY id_bem"_s,
+                                          {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    for (int r = 0; r < b.rowCount(); ++r) bens.push_back(b.value(r, 0).toLongLong());
+    const std::vector<ObjetoCustoBem> dados = AtribuiObjetoCustoBens(locais, bens);
+    if (dados.empty()) return;
+    QStringList ids, objetos;
+    for (const ObjetoCustoBem& d : dados) {
+        ids << QString::number(d.idBem);
+        objetos << QString::number(d.codigoObjetoCusto);
+    }
+    // One statement for every asset, inside the item's save.
+    banco.execute(uR"(UPDATE /*PRG #1755*/ tulva_fis.bem b SET codigo_objeto_custo = x.objeto
+          FROM unnest(CAST(:ids AS numeric[]), CAST(:objetos AS numeric[])) AS x(id_bem, objeto)
+         WHERE b.id_bem = x.id_bem)"_s,
+                  {{u"ids"_s, u"{%1}"_s.arg(ids.join(u','))}, {u"objetos"_s, u"{%1}"_s.arg(objetos.join(u','))}});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::closeEvent(QCloseEvent* evento)
+{
+    if (!MainTable || !MainTable->active() || NO_Update || SomenteLeitura()) {
+        TF_DetailGrid2::closeEvent(evento);
+        return;
+    }
+    // What is typed in any box counts, focused or not.
+    if (!platform::Guarded([this] {
+            ExecutaOnExit();
+            if (MainTable->state() != platform::DatasetState::Browse)
+                for (QWidget* w : findChildren<QWidget*>())
+                    if (auto* c = dynamic_cast<platform::DataAware*>(w); c && c->dataSource() == &detalhe_.FonteItemEntrada()) c->updateRecord();
+        })) {
+        evento->ignore();
+        return;
+    }
+    bool fecha = false;
+    platform::Guarded([&] { fecha = FormClose(); });
+    if (!fecha) {
+        evento->ignore();
+        return;
+    }
+    frame::TF_Single_Form::closeEvent(evento);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::FormClose()
+{
+    const QVariant lote = valorItem("UTILIZA_LOTE_VALIDADE");
+    EntradaFechamento e;
+    e.ciapConfere = validaSomaParcelaCIAPBem();
+    e.abaObjetoCustoVisivel = AbaVisivel(PageControl1, TabSheet1) && AbaVisivel(PageControl3, TabSheet9);
+    estado_.qtdeObjeto = 0;
+    if (Q_Localizacao_Bem->active())
+        for (int i = 0; i < Q_Localizacao_Bem->recordCount(); ++i)
+            estado_.qtdeObjeto += Q_Localizacao_Bem->valueAt(i, Q_Localizacao_Bem->field(u"QUANTIDADE"_s)).toDouble();
+    e.somaLocalizacoes = estado_.qtdeObjeto;
+    if (!platform::isNull(valorItem("QUANTIDADE_CONVERSAO"))) e.quantidadeCompra = valorItem("QUANTIDADE_CONVERSAO").toDouble();
+    e.utilizaLote = lote.toString() == u"S" || lote.toInt() == 1 ? u"S"_s : u"N"_s;
+    e.transferencia = valorNota("TRANSFERENCIA").toInt();
+    e.situacao = valorNota("SITUACAO").toString();
+    if (ConfereLotesAoFechar(e.utilizaLote, e.transferencia, e.situacao)) {
+        Q_TotalLote->close();
+        Q_TotalLote->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
+        e.totalLote = Q_TotalLote->isEmpty() ? 0 : Q_TotalLote->field(u"QUANTIDADE"_s).asFloat();
+    }
+    e.quantidadeUnd = valorItem("QUANTIDADE_UND").toDouble();
+    e.pendente = MainTable->updatesPending() || MainTable->state() != platform::DatasetState::Browse;
+    e.inserindo = itemNovo() && !MainTable->updatesPending();
+    e.exigeRateio = (!Q_Categoria->isEmpty() && Q_Categoria->field(u"OBJETO_CUSTO_ITEM_NOTA_ENTRADA"_s).asInteger() == 1)
+                    || valorItem("APLICACAO_DIRETA").toInt() == 1;
+    e.confirmaLocalizacoes = [] { return platform::Messages::confirmacao(QString::fromUtf8(MsgLocalizacoesDivergem)); };
+    e.perguntaGravar = [] {
+        switch (platform::Messages::padrao(QString::fromUtf8(MsgDadosAlterados), QMessageBox::Question,
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return RespostaGravar::Sim;
+        case QMessageBox::No: return RespostaGravar::Nao;
+        default: return RespostaGravar::Cancelar;
+        }
+    };
+    e.rateioConfere = [this] { return detalhe_.RateioItemConfere(); };
+    const DecisaoFechamento d = DecideFechamento(e);
+    if (d.erro) platform::Messages::erro(*d.erro);
+    if (d.reeditar && MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    if (d.fim != DecisaoFechamento::Fim::Fecha) return false;
+    if (d.apagaLotesZerados) {
+        if (Q_LoteValidade->active() && Q_LoteValidade->state() != platform::DatasetState::Browse) Q_LoteValidade->post();
+        MainTable->database()->connection().execute(
+            u"DELETE /*PRG #1755*/ FROM tulva_mat.lote_validade WHERE quantidade = 0 AND sequencial_item_entrada = CAST(:i AS numeric)"_s,
+            {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
+    }
+    // Yes saves the row; the assets' cost objects go with that save (OnCommit), and only then.
+    if (d.grava) Grava();
+    if (d.limpaMaterial) colocaCampo("CODIGO_MATERIAL", QVariant());
+    if (d.cancela) Cancela();
+    cbGerarCIAP->setProperty("Tag", 0);
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
+{
+    if (abrindo_) return;
+    if (itemNovo()) {
+        Grava();
+        Altera();
+        Q_LoteValidade->setProperty("Tag", 1);
+    }
+    const QVariant lote = valorItem("UTILIZA_LOTE_VALIDADE");
+    const QString utilizaLote = lote.toString() == u"S" || lote.toInt() == 1 ? u"S"_s : u"N"_s;
+    if (PageControl1->currentWidget() == TabSheet2) TabSheet2Show();
+    if (PageControl1->currentWidget() != TabLoteValidade
+        || !ConfereLotesAoFechar(utilizaLote, valorNota("TRANSFERENCIA").toInt(), valorNota("SITUACAO").toString()))
+        return;
+    DBGrid2->setEnabled(true);
+    if (valorNota("ORIGEM").toString().trimmed().toUpper() != u"R")
+        for (QPushButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->setEnabled(true);
+    const QVariant chave = valorItem("SEQUENCIAL_ITEM_ENTRADA");
+    Q_LoteValidade->close();
+    Q_LoteValidade->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    if (!Q_LoteValidade->isEmpty()) return;
+    // The item is saved: the proposal is a unit of its own.
+    platform::Connection& banco = MainTable->database()->connection();
+    {
+        platform::Transaction unidade(banco);
+        banco.execute(u"CALL /*PRG #1755*/ tulva_mat_pkg_lote_validade.gera_lote_validade(CAST(:item AS numeric), CAST(:material AS numeric))"_s,
+                      {{u"item"_s, chave}, {u"material"_s, valorItem("CODIGO_MATERIAL")}});
+        unidade.commit();
+    }
+    Q_LoteValidade->close();
+    Q_LoteValidade->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    Q_TotalLote->close();
+    Q_TotalLote->bind(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave).open();
+    if (!Q_LoteValidade->isEmpty()) {
+        DBGrid2->setFocus(Qt::OtherFocusReason);
+        DBGrid2->setCurrentIndex(DBGrid2->model()->index(0, 0));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show()
+{
+    const auto flag = [this](const char* c) { return Q_Categoria->isEmpty() ? 0 : Q_Categoria->field(QString::fromLatin1(c)).asInteger(); };
+    const ColunasDistribuicao c =
+        ColunasDistribuicaoItem(MaterialFamiliaCombustivel(), flag("INFORMAR_EQUIPAMENTO_ITEM"), flag("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+    QList<platform::GridColumn> colunas = colunasDistribuicao_;
+    for (platform::GridColumn& col : colunas) {
+        if (col.fieldName == u"QUANTIDADE_COMBUSTIVEL" || col.fieldName == u"KM_ATUAL") col.visible = c.combustivel;
+        if (col.fieldName == u"NUM_OS_SERVICO" || col.fieldName == u"QUANTIDADE_OS_MANUTENCAO") col.visible = c.ordemServico;
+    }
+    DBGrid1->setColumns(colunas);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel()
+{
+    return MainTable->database()->connection()
+               .scalar(uR"(SELECT /*PRG #1755*/ count(*) FROM tulva_mat.material m
+          JOIN tulva_fro.parametro_empresa p ON p.codigo_empresa = CAST(:empresa AS numeric)
+         WHERE m.codigo_material = CAST(:material AS numeric)
+           AND m.codigo_grupo = p.codigo_grupo_combustivel AND m.codigo_familia = p.codigo_familia_combustivel)"_s,
+                       {{u"empresa"_s, valorNota("CODIGO_EMPRESA")}, {u"material"_s, valorItem("CODIGO_MATERIAL")}})
+               .toInt()
+           > 0;
+}
+
+// ---- the material, the supplier's code, the unit and the unit value
+
+namespace {
+
+// What the material load reads of a material, its product, its stock rooms and the company, one row.
+const char* const kSqlMaterialCarga = R"(
+    SELECT /*PRG #1755*/ m.situacao, m.nome, m.codigo_unidade_medida, u.descricao AS descricao_unidade,
+           m.destaca_ipi_base_calculo_icms, m.sequencial_classificacao_fiscal, cf.codigo_ncm,
+           tulva.so_numero(cf.codigo_ncm) AS ncm,
+           EXISTS (SELECT 1 FROM tulva_ven.produto p JOIN tulva_ven.composicao c ON c.sequencial_produto = p.sequencial_produto
+                    WHERE p.codigo_material = m.codigo_material) AS possui_composicao,
+           (SELECT p.descricao_exportacao
+              FROM tulva_ven.boletim_ocorrencia_dev b
+              JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+              JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+              JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+              JOIN tulva_ven.container ct ON ct.sequencial_pedido = ip.sequencial_pedido
+              JOIN tulva_ven.container_produto cp ON cp.id_container = ct.id_container AND cp.sequencial_produto = p.sequencial_produto
+             WHERE b.sequencial_nota_entrada = CAST(:nota AS numeric) AND p.codigo_material = m.codigo_material
+             ORDER BY b.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido LIMIT 1) AS desc_exportacao,
+           (SELECT p.descricao_faturamento
+              FROM tulva_ven.boletim_ocorrencia_dev b
+              JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+              JOIN tulva_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido
+              JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+             WHERE b.sequencial_nota_entrada = CAST(:nota AS numeric) AND p.codigo_material = m.codigo_material
+             ORDER BY b.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido LIMIT 1) AS descricao_faturamento,
+           m.iva_codigo_cfop, m.iva_rubro, m.iva_inciso, m.iva_caixa, m.iva_aliquota,
+           m.codigo_almoxarifado,
+           EXISTS (SELECT 1 FROM tulva_mat.v_almoxarifado a
+                    WHERE a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = CAST(:empresa AS numeric)) AS almoxarifado_da_empresa,
+           (SELECT min(e.codigo_almoxarifado) FROM tulva_mat.estoque e
+              JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = e.codigo_almoxarifado
+             WHERE e.codigo_material = m.codigo_material AND e.ativo = '1'
+               AND (a.codigo_empresa = CAST(:empresa AS numeric) OR a.codigo_empresa IS NULL)) AS menor_almoxarifado,
+           pr.substituicao_pis_cofins, pm.desconto_automatico_custo, pm.percentual_desconto_custo,
+           pr.sequencial_produto IS NOT NULL AND pm.codigo_empresa IS NOT NULL AS possui_parametro_desconto,
+           CASE WHEN COALESCE(m.utiliza_lote_validade, 0) = 1 THEN 'S' ELSE 'N' END AS utiliza_lote_validade, m.tipo_material
+      FROM tulva_mat.material m
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = m.codigo_unidade_medida
+      LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
+      LEFT JOIN tulva_mat.parametro_materiais pm ON pm.codigo_empresa = CAST(:empresa AS numeric)
+      LEFT JOIN LATERAL (SELECT p.sequencial_produto, p.substituicao_pis_cofins FROM tulva_ven.produto p
+                          WHERE p.codigo_material = m.codigo_material
+                            AND p.codigo_unidade_medida IS NOT DISTINCT FROM m.codigo_unidade_medida
+                          ORDER BY p.sequencial_produto LIMIT 1) pr ON true
+     WHERE m.codigo_material = CAST(:material AS numeric))";
+
+const char* const kSqlMaterialFornecedor = R"(
+    SELECT /*PRG #1755*/ m.codigo_material, m.nome
+      FROM tulva_mat.material_fornecedor mf
+      JOIN tulva_mat.material m ON m.codigo_material = mf.codigo_material
+     WHERE mf.codigo_fornecedor = CAST(:fornecedor AS numeric) AND mf.codigo_material_fornecedor = :codigo
+     ORDER BY m.codigo_material LIMIT 1)";
+
+// The material lookup: with the suppliers' own codes, the note's supplier's (or none); with the
+// bulletin demand, only materials whose product is on a bulletin item.
+const char* const kSqlPesquisaMaterial = R"(
+    SELECT M.NOME AS "Nome", M.CODIGO_MATERIAL AS "Código", P.CODIGO_PRODUTO AS "Código Produto",
+           CASE M.SITUACAO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS "Situação"
+      FROM TULVA_MAT.MATERIAL M
+      LEFT JOIN TULVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+     WHERE (CAST(:boletim AS integer) = 0 OR EXISTS (
+             SELECT 1 FROM TULVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+               JOIN TULVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+              WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))";
+const char* const kSqlPesquisaMaterialFornecedor = R"(
+    SELECT M.NOME AS "Nome", M.CODIGO_MATERIAL AS "Código", MF.CODIGO_MATERIAL_FORNECEDOR AS "Código Fornecedor",
+           P.CODIGO_PRODUTO AS "Código Produto", CASE M.SITUACAO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS "Situação"
+      FROM TULVA_MAT.MATERIAL M
+      LEFT JOIN TULVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+      LEFT JOIN TULVA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+     WHERE (MF.CODIGO_FORNECEDOR = CAST(:fornecedor AS numeric) OR MF.CODIGO_FORNECEDOR IS NULL)
+       AND (CAST(:boletim AS integer) = 0 OR EXISTS (
+             SELECT 1 FROM TULVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+               JOIN TULVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+              WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)))";
+
+} // namespace
+
+MaterialLido TF_Nota_Entrada_Detalhe_Item_Novo::LeMaterial(const QVariant& codigo)
+{
+    MaterialLido m;
+    m.codigo = codigo.toString().trimmed();
+    platform::Connection& banco = MainTable->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlMaterialCarga),
+                                          {{u"material"_s, codigo}, {u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA")},
+                                           {u"empresa"_s, valorNota("CODIGO_EMPRESA")}});
+    if (r.rowCount() == 0) return m;
+    const auto v = [&r](const char* c) { return r.value(0, QString::fromLatin1(c)); };
+    m.existe = true;
+    m.situacao = v("situacao").toString();
+    m.nome = v("nome").toString();
+    m.codigoUnidade = v("codigo_unidade_medida").toString();
+    m.descricaoUnidade = v("descricao_unidade").toString();
+    m.destacaIpiBaseIcms = v("destaca_ipi_base_calculo_icms");
+    m.idClassificacaoFiscal = v("sequencial_classificacao_fiscal");
+    m.codigoNcm = v("codigo_ncm");
+    m.ncm = v("ncm").toString();
+    m.possuiComposicao = v("possui_composicao").toBool();
+    m.descricaoExportacao = v("desc_exportacao").toString();
+    m.descricaoFaturamento = v("descricao_faturamento").toString();
+    if (codigoPaisEmpresa() == PaisIva && !platform::isNull(v("iva_codigo_cfop")) && !v("iva_rubro").toString().isEmpty()
+        && !v("iva_inciso").toString().isEmpty() && !v("iva_caixa").toString().isEmpty() && !platform::isNull(v("iva_aliquota")))
+        m.iva = ParametrosIva{v("iva_codigo_cfop").toLongLong(), v("iva_rubro").toString(), v("iva_inciso").toString(),
+                              v("iva_caixa").toString(), v("iva_aliquota").toDouble()};
+    // The purchase unit's failure is no refusal: the item keeps its unit.
+    try {
+        F_UNIDADE_COMPRA->close();
+        F_UNIDADE_COMPRA->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA").toLongLong())
+            .bind(u"CODIGO_MATERIAL"_s, codigo.toLongLong())
+            .open();
+        m.unidadeCompra = F_UNIDADE_COMPRA->field(u"RESULT"_s).asString();
+    } catch (const std::exception&) {
+        m.unidadeCompra = QString();
+    }
+    if (!platform::isNull(v("codigo_almoxarifado"))) m.almoxarifadoMaterial = v("codigo_almoxarifado").toLongLong();
+    m.almoxarifadoMaterialDaEmpresa = v("almoxarifado_da_empresa").toBool();
+    if (!platform::isNull(v("menor_almoxarifado"))) m.menorAlmoxarifadoAtivo = v("menor_almoxarifado").toLongLong();
+    m.possuiParametroDesconto = v("possui_parametro_desconto").toBool();
+    m.substituicaoPisCofins = v("substituicao_pis_cofins").toDouble();
+    m.descontoAutomaticoCusto = v("desconto_automatico_custo").toInt();
+    m.percentualDescontoCusto = v("percentual_desconto_custo").toDouble();
+    m.utilizaLoteValidade = v("utiliza_lote_validade").toString();
+    m.tipoMaterial = v("tipo_material").toString();
+    return m;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaCargaMaterial()
+{
+    const MaterialLido m = LeMaterial(valorItem("CODIGO_MATERIAL"));
+    ContextoCarga c;
+    c.possuiBoletim = detalhe_.PossuiBoletim();
+    c.codigoPaisEmpresa = codigoPaisEmpresa();
+    c.itemNovo = itemNovo();
+    c.emEdicao = MainTable->state() != platform::DatasetState::Browse;
+    c.transferencia = valorNota("TRANSFERENCIA").toInt();
+    c.unidadeItemNula = platform::isNull(valorItem("CODIGO_UNIDADE_MEDIDA"));
+    c.aplicacaoDiretaItem = valorItem("APLICACAO_DIRETA").toInt();
+    const ResultadoCarga r = CarregaMaterial(m, c);
+    const auto foca = [this] {
+        if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    };
+    if (!m.existe) {
+        platform::Messages::erro(*r.recusa);
+        foca();
+        return false;
+    }
+    if (r.bloqueado) platform::Messages::informacao(QString::fromUtf8(MsgMaterialBloqueado));
+    for (const auto& [coluna, valor] : r.valores) {
+        // The item row carries the material's batch flag as a number (1 kept by batch).
+        if (coluna == u"UTILIZA_LOTE_VALIDADE")
+            colocaCampo("UTILIZA_LOTE_VALIDADE", valor.toString() == u"S" ? 1 : 0);
+        else
+            colocaCampo(coluna.toLatin1().constData(), valor);
+    }
+    if (platform::Field* f = MainTable->findField(u"QUANTIDADE_CAIXA"_s)) f->displayFormat = r.formatoCaixas;
+    if (r.ivaTravado)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit18, b_cfop, DBEditRubro, B_Rubro, DBEditInciso, DBEditCasilla, DBEditAliquotaIVA})
+            w->setEnabled(false);
+    if (r.erroIva) {
+        platform::Messages::erro(*r.erroIva);
+        foca();
+    }
+    if (r.reabreUnidades) {
+        Q_Unidade->close();
+        Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
+    }
+    if (r.recusa) {
+        platform::Messages::erro(*r.recusa);
+        foca();
+        return false;
+    }
+    if (r.saidaAlmoxarifado) DBEdit11Exit();
+    if (r.abaLote) MostraAba(PageControl1, TabLoteValidade, *r.abaLote);
+    if (r.tipoAplicacaoHabilitado) cbTipoAplicacao->setEnabled(*r.tipoAplicacaoHabilitado);
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
+{
+    if (!MainTable || !MainTable->active()) return;
+    const platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    const bool emEdicao = MainTable->state() != platform::DatasetState::Browse;
+    // An unchanged code of an existing item skips the load, not the rules.
+    const bool alterado = itemNovo() || codigo.value() != codigo.oldValue();
+    if (!codigo.asString().trimmed().isEmpty() && alterado && !AplicaCargaMaterial()) return;
+    if (emEdicao && !DBEdit1->text().isEmpty() && !AplicaRegrasAutomaticas()) return;
+    VerificaAplicacaoDireta();
+    AjustaForm();
+    if (itemNovo() && AbaVisivel(PageControl1, TabSheet2)) {
+        PageControl1->setCurrentWidget(TabSheet2);
+        Q_SeriePlaca->close();
+    }
+    estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
+    DiferencaAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
+{
+    if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    const bool fornecedores = frame::LeConfig(MainTable->database()->connection(), u"utiliza_material_fornecedor"_s).toInt() == 1
+                              && !valorNota("CODIGO_FORNECEDOR").toString().trimmed().isEmpty();
+    const int boletim = !Q_Categoria->isEmpty() && Q_Categoria->field(u"SOLICITAR_BOLETIM_OCORRENCIA"_s).asInteger() == 1 ? 1 : 0;
+    platform::Params p{{u"boletim"_s, boletim}};
+    if (fornecedores) p.bind(u"fornecedor"_s, valorNota("CODIGO_FORNECEDOR"));
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.DBGrid1->setCellStyle([&pesquisa](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+        CorGridPesquisa(pesquisa, linha, estilo);
+    });
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(fornecedores ? kSqlPesquisaMaterialFornecedor : kSqlPesquisaMaterial), p, 2, escolhido,
+                  frame::pgWordSearch, 1, 1);
+    pesquisa.DBGrid1->setCellStyle({});
+    platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    if (platform::isNull(escolhido) || codigo.readOnly) return;
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    codigo.setValue(escolhido);
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(frame::TF_PesquisaGlobal2& pesquisa, const platform::GridRow& linha,
+                                                         platform::CellStyle& estilo)
+{
+    if (linha.current() && pesquisa.DBGrid1->hasFocus())
+        estilo.foreground = Qt::white;
+    else if (linha.value(u"Situação"_s).toString() == u"Bloqueado")
+        estilo.foreground = Qt::red;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
+{
+    const QString digitado = Edit1->text();
+    if (digitado.isEmpty() || !MainTable) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    const platform::Result r = banco.exec(QString::fromUtf8(kSqlMaterialFornecedor),
+                                          {{u"fornecedor"_s, valorNota("CODIGO_FORNECEDOR")}, {u"codigo"_s, digitado}});
+    std::optional<MaterialFornecedorLido> lido;
+    if (r.rowCount() > 0) lido = MaterialFornecedorLido{r.value(0, 0).toString(), r.value(0, 1).toString()};
+    const platform::Field& codigo = MainTable->field(u"CODIGO_MATERIAL"_s);
+    const ResultadoCodigoFornecedor s = SaidaCodigoFornecedor(digitado, lido, codigo.readOnly);
+    if (MainTable->state() == platform::DatasetState::Browse) MainTable->edit();
+    for (const auto& [coluna, valor] : s.valores) colocaCampo(coluna.toLatin1().constData(), valor);
+    if (s.erro) {
+        platform::Messages::erro(*s.erro);
+        if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
+    } else {
+        (DBEdit19->isVisible() ? static_cast<QWidget*>(DBEdit19) : static_cast<QWidget*>(DBEdit13))->setFocus(Qt::OtherFocusReason);
+    }
+    // A material from the supplier's code loads as one typed in the code, rules and all.
+    if (s.carregaMaterial) DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
+{
+    if (!DBEdit3->isEnabled() || DBEdit3->isReadOnly()) return;
+    estado_.valorUnitario.novo = valorItem("VALOR_UNITARIO_ITEM").toDouble();
+    Valor_Total_Item();
+    Valor_Total();
+    Valor_Unitario();
+    // A changed unit value releases no box any longer: each checked one is cleared.
+    if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
+        for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_COFINS_NFE",
+                              "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS", "LIBERA_VALOR_DESONERACAO"})
+            if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
+    verifica_situacao();
+}
+
+} // namespace tulva::entry_notes::items

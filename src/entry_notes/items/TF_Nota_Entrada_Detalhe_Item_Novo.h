@@ -1,0 +1,335 @@
+#pragma once
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/items/AberturaItem.h"
+#include "entry_notes/items/CargaMaterial.h"
+#include "entry_notes/items/EstadoItemEntrada.h"
+#include "frame/TF_DetailGrid2.h"
+#include "platform/DBGrid.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+
+namespace tulva::frame {
+class TF_PesquisaGlobal2;
+}
+
+namespace tulva::platform {
+struct CellStyle;
+class GridRow;
+class DBCheckBox;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DBRadioGroup;
+class DBText;
+class DataSource;
+class Query;
+class UpdateSql;
+} // namespace tulva::platform
+
+namespace tulva::entry_notes::items {
+
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+
+// The windows the item window opens, each a slot its own work fills: the cost-object detail of a
+// distribution line, the import additions, the processes, the trip expenses and the tax rules'
+// view. An empty slot leaves the buttons that open it disabled.
+struct SubJanelasItem {
+    std::function<QDialog*(TF_Nota_Entrada_Detalhe_Item_Novo&)> objetoCusto, adicao, processos, despesaViagem, regrasImposto;
+};
+SubJanelasItem& SubJanelasItemEntrada();
+
+// "Detalhes Item Entrada": one item of an entry note, the current row of the detail window's
+// Q_Item_Entrada (its MainTable, every data control bound to DS_Item_Entrada), opened through the
+// base's NovoRegistro and AlteraRegistro. The detail window makes one and keeps it while it lives;
+// it is shown again for every item. The note row, the configuration row and the detail's flags
+// are read through base/'s ItensNotaEntrada, never through the detail's class.
+//
+// Its opening (FormShow) loads the item's state (EstadoItemEntrada.h) and applies the decisions of
+// AberturaItem.h in their order: the enabling by situation and import, the country layout (5860:
+// the IVA tab, no credit boxes), the value-less category, the material code and first focus, the
+// lower tabs, the asset page by operation, the batch modify statement by origin, the item
+// discounts; then its height and place (AjustaForm, also on every move and resize).
+//
+// The members later work fills are call points that do nothing yet, each named with the work
+// that fills it: the item's totals and unit cost, the tax situations, the automatic tax rules,
+// the stock room's exit, the direct application, the released-value boxes, the CIAP check.
+class TF_Nota_Entrada_Detalhe_Item_Novo : public frame::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEntrada& detalhe);
+    ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+    ItensNotaEntrada& Detalhe() const { return detalhe_; }
+    const EstadoItemEntrada& Estado() const { return estado_; }
+
+    // The height (742 with a lower tab shown, else 515) and the window kept on the screen with a
+    // 30-pixel bottom margin.
+    void AjustaForm();
+    // After a move: back inside the screen's edges, no margin.
+    void AoMoverForm();
+    // The note-discount edit of the detail enabled exactly while the items' discounts (the given
+    // item's taken as `desconto_item`; item 0: all of them summed) are 0; with "S" the note's
+    // DESCONTOS written with that sum.
+    void configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+    // Every column of the batch grid read-only but the validity date ("Validade"); false does nothing.
+    void LiberaSomenteValidadeLote(bool libera);
+    // "Distribuição Financeira" shown: the fuel columns for a fuel material of a category that asks
+    // for the equipment per item, the service-order columns for one that asks for maintenance orders.
+    void TabSheet2Show();
+    // The item's material is a fuel of the note's company (the fleet settings' group and family).
+    bool MaterialFamiliaCombustivel();
+    // Another lower tab: a new item is saved first and stays in edit; the batch tab of a
+    // batch-controlled item without batches proposes them (tulva_mat_pkg_lote_validade), in a unit
+    // of their own, and focuses the first.
+    void PageControl1Change();
+    // The material code's exit: the material load (CargaMaterial.h) when the code changed, the
+    // automatic tax rules, then the direct application, the layout and the distribution tab.
+    void DBEdit1Exit();
+    // The material lookup (F3 in the code): the suppliers' codes when in use, the bulletin's
+    // materials for a category that asks for it, blocked rows painted red; a choice runs the exit.
+    void b_fornecedorClick();
+    static void CorGridPesquisa(frame::TF_PesquisaGlobal2& pesquisa, const platform::GridRow& linha, platform::CellStyle& estilo);
+    // The supplier's own code: its material taken and loaded as the code's exit loads it; an
+    // unregistered code stored as typed after its message.
+    void Edit1Exit();
+    // The unit value's exit: the totals, the released values cleared when it changed, the situations.
+    void DBEdit3Exit();
+
+    // ---- datasets, one line each
+    platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
+    platform::Query* F_UNIDADE_COMPRA = nullptr;       // SEQUENCIAL_NOTA_ENTRADA#, CODIGO_MATERIAL#
+    platform::Query* Q_Categoria = nullptr;            // sequencial_categoria_entrada
+    platform::Query* Q_Objeto_Custo_Empenho = nullptr; // material, almoxarifado, nota: the distribution lines
+    platform::UpdateSql* UPD_Objeto_Custo_Empenho = nullptr;
+    platform::Query* Q_Viagem_Despesa = nullptr;       // id_objeto_custo_item_entrada
+    platform::Query* Q_Total_Custo = nullptr;          // MATERIAL, NOTA_ENTRADA, VALOR_DESCONTO
+    platform::Query* Q_LoteValidade = nullptr;         // SEQUENCIAL_ITEM_ENTRADA: the batches
+    platform::UpdateSql* Upd_LoteValidade = nullptr;
+    platform::Query* Q_TotalLote = nullptr;            // SEQUENCIAL_ITEM_ENTRADA: their total in the stock unit
+    platform::Query* Q_Bem = nullptr;                  // codigo_bem: an asset by its code
+    platform::Query* Q_Bens = nullptr;                 // sequencial_item_entrada: the item's assets
+    platform::Query* Q_SeriePlaca = nullptr;           // sequencial_item_entrada: their series and plates
+    platform::UpdateSql* UPD_SeriePlaca = nullptr;
+    platform::Query* Q_Localizacao_Bem = nullptr;      // sequencial_item_entrada: the assets' cost objects
+    platform::UpdateSql* Upd_Localizacao_Bem = nullptr;
+    platform::Query* Q_CiapBem = nullptr;              // id_bem: the CIAP instalments
+    platform::UpdateSql* upd_CiapBem = nullptr;
+    platform::Query* Q_Adicao = nullptr;               // sequencial_item_entrada: the import additions
+    platform::UpdateSql* Upd_Adiciao = nullptr;
+    platform::Query* Q_NF_Complementar = nullptr;      // nota: the notes it complements
+    platform::Query* Q_NF_Origem = nullptr;            // participant, company: the origin notes
+    platform::Query* Q_NF_Item = nullptr;              // the origin note's item of the material
+    platform::Query* Q_BaseCreditoCFOP = nullptr;      // codigo_natureza_operacao
+    platform::Query* Q_FormatoICMSSTRetido = nullptr;  // an empty first row, then the formats
+    platform::Query* Q_VerificaOrdemServicoIndustrial = nullptr; // nota, ordem de serviço
+    platform::Query* strprcdCalculaPrevidencia = nullptr; // the social-security taxes of bases and rates
+    platform::Query* Q_ValidaNotaAlmoxarifado = nullptr;  // company, number, series, supplier
+    platform::DataSource* DS_Unidade = nullptr;
+    platform::DataSource* DS_Objeto_Custo_Empenho = nullptr;
+    platform::DataSource* DS_Total_Custo = nullptr;
+    platform::DataSource* DS_LoteValidade = nullptr;
+    platform::DataSource* DS_TotalLote = nullptr;
+    platform::DataSource* DS_SeriePlaca = nullptr;
+    platform::DataSource* DS_Localizacao_Bem = nullptr;
+    platform::DataSource* DS_Adicao = nullptr;
+    platform::DataSource* DS_FormatoICMSSTRetido = nullptr;
+
+    // ---- the upper part
+    QWidget* Panel1 = nullptr;
+    QWidget* pnlCodigo = nullptr;
+    QWidget* pnlCodigoProduto = nullptr;
+    QWidget* pnlNotaSaida = nullptr;
+    QWidget* pnlFabricante = nullptr;
+    QWidget* pnlAplicacaoDireta = nullptr;
+    platform::DBEdit* DBEdit1 = nullptr;       // CODIGO_MATERIAL, "Código Produto"
+    QPushButton* b_fornecedor = nullptr;
+    platform::DBEdit* DBEditNotaRemessa = nullptr; // NOTA_REMESSA, "Nota Remessa"
+    QLineEdit* Edit1 = nullptr;                // "Código Fabricante", the supplier's code
+    platform::DBCheckBox* cbTipoAplicacao = nullptr; // APLICACAO_DIRETA, "Aplicação Direta"
+    platform::DBEdit* DBEditNome = nullptr;    // NOME_MATERIAL
+    platform::DBMemo* DBMemo1 = nullptr;       // DETALHES, "Detalhes"
+    QWidget* pnlValores = nullptr;
+    platform::DBEdit* DBEdit11 = nullptr;      // CODIGO_ALMOXARIFADO
+    QPushButton* b_almoxarifado = nullptr;
+    platform::DBEdit* DBEditNomeAlmoxarifado = nullptr; // NOME_ALMOXARIFADO
+    QLabel* Label23 = nullptr;                 // "Quantidade Caixas / Peças"
+    platform::DBEdit* DBEdit19 = nullptr;      // QUANTIDADE_CAIXA
+    platform::DBEdit* DBEdit13 = nullptr;      // QUANTIDADE_CONVERSAO, "Quantidade Compra"
+    platform::DBLookupComboBox* DBLookupComboBox1 = nullptr; // CODIGO_UNIDADE_MEDIDA over Q_Unidade
+    platform::DBEdit* DBTxtQdtEstoque = nullptr; // QUANTIDADE_UND, "Quantidade Estoque"
+    platform::DBText* DBTxtDescUnidadeEntrada = nullptr; // DESC_UNIDADE_ENTRADA
+    platform::DBEdit* DBEdit3 = nullptr;       // VALOR_UNITARIO_ITEM
+    platform::DBEdit* DBEdit12 = nullptr;      // PERCENTUAL_DESCONTO_ITEM
+    platform::DBEdit* DBEdit17 = nullptr;      // VALOR_DESCONTO_ITEM
+    platform::DBEdit* DBEdit14 = nullptr;      // VALOR_MERCADORIA, "Valor Total"
+    platform::DBEdit* DBEdit15 = nullptr;      // VALOR_IPI
+    platform::DBEdit* DBEdit46 = nullptr;      // VALOR_FRETE
+    platform::DBEdit* DBEditDespesas = nullptr; // DESPESAS_ACESSORIAS
+    platform::DBEdit* DBEditDescontoNota = nullptr; // DESCONTO_NOTA
+
+    // ---- "Tributação"
+    QGroupBox* GroupBox1 = nullptr;
+    platform::DBEdit* DBEdit18 = nullptr;      // CODIGO_NATUREZA_OPERACAO, the CFOP
+    QPushButton* b_cfop = nullptr;
+    QTabWidget* PageControl4 = nullptr;
+    QWidget* TabSheet10 = nullptr;             // "ICMS"
+    QWidget* TSICMSST = nullptr;               // "ICMS ST"
+    QWidget* TabSheet12 = nullptr;             // "IPI"
+    QWidget* TabSheet13 = nullptr;             // "PIS/COFINS"
+    QWidget* TabSheet14 = nullptr;             // "ISS"
+    QWidget* TabIVA = nullptr;                 // "IVA"
+    QWidget* tbDifal = nullptr;                // "DIFAL"
+    QWidget* tbPrevidencia = nullptr;          // "Previdência"
+    platform::DBEdit* DBEdit20 = nullptr;      // CODIGO_SITUACAO_TRIBUTARIA
+    platform::DBEdit* DBEdit4 = nullptr;       // ICMS
+    platform::DBEdit* DBEdit16 = nullptr;      // REDUCAO_ICMS
+    platform::DBEdit* DBEditRubro = nullptr;   // CODIGO_SITUACAO_TRIBUTARIA in the IVA layout
+    QPushButton* B_Rubro = nullptr;
+    platform::DBEdit* DBEditInciso = nullptr;  // IVA_INCISO
+    platform::DBEdit* DBEditCasilla = nullptr; // IVA_CAIXA
+    platform::DBEdit* DBEditAliquotaIVA = nullptr; // ICMS in the IVA layout
+    platform::DBCheckBox* chkPossuiContribuicao = nullptr; // PREV_POSSUI_CONTRIBUICAO
+    QLabel* lblPrevProcessoPrincipal = nullptr;
+    QLabel* lblPrevProcessoAdicional = nullptr;
+    QPushButton* btnProcessos = nullptr;       // the processes' window
+    QPushButton* btnRegrasImposto = nullptr;   // the tax rules' view
+
+    // ---- "Estoque"
+    QGroupBox* GroupBox2 = nullptr;
+    platform::DBCheckBox* cbIcms = nullptr;    // "ICMS (-)"
+    platform::DBCheckBox* cbIpi = nullptr;     // "IPI (-)"
+    platform::DBCheckBox* cbPis = nullptr;     // "PIS (-)"
+    platform::DBCheckBox* cbCofins = nullptr;  // "COFINS (-)"
+    platform::DBCheckBox* CBICMSST = nullptr;  // "ICMS ST (+)"
+    platform::DBCheckBox* cbxDifAliquota = nullptr; // "DIF (+)"
+    QLabel* Label10 = nullptr;                 // "Custo Médio Unitário"
+    platform::DBEdit* DBEdit10 = nullptr;      // VALOR_UNITARIO, never editable
+
+    // ---- the lower tabs
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet2 = nullptr;              // "Distribuição Financeira"
+    platform::DBGrid* DBGrid1 = nullptr;       // the distribution lines
+    QPushButton* b_add_obj_custo_empenho = nullptr;
+    QPushButton* b_modify_obj_custo_empenho = nullptr;
+    QPushButton* b_exc_obj_custo_empenho = nullptr;
+    QPushButton* btnDespesa = nullptr;
+    QWidget* Panel5 = nullptr;                 // the apportionment table, under the unified chart
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QWidget* TabLoteValidade = nullptr;        // "Lote Validade"
+    platform::DBGrid* DBGrid2 = nullptr;       // the batches
+    QPushButton* b_AdicionaLote = nullptr;
+    QPushButton* b_ModificaLote = nullptr;
+    QPushButton* b_ExcluiLote = nullptr;
+    QWidget* TabSheet1 = nullptr;              // "Patrimônio"
+    QTabWidget* pcPatrimonio = nullptr;
+    QWidget* tsSeriePlaca = nullptr;
+    QWidget* TabSheet4 = nullptr;              // "Depreciação"
+    QWidget* TabSheet5 = nullptr;              // "Localização"
+    QTabWidget* PageControl3 = nullptr;
+    QWidget* TabSheet9 = nullptr;              // "Objeto Custo"
+    QWidget* TabSheet8 = nullptr;              // "Geral"
+    QWidget* tsCiap = nullptr;                 // "CIAP"
+    QWidget* TabSheet6 = nullptr;              // "Complemento"
+    QWidget* TabSheet7 = nullptr;              // "Agregado"
+    QWidget* PnlPatrimonioGeral = nullptr;
+    QWidget* PnlPatrimonioDepreciacao = nullptr;
+    QWidget* PnlPatrimonioCiap = nullptr;
+    QWidget* PnlLocalizacaoObjetoGeral = nullptr;
+    platform::DBEdit* DBEdit34 = nullptr;      // CODIGO_BEM_INICIAL
+    platform::DBEdit* DBEdit29 = nullptr;      // CODIGO_BEM
+    QPushButton* SpeedButton8 = nullptr;
+    platform::DBEdit* DBEdit21 = nullptr;      // DESCRICAO_BEM
+    QLabel* Label43 = nullptr;                 // "Acumulada"
+    platform::DBEdit* DBEdit32 = nullptr;      // VALOR_DEPRECIACAO_ACUMULADA
+    platform::DBEdit* DBEdit27 = nullptr;      // VIDA_UTIL_BEM
+    platform::DBEdit* DBEdit31 = nullptr;      // TAXA_DEPRECIACAO_BEM
+    platform::DBEdit* DBEdit23 = nullptr;      // CODIGO_OBJETO_CUSTO_BEM
+    QPushButton* SpeedButton7 = nullptr;
+    platform::DBCheckBox* cbGerarCIAP = nullptr; // GERAR_CIAP_BEM, "Gerar CIAP"
+    platform::DBGrid* DBGridLocalizacao = nullptr; // the locations' cost objects
+    QMenu* PopupLocalizacao = nullptr;
+    QAction* MenuItem1 = nullptr;              // "Adiciona"
+    QAction* MenuItem2 = nullptr;              // "Exclui"
+    platform::DBGrid* DBGridSeriePlaca = nullptr;
+    QWidget* TS_Importacao = nullptr;          // "Importação"
+    QTabWidget* PageControl2 = nullptr;
+    platform::DBGrid* DBGridAdicao = nullptr;
+    QPushButton* b_AdicionaAdicao = nullptr;
+    QPushButton* b_ModificaAdicao = nullptr;
+
+protected:
+    void FormShow() override;
+    // "&Grava": the totals, the note's distribution total, the retention's tax and service types
+    // demanded, then the base's save and close.
+    void B_GravaClick() override;
+    // "&Novo": the base's save and new row; the stock room, the material code and its lookup open.
+    void B_NovoClick() override;
+    // Exit: a note only seen (Save off) drops what was typed and closes without the question.
+    void B_SairClick() override;
+    // The close's checks in their order (FechamentoItem.h): CIAP, the locations against the purchase
+    // quantity, the batches' total, then "Dados alterados. Deseja gravar o registro?".
+    void closeEvent(QCloseEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // The opening's steps.
+    void LeEstadoDoItem();          // the before/after pairs and the tax type
+    void AplicaHabilitacao();       // the enabling by the note's situation and import
+    void AplicaLayoutPais();        // the country layout
+    void AplicaItemSemValor();      // the category without stock, orders or bulletin
+    void AplicaCodigoEFoco();       // the material code and the first focus
+    void AplicaAbasInferiores();    // the distribution, batch, asset and import tabs
+    void AplicaModificaLote();      // the batch modify statement by origin
+    void AplicaPatrimonio();        // the asset page by the category's operation
+    void AplicaQuantidadeEstoque(bool possuiItensBoletim); // the stock quantity shown or typed
+    void ReabreDoItem();            // the item's datasets
+
+    // Call points that later work fills.
+    void verifica_situacao() {}     // the ICMS, IPI and PIS/COFINS situations (the tax situations' work)
+    void Valor_Total() {}           // the item's and note's totals (the tax kernel's work)
+    void Valor_Unitario() {}        // the unit cost (the tax kernel's work)
+    bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
+    bool FormClose();
+    MaterialLido LeMaterial(const QVariant& codigo);
+    bool AplicaCargaMaterial(); // false: refused, the focus on the code
+    bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
+    void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
+    void DBEdit13Exit() {}      // the purchase quantity's exit (the values' work)
+    void Valor_Total_Item() {}  // the item's total (the tax kernel's work)
+    void DiferencaAliquota() {} // the rate difference and "DIF (+)" (the DIFAL work)
+    // The assets' cost objects from their locations, inside the item's save (OnCommit).
+    void GravaObjetosCustoBens();
+    void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
+    void ClicaCaixasLiberadas() {}  // the released-value boxes refresh their edits (their work)
+    void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
+
+    platform::Query& nota() const;
+    QVariant valorNota(const char* campo) const;
+    QVariant valorItem(const char* campo) const;
+    bool itemNovo() const;
+    int codigoPaisEmpresa() const;
+    void colocaCampo(const char* campo, const QVariant& valor);
+
+    ItensNotaEntrada& detalhe_;
+    EstadoItemEntrada estado_;
+    bool ajustando_ = false;
+    bool abrindo_ = false; // the opening sets the pages: no tab change of the user
+    QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
+    QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
+};
+
+} // namespace tulva::entry_notes::items

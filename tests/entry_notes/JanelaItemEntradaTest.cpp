@@ -1,0 +1,635 @@
+// The entry-item window headless on real PostgreSQL, opened through the base's record operations
+// on the detail window's Q_Item_Entrada, over the seeds notas_entrada and itens_entrada.
+#include "ConsoleEntradaSupport.h"
+
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "fiscal_docs/integrations/Integracoes.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "frame/TF_PesquisaGlobal2.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace tulva::test {
+namespace {
+
+using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
+using entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Novo;
+using namespace Qt::StringLiterals;
+
+bool AbaVisivel(QTabWidget* abas, QWidget* pagina) { return abas->isTabVisible(abas->indexOf(pagina)); }
+
+class JanelaItemEntrada : public ConsoleEntrada {
+protected:
+    static void SetUpTestSuite()
+    {
+        ConsoleEntrada::SetUpTestSuite();
+        SemeiaSeFaltar(biblioteca->banco(), "itens_entrada",
+                       u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"_s);
+    }
+    void SetUp() override
+    {
+        ConsoleEntrada::SetUp();
+        entry_notes::detail::RegistraJanelaDetalhe();
+        entry_notes::detail::RegistraJanelaItem();
+        console = Abre();
+        detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
+        ASSERT_NE(detalhe, nullptr);
+        item = qobject_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo.data());
+        ASSERT_NE(item, nullptr);
+        for (QCheckBox* c : {console->CkbAbertas, console->CkbAdvertencia, console->CkbDivergentes, console->CkbCanceladas,
+                             console->CkbDenegadas, console->CkbFechadas, console->ChkAgAnalise, console->ChkAnalisado})
+            c->setChecked(true);
+        console->btnLocalizaClick();
+    }
+    void TearDown() override
+    {
+        console.reset();
+        entry_notes::detail::SubJanelas() = {};
+        entry_notes::Fabricas().detalhe = nullptr;
+        fiscal_docs::integrations::DefineIntegracoes(nullptr);
+    }
+
+    // The note opened in the detail window, and in it the item (0: a new one) in the item window,
+    // the step run while the item window shows; everything is discarded afterwards.
+    void AbreItem(int nota, int chaveItem, const std::function<void()>& passo)
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
+        bool mostrou = false;
+        roteiro.onModal([&](QDialog&) {
+            platform::Query& itens = *detalhe->Q_Item_Entrada;
+            // The category's flags the item window reads are the detail's, set by the category's exit.
+            detalhe->DBEdit28Exit();
+            roteiro.onModal([&](QDialog& janela) {
+                EXPECT_EQ(&janela, item);
+                mostrou = true;
+                passo();
+                return int(QDialog::Rejected);
+            });
+            if (chaveItem == 0) {
+                item->NovoRegistro(itens);
+            } else {
+                EXPECT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, chaveItem)) << chaveItem;
+                item->AlteraRegistro(itens);
+            }
+            if (itens.active() && itens.updatesPending()) itens.cancelUpdates();
+            detalhe->Cancela();
+            detalhe->B_Sair->click();
+            return int(QDialog::Rejected);
+        });
+        detalhe->AlteraRegistro(q);
+        EXPECT_TRUE(mostrou) << nota << "/" << chaveItem;
+    }
+
+    // The window's place as the lay-out leaves it: inside the screen, 30 pixels above its bottom.
+    void ConfereLugar()
+    {
+        const QRect tela = item->screen()->availableGeometry();
+        item->move(-40, tela.bottom());
+        item->AjustaForm();
+        EXPECT_EQ(item->x(), 0);
+        EXPECT_EQ(item->y(), std::max(0, tela.y() + tela.height() - 30 - item->frameSize().height()));
+    }
+
+    std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
+    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
+    TF_Nota_Entrada_Detalhe_Item_Novo* item = nullptr;
+    ScriptedUi roteiro;
+};
+
+TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
+{
+    EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
+    EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
+    EXPECT_EQ(item->parentWidget(), detalhe);
+    // The sub-windows whose work has not come leave their buttons off.
+    for (QPushButton* b : {item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho, item->btnDespesa,
+                           item->btnProcessos, item->btnRegrasImposto, item->b_AdicionaAdicao})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// Each opening: what it enables by situation and import, the value-less category, the tabs and
+// the height they give, and the window's place.
+TEST_F(JanelaItemEntrada, EachOpeningCaseLaysTheWindowOut)
+{
+    struct Caso {
+        const char* nome;
+        int nota, item;
+        bool novoEGrava, codigoHabilitado, quantidadeEditavel, caixas, abaPatrimonio, abaLote, abaImportacao;
+        int altura;
+    };
+    const Caso casos[] = {
+        // A new item of an open note: the code typed first; the asset tab of the category.
+        {"new", 12701, 0, true, true, true, true, true, false, false, 742},
+        {"edit", 12701, 127011, true, true, true, true, true, false, false, 742},
+        // A cancelled note keeps New and Save and changes no lock (what the last showing left);
+        // a closed one loses them and locks the upper part.
+        {"cancelled", 12704, 127041, true, true, true, true, true, false, false, 742},
+        {"closed", 12702, 127021, false, true, false, true, true, false, false, 742},
+        // An imported note: the purchase quantity locked (its unit, boxes and IPI value open).
+        {"import", 12703, 127031, true, true, false, true, true, false, false, 742},
+        // No stock, no purchase order, no bulletin: no tab, the short window.
+        {"valueless", 12705, 127051, true, true, false, false, false, false, false, 515},
+        // Origin "R" under a revaluation category with import: batches, assets, import.
+        // (its upper panel locked: nothing but the batches' validity is changed)
+        {"revaluation", 12706, 127061, true, false, false, false, true, true, true, 742},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreItem(c.nota, c.item, [&] {
+            EXPECT_EQ(item->B_Novo->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->B_Grava->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->Novo1->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->DBEdit1->isEnabled(), c.codigoHabilitado);
+            EXPECT_EQ(item->DBEdit13->isEnabled() && !item->DBEdit13->isReadOnly(), c.quantidadeEditavel);
+            EXPECT_EQ(!item->DBEdit19->isHidden(), c.caixas);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabSheet1), c.abaPatrimonio);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabLoteValidade), c.abaLote);
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TS_Importacao), c.abaImportacao);
+            EXPECT_EQ(item->height(), c.altura);
+            // The national layout: the credit boxes, the ICMS tab active, no IVA.
+            EXPECT_FALSE(item->cbIcms->isHidden());
+            EXPECT_FALSE(AbaVisivel(item->PageControl4, item->TabIVA));
+            EXPECT_EQ(item->PageControl4->currentWidget(), item->TabSheet10);
+            EXPECT_EQ(item->GroupBox2->height(), 89);
+            EXPECT_FALSE(item->GroupBox1->isHidden());
+            ConfereLugar();
+        });
+    }
+}
+
+TEST_F(JanelaItemEntrada, TheStateIsLoadedFromTheEditedRow)
+{
+    AbreItem(12701, 127011, [&] {
+        const entry_notes::items::EstadoItemEntrada& e = item->Estado();
+        EXPECT_DOUBLE_EQ(e.valorTotal.antigo, 500.0);
+        EXPECT_DOUBLE_EQ(e.valorTotal.novo, 500.0);
+        EXPECT_DOUBLE_EQ(e.quantidade.antigo, 25.0);
+        EXPECT_DOUBLE_EQ(e.qtdeCaixas.antigo, 5.0);
+        EXPECT_DOUBLE_EQ(e.valorUnitario.antigo, 20.0);
+        EXPECT_EQ(e.sitTrib.antigo, u"000"_s);
+        EXPECT_DOUBLE_EQ(e.totalItem.antigo, 500.0);
+        EXPECT_EQ(e.unidadeMedidaOld, u"KG"_s);
+        EXPECT_TRUE(e.executaVerificaSituacao);
+        EXPECT_TRUE(e.validaBaseCiap);
+        EXPECT_EQ(e.operacaoControlePatrimonial, QChar(u'A'));
+        // The units the material converts into, by code.
+        ASSERT_EQ(item->Q_Unidade->recordCount(), 2);
+        item->Q_Unidade->first();
+        EXPECT_EQ(item->Q_Unidade->field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
+        // "A": the initial asset code shown and open (the item has none), the revaluation's hidden.
+        EXPECT_FALSE(item->DBEdit34->isHidden());
+        EXPECT_TRUE(item->DBEdit34->isEnabled());
+        EXPECT_TRUE(item->DBEdit29->isHidden());
+        EXPECT_TRUE(AbaVisivel(item->PageControl3, item->TabSheet9));
+    });
+    // A new item starts its total from 0.
+    AbreItem(12701, 0, [&] { EXPECT_DOUBLE_EQ(item->Estado().totalItem.antigo, 0.0); });
+}
+
+TEST_F(JanelaItemEntrada, AValuelessCategoryOpensItsItemsWithZeros)
+{
+    AbreItem(12705, 127051, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                              "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+            EXPECT_DOUBLE_EQ(i.field(QString::fromLatin1(c)).asFloat(), 0.0) << c;
+        for (QWidget* w : {static_cast<QWidget*>(item->DBEdit13), static_cast<QWidget*>(item->DBEdit3)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        // The discount edits follow the note's discount afterwards, and the code the distribution.
+        EXPECT_TRUE(item->DBEdit12->isEnabled());
+        EXPECT_TRUE(item->DBEdit1->isEnabled());
+    });
+    // Nothing reached the table: the zeros were the row's, discarded with it.
+    EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_conversao FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127051"_s).toDouble(), 3.0);
+}
+
+TEST_F(JanelaItemEntrada, AnImportedNoteLeavesOnlyUnitBoxesAndIpiValue)
+{
+    AbreItem(12703, 127031, [&] {
+        for (platform::DBEdit* e : {item->DBEdit13, item->DBEdit3, item->DBEdit11, item->DBEdit14})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        for (platform::DBEdit* e : {item->DBEdit19, item->DBEdit15})
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        EXPECT_TRUE(item->DBLookupComboBox1->isEnabled());
+    });
+}
+
+TEST_F(JanelaItemEntrada, OriginRChangesOnlyTheBatchValidity)
+{
+    AbreItem(12706, 127061, [&] {
+        EXPECT_EQ(item->Upd_LoteValidade->modifySql, QString::fromUtf8(entry_notes::items::ModificaLote(u"R"_s)));
+        EXPECT_TRUE(item->Upd_LoteValidade->modifySql.contains(u"SET data_validade = :DATA_VALIDADE"_s));
+        const QList<platform::GridColumn> colunas = item->DBGrid2->columns();
+        for (int i = 0; i < colunas.size(); ++i) EXPECT_EQ(colunas[i].readOnly, colunas[i].fieldName != u"DATA_VALIDADE") << i;
+        EXPECT_FALSE(item->Panel1->isEnabled());
+        EXPECT_FALSE(item->b_AdicionaLote->isEnabled());
+        EXPECT_FALSE(item->b_ExcluiLote->isEnabled());
+        EXPECT_TRUE(item->b_ModificaLote->isEnabled());
+        EXPECT_EQ(item->Q_LoteValidade->recordCount(), 2);
+        EXPECT_DOUBLE_EQ(item->Q_TotalLote->field(u"QUANTIDADE"_s).asFloat(), 4.0);
+        // "R": the asset code and the location's cost object open, the initial code hidden.
+        EXPECT_TRUE(item->DBEdit34->isHidden());
+        EXPECT_FALSE(item->DBEdit29->isHidden());
+        EXPECT_TRUE(item->DBEdit23->isEnabled());
+        EXPECT_FALSE(AbaVisivel(item->PageControl3, item->TabSheet9));
+    });
+    // Any other origin writes the whole batch row.
+    AbreItem(12701, 127011, [&] {
+        EXPECT_TRUE(item->Upd_LoteValidade->modifySql.contains(u"numero_lote_fabrica = :NUMERO_LOTE_FABRICA"_s));
+        EXPECT_TRUE(item->Panel1->isEnabled());
+    });
+}
+
+TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    AbreItem(12701, 127011, [&] {
+        for (QWidget* c : {item->cbIcms, item->cbIpi, item->cbPis, item->cbCofins, item->CBICMSST, item->cbxDifAliquota})
+            EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+        EXPECT_TRUE(AbaVisivel(item->PageControl4, item->TabIVA));
+        EXPECT_EQ(item->PageControl4->currentWidget(), item->TabIVA);
+        for (QWidget* aba : {item->TabSheet10, item->TSICMSST, item->TabSheet12, item->TabSheet13, item->TabSheet14})
+            EXPECT_FALSE(AbaVisivel(item->PageControl4, aba)) << aba->objectName().toStdString();
+        EXPECT_EQ(item->GroupBox2->height(), 45);
+        EXPECT_EQ(item->height(), 742);
+        ConfereLugar();
+    });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+}
+
+TEST_F(JanelaItemEntrada, AMovedWindowComesBackToTheScreenEdges)
+{
+    AbreItem(12701, 127011, [&] {
+        const QRect tela = item->screen()->availableGeometry();
+        item->move(-25, -25);
+        EXPECT_EQ(item->pos(), QPoint(0, 0));
+        item->move(tela.right(), 0);
+        EXPECT_EQ(item->x(), std::max(0, tela.x() + tela.width() - item->frameSize().width()));
+    });
+}
+
+TEST_F(JanelaItemEntrada, TheNoteDiscountEditFollowsTheItemsDiscounts)
+{
+    AbreItem(12701, 127011, [&] {
+        QWidget* descontoNota = detalhe->CampoDescontoNota();
+        item->configurarCampoDesconto(0, 0, u"N"_s);
+        EXPECT_TRUE(descontoNota->isEnabled());
+        // A discount of the item being typed closes the note's discount and, with "S", is the note's.
+        item->configurarCampoDesconto(127011, 7.5, u"S"_s);
+        EXPECT_FALSE(descontoNota->isEnabled());
+        EXPECT_DOUBLE_EQ(console->Q_Nota_Entrada().field(u"DESCONTOS"_s).asFloat(), 7.5);
+        // With the note's own discount the item's discount edits are off.
+        item->ExecutaFormShow();
+        EXPECT_TRUE(item->DBEdit12->isEnabled()); // the note-discount edit is off: the item's are on
+    });
+}
+
+// ---- saving, new item, exit and closing
+
+// What the save, the close and the batch tab change in the tables, given back after each test.
+class FechamentoItemEntrada : public JanelaItemEntrada {
+protected:
+    void TearDown() override
+    {
+        for (const char* sql : {
+                 "UPDATE tulva_mat.item_entrada SET quantidade_caixa = 5 WHERE sequencial_item_entrada = 127011",
+                 "UPDATE tulva_mat.item_entrada SET quantidade_und = 4 WHERE sequencial_item_entrada = 127061",
+                 "UPDATE tulva_fis.bem SET codigo_objeto_custo = NULL WHERE sequencial_item_entrada = 127011",
+                 "DELETE FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127012",
+                 "DELETE FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127061 AND id_lote_validade NOT IN (127061, 127062)",
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701 AND sequencial_item_entrada NOT IN (127011, 127012)"})
+            banco().execute(QString::fromUtf8(sql));
+        JanelaItemEntrada::TearDown();
+    }
+    double Caixas() { return banco().scalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s).toDouble(); }
+    QStringList ObjetosBens()
+    {
+        const platform::Result r = banco().exec(
+            u"SELECT COALESCE(CAST(codigo_objeto_custo AS text), '-') FROM tulva_fis.bem WHERE sequencial_item_entrada = 127011 ORDER BY id_bem"_s);
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    }
+};
+
+// The locations (2, 1, 1 of the four assets, 4 against the purchase quantity of 25) confirmed, then
+// the unsaved-data question: Yes saves the row and the assets' cost objects in one unit; No and
+// Cancel leave every asset as it was, Cancel keeping the window open.
+TEST_F(FechamentoItemEntrada, TheQuestionYesSavesRowAndAssetsNoAndCancelTouchNothing)
+{
+    const struct {
+        QMessageBox::StandardButton resposta;
+        bool aberta;
+        double caixas;
+        QStringList objetos;
+    } casos[] = {
+        {QMessageBox::Cancel, true, 5, {"-", "-", "-", "-"}},
+        {QMessageBox::No, false, 5, {"-", "-", "-", "-"}},
+        {QMessageBox::Yes, false, 6, {"12701", "12701", "12702", "12703"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.resposta));
+        const int antes = roteiro.messages().size();
+        AbreItem(12701, 127011, [&] {
+            detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+            roteiro.answer(QMessageBox::Yes);
+            roteiro.answer(c.resposta);
+            item->B_Sair->click();
+            EXPECT_EQ(item->isVisible(), c.aberta);
+        });
+        const QStringList textos = roteiro.texts().mid(antes, 2);
+        ASSERT_EQ(textos.size(), 2);
+        EXPECT_TRUE(textos[0].startsWith(u"A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo"_s)) << textos[0].toStdString();
+        EXPECT_EQ(textos[1], u"Dados alterados. Deseja gravar o registro?"_s);
+        EXPECT_DOUBLE_EQ(Caixas(), c.caixas);
+        EXPECT_EQ(ObjetosBens(), c.objetos);
+    }
+}
+
+TEST_F(FechamentoItemEntrada, LocationsNotConfirmedKeepTheWindowOpenAsking)
+{
+    AbreItem(12701, 127011, [&] {
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+    });
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
+}
+
+TEST_F(FechamentoItemEntrada, SaveWritesTheRowWithTheAssetsAndCloses)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_FALSE(item->isVisible());
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 6);
+    EXPECT_EQ(ObjetosBens(), QStringList({"12701", "12701", "12702", "12703"}));
+}
+
+TEST_F(FechamentoItemEntrada, ARetentionWithoutTaxAndServiceTypeIsNotSaved)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        item->chkPossuiContribuicao->setChecked(true);
+        item->B_Grava->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(),
+                  u"Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"_s);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 5);
+}
+
+TEST_F(FechamentoItemEntrada, NewSavesTheItemAndStartsAnotherWithItsCodeOpen)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly = true;
+        item->b_fornecedor->setEnabled(false);
+        item->B_Novo->click();
+        EXPECT_EQ(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Insert);
+        EXPECT_FALSE(item->Estado().novo);
+        EXPECT_FALSE(detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly);
+        EXPECT_TRUE(item->b_fornecedor->isEnabled());
+        EXPECT_TRUE(item->DBEdit11->isEnabled());
+        EXPECT_DOUBLE_EQ(item->Estado().totalItem.antigo, 0.0);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 6);
+}
+
+TEST_F(FechamentoItemEntrada, NoOnANewItemDiscardsIt)
+{
+    AbreItem(12701, 0, [&] {
+        detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).setValue(12701);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701"_s).toInt(), 2);
+}
+
+// The close's checks still run (the locations are confirmed); the unsaved-data question is not asked.
+TEST_F(FechamentoItemEntrada, ExitOnAClosedNoteClosesUnasked)
+{
+    AbreItem(12702, 127021, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CAIXA"_s).setValue(9);
+        const int antes = roteiro.messages().size();
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_FALSE(roteiro.texts().mid(antes).contains(u"Dados alterados. Deseja gravar o registro?"_s));
+    });
+    EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127021"_s).toDouble(), 1);
+}
+
+// Batches: in agreement the window closes and the empty batches go; out of agreement it stays.
+TEST_F(FechamentoItemEntrada, ClosingChecksTheBatchesAgainstTheStockQuantity)
+{
+    banco().execute(u"INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, quantidade) VALUES (127063, 127061, 'L-0', 0)"_s);
+    AbreItem(12706, 127061, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_UND"_s).setValue(5);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(), u"Quantidade da Nota divergente da Quantidade do Lote!"_s);
+        EXPECT_NE(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Browse);
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_UND"_s).setValue(4);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_FALSE(item->isVisible());
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127061"_s).toInt(), 2);
+}
+
+// The batch tab of an item without batches proposes its reception's, in a unit of their own, once.
+TEST_F(FechamentoItemEntrada, TheBatchTabProposesTheReceptionsBatchesOnce)
+{
+    AbreItem(12701, 127012, [&] {
+        ASSERT_TRUE(AbaVisivel(item->PageControl1, item->TabLoteValidade));
+        item->PageControl1->setCurrentWidget(item->TabSheet1);
+        item->PageControl1->setCurrentWidget(item->TabLoteValidade);
+        ASSERT_EQ(item->Q_LoteValidade->recordCount(), 2);
+        EXPECT_DOUBLE_EQ(item->Q_TotalLote->field(u"QUANTIDADE"_s).asFloat(), 2.0);
+        item->PageControl1->setCurrentWidget(item->TabSheet1);
+        item->PageControl1->setCurrentWidget(item->TabLoteValidade);
+        EXPECT_EQ(item->Q_LoteValidade->recordCount(), 2);
+    });
+    // Committed apart from the item, which was left unsaved.
+    EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127012"_s).toInt(), 2);
+}
+
+TEST_F(JanelaItemEntrada, TheFuelColumnsFollowTheMaterialAndTheCategory)
+{
+    AbreItem(12706, 127061, [&] {
+        const auto visivel = [&](const char* campo) {
+            for (const platform::GridColumn& c : item->DBGrid1->columns())
+                if (c.fieldName == QString::fromLatin1(campo)) return c.visible;
+            return false; // a hidden column is not among those the grid shows
+        };
+        const struct { int material; bool combustivel; } casos[] = {{12705, true}, {12703, false}, {12701, false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.material);
+            detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).setValue(c.material);
+            EXPECT_EQ(item->MaterialFamiliaCombustivel(), c.combustivel);
+            item->TabSheet2Show();
+            EXPECT_EQ(visivel("QUANTIDADE_COMBUSTIVEL"), c.combustivel);
+            EXPECT_EQ(visivel("KM_ATUAL"), c.combustivel);
+            EXPECT_FALSE(visivel("NUM_OS_SERVICO"));
+        }
+    });
+}
+
+// ---- the material, the supplier's code, the unit and the unit value
+
+TEST_F(JanelaItemEntrada, TheMaterialExitLoadsTheMaterialOrRefusesIt)
+{
+    const struct {
+        QVariant material;
+        const char* mensagem;
+        QString nome, ncm;
+        QVariant almoxarifado;
+        bool aplicacaoDireta, abaLote;
+    } casos[] = {
+        // Its own room is company 82's: the lowest active one of the company is proposed.
+        {12701, nullptr, u"Caixa de papelão 20 kg"_s, u"39231090"_s, 12702, false, false},
+        {12702, nullptr, u"Manutenção de câmara fria"_s, {}, 12701, true, false},
+        {12703, nullptr, u"Tempero para embutidos"_s, {}, 12701, false, true},
+        {12704, "Código informado pertence a um material Bloqueado, verifique!", u"Filme plástico descontinuado"_s, {}, 12701, false, false},
+        {12707, "Este material não possui almoxarifado !", u"Material sem almoxarifado"_s, {}, {}, false, false},
+        {99999, "Código Informado não é um material cadastrado!", {}, {}, {}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.material.toInt());
+        AbreItem(12701, 0, [&] {
+            platform::Query& i = *detalhe->Q_Item_Entrada;
+            const int antes = roteiro.messages().size();
+            i.field(u"CODIGO_MATERIAL"_s).setValue(c.material);
+            item->DBEdit1Exit();
+            const QStringList textos = roteiro.texts().mid(antes);
+            if (c.mensagem) {
+                ASSERT_EQ(textos.size(), 1);
+                EXPECT_EQ(textos[0], QString::fromUtf8(c.mensagem));
+            } else {
+                EXPECT_TRUE(textos.isEmpty()) << textos.join(u" | ").toStdString();
+            }
+            EXPECT_EQ(i.field(u"NOME_MATERIAL"_s).asString(), c.nome);
+            if (!c.ncm.isEmpty()) EXPECT_EQ(i.field(u"NCM"_s).asString(), c.ncm);
+            EXPECT_EQ(i.field(u"CODIGO_ALMOXARIFADO"_s).value().toInt(), c.almoxarifado.toInt());
+            EXPECT_EQ(i.field(u"APLICACAO_DIRETA"_s).asInteger() == 1, c.aplicacaoDireta);
+            if (c.aplicacaoDireta) EXPECT_FALSE(item->cbTipoAplicacao->isEnabled());
+            EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabLoteValidade), c.abaLote);
+        });
+    }
+}
+
+TEST_F(JanelaItemEntrada, AMaterialFromTheSuppliersCodeLoadsAlike)
+{
+    AbreItem(12701, 0, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        item->Edit1->setText(u"PAP-20"_s);
+        item->Edit1Exit();
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL"_s).value().toInt(), 12701);
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL_FORNECEDOR"_s).asString(), u"PAP-20"_s);
+        // The same load as the material code's: the NCM and the stock room.
+        EXPECT_EQ(i.field(u"NCM"_s).asString(), u"39231090"_s);
+        EXPECT_EQ(i.field(u"CODIGO_ALMOXARIFADO"_s).value().toInt(), 12702);
+        // A code the supplier has not registered is kept as typed after its message.
+        const int antes = roteiro.messages().size();
+        item->Edit1->setText(u"OUT-01"_s);
+        item->Edit1Exit();
+        EXPECT_EQ(roteiro.texts().mid(antes), QStringList{u"Código Material Fornecedor não Cadastrado !"_s});
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL_FORNECEDOR"_s).asString(), u"OUT-01"_s);
+        EXPECT_EQ(i.field(u"CODIGO_MATERIAL"_s).value().toInt(), 12701);
+    });
+}
+
+TEST_F(JanelaItemEntrada, TheMaterialLookupPaintsBlockedRowsAndLoadsTheChoice)
+{
+    AbreItem(12701, 0, [&] {
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            platform::DBGrid* g = p->DBGrid1;
+            const int coluna = g->columnOfField(u"Situação"_s);
+            bool pintou = false;
+            for (int r = 0; r < g->model()->rowCount(); ++r) {
+                const QModelIndex i = g->model()->index(r, coluna);
+                const QColor cor = g->model()->data(i, Qt::ForegroundRole).value<QBrush>().color();
+                if (g->model()->data(i, Qt::DisplayRole).toString() == u"Bloqueado") {
+                    EXPECT_EQ(cor, QColor(Qt::red));
+                    pintou = true;
+                }
+            }
+            EXPECT_TRUE(pintou);
+            EXPECT_TRUE(p->Query->locate(u"Código"_s, 12703));
+            return int(QDialog::Accepted);
+        });
+        item->b_fornecedor->click();
+        EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value().toInt(), 12703);
+        EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"NOME_MATERIAL"_s).asString(), u"Tempero para embutidos"_s);
+        EXPECT_TRUE(AbaVisivel(item->PageControl1, item->TabLoteValidade));
+    });
+}
+
+TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(20.0);
+        item->DBEdit3Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(21.0);
+        item->DBEdit3Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+        EXPECT_DOUBLE_EQ(item->Estado().valorUnitario.novo, 21.0);
+    });
+}
+
+// The pictures of docs/entry_notes/: the national layout on an item with its assets, its batch tab,
+// and the 5860 layout.
+TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)
+{
+    const auto retrato = [&](QWidget* aba, const char* nome) {
+        item->setGeometry(0, 0, 1100, 742);
+        if (aba) item->PageControl1->setCurrentWidget(aba);
+        test::SalvaRetrato(*item, QString::fromLatin1(nome));
+    };
+    AbreItem(12701, 127012, [&] { retrato(item->TabSheet1, "item-entrada.png"); });
+    AbreItem(12701, 127011, [&] {
+        item->pcPatrimonio->setCurrentWidget(item->TabSheet5);
+        retrato(item->TabSheet1, "item-entrada-patrimonio.png");
+    });
+    AbreItem(12706, 127061, [&] { retrato(item->TabLoteValidade, "item-entrada-lote.png"); });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+    AbreItem(12701, 127011, [&] { retrato(nullptr, "item-entrada-5860.png"); });
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    console->Q_ConfigTulva().close();
+    console->Q_ConfigTulva().open();
+}
+
+} // namespace
+} // namespace tulva::test

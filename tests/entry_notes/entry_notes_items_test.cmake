@@ -1,0 +1,9 @@
+# The entry-item window headless on real PostgreSQL, opened through the base's record operations on
+# the detail window's item query over the seeds notas_entrada and itens_entrada: each opening case
+# (new, edit, closed, cancelled, imported, value-less, origin "R", the 5860 layout) with its height
+# and place, the state loaded from the row, the note-discount edit; Save, New and Exit, the close's
+# checks and question, the batch proposal, the fuel columns; the material by code, by lookup and by
+# the supplier's code, the unit value's exit; the window's pictures.
+tulva_test(entry_notes_items_test
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaTest.cpp
+           LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -1,0 +1,99 @@
+-- After notas_entrada: what the entry-item window reads, of company 81 and supplier 4081.
+-- Company 81 under the country code 55, whose notes show the item's taxation group.
+UPDATE tulva_fis.empresa SET id_pais = 55 WHERE codigo_empresa = 81;
+-- Units KG, CX (a box of 20 kg), UN and LT; material 12701's conversions KG (default) and CX.
+INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao)
+VALUES ('KG', 'QUILOGRAMA'), ('CX', 'CAIXA'), ('UN', 'UNIDADE'), ('LT', 'LITRO') ON CONFLICT DO NOTHING;
+-- Stock rooms: 12701 and 12702 of the company, 12703 of no company; 12799 of company 82.
+INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa)
+VALUES (12701, 'ALMOXARIFADO DE INSUMOS', 81), (12702, 'ALMOXARIFADO DE EMBALAGENS', 81),
+       (12703, 'ALMOXARIFADO GERAL', NULL), (12799, 'ALMOXARIFADO DA FILIAL', 82);
+INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (12701, '3923.10.90'), (12705, '2710.19.21');
+-- Materials, one of each kind: 12701 stock (its own room 12799 is not the company's; active stock
+-- in 12702 and 12703, inactive in 12701: 12702 is proposed), 12702 a service, 12703 kept by batch
+-- and expiry, 12704 blocked, 12705 a fuel (group 9, family 3), 12706 a product with a
+-- composition, 12707 without any stock room; 12701 and 12706 carry their IVA parameters, 12703 none.
+INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, unidade_estoque, codigo_unidade_medida,
+       codigo_almoxarifado, utiliza_lote_validade, tipo_material, situacao, aplicacao_direta, codigo_grupo, codigo_familia,
+       destaca_ipi_base_calculo_icms, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota)
+VALUES (12701, 'Caixa de papelão 20 kg', 12701, 'KG', 'KG', 12799, 0, 'E', 'D', 0, 1, 1, 0, 1101.0, 'R1', 'I1', 'C1', 10.00),
+       (12702, 'Manutenção de câmara fria', NULL, 'UN', 'UN', 12701, 0, 'S', 'D', 0, 2, 1, 0, NULL, NULL, NULL, NULL, NULL),
+       (12703, 'Tempero para embutidos', NULL, 'KG', 'KG', 12701, 1, 'E', 'D', 0, 1, 2, 0, NULL, NULL, NULL, NULL, NULL),
+       (12704, 'Filme plástico descontinuado', NULL, 'UN', 'UN', 12701, 0, 'E', 'B', 0, 1, 1, 0, NULL, NULL, NULL, NULL, NULL),
+       (12705, 'Óleo diesel S10', 12705, 'LT', 'LT', 12701, 0, 'E', 'D', 1, 9, 3, 1, NULL, NULL, NULL, NULL, NULL),
+       (12706, 'Kit churrasco', NULL, 'UN', 'UN', 12701, 0, 'E', 'D', 0, 1, 1, 0, 1102.0, 'R2', 'I2', 'C2', 5.00),
+       (12707, 'Material sem almoxarifado', NULL, 'UN', 'UN', NULL, 0, 'E', 'D', 0, 1, 1, 0, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default)
+VALUES (12701, 'KG', 1, 1), (12701, 'CX', 20, 0), (12703, 'KG', 1, 1), (12705, 'LT', 1, 1), (12706, 'UN', 1, 1);
+INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, ativo)
+VALUES (12701, 12701, 5, '0'), (12702, 12701, 40, '1'), (12703, 12701, 10, '1'), (12701, 12703, 0, '1');
+-- The supplier's own codes: 4081's "PAP-20" is 12701, "TMP-01" 12703; 4083's "OUT-01" is 12704.
+INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
+VALUES (12701, 4081, 'PAP-20'), (12703, 4081, 'TMP-01'), (12704, 4083, 'OUT-01');
+-- The kit's product and its composition of two products; the fuel's group and family.
+INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, substituicao_pis_cofins)
+VALUES (127060, 127060, 'KIT CHURRASCO', 12706, 0), (127061, 127061, 'PICANHA', NULL, 0), (127062, 127062, 'LINGUIÇA', NULL, 0);
+INSERT INTO tulva_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade)
+VALUES (127060, 127061, 1), (127060, 127062, 2);
+INSERT INTO tulva_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel) VALUES (81, 9, 3);
+-- Categories: 12701 moves stock, counts boxes and controls acquired assets ("A"); 12702 moves no
+-- stock (its items open without values); 12703 controls revalued assets ("R"), asks for the
+-- equipment per item and imports.
+INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
+       imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, operacao_controle_patrimonial,
+       objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa)
+VALUES (12701, 'COMPRA DE INSUMOS E BENS', 8155, 0, 0, 0, 0, 1, 1, 1, 'A', 0, 0, 0, 1),
+       (12702, 'ENTRADA SEM MOVIMENTO DE ESTOQUE', 8155, 0, 0, 0, 0, 0, 0, 0, NULL, 0, 0, 0, 1),
+       (12703, 'IMPORTAÇÃO DE BENS REAVALIADOS', 8155, 0, 0, 0, 0, 1, 0, 1, 'R', 1, 1, 1, 1);
+-- Notes of supplier 4081, entered 3 days ago: 12701 open, 12702 closed, 12703 imported and open,
+-- 12704 cancelled, 12705 open of the category without stock, 12706 open of origin "R" (revaluation)
+-- under category 12703; each total its items' sum.
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+SELECT n.seq, 81, n.origem, n.situacao, 'NFE', '1', n.seq, 4081, n.categoria, n.categoria, 8155, 1, timestamp '2026-12-01',
+       current_date - 3, n.produtos, 0, 0, 0, 0, n.produtos, n.importada, n.chave
+  FROM (VALUES
+    (12701, 'M', 'A', 12701, 500.00, 0, '{{chave 50 2612 22810001000134 55 1 12701 1 12701}}'),
+    (12702, 'M', 'F', 12701, 100.00, 0, '{{chave 50 2612 22810001000134 55 1 12702 1 12702}}'),
+    (12703, 'M', 'A', 12701, 80.00, 1, '{{chave 50 2612 22810001000134 55 1 12703 1 12703}}'),
+    (12704, 'M', 'C', 12701, 60.00, 0, '{{chave 50 2612 22810001000134 55 1 12704 1 12704}}'),
+    (12705, 'M', 'A', 12702, 30.00, 0, '{{chave 50 2612 22810001000134 55 1 12705 1 12705}}'),
+    (12706, 'R', 'A', 12703, 400.00, 0, '{{chave 50 2612 22810001000134 55 1 12706 1 12706}}'))
+    AS n (seq, origem, situacao, categoria, produtos, importada, chave);
+-- One item a note: 127011 of 12701 (25 kg in 5 boxes at 20,00), 127021 of 12702, 127031 of 12703,
+-- 127041 of 12704, 127051 of 12705 (the kit, 3 at 10,00), 127061 of 12706 (the batch material, 4 kg).
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, codigo_natureza_operacao)
+VALUES (127011, 12701, 12701, 12702, 'KG', 'KG', 25, 25, 25, 5, 20.00, 20.00, 500.00, 500.00, 0, 0, 0, 'C', '000', 1101.0),
+       (127021, 12702, 12701, 12702, 'KG', 'KG', 5, 5, 5, 1, 20.00, 20.00, 100.00, 100.00, 0, 0, 0, 'C', '000', 1101.0),
+       (127031, 12703, 12701, 12702, 'KG', 'KG', 4, 4, 4, 1, 20.00, 20.00, 80.00, 80.00, 0, 0, 0, 'C', '000', 1101.0),
+       (127041, 12704, 12701, 12702, 'KG', 'KG', 3, 3, 3, 1, 20.00, 20.00, 60.00, 60.00, 0, 0, 0, 'C', '000', 1101.0),
+       (127051, 12705, 12706, 12701, 'UN', 'UN', 3, 3, 3, 0, 10.00, 10.00, 30.00, 30.00, 0, 0, 0, 'C', NULL, NULL),
+       (127061, 12706, 12703, 12701, 'KG', 'KG', 4, 4, 4, 0, 100.00, 100.00, 400.00, 400.00, 0, 0, 0, 'C', '000', 1101.0);
+-- The batch item's two batches of 3 and 1 kg.
+INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, data_validade, quantidade, etiqueta_impressa)
+VALUES (127061, 127061, 'L-A', timestamp '2027-06-30', 3, 0), (127062, 127061, 'L-B', timestamp '2027-07-31', 1, 0);
+-- Note 12701's second item 127012 of the batch material, 2 kg at 10,00, without batches: its
+-- reception 12701 holds two lines of that material (1,5 and 0,5 kg) the batch proposal takes.
+UPDATE tulva_mat.nota_entrada SET total_produtos = 520.00, valor_total = 520.00, id_recepcao_produto = 12701
+ WHERE sequencial_nota_entrada = 12701;
+INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, serie) VALUES (12701, 81, 12701, '1');
+INSERT INTO tulva_ven.item_recepcao_material (id_item_recepcao_material, id_recepcao_produto, codigo_material, quantidade)
+VALUES (127011, 12701, 12703, 1.5), (127012, 12701, 12703, 0.5), (127013, 12701, 12701, 25);
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, codigo_natureza_operacao)
+VALUES (127012, 12701, 12703, 12701, 'KG', 'KG', 2, 2, 2, 1, 10.00, 10.00, 20.00, 20.00, 0, 0, 0, 'C', '000', 1101.0);
+-- Item 127011's four assets, none located yet, and its locations at the cost objects 12701 (2),
+-- 12702 (1) and 12703 (1).
+INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (12701, 'DESOSSA'), (12702, 'ABATE'), (12703, 'EXPEDIÇÃO');
+INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, sequencial_item_entrada)
+VALUES (127011, 127011, 'BEM-127011', 'Caixa plástica 1', 127011), (127012, 127012, 'BEM-127012', 'Caixa plástica 2', 127011),
+       (127013, 127013, 'BEM-127013', 'Caixa plástica 3', 127011), (127014, 127014, 'BEM-127014', 'Caixa plástica 4', 127011);
+INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
+VALUES (127011, 127011, 12701, 2), (127012, 127011, 12702, 1), (127013, 127011, 12703, 1);
