@@ -52,6 +52,19 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     {
         platform::Area geral = corpo.page(PageControl1, u"TabSheet1"_s, u"Geral"_s, Arrange::Column);
         TabSheet1 = geral.widget();
+        platform::Area tabelaPreco = geral.panel(u"pnlTabelaPreco"_s, Arrange::Row);
+        pnlTabelaPreco = tabelaPreco.widget();
+        Q_TabelaPreco = ui.query(u"Q_TabelaPreco"_s);
+        dsTabelaPreco = ui.source(u"dsTabelaPreco"_s, Q_TabelaPreco);
+        cmbTabelaPreco = tabelaPreco.make<platform::DBLookupComboBox>(u"cmbTabelaPreco"_s, u"Tabela de Preço"_s);
+        cmbTabelaPreco->setDataSource(itens);
+        cmbTabelaPreco->setDataField(u"SEQUENCIAL_TABELA_PRECO"_s);
+        cmbTabelaPreco->keyField = u"SEQUENCIAL_TABELA_PRECO"_s;
+        cmbTabelaPreco->listField = u"DESCRICAO"_s;
+        cmbTabelaPreco->setListSource(dsTabelaPreco);
+        cmbTabelaPreco->setMinimumWidth(260);
+        tabelaPreco.stretch();
+        pnlTabelaPreco->setVisible(false);
         platform::Area produto = geral.panel(u"pnlProduto"_s, Arrange::Row);
         Codigo_Produto = produto.edit(u"Codigo_Produto"_s, f("CODIGO_PRODUTO"), u"Produto"_s);
         Codigo_Produto->setMaximumWidth(110);
@@ -139,6 +152,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     Codigo_Produto->onExit = [this](QWidget&) { Codigo_ProdutoExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
     edtI_CamanhaFIFO->onExit = [this](QWidget&) { edtI_CamanhaFIFOExit(); };
+    // The choice is stored first: the close-up reads the table the combo now holds.
+    cmbTabelaPreco->onChange = [this](QWidget&) {
+        cmbTabelaPreco->updateRecord();
+        cmbTabelaPrecoTroca(true);
+    };
+    cmbTabelaPreco->onExit = [this](QWidget&) { cmbTabelaPrecoTroca(false); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit7->onExit = [this](QWidget&) { CalculaValorFaturamento(); };
@@ -181,6 +200,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
            AND EXISTS (SELECT 1 FROM tulva_mat.v_almoxarifado a
                         WHERE a.codigo_almoxarifado = p.almoxarifado_padrao AND a.codigo_empresa = p.codigo_empresa))"_s,
                                      {{u"empresa"_s, empresa}}).toDouble();
+    ConfiguraTabelaPrecoItem();
     Old_produto = item("CODIGO_PRODUTO").toString();
     sequencial_produto = item("SEQUENCIAL_PRODUTO").toDouble(); // the quota below is the item's product's
     pedido.old_sequencial_produto = sequencial_produto;
@@ -223,9 +243,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
                                          {{u"empresa"_s, empresa}}).toInt();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), vVisualizaCriterioFat == 1);
     lb_descricao_preco->setText(u"-"_s);
-    // The item's price table: its own, else the order's (the item query gives the order's).
-    vSequencialTabelaPreco = platform::valueOrZero(item("SEQUENCIAL_TABELA_PRECO"));
-    if (vSequencialTabelaPreco == 0) vSequencialTabelaPreco = platform::valueOrZero(pedido.valor("SEQUENCIAL_TABELA_PRECO"));
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     PnlItemPedidoCampanhaFIFO->setVisible(item("ID_CAMPANHA_FIFO").toDouble() > 0);
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
@@ -367,13 +384,15 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     Q_Disponibilidade->close();
     const QString codigo = Codigo_Produto->text().trimmed();
     // An empty box proposes no commission: a product's missing commission would refuse leaving it.
+    // Without a product no campaign applies.
     if (codigo.isEmpty()) {
+        DisponibilidadeCampanha(codigo);
         HabilitaFormaExpedicao();
         return;
     }
     platform::Connection& banco = pedido.banco();
     New_produto = item("CODIGO_PRODUTO").toString();
-    const double tabela = pedido.valor("SEQUENCIAL_TABELA_PRECO").toDouble();
+    const double tabela = vSequencialTabelaPreco;
     const bool porCondicao = pedido.valor("TIPO_PRECO").toString() == u"CO";
     // The product must be priced in the item's table (of the order's condition for a table by
     // condition; among the return note's materials for an order with one).
@@ -482,6 +501,54 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit()
         Valor_Total();
     }
     Old_quantidade = New_quantidade;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ConfiguraTabelaPrecoItem()
+{
+    vMultiTabelaAppPedido = frame::LeConfig(pedido.banco(), u"multi_tabela_app_pedido"_s).toInt() == 1;
+    pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
+    Q_TabelaPreco->close();
+    const double tabelaPedido = platform::valueOrZero(pedido.valor("SEQUENCIAL_TABELA_PRECO"));
+    vSequencialTabelaPreco = tabelaPedido;
+    if (!vMultiTabelaAppPedido) return;
+    // The tables the order may take (the customer's, else the agent's), of the order's unit
+    // variation and, on a table by unit sold, of its kind of negotiated quantity.
+    const TF_DigitacaoPedidoDetalhe::SqlTabelaPreco tabelas = pedido.alimentaSqlTabelaPreco(u"P"_s);
+    const bool porUnidadeVendida = platform::valueOrZero(pedido.valor("VARIACAO_UNIDADE_VENDIDA")) == 1;
+    QString sql = u"SELECT TMP.* FROM ("_s + tabelas.sql + u") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA"_s;
+    if (porUnidadeVendida) sql += u" AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA"_s;
+    Q_TabelaPreco->setSql(sql);
+    Q_TabelaPreco->clearParams();
+    for (const platform::Param& p : tabelas.parametros.items()) Q_TabelaPreco->bind(p.name, p.value);
+    Q_TabelaPreco->bind(u"VARIACAO_UNIDADE_VENDIDA"_s, pedido.valor("VARIACAO_UNIDADE_VENDIDA"));
+    if (porUnidadeVendida) Q_TabelaPreco->bind(u"TIPO_QTDE_NEGOCIADA"_s, pedido.valor("TIPO_QTDE_NEGOCIADA"));
+    Q_TabelaPreco->open();
+    cmbTabelaPreco->setEnabled(inserindo());
+    if (inserindo()) {
+        // A new item starts on the order's table, or the first listed when the order's is not.
+        if (Q_TabelaPreco->isEmpty()) return;
+        if (!Q_TabelaPreco->locate(u"SEQUENCIAL_TABELA_PRECO"_s, tabelaPedido)) Q_TabelaPreco->first();
+        vSequencialTabelaPreco = Q_TabelaPreco->field(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat();
+        poe("SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco);
+    } else {
+        // A stored item keeps the table it was priced in (the item query gives the order's when
+        // it has none), also when that table is no longer listed.
+        const double propria = platform::valueOrZero(item("SEQUENCIAL_TABELA_PRECO"));
+        if (propria != 0) vSequencialTabelaPreco = propria;
+        cmbTabelaPreco->reload();
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoTroca(bool fechouLista)
+{
+    const QVariant escolhida = cmbTabelaPreco->keyValue();
+    if (platform::isNull(escolhida) || escolhida.toDouble() == vSequencialTabelaPreco) return;
+    vSequencialTabelaPreco = escolhida.toDouble();
+    // The product was checked against the table left behind: it is keyed again.
+    poe("CODIGO_PRODUTO", QVariant());
+    poe("NOME", QVariant());
+    if (fechouLista) Codigo_ProdutoExit();
+    if (!validaTabelaPrecoItem(vSequencialTabelaPreco)) throw platform::Abort();
 }
 
 double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoItem(const QString& codigoProduto)
@@ -946,7 +1013,7 @@ SELECT left(p.descricao, 70) AS "Descrição", p.codigo_produto AS "Código"
  GROUP BY left(p.descricao, 70), p.codigo_produto
  ORDER BY 1)"_s,
                                    {{u"agente"_s, pedido.valor("CODIGO_REPRESENTANTE")},
-                                    {u"tabela"_s, pedido.valor("SEQUENCIAL_TABELA_PRECO")},
+                                    {u"tabela"_s, vSequencialTabelaPreco},
                                     {u"por_condicao"_s, pedido.valor("TIPO_PRECO").toString() == u"CO"},
                                     {u"condicao"_s, pedido.valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
                                     {u"nota"_s, pedido.valor("NOTA_DEVOLUCAO")}},

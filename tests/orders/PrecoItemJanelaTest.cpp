@@ -1,6 +1,6 @@
 // The price side of the item window on real rows (seed `pedidos`): the proposed price and its
 // label by the line, the proposal moments, the FIFO campaign (its panel, an unknown id, a date
-// outside, the price proposed again) and the per-item table's checks.
+// outside, the price proposed again), the per-item table's checks and its combo.
 #include "ItensJanelaSupport.h"
 
 #include <QLabel>
@@ -11,6 +11,26 @@ namespace {
 using namespace tulva;
 using namespace tulva::test;
 using orders::TF_DigitacaoPedidoDetalhe;
+
+// The tables the item's combo lists, by their descriptions in the order of the list.
+QStringList tabelasListadas(const TF_DigitacaoPedidoDetalheProduto& j)
+{
+    QStringList out;
+    for (int i = 0; i < j.cmbTabelaPreco->count(); ++i) out << j.cmbTabelaPreco->itemText(i);
+    return out;
+}
+
+// A table chosen in the item's combo as the user picks it from the list (the close-up).
+void escolheTabela(TF_DigitacaoPedidoDetalheProduto& j, double tabela)
+{
+    for (int i = 0; i < j.cmbTabelaPreco->count(); ++i)
+        if (j.cmbTabelaPreco->itemData(i).toDouble() == tabela) {
+            j.cmbTabelaPreco->setCurrentIndex(i);
+            emit j.cmbTabelaPreco->activated(i);
+            return;
+        }
+    ADD_FAILURE() << "table " << tabela << " is not listed";
+}
 
 // Order 8611 (customer 8612, agent 861, 16 January 2026) on table 8695, whose kind keeps the
 // user from typing over a proposed price: every product exit proposes.
@@ -174,6 +194,106 @@ TEST_F(ItensJanela, ThePerItemTableChecks)
         });
         executa("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+// The item's own table (MULTI_TABELA_APP_PEDIDO) on order 8611 (table 8695, no unit variation):
+// hidden without the setting; with it, the agent's tables of the order's unit variation, the new
+// item on the order's table; another table chosen clears the product, which is then priced in it.
+TEST_F(PrecoItemJanela, TheItemsOwnTableInItsCombo)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (861, 861),"
+            " (8695, 861), (8696, 861) ON CONFLICT DO NOTHING");
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_FALSE(j.vMultiTabelaAppPedido);
+            EXPECT_FALSE(j.pnlTabelaPreco->isVisible());
+            EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 8695) << "the order's table";
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+    executa("UPDATE tulva.config_tulva SET multi_tabela_app_pedido = 1");
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            ASSERT_TRUE(j.pnlTabelaPreco->isVisible());
+            EXPECT_TRUE(j.cmbTabelaPreco->isEnabled());
+            QStringList listadas = tabelasListadas(j);
+            listadas.sort();
+            EXPECT_EQ(listadas, QStringList({"TABELA 86", "TABELA DERIVADA 86"})) << "8696 varies by unit sold";
+            EXPECT_EQ(j.cmbTabelaPreco->currentText(), "TABELA DERIVADA 86");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("SEQUENCIAL_TABELA_PRECO").asFloat(), 8695);
+            digitaProduto(j, "8601");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 27) << "released in 8695";
+            // Table 861: the product is keyed again and priced there (no release, no promotion:
+            // customer 8612's agreement over 861's table price of 30,00, its minimum 25,00 shown).
+            escolheTabela(j, 861);
+            EXPECT_TRUE(j.MainTable->field("CODIGO_PRODUTO").isNull());
+            EXPECT_TRUE(j.MainTable->field("NOME").isNull());
+            EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 861);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("SEQUENCIAL_TABELA_PRECO").asFloat(), 861);
+            EXPECT_FALSE(j.PnlItemPedidoCampanhaFIFO->isVisible()) << "no product, no campaign";
+            digitaProduto(j, "8601");
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "PICANHA CX");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 30.9);
+            EXPECT_EQ(j.lb_descricao_preco->text(), "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 25,0000");
+            // 8602 is priced in 861 but not in the order's 8695: the item's table decides.
+            digitaProduto(j, "8602");
+            EXPECT_EQ(j.MainTable->field("NOME").asString(), "CARNE MOIDA");
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
+// A table chosen in the combo of a new item of order 8601 is checked at once (a blocked table's
+// warning, the choice kept) and again by the post (refused while blocked, stored once free); the
+// stored item opens on its table with the combo locked.
+TEST_F(ItensJanela, TheTableChosenInTheItemsComboIsCheckedThenStored)
+{
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (861, 861),"
+            " (8695, 861) ON CONFLICT DO NOTHING");
+    executa("UPDATE tulva.config_tulva SET multi_tabela_app_pedido = 1");
+    executa("INSERT INTO tulva_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco, data, situacao)"
+            " VALUES (1, 8695, '2026-01-02', 'B')");
+    const char* const bloqueada = "Não é possível realizar esta operação com uma Tabela Bloqueada!";
+    const int antes = itensGravados();
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_EQ(j.cmbTabelaPreco->currentText(), "TABELA 86") << "the order's table";
+            const auto mensagens = ui.messages().size();
+            escolheTabela(j, 8695);
+            ASSERT_GT(ui.messages().size(), mensagens);
+            EXPECT_EQ(ultima(), bloqueada);
+            EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 8695) << "the choice stays";
+            digitaProduto(j, "8603");
+            digitaQuantidadePreco(j, 10, 7);
+            const auto antesDoPost = ui.messages().size();
+            j.B_Grava->click();
+            ASSERT_GT(ui.messages().size(), antesDoPost) << "the post let a blocked table through";
+            EXPECT_EQ(ultima(), bloqueada);
+            EXPECT_TRUE(j.isVisible());
+            executa("DELETE FROM tulva_ven.ocorrencia_tabela_preco WHERE id_ocorrencia_tabela_preco = 1");
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnIncluiItem->click();
+    });
+    ASSERT_EQ(itensGravados(), antes + 1);
+    const platform::Result r = banco().exec("SELECT sequencial_tabela_preco, valor_unitario FROM tulva_ven.item_pedido"
+                                            " WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 8695);
+    EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), 7);
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_PRODUTO", 8603));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_FALSE(j.cmbTabelaPreco->isEnabled());
+            EXPECT_EQ(j.cmbTabelaPreco->currentText(), "TABELA DERIVADA 86");
+            EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 8695);
+            j.B_Sair->click();
+        });
+        w.btnAlteraItem->click();
+    });
 }
 
 } // namespace
