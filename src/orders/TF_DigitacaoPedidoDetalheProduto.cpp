@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -707,6 +708,35 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit()
     if (sequencial_produto > 0 && !codigo.trimmed().isEmpty()) AbreDisponibilidade();
 }
 
+void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick()
+{
+    if (!B_Campanha->isEnabled() || !frame::F_PesquisaGlobal5) return;
+    edtI_CamanhaFIFO->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal5& pesquisa = *frame::F_PesquisaGlobal5;
+    pesquisa.setWindowTitle(u"Pesquisa Campanha FIFO"_s);
+    const auto titulo = qScopeGuard([&pesquisa] { pesquisa.setWindowTitle(u"Pesquisa"_s); });
+    const QString codigo = item("CODIGO_PRODUTO").toString().trimmed();
+    QVariant escolha;
+    pesquisa.Open(uR"(/*PRG# 270*/
+SELECT c.id_campanha_fifo AS "Código", c.descricao AS "Descrição", c.data_vigencia_inicial AS "Vigência Inicial",
+       c.data_vigencia_final AS "Vigência Final"
+  FROM tulva_ven.campanha_fifo c
+ WHERE c.codigo_empresa = :empresa
+   AND CAST(:emissao AS date) BETWEEN c.data_vigencia_inicial AND c.data_vigencia_final
+   AND EXISTS (SELECT 1 FROM tulva_ven.campanha_fifo_item ci
+                 JOIN tulva_ven.produto p ON p.sequencial_produto = ci.sequencial_produto
+                WHERE ci.id_campanha_fifo = c.id_campanha_fifo AND p.codigo_produto = CAST(:codigo AS numeric))
+ ORDER BY c.data_vigencia_inicial DESC, c.id_campanha_fifo DESC)"_s,
+                  {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                   {u"emissao"_s, pedido.valor("DATA_EMISSAO")},
+                   {u"codigo"_s, codigo.isEmpty() ? QVariant() : QVariant(codigo)}},
+                  1, escolha, QString(), frame::pgWordSearch, 3, 2);
+    if (platform::isNull(escolha)) return;
+    poe("ID_CAMPANHA_FIFO", escolha);
+    edtI_CamanhaFIFO->reload();
+    edtI_CamanhaFIFOExit();
+}
+
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit()
 {
     Valor_Total();
@@ -947,6 +977,7 @@ void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()
 void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder& ui)
 {
     ui.on(B_Produto, [this] { B_ProdutoClick(); });
+    ui.on(B_Campanha, [this] { B_CampanhaClick(); });
     ui.on(btnAtualizaEstoque, [this] { btnAtualizaEstoqueClick(); });
     ui.on(SpeedButton1, [this] { AbreDisponibilidade(); });
     ui.on(b_DescFaturamento, [this] { b_DescFaturamentoClick(); });
@@ -970,7 +1001,7 @@ void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder&
     edtQtdeExpedido->onExit = [this](QWidget&) { DBEdit2Exit(); };
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     DBEdit6->onExit = [this](QWidget&) { DBEdit6Exit(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6, edtI_CamanhaFIFO}) w->installEventFilter(this);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* event)
@@ -979,7 +1010,8 @@ bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* eve
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         QPushButton* botao = nullptr;
         if (tecla == Qt::Key_F3) botao = watched == Codigo_Produto ? B_Produto : watched == DBEdit4 ? b_DescFaturamento
-                                                  : watched == DBEdit6 ? btnUnidade : nullptr;
+                                                  : watched == DBEdit6 ? btnUnidade : watched == edtI_CamanhaFIFO ? B_Campanha
+                                                  : nullptr;
         if (botao) {
             if (botao->isEnabled()) botao->click();
             return true;

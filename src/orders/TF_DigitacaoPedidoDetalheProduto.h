@@ -149,6 +149,9 @@ public:
     // Leaving the campaign id: the description and the proposed price, or the warnings of an
     // unknown campaign and of one outside the order's emission date.
     void edtI_CamanhaFIFOExit();
+    // The campaign lookup (B_Campanha, F3 in the campaign id): the campaigns of the order's company
+    // holding the item's product on the emission date, newest first; the chosen one's exit runs.
+    void B_CampanhaClick();
 
     void FormShow() override;
     void Codigo_ProdutoExit();

@@ -1,8 +1,13 @@
 // The price side of the item window on real rows (seed `pedidos`): the proposed price and its
 // label by the line, the proposal moments, the FIFO campaign (its panel, an unknown id, a date
-// outside, the price proposed again), the per-item table's checks and its combo.
+// outside, the price proposed again, its lookup), the per-item table's checks and its combo.
 #include "ItensJanelaSupport.h"
 
+#include "frame/Biblioteca.h"
+#include "frame/TF_PesquisaGlobal5.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,6 +35,12 @@ void escolheTabela(TF_DigitacaoPedidoDetalheProduto& j, double tabela)
             return;
         }
     ADD_FAILURE() << "table " << tabela << " is not listed";
+}
+
+void teclaF3(QWidget* w)
+{
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &f3);
 }
 
 // Order 8611 (customer 8612, agent 861, 16 January 2026) on table 8695, whose kind keeps the
@@ -290,6 +301,75 @@ TEST_F(ItensJanela, TheTableChosenInTheItemsComboIsCheckedThenStored)
             EXPECT_FALSE(j.cmbTabelaPreco->isEnabled());
             EXPECT_EQ(j.cmbTabelaPreco->currentText(), "TABELA DERIVADA 86");
             EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 8695);
+            j.B_Sair->click();
+        });
+        w.btnAlteraItem->click();
+    });
+}
+
+// The campaign lookup (F3 in the campaign id): the campaigns of the order's company holding the
+// product on the emission date, newest start first; the chosen one fills the item and its price;
+// nothing chosen changes nothing; a stored campaign item's lookup is locked.
+TEST_F(PrecoItemJanela, TheCampaignLookup)
+{
+    executa("INSERT INTO tulva_ven.campanha_fifo (id_campanha_fifo, codigo_empresa, descricao, data_vigencia_inicial, data_vigencia_final)"
+            " VALUES (862, 1, 'CAMPANHA FIFO 86 B', '2026-01-10', '2026-01-20'), (863, 2, 'OUTRA EMPRESA 86', '2026-01-01', '2026-01-31'),"
+            " (864, 1, 'VENCIDA 86', '2025-12-01', '2026-01-15'), (865, 1, 'SEM O PRODUTO 86', '2026-01-01', '2026-01-31')");
+    executa("INSERT INTO tulva_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto, preco) VALUES (862, 8601, 29),"
+            " (863, 8601, 20), (864, 8601, 20), (865, 8603, 6)");
+    frame::TF_PesquisaGlobal5& pesquisa = *frame::F_PesquisaGlobal5;
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            digitaProduto(j, "8601");
+            ASSERT_TRUE(j.PnlItemPedidoCampanhaFIFO->isVisible());
+            QList<int> listadas;
+            QString titulo;
+            const auto le = [&](QDialog& d) {
+                titulo = d.windowTitle();
+                listadas.clear();
+                for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+                    listadas << pesquisa.Query->field("Código").asInteger();
+            };
+            // Closed without a choice: nothing changes.
+            ui.onModal([&](QDialog& d) {
+                le(d);
+                return int(QDialog::Rejected);
+            });
+            const auto mensagens = ui.messages().size();
+            teclaF3(j.edtI_CamanhaFIFO);
+            EXPECT_EQ(titulo, "Pesquisa Campanha FIFO");
+            EXPECT_EQ(listadas, QList<int>({862, 861}));
+            EXPECT_EQ(pesquisa.windowTitle(), "Pesquisa");
+            EXPECT_TRUE(j.MainTable->field("ID_CAMPANHA_FIFO").isNull());
+            EXPECT_EQ(ui.messages().size(), mensagens);
+            // Campaign 861 chosen: its description and its price.
+            ui.onModal([&](QDialog& d) {
+                le(d);
+                pesquisa.Query->locate("Código", 861);
+                return int(QDialog::Accepted);
+            });
+            teclaF3(j.edtI_CamanhaFIFO);
+            EXPECT_DOUBLE_EQ(j.MainTable->field("ID_CAMPANHA_FIFO").asFloat(), 861);
+            EXPECT_EQ(j.MainTable->field("DESCRICAO_CAMPANHA").asString(), "CAMPANHA FIFO 86");
+            EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 28);
+            EXPECT_EQ(pesquisa.windowTitle(), "Pesquisa");
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+    executa("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+            " quantidade, quantidade_original, valor_unitario, expedido, id_campanha_fifo)"
+            " VALUES (861102, 8611, 8601, 'U', 2, 2, 28, 0, 861)");
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 861102));
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            EXPECT_FALSE(j.B_Campanha->isEnabled());
+            EXPECT_FALSE(j.edtI_CamanhaFIFO->isEnabled());
+            const int antes = ui.modalRuns();
+            teclaF3(j.edtI_CamanhaFIFO);
+            j.B_CampanhaClick();
+            EXPECT_EQ(ui.modalRuns(), antes) << "the lookup opened";
+            EXPECT_DOUBLE_EQ(j.MainTable->field("ID_CAMPANHA_FIFO").asFloat(), 861);
             j.B_Sair->click();
         });
         w.btnAlteraItem->click();
