@@ -73,6 +73,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         B_Produto->setFixedWidth(26);
         DBText_Nome = texto(produto, u"DBText_Nome"_s, "NOME", {});
         produto.stretch();
+        platform::Area campanha = geral.panel(u"PnlItemPedidoCampanhaFIFO"_s, Arrange::Row);
+        PnlItemPedidoCampanhaFIFO = campanha.widget();
+        edtI_CamanhaFIFO = campanha.numEdit(u"edtI_CamanhaFIFO"_s, f("ID_CAMPANHA_FIFO"), u"Campanha FIFO"_s);
+        edtI_CamanhaFIFO->Decimals = 0; // a campaign's id, a whole number
+        B_Campanha = campanha.button(u"B_Campanha"_s, u"..."_s);
+        B_Campanha->setFixedWidth(26);
+        texto(campanha, u"DBText_DescricaoCampanha"_s, "DESCRICAO_CAMPANHA", {});
+        campanha.stretch();
+        PnlItemPedidoCampanhaFIFO->setVisible(false);
         platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
         pnlProdutoCliente = cliente.widget();
         edtItemPedidoCliente = cliente.edit(u"edtItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
@@ -98,13 +107,6 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         edtQtdeExpedido->setMinimumWidth(90);
         pnlRefaturamento->setVisible(false);
         unidade.stretch();
-        platform::Area campanha = geral.panel(u"PnlItemPedidoCampanhaFIFO"_s, Arrange::Row);
-        PnlItemPedidoCampanhaFIFO = campanha.widget();
-        edtI_CamanhaFIFO = campanha.numEdit(u"edtI_CamanhaFIFO"_s, f("ID_CAMPANHA_FIFO"), u"Campanha FIFO"_s);
-        B_Campanha = campanha.button(u"B_Campanha"_s, u"..."_s);
-        texto(campanha, u"DBText_DescricaoCampanha"_s, "DESCRICAO_CAMPANHA", {});
-        campanha.stretch();
-        PnlItemPedidoCampanhaFIFO->setVisible(false);
         platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
         pnlItemPedidoQtdeAuxiliar = auxiliar.widget();
         DBEdit10 = auxiliar.numEdit(u"DBEdit10"_s, f("QUANTIDADE_AUXILIAR"), u"Qtde. Auxiliar"_s);
@@ -112,19 +114,27 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         texto(auxiliar, u"DBText_UnidadeProduto"_s, "DESC_UNIDADE_PRODUTO", {});
         auxiliar.stretch();
         pnlItemPedidoQtdeAuxiliar->setVisible(false);
-        platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Row);
-        DBEdit3 = valores.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
+        // The price with its description on one line, the average and the totals on the next: the
+        // description's longest text leaves no room beside it for them.
+        platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Column);
+        platform::Area preco = valores.nested(Arrange::Row);
+        DBEdit3 = preco.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
         DBEdit3->Decimals = 4;
-        lb_descricao_preco = valores.label(u"lb_descricao_preco"_s, u"-"_s);
-        Label9 = valores.label(u"Label9"_s, u"Comissão"_s);
-        DBEdit1 = valores.numEdit(u"DBEdit1"_s, f("COMISSAO"));
+        DBEdit3->setMinimumWidth(110);
+        lb_descricao_preco = preco.label(u"lb_descricao_preco"_s, u"-"_s);
+        Label9 = preco.label(u"Label9"_s, u"Comissão"_s);
+        DBEdit1 = preco.numEdit(u"DBEdit1"_s, f("COMISSAO"));
         DBEdit1->Decimals = 2;
-        Label12 = valores.label(u"Label12"_s, u"%"_s);
-        lbDescMedia = valores.label(u"lbDescMedia"_s, u"Peso Médio :"_s);
-        lbMedia = valores.label(u"lbMedia"_s, {});
-        DBText_Total = texto(valores, u"DBText_Total"_s, "VALOR_TOTAL", u"Total Item"_s);
-        DBText_TotalPedido = texto(valores, u"DBText_TotalPedido"_s, "VALOR_TOTAL_GERAL_PEDIDO", u"Total Pedido"_s);
-        valores.stretch();
+        Label12 = preco.label(u"Label12"_s, u"%"_s);
+        preco.stretch();
+        platform::Area totais = valores.nested(Arrange::Row);
+        lbDescMedia = totais.label(u"lbDescMedia"_s, u"Peso Médio :"_s);
+        lbMedia = totais.label(u"lbMedia"_s, {});
+        DBText_Total = texto(totais, u"DBText_Total"_s, "VALOR_TOTAL", u"Total Item"_s);
+        DBText_Total->setMinimumWidth(110);
+        DBText_TotalPedido = texto(totais, u"DBText_TotalPedido"_s, "VALOR_TOTAL_GERAL_PEDIDO", u"Total Pedido"_s);
+        DBText_TotalPedido->setMinimumWidth(110);
+        totais.stretch();
         geral.stretch();
     }
     {

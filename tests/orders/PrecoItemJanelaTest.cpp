@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -35,6 +36,17 @@ void escolheTabela(TF_DigitacaoPedidoDetalheProduto& j, double tabela)
             return;
         }
     ADD_FAILURE() << "table " << tabela << " is not listed";
+}
+
+// The whole text fits a box: its inner width holds the text's width by the font metrics.
+void mostraInteiro(QWidget& janela, QLineEdit* edit, QLabel* texto)
+{
+    janela.layout()->activate();
+    const QRect e = edit->contentsRect().marginsRemoved(edit->textMargins());
+    EXPECT_GE(e.width(), edit->fontMetrics().horizontalAdvance(edit->text())) << edit->objectName().toStdString() << " '" << edit->text().toStdString() << "'";
+    EXPECT_GE(texto->contentsRect().width(), texto->fontMetrics().horizontalAdvance(texto->text()))
+        << texto->objectName().toStdString() << " '" << texto->text().toStdString() << "'";
+    EXPECT_LE(texto->mapTo(&janela, QPoint(texto->width(), 0)).x(), janela.width()) << "cut at the right edge";
 }
 
 void teclaF3(QWidget* w)
@@ -75,6 +87,20 @@ TEST_F(PrecoItemJanela, TheProposedPriceAndItsLabel)
             EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 6.695);
             EXPECT_EQ(j.lb_descricao_preco->text(), "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 5,5000");
             EXPECT_FALSE(j.PnlItemPedidoCampanhaFIFO->isVisible());
+            // The label at its longest (the agreement's) leaves the price and the totals whole, also
+            // at large values.
+            const QVariant totalPedido = j.MainTable->field("VALOR_TOTAL_GERAL_PEDIDO").value();
+            j.MainTable->field("VALOR_UNITARIO").setValue(12345.6789);
+            j.MainTable->field("VALOR_TOTAL_GERAL_PEDIDO").setValue(1234567.89);
+            j.DBEdit3->reload();
+            j.DBText_TotalPedido->reload();
+            ASSERT_FALSE(j.DBText_TotalPedido->text().isEmpty());
+            mostraInteiro(j, j.DBEdit3, j.DBText_TotalPedido);
+            mostraInteiro(j, j.DBEdit3, j.DBText_Total);
+            j.MainTable->field("VALOR_UNITARIO").setValue(6.695);
+            j.MainTable->field("VALOR_TOTAL_GERAL_PEDIDO").setValue(totalPedido);
+            j.DBEdit3->reload();
+            j.DBText_TotalPedido->reload();
             // 120 packs (no average yet: each counts 1) reach the release for 50 or more at the
             // quantity's exit (a new item is priced there when the order asks for the auxiliary quantity).
             w.vExigeInfQtdeAuxiliar = 1;
@@ -126,6 +152,7 @@ TEST_F(PrecoItemJanela, TheFifoCampaignOfTheItem)
             j.MainTable->field("ID_CAMPANHA_FIFO").setValue(861);
             j.edtI_CamanhaFIFO->reload();
             j.edtI_CamanhaFIFOExit();
+            EXPECT_EQ(j.edtI_CamanhaFIFO->text(), "861") << "a campaign's id is a whole number";
             EXPECT_EQ(j.MainTable->field("DESCRICAO_CAMPANHA").asString(), "CAMPANHA FIFO 86");
             EXPECT_DOUBLE_EQ(j.MainTable->field("VALOR_UNITARIO").asFloat(), 28);
             // A new quantity proposes the campaign's price again over a typed one.
@@ -374,6 +401,78 @@ TEST_F(PrecoItemJanela, TheCampaignLookup)
         });
         w.btnAlteraItem->click();
     });
+}
+
+// The "Geral" page top to bottom, every panel shown: the price table, the product, the campaign,
+// the customer's product, the unit and quantity, the auxiliary quantity, the values.
+TEST_F(PrecoItemJanela, TheGeneralPagesPanelsInTheirOrder)
+{
+    alteraPedido(8611, [&](TF_DigitacaoPedidoDetalhe& w) {
+        naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+            const char* const ordem[] = {"pnlTabelaPreco", "pnlProduto", "PnlItemPedidoCampanhaFIFO", "pnlProdutoCliente",
+                                         "pnlItemPedidoUnidade", "pnlItemPedidoQtdeAuxiliar", "pnlItemPedidoValores"};
+            QList<QWidget*> paineis;
+            for (const char* nome : ordem) {
+                auto* p = j.TabSheet1->findChild<QWidget*>(QString::fromLatin1(nome));
+                ASSERT_NE(p, nullptr) << nome;
+                p->setVisible(true);
+                paineis << p;
+            }
+            j.layout()->activate();
+            j.TabSheet1->layout()->activate();
+            for (qsizetype i = 1; i < paineis.size(); ++i)
+                EXPECT_GE(paineis[i]->y(), paineis[i - 1]->y() + paineis[i - 1]->height())
+                    << ordem[i] << " below " << ordem[i - 1];
+            j.B_Sair->click();
+        });
+        w.btnIncluiItem->click();
+    });
+}
+
+// A stored item on table 8695 of order 8601 opens on its own table, the combo locked, when the
+// order's list no longer holds that table and when the list is empty: the item was priced in it,
+// and opening it must not move it to another table behind the user's back.
+TEST_F(ItensJanela, AStoredItemKeepsItsOwnTableOffTheList)
+{
+    executa("UPDATE tulva.config_tulva SET multi_tabela_app_pedido = 1");
+    executa("INSERT INTO tulva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) VALUES (861, 861)"
+            " ON CONFLICT DO NOTHING");
+    executa("DELETE FROM tulva_ven.tabela_preco_representante WHERE sequencial_tabela_preco = 8695");
+    executa("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+            " quantidade, quantidade_original, valor_unitario, expedido, sequencial_tabela_preco)"
+            " VALUES (860199, 8601, 8603, 'U', 10, 10, 7, 0, 8695)");
+    const struct {
+        const char* caso;
+        const char* banco;
+        bool vazia;
+    } casos[] = {
+        {"its table is no longer listed", "", false},
+        {"nothing is listed", "DELETE FROM tulva_ven.tabela_preco_representante WHERE codigo_representante = 861", true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        executa("SAVEPOINT caso");
+        if (*k.banco) executa(k.banco);
+        lista_.reset();
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860199));
+            naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+                ASSERT_TRUE(j.pnlTabelaPreco->isVisible());
+                EXPECT_EQ(j.Q_TabelaPreco->isEmpty(), k.vazia);
+                EXPECT_FALSE(tabelasListadas(j).contains("TABELA DERIVADA 86"));
+                if (!k.vazia) {
+                    EXPECT_TRUE(tabelasListadas(j).contains("TABELA 86"));
+                }
+                EXPECT_FALSE(j.cmbTabelaPreco->isEnabled());
+                EXPECT_DOUBLE_EQ(j.vSequencialTabelaPreco, 8695) << "moved off its own table";
+                EXPECT_DOUBLE_EQ(j.MainTable->field("SEQUENCIAL_TABELA_PRECO").asFloat(), 8695);
+                j.B_Sair->click();
+            });
+            w.btnAlteraItem->click();
+        });
+        EXPECT_DOUBLE_EQ(valor("SELECT sequencial_tabela_preco FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860199").toDouble(), 8695);
+        executa("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 } // namespace
