@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -52,6 +53,19 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     {
         platform::Area geral = corpo.page(PageControl1, u"TabSheet1"_s, u"Geral"_s, Arrange::Column);
         TabSheet1 = geral.widget();
+        platform::Area tabelaPreco = geral.panel(u"pnlTabelaPreco"_s, Arrange::Row);
+        pnlTabelaPreco = tabelaPreco.widget();
+        Q_TabelaPreco = ui.query(u"Q_TabelaPreco"_s);
+        dsTabelaPreco = ui.source(u"dsTabelaPreco"_s, Q_TabelaPreco);
+        cmbTabelaPreco = tabelaPreco.make<platform::DBLookupComboBox>(u"cmbTabelaPreco"_s, u"Tabela de Preço"_s);
+        cmbTabelaPreco->setDataSource(itens);
+        cmbTabelaPreco->setDataField(u"SEQUENCIAL_TABELA_PRECO"_s);
+        cmbTabelaPreco->keyField = u"SEQUENCIAL_TABELA_PRECO"_s;
+        cmbTabelaPreco->listField = u"DESCRICAO"_s;
+        cmbTabelaPreco->setListSource(dsTabelaPreco);
+        cmbTabelaPreco->setMinimumWidth(260);
+        tabelaPreco.stretch();
+        pnlTabelaPreco->setVisible(false);
         platform::Area produto = geral.panel(u"pnlProduto"_s, Arrange::Row);
         Codigo_Produto = produto.edit(u"Codigo_Produto"_s, f("CODIGO_PRODUTO"), u"Produto"_s);
         Codigo_Produto->setMaximumWidth(110);
@@ -59,6 +73,15 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         B_Produto->setFixedWidth(26);
         DBText_Nome = texto(produto, u"DBText_Nome"_s, "NOME", {});
         produto.stretch();
+        platform::Area campanha = geral.panel(u"PnlItemPedidoCampanhaFIFO"_s, Arrange::Row);
+        PnlItemPedidoCampanhaFIFO = campanha.widget();
+        edtI_CamanhaFIFO = campanha.numEdit(u"edtI_CamanhaFIFO"_s, f("ID_CAMPANHA_FIFO"), u"Campanha FIFO"_s);
+        edtI_CamanhaFIFO->Decimals = 0; // a campaign's id, a whole number
+        B_Campanha = campanha.button(u"B_Campanha"_s, u"..."_s);
+        B_Campanha->setFixedWidth(26);
+        texto(campanha, u"DBText_DescricaoCampanha"_s, "DESCRICAO_CAMPANHA", {});
+        campanha.stretch();
+        PnlItemPedidoCampanhaFIFO->setVisible(false);
         platform::Area cliente = geral.panel(u"pnlProdutoCliente"_s, Arrange::Row);
         pnlProdutoCliente = cliente.widget();
         edtItemPedidoCliente = cliente.edit(u"edtItemPedidoCliente"_s, f("CODIGO_ITEM_PEDIDO_CLIENTE"), u"Item Cliente"_s);
@@ -84,13 +107,6 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         edtQtdeExpedido->setMinimumWidth(90);
         pnlRefaturamento->setVisible(false);
         unidade.stretch();
-        platform::Area campanha = geral.panel(u"PnlItemPedidoCampanhaFIFO"_s, Arrange::Row);
-        PnlItemPedidoCampanhaFIFO = campanha.widget();
-        edtI_CamanhaFIFO = campanha.numEdit(u"edtI_CamanhaFIFO"_s, f("ID_CAMPANHA_FIFO"), u"Campanha FIFO"_s);
-        B_Campanha = campanha.button(u"B_Campanha"_s, u"..."_s);
-        texto(campanha, u"DBText_DescricaoCampanha"_s, "DESCRICAO_CAMPANHA", {});
-        campanha.stretch();
-        PnlItemPedidoCampanhaFIFO->setVisible(false);
         platform::Area auxiliar = geral.panel(u"pnlItemPedidoQtdeAuxiliar"_s, Arrange::Row);
         pnlItemPedidoQtdeAuxiliar = auxiliar.widget();
         DBEdit10 = auxiliar.numEdit(u"DBEdit10"_s, f("QUANTIDADE_AUXILIAR"), u"Qtde. Auxiliar"_s);
@@ -98,19 +114,27 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         texto(auxiliar, u"DBText_UnidadeProduto"_s, "DESC_UNIDADE_PRODUTO", {});
         auxiliar.stretch();
         pnlItemPedidoQtdeAuxiliar->setVisible(false);
-        platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Row);
-        DBEdit3 = valores.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
+        // The price with its description on one line, the average and the totals on the next: the
+        // description's longest text leaves no room beside it for them.
+        platform::Area valores = geral.panel(u"pnlItemPedidoValores"_s, Arrange::Column);
+        platform::Area preco = valores.nested(Arrange::Row);
+        DBEdit3 = preco.numEdit(u"DBEdit3"_s, f("VALOR_UNITARIO"), u"Unitário"_s);
         DBEdit3->Decimals = 4;
-        lb_descricao_preco = valores.label(u"lb_descricao_preco"_s, u"-"_s);
-        Label9 = valores.label(u"Label9"_s, u"Comissão"_s);
-        DBEdit1 = valores.numEdit(u"DBEdit1"_s, f("COMISSAO"));
+        DBEdit3->setMinimumWidth(110);
+        lb_descricao_preco = preco.label(u"lb_descricao_preco"_s, u"-"_s);
+        Label9 = preco.label(u"Label9"_s, u"Comissão"_s);
+        DBEdit1 = preco.numEdit(u"DBEdit1"_s, f("COMISSAO"));
         DBEdit1->Decimals = 2;
-        Label12 = valores.label(u"Label12"_s, u"%"_s);
-        lbDescMedia = valores.label(u"lbDescMedia"_s, u"Peso Médio :"_s);
-        lbMedia = valores.label(u"lbMedia"_s, {});
-        DBText_Total = texto(valores, u"DBText_Total"_s, "VALOR_TOTAL", u"Total Item"_s);
-        DBText_TotalPedido = texto(valores, u"DBText_TotalPedido"_s, "VALOR_TOTAL_GERAL_PEDIDO", u"Total Pedido"_s);
-        valores.stretch();
+        Label12 = preco.label(u"Label12"_s, u"%"_s);
+        preco.stretch();
+        platform::Area totais = valores.nested(Arrange::Row);
+        lbDescMedia = totais.label(u"lbDescMedia"_s, u"Peso Médio :"_s);
+        lbMedia = totais.label(u"lbMedia"_s, {});
+        DBText_Total = texto(totais, u"DBText_Total"_s, "VALOR_TOTAL", u"Total Item"_s);
+        DBText_Total->setMinimumWidth(110);
+        DBText_TotalPedido = texto(totais, u"DBText_TotalPedido"_s, "VALOR_TOTAL_GERAL_PEDIDO", u"Total Pedido"_s);
+        DBText_TotalPedido->setMinimumWidth(110);
+        totais.stretch();
         geral.stretch();
     }
     {
@@ -139,6 +163,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     Codigo_Produto->onExit = [this](QWidget&) { Codigo_ProdutoExit(); };
     DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
     edtI_CamanhaFIFO->onExit = [this](QWidget&) { edtI_CamanhaFIFOExit(); };
+    // The choice is stored first: the close-up reads the table the combo now holds.
+    cmbTabelaPreco->onChange = [this](QWidget&) {
+        cmbTabelaPreco->updateRecord();
+        cmbTabelaPrecoTroca(true);
+    };
+    cmbTabelaPreco->onExit = [this](QWidget&) { cmbTabelaPrecoTroca(false); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit7->onExit = [this](QWidget&) { CalculaValorFaturamento(); };
@@ -181,6 +211,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
            AND EXISTS (SELECT 1 FROM tulva_mat.v_almoxarifado a
                         WHERE a.codigo_almoxarifado = p.almoxarifado_padrao AND a.codigo_empresa = p.codigo_empresa))"_s,
                                      {{u"empresa"_s, empresa}}).toDouble();
+    ConfiguraTabelaPrecoItem();
     Old_produto = item("CODIGO_PRODUTO").toString();
     sequencial_produto = item("SEQUENCIAL_PRODUTO").toDouble(); // the quota below is the item's product's
     pedido.old_sequencial_produto = sequencial_produto;
@@ -223,9 +254,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
                                          {{u"empresa"_s, empresa}}).toInt();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), vVisualizaCriterioFat == 1);
     lb_descricao_preco->setText(u"-"_s);
-    // The item's price table: its own, else the order's (the item query gives the order's).
-    vSequencialTabelaPreco = platform::valueOrZero(item("SEQUENCIAL_TABELA_PRECO"));
-    if (vSequencialTabelaPreco == 0) vSequencialTabelaPreco = platform::valueOrZero(pedido.valor("SEQUENCIAL_TABELA_PRECO"));
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     PnlItemPedidoCampanhaFIFO->setVisible(item("ID_CAMPANHA_FIFO").toDouble() > 0);
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").toString() == u"U" ? u"UN"_s : u"KG"_s;
@@ -367,13 +395,15 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     Q_Disponibilidade->close();
     const QString codigo = Codigo_Produto->text().trimmed();
     // An empty box proposes no commission: a product's missing commission would refuse leaving it.
+    // Without a product no campaign applies.
     if (codigo.isEmpty()) {
+        DisponibilidadeCampanha(codigo);
         HabilitaFormaExpedicao();
         return;
     }
     platform::Connection& banco = pedido.banco();
     New_produto = item("CODIGO_PRODUTO").toString();
-    const double tabela = pedido.valor("SEQUENCIAL_TABELA_PRECO").toDouble();
+    const double tabela = vSequencialTabelaPreco;
     const bool porCondicao = pedido.valor("TIPO_PRECO").toString() == u"CO";
     // The product must be priced in the item's table (of the order's condition for a table by
     // condition; among the return note's materials for an order with one).
@@ -482,6 +512,54 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit()
         Valor_Total();
     }
     Old_quantidade = New_quantidade;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ConfiguraTabelaPrecoItem()
+{
+    vMultiTabelaAppPedido = frame::LeConfig(pedido.banco(), u"multi_tabela_app_pedido"_s).toInt() == 1;
+    pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
+    Q_TabelaPreco->close();
+    const double tabelaPedido = platform::valueOrZero(pedido.valor("SEQUENCIAL_TABELA_PRECO"));
+    vSequencialTabelaPreco = tabelaPedido;
+    if (!vMultiTabelaAppPedido) return;
+    // The tables the order may take (the customer's, else the agent's), of the order's unit
+    // variation and, on a table by unit sold, of its kind of negotiated quantity.
+    const TF_DigitacaoPedidoDetalhe::SqlTabelaPreco tabelas = pedido.alimentaSqlTabelaPreco(u"P"_s);
+    const bool porUnidadeVendida = platform::valueOrZero(pedido.valor("VARIACAO_UNIDADE_VENDIDA")) == 1;
+    QString sql = u"SELECT TMP.* FROM ("_s + tabelas.sql + u") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA"_s;
+    if (porUnidadeVendida) sql += u" AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA"_s;
+    Q_TabelaPreco->setSql(sql);
+    Q_TabelaPreco->clearParams();
+    for (const platform::Param& p : tabelas.parametros.items()) Q_TabelaPreco->bind(p.name, p.value);
+    Q_TabelaPreco->bind(u"VARIACAO_UNIDADE_VENDIDA"_s, pedido.valor("VARIACAO_UNIDADE_VENDIDA"));
+    if (porUnidadeVendida) Q_TabelaPreco->bind(u"TIPO_QTDE_NEGOCIADA"_s, pedido.valor("TIPO_QTDE_NEGOCIADA"));
+    Q_TabelaPreco->open();
+    cmbTabelaPreco->setEnabled(inserindo());
+    if (inserindo()) {
+        // A new item starts on the order's table, or the first listed when the order's is not.
+        if (Q_TabelaPreco->isEmpty()) return;
+        if (!Q_TabelaPreco->locate(u"SEQUENCIAL_TABELA_PRECO"_s, tabelaPedido)) Q_TabelaPreco->first();
+        vSequencialTabelaPreco = Q_TabelaPreco->field(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat();
+        poe("SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco);
+    } else {
+        // A stored item keeps the table it was priced in (the item query gives the order's when
+        // it has none), also when that table is no longer listed.
+        const double propria = platform::valueOrZero(item("SEQUENCIAL_TABELA_PRECO"));
+        if (propria != 0) vSequencialTabelaPreco = propria;
+        cmbTabelaPreco->reload();
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoTroca(bool fechouLista)
+{
+    const QVariant escolhida = cmbTabelaPreco->keyValue();
+    if (platform::isNull(escolhida) || escolhida.toDouble() == vSequencialTabelaPreco) return;
+    vSequencialTabelaPreco = escolhida.toDouble();
+    // The product was checked against the table left behind: it is keyed again.
+    poe("CODIGO_PRODUTO", QVariant());
+    poe("NOME", QVariant());
+    if (fechouLista) Codigo_ProdutoExit();
+    if (!validaTabelaPrecoItem(vSequencialTabelaPreco)) throw platform::Abort();
 }
 
 double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoItem(const QString& codigoProduto)
@@ -638,6 +716,35 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit()
         poe("DESCRICAO_CAMPANHA", u""_s);
     }
     if (sequencial_produto > 0 && !codigo.trimmed().isEmpty()) AbreDisponibilidade();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick()
+{
+    if (!B_Campanha->isEnabled() || !frame::F_PesquisaGlobal5) return;
+    edtI_CamanhaFIFO->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal5& pesquisa = *frame::F_PesquisaGlobal5;
+    pesquisa.setWindowTitle(u"Pesquisa Campanha FIFO"_s);
+    const auto titulo = qScopeGuard([&pesquisa] { pesquisa.setWindowTitle(u"Pesquisa"_s); });
+    const QString codigo = item("CODIGO_PRODUTO").toString().trimmed();
+    QVariant escolha;
+    pesquisa.Open(uR"(/*PRG# 270*/
+SELECT c.id_campanha_fifo AS "Código", c.descricao AS "Descrição", c.data_vigencia_inicial AS "Vigência Inicial",
+       c.data_vigencia_final AS "Vigência Final"
+  FROM tulva_ven.campanha_fifo c
+ WHERE c.codigo_empresa = :empresa
+   AND CAST(:emissao AS date) BETWEEN c.data_vigencia_inicial AND c.data_vigencia_final
+   AND EXISTS (SELECT 1 FROM tulva_ven.campanha_fifo_item ci
+                 JOIN tulva_ven.produto p ON p.sequencial_produto = ci.sequencial_produto
+                WHERE ci.id_campanha_fifo = c.id_campanha_fifo AND p.codigo_produto = CAST(:codigo AS numeric))
+ ORDER BY c.data_vigencia_inicial DESC, c.id_campanha_fifo DESC)"_s,
+                  {{u"empresa"_s, pedido.valor("CODIGO_EMPRESA")},
+                   {u"emissao"_s, pedido.valor("DATA_EMISSAO")},
+                   {u"codigo"_s, codigo.isEmpty() ? QVariant() : QVariant(codigo)}},
+                  1, escolha, QString(), frame::pgWordSearch, 3, 2);
+    if (platform::isNull(escolha)) return;
+    poe("ID_CAMPANHA_FIFO", escolha);
+    edtI_CamanhaFIFO->reload();
+    edtI_CamanhaFIFOExit();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit()
@@ -880,6 +987,7 @@ void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()
 void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder& ui)
 {
     ui.on(B_Produto, [this] { B_ProdutoClick(); });
+    ui.on(B_Campanha, [this] { B_CampanhaClick(); });
     ui.on(btnAtualizaEstoque, [this] { btnAtualizaEstoqueClick(); });
     ui.on(SpeedButton1, [this] { AbreDisponibilidade(); });
     ui.on(b_DescFaturamento, [this] { b_DescFaturamentoClick(); });
@@ -903,7 +1011,7 @@ void TF_DigitacaoPedidoDetalheProduto::LigaEntradaProduto(platform::FormBuilder&
     edtQtdeExpedido->onExit = [this](QWidget&) { DBEdit2Exit(); };
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     DBEdit6->onExit = [this](QWidget&) { DBEdit6Exit(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, DBEdit4, DBEdit6, edtI_CamanhaFIFO}) w->installEventFilter(this);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* event)
@@ -912,7 +1020,8 @@ bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* eve
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         QPushButton* botao = nullptr;
         if (tecla == Qt::Key_F3) botao = watched == Codigo_Produto ? B_Produto : watched == DBEdit4 ? b_DescFaturamento
-                                                  : watched == DBEdit6 ? btnUnidade : nullptr;
+                                                  : watched == DBEdit6 ? btnUnidade : watched == edtI_CamanhaFIFO ? B_Campanha
+                                                  : nullptr;
         if (botao) {
             if (botao->isEnabled()) botao->click();
             return true;
@@ -946,7 +1055,7 @@ SELECT left(p.descricao, 70) AS "Descrição", p.codigo_produto AS "Código"
  GROUP BY left(p.descricao, 70), p.codigo_produto
  ORDER BY 1)"_s,
                                    {{u"agente"_s, pedido.valor("CODIGO_REPRESENTANTE")},
-                                    {u"tabela"_s, pedido.valor("SEQUENCIAL_TABELA_PRECO")},
+                                    {u"tabela"_s, vSequencialTabelaPreco},
                                     {u"por_condicao"_s, pedido.valor("TIPO_PRECO").toString() == u"CO"},
                                     {u"condicao"_s, pedido.valor("SEQUENCIAL_CONDICAO_PAGAMENTO")},
                                     {u"nota"_s, pedido.valor("NOTA_DEVOLUCAO")}},

@@ -17,6 +17,7 @@ class Result;
 class DataSource;
 class FormBuilder;
 class DBEdit;
+class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
 class DBText;
@@ -45,6 +46,12 @@ public:
     QWidget* TabSheet1 = nullptr;  // "Geral"
     QWidget* TabSheet3 = nullptr;  // "Critério Faturamento"
     QWidget* tabObs = nullptr;     // "Observação"
+    // The item's own price table (shown by MULTI_TABELA_APP_PEDIDO): the tables the order may take
+    // of the order's unit variation (and negotiated quantity), over Q_TabelaPreco.
+    QWidget* pnlTabelaPreco = nullptr;
+    platform::DBLookupComboBox* cmbTabelaPreco = nullptr;
+    platform::Query* Q_TabelaPreco = nullptr;
+    platform::DataSource* dsTabelaPreco = nullptr;
     platform::DBEdit* Codigo_Produto = nullptr;
     QPushButton* B_Produto = nullptr;
     platform::DBText* DBText_Nome = nullptr;
@@ -112,10 +119,18 @@ public:
 
     // The item's prices: the item's price table, whether its table lets the user set the price
     // (AlteraPreco), the table or minimum price last found (shown in the label).
+    bool vMultiTabelaAppPedido = false;
     double vSequencialTabelaPreco = 0;
     bool AlteraPreco = true;
     double v_preco_tabela = 0;
 
+    // The opening's price-table step: the panel by MULTI_TABELA_APP_PEDIDO, the list of tables
+    // (a new item takes the order's, else the first listed; a stored one keeps its own, locked)
+    // and vSequencialTabelaPreco.
+    void ConfiguraTabelaPrecoItem();
+    // Another table chosen (the list closed, or the combo left): the product and its name cleared,
+    // the product's exit run again on a close-up, then the table's checks (a warning and Abort).
+    void cmbTabelaPrecoTroca(bool fechouLista);
     // The proposed unit price of the product (the price line in the item's table, chosen by
     // EscolhePrecoItem), its label in lb_descricao_preco and v_preco_tabela.
     double BuscaPrecoItem(const QString& codigoProduto);
@@ -134,6 +149,9 @@ public:
     // Leaving the campaign id: the description and the proposed price, or the warnings of an
     // unknown campaign and of one outside the order's emission date.
     void edtI_CamanhaFIFOExit();
+    // The campaign lookup (B_Campanha, F3 in the campaign id): the campaigns of the order's company
+    // holding the item's product on the emission date, newest first; the chosen one's exit runs.
+    void B_CampanhaClick();
 
     void FormShow() override;
     void Codigo_ProdutoExit();

@@ -8,6 +8,7 @@
 
 #include <QTemporaryFile>
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -280,11 +281,15 @@ QVariant convertText(QByteArrayView t, const Column& col, const Result& r, int r
 // The rows of a result converted into a dataset's rows, handed to add (which stores one and
 // returns its values). A column often holds the same text row after row (the account, the
 // company, a total read beside every line): a value whose text equals the row above's shares
-// that row's converted value instead of being converted and allocated again. Values are
-// implicitly shared, so a change to one row's copy never reaches the other. Each field's text
-// is asked of libpq once; the row above's texts are kept for the comparison: as views into the
-// result while the whole result lives (an open, a window), as copies when each row comes in a
-// result of its own (a streamed open), so the sharing holds across the single rows too.
+// that row's converted value instead of being converted and allocated again. A text column also
+// comes back to a few values all over the list (the customer's name on each of its releases, the
+// agent, the table, in date order): its last kRecentes distinct texts share their values too, so
+// such a text is decoded and allocated once, not once a row; a column whose texts seldom repeat
+// stops looking after kAmostra of them. Values are implicitly shared, so a change to one row's
+// copy never reaches the other. Each field's text is asked of libpq once; the texts kept for the
+// comparison are views into the result while the whole result lives (an open, a window), copies
+// when each row comes in a result of its own (a streamed open), so the sharing holds across the
+// single rows too.
 template <typename Texto>
 class ConverteLinhas {
 public:
@@ -297,18 +302,26 @@ public:
         if (static_cast<int>(acima_.size()) != columns) {
             acima_.assign(columns, Texto());
             acimaNulo_.assign(columns, true);
+            recentes_.assign(columns, Recentes());
+            for (int c = 0; c < columns; ++c) recentes_[c].ativo = cols_[c].conv == Conv::Text;
         }
         for (int row = 0; row < count; ++row) {
             std::vector<QVariant> values(slotTotal);
             for (int c = 0; c < columns; ++c) {
                 const int slot = slotOf_[c];
-                if (r.isNull(row, c)) {
+                // Only an empty text may be a Null: the flag is asked of libpq for those alone.
+                const QByteArrayView t = r.text(row, c);
+                if (t.isEmpty() && r.isNull(row, c)) {
                     acimaNulo_[c] = true;
                     continue;
                 }
-                const QByteArrayView t = r.text(row, c);
+                Recentes& recentes = recentes_[c];
                 if (!acimaNulo_[c] && t == vista(acima_[c])) values[slot] = (*linhaAcima_)[slot];
-                else values[slot] = convertText(t, cols_[c], r, row, c);
+                else if (const QVariant* v = recentes.ativo ? recentes.acha(t) : nullptr) values[slot] = *v;
+                else {
+                    values[slot] = convertText(t, cols_[c], r, row, c);
+                    if (recentes.ativo) recentes.guarda(t, values[slot]);
+                }
                 guarda(acima_[c], t);
                 acimaNulo_[c] = false;
             }
@@ -323,10 +336,45 @@ private:
     // assign keeps the string's room, so a column's copy is allocated once, not once a row.
     static void guarda(std::string& d, QByteArrayView t) { d.assign(t.data(), static_cast<size_t>(t.size())); }
 
+    static constexpr int kRecentes = 4;
+    static constexpr int kAmostra = 1024;
+    // A column's last distinct texts with their values, replaced in turn.
+    struct Recentes {
+        bool ativo = false;
+        int usados = 0, proximo = 0, buscas = 0, achados = 0;
+        std::array<Texto, kRecentes> textos{};
+        std::array<QVariant, kRecentes> valores{};
+
+        const QVariant* acha(QByteArrayView t)
+        {
+            ++buscas;
+            for (int i = 0; i < usados; ++i)
+                if (t == vista(textos[i])) {
+                    ++achados;
+                    return &valores[i];
+                }
+            // Texts that come back less than once in eight are not worth the comparisons.
+            if (buscas >= kAmostra && achados * 8 < buscas) {
+                ativo = false;
+                textos = {};
+                valores = {};
+            }
+            return nullptr;
+        }
+        void guarda(QByteArrayView t, const QVariant& v)
+        {
+            ConverteLinhas::guarda(textos[proximo], t);
+            valores[proximo] = v;
+            proximo = (proximo + 1) % kRecentes;
+            if (usados < kRecentes) ++usados;
+        }
+    };
+
     const std::vector<Column>& cols_;
     const std::vector<int>& slotOf_;
     std::vector<Texto> acima_;
     std::vector<bool> acimaNulo_;
+    std::vector<Recentes> recentes_;
     const std::vector<QVariant>* linhaAcima_ = nullptr; // rows are held by pointer: it stays valid
 };
 

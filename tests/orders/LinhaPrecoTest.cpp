@@ -133,11 +133,20 @@ TEST_F(LinhaPreco, ReleaseByQuantityAndDayForcesTheSale)
 
 TEST_F(LinhaPreco, RangesAndConditionOfATableByUnitSold)
 {
-    // 20,00 less 10 % = 18; ranges up to 100 (+0), 500 (-1), 900 (-2), above (-3); condition 861
-    // adds 2 % rounded to 2 decimals, 862 takes 1,5 % rounded to 3.
+    // 20,00 less 10 % = 18; ranges up to 100 (+0), 500 (-1), 900 (-2), 2000 (-3), 5000 (-4) and
+    // 99999 (-5), the last taken above it too; condition 861 adds 2 % rounded to 2 decimals, 862
+    // takes 1,5 % rounded to 3. A quantity on a range's limit is of that range.
+    executa("UPDATE tulva_ven.item_preco SET faixa4 = 2000, faixa5 = 5000, faixa6 = 99999, vlr_desconto_faixa5 = -4,"
+            " vlr_desconto_faixa6 = -5 WHERE sequencial_tabela_preco = 8696 AND sequencial_produto = 8602");
     const struct { double quantidade, condicao, preco; } casos[] = {
-        {100, 861, 18.36}, {101, 861, 17.34}, {900, 861, 16.32}, {1000, 861, 15.30}, {800, 861, 16.32},
+        {100, 861, 18.36}, {101, 861, 17.34}, {500, 861, 17.34}, {900, 861, 16.32}, {1000, 861, 15.30}, {800, 861, 16.32},
         {50, 862, 17.73}, {501, 862, 15.76}, {50, 0, 18}, {0, 861, 18.36},
+        {2000, 861, 15.30},                     // range 4's limit: 15 + 0,30
+        {2001, 861, 14.28}, {5000, 861, 14.28}, // range 5 and its limit: 14 + 0,28
+        {3000, 862, 13.79},                     // range 5 under 862: 14 - 0,21
+        {5001, 861, 13.26}, {99999, 861, 13.26}, // range 6 and its limit: 13 + 0,26
+        {99999, 862, 12.805},                   // 13 - round(0,195, 3)
+        {150000, 861, 13.26},                   // above the last limit: range 6's value
     };
     for (const auto& k : casos) {
         Contexto c;

@@ -339,6 +339,36 @@ TEST_F(QueryTest, RepeatedColumnValuesStayIndependentPerRow)
     }
 }
 
+// Texts that come back a few rows apart (more distinct ones than a column remembers, so they are
+// replaced in turn) and texts that never repeat (the column stops looking after its sample) each
+// read as their own row's, in both reading modes; an edit of one row stays in that row.
+TEST_F(QueryTest, TextsRecurringAcrossRowsReadAsTheirOwn)
+{
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole result");
+        Query q(*db);
+        q.setStreamed(streamed);
+        q.setCachedUpdates(true);
+        q.setSql(R"(SELECT g AS n, 'Cliente ' || (g % 3) AS tres, 'Produto ' || (g % 7) AS sete, 'Único ' || g AS unico
+                      FROM generate_series(1, 3000) g ORDER BY g)");
+        q.open();
+        q.edit();
+        q["tres"].setAsString("Editado");
+        q.post();
+        int linha = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            ++linha;
+            const int n = q["n"].asInteger();
+            ASSERT_EQ(n, linha);
+            ASSERT_EQ(q["tres"].asString(), n == 1 ? QString("Editado") : QString("Cliente %1").arg(n % 3)) << n;
+            ASSERT_EQ(q["sete"].asString(), QString("Produto %1").arg(n % 7)) << n;
+            ASSERT_EQ(q["unico"].asString(), QString("Único %1").arg(n)) << n;
+        }
+        EXPECT_EQ(linha, 3000);
+        q.cancelUpdates();
+    }
+}
+
 TEST_F(QueryTest, QueryWithoutUpdateObjectIsReadOnly)
 {
     seed();
