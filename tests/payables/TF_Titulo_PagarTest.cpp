@@ -237,8 +237,12 @@ TEST_F(ListaPagar, InsertDefaultsInTheirOrder)
     const double primeira = v("SEQUENCIAL_TITULO_PAGAR").toDouble();
     EXPECT_GT(primeira, 0);
     t().cancel();
+    // The charges are shown as the value is, whatever its format.
+    t().field(QStringLiteral("VALOR")).displayFormat = QStringLiteral(",0.000");
     t().insert(); // a cancelled insert leaves a gap in the sequence
     EXPECT_GT(v("SEQUENCIAL_TITULO_PAGAR").toDouble(), primeira);
+    for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+        EXPECT_EQ(t().field(QString::fromLatin1(c)).displayFormat, QStringLiteral(",0.000")) << c;
     EXPECT_EQ(v("CODIGO_EMPRESA").toInt(), 1);         // Q_Empresa never opened (not shown): the session's
     EXPECT_EQ(v("CODIGO_EMPRESA_LOCAL").toInt(), 15);  // the current company's PARAMETROS
     EXPECT_EQ(v("RAZAO_SOCIAL_LOCAL").toString(), QStringLiteral("Frigorífico Local Pagamentos"));

@@ -165,6 +165,41 @@ TEST_F(DetalhePagar, ATitleIsEnteredSavedChangedAndViewedReadOnly)
     EXPECT_EQ(linha(15007), antes);
 }
 
+// One window object shows a title without the opener's right, then opens another for change:
+// the menu items and buttons the first showing disabled are enabled again. The list's view is
+// locked read-only by the frame as well; a showing for change without the right is not.
+TEST_F(DetalhePagar, AViewThenAChangeOnTheSameWindowEnablesItsMenusAgain)
+{
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET origem = 'D' WHERE sequencial_titulo_pagar IN (15001, 15002)"));
+    lista = std::make_unique<titles::TF_Titulo_Pagar>();
+    TF_Titulo_Pagar_Detalhe* janela = &d();
+    const auto itens = [&] { return std::vector<QAction*>{d().Novo1, d().Adiciona1, d().Modifica1, d().Exclui1}; };
+    for (QAction* a : itens()) ASSERT_TRUE(a);
+    const auto livre = [&] {
+        ASSERT_EQ(&d(), janela);
+        EXPECT_TRUE(d().AtivaOuDesativa);
+        for (QAction* a : itens()) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_TRUE(d().B_Novo->isEnabled());
+    };
+    altera(15007, [&] { // approved, company 1 without ALTERA_TITULO_PAGAR: the list's view
+        EXPECT_FALSE(d().AtivaOuDesativa);
+        for (QAction* a : itens()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_FALSE(d().B_Novo->isEnabled());
+    });
+    altera(15001, livre);
+
+    ASSERT_TRUE(lista->AbreNoTitulo(15002));
+    ui.onModal([&](QDialog&) {
+        EXPECT_FALSE(d().SomenteLeitura());
+        for (QAction* a : itens()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        d().close();
+        return int(QDialog::Rejected);
+    });
+    d().AtivaOuDesativa = false;
+    d().AlteraRegistro(t());
+    altera(15001, livre);
+}
+
 // "&Novo" saves the title typed and starts another, its company open.
 TEST_F(DetalhePagar, NovoSavesAndStartsAnotherTitle)
 {
@@ -229,6 +264,16 @@ TEST_F(DetalhePagar, EachOriginSetsItsControls)
              EXPECT_FALSE(f.d().B_Novo->isVisible());
              EXPECT_FALSE(f.d().B_Novo->isEnabled());
              EXPECT_LT(f.d().B_Grava->x(), f.d().B_Grava->width() / 2) << f.d().B_Grava->x();
+             // "&Sair", the divider and "G&erar Parcelas" follow it, each where the one before ends.
+             auto* divisor = f.d().ToolBar1->widgetForAction(f.d().ToolBar1->findChild<QAction*>(QStringLiteral("Divisor")));
+             ASSERT_TRUE(divisor);
+             const QList<QWidget*> ordem = {f.d().B_Grava, f.d().B_Sair, divisor, f.d().B_GerarParcelas};
+             for (int i = 1; i < ordem.size(); ++i) {
+                 const int fim = ordem[i - 1]->geometry().right() + 1;
+                 EXPECT_GE(ordem[i]->x(), fim) << i;
+                 EXPECT_LE(ordem[i]->x(), fim + 8) << i << " at " << ordem[i]->x() << ", previous ends at " << fim;
+             }
+             EXPECT_LT(divisor->width(), f.d().B_Sair->width() / 4) << divisor->width();
              EXPECT_TRUE(f.w("DBEdit18")->isVisible());
          }},
         {"A", 0, [](DetalhePagar& f) {
@@ -437,13 +482,27 @@ TEST_F(DetalhePagar, TheNotesTabListsEachLinkWithItsPaidAndAdvanceValuesAndOrder
 // "Títulos de Adiantamento" only for one an advance title paid; each by its own rows.
 TEST_F(DetalhePagar, TheCancelledPaymentsAndAdvanceTabsShowOnlyWithTheirRows)
 {
+    // conversao: 0 none, 1 the title a conversion's origin, 2 its destination (another title the origin).
     struct Caso {
         bool cancelamento, adiantamento;
+        int conversao = 0;
     };
-    for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
-        SCOPED_TRACE(QStringLiteral("cancelamento %1 adiantamento %2").arg(c.cancelamento).arg(c.adiantamento).toStdString());
+    for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}, Caso{false, false, 1},
+                         Caso{false, false, 2}}) {
+        SCOPED_TRACE(QStringLiteral("cancelamento %1 adiantamento %2 conversao %3")
+                         .arg(c.cancelamento)
+                         .arg(c.adiantamento)
+                         .arg(c.conversao)
+                         .toStdString());
         banco().execute(QStringLiteral("DELETE FROM tulva_fin.historico_cancelamento_pagfor"));
         banco().execute(QStringLiteral("DELETE FROM tulva_fin.pagamento_tit_com_adiantamento"));
+        banco().execute(QStringLiteral("DELETE FROM tulva_fin.item_conversao_pagar"));
+        if (c.conversao == 1)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.item_conversao_pagar (sequencial_titulo_pagar_origem,"
+                                           " sequencial_titulo_pagar) VALUES (15001, 15016)"));
+        if (c.conversao == 2)
+            banco().execute(QStringLiteral("INSERT INTO tulva_fin.item_conversao_pagar (sequencial_titulo_pagar_origem,"
+                                           " sequencial_titulo_pagar) VALUES (15016, 15001)"));
         if (c.cancelamento)
             banco().execute(QStringLiteral("INSERT INTO tulva_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar,"
                                            " sequencial_pagamento, usuario_cancelamento, data_cancelamento)"
@@ -454,8 +513,10 @@ TEST_F(DetalhePagar, TheCancelledPaymentsAndAdvanceTabsShowOnlyWithTheirRows)
         altera(15001, [&] {
             EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_CancelamentoPagFor")), c.cancelamento);
             EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_Adiantamentos")), c.adiantamento);
+            EXPECT_EQ(d().PageControl1->isTabVisible(aba("TS_Conversao")), c.conversao != 0);
         });
     }
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.item_conversao_pagar"));
 }
 
 // The orders of a note cut to the column's 250 characters.
@@ -586,6 +647,36 @@ TEST_F(DetalhePagar, ClickingManualOriginFillsTheUsersCollectionPlace)
                 EXPECT_TRUE(d().DBEdit13->isEnabled());
                 EXPECT_TRUE(d().B_Local->isEnabled());
             }
+            ui.answer(QMessageBox::No);
+        });
+    }
+}
+
+// Clicking an origin on a new title: a note's, a contract's and an advance's lock the company
+// (grey), the others open it (white); the supplier coloured by its own state.
+TEST_F(DetalhePagar, ClickingAnOriginOnANewTitleLocksOrOpensTheCompany)
+{
+    struct Caso {
+        int indice;
+        bool empresaAberta;
+    };
+    const QColor branco(Qt::white);
+    for (const Caso c : {Caso{0, false}, Caso{1, false}, Caso{2, false}, Caso{3, true}, Caso{4, true}}) {
+        SCOPED_TRACE(c.indice);
+        novo([&] {
+            set("ORIGEM", QStringLiteral("D"));
+            set("CODIGO_EMPRESA", 1);
+            const auto botoes = d().RG_Origem->findChildren<QRadioButton*>();
+            ASSERT_GE(botoes.size(), 7);
+            // "Adiantamento" is never offered; its rule still holds when the group lands on it.
+            if (c.indice == 2) botoes[2]->setEnabled(true);
+            ASSERT_TRUE(botoes[c.indice]->isEnabled());
+            botoes[c.indice]->click();
+            EXPECT_EQ(d().RG_Origem->itemIndex(), c.indice);
+            EXPECT_EQ(d().DBEdit20->isEnabled(), c.empresaAberta);
+            EXPECT_EQ(d().b_Empresa->isEnabled(), c.empresaAberta);
+            EXPECT_EQ(d().DBEdit20->palette().color(QPalette::Base) == branco, c.empresaAberta);
+            EXPECT_EQ(d().DBEdit2->palette().color(QPalette::Base) == branco, d().DBEdit2->isEnabled());
             ui.answer(QMessageBox::No);
         });
     }
@@ -764,6 +855,40 @@ TEST_F(DetalhePagar, TheFavouredPartysLookupAndExit)
         EXPECT_FALSE(w("edtFavorecido")->isEnabled());
         EXPECT_FALSE(w("btnFavorecido")->isEnabled());
     });
+}
+
+// The favoured party stays locked with the rest of a payroll title, a closed entry note's title
+// and an entry-note tax's title; an ordinary title without modality rows opens it.
+TEST_F(DetalhePagar, TheFavouredPartyStaysLockedWithPayrollAndEntryNoteTitles)
+{
+    struct Caso {
+        const char* nome;
+        const char* origem;
+        bool notaFechada;
+        QVariant tributacao;
+        bool aberto;
+    };
+    const Caso casos[] = {{"ordinary", "D", false, QVariant(), true},
+                          {"payroll", "L", false, QVariant(), false},
+                          {"closed note", "M", true, QVariant(), false},
+                          {"note's tax", "M", false, 1, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET origem = :o, sequencial_tributacao_entrada = :t"
+                                       " WHERE sequencial_titulo_pagar = 15001"),
+                        {{QStringLiteral("o"), QString::fromLatin1(c.origem)}, {QStringLiteral("t"), c.tributacao}});
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        d().v_nota_entrada_fechado = c.notaFechada;
+        altera(15001, [&] {
+            EXPECT_FALSE(d().SomenteLeitura());
+            EXPECT_EQ(w("edtFavorecido")->isEnabled(), c.aberto);
+            EXPECT_EQ(w("btnFavorecido")->isEnabled(), c.aberto);
+            // Entering the tab prepares it again: the lock holds.
+            d().PageControl1->setCurrentWidget(w("TS_Favorecido"));
+            EXPECT_EQ(w("edtFavorecido")->isEnabled(), c.aberto);
+            EXPECT_EQ(w("btnFavorecido")->isEnabled(), c.aberto);
+        });
+    }
 }
 
 // A title of a contract (origin T): the lookup lists the supplier's contracts and writes the

@@ -132,13 +132,16 @@ void AtivaDesativaControle(const EntradaDetalhe& e, TabelaControles& t)
         p.hab({Local, B_Local}, true);
         if (!e.notaEntradaAberta) {
             p.grav(Origem, true);
+            // Shown and usable: a showing without the right before leaves the button disabled.
             p.vis(B_Novo, true);
-            p.hab(Novo1, true);
+            p.hab({B_Novo, Novo1}, true);
         }
         p.hab({B_GerarParcelas, Moeda, B_Indice, MultaPerc, MoraPerc, ValorJuros, Multa, MoraDiaria, DescontoDiario,
                Banco, B_Banco, NumeroTituloBanco, Despesas, Numero, B_Matricula, TaxaBoleto, GridAnexos},
               true);
         p.hab(kBotoesCusto, true);
+        // The cost split's menu items too: a view before leaves them disabled.
+        p.hab({"Adiciona1", "Modifica1", "Exclui1"}, true);
         p.hab(kBotoesOcorrencia, true);
         p.grav(Observacao, true);
         p.grav(ObservacaoPagFor, true);

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
+#include "payables/titles/FormatoValor.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -146,8 +147,8 @@ const char* const kSqlContexto = R"(
               JOIN tulva_fis.empresa e ON e.codigo_empresa = l.codigo_empresa_local
              WHERE l.codigo_empresa = :empresa AND upper(l.usuario) = upper(tulva.usuario_banco())) AS razao_local_cobranca,
            EXISTS (SELECT 1 FROM tulva_fin.v_pago_titulo_pagar v WHERE v.sequencial_titulo_pagar = :chave) AS historico,
-           EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i WHERE i.sequencial_titulo_pagar_origem = :chave)
-             AS conversao,
+           EXISTS (SELECT 1 FROM tulva_fin.item_conversao_pagar i
+                    WHERE :chave IN (i.sequencial_titulo_pagar_origem, i.sequencial_titulo_pagar)) AS conversao,
            EXISTS (SELECT 1 FROM tulva_fin.historico_cancelamento_pagfor h WHERE h.sequencial_titulo_pagar = :chave)
              AS cancelamento_pagfor,
            EXISTS (SELECT 1 FROM tulva_fin.pagamento_tit_com_adiantamento p
@@ -207,7 +208,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         return b;
     };
 
-    B_GerarParcelas = AdicionaBotao(u"B_GerarParcelas"_s, u"G&erar Parcelas"_s, u"Gera as parcelas do título"_s, B_Sair);
+    // After "&Sair", past a divider.
+    ToolBar1->addSeparator()->setObjectName(u"Divisor"_s);
+    B_GerarParcelas = AdicionaBotao(u"B_GerarParcelas"_s, u"G&erar Parcelas"_s, u"Gera as parcelas do título"_s);
     // Enabled by the control states; the dialog comes with the list's slot.
     if (!titles::Fabricas().gerarParcelas) B_GerarParcelas->setToolTip(u"Gera as parcelas do título ("_s + kAindaNao + u")"_s);
     ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
@@ -639,7 +642,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     nao_gravou = false;
     PageControl1->setCurrentIndex(0);
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
-    FormatoDoValor(*Q_TituloPagar, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s, u"VALOR_PAGO"_s,
+    titles::FormatoDoValor(*Q_TituloPagar, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s, u"VALOR_PAGO"_s,
                                     u"VALOR_LIQUIDO"_s, u"DESCONTO"_s, u"DESCONTO_DIARIO"_s});
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
@@ -720,7 +723,18 @@ void TF_Titulo_Pagar_Detalhe::OrigemClicada()
         ReabreNotas();
     }
     oldOrigem = indice;
-    Aplica(EstadoControles(Entrada()));
+    TabelaControles t = EstadoControles(Entrada());
+    // A new title's company follows the origin chosen: locked for a note's, a contract's or an
+    // advance's, open for the others (a stored title's stays by the replication rule); company
+    // and supplier coloured by their state.
+    if (Q_TituloPagar->state() == platform::DatasetState::Insert)
+        for (const char* n : {nomes::Empresa, nomes::B_Empresa})
+            t[QString::fromLatin1(n)].habilitado = !efeito.travaEmpresa;
+    for (const char* n : {nomes::Empresa, nomes::Fornecedor}) {
+        EstadoControle& c = t[QString::fromLatin1(n)];
+        c.cor = c.habilitado.value_or(true) ? Cor::Branco : Cor::FaceBotao;
+    }
+    Aplica(t);
     if (efeito.escreveM) define("ORIGEM", u"M"_s);
     // A title typed by hand takes the user's collection place as its local company.
     Local_Cobranca_Usuario();
@@ -1118,12 +1132,16 @@ void TF_Titulo_Pagar_Detalhe::MostraDocumento(const DocumentoFavorecido& documen
 }
 
 // The favoured party's document as the account row has it; its controls open only while the
-// title has no payment modality row (and the window may change it).
+// title has no payment modality row (and the window may change it). A payroll title, a closed
+// entry note's title and the title of an entry note's tax keep them locked with the rest.
 void TF_Titulo_Pagar_Detalhe::PreparaFavorecido()
 {
     platform::Connection& banco = Q_TituloPagar->database()->connection();
     MostraDocumento(DocumentoDoFavorecido(banco, valor("TIPO_PESSOA_FAVORECIDO_CCE")));
-    const bool editavel = !SomenteLeitura() && AtivaOuDesativa && FavorecidoEditavel(banco, *Q_TituloPagar);
+    const bool travado = valor("ORIGEM").toString() == u"L" || v_nota_entrada_fechado
+                         || !platform::isNull(valor("SEQUENCIAL_TRIBUTACAO_ENTRADA"));
+    const bool editavel =
+        !SomenteLeitura() && AtivaOuDesativa && !travado && FavorecidoEditavel(banco, *Q_TituloPagar);
     for (const char* n : {"edtFavorecido", "btnFavorecido"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(editavel);
 }

@@ -3,6 +3,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal5.h"
+#include "payables/titles/FormatoValor.h"
 #include "platform/Dataset.h"
 #include "platform/Field.h"
 
@@ -290,13 +291,6 @@ PaineisMoeda MostraPaineisMoeda(platform::Connection& banco, platform::Dataset& 
     return p;
 }
 
-void FormatoDoValor(platform::Dataset& t, const QStringList& campos)
-{
-    const QString formato = t.field(u"VALOR"_s).displayFormat;
-    for (const QString& campo : campos)
-        if (platform::Field* f = t.findField(campo)) f->displayFormat = formato;
-}
-
 SaidaMoedaResultado SaidaMoeda(platform::Connection& banco, platform::Dataset& t, bool somenteLeitura)
 {
     SaidaMoedaResultado r;
@@ -307,7 +301,7 @@ SaidaMoedaResultado SaidaMoeda(platform::Connection& banco, platform::Dataset& t
                    banco.scalar(u"SELECT descricao FROM tulva_fin.indice WHERE codigo_indice = :indice"_s, comIndice(indice)));
         else
             r.aviso = frame::Recusa{u"Moeda Inválida"_s, {}, u"DBEdit4"_s, QMessageBox::Warning};
-        FormatoDoValor(t, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s});
+        titles::FormatoDoValor(t, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s});
     }
     r.paineis = MostraPaineisMoeda(banco, t, somenteLeitura);
     return r;

@@ -132,10 +132,6 @@ bool Verifica_Fechamento_Cambio(platform::Connection& banco, platform::Dataset& 
 // for an index other than MOEDA_NACIONAL, titled with its sign; and Verifica_Fechamento_Cambio.
 PaineisMoeda MostraPaineisMoeda(platform::Connection& banco, platform::Dataset& titulo, bool somenteLeitura);
 
-// The amounts shown as the value is: each column of `campos` the row has takes VALOR's display
-// format (the show step's eight amounts, the currency exit's four charges).
-void FormatoDoValor(platform::Dataset& titulo, const QStringList& campos);
-
 // Leaving the currency (DBEdit4): while the row is being edited, DESCRICAO_INDICE := the index's
 // DESCRICAO (empty for a code not registered, with no message); without a code the warning "Moeda
 // Inválida" focusing DBEdit4, which the window shows without aborting (frame::AvisaRecusa). MULTA,

@@ -7,6 +7,7 @@
 #include "frame/UnidadeCache.h"
 #include "platform/Abort.h"
 #include "payables/titles/AtualizacaoTitulosPagar.h"
+#include "payables/titles/FormatoValor.h"
 #include "payables/titles/ConsultaTitulosPagar.h"
 #include "payables/titles/RegrasListaPagar.h"
 #include "payables/titles/RelatorioTitulosPagar.h"
@@ -443,9 +444,8 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert()
         define("DESCRICAO_INDICE", indice.value(0, 1));
     }
     // 8. The charges shown as the value.
-    if (platform::Field* valor = Q_TituloPagar->findField(QStringLiteral("VALOR")))
-        for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
-            if (platform::Field* f = Q_TituloPagar->findField(QString::fromLatin1(c))) f->displayFormat = valor->displayFormat;
+    FormatoDoValor(*Q_TituloPagar, {QStringLiteral("MULTA"), QStringLiteral("MORA_DIARIA"), QStringLiteral("DESPESAS"),
+                                    QStringLiteral("ABATIMENTO")});
     // 9. From the entry note being worked on, when there is one.
     {
         if (const std::optional<NotaEntradaTitulo> nota = Fabricas().notaEntrada ? Fabricas().notaEntrada() : NotaDaJanelaAberta()) {
