@@ -354,7 +354,7 @@ TEST_F(Duvesca, TheBrowsersReferencePriceOfAProduct)
         q.bind("Sequencial_Tabela_Preco", 671);
         q.open();
         EXPECT_EQ(q.isEmpty(), !c.preco) << c.produto;
-        if (c.preco) EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco);
+        if (c.preco) { EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco); }
     }
 }
 
@@ -499,7 +499,7 @@ TEST_F(DuvescaPlantas, TheItajaiFormPrintsItsPlacesAndItsPautaClearOfTheNcmList)
     const platform::MatrixPage& p = pagina(*b);
     for (int linha = 57; linha <= 61; ++linha)
         for (const platform::MatrixText& t : p.texts)
-            if (t.line == linha && t.column < 54) EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column;
+            if (t.line == linha && t.column < 54) { EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column; }
     EXPECT_EQ(TextoEm(p, 68, 11), QString()) << "no recipient's line on the Itajai stub";
     EXPECT_EQ(TextoEm(p, 22, 9), QString()) << "no stub item list";
 }
