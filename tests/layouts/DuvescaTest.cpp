@@ -439,7 +439,7 @@ TEST_F(DuvescaPlantas, TheIbiunaFormPrintsEveryBlockAtItsPlace)
         {72, 9, "   6511"}, {72, 17, "PICANHA BOVINA"}, {72, 101, "  20,00"}, {72, 108, "     40,00"}, {72, 122, "    800,00"},
         {73, 9, "   6512"}, {73, 17, "COSTELA BOVINA"}, {73, 101, " 100,00"}, {73, 122, "    700,00"},
     });
-    const platform::MatrixPage& p = pagina(*b);
+    pagina(*b);
     // The producer's second piece and the pauta's title share (56, 5) on this form.
     EXPECT_EQ(NaFigura(figura, 1, 56, 5, 13), QStringLiteral("Pauta Fiscal:"));
     EXPECT_TRUE(figura.contains(QStringLiteral("  3,120 [expandido] \"004001\"\n")));
