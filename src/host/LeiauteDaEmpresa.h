@@ -18,7 +18,7 @@ public:
     struct Ajuste {
         QString leiaute;                // tulva.config_tulva.imprime_nota_saida; form control off
         QString ramo;                   // company 1's line of business; empty: as it is
-        std::optional<int> sequencia;   // the last note number of `empresaSequencia` for the road
+        std::optional<int> sequencia{}; // the last note number of `empresaSequencia` for the road
         int empresaSequencia = 1;
         bool semNFe = false;            // company 1 without electronic notes for the road
     };

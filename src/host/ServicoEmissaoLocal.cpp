@@ -298,7 +298,8 @@ struct ServicoEmissaoLocal::Estado {
     {
         const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r?\n")));
         const QString primeira = linhas.value(0).trimmed();
-        auto numero = primeira.startsWith(u"NumLote=", Qt::CaseInsensitive) ? platform::parseInteger(primeira.mid(8)) : std::nullopt;
+        std::optional<qint64> numero;
+        if (primeira.startsWith(u"NumLote=", Qt::CaseInsensitive)) numero = platform::parseInteger(primeira.mid(8));
         // A CT-e batch opens with its enviCTe header (idLote on its second line), or, sent one
         // by one, with "Formato=tx2": batch 0.
         if (familia == u"cte" && primeira == u"incluirenviCTe" && linhas.value(1).trimmed().startsWith(u"idLote="))

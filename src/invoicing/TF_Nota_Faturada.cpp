@@ -755,11 +755,14 @@ bool TF_Nota_Faturada::PedeFormularioInicial(double empresa, bool chaveZero)
     // highest note of the current note's category's series and species, or in production with
     // electronic notes the last electronic number of that series and species.
     const QVariant nota = Q_Nota_Fiscal->field(u"SEQUENCIAL_NOTA_SAIDA"_s).value();
-    const double ultima = !chaveZero ? banco().scalar(QString::fromUtf8(kSqlUltimaSequencia), {{u"e"_s, empresa}}).toDouble()
-                                     : banco().scalar(QString::fromUtf8(kSqlUltimaDaCategoria),
-                                                      {{u"e"_s, empresa}, {u"nota"_s, nota},
-                                                       {u"eletronica"_s, utiliza_nfe == 1 && tipo_ambiente == 1}})
-                                           .toDouble();
+    double ultima = 0;
+    if (!chaveZero)
+        ultima = banco().scalar(QString::fromUtf8(kSqlUltimaSequencia), {{u"e"_s, empresa}}).toDouble();
+    else
+        ultima = banco()
+                     .scalar(QString::fromUtf8(kSqlUltimaDaCategoria),
+                             {{u"e"_s, empresa}, {u"nota"_s, nota}, {u"eletronica"_s, utiliza_nfe == 1 && tipo_ambiente == 1}})
+                     .toDouble();
     TF_Formulario_Inicial dialogo(this);
     dialogo.Edit1->setText(QString::number(qint64(ultima) + 1));
     if (platform::Dialogs::exec(dialogo) != QDialog::Accepted) return false;
@@ -770,17 +773,20 @@ bool TF_Nota_Faturada::PedeFormularioInicial(double empresa, bool chaveZero)
     }
     // Printing the forms here (no electronic notes, or environment 2), a number other than the
     // proposal is printed only when the user confirms it.
-    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && *numero != ultima + 1
-        && !platform::Messages::confirmacao(u"A última Nota de Saída impressa foi a %1.\nConfirma a Impressão da Nota de número: %2 ?"_s
-                                                .arg(qint64(ultima))
-                                                .arg(qint64(*numero))))
-        platform::abortSilently();
+    const bool imprimeFormularios = utiliza_nfe == 0 || tipo_ambiente == 2;
+    if (imprimeFormularios && *numero != ultima + 1) {
+        const QString pergunta = u"A última Nota de Saída impressa foi a %1.\nConfirma a Impressão da Nota de número: %2 ?"_s
+                                     .arg(qint64(ultima))
+                                     .arg(qint64(*numero));
+        if (!platform::Messages::confirmacao(pergunta)) platform::abortSilently();
+    }
     // A number a note of the category's series and species already has is refused.
-    if ((utiliza_nfe == 0 || tipo_ambiente == 2) && chaveZero
-        && banco().scalar(QString::fromUtf8(kSqlNumeroUsado), {{u"e"_s, empresa}, {u"nota"_s, nota}, {u"numero"_s, *numero}})
-               .toBool()) {
-        platform::Messages::erro(u" Já existe uma Nota impressa com este mesmo número!"_s);
-        platform::abortSilently();
+    if (imprimeFormularios && chaveZero) {
+        const QString sql = QString::fromUtf8(kSqlNumeroUsado);
+        if (banco().scalar(sql, {{u"e"_s, empresa}, {u"nota"_s, nota}, {u"numero"_s, *numero}}).toBool()) {
+            platform::Messages::erro(u" Já existe uma Nota impressa com este mesmo número!"_s);
+            platform::abortSilently();
+        }
     }
     numero_nota_inicial = *numero;
     return true;

@@ -349,8 +349,9 @@ TEST_F(CicloCTeTest, CancellationAnswered101And135IsRecorded)
         EXPECT_EQ(chamadasPackage(c.cte), QStringList{U("C")}) << c.cte;
         EXPECT_EQ(coluna("SELECT justificativa_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte),
                   U("Frete lancado em duplicidade"));
-        if (c.protocolo)
+        if (c.protocolo) {
             EXPECT_EQ(coluna("SELECT numero_protocolo_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte), U(c.protocolo));
+        }
         // The login that cancelled, in the row and for the database's cancellation.
         EXPECT_EQ(coluna("SELECT usuario_cancelamento FROM tulva_fis.cte WHERE id_cte = :id", c.cte),
                   banco->scalar(QStringLiteral("SELECT tulva.usuario_banco()")).toString());

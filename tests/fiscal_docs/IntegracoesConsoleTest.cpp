@@ -134,7 +134,7 @@ TEST_F(Integracoes, TheCardChecksSetTheNoteToProcessingWithTheirTexts)
     const QStringList linhas = log.split(u'\n');
     for (const Caso& c : casos) {
         EXPECT_EQ(situacao(c.nota), c.situacao) << c.nota;
-        if (c.texto) EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.texto))) << c.texto << "\n" << log.toStdString();
+        if (c.texto) { EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.texto))) << c.texto << "\n" << log.toStdString(); }
     }
     EXPECT_EQ(pares->de("consulta"), (QStringList{"7105", "7112", "7119", "7126", "7133", "7140"}))
         << "the machine-card order is not the checkout's";

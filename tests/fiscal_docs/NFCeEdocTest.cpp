@@ -918,7 +918,7 @@ TEST_F(NFCeEdocTest, ResendReconcilesEachServerSituation)
             EXPECT_EQ(cupom("cancelamento_motivo").toString(), "Cancelamento da NFCe");
             EXPECT_EQ(cupom("cancelamento_data").toDateTime(), QDateTime(QDate(2026, 12, 19), QTime(11, 30)));
         }
-        if (QByteArrayView(c.depois) == "B") EXPECT_TRUE(fita.toPlainText().contains(u"Documento Não encontrado. Cupom foi ANULADA"));
+        if (QByteArrayView(c.depois) == "B") { EXPECT_TRUE(fita.toPlainText().contains(u"Documento Não encontrado. Cupom foi ANULADA")); }
         // The next case starts with the server not knowing the receipt.
         edoc->cliente().post(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), {{QStringLiteral("chaveNota"), kChave}});
     }

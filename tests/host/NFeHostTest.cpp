@@ -92,9 +92,10 @@ TEST(NFeHost, ARomaneiosNoteIsSentAuthorisedAndPrintedAsPdfThroughTheHost)
     EXPECT_EQ(ops.count(QStringLiteral("xml")), 1) << ops.join(u' ').toStdString();
     EXPECT_EQ(ops.count(QStringLiteral("imprime")), 2) << ops.join(u' ').toStdString();
     for (const auto& c : servidor->chamadas()) {
-        if (c.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) EXPECT_TRUE(c.loginAceito) << c.caminho.toStdString();
-        if (c.caminho.endsWith(QStringLiteral("/imprime")))
+        if (c.caminho.startsWith(QStringLiteral("/ManagerAPIWeb/"))) { EXPECT_TRUE(c.loginAceito) << c.caminho.toStdString(); }
+        if (c.caminho.endsWith(QStringLiteral("/imprime"))) {
             EXPECT_EQ(c.consulta, "ChaveNota=" + kChave9701.toLatin1() + "&url=1&ModoImpressao=PDF");
+        }
     }
     // The printed file: the merged PDF of the authorised note, spooled.
     const QStringList impressos = programas.dados("imprime_arquivo", 1);

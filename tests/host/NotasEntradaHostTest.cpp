@@ -221,7 +221,7 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
     for (const auto& c : servidor.chamadas()) {
         sincronizacoes += c.caminho == u"/ManagerAPIWeb/nfe/envia";
         consultas += c.caminho == u"/XmlDbWS.dll/soap/ITDM";
-        if (c.caminho == u"/ManagerAPIWeb/nfe/envia") EXPECT_TRUE(c.loginAceito);
+        if (c.caminho == u"/ManagerAPIWeb/nfe/envia") { EXPECT_TRUE(c.loginAceito); }
     }
     EXPECT_EQ(sincronizacoes, 1) << "one synchronisation";
     EXPECT_EQ(consultas, 2) << "looked up, synchronised, found";

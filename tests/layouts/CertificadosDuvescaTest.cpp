@@ -136,7 +136,7 @@ TEST(CicloAreaObservacao, PaginasPorCasos)
         for (const PaginaArea& p : plano) {
             desenhos << Desenho(p, c.R);
             for (const LinhaArea& l : p.linhas)
-                if (l.tipo == LinhaArea::Produto) EXPECT_EQ(l.indice, proximo++) << "rows in order";
+                if (l.tipo == LinhaArea::Produto) { EXPECT_EQ(l.indice, proximo++) << "rows in order"; }
         }
         EXPECT_EQ(desenhos, c.paginas);
         EXPECT_EQ(proximo, c.m) << "every row once";

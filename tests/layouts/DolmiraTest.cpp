@@ -132,7 +132,7 @@ TEST_F(Dolmira, RowsBreakAtEighteenAndSeventeen)
             }
             EXPECT_EQ(TextoEm(pagina, 63, 124), "9004");
             EXPECT_EQ(TextoEm(pagina, 3, 124), "9004");
-            if (p > 0 && comLinhas) EXPECT_EQ(TextoEm(pagina, 21, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p > 0 && comLinhas) { EXPECT_EQ(TextoEm(pagina, 21, 10), "DE TRANSPORTE .....  " + Reais(trazido)); }
             if (!ultima) {
                 EXPECT_EQ(TextoEm(pagina, 39, 28), "A TRANSPORTAR....    " + Reais(total));
                 EXPECT_EQ(TextoEm(pagina, 42, 14), "******");
@@ -389,7 +389,7 @@ TEST_F(Dolmira, AFrigCompanysInitialFormProposesFromTheCategorysSeries)
             EXPECT_EQ(b->numero_nota_inicial, antes);
         } else {
             EXPECT_NO_THROW(b->b_imprime_notaClick());
-            if (c.digitado) EXPECT_EQ(b->numero_nota_inicial, QString(c.digitado).toDouble());
+            if (c.digitado) { EXPECT_EQ(b->numero_nota_inicial, QString(c.digitado).toDouble()); }
         }
         EXPECT_EQ(proposta, c.proposta);
         EXPECT_TRUE(trabalhos().isEmpty()) << "a FRIG company's notes are not the list's";

@@ -144,9 +144,10 @@ TEST_F(DuvescaContinua, GoldenTwoFormNotesReadBackAtTheirPlaces)
         // The titles and the amount in words on the first form only.
         LeNaFigura(figura, 1, {{f->linhaParcelas, f->colunaParcelas, "123-1"}, {f->linhaParcelas + 1, f->colunaParcelas, "123-2"}});
         EXPECT_EQ(NaFigura(figura, 2, f->linhaParcelas, f->colunaParcelas, 5), QStringLiteral("     "));
-        if (f->linhaExtenso)
+        if (f->linhaExtenso) {
             EXPECT_EQ(NaFigura(figura, 1, f->linhaExtenso, 17, 20),
                       frame::RemoveAcentos(frame::ValorPorExtenso(12050).toUpper()).left(20));
+        }
         EXPECT_EQ(situacao(11101), "I");
         if (f == &kJiparana) {
             EXPECT_EQ(NaFigura(figura, 2, 69, 108, 6), QStringLiteral("000123"));

@@ -354,7 +354,7 @@ TEST_F(Duvesca, TheBrowsersReferencePriceOfAProduct)
         q.bind("Sequencial_Tabela_Preco", 671);
         q.open();
         EXPECT_EQ(q.isEmpty(), !c.preco) << c.produto;
-        if (c.preco) EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco);
+        if (c.preco) { EXPECT_EQ(q.field("PRECO").asFloat(), *c.preco); }
     }
 }
 
@@ -439,7 +439,7 @@ TEST_F(DuvescaPlantas, TheIbiunaFormPrintsEveryBlockAtItsPlace)
         {72, 9, "   6511"}, {72, 17, "PICANHA BOVINA"}, {72, 101, "  20,00"}, {72, 108, "     40,00"}, {72, 122, "    800,00"},
         {73, 9, "   6512"}, {73, 17, "COSTELA BOVINA"}, {73, 101, " 100,00"}, {73, 122, "    700,00"},
     });
-    const platform::MatrixPage& p = pagina(*b);
+    pagina(*b);
     // The producer's second piece and the pauta's title share (56, 5) on this form.
     EXPECT_EQ(NaFigura(figura, 1, 56, 5, 13), QStringLiteral("Pauta Fiscal:"));
     EXPECT_TRUE(figura.contains(QStringLiteral("  3,120 [expandido] \"004001\"\n")));
@@ -499,7 +499,7 @@ TEST_F(DuvescaPlantas, TheItajaiFormPrintsItsPlacesAndItsPautaClearOfTheNcmList)
     const platform::MatrixPage& p = pagina(*b);
     for (int linha = 57; linha <= 61; ++linha)
         for (const platform::MatrixText& t : p.texts)
-            if (t.line == linha && t.column < 54) EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column;
+            if (t.line == linha && t.column < 54) { EXPECT_LE(t.column + int(t.text.size()), 54) << linha << "," << t.column; }
     EXPECT_EQ(TextoEm(p, 68, 11), QString()) << "no recipient's line on the Itajai stub";
     EXPECT_EQ(TextoEm(p, 22, 9), QString()) << "no stub item list";
 }

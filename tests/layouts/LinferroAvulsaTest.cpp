@@ -151,11 +151,11 @@ TEST_F(NotasAvulsasServicos, LinferroSheetsByProductsAndServices)
             linhas.clear();
             for (const auto& [linha, texto] : ServicosLinferro(doc->pages[f])) {
                 linhas.push_back(linha);
-                if (c.servicosLongos.empty()) EXPECT_EQ(texto, QStringLiteral("SERVICO %1").arg(servico++));
+                if (c.servicosLongos.empty()) { EXPECT_EQ(texto, QStringLiteral("SERVICO %1").arg(servico++)); }
             }
             EXPECT_EQ(linhas, c.folhas[f].second);
         }
-        if (c.aTransportar) EXPECT_EQ(TextoEm(doc->pages.at(0), c.aTransportar, 28), "A TRANSPORTAR....    " + Reais(5500));
+        if (c.aTransportar) { EXPECT_EQ(TextoEm(doc->pages.at(0), c.aTransportar, 28), "A TRANSPORTAR....    " + Reais(5500)); }
         if (c.produtos == 11) {
             EXPECT_EQ(TextoEm(doc->pages.at(1), 25, 8), "DE TRANSPORTE ..... " + Reais(5500));
             EXPECT_EQ(TextoEm(doc->pages.at(1), 26, 8), QStringLiteral("PRODUTO 11"));
@@ -164,7 +164,7 @@ TEST_F(NotasAvulsasServicos, LinferroSheetsByProductsAndServices)
             EXPECT_EQ(TextoEm(doc->pages.at(0), 39, 8), QStringLiteral("S").repeated(27));
             EXPECT_EQ(TextoEm(doc->pages.at(0), 40, 8), QStringLiteral("T"));
         }
-        if (c.servicos == 14 || c.produtos + c.servicos == 7) EXPECT_EQ(servico, c.servicos + 1) << "every service once";
+        if (c.servicos == 14 || c.produtos + c.servicos == 7) { EXPECT_EQ(servico, c.servicos + 1) << "every service once"; }
         EXPECT_EQ(produto, c.produtos + 1) << "every product once";
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }

@@ -555,7 +555,7 @@ TEST_F(NotasAvulsas, TheNotesLeftOutAreNamed)
         const int mensagens = ui.texts().size();
         const auto vazio = imprime(&layouts::manual_notes::ImpressaoNotaAvulsaDuvesca, notas);
         EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
-        if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+        if (vazio) { EXPECT_LE(vazio->pages.size(), 1u); }
         EXPECT_EQ(ui.texts().size(), mensagens + (notas.isEmpty() ? 0 : 1));
         EXPECT_EQ(situacao(11103), "G");
     }
@@ -1019,7 +1019,7 @@ TEST_F(NotasAvulsas, QuiravelBodyCases)
         for (const auto& [folha, p] : c.textos)
             EXPECT_EQ(TextoEm(doc->pages.at(folha - 1), p.linha, p.coluna).trimmed(), p.texto.trimmed())
                 << "sheet " << folha << " " << p.linha << "," << p.coluna;
-        if (c.ausente) EXPECT_FALSE(doc->picture().contains(QString::fromUtf8(c.ausente)));
+        if (c.ausente) { EXPECT_FALSE(doc->picture().contains(QString::fromUtf8(c.ausente))); }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
@@ -1131,7 +1131,7 @@ TEST_F(NotasAvulsas, ValdrusaFormsPrintNote129OnTwoSheetsAtTheirPlaces)
         // The note's IPI (94, 12 wide) runs into the total (105): placed whole, its last digit under the total.
         EXPECT_EQ(TextoEm(doc->pages.at(1), 43, 94), QStringLiteral("        6,56"));
         for (const platform::MatrixText& t : doc->pages.at(1).texts)
-            if (t.line == 20 || t.line == 21) EXPECT_EQ(t.fonts, layouts::comp17) << t.line;
+            if (t.line == 20 || t.line == 21) { EXPECT_EQ(t.fonts, layouts::comp17) << t.line; }
         EXPECT_EQ(situacao(11107), "I");
         EXPECT_EQ(numero(11107), 7001);
         EXPECT_EQ(valor("SELECT uf FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = :n", 11107).toString(), "MS");
@@ -1235,7 +1235,7 @@ TEST_F(NotasAvulsas, ValdrusaItemRows)
                 << "sheet " << folha << " " << p.linha << "," << p.coluna;
         for (const platform::MatrixPage& pagina : doc->pages)
             for (const platform::MatrixText& t : pagina.texts)
-                if (t.line > 34 && t.line < 41) EXPECT_EQ(t.column, 33) << "only the body observations from 35: " << t.line;
+                if (t.line > 34 && t.line < 41) { EXPECT_EQ(t.column, 33) << "only the body observations from 35: " << t.line; }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
@@ -1296,7 +1296,7 @@ TEST_F(NotasAvulsas, ValdrusaWithoutCarrierAndEmptySelection)
     banco().execute("UPDATE tulva_mat.nota_saida_sequencia SET sequencia_nota = 7100 WHERE codigo_empresa = 1");
     const auto vazio = imprime(&ImpressaoNotaAvulsaValdrusaNovo, {});
     EXPECT_FALSE(platform::MatrixPrinter::jobOpen());
-    if (vazio) EXPECT_LE(vazio->pages.size(), 1u);
+    if (vazio) { EXPECT_LE(vazio->pages.size(), 1u); }
     EXPECT_EQ(sequencia(1), 7100);
 }
 

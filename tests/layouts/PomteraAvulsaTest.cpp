@@ -204,10 +204,12 @@ TEST_F(NotasAvulsasServicos, PomteraSheetsByProductsAndServices)
                 EXPECT_EQ(TextoEm(pagina, 19, 114), QStringLiteral("10:30:15"));
             }
             const bool ultima = f + 1 == c.folhas.size();
-            if (folha.aTransportarProduto)
+            if (folha.aTransportarProduto) {
                 EXPECT_EQ(TextoEm(pagina, folha.aTransportarProduto, 28), "A TRANSPORTAR....    " + Reais(produtos));
-            if (folha.aTransportarServico)
+            }
+            if (folha.aTransportarServico) {
                 EXPECT_EQ(TextoEm(pagina, folha.aTransportarServico, 28), "A TRANSPORTAR....    " + Reais(servicos));
+            }
             EXPECT_EQ(TextoEm(pagina, 69, 71), ultima ? QString() : QStringLiteral("000301"));
             EXPECT_EQ(TextoEm(pagina, 42, 70), !ultima && c.servicos > 0 ? QStringLiteral("******") : QString());
         }

@@ -518,7 +518,7 @@ TEST_F(SerieDevolucao, DolmiraPagesBreakBySlots)
                 << "page 2: " << p.linha << "," << p.coluna;
         for (const platform::MatrixPage& pagina : r.documento->pages)
             for (const platform::MatrixText& t : pagina.texts)
-                if (t.column == 1) EXPECT_LE(t.line, 38) << "an item below the items area";
+                if (t.column == 1) { EXPECT_LE(t.line, 38) << "an item below the items area"; }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }
@@ -715,7 +715,7 @@ TEST_F(SerieDevolucao, ValdrusaPagesBreakByLines)
                 << "page 2: " << p.linha << "," << p.coluna;
         for (const platform::MatrixPage& pagina : r.documento->pages)
             for (const platform::MatrixText& t : pagina.texts)
-                if (t.column == 24 && t.text == QStringLiteral("   1001")) EXPECT_LE(t.line, 37) << "an item below the items area";
+                if (t.column == 24 && t.text == QStringLiteral("   1001")) { EXPECT_LE(t.line, 37) << "an item below the items area"; }
         banco().execute("ROLLBACK TO SAVEPOINT caso");
     }
 }

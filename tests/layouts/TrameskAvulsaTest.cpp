@@ -226,7 +226,7 @@ TEST_F(TrameskAvulsa, LongDescriptionsOverSeveralSheetsCarryOncePerSheet)
         }
         EXPECT_EQ(entradas, p == 0 ? 0 : 1);
         EXPECT_EQ(saidas, p + 1 == doc->pages.size() ? 0 : 1);
-        if (p + 1 < doc->pages.size()) EXPECT_EQ(TextoEm(pg, saida, 28), ATransportar(levado));
+        if (p + 1 < doc->pages.size()) { EXPECT_EQ(TextoEm(pg, saida, 28), ATransportar(levado)); }
     }
     EXPECT_EQ(lidas, todas) << "every piece once, in order";
     EXPECT_EQ(levado, 780);

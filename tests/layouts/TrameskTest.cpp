@@ -162,7 +162,7 @@ TEST_F(Tramesk, RowsGoOnOverAsManyPagesAsTheyNeed)
             EXPECT_EQ(TextoEm(pagina, 4, 144), "009004");
             EXPECT_EQ(TextoEm(pagina, 62, 144), "009004");
             EXPECT_EQ(TextoEm(pagina, 12, 2), "6514 - Casa de Carnes Pantanal Ltda");
-            if (p > 0) EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p > 0) { EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido)); }
             if (!ultima) {
                 EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
                 EXPECT_EQ(TextoEm(pagina, 36, 12), kAutorizacao);
@@ -470,7 +470,7 @@ TEST_F(Tramesk, CompanySixsPagesHoldFifteenRows)
             EXPECT_EQ(TextoEm(pagina, 4, 108), "XX");
             EXPECT_EQ(TextoEm(pagina, 62, 142), "009004");
             for (const platform::MatrixText& t : pagina.texts) EXPECT_FALSE(t.text.contains(QStringLiteral("EMISSAO AUTORIZADA")));
-            if (p > 0) EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p > 0) { EXPECT_EQ(TextoEm(pagina, 20, 10), "DE TRANSPORTE .....  " + Reais(trazido)); }
             if (p + 1 < doc.pages.size()) {
                 EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
                 EXPECT_EQ(TextoEm(pagina, 56, 3), "Folha 01 / 02 - Continua...");
@@ -708,7 +708,7 @@ TEST_F(TrameskCP, PagesHoldThirteenRows)
             EXPECT_LE(naPagina, p == 0 ? 13 : 12);
             EXPECT_EQ(TextoEm(pagina, 8, 102), "XX");
             EXPECT_EQ(TextoEm(pagina, 63, 144), "009004");
-            if (p > 0) EXPECT_EQ(TextoEm(pagina, 25, 10), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p > 0) { EXPECT_EQ(TextoEm(pagina, 25, 10), "DE TRANSPORTE .....  " + Reais(trazido)); }
             if (p + 1 < doc.pages.size()) {
                 EXPECT_EQ(TextoEm(pagina, primeira + naPagina, 28), "A TRANSPORTAR....    " + Reais(soma));
                 EXPECT_EQ(TextoEm(pagina, 39, 12), kAutorizacao);

@@ -545,7 +545,7 @@ TEST_F(ZelmatraEmpresa3, GoodsAndServicesAreas)
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 62, 1), QString());
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 1, 86), QString());
         }
-        if (c.produtos == 8) EXPECT_EQ(NaFigura(f, 1, 28, 7, 9), QStringLiteral("PRODUTO 8"));
+        if (c.produtos == 8) { EXPECT_EQ(NaFigura(f, 1, 28, 7, 9), QStringLiteral("PRODUTO 8")); }
         if (c.produtos == 9) {
             EXPECT_EQ(NaFiguraAteOFim(f, 1, 29, 28), ATransportar(3600));
             EXPECT_EQ(NaFiguraAteOFim(f, 2, 21, 1), DeTransporte(3600));

@@ -219,7 +219,7 @@ TEST_F(Zelmatra, RowsBreakAtSixteenAndFifteen)
             EXPECT_EQ(naPagina, ultima ? c.linhas - (p == 0 ? 0 : 16 + 15 * int(p - 1)) : (p == 0 ? 16 : 15));
             EXPECT_EQ(TextoEm(pagina, 39, 8), "Nr. Pedido: 65040");
             EXPECT_EQ(TextoEm(pagina, 40, 78), kRegistro);
-            if (p > 0) EXPECT_EQ(TextoEm(pagina, 22, 1), "DE TRANSPORTE .....  " + Reais(trazido));
+            if (p > 0) { EXPECT_EQ(TextoEm(pagina, 22, 1), "DE TRANSPORTE .....  " + Reais(trazido)); }
             if (!ultima) {
                 EXPECT_EQ(TextoEm(pagina, p == 0 ? 38 : 39, 28), "A TRANSPORTAR....    " + Reais(total));
                 EXPECT_EQ(TextoEm(pagina, 42, 8), "******");
@@ -318,7 +318,7 @@ TEST_F(Zelmatra, TheDeclarationClosesWithTheReturnSite)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(TextoEm(p, 53 + i, 2), texto.mid(60 * i, 60)) << 53 + i;
     EXPECT_EQ(TextoEm(p, 59, 2), texto.mid(360, 40));
     for (const platform::MatrixText& t : p.texts)
-        if (t.line >= 53 && t.line <= 59 && t.column == 2) EXPECT_EQ(t.fonts, layouts::comp17) << t.line;
+        if (t.line >= 53 && t.line <= 59 && t.column == 2) { EXPECT_EQ(t.fonts, layouts::comp17) << t.line; }
 }
 
 // The deployment's settings empty: nothing at the registration's place on any page, and the

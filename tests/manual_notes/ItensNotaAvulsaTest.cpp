@@ -1574,7 +1574,7 @@ TEST_F(ItensNotaAvulsa, PaginasDaJanelaPorCategoriaEPais)
                 EXPECT_FALSE(visivel(w.tsPatrimonio));
                 EXPECT_EQ(w.pcImpostosComplemento->isTabVisible(w.pcImpostosComplemento->indexOf(w.tsIVA)), c.iva);
                 EXPECT_EQ(!w.rgTipo->isEnabled(), c.tipoFixo);
-                if (c.tipoFixo) EXPECT_EQ(d.Q_Item_Servico->field(u"TIPO"_s).asString(), u"S"_s);
+                if (c.tipoFixo) { EXPECT_EQ(d.Q_Item_Servico->field(u"TIPO"_s).asString(), u"S"_s); }
                 if (c.retrato) SalvaRetrato(w, QString::fromLatin1(c.retrato));
                 w.Cancela();
                 return 0;

@@ -663,7 +663,7 @@ TEST_F(Bancos, ATypeIsDeletedWithItsFieldsOnlyAfterBothAnswers)
             EXPECT_EQ(campos.text,
                       "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?");
             EXPECT_EQ(campos.title(), ".:: Confirmação ::.");
-            if (perguntas == 2) EXPECT_EQ(ui.messages().back().text, "Deseja excluir registro?");
+            if (perguntas == 2) { EXPECT_EQ(ui.messages().back().text, "Deseja excluir registro?"); }
             EXPECT_EQ(conta("tipo_codbar"), c.tipos);
             EXPECT_EQ(conta("config_boleto"), c.linhas);
         }

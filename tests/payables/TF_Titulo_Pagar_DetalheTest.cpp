@@ -1164,7 +1164,7 @@ TEST_F(DetalhePagar, TheEntryNotesFlagEmptiesTheDueDatesOnlyForAdicionaWithoutAD
             EXPECT_EQ(q.state(), platform::DatasetState::Insert);
             EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).isNull(), c.vazias);
             EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO")).isNull(), c.vazias);
-            if (!c.vazias) EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(), vencimento);
+            if (!c.vazias) { EXPECT_EQ(q.field(QStringLiteral("DATA_VENCIMENTO")).asDate(), vencimento); }
             EXPECT_EQ(q.field(QStringLiteral("RAZAO_SOCIAL_LOCAL")).asString(), local);
             EXPECT_EQ(q.field(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), empresa);
             EXPECT_EQ(d.focusWidget(), d.DBDateEdit2);

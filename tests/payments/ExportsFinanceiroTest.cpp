@@ -69,7 +69,7 @@ TEST(ExportsFinanceiro, EveryBuiltEntryPointIsListedWithTheSameKind)
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::PagamentoEletronico, e.tipo == platform::ExportKind::PagamentoEletronico)
             << e.nome;
         EXPECT_EQ(previsto->tipo == TipoExportFinanceiro::RetornoPagamento, e.tipo == platform::ExportKind::RetornoPagamento) << e.nome;
-        if (e.tipo == platform::ExportKind::ImpressaoBoleto || e.tipo == platform::ExportKind::ImpressaoDuplicata) EXPECT_EQ(previsto->tipo, TipoExportFinanceiro::Impressao) << e.nome;
+        if (e.tipo == platform::ExportKind::ImpressaoBoleto || e.tipo == platform::ExportKind::ImpressaoDuplicata) { EXPECT_EQ(previsto->tipo, TipoExportFinanceiro::Impressao) << e.nome; }
     }
     EXPECT_EQ(frame, (std::set<std::string>{"DBSync", "LibExit"}));
     EXPECT_EQ(construidos, (std::set<std::string>{"Ex_F_ParametrosCobranca", "ex_gera_pagamento_eletronico_bradesco",

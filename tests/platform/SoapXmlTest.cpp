@@ -83,7 +83,7 @@ TEST(Soap, AnArgumentHoldingACharacterXmlForbidsIsRefusedNamingItAndNothingIsSen
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        for (const QByteArray charset : {QByteArray("utf-8"), QByteArray("ISO-8859-1")}) {
+        for (const QByteArray& charset : {QByteArray("utf-8"), QByteArray("ISO-8859-1")}) {
             try {
                 SoapRpc(Chamada(servidor.url("/soap"), c.texto, charset));
                 ADD_FAILURE() << "sent";
@@ -97,7 +97,7 @@ TEST(Soap, AnArgumentHoldingACharacterXmlForbidsIsRefusedNamingItAndNothingIsSen
 
     // What XML admits is sent, and an XML reader finds it as it was given.
     const QString admitido = QStringLiteral("<CTe a=\"1\">&amp; 'x'\t\r\nÇ</CTe>") + QString::fromUcs4(U"\U0001F402");
-    for (const QByteArray charset : {QByteArray("utf-8"), QByteArray("ISO-8859-1")}) {
+    for (const QByteArray& charset : {QByteArray("utf-8"), QByteArray("ISO-8859-1")}) {
         SCOPED_TRACE(charset.toStdString());
         const SoapElement pedido = SoapParseBody(SoapEnvelope(Chamada(servidor.url("/soap"), admitido, charset)));
         EXPECT_EQ(pedido.childText(QStringLiteral("xmlCTe")), admitido);

@@ -401,7 +401,7 @@ TEST(ProdutosNotasTms, WhatIsSetIsWrittenAndNothingElse)
             if (dentro) escritos << QString(linha).replace(kBase, QString()).mid(1);
         }
         EXPECT_EQ(escritos.join(u'\n').toStdString(), k.escritos);
-        if (k.trecho) EXPECT_TRUE(texto.contains(k.trecho)) << texto.toStdString();
+        if (k.trecho) { EXPECT_TRUE(texto.contains(k.trecho)) << texto.toStdString(); }
         const std::unique_ptr<soap::Value> lido = soap::ReadMessage(*op.request, texto, 1 << 20);
         EXPECT_EQ(test::DiferencaSoap(a, *lido).toStdString(), "");
     }

@@ -574,7 +574,7 @@ TEST(WebServiceTms, TheLoadHasItsElementsByKind)
     EXPECT_LT(nomes.indexOf(u"IMOUnidade"_s), nomes.indexOf(u"IdAutorizacao"_s));
     EXPECT_LT(nomes.indexOf(u"IDLoteTrizy"_s), nomes.indexOf(u"IMOUnidade"_s));
     for (const soap::Element& e : carga.elements)
-        if (e.name == u"ExecaoCab") EXPECT_EQ(e.occurs, soap::Occurs::OptionalNillable);
+        if (e.name == u"ExecaoCab") { EXPECT_EQ(e.occurs, soap::Occurs::OptionalNillable); }
     // Its dates and times are the platform's texts, passed unchanged: the 22 Data... elements,
     // ETA, ETS, HoraPrevisaoEntrega and PrevisaoEntregaTransportador; no dateTime among them.
     int datas = 0;

@@ -305,10 +305,13 @@ void TF_Fretes_CTRC_Titulo::ContaExit(char lado)
     const std::optional<qint64> numero = platform::parseInteger(codigo);
     if (!numero && planoUnificado_ == 1) throw platform::Error(u"'%1' não é um valor inteiro válido"_s.arg(codigo));
     const bool unificado = planoUnificado_ != 0;
-    const platform::Result r =
-        unificado ? banco_.exec(QString::fromUtf8(kSqlContaUnificada) + QString::fromUtf8(kContaDaEmpresa) + u" LIMIT 1"_s,
-                                {{u"codigo"_s, numero ? QVariant(double(*numero)) : QVariant()}, {u"empresa"_s, empresa_}})
-                  : banco_.exec(QString::fromUtf8(kSqlConta), {{u"codigo"_s, numero ? QVariant(double(*numero)) : QVariant()}});
+    const QVariant conta = numero ? QVariant(double(*numero)) : QVariant();
+    platform::Result r;
+    if (unificado)
+        r = banco_.exec(QString::fromUtf8(kSqlContaUnificada) + QString::fromUtf8(kContaDaEmpresa) + u" LIMIT 1"_s,
+                        {{u"codigo"_s, conta}, {u"empresa"_s, empresa_}});
+    else
+        r = banco_.exec(QString::fromUtf8(kSqlConta), {{u"codigo"_s, conta}});
     bool avisou = false;
     if (r.rowCount() == 0 || r.value(0, 0).toInt() == 0) {
         platform::Messages::advertencia(unificado ? u"Conta Contábil Desativada!!"_s : u"Empenho Desativado!!"_s);

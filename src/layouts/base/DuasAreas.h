@@ -78,29 +78,29 @@ struct SaidaDuasAreas {
     platform::MatrixPrinter* impressora = nullptr;
     // A product's description pieces: the first goes with the product's line, the others one a
     // line below it.
-    std::function<QStringList(const platform::Dataset& produto)> pedacosProduto;
+    std::function<QStringList(const platform::Dataset& produto)> pedacosProduto{};
     // The product's line at `linha`, with its first piece.
-    std::function<void(const platform::Dataset& produto, int linha, const QString& pedaco)> produto;
+    std::function<void(const platform::Dataset& produto, int linha, const QString& pedaco)> produto{};
     // A row of the product query that is no product (a text or discount row of the form's): true
     // when it is one, the form printing what it has at `linha`; it takes that line of the product
     // area and is not counted among the sheet's product lines.
-    std::function<bool(const platform::Dataset& produto, int linha)> semProduto;
+    std::function<bool(const platform::Dataset& produto, int linha)> semProduto{};
     // A service's text as its passes print it, and what its first pass prints beside the text.
-    std::function<QString(const platform::Dataset& servico)> textoServico;
-    std::function<void(const platform::Dataset& servico, int linha)> inicioServico;
+    std::function<QString(const platform::Dataset& servico)> textoServico{};
+    std::function<void(const platform::Dataset& servico, int linha)> inicioServico{};
     // A pass's piece of the text as printed (`segundo`: the pass's second piece); none: the first
     // as it is, the second through TrocaAcentos.
-    std::function<QString(const QString& pedaco, bool segundo)> pedacoServico;
+    std::function<QString(const QString& pedaco, bool segundo)> pedacoServico{};
     // A row of the service query that is no service (a discount row): true when it is one, the
     // form printing it from `linha`; the pass then moves on to the next row.
-    std::function<bool(const platform::Dataset& servico, int linha)> semServico;
+    std::function<bool(const platform::Dataset& servico, int linha)> semServico{};
     // The withheld-tax line of a service with IRRF above 0, the running total already grown; a
     // form without one (none given) takes no line for it.
-    std::function<void(const platform::Dataset& servico, int linha, double totalRetido)> retido;
+    std::function<void(const platform::Dataset& servico, int linha, double totalRetido)> retido{};
     // A sheet the note goes on from: its boxes crossed out and its foot, before Novapagina.
-    std::function<void()> preenchimento;
+    std::function<void()> preenchimento{};
     // A continued sheet's header, after Novapagina.
-    std::function<void()> cabecalho;
+    std::function<void()> cabecalho{};
 };
 
 class PaginasDuasAreas {

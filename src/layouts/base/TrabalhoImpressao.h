@@ -24,11 +24,11 @@ enum class Dialogo { Setup, PrintDialog, Nenhum, SetupSemResposta, PrintDialogES
 // The page geometry of a layout's printer; what is not given keeps the printer's value (the
 // design value, or the host's for a printer made from the host's settings).
 struct Geometria {
-    std::optional<int> linhas, colunas;
-    std::optional<platform::LinesPerInch> lpp;
-    std::optional<platform::Pitch> fonte;
-    std::optional<bool> gerenciador;
-    std::optional<bool> previa; // OpcoesPreview.Preview, before the dialog
+    std::optional<int> linhas{}, colunas{};
+    std::optional<platform::LinesPerInch> lpp{};
+    std::optional<platform::Pitch> fonte{};
+    std::optional<bool> gerenciador{};
+    std::optional<bool> previa{}; // OpcoesPreview.Preview, before the dialog
 };
 void AplicaGeometria(platform::MatrixPrinter& impressora, const Geometria& geometria);
 

@@ -99,7 +99,7 @@ struct OpcoesMarcacao {
     bool curta = false;
     bool uf = false;
     bool serieU = false;
-    std::optional<EtiquetaPrograma> etiqueta;
+    std::optional<EtiquetaPrograma> etiqueta{};
 };
 
 // When a note is marked: after its body (every note not printed already), or as soon as its
@@ -123,7 +123,7 @@ private:
 };
 
 struct DescricaoLeiauteAvulsa {
-    Geometria geometria;
+    Geometria geometria{};
     bool dialogoNotaAvulsa = false; // the gate: the list's PrintDialog1 (or one of its own)
     bool setup = false;             // Setup after Abrir (after the dialog too), its answer unused
     // Setup after Abrir whose answer counts: not confirmed, the run ends with nothing printed or
@@ -135,13 +135,13 @@ struct DescricaoLeiauteAvulsa {
     bool previaImprime = false;
     Numeracao numeracao = Numeracao::DaNota;
     bool pulaMilhao = false;        // the serial skips a number ending in six zeros
-    std::optional<EtiquetaPrograma> etiquetaReserva; // the serial's statement opens with the layout's tag
-    std::vector<Repasse> repasses;
+    std::optional<EtiquetaPrograma> etiquetaReserva{}; // the serial's statement opens with the layout's tag
+    std::vector<Repasse> repasses{};
     // The header query: one row per note, selecting from the selection (key 0) and ORIGEM 'M'.
-    QString textoNotas;
+    QString textoNotas{};
     // The values the header query binds, given before it opens (none when not set).
-    std::function<void(platform::Query&)> parametrosNotas;
-    OpcoesMarcacao marcacao;
+    std::function<void(platform::Query&)> parametrosNotas{};
+    OpcoesMarcacao marcacao{};
     MomentoMarcacao momentoMarcacao = MomentoMarcacao::DepoisDoCorpo;
     bool horaLocal = false; // HORA_SAIDA from the workstation's clock (HoraLocal), not the server's
 };

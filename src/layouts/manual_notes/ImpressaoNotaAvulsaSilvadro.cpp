@@ -38,7 +38,7 @@ struct FormaSilvadro {
     // The ICMS lines: the heading on this line, the rows below it, down to the line before the
     // classifications' first; none on a form without them (0).
     int linhaTributacao = 0;
-    std::optional<GradeNcm> classificacoes;
+    std::optional<GradeNcm> classificacoes{};
 };
 
 // The four titles' columns; each value right-aligned in 20.

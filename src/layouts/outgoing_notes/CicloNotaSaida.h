@@ -92,7 +92,7 @@ enum class Numeracao { DepoisDosBlocos, AntesDosBlocos, DaNota, Armazenada };
 
 struct DescricaoLeiaute {
     platform::MatrixPrinter invoicing::TF_Nota_Faturada::*impressora = nullptr; // the browser's RDprint...
-    Geometria geometria;
+    Geometria geometria{};
     Trabalho trabalho = Trabalho::PorNota;
     Dialogo dialogo = Dialogo::Setup;
     Cancelamento cancelamento = Cancelamento::PulaNota;
@@ -104,7 +104,7 @@ struct DescricaoLeiaute {
     Numeracao numeracao = Numeracao::DepoisDosBlocos;
     bool pulaMilhao = false; // the reservation skips a number ending in six zeros
     // The reservation's statement opens with this program tag; none: untagged, as most forms run it.
-    std::optional<EtiquetaPrograma> etiquetaReserva;
+    std::optional<EtiquetaPrograma> etiquetaReserva{};
     NumeroTitulos numeroTitulos = NumeroTitulos::Pedido;
     Gravacao gravacao = Gravacao::AtualizaNotaC;
     // Gravacao::SerieParametros: the series' statement opens with this program tag.

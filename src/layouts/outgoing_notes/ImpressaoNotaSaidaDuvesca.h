@@ -41,37 +41,37 @@ struct PosicaoTitulo {
     int numero, vencimento, valor;
 };
 struct FormaDuvesca {
-    EtiquetaPrograma etiqueta;
-    Bloco numero, cabecalho;
+    EtiquetaPrograma etiqueta{};
+    Bloco numero{}, cabecalho{};
     // The amount in words: pieces of 80 from line 25 at column 14; the first title on the line of
     // the last piece. Without it the titles start on `linhaTitulos`.
     bool extenso = false;
     int linhaTitulos = 0;
     // The places of the titles printed (NUMERO_TITULO and DATA_VENCIMENTO as text, VALOR
     // "###,###,##0.00" AlinhaDireita 10); later titles are not printed.
-    std::vector<PosicaoTitulo> titulos;
+    std::vector<PosicaoTitulo> titulos{};
     int linhaItens = 0;                 // the line before the first item row
-    Bloco produto, textoItem, descontoSuframa, clausulaFrete;
+    Bloco produto{}, textoItem{}, descontoSuframa{}, clausulaFrete{};
     int colunaTexto = 0;                // a text row's OBSERVACAO_CORPO
     int larguraObservacao = 0, colunaObservacao = 0;
-    Bloco totais, transportador, volumes, pedido;
+    Bloco totais{}, transportador{}, volumes{}, pedido{};
     // The producer line at (linhaProdutor, colunaProdutor): whole, or in pieces of
     // `pedacosProdutor` characters on consecutive lines.
     int linhaProdutor = 0, colunaProdutor = 0;
-    std::optional<int> pedacosProdutor;
+    std::optional<int> pedacosProdutor{};
     // The SUFRAMA line: at its line, or (plants) on the line after the producer's last piece.
-    std::optional<int> linhaSuframa;
+    std::optional<int> linhaSuframa{};
     int colunaSuframa = 0;
     int linhaResumo = 0; // the line before the ICMS summary's first row
-    Bloco resumo;
-    GradePauta pauta;
-    GradeNcm ncm;
+    Bloco resumo{};
+    GradePauta pauta{};
+    GradeNcm ncm{};
     int linhaMotorista = 0, colunaMotorista = 0, corteMotorista = 0;
-    Bloco canhoto;
+    Bloco canhoto{};
     // Ibiuna's stub item list: from the line after this one, a line a row of the items, product
     // rows printed, text rows left empty.
-    std::optional<int> linhaItensCanhoto;
-    Bloco itemCanhoto;
+    std::optional<int> linhaItensCanhoto{};
+    Bloco itemCanhoto{};
 };
 
 // The weight column of an item row: its weight, or the quantity of an item with a billing unit

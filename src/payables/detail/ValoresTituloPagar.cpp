@@ -125,7 +125,7 @@ std::optional<frame::Recusa> SaidaDataDesconto(platform::Connection& banco, plat
     if (vencimento.isValid() && dataDesconto.isValid() && vencimento < dataDesconto) {
         if (EmEdicao(t)) define(t, u"DATA_DESCONTO"_s, QVariant());
         recusa = frame::Recusa{u"ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"_s,
-                               {}, u"DBDateEdit4"_s, QMessageBox::Information};
+                               {}, u"DBDateEdit4"_s, QMessageBox::Information, {}};
     }
     Calcula_Valor_Liquido(banco, t, hoje);
     return recusa;
@@ -300,7 +300,7 @@ SaidaMoedaResultado SaidaMoeda(platform::Connection& banco, platform::Dataset& t
             define(t, u"DESCRICAO_INDICE"_s,
                    banco.scalar(u"SELECT descricao FROM tulva_fin.indice WHERE codigo_indice = :indice"_s, comIndice(indice)));
         else
-            r.aviso = frame::Recusa{u"Moeda Inválida"_s, {}, u"DBEdit4"_s, QMessageBox::Warning};
+            r.aviso = frame::Recusa{u"Moeda Inválida"_s, {}, u"DBEdit4"_s, QMessageBox::Warning, {}};
         titles::FormatoDoValor(t, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s});
     }
     r.paineis = MostraPaineisMoeda(banco, t, somenteLeitura);
@@ -316,7 +316,7 @@ std::optional<frame::Recusa> PesquisaFavorecido(const platform::Dataset& t, Pesq
 {
     const QVariant fornecedor = t.field(u"CODIGO_FORNECEDOR"_s).value();
     if (platform::isNull(fornecedor))
-        return frame::Recusa{u"Informe o Fornecedor!"_s, {}, u"DBEdit2"_s, QMessageBox::Critical};
+        return frame::Recusa{u"Informe o Fornecedor!"_s, {}, u"DBEdit2"_s, QMessageBox::Critical, {}};
     pesquisa = {};
     pesquisa.sql = uR"(SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social",
        CCE.CONTA || '-' || CCE.DIGITO_CONTA "Conta", CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA "Agência", F.CGC "CNPJ"
@@ -364,7 +364,7 @@ std::optional<frame::Recusa> SaidaFavorecido(platform::Connection& banco, platfo
             for (const QString& campo : {u"RAZAO_FAVORECIDO"_s, u"CGC_FAVORECIDO"_s, u"BANCO_FAV"_s, u"CODIGO_AGENCIA_FAV"_s,
                                          u"CONTA_CORRENTE_FAV"_s})
                 define(t, campo, QVariant());
-        return frame::Recusa{u"Favorecido inválido, ou não ativo no Sistema!"_s, {}, u"edtFavorecido"_s, QMessageBox::Warning};
+        return frame::Recusa{u"Favorecido inválido, ou não ativo no Sistema!"_s, {}, u"edtFavorecido"_s, QMessageBox::Warning, {}};
     }
     const auto v = [&](const char* coluna) {
         const QVariant* x = linha->find(QString::fromLatin1(coluna));
@@ -417,7 +417,7 @@ std::optional<frame::Recusa> SaidaContrato(platform::Connection& banco, const pl
                                      {{u"contrato"_s, contrato}, {u"fornecedor"_s, t.field(u"CODIGO_FORNECEDOR"_s).value()}})
                               .rowCount() > 0;
     if (pertence) return std::nullopt;
-    return frame::Recusa{u"Este contrato não pertence a este fornecedor !"_s, {}, u"DBEdit18"_s, QMessageBox::Warning};
+    return frame::Recusa{u"Este contrato não pertence a este fornecedor !"_s, {}, u"DBEdit18"_s, QMessageBox::Warning, {}};
 }
 
 PesquisaCabecalho PesquisaMatricula(const platform::Dataset& t)
