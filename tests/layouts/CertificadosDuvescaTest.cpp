@@ -771,6 +771,22 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
     }
 }
 
+// A note whose items carry no registered product prints no full-form guide: each refuses it with
+// "Não há produtos para imprimir!" and discards the job, a memo typed or not.
+TEST_F(CertificadosDuvesca, GuiasSemProdutosCadastradosNadaImprimem)
+{
+    produtos(2);
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '99999' WHERE sequencial_nota_saida = 10815"));
+    for (const Forma* f : {&kGuiaDuvesca, &kGuiaIguatemi, &kGuiaDuvescaSinop, &kGuiaSinop, &kGuiaSambira}) {
+        SCOPED_TRACE(f->leiaute);
+        configura(f->leiaute);
+        const qsizetype antes = ui.texts().size();
+        EXPECT_FALSE(imprime(k130).has_value());
+        ASSERT_GT(ui.texts().size(), antes);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
+    }
+}
+
 // The text placed at a page's line and column and its font set (none when nothing starts there).
 std::optional<platform::MatrixText> TextoEm(const platform::MatrixDocument& doc, int pagina, int linha, int coluna)
 {
