@@ -265,6 +265,7 @@ struct Forma {
     int linhaTotais, pesoTotal, qtdeTotal;
     int largura = 120;  // of a strike-out and an observation line
     int observacao = 0; // the observation's column; 0: the strike-out's
+    int notasNaLinha = 0; // the block's notes column when the totals line is also the last row
 };
 const Forma kDuvesca = {"ex_impressao_certificado_sanitario_duvesca", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
 const Forma kDuvescaOutros = {"ex_impressao_certificado_sanitario_duvesca", 19, 14, 8, 78, 100, 119, 8, 34, 78, 100};
@@ -281,19 +282,36 @@ struct PaginaLida {
     QString desenho;
     QStringList descricoes, observacoes;
 };
-PaginaLida LePagina(const Forma& f, const QString& figura, int pagina)
+// Line n of the page as its row alone placed it: the texts put there before the closing block's
+// notes, which print over the same line (the row's own weight stays apart from the page's).
+QString LinhaAntesDoBloco(const platform::MatrixDocument& doc, int pagina, int n, int colunaNotas)
+{
+    QString linha;
+    for (const platform::MatrixText& t : doc.pages[size_t(pagina - 1)].texts) {
+        if (t.line != n) continue;
+        if (t.column == colunaNotas) break;
+        linha = linha.leftJustified(t.column - 1 + int(t.text.size()), u' ');
+        linha.replace(t.column - 1, t.text.size(), t.text);
+    }
+    while (linha.endsWith(u' ')) linha.chop(1);
+    return linha;
+}
+
+PaginaLida LePagina(const Forma& f, const QString& figura, int pagina, const platform::MatrixDocument* doc = nullptr)
 {
     PaginaLida p;
     double peso = 0, quantidade = 0;
     for (int n = f.primeira; n < f.primeira + f.linhas; ++n) {
-        const QString d = NaFigura(figura, pagina, n, f.descricao, 60).trimmed();
-        const QString linha = NaFiguraAteOFim(figura, pagina, n, 1);
+        const bool soALinha = doc && f.notasNaLinha && n == f.linhaTotais;
+        const QString linha = soALinha ? LinhaAntesDoBloco(*doc, pagina, n, f.notasNaLinha) : NaFiguraAteOFim(figura, pagina, n, 1);
+        const auto campo = [&](int coluna, int largura) { return linha.leftJustified(coluna - 1 + largura, u' ').mid(coluna - 1, largura); };
+        const QString d = campo(f.descricao, 60).trimmed();
         if (d.startsWith(QStringLiteral("PRODUTO DUVESCA"))) {
             p.desenho += u'P';
             p.descricoes << d;
-            peso += Numero(NaFigura(figura, pagina, n, f.peso, 15));
-            quantidade += Numero(NaFigura(figura, pagina, n, f.quantidade, 10));
-            EXPECT_EQ(NaFigura(figura, pagina, n, f.volume, 10).trimmed(), QStringLiteral("CAIXAS")) << n;
+            peso += Numero(campo(f.peso, 15));
+            quantidade += Numero(campo(f.quantidade, 10));
+            EXPECT_EQ(campo(f.volume, 10).trimmed(), QStringLiteral("CAIXAS")) << n;
         } else if (linha == QString(f.risco - 1, u' ') + QString(f.largura, u'x')) {
             p.desenho += u'x';
         } else if (!linha.trimmed().isEmpty()) {
@@ -656,6 +674,8 @@ const Forma kGuiaDuvescaOutros = {"ex_impressao_guia_transito_duvesca", 17, 17, 
 const Forma kGuiaIguatemi = {"ex_impressao_guia_transito_duvesca_iguatemi", 17, 12, 8, 85, 106, 130, 8, 29, 85, 106};
 const Forma kGuiaDuvescaSinop = {"ex_ImpressaoGuiaTransitoDuvescaSinop", 16, 18, 8, 80, 103, 122, 8, 35, 80, 103};
 const Forma kGuiaSinopOutros = {"ex_impressao_guia_transito_sinop", 15, 12, 20, 80, 101, 122, 8, 27, 80, 101};
+// Edible sinop: the last row is the closing block's line, read as the row placed it.
+const Forma kGuiaSinop = {"ex_impressao_guia_transito_sinop", 15, 13, 20, 80, 101, 122, 7, 27, 80, 101, 120, 8, 26};
 const Forma kGuiaSambira = {"ex_impressao_guia_transito_sambira", 17, 14, 1, 68, 86, 108, 1, 33, 68, 86, 131};
 
 // The guides over the note, a case a row as the certificates' cases: each page's lines read
@@ -704,11 +724,20 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
         {"duvesca sinop 17 e 130", &kGuiaDuvescaSinop, 17, k130, nullptr,
          {P(16) + QStringLiteral("oo"), P(1) + X(15) + QStringLiteral("oo")}, {{kA120, kFim10}, {kA120, kFim10}},
          "guia_duvesca_sinop_17_memo.txt"},
+        {"duvesca sinop 16 e 130", &kGuiaDuvescaSinop, 16, k130, nullptr, {P(16) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"duvesca sinop 34 e 130", &kGuiaDuvescaSinop, 34, k130, nullptr,
+         {P(16) + QStringLiteral("oo"), P(18), X(16) + QStringLiteral("oo")}, {{kA120, kFim10}, {}, {kA120, kFim10}}},
         {"duvesca sinop outros 3", &kGuiaDuvescaSinop, 3, {}, kTodosOutros, {P(3) + X(15)}, {{}}},
         {"sinop outros 3 e 130", &kGuiaSinopOutros, 3, k130, kTodosOutros, {P(3) + X(7) + QStringLiteral("oo")}, {{kA120, kFim10}},
          "guia_sinop_outros_3_memo.txt"},
         {"sinop outros 13", &kGuiaSinopOutros, 13, {}, kTodosOutros, {P(12), P(1) + X(11)}, {{}, {}}},
         {"sinop outros 10 e 130", &kGuiaSinopOutros, 10, k130, kTodosOutros, {P(10) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"sinop outros 22 e 130", &kGuiaSinopOutros, 22, k130, kTodosOutros,
+         {P(10) + QStringLiteral("oo"), P(12), X(10) + QStringLiteral("oo")}, {{kA120, kFim10}, {}, {kA120, kFim10}}},
+        {"sinop 3", &kGuiaSinop, 3, {}, nullptr, {P(3) + X(10)}, {{}}},
+        {"sinop 11 e 130", &kGuiaSinop, 11, k130, nullptr, {P(11) + QStringLiteral("oo")}, {{kA120, kFim10}}},
+        {"sinop 24 e 130", &kGuiaSinop, 24, k130, nullptr, {P(11) + QStringLiteral("oo"), P(13), X(11) + QStringLiteral("oo")},
+         {{kA120, kFim10}, {}, {kA120, kFim10}}, "guia_sinop_24_memo.txt"},
         {"sambira 3 e 134", &kGuiaSambira, 3, g131 + fim, nullptr, {P(3) + X(9) + QStringLiteral("oo")}, {{g131, fim}},
          "guia_sambira_3_memo.txt"},
         {"sambira 12 e 134", &kGuiaSambira, 12, g131 + fim, nullptr, {P(12) + QStringLiteral("oo")}, {{g131, fim}}},
@@ -730,7 +759,7 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
         QStringList todas;
         for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
             SCOPED_TRACE(pg);
-            const PaginaLida p = LePagina(*c.forma, figura, pg);
+            const PaginaLida p = LePagina(*c.forma, figura, pg, &*doc);
             EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
             EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
             todas << p.descricoes;
@@ -739,6 +768,22 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
         if (c.forma == &kGuiaDuvesca && c.produtos == 17) SalvaPagina(*doc, QStringLiteral("guia-duvesca.png"));
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
+    }
+}
+
+// A note whose items carry no registered product prints no full-form guide: each refuses it with
+// "Não há produtos para imprimir!" and discards the job, a memo typed or not.
+TEST_F(CertificadosDuvesca, GuiasSemProdutosCadastradosNadaImprimem)
+{
+    produtos(2);
+    banco().execute(QStringLiteral("UPDATE tulva_mat.item_nota_servico SET codigo_produto = '99999' WHERE sequencial_nota_saida = 10815"));
+    for (const Forma* f : {&kGuiaDuvesca, &kGuiaIguatemi, &kGuiaDuvescaSinop, &kGuiaSinop, &kGuiaSambira}) {
+        SCOPED_TRACE(f->leiaute);
+        configura(f->leiaute);
+        const qsizetype antes = ui.texts().size();
+        EXPECT_FALSE(imprime(k130).has_value());
+        ASSERT_GT(ui.texts().size(), antes);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Não há produtos para imprimir!"));
     }
 }
 
