@@ -10,6 +10,7 @@
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
+#include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
 #include "frame/TF_PesquisaGlobal2.h"
@@ -73,8 +74,6 @@ protected:
         bool mostrou = false;
         roteiro.onModal([&](QDialog&) {
             platform::Query& itens = *detalhe->Q_Item_Entrada;
-            // The category's flags the item window reads are the detail's, set by the category's exit.
-            detalhe->DBEdit28Exit();
             roteiro.onModal([&](QDialog& janela) {
                 EXPECT_EQ(&janela, item);
                 mostrou = true;
@@ -217,6 +216,28 @@ TEST_F(JanelaItemEntrada, AValuelessCategoryOpensItsItemsWithZeros)
     });
     // Nothing reached the table: the zeros were the row's, discarded with it.
     EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_conversao FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127051"_s).toDouble(), 3.0);
+}
+
+TEST_F(JanelaItemEntrada, AStockItemOpenedAfterAValuelessNoteKeepsItsValues)
+{
+    // The value-less note first: its category's flags must not carry over to the next note opened.
+    AbreItem(12705, 127051, [] {});
+    const char* const colunas[] = {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                                   "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"};
+    const platform::Result guardado = banco().exec(
+        u"SELECT quantidade_caixa, quantidade_conversao, quantidade_und, valor_unitario_item, percentual_desconto_item,"
+        " valor_desconto_item FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s);
+    ASSERT_EQ(guardado.rowCount(), 1);
+    AbreItem(12701, 127011, [&] {
+        EXPECT_EQ(detalhe->FlagsItens().Estoque, 1);
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        for (int c = 0; c < 6; ++c)
+            EXPECT_DOUBLE_EQ(i.field(QString::fromLatin1(colunas[c])).asFloat(), platform::valueOrZero(guardado.value(0, c)))
+                << colunas[c];
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO_ITEM"_s).asFloat(), 20.0);
+        for (QWidget* w : {static_cast<QWidget*>(item->DBEdit13), static_cast<QWidget*>(item->DBEdit3)})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    });
 }
 
 TEST_F(JanelaItemEntrada, AnImportedNoteLeavesOnlyUnitBoxesAndIpiValue)
