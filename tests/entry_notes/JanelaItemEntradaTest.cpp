@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
+#include "frame/Recusa.h"
 #include "frame/TF_PesquisaGlobal2.h"
 
 #include <QCheckBox>
@@ -420,6 +421,28 @@ TEST_F(FechamentoItemEntrada, ARetentionWithoutTaxAndServiceTypeIsNotSaved)
                   u"Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"_s);
     });
     EXPECT_DOUBLE_EQ(Caixas(), 5);
+}
+
+// Yes to the unsaved-data question on a row its before-post refuses inside the save's unit (as the
+// item rows' checks do): the window stays open on the row, nothing is written.
+TEST_F(FechamentoItemEntrada, YesOnARefusedRowKeepsTheWindowAndTheRow)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        itens.beforePost = [](platform::Dataset&) { frame::LevantaRecusa({u"Item recusado"_s}); };
+        itens.field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        roteiro.answer(QMessageBox::Yes); // save the changed row
+        item->B_Sair->click();
+        itens.beforePost = nullptr;
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(), u"Item recusado"_s);
+        EXPECT_EQ(itens.state(), platform::DatasetState::Edit);
+        EXPECT_DOUBLE_EQ(itens.field(u"QUANTIDADE_CAIXA"_s).asFloat(), 6.0);
+        EXPECT_EQ(itens.field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value().toInt(), 127011);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 5);
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
 }
 
 TEST_F(FechamentoItemEntrada, NewSavesTheItemAndStartsAnotherWithItsCodeOpen)

@@ -1236,7 +1236,12 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::FormClose()
             {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
     }
     // Yes saves the row; the assets' cost objects go with that save (OnCommit), and only then.
-    if (d.grava) Grava();
+    if (d.grava) {
+        Grava();
+        // A refused save hands the row back in edit: the window stays open on it.
+        if (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert)
+            return false;
+    }
     if (d.limpaMaterial) colocaCampo("CODIGO_MATERIAL", QVariant());
     if (d.cancela) Cancela();
     cbGerarCIAP->setProperty("Tag", 0);
