@@ -640,13 +640,17 @@ TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
 {
     AbreItem(12701, 127011, [&] {
         platform::Query& i = *detalhe->Q_Item_Entrada;
-        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        // Every released box: the ICMS base, the ICMS, IPI, COFINS, PIS and ISS values, the exempted ICMS.
+        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
+                                      "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
+                                      "LIBERA_VALOR_DESONERACAO"};
+        for (const char* c : caixas) i.field(QString::fromLatin1(c)).setValue(1);
         i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(20.0);
         item->DBEdit3Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 1) << c;
         i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(21.0);
         item->DBEdit3Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+        for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 0) << c;
         EXPECT_DOUBLE_EQ(item->Estado().valorUnitario.novo, 21.0);
     });
 }

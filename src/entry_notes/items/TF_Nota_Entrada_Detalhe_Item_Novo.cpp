@@ -1565,6 +1565,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
     if (s.carregaMaterial) DBEdit1Exit();
 }
 
+namespace {
+// The released boxes' columns (the ICMS base first), in the order the boxes are cleared.
+const char* const kValoresLiberados[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
+                                         "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
+                                         "LIBERA_VALOR_DESONERACAO"};
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
 {
     if (!DBEdit3->isEnabled() || DBEdit3->isReadOnly()) return;
@@ -1574,8 +1581,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
     Valor_Unitario();
     // A changed unit value releases no box any longer: each checked one is cleared.
     if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
-        for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_COFINS_NFE",
-                              "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS", "LIBERA_VALOR_DESONERACAO"})
+        for (const char* c : kValoresLiberados)
             if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
     verifica_situacao();
 }
