@@ -18,7 +18,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -633,6 +635,49 @@ TEST_F(JanelaItemEntrada, TheMaterialLookupPaintsBlockedRowsAndLoadsTheChoice)
         EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value().toInt(), 12703);
         EXPECT_EQ(detalhe->Q_Item_Entrada->field(u"NOME_MATERIAL"_s).asString(), u"Tempero para embutidos"_s);
         EXPECT_TRUE(AbaVisivel(item->PageControl1, item->TabLoteValidade));
+    });
+}
+
+// F3 in the material code opens the lookup while its button is enabled, and nothing otherwise.
+TEST_F(JanelaItemEntrada, F3InTheCodeClicksTheLookupOnlyWhileItsButtonIsEnabled)
+{
+    AbreItem(12701, 0, [&] {
+        int pesquisas = 0;
+        const auto f3 = [&] {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(item->DBEdit1, &tecla);
+        };
+        roteiro.onModal([&](QDialog& d) {
+            EXPECT_NE(qobject_cast<frame::TF_PesquisaGlobal2*>(&d), nullptr);
+            ++pesquisas;
+            return int(QDialog::Rejected);
+        });
+        ASSERT_TRUE(item->b_fornecedor->isEnabled());
+        f3();
+        EXPECT_EQ(pesquisas, 1);
+        item->b_fornecedor->setEnabled(false);
+        f3();
+        EXPECT_EQ(pesquisas, 1);
+        item->b_fornecedor->setEnabled(true);
+    });
+}
+
+// A unit chosen in the combo from the material's units is written to the item; a key released
+// in the combo keeps it.
+TEST_F(JanelaItemEntrada, AUnitChosenInTheComboIsWrittenToTheItem)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        ASSERT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"KG"_s);
+        platform::DBLookupComboBox* combo = item->DBLookupComboBox1;
+        const int cx = combo->findData(u"CX"_s);
+        ASSERT_GE(cx, 0);
+        combo->setCurrentIndex(cx);
+        emit combo->activated(cx);
+        EXPECT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo, &solta);
+        EXPECT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
     });
 }
 

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -566,6 +567,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     // The unit combo's key, choice and exit run the purchase quantity's exit.
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
+    DBLookupComboBox1->installEventFilter(this);
+    DBEdit1->installEventFilter(this);
 
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
@@ -1163,6 +1166,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
           FROM unnest(CAST(:ids AS numeric[]), CAST(:objetos AS numeric[])) AS x(id_bem, objeto)
          WHERE b.id_bem = x.id_bem)"_s,
                   {{u"ids"_s, u"{%1}"_s.arg(ids.join(u','))}, {u"objetos"_s, u"{%1}"_s.arg(objetos.join(u','))}});
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == DBEdit1 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
+            if (b_fornecedor->isEnabled()) b_fornecedor->click();
+            return true;
+        }
+    }
+    if (objeto == DBLookupComboBox1 && evento->type() == QEvent::KeyRelease) DBEdit13Exit();
+    return TF_DetailGrid2::eventFilter(objeto, evento);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::closeEvent(QCloseEvent* evento)
