@@ -282,6 +282,7 @@ TEST_F(JanelaItemEntrada, OriginRChangesOnlyTheBatchValidity)
 
 TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
 {
+    const QVariant paisAntes = banco().scalar(u"SELECT codigo_pais_empresa FROM tulva.config_tulva"_s);
     banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
@@ -296,7 +297,7 @@ TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
         EXPECT_EQ(item->height(), 742);
         ConfereLugar();
     });
-    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"_s, {{u"p"_s, paisAntes}});
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
 }
@@ -325,6 +326,13 @@ TEST_F(JanelaItemEntrada, TheNoteDiscountEditFollowsTheItemsDiscounts)
         // With the note's own discount the item's discount edits are off.
         item->ExecutaFormShow();
         EXPECT_TRUE(item->DBEdit12->isEnabled()); // the note-discount edit is off: the item's are on
+        // The note-discount edit on with a discount on the note: the item's discount edits are off.
+        item->configurarCampoDesconto(0, 0, u"N"_s);
+        ASSERT_TRUE(descontoNota->isEnabled());
+        ASSERT_DOUBLE_EQ(console->Q_Nota_Entrada().field(u"DESCONTOS"_s).asFloat(), 7.5);
+        item->ExecutaFormShow();
+        EXPECT_FALSE(item->DBEdit12->isEnabled());
+        EXPECT_FALSE(item->DBEdit17->isEnabled());
     });
 }
 
@@ -396,6 +404,21 @@ TEST_F(FechamentoItemEntrada, LocationsNotConfirmedKeepTheWindowOpenAsking)
         roteiro.answer(QMessageBox::No);
         item->B_Sair->click();
         EXPECT_TRUE(item->isVisible());
+    });
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
+}
+
+// Locations summing above the purchase quantity (4 against 3) ask as well; not confirmed, the
+// window stays open and no asset changes.
+TEST_F(FechamentoItemEntrada, LocationsAboveTheQuantityAskAsWell)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CONVERSAO"_s).setValue(3);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(roteiro.texts().last().startsWith(u"A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo"_s))
+            << roteiro.texts().last().toStdString();
     });
     EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
 }
@@ -715,11 +738,12 @@ TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)
         retrato(item->TabSheet1, "item-entrada-patrimonio.png");
     });
     AbreItem(12706, 127061, [&] { retrato(item->TabLoteValidade, "item-entrada-lote.png"); });
+    const QVariant paisAntes = banco().scalar(u"SELECT codigo_pais_empresa FROM tulva.config_tulva"_s);
     banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
     AbreItem(12701, 127011, [&] { retrato(nullptr, "item-entrada-5860.png"); });
-    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"_s, {{u"p"_s, paisAntes}});
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
 }
