@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -171,6 +172,31 @@ TEST_F(JanelaItemEntrada, EachOpeningCaseLaysTheWindowOut)
             EXPECT_EQ(item->GroupBox2->height(), 89);
             EXPECT_FALSE(item->GroupBox1->isHidden());
             ConfereLugar();
+        });
+    }
+}
+
+// A note awaiting analysis ("O") loses New and Save; a denied one ("R") keeps them, as a cancelled one.
+TEST_F(JanelaItemEntrada, AwaitingAnalysisAndDeniedNotesOpenTheirItems)
+{
+    const struct {
+        const char* situacao;
+        bool novoEGrava;
+    } casos[] = {{"O", false}, {"R", true}};
+    // The note is given back cancelled whatever happens.
+    const auto devolve = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 12704"_s);
+        console->btnLocalizaClick();
+    });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = :s WHERE sequencial_nota_entrada = 12704"_s,
+                        {{u"s"_s, QString::fromLatin1(c.situacao)}});
+        console->btnLocalizaClick();
+        AbreItem(12704, 127041, [&] {
+            EXPECT_EQ(item->B_Novo->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->B_Grava->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->Novo1->isEnabled(), c.novoEGrava);
         });
     }
 }
