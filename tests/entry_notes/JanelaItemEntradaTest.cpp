@@ -10,15 +10,20 @@
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
+#include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
+#include "frame/Recusa.h"
 #include "frame/TF_PesquisaGlobal2.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -73,8 +78,6 @@ protected:
         bool mostrou = false;
         roteiro.onModal([&](QDialog&) {
             platform::Query& itens = *detalhe->Q_Item_Entrada;
-            // The category's flags the item window reads are the detail's, set by the category's exit.
-            detalhe->DBEdit28Exit();
             roteiro.onModal([&](QDialog& janela) {
                 EXPECT_EQ(&janela, item);
                 mostrou = true;
@@ -173,6 +176,31 @@ TEST_F(JanelaItemEntrada, EachOpeningCaseLaysTheWindowOut)
     }
 }
 
+// A note awaiting analysis ("O") loses New and Save; a denied one ("R") keeps them, as a cancelled one.
+TEST_F(JanelaItemEntrada, AwaitingAnalysisAndDeniedNotesOpenTheirItems)
+{
+    const struct {
+        const char* situacao;
+        bool novoEGrava;
+    } casos[] = {{"O", false}, {"R", true}};
+    // The note is given back cancelled whatever happens.
+    const auto devolve = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = 12704"_s);
+        console->btnLocalizaClick();
+    });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = :s WHERE sequencial_nota_entrada = 12704"_s,
+                        {{u"s"_s, QString::fromLatin1(c.situacao)}});
+        console->btnLocalizaClick();
+        AbreItem(12704, 127041, [&] {
+            EXPECT_EQ(item->B_Novo->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->B_Grava->isEnabled(), c.novoEGrava);
+            EXPECT_EQ(item->Novo1->isEnabled(), c.novoEGrava);
+        });
+    }
+}
+
 TEST_F(JanelaItemEntrada, TheStateIsLoadedFromTheEditedRow)
 {
     AbreItem(12701, 127011, [&] {
@@ -219,6 +247,28 @@ TEST_F(JanelaItemEntrada, AValuelessCategoryOpensItsItemsWithZeros)
     EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT quantidade_conversao FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127051"_s).toDouble(), 3.0);
 }
 
+TEST_F(JanelaItemEntrada, AStockItemOpenedAfterAValuelessNoteKeepsItsValues)
+{
+    // The value-less note first: its category's flags must not carry over to the next note opened.
+    AbreItem(12705, 127051, [] {});
+    const char* const colunas[] = {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                                   "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"};
+    const platform::Result guardado = banco().exec(
+        u"SELECT quantidade_caixa, quantidade_conversao, quantidade_und, valor_unitario_item, percentual_desconto_item,"
+        " valor_desconto_item FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s);
+    ASSERT_EQ(guardado.rowCount(), 1);
+    AbreItem(12701, 127011, [&] {
+        EXPECT_EQ(detalhe->FlagsItens().Estoque, 1);
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        for (int c = 0; c < 6; ++c)
+            EXPECT_DOUBLE_EQ(i.field(QString::fromLatin1(colunas[c])).asFloat(), platform::valueOrZero(guardado.value(0, c)))
+                << colunas[c];
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO_ITEM"_s).asFloat(), 20.0);
+        for (QWidget* w : {static_cast<QWidget*>(item->DBEdit13), static_cast<QWidget*>(item->DBEdit3)})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    });
+}
+
 TEST_F(JanelaItemEntrada, AnImportedNoteLeavesOnlyUnitBoxesAndIpiValue)
 {
     AbreItem(12703, 127031, [&] {
@@ -258,6 +308,7 @@ TEST_F(JanelaItemEntrada, OriginRChangesOnlyTheBatchValidity)
 
 TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
 {
+    const QVariant paisAntes = banco().scalar(u"SELECT codigo_pais_empresa FROM tulva.config_tulva"_s);
     banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
@@ -272,7 +323,7 @@ TEST_F(JanelaItemEntrada, The5860LayoutShowsTheIvaTabWithoutCreditBoxes)
         EXPECT_EQ(item->height(), 742);
         ConfereLugar();
     });
-    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"_s, {{u"p"_s, paisAntes}});
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
 }
@@ -301,6 +352,13 @@ TEST_F(JanelaItemEntrada, TheNoteDiscountEditFollowsTheItemsDiscounts)
         // With the note's own discount the item's discount edits are off.
         item->ExecutaFormShow();
         EXPECT_TRUE(item->DBEdit12->isEnabled()); // the note-discount edit is off: the item's are on
+        // The note-discount edit on with a discount on the note: the item's discount edits are off.
+        item->configurarCampoDesconto(0, 0, u"N"_s);
+        ASSERT_TRUE(descontoNota->isEnabled());
+        ASSERT_DOUBLE_EQ(console->Q_Nota_Entrada().field(u"DESCONTOS"_s).asFloat(), 7.5);
+        item->ExecutaFormShow();
+        EXPECT_FALSE(item->DBEdit12->isEnabled());
+        EXPECT_FALSE(item->DBEdit17->isEnabled());
     });
 }
 
@@ -376,6 +434,21 @@ TEST_F(FechamentoItemEntrada, LocationsNotConfirmedKeepTheWindowOpenAsking)
     EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
 }
 
+// Locations summing above the purchase quantity (4 against 3) ask as well; not confirmed, the
+// window stays open and no asset changes.
+TEST_F(FechamentoItemEntrada, LocationsAboveTheQuantityAskAsWell)
+{
+    AbreItem(12701, 127011, [&] {
+        detalhe->Q_Item_Entrada->field(u"QUANTIDADE_CONVERSAO"_s).setValue(3);
+        roteiro.answer(QMessageBox::No);
+        item->B_Sair->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_TRUE(roteiro.texts().last().startsWith(u"A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo"_s))
+            << roteiro.texts().last().toStdString();
+    });
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
+}
+
 TEST_F(FechamentoItemEntrada, SaveWritesTheRowWithTheAssetsAndCloses)
 {
     AbreItem(12701, 127011, [&] {
@@ -399,6 +472,28 @@ TEST_F(FechamentoItemEntrada, ARetentionWithoutTaxAndServiceTypeIsNotSaved)
                   u"Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"_s);
     });
     EXPECT_DOUBLE_EQ(Caixas(), 5);
+}
+
+// Yes to the unsaved-data question on a row its before-post refuses inside the save's unit (as the
+// item rows' checks do): the window stays open on the row, nothing is written.
+TEST_F(FechamentoItemEntrada, YesOnARefusedRowKeepsTheWindowAndTheRow)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        itens.beforePost = [](platform::Dataset&) { frame::LevantaRecusa({u"Item recusado"_s}); };
+        itens.field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        roteiro.answer(QMessageBox::Yes); // save the changed row
+        item->B_Sair->click();
+        itens.beforePost = nullptr;
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(), u"Item recusado"_s);
+        EXPECT_EQ(itens.state(), platform::DatasetState::Edit);
+        EXPECT_DOUBLE_EQ(itens.field(u"QUANTIDADE_CAIXA"_s).asFloat(), 6.0);
+        EXPECT_EQ(itens.field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value().toInt(), 127011);
+    });
+    EXPECT_DOUBLE_EQ(Caixas(), 5);
+    EXPECT_EQ(ObjetosBens(), QStringList({"-", "-", "-", "-"}));
 }
 
 TEST_F(FechamentoItemEntrada, NewSavesTheItemAndStartsAnotherWithItsCodeOpen)
@@ -592,17 +687,64 @@ TEST_F(JanelaItemEntrada, TheMaterialLookupPaintsBlockedRowsAndLoadsTheChoice)
     });
 }
 
+// F3 in the material code opens the lookup while its button is enabled, and nothing otherwise.
+TEST_F(JanelaItemEntrada, F3InTheCodeClicksTheLookupOnlyWhileItsButtonIsEnabled)
+{
+    AbreItem(12701, 0, [&] {
+        int pesquisas = 0;
+        const auto f3 = [&] {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(item->DBEdit1, &tecla);
+        };
+        roteiro.onModal([&](QDialog& d) {
+            EXPECT_NE(qobject_cast<frame::TF_PesquisaGlobal2*>(&d), nullptr);
+            ++pesquisas;
+            return int(QDialog::Rejected);
+        });
+        ASSERT_TRUE(item->b_fornecedor->isEnabled());
+        f3();
+        EXPECT_EQ(pesquisas, 1);
+        item->b_fornecedor->setEnabled(false);
+        f3();
+        EXPECT_EQ(pesquisas, 1);
+        item->b_fornecedor->setEnabled(true);
+    });
+}
+
+// A unit chosen in the combo from the material's units is written to the item; a key released
+// in the combo keeps it.
+TEST_F(JanelaItemEntrada, AUnitChosenInTheComboIsWrittenToTheItem)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        ASSERT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"KG"_s);
+        platform::DBLookupComboBox* combo = item->DBLookupComboBox1;
+        const int cx = combo->findData(u"CX"_s);
+        ASSERT_GE(cx, 0);
+        combo->setCurrentIndex(cx);
+        emit combo->activated(cx);
+        EXPECT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(combo, &solta);
+        EXPECT_EQ(i.field(u"CODIGO_UNIDADE_MEDIDA"_s).asString(), u"CX"_s);
+    });
+}
+
 TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
 {
     AbreItem(12701, 127011, [&] {
         platform::Query& i = *detalhe->Q_Item_Entrada;
-        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        // Every released box: the ICMS base, the ICMS, IPI, COFINS, PIS and ISS values, the exempted ICMS.
+        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
+                                      "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
+                                      "LIBERA_VALOR_DESONERACAO"};
+        for (const char* c : caixas) i.field(QString::fromLatin1(c)).setValue(1);
         i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(20.0);
         item->DBEdit3Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 1) << c;
         i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(21.0);
         item->DBEdit3Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+        for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 0) << c;
         EXPECT_DOUBLE_EQ(item->Estado().valorUnitario.novo, 21.0);
     });
 }
@@ -622,11 +764,12 @@ TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)
         retrato(item->TabSheet1, "item-entrada-patrimonio.png");
     });
     AbreItem(12706, 127061, [&] { retrato(item->TabLoteValidade, "item-entrada-lote.png"); });
+    const QVariant paisAntes = banco().scalar(u"SELECT codigo_pais_empresa FROM tulva.config_tulva"_s);
     banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = 5860"_s);
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
     AbreItem(12701, 127011, [&] { retrato(nullptr, "item-entrada-5860.png"); });
-    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = NULL"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET codigo_pais_empresa = :p"_s, {{u"p"_s, paisAntes}});
     console->Q_ConfigTulva().close();
     console->Q_ConfigTulva().open();
 }

@@ -25,6 +25,16 @@ const char* const kColunasPeso[] = {"RecepcaoFisicaDBPesoNota", "RecepcaoFisicaD
 
 } // namespace
 
+FlagsEstoqueCategoria EstoqueCategoria(const QVariantMap& regras, const QString& calculoFaturamento)
+{
+    const auto flag = [&regras](const char* c) { return inteiro(regras.value(QString::fromLatin1(c))); };
+    FlagsEstoqueCategoria f;
+    f.Estoque = flag("ESTOQUE");
+    f.vInformarQtdeAuxMovEstoque = calculoFaturamento == u"METODO_M" ? flag("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
+    f.solicitarBoletimOcorrencia = flag("SOLICITAR_BOLETIM_OCORRENCIA");
+    return f;
+}
+
 SaidaCategoria RegraCategoria(const EntradaCategoria& e)
 {
     SaidaCategoria s;
@@ -59,7 +69,8 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
         escreve("CATEGORIA_NOTA_COMPLEMENTO", e.nome ? e.nome->value(u"NOTA_COMPLEMENTO"_s) : QVariant());
     }
     // Step 4.
-    f.vInformarQtdeAuxMovEstoque = e.calculoFaturamento == u"METODO_M" ? flag("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
+    const FlagsEstoqueCategoria estoque = EstoqueCategoria(e.regras.value_or(QVariantMap()), e.calculoFaturamento);
+    f.vInformarQtdeAuxMovEstoque = estoque.vInformarQtdeAuxMovEstoque;
 
     const int nfeEstorno = f.NFeEstorno.value_or(0);
     if (e.regras) {
@@ -73,7 +84,7 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
         f.valida_comissao = flag("VALIDA_COMISSAO") == 1;
         f.valida_comissao_compra = flag("VALIDA_COMISSAO_COMPRA") == 1;
         f.valida_fechamento_frete_compra = flag("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
-        f.solicitarBoletimOcorrencia = flag("SOLICITAR_BOLETIM_OCORRENCIA");
+        f.solicitarBoletimOcorrencia = estoque.solicitarBoletimOcorrencia;
         const bool frete = flag("FRETE") == 1;
         // Step 5.2.
         if (e.inserindo) {
@@ -115,7 +126,7 @@ SaidaCategoria RegraCategoria(const EntradaCategoria& e)
 
         // Step 7.
         mostra("PnRecepcao", flag("SOLICITA_NUMERO_RECEPCAO") == 1);
-        f.Estoque = flag("ESTOQUE");
+        f.Estoque = estoque.Estoque;
         mostra("TabSheetFrete", false);
         mostra("Label63", frete);
         mostra("DBLookupComboBox1", frete);

@@ -84,6 +84,15 @@ struct SaidaCategoria {
 
 SaidaCategoria RegraCategoria(const EntradaCategoria& e);
 
+// The stock flags a category gives the note's items, from its rules row (column names in upper
+// case; empty: no category): read when a note opens and by the category's exit alike.
+struct FlagsEstoqueCategoria {
+    int Estoque = 0;
+    int vInformarQtdeAuxMovEstoque = 0; // only under the "METODO_M" billing method
+    int solicitarBoletimOcorrencia = 0;
+};
+FlagsEstoqueCategoria EstoqueCategoria(const QVariantMap& regras, const QString& calculoFaturamento);
+
 // The plate's edit mask of a note whose transport tab shows.
 inline const char* const kMascaraPlaca = "LLL 0A00";
 

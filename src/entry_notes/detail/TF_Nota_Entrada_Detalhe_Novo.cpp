@@ -983,7 +983,7 @@ const char* const kSqlEmpenho = R"(
 
 // The category's flags; a missing row leaves the purchase order demanded and the rest off.
 const char* const kSqlCategoria = R"(
-    SELECT /*PRG #1754*/ CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCIA, CF.VALIDA_COMISSAO,
+    SELECT /*PRG #1754*/ CF.ESTOQUE, CF.INFORMAR_QTDE_AUX_MOV_ESTOQUE, CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCIA, CF.VALIDA_COMISSAO,
            CF.VALIDA_COMISSAO_COMPRA, CF.VALIDA_FECHAMENTO_FRETE_COMPRA, CF.NOTA_COMPLEMENTO, CF.OBRIGATORIO_TITULO_PAGAR,
            CF.EFD_REGISTROC100, CF.EXIGE_ORDEM_ABASTECIMENTO, COALESCE(CF.CONTRATO_DESPESA, 0) AS CONTRATO_DESPESA,
            COALESCE(CF.REALIZAR_APONTAMENTO_RET_REM, 0) AS REALIZAR_APONTAMENTO_RET_REM,
@@ -992,6 +992,8 @@ const char* const kSqlCategoria = R"(
      WHERE CF.NUMERO = :CATEGORIA)";
 
 int Inteiro(const QVariant& v) { return platform::isNull(v) ? 0 : v.toInt(); }
+
+QVariantMap LinhaComoMapa(const platform::Result& r);
 
 platform::Query* Consulta(platform::FormBuilder& ui, const char* nome, const char* sql, platform::UpdateSql** upd = nullptr,
                           QObject* dono = nullptr)
@@ -2367,6 +2369,12 @@ void TF_Nota_Entrada_Detalhe_Novo::LeFlagsCategoria()
     contrato_despesa = solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
     utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
     valida_comissao = valida_comissao_compra = valida_fechamento_frete_compra = false;
+    // The stock flags the item window reads, as the category's exit sets them: a note opened
+    // after another keeps none of the other's.
+    const FlagsEstoqueCategoria estoque = EstoqueCategoria(LinhaComoMapa(r), lista_.vCalculoFaturamento);
+    Estoque = estoque.Estoque;
+    vInformarQtdeAuxMovEstoque = estoque.vInformarQtdeAuxMovEstoque;
+    FsolicitarBoletimOcorrencia = estoque.solicitarBoletimOcorrencia;
     if (r.rowCount() == 0) return;
     const auto v = [&r](const char* c) { return r.value(0, QString::fromLatin1(c)); };
     obriga_ordem_compra = platform::isNull(v("OBRIGATORIO_ORDEM_COMPRA")) ? 1 : v("OBRIGATORIO_ORDEM_COMPRA").toInt();

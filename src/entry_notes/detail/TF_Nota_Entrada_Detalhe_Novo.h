@@ -540,7 +540,7 @@ public:
     int utiliza_workflow = 0;
     int plano_contas_unificado = 0;
     int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0;
-    int FsolicitarBoletimOcorrencia = 0; // the category asks for the return bulletin (its exit sets it)
+    int FsolicitarBoletimOcorrencia = 0; // the category asks for the return bulletin (the opening and its exit set it)
     int auxT = 0;
     int tamanho_form = 0;
     double numero_antigo = 0;

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -566,6 +567,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     // The unit combo's key, choice and exit run the purchase quantity's exit.
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
+    DBLookupComboBox1->installEventFilter(this);
+    DBEdit1->installEventFilter(this);
 
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
@@ -1165,6 +1168,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
                   {{u"ids"_s, u"{%1}"_s.arg(ids.join(u','))}, {u"objetos"_s, u"{%1}"_s.arg(objetos.join(u','))}});
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == DBEdit1 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
+            if (b_fornecedor->isEnabled()) b_fornecedor->click();
+            return true;
+        }
+    }
+    if (objeto == DBLookupComboBox1 && evento->type() == QEvent::KeyRelease) DBEdit13Exit();
+    return TF_DetailGrid2::eventFilter(objeto, evento);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::closeEvent(QCloseEvent* evento)
 {
     if (!MainTable || !MainTable->active() || NO_Update || SomenteLeitura()) {
@@ -1236,7 +1252,12 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::FormClose()
             {{u"i"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")}});
     }
     // Yes saves the row; the assets' cost objects go with that save (OnCommit), and only then.
-    if (d.grava) Grava();
+    if (d.grava) {
+        Grava();
+        // A refused save hands the row back in edit: the window stays open on it.
+        if (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert)
+            return false;
+    }
     if (d.limpaMaterial) colocaCampo("CODIGO_MATERIAL", QVariant());
     if (d.cancela) Cancela();
     cbGerarCIAP->setProperty("Tag", 0);
@@ -1560,6 +1581,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
     if (s.carregaMaterial) DBEdit1Exit();
 }
 
+namespace {
+// The released boxes' columns (the ICMS base first), in the order the boxes are cleared.
+const char* const kValoresLiberados[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
+                                         "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
+                                         "LIBERA_VALOR_DESONERACAO"};
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
 {
     if (!DBEdit3->isEnabled() || DBEdit3->isReadOnly()) return;
@@ -1569,8 +1597,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
     Valor_Unitario();
     // A changed unit value releases no box any longer: each checked one is cleared.
     if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
-        for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_COFINS_NFE",
-                              "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS", "LIBERA_VALOR_DESONERACAO"})
+        for (const char* c : kValoresLiberados)
             if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
     verifica_situacao();
 }

@@ -282,6 +282,9 @@ protected:
     // The close's checks in their order (FechamentoItem.h): CIAP, the locations against the purchase
     // quantity, the batches' total, then "Dados alterados. Deseja gravar o registro?".
     void closeEvent(QCloseEvent* evento) override;
+    // F3 in the material code clicks its lookup while the button is enabled; a key released in
+    // the unit combo runs the purchase quantity's exit.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
