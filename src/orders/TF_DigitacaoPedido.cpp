@@ -1,6 +1,7 @@
 // "Digitação Pedido Venda": the sales-order list, its order row and record events, its grid and its order actions.
 #include "orders/TF_DigitacaoPedido.h"
 
+#include "orders/ColunaLeitura.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/ValidacaoPedido.h"
@@ -603,14 +604,7 @@ void TF_DigitacaoPedido::criaControles()
     Grid->setObjectName(u"grd_Pedido"_s);
     corpo.add(Grid, {}, grow());
     Grid->setReadOnly(false);
-    const auto col = [](const char* campo, const QString& titulo, int largura) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.readOnly = true;
-        return c;
-    };
+    const auto col = [](const char* campo, const QString& titulo, int largura) { return ColunaLeitura(campo, titulo, largura); };
     QList<platform::GridColumn> colunas = {
         col("CODIGO_EMPRESA", u"Emp."_s, 50), col("NUMERO_PEDIDO", u"Número"_s, 100), col("SITUACAO_PED", u"Situação"_s, 110),
         // Pedido
@@ -662,11 +656,7 @@ void TF_DigitacaoPedido::criaControles()
         if (const auto cor = CorSituacaoPedido(platform::textOf(linha.value(u"SITUACAO_PED"_s)))) estilo.foreground = *cor;
     });
     const auto item = [](const char* campo, const QString& titulo, int largura, bool soma = false, const QString& formato = {}) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.readOnly = true;
+        platform::GridColumn c = ColunaLeitura(campo, titulo, largura);
         c.footerSum = soma;
         c.footerFormat = formato;
         return c;

@@ -1,6 +1,7 @@
 // "Consulta Saldo Estoque": the sales availability of the list's region or team, and its report.
 #include "orders/TF_DigitacaoPedidoConsultaSaldo.h"
 
+#include "orders/ColunaLeitura.h"
 #include "orders/TF_DigitacaoPedido.h"
 #include "frame/Rotinas.h"
 #include "frame/Biblioteca.h"
@@ -161,11 +162,7 @@ TF_DigitacaoPedidoConsultaSaldo::TF_DigitacaoPedidoConsultaSaldo(TF_DigitacaoPed
     DS_ConsultaEstoque = ui.source(u"DS_ConsultaEstoque"_s, nullptr);
     platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
     const auto coluna = [](const char* campo, const QString& titulo, int largura, QColor cor = {}) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.readOnly = true;
+        platform::GridColumn c = ColunaLeitura(campo, titulo, largura);
         c.color = cor;
         return c;
     };

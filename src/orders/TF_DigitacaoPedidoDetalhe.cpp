@@ -1,5 +1,6 @@
 // "Detalhe Pedido": one sales order's window over the list's row: its opening, modes, situation, control states and closing.
 #include "orders/prices/DescontosPedido.h"
+#include "orders/ColunaLeitura.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCredito.h"
 #include "orders/FechamentoPedido.h"
@@ -1017,14 +1018,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         Tab_Comissao = comissao.widget();
         dbgComissao = comissao.grid(u"dbgComissao"_s, DS_ItemComissao, {}, grow());
         dbgComissao->setReadOnly(true);
-        const auto col = [](const char* campo, const QString& titulo, int largura) {
-            platform::GridColumn c;
-            c.fieldName = QString::fromLatin1(campo);
-            c.title = titulo;
-            c.width = largura;
-            c.readOnly = true;
-            return c;
-        };
+        const auto col = [](const char* campo, const QString& titulo, int largura) { return ColunaLeitura(campo, titulo, largura); };
         dbgComissao->setColumns({col("DATA_CRIACAO", u"Data Criação"_s, 90), col("DATA_LIBERACAO", u"Data Liberação"_s, 90),
                                  col("NOME", u"Espécie"_s, 140), col("OPERACAO", u"Operação"_s, 60),
                                  col("DOCUMENTO", u"Documento"_s, 100), col("SEQUENCIAL_TITULO_LIBERACAO", u"Título Liberação"_s, 100),
@@ -1248,11 +1242,7 @@ void TF_DigitacaoPedidoDetalhe::ColunasTabelaItens()
 {
     const bool variasTabelas = frame::LeConfig(banco(), u"MULTI_TABELA_APP_PEDIDO"_s).toInt() == 1;
     const auto col = [](const char* campo, const QString& titulo, int largura, bool visivel = true) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.readOnly = true;
+        platform::GridColumn c = ColunaLeitura(campo, titulo, largura);
         c.visible = visivel;
         return c;
     };

@@ -1,6 +1,7 @@
 // "Redes Lojas": the stores of the order's distribution chosen among the customer's network.
 #include "orders/TF_DigitacaoPedidoDetalhesRedeLojas.h"
 
+#include "orders/ColunaLeitura.h"
 #include "orders/DistribuicaoRede.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "frame/Biblioteca.h"
@@ -57,11 +58,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TF_Digi
     platform::GridColumn sel{u"SELECIONADO"_s, u" "_s, 28};
     sel.check = true;
     sel.postAtOnce = true;
-    const auto ro = [](const char* campo, const char* titulo, int largura) {
-        platform::GridColumn c{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
-        c.readOnly = true;
-        return c;
-    };
+    const auto ro = [](const char* campo, const char* titulo, int largura) { return ColunaLeitura(campo, titulo, largura); };
     cxGridRedesLojas = corpo.grid(u"cxGridRedesLojas"_s, ui.source(u"DS_RedesLojas"_s, Q_RedesLojas),
                                   {sel, ro("CODIGO_CLIENTE", "Código", 70), ro("CGC", "CNPJ", 130), ro("NOME_FANTAZIA", "Fantasia", 160),
                                    ro("RAZAO_SOCIAL", "Razão Social", 240), ro("DESCRICAO_SIT_CLIENTE", "Situação", 100)},

@@ -1,6 +1,7 @@
 // "Lista de Cortes de Produtos": the customer's pending and discarded cuts, discarded or rescued.
 #include "orders/TF_DigitacaoPedidoListaCortesProdutos.h"
 
+#include "orders/ColunaLeitura.h"
 #include "orders/CortesPedido.h"
 #include "orders/RegrasCortePedido.h"
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
@@ -115,8 +116,7 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TF_
     pgcCortes = corpo.tabs(u"pgcCortes"_s, platform::grow());
     platform::Area pendentes = corpo.page(pgcCortes, u"tabPendentes"_s, u"Pendentes"_s, Arrange::Row);
     const auto ro = [](const char* campo, const char* titulo, int largura, bool soma = false) {
-        platform::GridColumn c{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
-        c.readOnly = true;
+        platform::GridColumn c = ColunaLeitura(campo, titulo, largura);
         c.footerSum = soma;
         return c;
     };

@@ -1,6 +1,7 @@
 // "Histórico Transação Pagamento": the card transactions of one order.
 #include "orders/TF_HistoricoTransacaoPagamento.h"
 
+#include "orders/ColunaLeitura.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/DBGrid.h"
@@ -39,14 +40,7 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* parent) 
     Q_Historico = ui.query(u"Q_Historico"_s, QString::fromUtf8(kSqlHistorico));
     DS_Historico = ui.source(u"DS_Historico"_s, Q_Historico);
     platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
-    const auto coluna = [](const char* campo, const QString& titulo, int largura) {
-        platform::GridColumn c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.readOnly = true;
-        return c;
-    };
+    const auto coluna = [](const char* campo, const QString& titulo, int largura) { return ColunaLeitura(campo, titulo, largura); };
     grdHistorico = corpo.grid(u"grdHistorico"_s, DS_Historico,
                               {coluna("OPERACAO", u"Operação"_s, 170), coluna("DATA", u"Data"_s, 130),
                                coluna("DATA_EVENTO", u"Data Evento"_s, 130), coluna("VIGENCIA_AUTORIZACAO", u"Vigência"_s, 130),

@@ -84,26 +84,9 @@ TEST_F(Composicao, ComponenteRecusadoDeixaOItemEOTotal)
     // test's unit (the seeds laid again after it), armed by a setting, removed however the test
     // ends.
     executa("ROLLBACK");
-    auto admin = test::TestDatabase::instance().connectAdmin();
-    admin->execute(R"(CREATE OR REPLACE FUNCTION public.recusa_componente_teste() RETURNS trigger LANGUAGE plpgsql AS $$
-                      BEGIN RAISE EXCEPTION 'componente recusado'; END $$)");
-    admin->execute("CREATE TRIGGER recusa_componente_teste BEFORE INSERT ON tulva_ven.item_pedido FOR EACH ROW"
-                   " WHEN (current_setting('tulva.recusa_componente', true) = '1')"
-                   " EXECUTE FUNCTION public.recusa_componente_teste()");
-    struct Remove {
-        platform::Connection& admin;
-        platform::Connection& banco;
-        ~Remove()
-        {
-            try {
-                banco.execute("ROLLBACK");
-                admin.execute("DROP TRIGGER IF EXISTS recusa_componente_teste ON tulva_ven.item_pedido");
-                admin.execute("DROP FUNCTION IF EXISTS public.recusa_componente_teste()");
-                banco.execute("BEGIN");
-            } catch (...) {
-            }
-        }
-    } remove{*admin, banco()};
+    const test::GatilhoRecusa recusa(banco(), QStringLiteral("recusa_componente_teste"), QStringLiteral("INSERT"),
+                                     QStringLiteral("tulva_ven.item_pedido"), QStringLiteral("componente recusado"),
+                                     QStringLiteral("tulva.recusa_componente"));
     executa("BEGIN");
     test::Semeia(banco(), {"empresa", "empresa_permitida", "pedidos", "pedidos_refaturamento"});
     executa("SELECT set_config('tulva.recusa_componente', '1', true)");

@@ -944,26 +944,9 @@ TEST_F(ItensJanela, ARefusedOrFailedDeleteLeavesTheItemAndTheOrdersTotal)
     // The database's refusal: a trigger the administrator installs outside the test's unit (the
     // seed laid again after it) and removes however the test ends, armed by a setting of the case.
     banco().execute("ROLLBACK");
-    auto admin = test::TestDatabase::instance().connectAdmin();
-    admin->execute(R"(CREATE OR REPLACE FUNCTION public.recusa_exclusao_item_teste() RETURNS trigger LANGUAGE plpgsql AS $$
-                      BEGIN RAISE EXCEPTION 'item em carregamento'; END $$)");
-    admin->execute("CREATE TRIGGER recusa_exclusao_item_teste BEFORE DELETE ON tulva_ven.item_pedido FOR EACH ROW"
-                   " WHEN (current_setting('tulva.recusa_exclusao_item', true) = '1')"
-                   " EXECUTE FUNCTION public.recusa_exclusao_item_teste()");
-    struct Remove {
-        platform::Connection& admin;
-        platform::Connection& banco;
-        ~Remove()
-        {
-            try {
-                banco.execute("ROLLBACK");
-                admin.execute("DROP TRIGGER IF EXISTS recusa_exclusao_item_teste ON tulva_ven.item_pedido");
-                admin.execute("DROP FUNCTION IF EXISTS public.recusa_exclusao_item_teste()");
-                banco.execute("BEGIN");
-            } catch (...) {
-            }
-        }
-    } remove{*admin, banco()};
+    const test::GatilhoRecusa recusa(banco(), QStringLiteral("recusa_exclusao_item_teste"), QStringLiteral("DELETE"),
+                                     QStringLiteral("tulva_ven.item_pedido"), QStringLiteral("item em carregamento"),
+                                     QStringLiteral("tulva.recusa_exclusao_item"));
     banco().execute("BEGIN");
     test::Semeia(banco(), {"empresa", "empresa_permitida", "pedidos"});
     executa("UPDATE tulva_ven.produto SET codigo_material = sequencial_produto WHERE sequencial_produto IN (8601, 8602, 8603)");

@@ -14,6 +14,7 @@
 #include "platform/Query.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TestDatabase.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -166,5 +167,44 @@ inline void saiDoPreco(orders::TF_DigitacaoPedidoDetalheProduto& j)
     j.DBEdit3->reload();
     j.DBEdit3Exit();
 }
+
+// A database refusal for a test: the administrator installs, outside the test's unit, a trigger
+// raising `mensagem` on every `evento` ("INSERT", "DELETE") of `tabela` while the setting
+// `configuracao` is '1' in the session, and removes it however the test ends (the test's unit
+// rolled back first, a new one begun after). The caller rolls back its unit before creating it
+// and lays its seeds again after.
+class GatilhoRecusa {
+public:
+    GatilhoRecusa(platform::Connection& banco, const QString& nome, const QString& evento, const QString& tabela,
+                  const QString& mensagem, const QString& configuracao)
+        : banco_(banco), admin_(TestDatabase::instance().connectAdmin()), nome_(nome), tabela_(tabela)
+    {
+        admin_->execute(QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                                       "BEGIN RAISE EXCEPTION '%2'; END $$")
+                            .arg(nome_, mensagem));
+        admin_->execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW"
+                                       " WHEN (current_setting('%4', true) = '1')"
+                                       " EXECUTE FUNCTION public.%1()")
+                            .arg(nome_, evento, tabela_, configuracao));
+    }
+    ~GatilhoRecusa()
+    {
+        try {
+            banco_.execute(QStringLiteral("ROLLBACK"));
+            admin_->execute(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(nome_, tabela_));
+            admin_->execute(QStringLiteral("DROP FUNCTION IF EXISTS public.%1()").arg(nome_));
+            banco_.execute(QStringLiteral("BEGIN"));
+        } catch (...) {
+        }
+    }
+    GatilhoRecusa(const GatilhoRecusa&) = delete;
+    GatilhoRecusa& operator=(const GatilhoRecusa&) = delete;
+
+private:
+    platform::Connection& banco_;
+    std::unique_ptr<platform::Connection> admin_;
+    QString nome_;
+    QString tabela_;
+};
 
 } // namespace tulva::test
