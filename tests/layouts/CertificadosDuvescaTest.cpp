@@ -22,6 +22,8 @@
 #include "support/Seeds.h"
 #include "support/TextoMatricial.h"
 
+#include "CertificadoSupport.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -160,21 +162,11 @@ double Numero(const QString& t)
 
 const char* const kTodosOutros = "UPDATE tulva_ven.produto SET comestivel = 0 WHERE codigo_produto BETWEEN 10950 AND 10983";
 
-class CertificadosDuvesca : public ::testing::Test {
+struct CasoPaginas;
+
+class CertificadosDuvesca : public CertificadoFixture {
 protected:
-    void SetUp() override
-    {
-        platform::setExportTable(layouts::certificates::LeiautesCertificado());
-        banco().execute(QStringLiteral("BEGIN"));
-        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais", "notas_manuais_certificados", "certificados_duvesca"});
-    }
-    void TearDown() override
-    {
-        lista_.reset();
-        banco().execute(QStringLiteral("ROLLBACK"));
-        platform::setExportTable({});
-    }
-    platform::Connection& banco() { return biblioteca.banco(); }
+    CertificadosDuvesca() : CertificadoFixture("certificados_duvesca") {}
     void configura(const char* leiaute)
     {
         guia_ = QByteArray(leiaute).startsWith("ex_impressao_guia") || QByteArray(leiaute).startsWith("ex_ImpressaoGuia");
@@ -186,13 +178,7 @@ protected:
     // counting k, worth k * 100; the note's totals the items' sums.
     void produtos(int n)
     {
-        banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815"));
-        banco().execute(QStringLiteral(
-                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
-                            " descricao, codigo_unidade_medida, quantidade, peso, valor_total)"
-                            " SELECT 10950 + g, 10815, (10949 + g)::text, 'Produto duvesca ' || g, 'KG', g, g * 10.5, g * 100"
-                            "   FROM generate_series(1, :n) g"),
-                        {{QStringLiteral("n"), n}});
+        itens(n, 10950, 10949, QStringLiteral("Produto duvesca "));
         banco().execute(QStringLiteral(
             "UPDATE tulva_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total"
             "  FROM (SELECT sum(valor_total) AS total FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815) s"
@@ -225,33 +211,13 @@ protected:
         f.edGrau1->setText(QStringLiteral("-18"));
         f.edGrau2->setText(QStringLiteral("GRAUS"));
         f.EdtSif->clear();
-        f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
-        f.edPlaca->setText(QStringLiteral("ABC1D23"));
-        f.edNumeroLacre->setText(QStringLiteral("778899"));
+        preencheCaixas(f, memo);
         f.edVias->setValue(2);
-        f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
-        f.Memo1->setPlainText(memo);
-        f.Hoje = QDate(2026, 2, 12);
-    }
-    // The manual-note list on February's issued notes, note 10815 current.
-    void abreLista()
-    {
-        if (!lista_) {
-            lista_ = std::make_unique<TF_Nota_Avulsa>();
-            lista_->show();
-        }
-        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
-        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
-        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
-        lista_->B_LocalizaClick();
-        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
     }
 
-    BibliotecaConectada biblioteca;
-    ScriptedUi ui;
-    AnsweringPrintServices impressoras;
-    QTemporaryDir pasta;
-    std::unique_ptr<TF_Nota_Avulsa> lista_;
+    // One case of the pages' tables printed and read back (below); `doc` the document printed.
+    void confere(const CasoPaginas& c, bool linhaDosTotais, std::optional<platform::MatrixDocument>& doc);
+
     bool guia_ = false; // the form prints its transit guide (imprime_guia_transito)
 };
 
@@ -351,21 +317,50 @@ const QString kA120 = QString(120, u'A');
 const QString kFim10 = QStringLiteral("FIM DO TXT");
 const QString k130 = kA120 + kFim10;
 
+// A case of the pages' tables: the layout over n products, the SQL run before the print, the
+// memo; each page's lines as LePagina draws them and its observation texts; the golden picture.
+struct CasoPaginas {
+    const char* nome;
+    const Forma* forma;
+    int produtos;
+    QString memo;
+    const char* sql; // run before the print
+    QStringList desenhos;
+    QList<QStringList> observacoes;
+    const char* golden = nullptr;
+};
+
+// The case configured and printed, each page read back (the row on the totals line read apart
+// from the closing block when `linhaDosTotais`) against the case's lines and observations, all
+// the note's products once and in order, the golden when named.
+void CertificadosDuvesca::confere(const CasoPaginas& c, bool linhaDosTotais, std::optional<platform::MatrixDocument>& doc)
+{
+    configura(c.forma->leiaute);
+    produtos(c.produtos);
+    if (c.sql)
+        for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
+    doc = imprime(c.memo);
+    ASSERT_TRUE(doc.has_value());
+    const QString figura = doc->picture();
+    ASSERT_EQ(int(doc->pages.size()), int(c.desenhos.size()));
+    QStringList todas;
+    for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
+        SCOPED_TRACE(pg);
+        const PaginaLida p = LePagina(*c.forma, figura, pg, linhaDosTotais ? &*doc : nullptr);
+        EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
+        EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
+        todas << p.descricoes;
+    }
+    EXPECT_EQ(todas, DescricoesDaNota(banco()));
+    if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+}
+
 // The layouts over the note, a case a row: each page's lines read back (rows, strike-out lines,
 // observation lines), the observation texts, every page's totals against its own rows, all the
 // note's products once and in order.
 TEST_F(CertificadosDuvesca, PaginasPorCasos)
 {
-    const struct Caso {
-        const char* nome;
-        const Forma* forma;
-        int produtos;
-        QString memo;
-        const char* sql; // run before the print
-        QStringList desenhos;
-        QList<QStringList> observacoes;
-        const char* golden = nullptr;
-    } casos[] = {
+    const CasoPaginas casos[] = {
         {"3", &kDuvesca, 3, {}, nullptr, {P(3) + X(15)}, {{}}},
         {"16", &kDuvesca, 16, {}, nullptr, {P(16) + X(2)}, {{}}},
         {"17", &kDuvesca, 17, {}, nullptr, {P(17) + X(1)}, {{}}},
@@ -423,27 +418,12 @@ TEST_F(CertificadosDuvesca, PaginasPorCasos)
         {"sertiva outros 16", &kSertivaOutros, 16, {}, kTodosOutros, {P(14), P(2) + X(12)}, {{}, {}}},
         {"sertiva outros 17", &kSertivaOutros, 17, {}, kTodosOutros, {P(14), P(3) + X(11)}, {{}, {}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoPaginas& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute(QStringLiteral("SAVEPOINT caso"));
-        configura(c.forma->leiaute);
-        produtos(c.produtos);
-        if (c.sql)
-            for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
-        const std::optional<platform::MatrixDocument> doc = imprime(c.memo);
-        ASSERT_TRUE(doc.has_value());
-        const QString figura = doc->picture();
-        ASSERT_EQ(int(doc->pages.size()), int(c.desenhos.size()));
-        QStringList todas;
-        for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
-            SCOPED_TRACE(pg);
-            const PaginaLida p = LePagina(*c.forma, figura, pg);
-            EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
-            EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
-            todas << p.descricoes;
-        }
-        EXPECT_EQ(todas, DescricoesDaNota(banco()));
-        if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        std::optional<platform::MatrixDocument> doc;
+        confere(c, false, doc);
+        if (HasFatalFailure()) return;
         if (c.forma == &kDuvesca && c.produtos == 17 && !c.memo.isEmpty()) SalvaPagina(*doc, QStringLiteral("certificado-duvesca.png"));
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }
@@ -686,16 +666,7 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
 {
     const QString g131 = QString(131, u'G');
     const QString fim = QStringLiteral("FIM");
-    const struct Caso {
-        const char* nome;
-        const Forma* forma;
-        int produtos;
-        QString memo;
-        const char* sql;
-        QStringList desenhos;
-        QList<QStringList> observacoes;
-        const char* golden = nullptr;
-    } casos[] = {
+    const CasoPaginas casos[] = {
         {"duvesca 3", &kGuiaDuvesca, 3, {}, nullptr, {P(3) + X(15)}, {{}}},
         {"duvesca 18", &kGuiaDuvesca, 18, {}, nullptr, {P(18)}, {{}}},
         {"duvesca 16 e 130", &kGuiaDuvesca, 16, k130, nullptr, {P(16) + QStringLiteral("oo")}, {{kA120, kFim10}}},
@@ -745,27 +716,12 @@ TEST_F(CertificadosDuvesca, GuiasPaginasPorCasos)
         {"sambira 26 e 134", &kGuiaSambira, 26, g131 + fim, nullptr, {P(12) + QStringLiteral("oo"), P(14), X(12) + QStringLiteral("oo")},
          {{g131, fim}, {}, {g131, fim}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoPaginas& c : casos) {
         SCOPED_TRACE(c.nome);
         banco().execute(QStringLiteral("SAVEPOINT caso"));
-        configura(c.forma->leiaute);
-        produtos(c.produtos);
-        if (c.sql)
-            for (const QString& comando : QString::fromUtf8(c.sql).split(u';')) banco().execute(comando);
-        const std::optional<platform::MatrixDocument> doc = imprime(c.memo);
-        ASSERT_TRUE(doc.has_value());
-        const QString figura = doc->picture();
-        ASSERT_EQ(int(doc->pages.size()), int(c.desenhos.size()));
-        QStringList todas;
-        for (int pg = 1; pg <= int(doc->pages.size()); ++pg) {
-            SCOPED_TRACE(pg);
-            const PaginaLida p = LePagina(*c.forma, figura, pg, &*doc);
-            EXPECT_EQ(p.desenho, c.desenhos[pg - 1]);
-            EXPECT_EQ(p.observacoes, c.observacoes[pg - 1]);
-            todas << p.descricoes;
-        }
-        EXPECT_EQ(todas, DescricoesDaNota(banco()));
-        if (c.golden) expectGolden(QString::fromLatin1(c.golden), figura);
+        std::optional<platform::MatrixDocument> doc;
+        confere(c, true, doc);
+        if (HasFatalFailure()) return;
         if (c.forma == &kGuiaDuvesca && c.produtos == 17) SalvaPagina(*doc, QStringLiteral("guia-duvesca.png"));
         banco().execute(QStringLiteral("ROLLBACK TO SAVEPOINT caso"));
     }

@@ -26,6 +26,8 @@
 #include "support/Seeds.h"
 #include "support/TextoMatricial.h"
 
+#include "CertificadoSupport.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QDateEdit>
@@ -68,21 +70,9 @@ void SalvaPagina(const platform::MatrixDocument& doc, const QString& nome)
     if (!retratos.isEmpty()) platform::pageImage(doc, 0, 110).save(QDir(retratos).filePath(nome));
 }
 
-class CertificadosSanitarios : public ::testing::Test {
+class CertificadosSanitarios : public CertificadoFixture {
 protected:
-    void SetUp() override
-    {
-        platform::setExportTable(layouts::certificates::LeiautesCertificado());
-        banco().execute(QStringLiteral("BEGIN"));
-        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais", "notas_manuais_certificados", "certificados_sanitarios"});
-    }
-    void TearDown() override
-    {
-        lista_.reset();
-        banco().execute(QStringLiteral("ROLLBACK"));
-        platform::setExportTable({});
-    }
-    platform::Connection& banco() { return biblioteca.banco(); }
+    CertificadosSanitarios() : CertificadoFixture("certificados_sanitarios") {}
     // The layout of either document: a transit guide's name goes to imprime_guia_transito and
     // the print then chooses the guide.
     void configura(const char* leiaute, const char* calculo = nullptr)
@@ -98,13 +88,7 @@ protected:
     // k * 10.5 and counts k.
     void produtos(int n)
     {
-        banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815"));
-        banco().execute(QStringLiteral(
-                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
-                            " descricao, codigo_unidade_medida, quantidade, peso, valor_total)"
-                            " SELECT 10900 + g, 10815, (10849 + g)::text, 'Produto ' || g, 'KG', g, g * 10.5, g * 100"
-                            "   FROM generate_series(1, :n) g"),
-                        {{QStringLiteral("n"), n}});
+        itens(n, 10900, 10849, QStringLiteral("Produto "));
     }
     // The certificate of note 10815 printed from the form with its boxes filled and the memo.
     platform::MatrixDocument imprime(const QString& memo, const std::function<void(Form&)>& ajuste = {})
@@ -130,32 +114,9 @@ protected:
     // The form's boxes as the cases print them.
     static void preenche(Form& f, const QString& memo)
     {
-        f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
-        f.edPlaca->setText(QStringLiteral("ABC1D23"));
-        f.edNumeroLacre->setText(QStringLiteral("778899"));
-        f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
-        f.Memo1->setPlainText(memo);
-        f.Hoje = QDate(2026, 2, 12);
-    }
-    // The manual-note list on February's issued notes, note 10815 current.
-    void abreLista()
-    {
-        if (!lista_) {
-            lista_ = std::make_unique<TF_Nota_Avulsa>();
-            lista_->show();
-        }
-        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
-        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
-        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
-        lista_->B_LocalizaClick();
-        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
+        preencheCaixas(f, memo);
     }
 
-    BibliotecaConectada biblioteca;
-    ScriptedUi ui;
-    AnsweringPrintServices impressoras;
-    QTemporaryDir pasta;
-    std::unique_ptr<TF_Nota_Avulsa> lista_;
     bool guia_ = false;
 };
 

@@ -18,6 +18,8 @@
 #include "support/Seeds.h"
 #include "support/TextoMatricial.h"
 
+#include "CertificadoSupport.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -57,21 +59,12 @@ double Valor(const QString& t)
 }
 QStringList Linhas(int n, const QString& texto) { return QStringList(QList<QString>(n, texto)); }
 
-class GuiasTransito : public ::testing::Test {
+struct Forma;
+struct PaginaLida;
+
+class GuiasTransito : public CertificadoFixture {
 protected:
-    void SetUp() override
-    {
-        platform::setExportTable(layouts::certificates::LeiautesCertificado());
-        banco().execute(QStringLiteral("BEGIN"));
-        Semeia(banco(), {"empresa", "empresa_permitida", "notas_manuais", "notas_manuais_certificados", "certificados_sanitarios"});
-    }
-    void TearDown() override
-    {
-        lista_.reset();
-        banco().execute(QStringLiteral("ROLLBACK"));
-        platform::setExportTable({});
-    }
-    platform::Connection& banco() { return biblioteca.banco(); }
+    GuiasTransito() : CertificadoFixture("certificados_sanitarios") {}
     void configura(const char* guia, const char* calculo = nullptr)
     {
         banco().execute(QStringLiteral("UPDATE tulva.config_tulva SET imprime_certificado_inspecao = NULL, imprime_guia_transito = :g,"
@@ -83,24 +76,13 @@ protected:
     // k * 10.5 and counts k.
     void produtos(int n)
     {
-        banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_nota_servico WHERE sequencial_nota_saida = 10815"));
-        banco().execute(QStringLiteral(
-                            "INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
-                            " descricao, codigo_unidade_medida, quantidade, peso, valor_total)"
-                            " SELECT 10900 + g, 10815, (10849 + g)::text, 'Produto ' || g, 'KG', g, g * 10.5, g * 100"
-                            "   FROM generate_series(1, :n) g"),
-                        {{QStringLiteral("n"), n}});
+        itens(n, 10900, 10849, QStringLiteral("Produto "));
     }
     // The form's boxes as the cases print them.
     static void preenche(Form& f, const QString& memo)
     {
         f.rbGuia->setChecked(true);
-        f.edMeioTransporte->setText(QStringLiteral("CAMINHAO BAU"));
-        f.edPlaca->setText(QStringLiteral("ABC1D23"));
-        f.edNumeroLacre->setText(QStringLiteral("778899"));
-        f.AdrockDateTimeEdit3->setTime(QTime(14, 30));
-        f.Memo1->setPlainText(memo);
-        f.Hoje = QDate(2026, 2, 12);
+        preencheCaixas(f, memo);
     }
     // The guide of note 10815 printed from the form with its boxes filled and the memo; `depois`
     // runs on the form after each print, `vezes` prints.
@@ -133,18 +115,6 @@ protected:
         return docs.empty() ? platform::MatrixDocument{} : docs.front();
     }
     QString figura(const QString& memo, const std::function<void(Form&)>& ajuste = {}) { return documento(memo, ajuste).picture(); }
-    void abreLista()
-    {
-        if (!lista_) {
-            lista_ = std::make_unique<TF_Nota_Avulsa>();
-            lista_->show();
-        }
-        for (int i = 0; i < 6; ++i) lista_->Caixas[i]->setChecked(i == 3);
-        lista_->ADTDataInicial->setDate(QDate(2026, 2, 1));
-        lista_->ADTDataFinal->setDate(QDate(2026, 2, 28));
-        lista_->B_LocalizaClick();
-        EXPECT_TRUE(lista_->Q_Nota_Saida->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 10815));
-    }
     // The note's product descriptions in the order given (by code or by description).
     QStringList descricoes(const char* ordem)
     {
@@ -156,12 +126,10 @@ protected:
         for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 0).toString();
         return out;
     }
-
-    BibliotecaConectada biblioteca;
-    ScriptedUi ui;
-    AnsweringPrintServices impressoras;
-    QTemporaryDir pasta;
-    std::unique_ptr<TF_Nota_Avulsa> lista_;
+    // The guide over n products printed with the memo and every page read back (below).
+    void lePaginas(const Forma& forma, int n, const QString& memo, const QList<int>& linhasPorPagina,
+                   const QList<QStringList>& depois, const std::function<void(const PaginaLida&, int)>& marcas, QStringList& todas,
+                   QString& fig);
 };
 
 // A guide's places as its form's table gives them: the product area, the row's columns, the page
@@ -227,6 +195,27 @@ PaginaLida LePagina(const Forma& forma, const platform::MatrixDocument& doc, int
     return p;
 }
 
+// The guide over n products printed with the memo, every page read back at `forma`'s places:
+// its rows as many as `linhasPorPagina` gives, what follows them as `depois` gives, its marks
+// checked by `marcas`; all the pages' rows in order into `todas`, the picture into `fig`.
+void GuiasTransito::lePaginas(const Forma& forma, int n, const QString& memo, const QList<int>& linhasPorPagina,
+                              const QList<QStringList>& depois, const std::function<void(const PaginaLida&, int)>& marcas,
+                              QStringList& todas, QString& fig)
+{
+    produtos(n);
+    const platform::MatrixDocument doc = documento(memo);
+    fig = doc.picture();
+    ASSERT_EQ(int(doc.pages.size()), int(linhasPorPagina.size()));
+    for (int pg = 1; pg <= int(doc.pages.size()); ++pg) {
+        SCOPED_TRACE(pg);
+        const PaginaLida p = LePagina(forma, doc, pg);
+        EXPECT_EQ(p.descricoes.size(), linhasPorPagina[pg - 1]);
+        EXPECT_EQ(p.depois, depois[pg - 1]);
+        marcas(p, pg);
+        todas << p.descricoes;
+    }
+}
+
 // The quendal guide's form: fifteen rows from 12, no carry-over mark, the sums on line 27.
 const Forma kQuendal = {"ex_impressao_guia_transito_quendal", nullptr, 12, 15, {0, 5, 60}, {0, 76, 15}, {0, 96, 9}, {0, 115, 10},
                         {27, 76, 15}, {27, 96, 9}};
@@ -271,19 +260,11 @@ TEST_F(GuiasTransito, QuendalPorCasos)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        produtos(c.produtos);
-        const platform::MatrixDocument doc = documento(c.memo);
-        const QString fig = doc.picture();
-        ASSERT_EQ(int(doc.pages.size()), int(c.linhasPorPagina.size()));
         QStringList todas;
-        for (int pg = 1; pg <= int(doc.pages.size()); ++pg) {
-            SCOPED_TRACE(pg);
-            const PaginaLida p = LePagina(kQuendal, doc, pg);
-            EXPECT_EQ(p.descricoes.size(), c.linhasPorPagina[pg - 1]);
-            EXPECT_EQ(p.depois, c.depois[pg - 1]);
-            EXPECT_TRUE(p.marcas.isEmpty()) << "the form has no carry-over mark";
-            todas << p.descricoes;
-        }
+        QString fig;
+        lePaginas(kQuendal, c.produtos, c.memo, c.linhasPorPagina, c.depois,
+                  [](const PaginaLida& p, int) { EXPECT_TRUE(p.marcas.isEmpty()) << "the form has no carry-over mark"; }, todas, fig);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(todas, descricoes("i.codigo_produto"));
         if (c.produtos > 1) {
             EXPECT_NE(todas, descricoes("1")) << "not the report's order";
@@ -441,19 +422,11 @@ TEST_F(GuiasTransito, GuiasCurtasPorCasos)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         configura(c.forma->guia, c.forma->calculo);
-        produtos(c.produtos);
-        const platform::MatrixDocument doc = documento(c.memo);
-        const QString fig = doc.picture();
-        ASSERT_EQ(int(doc.pages.size()), int(c.linhasPorPagina.size()));
         QStringList todas;
-        for (int pg = 1; pg <= int(doc.pages.size()); ++pg) {
-            SCOPED_TRACE(pg);
-            const PaginaLida p = LePagina(*c.forma, doc, pg);
-            EXPECT_EQ(p.descricoes.size(), c.linhasPorPagina[pg - 1]);
-            EXPECT_EQ(p.depois, c.depois[pg - 1]);
-            EXPECT_EQ(p.marcas, c.marcas[pg - 1]);
-            todas << p.descricoes;
-        }
+        QString fig;
+        lePaginas(*c.forma, c.produtos, c.memo, c.linhasPorPagina, c.depois,
+                  [&](const PaginaLida& p, int pg) { EXPECT_EQ(p.marcas, c.marcas[pg - 1]); }, todas, fig);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(todas, descricoes("1"));
         if (c.golden) expectGolden(QString::fromLatin1(c.golden), fig);
     }
