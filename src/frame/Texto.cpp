@@ -191,6 +191,34 @@ double ArredondaDecimais(unsigned casas, double valor)
     return std::nearbyint(escalado) / escala;
 }
 
+namespace {
+// The units of valor rounded to a multiple of 10^(4 - casas); meioPar picks the even multiple
+// on a tie, otherwise the one away from zero.
+platform::Currency ArredondaUnidades(unsigned casas, platform::Currency valor, bool meioPar)
+{
+    if (casas >= 4) return valor;
+    std::int64_t passo = 1;
+    for (unsigned i = casas; i < 4; ++i) passo *= 10;
+    const std::int64_t u = valor.units();
+    const bool negativo = u < 0;
+    const std::int64_t magnitude = negativo ? -u : u;
+    std::int64_t q = magnitude / passo;
+    const std::int64_t dobro = (magnitude % passo) * 2;
+    if (dobro > passo || (dobro == passo && (!meioPar || q % 2 != 0))) ++q;
+    return platform::Currency::fromUnits((negativo ? -q : q) * passo);
+}
+} // namespace
+
+platform::Currency ArredondaDecimais(unsigned casas, platform::Currency valor)
+{
+    return ArredondaUnidades(casas, valor, true);
+}
+
+platform::Currency ArredondaMeioAfastado(unsigned casas, platform::Currency valor)
+{
+    return ArredondaUnidades(casas, valor, false);
+}
+
 double ArredondaInteiro(double valor) { return std::floor(valor + 0.5); }
 
 QDate PrimeiroDiaMes(const QDate& data) { return data.isValid() ? QDate(data.year(), data.month(), 1) : QDate(); }

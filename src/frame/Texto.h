@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Accents.h"
+#include "platform/Currency.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -70,6 +71,12 @@ double TextoParaValor(const QString& texto, double padrao);
 inline QVariant IIf(bool condicao, const QVariant& valor, const QVariant& senao) { return condicao ? valor : senao; }
 // valor rounded to casas decimal places, halves to the even neighbour.
 double ArredondaDecimais(unsigned casas, double valor);
+// The amount rounded to casas decimal places (more than four leaves it as it is), halves to the
+// even neighbour: 0.125 gives 0.12.
+platform::Currency ArredondaDecimais(unsigned casas, platform::Currency valor);
+// The amount rounded to casas decimal places, halves away from zero, as the database's ROUND on
+// numeric and the "0.00" display format round: 0.125 gives 0.13 and -0.125 gives -0.13.
+platform::Currency ArredondaMeioAfastado(unsigned casas, platform::Currency valor);
 // The amount rounded to the nearest whole number, halves up.
 double ArredondaInteiro(double valor);
 // Portuguese month name, "Janeiro" to "Dezembro"; empty outside 1 to 12.

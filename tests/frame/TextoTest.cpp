@@ -150,6 +150,23 @@ TEST(ArredondaDecimais, HalvesGoToTheEvenNeighbour)
     EXPECT_DOUBLE_EQ(ArredondaDecimais(255, 1.5), 1.5); // the scaled value overflows: unchanged
 }
 
+TEST(ArredondaDecimais, MoneyRoundsExactlyByEitherTieRule)
+{
+    using tulva::platform::Currency;
+    struct Caso { unsigned casas; const char* valor; const char* par; const char* afastado; };
+    const Caso casos[] = {
+        {2, "0.125", "0.12", "0.13"},  {2, "-0.125", "-0.12", "-0.13"}, {2, "0.135", "0.14", "0.14"},
+        {2, "2.675", "2.68", "2.68"},  {2, "1.0049", "1", "1"},         {2, "1.0051", "1.01", "1.01"},
+        {0, "2.5", "2", "3"},          {0, "-3.5", "-4", "-4"},          {3, "0.0005", "0", "0.001"},
+        {4, "1.2345", "1.2345", "1.2345"}, {6, "1.2345", "1.2345", "1.2345"},
+    };
+    for (const Caso& c : casos) {
+        const Currency v = *Currency::parse(QString::fromLatin1(c.valor));
+        EXPECT_EQ(ArredondaDecimais(c.casas, v).toString(), QString::fromLatin1(c.par)) << c.valor;
+        EXPECT_EQ(ArredondaMeioAfastado(c.casas, v).toString(), QString::fromLatin1(c.afastado)) << c.valor;
+    }
+}
+
 TEST(DigitoCodigoBarras, GeneralCheckDigitOfTheBoletoBarcode)
 {
     struct Caso {
