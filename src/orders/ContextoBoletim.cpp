@@ -143,4 +143,17 @@ void AtualizaRefaturamentoBoletim(platform::Connection& banco, ContextoBoletim& 
     contexto.AtualizaPendencia({r.value(0, 0), r.value(0, 1)});
 }
 
+void MarcaRefaturamentoPendente(platform::Connection& banco, const QVariant& pedido)
+{
+    banco.execute(QStringLiteral(R"(
+        UPDATE tulva_ven.boletim_ocorrencia_dev
+           SET pendente_refaturamento = 1
+         WHERE id_boletim_ocorrencia_dev = (SELECT max(bpr.id_boletim_ocorrencia_dev)
+                                              FROM tulva_ven.boletim_pedido_refaturado bpr
+                                             WHERE bpr.sequencial_pedido = :SEQUENCIAL_PEDIDO)
+           AND EXISTS (SELECT 1 FROM tulva_ven.item_pedido ip
+                        WHERE ip.sequencial_pedido = :SEQUENCIAL_PEDIDO AND ip.modo_embarque = 'B'))"),
+        {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
+}
+
 } // namespace tulva::orders

@@ -71,4 +71,9 @@ void DesfazPedidoRefaturamento(platform::Connection& banco, ContextoBoletim& con
 // being edited or inserted.
 void AtualizaRefaturamentoBoletim(platform::Connection& banco, ContextoBoletim& contexto);
 
+// The close of a bulletin-mode order: the latest bulletin the order is linked to (the highest
+// ID_BOLETIM_OCORRENCIA_DEV of its BOLETIM_PEDIDO_REFATURADO rows) is pending re-invoicing again
+// (PENDENTE_REFATURAMENTO 1) when the order has an item of manual expedition ('B'); one statement.
+void MarcaRefaturamentoPendente(platform::Connection& banco, const QVariant& pedido);
+
 } // namespace tulva::orders

@@ -92,7 +92,8 @@ pedidos AS MATERIALIZED (
          PEDIDO.sequencial_categoria_pedido, PEDIDO.sequencial_tabela_preco, PEDIDO.sequencial_condicao_pagamento,
          PEDIDO.id_especie_cobranca, PEDIDO.id_secao_comercial, PEDIDO.id_equipe_venda, PEDIDO.sequencial_local_entrega,
          PEDIDO.pedido_cliente, PEDIDO.sequencial_porto, PEDIDO.codigo_cliente_remessa, PEDIDO.codigo_modalidade_frete,
-         PEDIDO.cobrar_frete_venda, PEDIDO.valor_frete, PEDIDO.nota_devolucao, PEDIDO.fechado AS fechado_pedido, PEDIDO.situacao,
+         PEDIDO.cobrar_frete_venda, PEDIDO.valor_frete, PEDIDO.nota_devolucao, PEDIDO.desc_entrada_dev, PEDIDO.nro_nota_dev,
+         PEDIDO.fechado AS fechado_pedido, PEDIDO.situacao,
          PEDIDO.situacao_sintegra, PEDIDO.sequencial_pedido_origem, PEDIDO.sequencial_romaneio, PEDIDO.bloqueia_forma_expedicao,
          PEDIDO.pedido_plataforma, PEDIDO.distribuicao_rede, PEDIDO.reentrega, PEDIDO.condicao_desconto_valor,
          PEDIDO.condicao_desconto_acrescer, PEDIDO.quantidade_prevista, PEDIDO.desconto_promocional, PEDIDO.desconto_concedido,
@@ -279,7 +280,7 @@ INSERT INTO tulva_ven.pedido
         data_entrega, tipo_frete, sequencial_local_entrega, id_secao_comercial, pedido_plataforma, id_equipe_venda, valor_frete,
         situacao_sintegra, sequencial_porto, codigo_cliente_remessa, origem, condicao_desconto_valor, condicao_desconto_acrescer,
         data_embarque, numero_reservado_nota, nota_devolucao, obs_cont, serie_reservado_nota, quantidade_prevista, fechado,
-        distribuicao_rede, codigo_modalidade_frete, cobrar_frete_venda, reentrega)
+        distribuicao_rede, codigo_modalidade_frete, cobrar_frete_venda, reentrega, desc_entrada_dev, nro_nota_dev)
 VALUES (:SEQUENCIAL_PEDIDO, :NUMERO_PEDIDO, :CODIGO_EMPRESA, :DATA_EMISSAO, :SEQUENCIAL_CATEGORIA_PEDIDO, :CODIGO_CLIENTE,
         :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CONDICAO_PAGAMENTO, :CODIGO_REPRESENTANTE, :DATA_CHEGADA,
         coalesce(:DESCONTO_PROMOCIONAL, 0), coalesce(:DESCONTO_CONCEDIDO, 0), coalesce(:DESCONTO_DUPLICATA, 0),
@@ -289,7 +290,7 @@ VALUES (:SEQUENCIAL_PEDIDO, :NUMERO_PEDIDO, :CODIGO_EMPRESA, :DATA_EMISSAO, :SEQ
         coalesce(:VALOR_FRETE, 0), :SITUACAO_SINTEGRA, :SEQUENCIAL_PORTO, :CODIGO_CLIENTE_REMESSA, :ORIGEM,
         :CONDICAO_DESCONTO_VALOR, :CONDICAO_DESCONTO_ACRESCER, :DATA_EMBARQUE, :NUMERO_RESERVADO_NOTA, :NOTA_DEVOLUCAO,
         :OBS_CONT, :SERIE_RESERVADO_NOTA, :QUANTIDADE_PREVISTA, :FECHADO, :DISTRIBUICAO_REDE, :CODIGO_MODALIDADE_FRETE,
-        :COBRAR_FRETE_VENDA, coalesce(:REENTREGA, 0)))";
+        :COBRAR_FRETE_VENDA, coalesce(:REENTREGA, 0), :DESC_ENTRADA_DEV, :NRO_NOTA_DEV))";
 
 const char* const kAlteraPedido = R"(
 UPDATE tulva_ven.pedido
@@ -313,7 +314,8 @@ UPDATE tulva_ven.pedido
        data_embarque = :DATA_EMBARQUE, serie_reservado_nota = :SERIE_RESERVADO_NOTA, nota_devolucao = :NOTA_DEVOLUCAO,
        obs_cont = :OBS_CONT, numero_reservado_nota = :NUMERO_RESERVADO_NOTA, quantidade_prevista = :QUANTIDADE_PREVISTA,
        distribuicao_rede = :DISTRIBUICAO_REDE, codigo_modalidade_frete = :CODIGO_MODALIDADE_FRETE,
-       cobrar_frete_venda = :COBRAR_FRETE_VENDA, reentrega = coalesce(:REENTREGA, 0)
+       cobrar_frete_venda = :COBRAR_FRETE_VENDA, reentrega = coalesce(:REENTREGA, 0),
+       desc_entrada_dev = :DESC_ENTRADA_DEV, nro_nota_dev = :NRO_NOTA_DEV
  WHERE sequencial_pedido = :OLD_SEQUENCIAL_PEDIDO)";
 
 const char* const kExcluiPedido = "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = :OLD_SEQUENCIAL_PEDIDO";

@@ -264,6 +264,44 @@ SELECT pr.sequencial_produto,
 
 // A re-invoicing item (program 270), shipped (EXPEDIDO 1); QUANTIDADE_EXPEDIDO as
 // QuantidadeExpedidoGravada stores it.
+// The return notes an order may bill against: open entry notes (neither 'F' nor 'C') of the
+// order's company whose category asks for an occurrence bulletin, newest entry first. The exit
+// reads one of them by its key under the same conditions, so a note of another company is
+// refused as the lookup never lists it; any customer's note passes.
+const char* const kSqlPesquisaNotaDevolucao = R"(/*PRG# 0263*/
+SELECT n.sequencial_nota_entrada AS "Chave", n.especie AS "Espécie", n.serie AS "Série", n.nota_entrada AS "Documento",
+       n.data_emissao AS "Data Emissão", n.data_entrada AS "Data Entrada", n.codigo_cliente AS "Código Cliente",
+       c.razao_social AS "Razão Social", c.cpf_cnpj AS "CNPJ"
+  FROM tulva_mat.nota_entrada n
+  JOIN tulva_mat.categoria_nota_entrada cat ON cat.numero = n.sequencial_categoria_entrada
+  LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+ WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
+   AND coalesce(n.situacao, ' ') NOT IN ('F', 'C')
+   AND cat.solicitar_boletim_ocorrencia = 1
+ ORDER BY n.data_entrada DESC NULLS LAST, n.sequencial_nota_entrada DESC)";
+
+const char* const kSqlNotaDevolucao = R"(/*PRG# 0263*/
+SELECT n.nota_entrada, n.serie
+  FROM tulva_mat.nota_entrada n
+  JOIN tulva_mat.categoria_nota_entrada cat ON cat.numero = n.sequencial_categoria_entrada
+ WHERE n.sequencial_nota_entrada = CAST(:NOTA_DEVOLUCAO AS numeric)
+   AND n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
+   AND coalesce(n.situacao, ' ') NOT IN ('F', 'C')
+   AND cat.solicitar_boletim_ocorrencia = 1)";
+
+// The order's re-deliveries: its bulletins of operation 'R' with their reason and the delivery
+// control row of the order and bulletin, newest first.
+const char* const kSqlHistoricoReentrega = R"(/*PRG# 0263*/
+SELECT c.sequencial_romaneio_reentrega, b.id_boletim_ocorrencia_dev,
+       b.codigo_motivo_devolucao_venda || ' - ' || m.descricao AS motivo, b.observacao, c.usuario, c.data
+  FROM tulva_ven.boletim_ocorrencia_dev b
+  JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao_venda = b.codigo_motivo_devolucao_venda
+  JOIN tulva_ven.controle_pedido_entregas c
+    ON c.sequencial_pedido = b.sequencial_pedido AND c.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev
+ WHERE b.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric)
+   AND b.operacao = 'R'
+ ORDER BY c.data DESC NULLS LAST, b.id_boletim_ocorrencia_dev)";
+
 const char* const kIncluiItemRefaturamento = R"(/*PRG# 270*/
 INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
        tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
@@ -686,6 +724,8 @@ void TF_DigitacaoPedidoDetalhe::criaDatasets()
     Q_Item_Pedido->beforePost = [this](platform::Dataset&) { Q_Item_PedidoBeforePost(); };
     Q_Peso = ui.query(u"Q_Peso"_s, QString::fromUtf8(kSqlPeso));
     Q_boletim_ocorrencia_dev_item = ui.query(u"Q_boletim_ocorrencia_dev_item"_s, QString::fromUtf8(kSqlBoletimOcorrenciaDevItem));
+    Q_HistoricoReentrega = ui.query(u"Q_HistoricoReentrega"_s, QString::fromUtf8(kSqlHistoricoReentrega));
+    DS_HistoricoReentrega = ui.source(u"DS_HistoricoReentrega"_s, Q_HistoricoReentrega);
     Q_Cliente = ui.query(u"Q_Cliente"_s, QString::fromUtf8(kSqlCliente));
     Q_LocalEntrega = ui.query(u"Q_LocalEntrega"_s, QString::fromUtf8(kSqlLocalEntrega));
     DS_LocalEntrega = ui.source(u"DS_LocalEntrega"_s, Q_LocalEntrega);
@@ -795,10 +835,10 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
                                 u"B_CondicaoPagamento"_s, "DESCRICAO_CONDICAO_PAGAMENTO", B_CondicaoPagamento);
         DBEdit11 = linha(termos, 3, u"DBEdit11"_s, "ID_ESPECIE_COBRANCA", u"Espécie Cobrança"_s, u"B_EspecieCobranca"_s,
                          "DESCRICAO_ESPECIE_COBRANCA", B_EspecieCobranca);
-        platform::Area devolucao = condicoes.panel(u"pnlNotaDevolucao"_s, Arrange::Row);
+        platform::Area devolucao = condicoes.panel(u"pnlNotaDevolucao"_s, Arrange::Grid);
         pnlNotaDevolucao = devolucao.widget();
-        DBNotaDevolucao = devolucao.edit(u"DBNotaDevolucao"_s, f("NOTA_DEVOLUCAO"), u"Nota Devolução"_s);
-        devolucao.stretch();
+        DBNotaDevolucao = linha(devolucao, 0, u"DBNotaDevolucao"_s, "NOTA_DEVOLUCAO", u"Chave Nota Devolução"_s, u"b_nota_dev"_s,
+                                "DESC_ENTRADA_DEV", b_nota_dev);
         platform::Area entrega = condicoes.panel(u"pnlDataEntrega"_s, Arrange::Row);
         pnlDataEntrega = entrega.widget();
         CheckBox1 = entrega.check(u"CheckBox1"_s, u"Data Entrega"_s);
@@ -968,7 +1008,14 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         platform::Area historico = entrega.page(PageControlEntrega, u"Tab_HistoricoReentrega"_s, u"Histórico Reentrega"_s,
                                                 Arrange::Column);
         Tab_HistoricoReentrega = historico.widget();
-        dbgHistoricoReentrega = historico.grid(u"dbgHistoricoReentrega"_s, nullptr, {}, grow());
+        dbgHistoricoReentrega = historico.grid(
+            u"dbgHistoricoReentrega"_s, DS_HistoricoReentrega,
+            {ColunaLeitura("SEQUENCIAL_ROMANEIO_REENTREGA", "Romaneio", 76),
+             ColunaLeitura("ID_BOLETIM_OCORRENCIA_DEV", "Boletim Ocorrência", 133), ColunaLeitura("MOTIVO", "Motivo", 195),
+             ColunaLeitura("OBSERVACAO", "Observação", 303), ColunaLeitura("USUARIO", "Usuário", 158),
+             ColunaLeitura("DATA", "Data", 129)},
+            grow());
+        dbgHistoricoReentrega->setReadOnly(true);
     }
     {
         platform::Area fretes = corpo.page(PageControl1, u"Tab_Fretes"_s, u"&Fretes"_s, Arrange::Form);
@@ -1090,6 +1137,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     // modally and released; then the items again, as stored, also after a failure.
     const auto cortes = [this](bool corte) {
         if (!Q_Item_Pedido->active() || (corte && Q_Item_Pedido->isEmpty())) return;
+        if (!(corte ? btnCortarProdutoPedido : btnListaCortesProdutos)->isEnabled()) return;
+        if (corte && !VerificaItemEmExpedicao(Q_Item_Pedido->field(u"SEQUENCIAL_ITEM_PEDIDO"_s).value())) return;
         try {
             if (corte) {
                 TF_DigitacaoPedidoCorteProduto janela(*this, this);
@@ -1110,6 +1159,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(ListaCortes1, [cortes] { cortes(false); });
     ui.on(b_Composicao, [this] { b_ComposicaoClick(); });
     ui.on(btnIncluirItemBoletim, [this] { B_AdicionaItensClick(); });
+    ui.on(b_nota_dev, [this] { b_nota_devClick(); });
+    DBNotaDevolucao->onExit = [this](QWidget&) { DBNotaDevolucaoExit(); };
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
     ui.on(btnLiberarPrecoVenda, [this] {
         bool consultou = true;
@@ -1161,7 +1212,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     DBEdit_Condicao->onExit = [this](QWidget&) { DBEdit6Exit(); };
     // F3 in a code box opens its lookup when the button is enabled.
     for (QWidget* caixa : std::initializer_list<QWidget*>{DBEdit1, DBEdit2, DBEdit3, DBEdit5, DBEdit_Condicao, DBEdit11, DBEdit_Secao,
-                                                          DBEdit15, dbEquipeVenda, DBEdit14})
+                                                          DBEdit15, dbEquipeVenda, DBEdit14, DBNotaDevolucao})
         caixa->installEventFilter(this);
     DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
     FirstTabField = DBEdit1;
@@ -2234,6 +2285,23 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick()
     });
 }
 
+bool TF_DigitacaoPedidoDetalhe::VerificaItemEmExpedicao(const QVariant& sequencialItemPedido)
+{
+    const platform::Result r = banco().exec(uR"(/*PRG# 0263*/
+SELECT ip.expedido, p.codigo_produto || ' - ' || p.descricao AS descricao, count(ipl.id_item_pedido_lote) AS tem_item_lote
+  FROM tulva_ven.item_pedido ip
+  LEFT JOIN tulva_ven.item_pedido_lote ipl ON ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+  JOIN tulva_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
+ WHERE ip.sequencial_item_pedido = CAST(:SEQUENCIAL_ITEM_PEDIDO AS numeric)
+ GROUP BY p.codigo_produto || ' - ' || p.descricao, ip.expedido)"_s,
+                                            {{u"SEQUENCIAL_ITEM_PEDIDO"_s, sequencialItemPedido}});
+    if (r.rowCount() == 0 || r.value(0, 2).toLongLong() <= 0) return true;
+    platform::Messages::padrao(u"ATENÇÃO: O produto "_s + platform::textOf(r.value(0, 1))
+                                   + u" encontra-se em expedição! Não será possível realizar o corte de produtos."_s,
+                               QMessageBox::Information);
+    return false;
+}
+
 void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
 {
     if (!lista.contextoBoletim) return;
@@ -2333,6 +2401,40 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
         if (!bo.isEmpty()) bo.first();
     }
     AbreItens();
+}
+
+void TF_DigitacaoPedidoDetalhe::b_nota_devClick()
+{
+    DBNotaDevolucao->setFocus(Qt::OtherFocusReason);
+    const QVariant nota = Pesquisa(QString::fromUtf8(kSqlPesquisaNotaDevolucao), {{u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")}}, 1, 4, 3);
+    if (platform::isNull(nota)) return;
+    editaLinha();
+    campo("NOTA_DEVOLUCAO")->setValue(nota);
+    DBNotaDevolucao->reload();
+    DBNotaDevolucaoExit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit()
+{
+    const QVariant nota = valor("NOTA_DEVOLUCAO");
+    if (platform::isNull(nota) || nota.toDouble() == 0 || !emEdicao()) return;
+    const platform::Result r = banco().exec(QString::fromUtf8(kSqlNotaDevolucao),
+                                            {{u"NOTA_DEVOLUCAO"_s, nota}, {u"CODIGO_EMPRESA"_s, valor("CODIGO_EMPRESA")}});
+    if (r.rowCount() == 0) {
+        NotaDevolucao_Ok = false;
+        frame::MostraRecusa(this, {u"Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! "
+                                   u"Por favor Verifique!"_s,
+                                   {}, DBNotaDevolucao->objectName(), QMessageBox::Critical});
+    }
+    campo("DESC_ENTRADA_DEV")->setValue(u"Nota: "_s + platform::textOf(r.value(0, 0)) + u" Série: "_s + platform::textOf(r.value(0, 1)));
+    campo("NRO_NOTA_DEV")->setValue(r.value(0, 0));
+    NotaDevolucao_Ok = true;
+    if (!inserindo()) return;
+    const FlagsCabecalho flags{.agente = Agente_OK, .cliente = Cliente_OK, .secao = true, .categoria = Categoria_OK,
+                               .tabelaPreco = TabelaPreco_OK, .condicaoPagamento = CondicaoPagamento_OK,
+                               .especiePagamento = EspeciePagamento_OK, .notaDevolucao = NotaDevolucao_Ok,
+                               .dataEntrega = DataEntrega_OK, .quantidadePrevista = QuantidadePrevista_OK};
+    if (CabecalhoCompleto(flags, true, false).incluiItem) btnIncluiItem->click();
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit()
@@ -2840,7 +2942,13 @@ void TF_DigitacaoPedidoDetalhe::AbasEntrega()
 {
     PageControlEntrega->setCurrentWidget(Tab_Local);
     mostraAba(PageControlEntrega, Tab_HistoricoReentrega, false);
-    // A re-delivered order (REENTREGA 1) reads its history here (re-invoicing) and shows the tab when it has rows.
+    Q_HistoricoReentrega->close();
+    if (valor("REENTREGA").toInt() != 1) return;
+    // A re-delivered order shows its history when it has any.
+    Q_HistoricoReentrega->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
+    if (Q_HistoricoReentrega->isEmpty()) return;
+    mostraAba(PageControlEntrega, Tab_HistoricoReentrega, true);
+    dbgHistoricoReentrega->setEnabled(true);
 }
 
 // --- activation, tabs, transfer orders ----------------------------------------------------
@@ -3196,6 +3304,7 @@ bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
         if (watched == DBEdit_Secao) botao = B_Secao;
         if (watched == dbEquipeVenda) botao = B_EquipeVenda;
         if (watched == DBEdit14) botao = b_porto;
+        if (watched == DBNotaDevolucao) botao = b_nota_dev;
         // The remittance customer's F3 opens its lookup whatever the button's state.
         if (watched == DBEdit15) {
             platform::Guarded([this] { SpeedButton4Click(); });
@@ -4849,6 +4958,9 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
                 platform::Messages::informacao(u"Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."_s);
             close();
         }
+        // A bulletin-mode order: its latest bulletin is pending again while goods of manual
+        // expedition are on it.
+        if (!gbAdicionaItensBO->isHidden()) MarcaRefaturamentoPendente(banco(), valor("SEQUENCIAL_PEDIDO"));
     }
     AtualizaQtdeNegociadaMix();
     Q_Item_PedidoAfterScroll();

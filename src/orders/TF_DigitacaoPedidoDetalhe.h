@@ -133,6 +133,7 @@ public:
     platform::DBCheckBox* chkDistribuicaoRede = nullptr;
     QWidget* pnlNotaDevolucao = nullptr;
     platform::DBEdit* DBNotaDevolucao = nullptr;
+    QPushButton* b_nota_dev = nullptr;
     QWidget* pnlDataEntrega = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Data Entrega"
     platform::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
@@ -207,6 +208,10 @@ public:
     QLabel* lblCepLocal = nullptr;
     QLabel* lblUfLocal = nullptr;
     platform::DBGrid* dbgHistoricoReentrega = nullptr;
+    // The order's re-deliveries (bulletins of operation 'R' with their delivery control rows),
+    // newest first.
+    platform::Query* Q_HistoricoReentrega = nullptr;
+    platform::DataSource* DS_HistoricoReentrega = nullptr;
     platform::DBCheckBox* chkCobrarFrete = nullptr;
     QLabel* lblValorFrete = nullptr;
     platform::TNumEdit* DBEdit_ValorFrete = nullptr;
@@ -675,6 +680,18 @@ public:
     // credit-check sequence (a refusal stops the remaining products). Without traceability the
     // order is marked shipped.
     void B_AdicionaItensClick();
+    // The cut of an item may start: true for an item not stored yet or without expedition
+    // batches (TULVA_VEN.ITEM_PEDIDO_LOTE); otherwise "ATENÇÃO: O produto <code> - <description>
+    // encontra-se em expedição! ..." and false. The cut buttons and menu entries do nothing
+    // while their button is disabled.
+    bool VerificaItemEmExpedicao(const QVariant& sequencialItemPedido);
+    // The return note (F3 in its box clicks b_nota_dev when enabled): the lookup lists the open
+    // entry notes of the order's company whose category asks for an occurrence bulletin; the
+    // exit, while the order is edited, accepts such a note of the order's company only (of any
+    // customer), writing DESC_ENTRADA_DEV and NRO_NOTA_DEV, and refuses any other, the focus kept
+    // in the box; a new order whose header is then complete opens its first item.
+    void b_nota_devClick();
+    void DBNotaDevolucaoExit();
     // A new item refused for a customer blocked at SEFAZ ('B') or a mix order without its planned
     // quantity (error boxes, the insert abandoned); its defaults (key drawn from
     // TULVA_VEN.SQ_ITEM_PEDIDO at once, unit 'U', manual mode under the simplified expedition or

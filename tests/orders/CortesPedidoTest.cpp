@@ -263,6 +263,40 @@ TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAga
     });
 }
 
+// An item with an expedition batch is not cut: the message names its product and nothing opens;
+// the other item of the order (no batch) still opens the window. A disabled button's menu entry
+// opens nothing either.
+TEST_F(CortesJanela, CutOfAnItemInExpeditionIsRefusedAndOpensNothing)
+{
+    executa("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, numero_caixa) "
+            "VALUES (86010101, 860101, 2.6, 1)");
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        w.btnCortarProdutoPedido->setEnabled(true);
+        const int janelas = ui.modalRuns();
+        w.btnCortarProdutoPedido->click();
+        EXPECT_EQ(ultima(), "ATENÇÃO: O produto 8601 - PICANHA CX encontra-se em expedição! Não será possível realizar o corte de "
+                            "produtos.");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Information);
+        EXPECT_EQ(ui.modalRuns(), janelas) << "no cut window";
+        EXPECT_TRUE(w.VerificaItemEmExpedicao(860102));
+        EXPECT_TRUE(w.VerificaItemEmExpedicao(869999)) << "an item not stored yet";
+
+        w.btnCortarProdutoPedido->setEnabled(false);
+        const qsizetype mensagens = ui.texts().size();
+        w.CortarProduto1->trigger();
+        EXPECT_EQ(ui.texts().size(), mensagens);
+        EXPECT_EQ(ui.modalRuns(), janelas);
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        w.btnCortarProdutoPedido->setEnabled(true);
+        naJanela<orders::TF_DigitacaoPedidoCorteProduto>([](orders::TF_DigitacaoPedidoCorteProduto&) {});
+        w.btnCortarProdutoPedido->click();
+        EXPECT_TRUE(*abriu_) << "an item without batches opens the cut window";
+    });
+    EXPECT_DOUBLE_EQ(numero(860101, "quantidade"), 10);
+}
+
 TEST_F(CortesJanela, ListShowsRemaindersFiltersDiscardsAndRescuesIntoTheOrder)
 {
     cortado(860301, 21.42, 0);  // order 8603: 3 boxes at 10.2
