@@ -1,16 +1,32 @@
 #include "orders/ContextoBoletim.h"
 
+#include "orders/RegrasCredito.h"
 #include "orders/RegrasRefaturamento.h"
 
 #include "frame/Rotinas.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Numbers.h"
 
 #include <exception>
 
 namespace tulva::orders {
 
 namespace {
+
+// A re-invoicing item (program 270), shipped (EXPEDIDO 1); QUANTIDADE_EXPEDIDO as
+// QuantidadeExpedidoGravada stores it.
+const char* const kIncluiItemRefaturamento = R"(/*PRG# 270*/
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
+       tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
+       valor_unitario_faturamento, quantidade_faturamento, sequencial_produto_faturamento, valor_unitario_tabela,
+       quantidade_expedido, quantidade_peso, quantidade_peso_bruto, trava_qtde_item_refaturado)
+VALUES (nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,
+        :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,
+        :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :VALOR_UNITARIO_TABELA,
+        :QUANTIDADE_EXPEDIDO, :QUANTIDADE_PESO, :QUANTIDADE_PESO_BRUTO, :TRAVA_QTDE_ITEM_REFATURADO))";
+
 
 // The step's own text, a carriage return and what failed.
 [[noreturn]] void levanta(const QString& texto, const std::exception& e)
@@ -141,6 +157,58 @@ void AtualizaRefaturamentoBoletim(platform::Connection& banco, ContextoBoletim& 
         {{QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), contexto.BoletimEditado()}});
     if (r.rowCount() == 0 || !contexto.BoletimEmEdicao()) return;
     contexto.AtualizaPendencia({r.value(0, 0), r.value(0, 1)});
+}
+
+ItemRefaturamento IncluiItemRefaturamento(platform::Connection& banco, const QVariant& boletim, const QVariant& pedido,
+                                          const LinhaBoletim& linha, const std::function<void(double valor)>& verificaCredito)
+{
+    const QVariant produto = linha("SEQUENCIAL_PRODUTO");
+    platform::Transaction unidade(banco);
+    // The bulletin row locked until this item's unit ends: another order of the same bulletin
+    // reads what is left only after this item is stored.
+    banco.execute(QStringLiteral("SELECT /*PRG# 270*/ 1 FROM tulva_ven.boletim_ocorrencia_dev "
+                                 "WHERE id_boletim_ocorrencia_dev = :ID FOR UPDATE"),
+                  {{QStringLiteral("ID"), boletim}});
+    if (!platform::isNull(banco.scalar(QStringLiteral("SELECT /*PRG# 270*/ sequencial_item_pedido FROM tulva_ven.item_pedido"
+                                                      " WHERE sequencial_pedido = :PEDIDO AND sequencial_produto = :PRODUTO LIMIT 1"),
+                                       {{QStringLiteral("PEDIDO"), pedido}, {QStringLiteral("PRODUTO"), produto}})))
+        return {};
+    const platform::Result resto = banco.exec(
+        QStringLiteral("SELECT /*PRG# 270*/ * FROM tulva_ven_pkg_boletim_pedido_refaturado.quantidaderefaturamento("
+                       ":BOLETIM, :PRODUTO, 0, :DESTINO)"),
+        {{QStringLiteral("BOLETIM"), boletim}, {QStringLiteral("PRODUTO"), produto},
+         {QStringLiteral("DESTINO"), platform::valueOrZero(linha("CLIENTE_DESTINO_REFATURAMENTO"))}});
+    const double quantidade = platform::valueOrZero(resto.value(0, 0));
+    const double peso = platform::valueOrZero(resto.value(0, 1));
+    if (quantidade <= 0 || peso <= 0) return {};
+    const QString tipo = linha("TIPO_UNIDADE_MEDIDA").toString();
+    const double qtdeItem = tipo == u"P" ? peso : quantidade;
+    const double valorItem = ArredondaValor(2, qtdeItem * platform::valueOrZero(linha("VALOR_UNITARIO")));
+    if (valorItem > 0) verificaCredito(valorItem);
+    const ExpedicaoRefaturamento exp = RegraRastreabilidade(platform::valueOrZero(linha("RASTREABILIDADE_REFATURAMENTO")) != 0,
+                                                            linha("MODO_EMBARQUE"), quantidade, peso);
+    QVariant qtdeFaturamento;
+    if (!platform::isNull(linha("QUANTIDADE_FATURAMENTO")))
+        qtdeFaturamento = linha("CODIGO_UNIDADE_MEDIDA_BO").toString() == u"KG" ? linha("PESO_BO") : linha("QUANTIDADE_BO");
+    banco.execute(QString::fromUtf8(kIncluiItemRefaturamento),
+                  {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}, {QStringLiteral("SEQUENCIAL_PRODUTO"), produto},
+                   {QStringLiteral("QUANTIDADE"), qtdeItem}, {QStringLiteral("VALOR_UNITARIO"), linha("VALOR_UNITARIO")},
+                   {QStringLiteral("TIPO_UNIDADE_MEDIDA"), tipo}, {QStringLiteral("MODO_EMBARQUE"), exp.modoEmbarque},
+                   {QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"),
+                    banco.scalar(QStringLiteral("SELECT /*PRG# 270*/ trunc(coalesce(permite_carregar_producao_dia, 0))"
+                                                " FROM tulva_ven.produto WHERE sequencial_produto = :PRODUTO"),
+                                 {{QStringLiteral("PRODUTO"), produto}})},
+                   {QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), linha("UNIDADE_MEDIDA_FATURAMENTO")},
+                   {QStringLiteral("VALOR_UNITARIO_FATURAMENTO"), linha("VALOR_UNITARIO_FATURAMENTO")},
+                   {QStringLiteral("QUANTIDADE_FATURAMENTO"), qtdeFaturamento},
+                   {QStringLiteral("SEQUENCIAL_PRODUTO_FATURAMENTO"), linha("SEQUENCIAL_PRODUTO_FATURAMENTO")},
+                   {QStringLiteral("VALOR_UNITARIO_TABELA"), linha("VALOR_UNITARIO_TABELA")},
+                   {QStringLiteral("QUANTIDADE_EXPEDIDO"), QuantidadeExpedidoGravada(exp.quantidadeExpedido)},
+                   {QStringLiteral("QUANTIDADE_PESO"), exp.quantidadePeso},
+                   {QStringLiteral("QUANTIDADE_PESO_BRUTO"), resto.value(0, 2)},
+                   {QStringLiteral("TRAVA_QTDE_ITEM_REFATURADO"), exp.travaQtdeItemRefaturado}});
+    unidade.commit();
+    return {true, valorItem};
 }
 
 void MarcaRefaturamentoPendente(platform::Connection& banco, const QVariant& pedido)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace tulva::orders {
 
 // What the bulletin windows give the order detail while it re-invoices the goods of a return
@@ -70,6 +72,26 @@ void DesfazPedidoRefaturamento(platform::Connection& banco, ContextoBoletim& con
 // Reads the edited bulletin's pending mark and text and copies them into its row when it is
 // being edited or inserted.
 void AtualizaRefaturamentoBoletim(platform::Connection& banco, ContextoBoletim& contexto);
+
+// One bulletin product to re-invoice: the field of its row of the bulletin products
+// (Q_boletim_ocorrencia_dev_item) by name.
+using LinhaBoletim = std::function<QVariant(const char* campo)>;
+
+// The item a bulletin product became: whether one was inserted and its value (quantity times
+// unit price, to the cent, ties to even), which the caller adds to the order's total.
+struct ItemRefaturamento {
+    bool incluiu = false;
+    double valor = 0;
+};
+
+// One bulletin product into the order, as one unit: the bulletin row locked first (SELECT ... FOR
+// UPDATE), then, under that lock, nothing when the order already has the product or when
+// QUANTIDADEREFATURAMENTO leaves no quantity or weight for the row's destination; otherwise the
+// item's value passes `verificaCredito` (whatever it raises rolls the unit back and goes to the
+// caller) and the item is inserted, shipped, with the traceability rule's mode and quantities. Two
+// orders of one bulletin adding one product at once thus re-invoice the remainder once.
+ItemRefaturamento IncluiItemRefaturamento(platform::Connection& banco, const QVariant& boletim, const QVariant& pedido,
+                                          const LinhaBoletim& linha, const std::function<void(double valor)>& verificaCredito);
 
 // The close of a bulletin-mode order: the latest bulletin the order is linked to (the highest
 // ID_BOLETIM_OCORRENCIA_DEV of its BOLETIM_PEDIDO_REFATURADO rows) is pending re-invoicing again

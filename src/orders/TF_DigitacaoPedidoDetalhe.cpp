@@ -6,7 +6,6 @@
 #include "orders/FechamentoPedido.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "orders/RegrasItemPedido.h"
-#include "orders/RegrasRefaturamento.h"
 
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/TF_DigitacaoPedido.h"
@@ -262,8 +261,6 @@ SELECT pr.sequencial_produto,
           b.tipo_refaturamento, par.rastreabilidade_refaturamento, bi.cliente_destino_refaturamento
  ORDER BY pr.sequencial_produto, bi.cliente_destino_refaturamento NULLS FIRST)";
 
-// A re-invoicing item (program 270), shipped (EXPEDIDO 1); QUANTIDADE_EXPEDIDO as
-// QuantidadeExpedidoGravada stores it.
 // The return notes an order may bill against: open entry notes (neither 'F' nor 'C') of the
 // order's company whose category asks for an occurrence bulletin, newest entry first. The exit
 // reads one of them by its key under the same conditions, so a note of another company is
@@ -301,16 +298,6 @@ SELECT c.sequencial_romaneio_reentrega, b.id_boletim_ocorrencia_dev,
  WHERE b.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric)
    AND b.operacao = 'R'
  ORDER BY c.data DESC NULLS LAST, b.id_boletim_ocorrencia_dev)";
-
-const char* const kIncluiItemRefaturamento = R"(/*PRG# 270*/
-INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, valor_unitario,
-       tipo_unidade_medida, modo_embarque, permite_carregar_producao_dia, expedido, unidade_medida_faturamento,
-       valor_unitario_faturamento, quantidade_faturamento, sequencial_produto_faturamento, valor_unitario_tabela,
-       quantidade_expedido, quantidade_peso, quantidade_peso_bruto, trava_qtde_item_refaturado)
-VALUES (nextval('tulva_ven.sq_item_pedido'), :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,
-        :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,
-        :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :VALOR_UNITARIO_TABELA,
-        :QUANTIDADE_EXPEDIDO, :QUANTIDADE_PESO, :QUANTIDADE_PESO_BRUTO, :TRAVA_QTDE_ITEM_REFATURADO))";
 
 // A composed product's components (program 8339), in the order the item rows are written.
 const char* const kSqlComposicao = R"(/*PRG# 8339*/
@@ -2343,50 +2330,12 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
         const auto f = [&bo](int linha, const char* nome) { return bo.valueAt(linha, bo.field(QLatin1String(nome))); };
         try {
             for (int i = 0; i < bo.recordCount(); ++i) {
-                const QVariant produto = f(i, "SEQUENCIAL_PRODUTO");
-                platform::Transaction unidade(db);
-                // The bulletin row locked until this item's unit ends: another order of the same
-                // bulletin reads what is left only after this item is stored.
-                db.execute(u"SELECT /*PRG# 270*/ 1 FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = :ID FOR UPDATE"_s,
-                           {{u"ID"_s, boletim}});
-                if (!platform::isNull(db.scalar(u"SELECT /*PRG# 270*/ sequencial_item_pedido FROM tulva_ven.item_pedido"
-                                                u" WHERE sequencial_pedido = :PEDIDO AND sequencial_produto = :PRODUTO LIMIT 1"_s,
-                                                {{u"PEDIDO"_s, pedido}, {u"PRODUTO"_s, produto}})))
-                    continue;
-                const platform::Result resto = db.exec(
-                    u"SELECT /*PRG# 270*/ * FROM tulva_ven_pkg_boletim_pedido_refaturado.quantidaderefaturamento(:BOLETIM, :PRODUTO, 0, :DESTINO)"_s,
-                    {{u"BOLETIM"_s, boletim}, {u"PRODUTO"_s, produto},
-                     {u"DESTINO"_s, platform::valueOrZero(f(i, "CLIENTE_DESTINO_REFATURAMENTO"))}});
-                const double quantidade = platform::valueOrZero(resto.value(0, 0));
-                const double peso = platform::valueOrZero(resto.value(0, 1));
-                if (quantidade <= 0 || peso <= 0) continue;
-                const QString tipo = f(i, "TIPO_UNIDADE_MEDIDA").toString();
-                const double qtdeItem = tipo == u"P" ? peso : quantidade;
-                const double valorItem = ArredondaValor(2, qtdeItem * platform::valueOrZero(f(i, "VALOR_UNITARIO")));
-                if (valorItem > 0) VerificaCreditoCliente(valorItem);
-                const ExpedicaoRefaturamento exp = RegraRastreabilidade(platform::valueOrZero(f(i, "RASTREABILIDADE_REFATURAMENTO")) != 0,
-                                                                        f(i, "MODO_EMBARQUE"), quantidade, peso);
-                QVariant qtdeFaturamento;
-                if (!platform::isNull(f(i, "QUANTIDADE_FATURAMENTO")))
-                    qtdeFaturamento = f(i, "CODIGO_UNIDADE_MEDIDA_BO").toString() == u"KG" ? f(i, "PESO_BO") : f(i, "QUANTIDADE_BO");
-                db.execute(QString::fromUtf8(kIncluiItemRefaturamento),
-                           {{u"SEQUENCIAL_PEDIDO"_s, pedido}, {u"SEQUENCIAL_PRODUTO"_s, produto}, {u"QUANTIDADE"_s, qtdeItem},
-                            {u"VALOR_UNITARIO"_s, f(i, "VALOR_UNITARIO")}, {u"TIPO_UNIDADE_MEDIDA"_s, tipo},
-                            {u"MODO_EMBARQUE"_s, exp.modoEmbarque},
-                            {u"PERMITE_CARREGAR_PRODUCAO_DIA"_s,
-                             db.scalar(u"SELECT /*PRG# 270*/ trunc(coalesce(permite_carregar_producao_dia, 0)) FROM tulva_ven.produto"
-                                       u" WHERE sequencial_produto = :PRODUTO"_s, {{u"PRODUTO"_s, produto}})},
-                            {u"UNIDADE_MEDIDA_FATURAMENTO"_s, f(i, "UNIDADE_MEDIDA_FATURAMENTO")},
-                            {u"VALOR_UNITARIO_FATURAMENTO"_s, f(i, "VALOR_UNITARIO_FATURAMENTO")},
-                            {u"QUANTIDADE_FATURAMENTO"_s, qtdeFaturamento},
-                            {u"SEQUENCIAL_PRODUTO_FATURAMENTO"_s, f(i, "SEQUENCIAL_PRODUTO_FATURAMENTO")},
-                            {u"VALOR_UNITARIO_TABELA"_s, f(i, "VALOR_UNITARIO_TABELA")},
-                            {u"QUANTIDADE_EXPEDIDO"_s, QuantidadeExpedidoGravada(exp.quantidadeExpedido)},
-                            {u"QUANTIDADE_PESO"_s, exp.quantidadePeso}, {u"QUANTIDADE_PESO_BRUTO"_s, resto.value(0, 2)},
-                            {u"TRAVA_QTDE_ITEM_REFATURADO"_s, exp.travaQtdeItemRefaturado}});
-                unidade.commit();
+                const ItemRefaturamento item = IncluiItemRefaturamento(
+                    db, boletim, pedido, [&](const char* nome) { return f(i, nome); },
+                    [this](double valorItem) { VerificaCreditoCliente(valorItem); });
+                if (!item.incluiu) continue;
                 if (!emEdicao()) MainTable->edit();
-                campo("VALOR_TOTAL")->setValue(valor("VALOR_TOTAL").toDouble() + valorItem);
+                campo("VALOR_TOTAL")->setValue(valor("VALOR_TOTAL").toDouble() + item.valor);
             }
         } catch (const frame::RecusaLevantada& r) {
             // The item's unit is rolled back: the limit's warning, and the remaining products wait.

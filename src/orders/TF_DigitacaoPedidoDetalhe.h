@@ -674,9 +674,10 @@ public:
     // "Inclui Produto do Boletim de Ocorrência" (also the items' menu): a new or changed order
     // is saved, given to the bulletin context and put on its romaneio (GeraRomaneioRefaturamento;
     // a failure undoes the order and says "Não foi possível incluir o pedido. "); the SEFAZ
-    // checks; then each bulletin product the order lacks becomes an item in a unit of its own,
-    // which locks the bulletin row first and reads what is left (QUANTIDADEREFATURAMENTO) under
-    // that lock, so two orders never re-invoice one remainder twice; the item's value passes the
+    // checks; then each bulletin product the order lacks becomes an item through
+    // IncluiItemRefaturamento, a unit of its own that locks the bulletin row first and reads what
+    // is left (QUANTIDADEREFATURAMENTO) under that lock, so two orders never re-invoice one
+    // remainder twice; the item's value passes the
     // credit-check sequence (a refusal stops the remaining products). Without traceability the
     // order is marked shipped.
     void B_AdicionaItensClick();

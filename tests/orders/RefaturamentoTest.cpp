@@ -1,13 +1,18 @@
 // Re-invoicing a return bulletin's goods on real rows (seeds `pedidos`, `pedidos_refaturamento`):
 // what is left per product and destination, the romaneio reused or made, the link and the
-// assignment as one unit, the undo.
+// assignment as one unit, the undo; two sessions re-invoicing one bulletin product at once.
 #include "RefaturamentoSupport.h"
 
 #include "frame/FrameTestSupport.h"
 #include "platform/Error.h"
 #include "support/Seeds.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace tulva;
 
@@ -243,6 +248,115 @@ TEST_F(Refaturamento, DesfazRemoveItensVinculosEPedido)
     contexto.pendenciasCopiadas = 0;
     orders::AtualizaRefaturamentoBoletim(*banco, contexto);
     EXPECT_EQ(contexto.pendenciasCopiadas, 0);
+}
+
+// Two sessions on committed rows of their own (negative keys, taken away at the end): orders -86
+// and -87 re-invoicing bulletin -86 of the invoiced order -88, whose 8 kg of product -86 go to
+// any customer. The first adds the
+// product inside an outer transaction it holds open; the second, adding it to the other order,
+// waits on the bulletin's lock and then finds nothing left.
+class RefaturamentoDuasSessoes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        a_ = test::SessaoPreparada(1);
+        b_ = test::SessaoPreparada(1);
+        limpa();
+        a_->execute(QStringLiteral("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,"
+                                   " peso_liquido, peso_bruto, permite_carregar_producao_dia) VALUES (-86, -86, 'REFATURA', 'KG', 1, 1, 0)"));
+        a_->execute(QStringLiteral("INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                                   " data_emissao, situacao, fechado) VALUES (-86, -86, 1, 8611, current_date, 'A', 1),"
+                                   " (-87, -87, 1, 8612, current_date, 'A', 1), (-88, -88, 1, 8611, current_date - 7, 'F', 1)"));
+        a_->execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_empresa, sequencial_pedido,"
+                                   " operacao, refaturamento, pendente_refaturamento) VALUES (-86, 1, -88, 'D', 1, 1)"));
+        a_->execute(QStringLiteral("INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido,"
+                                   " sequencial_produto, peso, quantidade, valor_unitario, codigo_unidade_medida)"
+                                   " VALUES (-86, -88, -86, 8, 8, 20, 'KG')"));
+        a_->execute(QStringLiteral("INSERT INTO tulva_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado,"
+                                   " id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (-86, -86, -86), (-87, -86, -87)"));
+    }
+    void TearDown() override
+    {
+        if (fio_.joinable()) fio_.join();
+        a_->execute(QStringLiteral("ROLLBACK")); // a test that failed inside its first unit; only a notice otherwise
+        limpa();
+    }
+    void limpa()
+    {
+        for (const char* sql : {"DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido IN (-86, -87)",
+                                "DELETE FROM tulva_ven.boletim_pedido_refaturado WHERE id_boletim_ocorrencia_dev = -86",
+                                "DELETE FROM tulva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = -86",
+                                "DELETE FROM tulva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = -86",
+                                "DELETE FROM tulva_ven.pedido WHERE sequencial_pedido IN (-86, -87, -88)",
+                                "DELETE FROM tulva_ven.produto WHERE sequencial_produto = -86"})
+            a_->execute(QString::fromLatin1(sql));
+    }
+    // The bulletin product's row as the order detail reads it: sold by weight, no source item.
+    static QVariant linha(const char* campo)
+    {
+        const QString nome = QString::fromLatin1(campo);
+        if (nome == u"SEQUENCIAL_PRODUTO") return -86;
+        if (nome == u"TIPO_UNIDADE_MEDIDA") return QStringLiteral("P");
+        if (nome == u"VALOR_UNITARIO") return 20;
+        if (nome == u"CODIGO_UNIDADE_MEDIDA_BO") return QStringLiteral("KG");
+        return {};
+    }
+    orders::ItemRefaturamento inclui(platform::Connection& banco, double pedido)
+    {
+        return orders::IncluiItemRefaturamento(banco, -86, pedido, &linha, [](double) {});
+    }
+    QString itens()
+    {
+        const platform::Result r = a_->exec(QStringLiteral("SELECT sequencial_pedido, quantidade, expedido, modo_embarque FROM tulva_ven.item_pedido"
+                                                           " WHERE sequencial_pedido IN (-86, -87) ORDER BY 1"));
+        QStringList out;
+        for (int i = 0; i < r.rowCount(); ++i)
+            out << QStringLiteral("%1:%2 %3%4").arg(r.value(i, 0).toInt()).arg(r.value(i, 1).toDouble()).arg(r.value(i, 2).toInt())
+                       .arg(r.value(i, 3).toString());
+        return out.join(u' ');
+    }
+
+    std::unique_ptr<platform::Connection> a_, b_;
+    std::thread fio_;
+    std::atomic<bool> terminou_{false};
+    std::string falhou_;
+};
+
+TEST_F(RefaturamentoDuasSessoes, DoisPedidosDoBoletimIncluemOProdutoUmaVezSo)
+{
+    a_->execute(QStringLiteral("BEGIN"));
+    const orders::ItemRefaturamento primeiro = inclui(*a_, -86);
+    ASSERT_TRUE(primeiro.incluiu);
+    EXPECT_DOUBLE_EQ(primeiro.valor, 160);
+    orders::ItemRefaturamento segundo{true, -1};
+    fio_ = std::thread([this, &segundo] {
+        try {
+            segundo = inclui(*b_, -87);
+        } catch (const std::exception& e) {
+            falhou_ = e.what();
+        }
+        terminou_ = true;
+    });
+    auto vigia = test::TestDatabase::instance().connect();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return terminou_.load()
+               || vigia->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                                               " AND query LIKE '%FOR UPDATE%' AND datname = current_database()"))
+                          .toInt()
+                      > 0;
+    }, 30000));
+    EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou_;
+    a_->execute(QStringLiteral("COMMIT"));
+    fio_.join();
+    EXPECT_EQ(falhou_, "");
+    EXPECT_FALSE(segundo.incluiu) << "the remainder re-invoiced twice";
+    EXPECT_DOUBLE_EQ(segundo.valor, 0);
+    EXPECT_EQ(itens(), QStringLiteral("-86:8 1B"));
+
+    // Once the first order's item is cancelled the remainder is there again for the other order.
+    a_->execute(QStringLiteral("UPDATE tulva_ven.item_pedido SET rotulo = 'CANCELADO' WHERE sequencial_pedido = -86"));
+    EXPECT_TRUE(inclui(*b_, -87).incluiu);
+    EXPECT_EQ(itens(), QStringLiteral("-87:8 1B -86:8 1B"));
 }
 
 } // namespace

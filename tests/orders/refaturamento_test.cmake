@@ -1,8 +1,9 @@
 # Re-invoicing a return bulletin's goods on real PostgreSQL (seeds `pedidos`,
 # `pedidos_refaturamento`): what is left to re-invoice per product and destination, the
 # romaneio reused or made from the loading data, the link and the order's assignment as one unit,
-# the undo; the composition of an item through the order detail; the return note and the
-# re-delivery history of the order detail.
+# the undo, two sessions adding one bulletin product to two orders (the remainder once); the
+# composition of an item, the return note, the re-delivery history and the bulletin-mode close
+# through the order detail.
 tulva_test(refaturamento_test
            SOURCES RefaturamentoSupport.h PedidosSupport.h RefaturamentoTest.cpp ComposicaoTest.cpp DevolucaoReentregaTest.cpp
            LIBS tulva_orders tulva_host)
