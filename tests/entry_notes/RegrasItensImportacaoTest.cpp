@@ -1,6 +1,7 @@
 // The import's item rules as tables, without a database: the field pipeline of the item dataset
 // and the values the mapping computes for a row.
 #include "entry_notes/xml_import/DeParaItens.h"
+#include "entry_notes/xml_import/OrdensCompra.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
 #include "platform/Error.h"
@@ -724,6 +725,29 @@ TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)
     for (const auto& c : casos)
         EXPECT_EQ(aliquotaEditavel(c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
             << int(c.coluna) << c.cte << c.tipo << c.permite;
+}
+
+} // namespace
+
+namespace {
+
+// An order line read as year (characters 1 to 4) "/" number (from character 6), each 0 when it
+// is no number: what retornaNumeroOrdem looks the document number up by.
+TEST(OrdemCompraLinha, YearFromTheFirstFourCharactersNumberFromTheSixth)
+{
+    const struct {
+        const char* linha;
+        double ano, numero;
+    } casos[] = {
+        {"2026/101", 2026, 101}, {"2026/1.234", 2026, 1234}, {"2026/", 2026, 0}, {"2026", 2026, 0},
+        {"101", 101, 0},         {"", 0, 0},                 {"26/15", 0, 0},    {"2026-15", 2026, 15},
+        {"ABCD/15", 0, 15},      {"2026/O'12,3", 2026, 0},
+    };
+    for (const auto& c : casos) {
+        const AnoNumeroOrdem o = anoNumeroOrdem(QString::fromUtf8(c.linha));
+        EXPECT_DOUBLE_EQ(o.ano, c.ano) << c.linha;
+        EXPECT_DOUBLE_EQ(o.numero, c.numero) << c.linha;
+    }
 }
 
 } // namespace

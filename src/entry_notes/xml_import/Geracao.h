@@ -34,6 +34,12 @@ struct RegrasItensGeracao {
     bool reducao;               // the "% Redução" check
 };
 
+// How a form keeps the attached purchase orders: the newest in the order grid (RxMemoryOrdemCompra,
+// its after-post and after-delete rebuilding the memo's lines); the middle one in the memo's lines
+// themselves, its dataset holding whole lines; the oldest in the memo too, with its "Itens Compra"
+// tab of the listed orders' items (selection key 0).
+enum class ListaOrdens { Grade, Memo, MemoItensCompra };
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -67,6 +73,8 @@ struct PerfilGeracao {
     // The item grid:
     bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
     RegrasItensGeracao itens;       // the CFOP and situation checks of the item rows
+    // The purchase orders:
+    ListaOrdens listaOrdens;
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

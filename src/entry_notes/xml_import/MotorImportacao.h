@@ -147,12 +147,45 @@ public:
     QVariant FormatoIcmsStRetido;  // working value of the save
     QString nNF;                   // prefix of the save's messages
 
-    // The linked purchase orders, the lines "year/number" of Memo_OrdemCompra (none until the
-    // purchase-order work links them), and its call points: verificaOrdemCompraDireta refreshes
-    // ordemCompraDireta, propoeDistribuicaoOrdemCompra proposes a material's distribution; the
-    // window shows or hides GBDistribuicao through mostraDistribuicao. Each empty does nothing.
+    // The attached purchase orders, the lines "year/number" of Memo_OrdemCompra (OrdensCompra.cpp).
+    // Every query over them takes the non-blank lines, trimmed, as one bound text array.
     QStringList OrdensCompra;
-    std::function<void(MotorImportacao&)> verificaOrdemCompraDireta;
+    // The window shows the lines again after each change of the list; empty does nothing.
+    std::function<void()> mostraOrdensCompra;
+    // atualizaListaOrdemCompra: the lines rebuilt from RxMemoryOrdemCompra's rows (year "/"
+    // number), the dataset left after its last row. The newest form's order grid runs it after
+    // each post and delete.
+    void atualizaListaOrdemCompra();
+    // The order lookup's list (kPesquisaOrdemCompra) and its values: the issuer's CNPJ, the entry
+    // date, the company.
+    platform::Params parametrosPesquisaOrdemCompra() const;
+    // b_add_ordemClick after the lookup, with the chosen "year/number": the newest form reads the
+    // order with its payment terms and appends and posts its row (an order no longer found adds
+    // none; one already listed is added again); the older forms append the line. Then the
+    // items' products are read again (validaProdutosPara), whether the order was found or not.
+    void adicionaOrdemCompra(const QString& ordem);
+    // b_exclui_ordemClick after the user's Yes: the current order row deleted (the lines
+    // rebuilt); the items are not read again. The older forms' "Limpar" empties the lines.
+    void excluiOrdemCompra();
+    void limpaOrdensCompra();
+    // consolidaOrdensCompra (the category's first exit; nothing without order rows): selection key
+    // 98 := the memo's non-blank lines, key 99 := the orders' document numbers (retornaNumeroOrdem
+    // of each row's year "/" number; the middle form's rows hold the whole line), each written in
+    // one statement; the lines := the distinct texts of both keys; then validaProdutosPara. The
+    // order rows stay as they were.
+    void consolidaOrdensCompra();
+    // retornaNumeroOrdem: NUMERO_ORDEM of the order given as year (characters 1 to 4) "/" number
+    // (from character 6), as text; empty when there is no such order.
+    QString retornaNumeroOrdem(const QString& ordem);
+    // verificaOrdemCompraDireta: ordemCompraDireta := 1 when the first attached order in year and
+    // number order is a direct purchase (DIRETA 1), else 0 (no order listed or found too).
+    void verificaOrdemCompraDireta();
+    // The lines as the bound array's values: the non-blank ones, trimmed.
+    QVariantList ordensListadas() const;
+
+    // The call points of the distribution: propoeDistribuicaoOrdemCompra proposes a material's
+    // distribution; the window shows or hides GBDistribuicao through mostraDistribuicao. Each
+    // empty does nothing.
     std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
     std::function<void(bool mostra)> mostraDistribuicao;
     // The window closes itself through its exit button, once the running step has returned.
@@ -201,6 +234,7 @@ private:
     // so a refusal later in the row leaves that row unposted.
     void postaLinha();
     std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
+    std::unique_ptr<platform::Statement> ordemEscolhida_, numeroOrdem_, ordemDireta_;
     bool excecaoCategoria();
     QString ufFornecedor();
     // The company's state the nature type compares with: the newest form's UfDestinatario, read

@@ -2,12 +2,16 @@
 
 #include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
+#include "entry_notes/xml_import/OrdensCompra.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
 
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
 
 #include <QDateEdit>
 
@@ -91,6 +95,10 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                 m.RxMemoryData.edit();
             m.RxMemoryData[u"CfopPara"_s].setValue(escolhido.toString());
         };
+    // The memo shows the engine's lines.
+    m.mostraOrdensCompra = [this] {
+        if (Memo_OrdemCompra) Memo_OrdemCompra->setPlainText(motor_->OrdensCompra.join(u'\n'));
+    };
     platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
     platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
     platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
@@ -132,8 +140,11 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
         Memo_OrdemCompra->setEnabled(false);
         Memo_OrdemCompra->setMaximumHeight(40);
-        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, oc.button(u"B_OrdemCompra"_s, u"..."_s),
-                        oc.button(u"B_LimpaOC"_s, u"Limpa"_s)};
+        B_OrdemCompra = oc.button(u"B_OrdemCompra"_s, u"..."_s);
+        B_LimpaOC = oc.button(u"B_LimpaOC"_s, u"Limpar"_s);
+        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC};
+        ui.on(B_OrdemCompra, [this] { adicionaOrdemCompraClick(); });
+        ui.on(B_LimpaOC, [this] { motor_->limpaOrdensCompra(); });
     }
     platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
     pnTopoDireito = direito.widget();
@@ -143,8 +154,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         oc.grid(u"grd_OC"_s, DS_OrdemCompra,
                 {ro("ANO_ORDEM_COMPRA", "Ano", 40), ro("NUMERO_ORDEM_COMPRA", "Número"), ro("CODIGO_EMPENHO", "Conta Contábil"),
                  ro("PRAZO_PAGAMENTO", "Prazo Pagamento", 120)});
-        oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
-        oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        b_add_ordem = oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
+        b_exclui_ordem = oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        ui.on(b_add_ordem, [this] { adicionaOrdemCompraClick(); });
+        ui.on(b_exclui_ordem, [this] {
+            if (platform::Messages::confirmacao(u"Confirma exclusão do registro selecionado?"_s)) motor_->excluiOrdemCompra();
+        });
         Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
         Memo_OrdemCompra->setEnabled(false);
         Memo_OrdemCompra->setVisible(false);
@@ -347,6 +362,22 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         pnlGerandoNota = corpo.label(u"pnlGerandoNota"_s, u"Aguarde, criando nota!"_s);
         pnlGerandoNota->setVisible(false);
     }
+}
+
+void JanelaImportacao::adicionaOrdemCompraClick()
+{
+    frame::TF_PesquisaGlobal pesquisa(this);
+    pesquisa.setObjectName(u"F_PesquisaOrdemCompra"_s);
+    pesquisa.Query->setSql(QString::fromUtf8(kPesquisaOrdemCompra));
+    const platform::Params valores = motor_->parametrosPesquisaOrdemCompra();
+    for (const platform::Param& p : valores.items()) pesquisa.Query->bind(p.name, p.value);
+    pesquisa.ResultField = 1;
+    pesquisa.WordSearch = false;
+    pesquisa.resize(750, pesquisa.height());
+    QVariant escolhida;
+    pesquisa.Open(escolhida);
+    if (escolhida.isNull()) return;
+    motor_->adicionaOrdemCompra(escolhida.toString());
 }
 
 void JanelaImportacao::FormShow()

@@ -49,6 +49,9 @@ public:
     // The attached orders as lines of year "/" number: hidden in the newest form's order box,
     // in the header of the older ones; disabled in all.
     QPlainTextEdit* Memo_OrdemCompra = nullptr;
+    // The order buttons: the newest form's add and remove beside its grid, the older forms' add
+    // and "Limpar" beside the memo.
+    QPushButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr, *B_OrdemCompra = nullptr, *B_LimpaOC = nullptr;
     // The newest form's financial rule of the occurrence reports: "Reembolso" (R), "Compensação" (C).
     QGroupBox* GRB_RegraFinanceira = nullptr;
     platform::DBRadioGroup* cxDB_RegraFinanceira = nullptr;
@@ -76,6 +79,9 @@ protected:
 
 private:
     void mostraCarga();
+    // b_add_ordemClick and B_OrdemCompraClick: the order lookup (the shared dialog with the
+    // order list, 750 pixels wide), the chosen order to the engine; Cancel changes nothing.
+    void adicionaOrdemCompraClick();
 
     std::unique_ptr<MotorImportacao> motor_;
     QList<QWidget*> controlesOC_; // the older forms' header order controls

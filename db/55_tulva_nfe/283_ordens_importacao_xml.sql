@@ -1,0 +1,36 @@
+-- What the supplier-document import reads of the purchase orders it lets the user attach: the
+-- open orders of the supplier's family with their pending value, the chosen order's payment
+-- terms, its direct-purchase flag and its document number (NUMERO_ORDEM). The orders, their
+-- items and the items' requests are in 237_impressao_nota_entrada.sql, 247_detalhe_nota_entrada.sql
+-- and 280_produto_importacao_xml.sql; the quotations and payment terms in
+-- 57_tulva_pec/250_prazo_ordem_compra.sql.
+
+-- The order: its document number, dates, value and index, its purchase process, whether it was
+-- sent and approved ('S'), closed by hand (DATA_BAIXA), its company, commitment and whether it is
+-- a direct purchase (DIRETA 1).
+ALTER TABLE tulva_mat.ordem_compra
+  ADD COLUMN IF NOT EXISTS numero_ordem     varchar(20),
+  ADD COLUMN IF NOT EXISTS previsao_entrega timestamp(0),
+  ADD COLUMN IF NOT EXISTS valor_total      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_indice    numeric,
+  ADD COLUMN IF NOT EXISTS ano_processo     numeric,
+  ADD COLUMN IF NOT EXISTS numero_processo  numeric,
+  ADD COLUMN IF NOT EXISTS enviada          numeric(1),
+  ADD COLUMN IF NOT EXISTS aprovado         varchar(1),
+  ADD COLUMN IF NOT EXISTS data_baixa       timestamp(0),
+  ADD COLUMN IF NOT EXISTS codigo_empresa   numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empenho   numeric,
+  ADD COLUMN IF NOT EXISTS direta           numeric(1);
+CREATE INDEX IF NOT EXISTS ordem_compra_empresa_fornecedor ON tulva_mat.ordem_compra (codigo_empresa, codigo_fornecedor);
+
+-- An order item's approval (1: approved).
+ALTER TABLE tulva_mat.item_compra ADD COLUMN IF NOT EXISTS aprovado numeric(1);
+
+-- The purchase process an order came from, by year and number; its quotations name it by its
+-- sequence.
+CREATE TABLE IF NOT EXISTS tulva_mat.processo_compra (
+  ano_processo               numeric NOT NULL,
+  numero_processo            numeric NOT NULL,
+  sequencial_processo_compra numeric,
+  PRIMARY KEY (ano_processo, numero_processo)
+);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tulva::entry_notes::xml_import {
+
+// The order lookup of b_add_ordemClick: per open order of the issuer's supplier family for the
+// company (items approved and not all received; the order sent, approved, not closed by hand),
+// "Ordem Compra" (year "/" number) first, its pending value with the index factor of the entry
+// date. Bound: :fornecedor (the issuer's CNPJ), :data_emissao (the entry date), :codigo_empresa.
+extern const char* const kPesquisaOrdemCompra;
+
+// An order given as year "/" number: the year from characters 1 to 4, the number from character
+// 6 on, each 0 when it is no number.
+struct AnoNumeroOrdem {
+    double ano = 0, numero = 0;
+};
+AnoNumeroOrdem anoNumeroOrdem(const QString& ordem);
+
+} // namespace tulva::entry_notes::xml_import

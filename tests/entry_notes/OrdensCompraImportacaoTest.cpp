@@ -1,0 +1,357 @@
+// The purchase orders of an import through the newest window on real PostgreSQL (seed
+// importacao_xml and the orders written here): the order lookup over the supplier's family with
+// the pending value by the index factor, an order added twice and one removed, the memo's lines,
+// the direct-purchase flag over mixed orders, the consolidation of keys 98 and 99 with a document
+// number holding a quote and a comma, and the warehouse and direct application the orders give
+// the items (picture importacao-xml-ordens-compra.png into TULVA_SCREENSHOT_DIR).
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+#include "frame/Biblioteca.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "platform/Connection.h"
+#include "platform/DBGrid.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tulva;
+using namespace tulva::entry_notes::xml_import;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Documento(const char* nome)
+{
+    QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
+    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << nome;
+    return f.readAll();
+}
+
+// The issuer 9111 (CNPJ 11222333000181) is a branch of head office 9131; 9132 is another branch
+// of it, 9133 a stranger. Orders of company 91: 2026/101 of the issuer (dollar index, 5.00 on the
+// entry date; quoted terms in its process), 2026/102 of the head office (a direct purchase, its
+// document number O'12,3 with a quote and a comma; no index), 2026/103 of the other branch (an
+// index without a rate that day; its own payment forms); not offered: 2026/104 the stranger's,
+// 2026/105 closed by hand, 2026/106 all received, 2026/107 another company's, 2026/108 not sent.
+// Materials 91601 (stock) and 91602 (direct application by the request) in group 91/1.
+const char* const kOrdens[] = {
+    "UPDATE tulva_mat.fornecedor SET cgc_matriz = '11222333000100' WHERE codigo_fornecedor = 9111",
+    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz, uf) VALUES "
+    "(9131, 'INSUMOS PANTANAL MATRIZ', '11222333000100', NULL, 'MS'), "
+    "(9132, 'INSUMOS PANTANAL FILIAL 2', '11222333000262', '11222333000100', 'MS'), "
+    "(9133, 'OUTRO FORNECEDOR', '99888777000166', NULL, 'MS')",
+    "INSERT INTO tulva_fin.indice (codigo_indice, descricao) VALUES (9161, 'DOLAR'), (9162, 'EURO')",
+    "INSERT INTO tulva_fin.indice_cotacao (codigo_indice, data, valor) VALUES (9161, '2026-12-10', 5), (9162, '2026-12-11', 6)",
+    "INSERT INTO tulva_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (91, 1, 'MATERIAIS DE CONSUMO')",
+    "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES "
+    "(9161, 'ALMOX CONSUMO', 91), (9162, 'ALMOX APLICACAO', 91)",
+    "INSERT INTO tulva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta, codigo_almoxarifado, "
+    "codigo_familia, codigo_grupo) VALUES (91601, 'LUVA NITRILICA', 'UN', 'D', 0, 9161, 91, 1), "
+    "(91602, 'DETERGENTE ALCALINO', 'UN', 'D', 0, 9161, 91, 1)",
+    "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91601, 'UN', 1), (91602, 'UN', 1)",
+    "INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, data_emissao, previsao_entrega, "
+    "valor_total, codigo_indice, ano_processo, numero_processo, enviada, aprovado, data_baixa, codigo_empresa, codigo_fornecedor, "
+    "codigo_empenho, direta) VALUES "
+    "(2026, 101, 'OC-101', '2026-11-20', '2026-12-01', 1000, 9161, 2026, 7, 1, 'S', NULL, 91, 9111, 9171, 0), "
+    "(2026, 102, 'O''12,3', '2026-11-21', '2026-12-05', 800, NULL, NULL, NULL, 1, 'S', NULL, 91, 9131, 9172, 1), "
+    "(2026, 103, 'OC-103', '2026-11-22', NULL, 300, 9162, NULL, NULL, 1, 'S', NULL, 91, 9132, 9173, 0), "
+    "(2026, 104, 'OC-104', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', NULL, 91, 9133, NULL, 0), "
+    "(2026, 105, 'OC-105', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', '2026-12-01', 91, 9111, NULL, 0), "
+    "(2026, 106, 'OC-106', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', NULL, 91, 9111, NULL, 0), "
+    "(2026, 107, 'OC-107', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', NULL, 92, 9111, NULL, 0), "
+    "(2026, 108, 'OC-108', '2026-11-22', NULL, 300, NULL, NULL, NULL, 0, 'S', NULL, 91, 9111, NULL, 0)",
+    // Each order's items: 101 pends 6 x 50 and 1 x 100 (one of its items not approved); 102 pends
+    // 2 x 400; 103 pends 3 x 100; 106 received all.
+    "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, "
+    "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao) VALUES "
+    "(2026, 101, 1, 916011, 91601, 10, 4, 50, 500, 1, 'E'), (2026, 101, 2, 916012, 91602, 5, 4, 100, 500, 1, 'E'), "
+    "(2026, 101, 3, 916013, 91601, 9, 0, 1000, 9000, 0, 'E'), "
+    "(2026, 102, 1, 916021, 91602, 2, 0, 400, 800, 1, 'A'), (2026, 103, 1, 916031, 91601, 3, 0, 100, 300, 1, 'E'), "
+    "(2026, 104, 1, 916041, 91601, 3, 0, 100, 300, 1, 'E'), (2026, 105, 1, 916051, 91601, 3, 0, 100, 300, 1, 'E'), "
+    "(2026, 106, 1, 916061, 91601, 3, 3, 100, 300, 1, 'E'), (2026, 107, 1, 916071, 91601, 3, 0, 100, 300, 1, 'E'), "
+    "(2026, 108, 1, 916081, 91601, 3, 0, 100, 300, 1, 'E')",
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_almoxarifado) VALUES "
+    "(91611, 916012, 2, 9162), (91612, 916021, 2, 9162)",
+    // The terms: 101's supplier quoted 30/60/90 in process 2026/7; 103 has its own payment forms.
+    "INSERT INTO tulva_mat.processo_compra (ano_processo, numero_processo, sequencial_processo_compra) VALUES (2026, 7, 9177)",
+    "INSERT INTO tulva_mat.condicao_pagamento_compra (sequencial_condicao_pagamento, descricao) VALUES (9179, '30/60/90 DIAS')",
+    "INSERT INTO tulva_mat.cotacao_compra (id_cotacao_compra, sequencial_processo_compra) VALUES (9178, 9177)",
+    "INSERT INTO tulva_mat.cotacao_compra_fornecedor (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor, "
+    "sequencial_condicao_pagamento) VALUES (91781, 9178, 9111, 9179)",
+    "INSERT INTO tulva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) VALUES (9191, '28 dias', 28), (9192, '56 dias', 56) "
+    "ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.ordem_compra_forma_pagamento (ano_ordem_compra, numero_ordem_compra, codigo_forma_pagamento) VALUES "
+    "(2026, 103, 9192), (2026, 103, 9191)",
+};
+
+class OrdensCompra : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco_ = test::SessaoPreparada(91).release();
+        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override
+    {
+        banco_->execute(u"BEGIN"_s);
+        for (const char* sql : kOrdens) banco_->execute(QString::fromUtf8(sql));
+        // The lookups read through the library's Data_Base: the test's own connection, inside
+        // its transaction.
+        frame::IniciaBiblioteca();
+        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+    }
+    void TearDown() override
+    {
+        frame::DataModule_Library->Data_Base.close();
+        banco_->execute(u"ROLLBACK"_s);
+    }
+
+    // The NF-e of three items loaded in the window the interactive way, the entry date and the
+    // category typed, the items mapped.
+    static void Carrega(JanelaImportacao& janela)
+    {
+        ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {},
+                             [&](MotorImportacao&) {
+                                 janela.setWindowState(Qt::WindowNoState);
+                                 janela.resize(1280, 860);
+                                 janela.show();
+                             });
+        janela.motor().tela.edt_Data = u"10/12/2026"_s;
+        janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
+        janela.edt_Data->setDate(QDate(2026, 12, 10));
+        janela.motor().buscaDeParaCategoria();
+        janela.gbOrdemCompra->setVisible(true);
+    }
+
+    // The next order lookup: its rows (each column but the dates, trimmed) recorded, the row
+    // `linha` chosen (below 0: cancelled).
+    static void Escolhe(test::ScriptedUi& ui, QList<QStringList>& linhas, int linha)
+    {
+        ui.onModal([&linhas, linha](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            linhas.clear();
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+                QStringList l;
+                for (const char* c : {"Ordem Compra", "Documento", "Processo Compra", "Atraso", "Valor", "Vr.Pendente", "Índice", "Valor Índice"})
+                    l << p.Query->field(QString::fromUtf8(c)).asString().trimmed();
+                linhas << l;
+            }
+            if (linha < 0) return int(QDialog::Rejected);
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    static QStringList Linhas(const JanelaImportacao& janela)
+    {
+        return janela.Memo_OrdemCompra->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static platform::Connection* banco_;
+};
+platform::Connection* OrdensCompra::banco_ = nullptr;
+
+TEST_F(OrdensCompra, TheLookupOffersTheSupplierFamilysOpenOrdersAndTheGridKeepsTheMemo)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    const platform::Dataset& oc = m.RxMemoryOrdemCompra;
+    EXPECT_EQ(janela.b_add_ordem->toolTip(), u"Adiciona registro "_s);
+    EXPECT_EQ(janela.b_exclui_ordem->toolTip(), u"Exclui registro "_s);
+
+    // Cancel adds nothing. The list: the issuer's, its head office's and the other branch's open
+    // orders, the pending value by the index factor (5.00 for the dollar; 1 without an index or
+    // a rate that day); "Atraso" from the server's date.
+    QList<QStringList> linhas;
+    Escolhe(ui, linhas, -1);
+    janela.b_add_ordem->click();
+    const qint64 atraso101 = QDate(2026, 12, 1).daysTo(QDate::currentDate()), atraso102 = QDate(2026, 12, 5).daysTo(QDate::currentDate());
+    const QList<QStringList> esperadas = {
+        {u"2026/101"_s, u"OC-101"_s, u"2026/7"_s, QString::number(atraso101), u"5,000.00"_s, u"2,000.00"_s, u"DOLAR"_s, u"1,000.00"_s},
+        {u"2026/102"_s, u"O'12,3"_s, u""_s, QString::number(atraso102), u"800.00"_s, u"800.00"_s, u""_s, u"800.00"_s},
+        {u"2026/103"_s, u"OC-103"_s, u""_s, u""_s, u"300.00"_s, u"300.00"_s, u"EURO"_s, u"300.00"_s},
+    };
+    EXPECT_EQ(linhas, esperadas);
+    EXPECT_EQ(oc.recordCount(), 0);
+    EXPECT_TRUE(Linhas(janela).isEmpty());
+
+    // 101, then 102 twice: three rows, three lines; the terms quoted in the process, else none.
+    for (int linha : {0, 1, 1}) {
+        Escolhe(ui, linhas, linha);
+        janela.b_add_ordem->click();
+    }
+    test::SalvaRetrato(janela, u"importacao-xml-ordens-compra.png"_s);
+    ASSERT_EQ(oc.recordCount(), 3);
+    EXPECT_EQ(Linhas(janela), (QStringList{u"2026/101"_s, u"2026/102"_s, u"2026/102"_s}));
+    EXPECT_EQ(m.OrdensCompra, Linhas(janela));
+    platform::Dataset& ds = m.RxMemoryOrdemCompra;
+    ds.first();
+    EXPECT_DOUBLE_EQ(ds[u"ANO_ORDEM_COMPRA"_s].asFloat(), 2026);
+    EXPECT_EQ(ds[u"NUMERO_ORDEM_COMPRA"_s].asString(), u"101"_s);
+    EXPECT_DOUBLE_EQ(ds[u"CODIGO_EMPENHO"_s].asFloat(), 9171);
+    EXPECT_EQ(ds[u"PRAZO_PAGAMENTO"_s].asString(), u"30/60/90 DIAS"_s);
+    ds.next();
+    EXPECT_TRUE(ds[u"PRAZO_PAGAMENTO"_s].asString().isEmpty());
+    // 103's own payment forms by their days.
+    Escolhe(ui, linhas, 2);
+    janela.b_add_ordem->click();
+    ds.last();
+    EXPECT_EQ(ds[u"PRAZO_PAGAMENTO"_s].asString(), u"28 dias / 56 dias"_s);
+
+    // An order that left the list between the lookup and the read adds no row.
+    ui.onModal([&](QDialog& d) {
+        auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(0, 0));
+        banco_->execute(u"UPDATE tulva_mat.ordem_compra SET numero_ordem_compra = 1101 WHERE numero_ordem_compra = 101"_s);
+        banco_->execute(u"UPDATE tulva_mat.item_compra SET numero_ordem_compra = 1101 WHERE numero_ordem_compra = 101"_s);
+        return int(QDialog::Accepted);
+    });
+    janela.b_add_ordem->click();
+    EXPECT_EQ(oc.recordCount(), 4);
+
+    // Removing asks first: No keeps the row, Yes deletes the current one and rebuilds the lines.
+    ds.last();
+    ui.answer(QMessageBox::No);
+    janela.b_exclui_ordem->click();
+    EXPECT_EQ(oc.recordCount(), 4);
+    ui.answer(QMessageBox::Yes);
+    janela.b_exclui_ordem->click();
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().last().text, u"Confirma exclusão do registro selecionado?"_s);
+    EXPECT_EQ(Linhas(janela), (QStringList{u"2026/101"_s, u"2026/102"_s, u"2026/102"_s}));
+}
+
+TEST_F(OrdensCompra, TheFirstOrderInYearAndNumberOrderDecidesTheDirectPurchase)
+{
+    MotorImportacao m(Geracao::V3, *banco_);
+    const struct {
+        QStringList linhas;
+        int direta;
+    } casos[] = {
+        {{}, 0},
+        {{u"2026/102"_s}, 1},
+        {{u"2026/102"_s, u" 2026/101 "_s}, 0}, // 101 (not direct) comes first
+        {{u"2026/103"_s, u"2026/102"_s}, 1},
+        {{u"2026/999"_s}, 0},
+        {{u"x', '2026/102"_s}, 0}, // a line is one value, never SQL
+    };
+    for (const auto& c : casos) {
+        m.OrdensCompra = c.linhas;
+        m.ordemCompraDireta = 7;
+        m.verificaOrdemCompraDireta();
+        EXPECT_EQ(m.ordemCompraDireta, c.direta) << c.linhas.join(u'|').toStdString();
+    }
+    const struct {
+        const char* ordem;
+        const char* documento;
+    } numeros[] = {{"2026/101", "OC-101"}, {"2026/102", "O'12,3"}, {"2026/999", ""}, {"101", ""}, {"", ""}};
+    for (const auto& n : numeros) EXPECT_EQ(m.retornaNumeroOrdem(QString::fromLatin1(n.ordem)), QString::fromUtf8(n.documento)) << n.ordem;
+}
+
+TEST_F(OrdensCompra, ConsolidationListsTheLinesAndTheDocumentNumbersBoundQuoteAndCommaIncluded)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    // Nothing without order rows, even with lines.
+    m.OrdensCompra = {u"2026/101"_s};
+    m.consolidaOrdensCompra();
+    EXPECT_EQ(m.OrdensCompra, QStringList{u"2026/101"_s});
+    EXPECT_EQ(banco_->scalar(u"SELECT count(*) FROM tulva.clausula_in WHERE chave IN (98, 99)"_s).toInt(), 0);
+
+    QList<QStringList> linhas;
+    for (int linha : {0, 1, 1}) {
+        Escolhe(ui, linhas, linha);
+        janela.b_add_ordem->click();
+    }
+    m.OrdensCompra << u"  "_s; // a blank line is not stored
+    m.consolidaOrdensCompra();
+    const auto chave = [](int k) {
+        const platform::Result r =
+            banco_->exec(u"SELECT caracter FROM tulva.clausula_in WHERE chave = :k ORDER BY caracter"_s, {{u"k"_s, k}});
+        QStringList v;
+        for (int i = 0; i < r.rowCount(); ++i) v << r.value(i, 0).toString();
+        return v;
+    };
+    EXPECT_EQ(chave(98), (QStringList{u"2026/101"_s, u"2026/102"_s, u"2026/102"_s}));
+    EXPECT_EQ(chave(99), (QStringList{u"O'12,3"_s, u"O'12,3"_s, u"OC-101"_s}));
+    EXPECT_EQ(m.OrdensCompra, (QStringList{u"2026/101"_s, u"2026/102"_s, u"O'12,3"_s, u"OC-101"_s}));
+    EXPECT_EQ(Linhas(janela), m.OrdensCompra);
+    EXPECT_EQ(m.RxMemoryOrdemCompra.recordCount(), 3) << "the rows stay";
+    // The lines with the quote and the comma go on driving the queries as values.
+    m.verificaOrdemCompraDireta();
+    EXPECT_EQ(m.ordemCompraDireta, 0);
+    platform::Dataset& d = m.RxMemoryData;
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), 9162);
+    EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), 1);
+    // The next post of an order rebuilds the lines from the rows.
+    Escolhe(ui, linhas, 2);
+    janela.b_add_ordem->click();
+    EXPECT_EQ(m.OrdensCompra, (QStringList{u"2026/101"_s, u"2026/102"_s, u"2026/102"_s, u"2026/103"_s}));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheAttachedOrdersGiveTheItemsWarehouseAndDirectApplication)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    QList<QStringList> linhas;
+    // Each variant: the orders attached through the window (none; 102 alone, a direct purchase
+    // whose item is of direct application; 101 and 102, 101 first: its items' requests decide),
+    // then the product given to the third row.
+    const struct {
+        QList<int> ordens; // rows of the lookup
+        int direta;
+        const char* material;
+        double almoxarifado;
+        int aplicacao;
+    } casos[] = {
+        {{}, 0, "91602", 9161, 0},
+        {{1}, 1, "91602", 9161, 1},
+        {{1}, 1, "91601", 0, 0}, // on no attached order of the direct purchase
+        {{0}, 0, "91602", 9162, 1}, // 101 and 102: the request of TIPO 2 and its warehouse
+        {{0}, 0, "91601", 9161, 0},
+    };
+    for (const auto& c : casos) {
+        for (int linha : c.ordens) {
+            Escolhe(ui, linhas, linha);
+            janela.b_add_ordem->click();
+        }
+        d.last();
+        d.edit();
+        d[u"ProdutoPara"_s].setValue(QString::fromLatin1(c.material));
+        EXPECT_EQ(m.ordemCompraDireta, c.direta) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), c.almoxarifado) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
+        EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), c.aplicacao) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
+    }
+}
+
+} // namespace
