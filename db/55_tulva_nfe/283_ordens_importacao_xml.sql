@@ -34,3 +34,18 @@ CREATE TABLE IF NOT EXISTS tulva_mat.processo_compra (
   sequencial_processo_compra numeric,
   PRIMARY KEY (ano_processo, numero_processo)
 );
+
+-- What the cost distribution of direct-application items reads: the account and cost object a
+-- purchase request charges, and an order item's own split over accounts and cost objects (the
+-- direct purchases').
+ALTER TABLE tulva_mat.solicitacao_compra
+  ADD COLUMN IF NOT EXISTS codigo_empenho      numeric,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric;
+CREATE TABLE IF NOT EXISTS tulva_mat.item_compra_custo (
+  id_item_compra_custo numeric PRIMARY KEY,
+  id_item_compra       numeric NOT NULL,
+  codigo_empenho       numeric,
+  codigo_objeto_custo  numeric,
+  valor                numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS item_compra_custo_item ON tulva_mat.item_compra_custo (id_item_compra);

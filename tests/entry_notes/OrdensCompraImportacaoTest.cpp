@@ -2,8 +2,11 @@
 // importacao_xml and the orders written here): the order lookup over the supplier's family with
 // the pending value by the index factor, an order added twice and one removed, the memo's lines,
 // the direct-purchase flag over mixed orders, the consolidation of keys 98 and 99 with a document
-// number holding a quote and a comma, and the warehouse and direct application the orders give
-// the items (picture importacao-xml-ordens-compra.png into TULVA_SCREENSHOT_DIR).
+// number holding a quote and a comma, the warehouse and direct application the orders give the
+// items; the cost distribution's rows and checks, the proposal for a material of two items and
+// the save-time distribution by the requests or the direct purchase's cost split, each against
+// the save's check (pictures importacao-xml-ordens-compra.png and importacao-xml-distribuicao.png
+// into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
@@ -26,6 +29,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -62,12 +67,12 @@ const char* const kOrdens[] = {
     "codigo_familia, codigo_grupo) VALUES (91601, 'LUVA NITRILICA', 'UN', 'D', 0, 9161, 91, 1), "
     "(91602, 'DETERGENTE ALCALINO', 'UN', 'D', 0, 9161, 91, 1)",
     "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING",
-    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91601, 'UN', 1), (91602, 'UN', 1)",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91601, 'UN', 1), (91602, 'UN', 1), (91602, 'KG', 1)",
     "INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, data_emissao, previsao_entrega, "
     "valor_total, codigo_indice, ano_processo, numero_processo, enviada, aprovado, data_baixa, codigo_empresa, codigo_fornecedor, "
     "codigo_empenho, direta) VALUES "
     "(2026, 101, 'OC-101', '2026-11-20', '2026-12-01', 1000, 9161, 2026, 7, 1, 'S', NULL, 91, 9111, 9171, 0), "
-    "(2026, 102, 'O''12,3', '2026-11-21', '2026-12-05', 800, NULL, NULL, NULL, 1, 'S', NULL, 91, 9131, 9172, 1), "
+    "(2026, 102, 'O''12,3', '2026-11-21', '2026-12-05', 600, NULL, NULL, NULL, 1, 'S', NULL, 91, 9131, 9172, 1), "
     "(2026, 103, 'OC-103', '2026-11-22', NULL, 300, 9162, NULL, NULL, 1, 'S', NULL, 91, 9132, 9173, 0), "
     "(2026, 104, 'OC-104', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', NULL, 91, 9133, NULL, 0), "
     "(2026, 105, 'OC-105', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', '2026-12-01', 91, 9111, NULL, 0), "
@@ -75,17 +80,30 @@ const char* const kOrdens[] = {
     "(2026, 107, 'OC-107', '2026-11-22', NULL, 300, NULL, NULL, NULL, 1, 'S', NULL, 92, 9111, NULL, 0), "
     "(2026, 108, 'OC-108', '2026-11-22', NULL, 300, NULL, NULL, NULL, 0, 'S', NULL, 91, 9111, NULL, 0)",
     // Each order's items: 101 pends 6 x 50 and 1 x 100 (one of its items not approved); 102 pends
-    // 2 x 400; 103 pends 3 x 100; 106 received all.
+    // 2 x 300; 103 pends 3 x 100; 106 received all.
     "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, "
     "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao) VALUES "
-    "(2026, 101, 1, 916011, 91601, 10, 4, 50, 500, 1, 'E'), (2026, 101, 2, 916012, 91602, 5, 4, 100, 500, 1, 'E'), "
+    "(2026, 101, 1, 916011, 91601, 10, 4, 50, 500, 1, 'E'), (2026, 101, 2, 916012, 91602, 3, 2, 100, 300, 1, 'E'), "
     "(2026, 101, 3, 916013, 91601, 9, 0, 1000, 9000, 0, 'E'), "
-    "(2026, 102, 1, 916021, 91602, 2, 0, 400, 800, 1, 'A'), (2026, 103, 1, 916031, 91601, 3, 0, 100, 300, 1, 'E'), "
+    "(2026, 102, 1, 916021, 91602, 2, 0, 300, 600, 1, 'A'), (2026, 103, 1, 916031, 91601, 3, 0, 100, 300, 1, 'E'), "
     "(2026, 104, 1, 916041, 91601, 3, 0, 100, 300, 1, 'E'), (2026, 105, 1, 916051, 91601, 3, 0, 100, 300, 1, 'E'), "
     "(2026, 106, 1, 916061, 91601, 3, 3, 100, 300, 1, 'E'), (2026, 107, 1, 916071, 91601, 3, 0, 100, 300, 1, 'E'), "
     "(2026, 108, 1, 916081, 91601, 3, 0, 100, 300, 1, 'E')",
-    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_almoxarifado) VALUES "
-    "(91611, 916012, 2, 9162), (91612, 916021, 2, 9162)",
+    // The requests of 91602's items charge commitments 9171 and 9172 with cost objects 91701 and
+    // 91702; the direct purchase 102 splits its item 3 to 1 over 9171/91702 and 9172 alone.
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_almoxarifado, codigo_empenho, "
+    "codigo_objeto_custo) VALUES (91611, 916012, 2, 9162, 9171, 91701), (91612, 916021, 2, 9162, 9172, 91702)",
+    "INSERT INTO tulva_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, codigo_objeto_custo, valor) VALUES "
+    "(91621, 916021, 9171, 91702, 450), (91622, 916021, 9172, NULL, 150)",
+    // The commitments and their accounts: 9171 the company's, 9172 of company 90, whose branch 91
+    // is, 9173 only another company's; cost objects 91701 (a long name) and 91702.
+    "INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9171, 'MATERIAL DE CONSUMO'), (9172, 'MANUTENCAO'), "
+    "(9173, 'SERVICOS')",
+    "INSERT INTO tulva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (90, 91)",
+    "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
+    "(99171, 91, '9171', 'MATERIAL DE CONSUMO'), (99172, 90, '9172', 'MANUTENCAO DA MATRIZ'), (99173, 92, '9173', 'SERVICOS DE OUTRA')",
+    "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (91701, 'DESOSSA E EMBALAGEM DE CORTES'), "
+    "(91702, 'ABATE')",
     // The terms: 101's supplier quoted 30/60/90 in process 2026/7; 103 has its own payment forms.
     "INSERT INTO tulva_mat.processo_compra (ano_processo, numero_processo, sequencial_processo_compra) VALUES (2026, 7, 9177)",
     "INSERT INTO tulva_mat.condicao_pagamento_compra (sequencial_condicao_pagamento, descricao) VALUES (9179, '30/60/90 DIAS')",
@@ -189,7 +207,7 @@ TEST_F(OrdensCompra, TheLookupOffersTheSupplierFamilysOpenOrdersAndTheGridKeepsT
     const qint64 atraso101 = QDate(2026, 12, 1).daysTo(QDate::currentDate()), atraso102 = QDate(2026, 12, 5).daysTo(QDate::currentDate());
     const QList<QStringList> esperadas = {
         {u"2026/101"_s, u"OC-101"_s, u"2026/7"_s, QString::number(atraso101), u"5,000.00"_s, u"2,000.00"_s, u"DOLAR"_s, u"1,000.00"_s},
-        {u"2026/102"_s, u"O'12,3"_s, u""_s, QString::number(atraso102), u"800.00"_s, u"800.00"_s, u""_s, u"800.00"_s},
+        {u"2026/102"_s, u"O'12,3"_s, u""_s, QString::number(atraso102), u"600.00"_s, u"600.00"_s, u""_s, u"600.00"_s},
         {u"2026/103"_s, u"OC-103"_s, u""_s, u""_s, u"300.00"_s, u"300.00"_s, u"EURO"_s, u"300.00"_s},
     };
     EXPECT_EQ(linhas, esperadas);
@@ -351,6 +369,208 @@ TEST_F(OrdensCompra, TheAttachedOrdersGiveTheItemsWarehouseAndDirectApplication)
         EXPECT_EQ(m.ordemCompraDireta, c.direta) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
         EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), c.almoxarifado) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
         EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), c.aplicacao) << c.material << " " << m.OrdensCompra.join(u'|').toStdString();
+    }
+}
+
+// The rows of the distribution as account, cost object, value and material.
+QStringList Rateios(platform::Dataset& c)
+{
+    QStringList linhas;
+    for (c.first(); !c.eof(); c.next())
+        linhas << c[u"CodigoContaContabil"_s].asString() + u"|"_s + c[u"CodigoObjetoCusto"_s].asString() + u"|"_s +
+                      c[u"ObjetoCusto"_s].asString() + u"|"_s + QString::number(c[u"Valor"_s].asFloat(), 'f', 2) + u"|"_s +
+                      c[u"ProdutoPara"_s].asString();
+    return linhas;
+}
+
+// The save's check over the window's rows.
+QString Conferencia(MotorImportacao& m)
+{
+    QList<ItemConferido> itens;
+    platform::Dataset& d = m.RxMemoryData;
+    for (int i = 0; i < d.recordCount(); ++i)
+        itens << ItemConferido{d.valueAt(i, d[u"ProdutoPara"_s]).toString(), d.valueAt(i, d[u"ProdutoValorLiquido"_s]).toDouble(),
+                               d.valueAt(i, d[u"ValorIcmsST"_s]).toDouble(), d.valueAt(i, d[u"AplicacaoDireta"_s]).toInt() == 1};
+    QList<RateioConferido> rateios;
+    platform::Dataset& c = m.RxMDistribuicaoCusto;
+    c.setFiltered(false);
+    for (int i = 0; i < c.recordCount(); ++i)
+        rateios << RateioConferido{c.valueAt(i, c[u"ProdutoPara"_s]).toString(), c.valueAt(i, c[u"Valor"_s]).toDouble()};
+    return conferenciaDistribuicao(itens, rateios, m.nNF);
+}
+
+QString Erro(const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const platform::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST_F(OrdensCompra, DistributionRowsIncludedExcludedAndCheckedByValueAccountAndCostObject)
+{
+    banco_->execute(u"UPDATE tulva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 91602"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    ASSERT_TRUE(janela.GBDistribuicao->isVisible());
+    EXPECT_EQ(janela.BIncluirDistribuicao->toolTip(), u"Inclui Distribuição Financeira"_s);
+    EXPECT_EQ(janela.BExcluirDistribuicao->toolTip(), u"Exclui Distribuição Financeira"_s);
+
+    // Included: value 0, the item's material, warehouse and id, posted; the focus on its account.
+    janela.BIncluirDistribuicao->click();
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.state(), platform::DatasetState::Browse);
+    EXPECT_EQ(c[u"ProdutoPara"_s].asString(), u"91602"_s);
+    EXPECT_DOUBLE_EQ(c[u"CodigoAlmoxarifado"_s].asFloat(), d[u"CodigoAlmoxarifado"_s].asFloat());
+    EXPECT_EQ(c[u"id_item"_s].value(), d[u"id_item"_s].value());
+    EXPECT_DOUBLE_EQ(c[u"Valor"_s].asFloat(), 0);
+    EXPECT_EQ(janela.cxGrid5->currentIndex().column(), janela.cxGrid5->columnOfField(u"CodigoContaContabil"_s));
+
+    // The account: the company's, or of a company it is a branch of; another company's refused,
+    // the code kept with the description it had.
+    c.edit();
+    c[u"CodigoContaContabil"_s].setValue(9172.0);
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MANUTENCAO DA MATRIZ"_s);
+    EXPECT_EQ(Erro([&] { c[u"CodigoContaContabil"_s].setValue(9173.0); }), u"Conta Contábil não existe!"_s);
+    EXPECT_DOUBLE_EQ(c[u"CodigoContaContabil"_s].asFloat(), 9173);
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MANUTENCAO DA MATRIZ"_s);
+    c[u"CodigoContaContabil"_s].setValue(9171.0);
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MATERIAL DE CONSUMO"_s);
+    // The cost object: its description cut to 19 characters; an unknown or non-numeric code refused.
+    c[u"CodigoObjetoCusto"_s].setValue(u"91701"_s);
+    EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"DESOSSA E EMBALAGEM"_s);
+    for (const char* codigo : {"99999", "9'1"}) {
+        EXPECT_EQ(Erro([&] { c[u"CodigoObjetoCusto"_s].setValue(QString::fromLatin1(codigo)); }), u"Objeto de Custo não existe!"_s) << codigo;
+        EXPECT_EQ(c[u"CodigoObjetoCusto"_s].asString(), QString::fromLatin1(codigo));
+        EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"DESOSSA E EMBALAGEM"_s);
+    }
+    c[u"CodigoObjetoCusto"_s].setValue(u"91702"_s);
+    EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"ABATE"_s);
+    // A zero value with an account is refused, the row left in editing; with a value it posts.
+    EXPECT_EQ(Erro([&] { c.post(); }), u"É necessário informar o Valor! "_s);
+    EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+    c[u"Valor"_s].setValue(25.5);
+    c.post();
+    EXPECT_EQ(Rateios(c), QStringList{u"9171|91702|ABATE|25.50|91602"_s});
+
+    // Excluded without asking, the current row; nothing without rows.
+    janela.BIncluirDistribuicao->click();
+    EXPECT_EQ(c.recordCount(), 2);
+    janela.BExcluirDistribuicao->click();
+    EXPECT_EQ(Rateios(c), QStringList{u"9171|91702|ABATE|25.50|91602"_s});
+    janela.BExcluirDistribuicao->click();
+    janela.BExcluirDistribuicao->click();
+    EXPECT_EQ(c.recordCount(), 0);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheProposalSpreadsAllTheMaterialsItemsOnceAndTheSaveCheckAgrees)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    QList<QStringList> linhas;
+    for (int linha : {0, 1}) {
+        Escolhe(ui, linhas, linha);
+        janela.b_add_ordem->click();
+    }
+    // Items 2 (200.00) and 3 (450.00) of 91602, direct application by its requests.
+    for (int linha : {2, 3}) {
+        d.setRecNo(linha);
+        d.edit();
+        d[u"ProdutoPara"_s].setValue(u"91602"_s);
+        EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), 1) << linha;
+    }
+    EXPECT_EQ(m.RxMDistribuicaoCusto.recordCount(), 0) << "a product change proposes nothing by itself";
+    // The re-validation proposes for 91602 once, over both items: 300 of 900 to 9171 and 600 to 9172.
+    d.setRecNo(2);
+    m.validaProdutosPara();
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    test::SalvaRetrato(janela, u"importacao-xml-distribuicao.png"_s);
+    EXPECT_EQ(Rateios(c), (QStringList{u"9171|91701|DESOSSA E EMBALAGEM|216.67|91602"_s, u"9172|91702|ABATE|433.33|91602"_s}));
+    EXPECT_EQ(c.filter(), u"ProdutoPara = 91602"_s);
+    EXPECT_EQ(Conferencia(m), QString());
+    // A second run adds nothing: the material has its rows.
+    m.validaProdutosPara();
+    EXPECT_EQ(c.recordCount(), 2);
+    // The save's check refuses what the first item's values alone would have given.
+    c.first();
+    c.edit();
+    c[u"Valor"_s].setValue(66.67);
+    c.post();
+    c.next();
+    c.edit();
+    c[u"Valor"_s].setValue(133.33);
+    c.post();
+    EXPECT_EQ(Conferencia(m), u" - Valor da Distribuição Financeira 200 não confere com os itens da nota. Item:91602 = 650"_s);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheSaveDistributesEachDirectItemByTheRequestsOrByTheDirectPurchasesCostSplit)
+{
+    const struct {
+        const char* caso;
+        QList<int> ordens; // rows of the lookup
+        QStringList rateios;
+        const char* erro;
+    } casos[] = {
+        {"requests", {0, 1},
+         {u"9171|91701|DESOSSA E EMBALAGEM|66.67|91602"_s, u"9172|91702|ABATE|133.33|91602"_s, u"9171|91701|DESOSSA E EMBALAGEM|150.00|91602"_s,
+          u"9172|91702|ABATE|300.00|91602"_s},
+         ""},
+        {"direct purchase's cost split", {1},
+         {u"9171|91702|ABATE|150.00|91602"_s, u"9172|||50.00|91602"_s, u"9171|91702|ABATE|337.50|91602"_s, u"9172|||112.50|91602"_s}, ""},
+        // A request without commitment: account 0, refused; the row still being inserted.
+        {"a request without commitment", {0, 1}, {}, "Conta Contábil não existe!"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (k.erro[0] != 0)
+            banco_->execute(u"UPDATE tulva_mat.solicitacao_compra SET codigo_empenho = NULL, codigo_objeto_custo = NULL "
+                            "WHERE id_solicitacao_compra = 91611"_s);
+        test::ScriptedUi ui;
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        Carrega(janela);
+        MotorImportacao& m = janela.motor();
+        m.propoeDistribuicaoOrdemCompra = {};
+        QList<QStringList> linhas;
+        for (int linha : k.ordens) {
+            Escolhe(ui, linhas, linha);
+            janela.b_add_ordem->click();
+        }
+        platform::Dataset& d = m.RxMemoryData;
+        for (int linha : {2, 3}) {
+            d.setRecNo(linha);
+            d.edit();
+            d[u"ProdutoPara"_s].setValue(u"91602"_s);
+        }
+        EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), 1);
+        EXPECT_EQ(m.ordemCompraDireta, k.ordens.size() == 1 ? 1 : 0);
+        const QString erro = Erro([&] { m.geraDistribuicaoAplicacaoDireta(); });
+        EXPECT_EQ(erro, QString::fromUtf8(k.erro));
+        if (!erro.isEmpty()) {
+            EXPECT_EQ(m.RxMDistribuicaoCusto.state(), platform::DatasetState::Insert);
+            m.RxMDistribuicaoCusto.cancel();
+            continue;
+        }
+        EXPECT_FALSE(m.RxMDistribuicaoCusto.filtered());
+        EXPECT_EQ(Rateios(m.RxMDistribuicaoCusto), k.rateios);
+        EXPECT_EQ(Conferencia(m), QString());
+        EXPECT_EQ(janela.cxGrid5->currentIndex().column(), janela.cxGrid5->columnOfField(u"CodigoContaContabil"_s));
+        // With rows, or without orders, the save distributes nothing more.
+        m.geraDistribuicaoAplicacaoDireta();
+        EXPECT_EQ(m.RxMDistribuicaoCusto.recordCount(), k.rateios.size());
     }
 }
 

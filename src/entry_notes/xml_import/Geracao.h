@@ -73,8 +73,10 @@ struct PerfilGeracao {
     // The item grid:
     bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
     RegrasItensGeracao itens;       // the CFOP and situation checks of the item rows
-    // The purchase orders:
+    // The purchase orders and the cost distribution:
     ListaOrdens listaOrdens;
+    bool rateioComIpiESt;           // a charge from a share takes the item's IPI and withheld ICMS ST too
+    bool distribuicaoEmCaixas;      // the distribution's refusals told in boxes (the document's prefix), then dropped silently; else raised
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

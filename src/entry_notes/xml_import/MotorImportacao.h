@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_notes/xml_import/DistribuicaoCusto.h"
 #include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
@@ -183,10 +184,26 @@ public:
     // The lines as the bound array's values: the non-blank ones, trimmed.
     QVariantList ordensListadas() const;
 
-    // The call points of the distribution: propoeDistribuicaoOrdemCompra proposes a material's
-    // distribution; the window shows or hides GBDistribuicao through mostraDistribuicao. Each
-    // empty does nothing.
+    // The cost distribution (DistribuicaoCusto.cpp). propoeDistribuicaoOrdemCompra, the call
+    // point of the product lookup and validaProdutosPara, runs propoeDistribuicao in the forms
+    // with a distribution; the window shows or hides GBDistribuicao through mostraDistribuicao
+    // and puts the focus on the current distribution row's account through focaDistribuicao.
+    // Each empty does nothing.
     std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
+    std::function<void()> focaDistribuicao;
+    // BIncluirDistribuicaoClick: a row of the current item's material, warehouse and id_item with
+    // value 0, posted at once, then the focus on its account.
+    void incluiDistribuicao();
+    // BExcluirDistribuicaoClick: the current row deleted without asking; nothing without rows.
+    void excluiDistribuicao();
+    // The proposal for a material from the attached orders' items and their purchase requests,
+    // once per material (nothing when it has rows): each combination's share of the values of
+    // all the material's items together, so the proposal adds up to what the save compares.
+    void propoeDistribuicao(const QVariant& material);
+    // The save-time distribution: the filter removed; with no row and orders listed, every
+    // direct-application item in turn gets its own rows from its own values (by the order items'
+    // cost split when ordemCompraDireta is 1, else their requests).
+    void geraDistribuicaoAplicacaoDireta();
     std::function<void(bool mostra)> mostraDistribuicao;
     // The window closes itself through its exit button, once the running step has returned.
     std::function<void()> fechaPelaSaida;
@@ -224,6 +241,14 @@ private:
     // through the field pipeline; the validations and the IPI change are idle while Confere is false.
     void ligaRegrasItens();
     void ligaRegrasProduto(); // the product, the unit, the factor's quantities, the remittance note
+    // The distribution's filters, before-post rule and account and cost-object checks.
+    void ligaRegrasDistribuicao();
+    // The values a charge is taken from: the current item row's (Null), or a material's rows summed.
+    ValoresRateio valoresRateio(const QVariant& material);
+    // The charge rows of a Q_RateioCusto answer, with the current item row; the save puts the
+    // focus on each posted row's account.
+    void insereRateios(const platform::Result& rateio, const ValoresRateio& valores, bool focaCadaLinha);
+    std::unique_ptr<platform::Statement> contaContabil_, objetoCusto_, rateioSolicitacoes_, rateioCustoItens_;
     // The material query of the row's product with that unit (no row: refused), and steps 3 to 7
     // of the product change over its answer.
     platform::Result consultaMaterial(const QVariant& material, const QString& unidade);

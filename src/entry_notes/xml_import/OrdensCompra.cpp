@@ -87,16 +87,15 @@ platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<plat
     return *st;
 }
 
-QString texto(const QVariant& v)
+} // namespace
+
+QString textoNumero(const QVariant& v)
 {
-    // A numeric key read back as a whole number, as the database writes it in the lines.
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok && d == double(qint64(d))) return QString::number(qint64(d));
     return v.toString();
 }
-
-} // namespace
 
 AnoNumeroOrdem anoNumeroOrdem(const QString& ordem)
 {
@@ -116,7 +115,7 @@ void MotorImportacao::atualizaListaOrdemCompra()
     platform::MemDataset& d = RxMemoryOrdemCompra;
     OrdensCompra.clear();
     for (d.first(); !d.eof(); d.next())
-        OrdensCompra << texto(d[u"ANO_ORDEM_COMPRA"_s].value()) + u"/"_s + d[u"NUMERO_ORDEM_COMPRA"_s].asString();
+        OrdensCompra << textoNumero(d[u"ANO_ORDEM_COMPRA"_s].value()) + u"/"_s + d[u"NUMERO_ORDEM_COMPRA"_s].asString();
     if (mostraOrdensCompra) mostraOrdensCompra();
 }
 
@@ -136,7 +135,7 @@ void MotorImportacao::adicionaOrdemCompra(const QString& ordem)
             platform::MemDataset& d = RxMemoryOrdemCompra;
             d.append();
             d[u"ANO_ORDEM_COMPRA"_s].setValue(r.value(0, 0));
-            d[u"NUMERO_ORDEM_COMPRA"_s].setValue(texto(r.value(0, 1)));
+            d[u"NUMERO_ORDEM_COMPRA"_s].setValue(textoNumero(r.value(0, 1)));
             d[u"CODIGO_EMPENHO"_s].setValue(r.value(0, 2));
             d[u"PRAZO_PAGAMENTO"_s].setValue(r.value(0, 3));
             d.post(); // the after-post rebuilds the lines
@@ -193,7 +192,7 @@ void MotorImportacao::consolidaOrdensCompra()
     const bool linhaInteira = perfil_.listaOrdens != ListaOrdens::Grade;
     for (d.first(); !d.eof(); d.next()) {
         const QString ordem = linhaInteira ? d[u"NUMERO_ORDEM_COMPRA"_s].asString()
-                                           : texto(d[u"ANO_ORDEM_COMPRA"_s].value()) + u"/"_s + d[u"NUMERO_ORDEM_COMPRA"_s].asString();
+                                           : textoNumero(d[u"ANO_ORDEM_COMPRA"_s].value()) + u"/"_s + d[u"NUMERO_ORDEM_COMPRA"_s].asString();
         const QString documento = retornaNumeroOrdem(ordem);
         if (!documento.isEmpty()) documentos << documento;
     }

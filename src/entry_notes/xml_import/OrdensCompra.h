@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace tulva::entry_notes::xml_import {
 
@@ -16,5 +17,9 @@ struct AnoNumeroOrdem {
     double ano = 0, numero = 0;
 };
 AnoNumeroOrdem anoNumeroOrdem(const QString& ordem);
+
+// A numeric key as the lines and the rows write it: a whole number without decimals ("2026"),
+// any other value as its text.
+QString textoNumero(const QVariant& valor);
 
 } // namespace tulva::entry_notes::xml_import

@@ -331,6 +331,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         bd.button(u"BIncluirDistribuicao"_s, u"+"_s, {}, u"Inclui Distribuição Financeira"_s);
         QPushButton* excluir = bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);
         QPushButton* incluir = findChild<QPushButton*>(u"BIncluirDistribuicao"_s);
+        BIncluirDistribuicao = incluir;
+        BExcluirDistribuicao = excluir;
+        ui.on(incluir, [this] { motor_->incluiDistribuicao(); });
+        ui.on(excluir, [this] { motor_->excluiDistribuicao(); });
+        motor_->focaDistribuicao = [this] {
+            const int linha = cxGrid5->gridModel()->currentRow();
+            if (linha < 0) return;
+            cxGrid5->setCurrentIndex(cxGrid5->model()->index(linha, cxGrid5->columnOfField(u"CodigoContaContabil"_s)));
+            cxGrid5->setFocus();
+        };
         PopupMenu4 = ui.menu(u"PopupMenu4"_s);
         ui.item(PopupMenu4, u"Adiciona4"_s, u"&Adiciona"_s, {}, incluir);
         ui.item(PopupMenu4, u"Modifica4"_s, u"&Modifica"_s)->setVisible(false);

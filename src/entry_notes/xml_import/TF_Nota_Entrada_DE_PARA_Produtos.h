@@ -51,6 +51,8 @@ public:
     QPlainTextEdit* Memo_OrdemCompra = nullptr;
     // The order buttons: the newest form's add and remove beside its grid, the older forms' add
     // and "Limpar" beside the memo.
+    // The distribution's include and exclude buttons beside its grid cxGrid5.
+    QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
     QPushButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr, *B_OrdemCompra = nullptr, *B_LimpaOC = nullptr;
     // The newest form's financial rule of the occurrence reports: "Reembolso" (R), "Compensação" (C).
     QGroupBox* GRB_RegraFinanceira = nullptr;
