@@ -41,6 +41,12 @@ CREATE TABLE IF NOT EXISTS tulva_mat.processo_compra (
 ALTER TABLE tulva_mat.solicitacao_compra
   ADD COLUMN IF NOT EXISTS codigo_empenho      numeric,
   ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric;
+-- A request's purchase process and material: the product lookup finds a request of direct
+-- application (TIPO 2) for the material in the process of an attached order.
+ALTER TABLE tulva_mat.solicitacao_compra
+  ADD COLUMN IF NOT EXISTS ano_processo    numeric,
+  ADD COLUMN IF NOT EXISTS numero_processo numeric,
+  ADD COLUMN IF NOT EXISTS codigo_material numeric;
 CREATE TABLE IF NOT EXISTS tulva_mat.item_compra_custo (
   id_item_compra_custo numeric PRIMARY KEY,
   id_item_compra       numeric NOT NULL,
@@ -49,3 +55,11 @@ CREATE TABLE IF NOT EXISTS tulva_mat.item_compra_custo (
   valor                numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_compra_custo_item ON tulva_mat.item_compra_custo (id_item_compra);
+
+-- The cost objects each employee may charge (the distribution's cost-object lookup lists the
+-- connected user's).
+CREATE TABLE IF NOT EXISTS tulva_ger.objeto_custo_funcionario (
+  codigo_objeto_custo numeric NOT NULL,
+  codigo_funcionario  numeric NOT NULL,
+  PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
+);

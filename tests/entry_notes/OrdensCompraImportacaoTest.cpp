@@ -8,11 +8,14 @@
 // the save's check (pictures importacao-xml-ordens-compra.png and importacao-xml-distribuicao.png
 // into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/OrdensCompra.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Connection.h"
 #include "platform/DBGrid.h"
 #include "platform/Error.h"
@@ -28,6 +31,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <functional>
@@ -66,8 +70,9 @@ const char* const kOrdens[] = {
     "INSERT INTO tulva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta, codigo_almoxarifado, "
     "codigo_familia, codigo_grupo) VALUES (91601, 'LUVA NITRILICA', 'UN', 'D', 0, 9161, 91, 1), "
     "(91602, 'DETERGENTE ALCALINO', 'UN', 'D', 0, 9161, 91, 1)",
-    "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING",
-    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91601, 'UN', 1), (91602, 'UN', 1), (91602, 'KG', 1)",
+    "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE'), ('KG', 'QUILO') "
+    "ON CONFLICT DO NOTHING",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91601, 'UN', 1), (91602, 'UN', 1), (91602, 'KG', 2)",
     "INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, data_emissao, previsao_entrega, "
     "valor_total, codigo_indice, ano_processo, numero_processo, enviada, aprovado, data_baixa, codigo_empresa, codigo_fornecedor, "
     "codigo_empenho, direta) VALUES "
@@ -102,8 +107,47 @@ const char* const kOrdens[] = {
     "INSERT INTO tulva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (90, 91)",
     "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
     "(99171, 91, '9171', 'MATERIAL DE CONSUMO'), (99172, 90, '9172', 'MANUTENCAO DA MATRIZ'), (99173, 92, '9173', 'SERVICOS DE OUTRA')",
-    "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (91701, 'DESOSSA E EMBALAGEM DE CORTES'), "
-    "(91702, 'ABATE')",
+    "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (91701, 'DESOSSA E EMBALAGEM DE CORTES', 1), "
+    "(91702, 'ABATE', 1), (91703, 'MANUTENCAO', 1), (91704, 'INATIVO', 0), (91705, 'DE OUTRO USUARIO', 1)",
+    // The accounts' cost objects: 9171's two (the lookup lists those only), 9172's one.
+    "INSERT INTO tulva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES "
+    "(99171, 91701), (99171, 91702), (99172, 91703)",
+    // The commitments' groups: 9171 of expenses, 9172 non-operating, 9174 of revenue; 9173 inactive.
+    "INSERT INTO tulva_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (9181, 'DESPESAS', 'D'), "
+    "(9182, 'NAO OPERACIONAL', 'I'), (9183, 'RECEITAS', 'R')",
+    "UPDATE tulva_ger.empenho SET codigo_grupo_empenho = CASE codigo_empenho WHEN 9172 THEN 9182 ELSE 9181 END, "
+    "ativo = CASE codigo_empenho WHEN 9173 THEN 0 ELSE 1 END WHERE codigo_empenho IN (9171, 9172, 9173)",
+    "INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, codigo_grupo_empenho) VALUES (9174, 'VENDAS', 1, 9183)",
+    // Material groups: 91/1 with its own commitment 9171; 91/2 without, listing 9172 and 9173;
+    // 91/3 allowing every consumption account.
+    "UPDATE tulva_mat.grupo SET codigo_empenho = 9171, permite_todas_contas_consumo = 0 WHERE codigo_familia = 91 AND codigo_grupo = 1",
+    "INSERT INTO tulva_mat.grupo (codigo_familia, codigo_grupo, nome, codigo_empenho, permite_todas_contas_consumo) VALUES "
+    "(91, 2, 'LIMPEZA', NULL, 0), (91, 3, 'DIVERSOS', NULL, 1)",
+    "INSERT INTO tulva_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho) VALUES (91, 2, 9172), (91, 2, 9173)",
+    // 91602's stock in both of the company's warehouses and in another company's.
+    "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (9163, 'ALMOX OUTRA', 92)",
+    "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES (9161, 91602, 1), (9162, 91602, 2), "
+    "(9163, 91602, 3)",
+    // The requests of 91601's items on 101 (not of direct application, commitment 9171), and one
+    // of direct application in 101's process (2026/7) for 91601.
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_empenho) VALUES "
+    "(91613, 916011, 1, 9171), (91614, 916013, 1, 9171)",
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, tipo, ano_processo, numero_processo, codigo_material) VALUES "
+    "(91615, 2, 2026, 7, 91601)",
+    // Natures of entry within the state and from outside, and a remittance note of the issuer's
+    // entity (customer 9121) with an item of 91602.
+    "INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, nome, operacao, tipo_natureza) VALUES "
+    "(1911, 'ENTRADA NO ESTADO', 'E', 'DE'), (2911, 'ENTRADA DE FORA', 'E', 'FE'), (5911, 'SAIDA', 'S', 'DE') "
+    "ON CONFLICT (codigo_natureza_operacao) DO NOTHING",
+    "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('090', 'OUTRAS', 1) "
+    "ON CONFLICT (codigo) DO NOTHING",
+    "INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES (91671, 'REMESSA', 1)",
+    "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (91673, 91673, 'DETERGENTE', 91602)",
+    "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_categoria_pedido, codigo_cliente, data_saida) "
+    "VALUES (91681, 7101, 'I', 91671, 9121, '2026-11-02'), (91682, 7102, 'I', 91671, 9121, '2026-11-01'), "
+    "(91683, 7103, 'C', 91671, 9121, '2026-11-03')",
+    "INSERT INTO tulva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto) VALUES "
+    "(91691, 91681, 91673), (91692, 91682, 91673), (91693, 91682, 91673), (91694, 91683, 91673)",
     // The terms: 101's supplier quoted 30/60/90 in process 2026/7; 103 has its own payment forms.
     "INSERT INTO tulva_mat.processo_compra (ano_processo, numero_processo, sequencial_processo_compra) VALUES (2026, 7, 9177)",
     "INSERT INTO tulva_mat.condicao_pagamento_compra (sequencial_condicao_pagamento, descricao) VALUES (9179, '30/60/90 DIAS')",
@@ -219,7 +263,7 @@ TEST_F(OrdensCompra, TheLookupOffersTheSupplierFamilysOpenOrdersAndTheGridKeepsT
         Escolhe(ui, linhas, linha);
         janela.b_add_ordem->click();
     }
-    test::SalvaRetrato(janela, u"importacao-xml-ordens-compra.png"_s);
+    test::SalvaRetrato(*janela.gbOrdemCompra, u"importacao-xml-ordens-compra.png"_s);
     ASSERT_EQ(oc.recordCount(), 3);
     EXPECT_EQ(Linhas(janela), (QStringList{u"2026/101"_s, u"2026/102"_s, u"2026/102"_s}));
     EXPECT_EQ(m.OrdensCompra, Linhas(janela));
@@ -497,7 +541,7 @@ TEST_F(OrdensCompra, TheProposalSpreadsAllTheMaterialsItemsOnceAndTheSaveCheckAg
     d.setRecNo(2);
     m.validaProdutosPara();
     platform::MemDataset& c = m.RxMDistribuicaoCusto;
-    test::SalvaRetrato(janela, u"importacao-xml-distribuicao.png"_s);
+    test::SalvaRetrato(*janela.GBDistribuicao, u"importacao-xml-distribuicao.png"_s);
     EXPECT_EQ(Rateios(c), (QStringList{u"9171|91701|DESOSSA E EMBALAGEM|216.67|91602"_s, u"9172|91702|ABATE|433.33|91602"_s}));
     EXPECT_EQ(c.filter(), u"ProdutoPara = 91602"_s);
     EXPECT_EQ(Conferencia(m), QString());
@@ -572,6 +616,218 @@ TEST_F(OrdensCompra, TheSaveDistributesEachDirectItemByTheRequestsOrByTheDirectP
         m.geraDistribuicaoAplicacaoDireta();
         EXPECT_EQ(m.RxMDistribuicaoCusto.recordCount(), k.rateios.size());
     }
+}
+
+// What the next lookup dialog shows: its first column's codes, its default search column and
+// operator; the row of `escolha` chosen (none: cancelled).
+struct Lista {
+    QStringList codigos;
+    QString coluna, operador;
+};
+void Responde(test::ScriptedUi& ui, Lista& lista, const QString& escolha = {})
+{
+    ui.onModal([&lista, escolha](QDialog& d) {
+        auto& p = dynamic_cast<frame::TF_PesquisaGlobal5&>(d);
+        lista = {{}, p.ComboBox1->currentText(), p.ComboBox2->currentText()};
+        int linha = -1;
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+            if (!escolha.isEmpty() && textoNumero(p.Query->field(0).value()) == escolha) linha = int(lista.codigos.size());
+            lista.codigos << textoNumero(p.Query->field(0).value());
+        }
+        if (linha < 0) return int(QDialog::Rejected);
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+        return int(QDialog::Accepted);
+    });
+}
+
+TEST_F(OrdensCompra, EachLookupKindListsItsCodesForTheCurrentRow)
+{
+    const QString usuario = frame::UsuarioBanco(*banco_);
+    banco_->execute(u"INSERT INTO tulva_rh.funcionario (codigo_funcionario, username) VALUES (9191, lower(:u))"_s, {{u"u"_s, usuario}});
+    banco_->execute(u"INSERT INTO tulva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES "
+                    "(91701, 9191), (91702, 9191), (91703, 9191), (91704, 9191)"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    m.codigo_fornecedor = 9111;
+    platform::Dataset& d = m.RxMemoryData;
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    c.append();
+    c[u"ProdutoPara"_s].setValue(u"91602"_s);
+    c[u"CodigoContaContabil"_s].setValue(9171.0);
+    c[u"Valor"_s].setValue(1.0);
+    c.post();
+    const auto lista = [&](int tipo) {
+        Lista l;
+        Responde(ui, l);
+        EXPECT_TRUE(janela.pesquisaCampo(tipo).isEmpty()) << "cancelled " << tipo;
+        return l;
+    };
+    const auto contem = [](const QStringList& codigos, const QStringList& estes) {
+        for (const QString& c : estes)
+            if (!codigos.contains(c)) return false;
+        return true;
+    };
+    // Without orders, the register by its code in the third column; the situations; the
+    // company's warehouses with the product's stock; the product's units; the group's own
+    // commitment; the remittance notes by date, a cancelled one left out.
+    Lista l = lista(0);
+    EXPECT_TRUE(contem(l.codigos, {u"91601"_s, u"91602"_s}));
+    EXPECT_EQ(l.coluna, u"Descrição"_s);
+    EXPECT_EQ(l.operador, u"Contendo"_s);
+    EXPECT_TRUE(lista(2).codigos.contains(u"090"_s));
+    EXPECT_EQ(lista(5).codigos, (QStringList{u"9161"_s, u"9162"_s}));
+    l = lista(6);
+    EXPECT_TRUE(contem(l.codigos, {u"9111"_s, u"9131"_s, u"9132"_s}));
+    EXPECT_EQ(l.coluna, u"Razão Social"_s);
+    EXPECT_EQ(lista(7).codigos, (QStringList{u"KG"_s, u"UN"_s}));
+    EXPECT_EQ(lista(10).codigos, (QStringList{u"7102"_s, u"7101"_s}));
+    // Kind 8 by the material's group: its own commitment; the listed ones, active; every active
+    // commitment of an expense or non-operating group.
+    const struct {
+        int grupo;
+        QStringList contas;
+    } grupos[] = {{1, {u"9171"_s}}, {2, {u"9172"_s}}, {3, {u"9171"_s, u"9172"_s}}};
+    for (const auto& g : grupos) {
+        banco_->execute(u"UPDATE tulva_mat.material SET codigo_grupo = :g WHERE codigo_material = 91602"_s, {{u"g"_s, g.grupo}});
+        l = lista(8);
+        EXPECT_EQ(l.codigos, g.contas) << g.grupo;
+        EXPECT_EQ(l.coluna, u"Descrição"_s) << g.grupo;
+    }
+    // Kind 9: the user's active cost objects, only the account's when it has more than one.
+    c.first();
+    l = lista(9);
+    l.codigos.sort();
+    EXPECT_EQ(l.codigos, (QStringList{u"91701"_s, u"91702"_s})) << "9171 has two";
+    c.edit();
+    c[u"CodigoContaContabil"_s].setValue(9172.0);
+    c.post();
+    l = lista(9);
+    l.codigos.sort();
+    EXPECT_EQ(l.codigos, (QStringList{u"91701"_s, u"91702"_s, u"91703"_s})) << "9172 has one: not restricted";
+    // Kind 1: a supplier CFOP beginning 5 admits natures beginning 1 only; without a rule the
+    // issuer's state decides, "FE" for an issuer that is no supplier.
+    d.edit();
+    d[u"CfopDe"_s].setValue(u"5102"_s);
+    d.post();
+    l = lista(1);
+    EXPECT_TRUE(l.codigos.contains(u"1911"_s));
+    EXPECT_FALSE(l.codigos.contains(u"2911"_s));
+    EXPECT_FALSE(l.codigos.contains(u"5911"_s));
+    d.edit();
+    d[u"CfopDe"_s].setValue(u"1949"_s);
+    d.post();
+    l = lista(1);
+    EXPECT_TRUE(l.codigos.contains(u"1911"_s));
+    EXPECT_FALSE(l.codigos.contains(u"2911"_s));
+    m.CNPJEmitente = u"55666777000188"_s;
+    l = lista(1);
+    EXPECT_FALSE(l.codigos.contains(u"1911"_s));
+    EXPECT_TRUE(l.codigos.contains(u"2911"_s));
+    m.CNPJEmitente = u"11222333000181"_s;
+
+    // With orders attached, the orders' materials first, then the register again, searched by
+    // "Ordem Compra".
+    QList<QStringList> linhas;
+    Escolhe(ui, linhas, 0);
+    janela.b_add_ordem->click();
+    l = lista(0);
+    ASSERT_GE(l.codigos.size(), 5);
+    EXPECT_EQ(l.codigos.mid(0, 3), (QStringList{u"91601"_s, u"91601"_s, u"91602"_s})) << "order 101's items";
+    EXPECT_EQ(l.codigos.count(u"91602"_s), 2);
+    EXPECT_EQ(l.coluna, u"Ordem Compra"_s);
+
+    // An item without product: empty warehouse, unit, account and remittance lists.
+    d.first();
+    d.edit();
+    d[u"ProdutoPara"_s].clear();
+    d.post();
+    for (int tipo : {5, 7, 8, 10}) EXPECT_TRUE(lista(tipo).codigos.isEmpty()) << tipo;
+    // A kind outside 0 to 10 shows nothing.
+    const int antes = ui.modalRuns();
+    for (int tipo : {-1, 11, 99}) EXPECT_TRUE(janela.pesquisaCampo(tipo).isEmpty()) << tipo;
+    EXPECT_EQ(ui.modalRuns(), antes);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheLookupButtonsAssignThroughTheFieldsRules)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    QList<QStringList> linhas;
+    Escolhe(ui, linhas, 0);
+    janela.b_add_ordem->click();
+    Lista l;
+    // The product: 91601 is no direct application, but a request of its material in order 101's
+    // process is: direct, proposed from the order (its items' requests charge 9171), the panel
+    // shown, the row left in editing.
+    d.last();
+    Responde(ui, l, u"91601"_s);
+    janela.BotaoPesquisaClick(u"ProdutoPara"_s);
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91601"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"LUVA NITRILICA"_s);
+    EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), 1);
+    EXPECT_EQ(d.state(), platform::DatasetState::Edit);
+    EXPECT_TRUE(janela.GBDistribuicao->isVisible());
+    EXPECT_EQ(Rateios(c), QStringList{u"9171|||450.00|91601"_s});
+    d.post();
+    // The distribution's account and cost object through their checks, left in editing.
+    Responde(ui, l, u"9171"_s);
+    janela.BotaoPesquisaClick(u"CodigoContaContabil"_s);
+    EXPECT_EQ(l.codigos, QStringList{u"9171"_s}) << "the group's own commitment";
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MATERIAL DE CONSUMO"_s);
+    EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+    c.post();
+    Responde(ui, l, u"91702"_s);
+    janela.BotaoPesquisaClick(u"CodigoObjetoCusto"_s);
+    EXPECT_TRUE(l.codigos.isEmpty()) << "no cost object of this user";
+    EXPECT_TRUE(c[u"CodigoObjetoCusto"_s].asString().isEmpty());
+    banco_->execute(u"INSERT INTO tulva_rh.funcionario (codigo_funcionario, username) VALUES (9191, :u)"_s,
+                    {{u"u"_s, frame::UsuarioBanco(*banco_)}});
+    banco_->execute(u"INSERT INTO tulva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES (91702, 9191)"_s);
+    Responde(ui, l, u"91702"_s);
+    janela.BotaoPesquisaClick(u"CodigoObjetoCusto"_s);
+    EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"ABATE"_s);
+    EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+    c.post();
+    // Cancelled: nothing changes.
+    Responde(ui, l);
+    janela.BotaoPesquisaClick(u"UnidadeMaterial"_s);
+    EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), u"UN"_s);
+    // The unit with its factor, posted; the warehouse, left in editing.
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    Responde(ui, l, u"KG"_s);
+    janela.BotaoPesquisaClick(u"UnidadeMaterial"_s);
+    EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), u"KG"_s);
+    EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 2);
+    EXPECT_EQ(d.state(), platform::DatasetState::Browse);
+    Responde(ui, l, u"9162"_s);
+    janela.BotaoPesquisaClick(u"CodigoAlmoxarifado"_s);
+    EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), 9162);
+    EXPECT_EQ(d.state(), platform::DatasetState::Edit);
+    d.post();
+    // A situation through its rule, posted; under automatic taxes the tax buttons show nothing.
+    Responde(ui, l, u"090"_s);
+    janela.BotaoPesquisaClick(u"IcmsPara"_s);
+    EXPECT_EQ(d[u"IcmsPara"_s].asString(), u"090"_s);
+    EXPECT_EQ(d.state(), platform::DatasetState::Browse);
+    m.vImpostoEntradaAutomatico = true;
+    const int antes = ui.modalRuns();
+    for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) janela.BotaoPesquisaClick(QString::fromLatin1(campo));
+    EXPECT_EQ(ui.modalRuns(), antes);
+    m.vImpostoEntradaAutomatico = false;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 } // namespace

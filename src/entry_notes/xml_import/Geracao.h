@@ -40,6 +40,12 @@ struct RegrasItensGeracao {
 // tab of the listed orders' items (selection key 0).
 enum class ListaOrdens { Grade, Memo, MemoItensCompra };
 
+// What the product lookup's choice does beyond the product change: the newest form takes the
+// material's application, a direct-application request on the attached orders, the proposal with
+// order rows and the panel; the middle form the same, listing the memo's lines as order rows and
+// proposing also without orders; the oldest only assigns the product.
+enum class BotaoProduto { Completo, OrdensDaLinha, SoProduto };
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -77,6 +83,9 @@ struct PerfilGeracao {
     ListaOrdens listaOrdens;
     bool rateioComIpiESt;           // a charge from a share takes the item's IPI and withheld ICMS ST too
     bool distribuicaoEmCaixas;      // the distribution's refusals told in boxes (the document's prefix), then dropped silently; else raised
+    // The grids' lookups:
+    BotaoProduto botaoProduto;
+    bool fatorNaPesquisaUnidade;    // the unit lookup's choice takes that unit's conversion factor
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

@@ -3,6 +3,7 @@
 #include "entry_notes/xml_import/DistribuicaoCusto.h"
 #include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
+#include "entry_notes/xml_import/PesquisaCampo.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
 #include "platform/Connection.h"
 #include "platform/MemDataset.h"
@@ -107,6 +108,19 @@ public:
     // The same for a row whose situation of that column is `situacao` (the grid asks it per
     // cell): a row without a situation has its cell closed, as an untaxed row.
     bool aliquotaEditavel(ColunaAliquota coluna, const QString& situacao);
+    // The grids' lookups (PesquisaCampo.cpp). listaPesquisa: the list of a kind for the current
+    // rows (PesquisaCampo.h), nullopt for a kind outside 0 to 10 or one the form lacks.
+    std::optional<ListaPesquisa> listaPesquisa(int tipo);
+    // The tax lookups (kinds 1 to 4) end silently while automatic entry taxes apply.
+    bool impostosPelasRegras() const;
+    // A code chosen in the lookup of that cell, assigned through the field's rules: the product
+    // (aplicaProduto); a CFOP or situation, the row posted; the warehouse, the row left in
+    // editing; the unit with its factor, posted; the distribution's account or cost object, left
+    // in editing; the remittance note, posted. A refusal leaves the cell as it was.
+    void aplicaPesquisa(const QString& campo, const QString& codigo);
+    // The product lookup's choice: the rows read again (validaProdutosPara), the product
+    // assigned, then as the profile's botaoProduto says; the row left in editing.
+    void aplicaProduto(const QString& codigo);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 

@@ -91,6 +91,8 @@ platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<plat
 
 QString textoNumero(const QVariant& v)
 {
+    // A text stays as written: "090" is a code, not the number 90.
+    if (v.typeId() == QMetaType::QString) return v.toString();
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok && d == double(qint64(d))) return QString::number(qint64(d));

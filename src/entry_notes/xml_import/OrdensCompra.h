@@ -18,8 +18,8 @@ struct AnoNumeroOrdem {
 };
 AnoNumeroOrdem anoNumeroOrdem(const QString& ordem);
 
-// A numeric key as the lines and the rows write it: a whole number without decimals ("2026"),
-// any other value as its text.
+// A numeric value as the lines and the rows write it: a whole number without decimals ("2026"),
+// any other number as its text; a text as it is.
 QString textoNumero(const QVariant& valor);
 
 } // namespace tulva::entry_notes::xml_import

@@ -81,20 +81,14 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         if (kColunasF3.contains(nome)) c.buttonHint = u"Pesquisar (F3)"_s;
         return c;
     };
-    // The CFOP lookup of the newest form: the row's candidates, the one bound statement its
-    // validation asks too; the choice goes through the field's rules.
-    if (v3)
-        BotaoPesquisaClick = [this](const QString& campo) {
-            if (campo != u"CfopPara"_s) return;
-            MotorImportacao& m = *motor_;
-            frame::TF_PesquisaGlobal5 pesquisa(this);
-            QVariant escolhido;
-            pesquisa.Open(QString::fromUtf8(kCandidatosCFOP), m.parametrosCandidatosCFOP(), 1, escolhido, {}, frame::pgWordSearch, 3, 2);
-            if (escolhido.isNull()) return;
-            if (m.RxMemoryData.state() != platform::DatasetState::Edit && m.RxMemoryData.state() != platform::DatasetState::Insert)
-                m.RxMemoryData.edit();
-            m.RxMemoryData[u"CfopPara"_s].setValue(escolhido.toString());
-        };
+    // Every lookup button: its kind's list, the choice through the field's rules; the tax
+    // lookups end silently under automatic entry taxes.
+    BotaoPesquisaClick = [this](const QString& campo) {
+        const int tipo = tipoPesquisa(campo);
+        if (tipo < 0 || (tipo >= 1 && tipo <= 4 && motor_->impostosPelasRegras())) return;
+        const QString codigo = pesquisaCampo(tipo);
+        if (!codigo.isEmpty()) motor_->aplicaPesquisa(campo, codigo);
+    };
     // The memo shows the engine's lines.
     m.mostraOrdensCompra = [this] {
         if (Memo_OrdemCompra) Memo_OrdemCompra->setPlainText(motor_->OrdensCompra.join(u'\n'));
@@ -372,6 +366,21 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         pnlGerandoNota = corpo.label(u"pnlGerandoNota"_s, u"Aguarde, criando nota!"_s);
         pnlGerandoNota->setVisible(false);
     }
+}
+
+QString JanelaImportacao::pesquisaCampo(int tipo)
+{
+    const std::optional<ListaPesquisa> lista = motor_->listaPesquisa(tipo);
+    if (!lista) return {};
+    return abrePesquisaGlobal(lista->sql, lista->parametros, lista->colunaPadrao);
+}
+
+QString JanelaImportacao::abrePesquisaGlobal(const QString& sql, const platform::Params& parametros, int colunaPadrao)
+{
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(sql, parametros, 1, escolhido, {}, frame::pgWordSearch, 3, colunaPadrao);
+    return escolhido.isNull() ? QString() : textoNumero(escolhido);
 }
 
 void JanelaImportacao::adicionaOrdemCompraClick()

@@ -70,6 +70,13 @@ public:
     platform::Query* qryItensCompra = nullptr;
     platform::DBGrid* grdItensCompra = nullptr;
 
+    // pesquisaCampo: the list of the kind shown in abrePesquisaGlobal, the chosen row's code as
+    // text; empty when cancelled or for a kind outside 0 to 10 (then nothing is shown).
+    QString pesquisaCampo(int tipo);
+    // The shared dialog TF_PesquisaGlobal5 over the list, its values bound: result column 1,
+    // word search, operator 3 ("Contendo"), the given default search column.
+    QString abrePesquisaGlobal(const QString& sql, const platform::Params& parametros, int colunaPadrao);
+
     // "&Imprimir Divergencias": today's divergence report of the form's company. Its button
     // stays hidden, and a hidden tool-bar button is disabled too, so callers run it from here.
     void B_NovoClick() override;
