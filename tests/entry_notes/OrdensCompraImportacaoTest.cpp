@@ -18,6 +18,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Connection.h"
 #include "platform/DBGrid.h"
+#include "platform/Abort.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
@@ -189,9 +190,9 @@ protected:
 
     // The NF-e of three items loaded in the window the interactive way, the entry date and the
     // category typed, the items mapped.
-    static void Carrega(JanelaImportacao& janela)
+    static void Carrega(JanelaImportacao& janela, const char* arquivo = "nfe400_mapeamento.xml")
     {
-        ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {},
+        ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento(arquivo), {},
                              [&](MotorImportacao&) {
                                  janela.setWindowState(Qt::WindowNoState);
                                  janela.resize(1280, 860);
@@ -201,7 +202,7 @@ protected:
         janela.motor().tela.edt_CategoriaEntrada = u"9181"_s;
         janela.edt_Data->setDate(QDate(2026, 12, 10));
         janela.motor().buscaDeParaCategoria();
-        janela.gbOrdemCompra->setVisible(true);
+        if (janela.gbOrdemCompra) janela.gbOrdemCompra->setVisible(true);
     }
 
     // The next order lookup: its rows (each column but the dates, trimmed) recorded, the row
@@ -828,6 +829,91 @@ TEST_F(OrdensCompra, TheLookupButtonsAssignThroughTheFieldsRules)
     EXPECT_EQ(ui.modalRuns(), antes);
     m.vImpostoEntradaAutomatico = false;
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheOlderFormsKeepTheOrdersAsLinesAndTheMiddleOneTellsTheDistributionsRefusalsInBoxes)
+{
+    banco_->execute(u"UPDATE tulva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 91602"_s);
+    test::ScriptedUi ui;
+    QList<QStringList> linhas;
+    {
+        TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo janela(*banco_);
+        Carrega(janela, "nfe310.xml");
+        MotorImportacao& m = janela.motor();
+        ASSERT_NE(janela.B_OrdemCompra, nullptr);
+        EXPECT_EQ(janela.B_LimpaOC->text(), u"Limpar"_s);
+        // The chosen orders become the memo's lines; no order row; "Limpar" empties them.
+        for (int linha : {0, 1}) {
+            Escolhe(ui, linhas, linha);
+            janela.B_OrdemCompra->click();
+        }
+        EXPECT_EQ(Linhas(janela), (QStringList{u"2026/101"_s, u"2026/102"_s}));
+        EXPECT_EQ(m.RxMemoryOrdemCompra.recordCount(), 0);
+        janela.B_LimpaOC->click();
+        EXPECT_TRUE(Linhas(janela).isEmpty());
+        Escolhe(ui, linhas, 1);
+        janela.B_OrdemCompra->click();
+        // The product button of a direct-application material lists the lines as order rows (the
+        // whole line as the number) and proposes from them: 102's request charges 9172/91702.
+        platform::Dataset& d = m.RxMemoryData;
+        d.last();
+        Lista l;
+        Responde(ui, l, u"91602"_s);
+        janela.BotaoPesquisaClick(u"ProdutoPara"_s);
+        EXPECT_EQ(l.coluna, u"Ordem Compra"_s);
+        ASSERT_EQ(m.RxMemoryOrdemCompra.recordCount(), 1);
+        m.RxMemoryOrdemCompra.first();
+        EXPECT_EQ(m.RxMemoryOrdemCompra[u"NUMERO_ORDEM_COMPRA"_s].asString(), u"2026/102"_s);
+        platform::MemDataset& c = m.RxMDistribuicaoCusto;
+        EXPECT_EQ(Rateios(c), QStringList{u"9172|91702|ABATE|450.00|91602"_s}) << "the value without IPI or withheld ST";
+        ASSERT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+        // Its refusals in boxes with the document's prefix, then dropped silently; the code stays.
+        d.post();
+        c.first();
+        c.edit();
+        EXPECT_THROW(c[u"CodigoContaContabil"_s].setValue(9173.0), platform::Abort);
+        EXPECT_DOUBLE_EQ(c[u"CodigoContaContabil"_s].asFloat(), 9173);
+        EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MANUTENCAO"_s);
+        EXPECT_THROW(c[u"CodigoObjetoCusto"_s].setValue(u"99999"_s), platform::Abort);
+        c[u"CodigoContaContabil"_s].setValue(9171.0);
+        c[u"Valor"_s].setValue(0.0);
+        EXPECT_THROW(c.post(), platform::Abort);
+        EXPECT_EQ(c.state(), platform::DatasetState::Edit);
+        ASSERT_EQ(ui.messages().size(), 3);
+        EXPECT_EQ(ui.messages()[0].text, u" - Conta Contábil não existe!"_s);
+        EXPECT_EQ(ui.messages()[0].caption, u"Distribuição de Custo"_s);
+        EXPECT_EQ(ui.messages()[1].text, u" - Objeto de Custo não existe!"_s);
+        EXPECT_EQ(ui.messages()[2].text, u"É necessário informar o Valor! "_s);
+        c.cancel();
+    }
+    // The oldest form: the lines and its "Itens Compra" over them; "Limpar" empties both; the
+    // product button assigns the product only.
+    TF_Nota_Entrada_DE_PARA_Produtos janela(*banco_);
+    Carrega(janela, "nfe200.xml");
+    MotorImportacao& m = janela.motor();
+    Escolhe(ui, linhas, 0);
+    janela.B_OrdemCompra->click();
+    EXPECT_EQ(Linhas(janela), QStringList{u"2026/101"_s});
+    ASSERT_TRUE(janela.qryItensCompra->active()) << ui.texts().join(u'|').toStdString();
+    QStringList itens;
+    for (janela.qryItensCompra->first(); !janela.qryItensCompra->eof(); janela.qryItensCompra->next())
+        itens << janela.qryItensCompra->field(u"ORDEM_COMPRA"_s).asString() + u"|"_s + janela.qryItensCompra->field(u"CODIGO_MATERIAL"_s).asString() +
+                     u"|"_s + janela.qryItensCompra->field(u"DESCRICAO"_s).asString();
+    EXPECT_EQ(itens, (QStringList{u"2026/101|91601|LUVA NITRILICA"_s, u"2026/101|91601|LUVA NITRILICA"_s,
+                                  u"2026/101|91602|DETERGENTE ALCALINO"_s}));
+    EXPECT_EQ(janela.qryItensCompra->field(u"VALOR_TOTAL"_s).displayFormat, u"###,###,##0.00"_s);
+    janela.B_LimpaOC->click();
+    EXPECT_TRUE(Linhas(janela).isEmpty());
+    EXPECT_TRUE(janela.qryItensCompra->isEmpty());
+    platform::Dataset& d = m.RxMemoryData;
+    d.last();
+    Lista l;
+    Responde(ui, l, u"91602"_s);
+    janela.BotaoPesquisaClick(u"ProdutoPara"_s);
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91602"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"DETERGENTE ALCALINO"_s) << "the product change ran";
+    EXPECT_EQ(d.state(), platform::DatasetState::Browse) << "posted by the product change, nothing after it";
+    EXPECT_EQ(l.coluna, u"Descrição"_s) << "the second column";
 }
 
 } // namespace

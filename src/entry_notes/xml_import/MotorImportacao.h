@@ -176,13 +176,19 @@ public:
     platform::Params parametrosPesquisaOrdemCompra() const;
     // b_add_ordemClick after the lookup, with the chosen "year/number": the newest form reads the
     // order with its payment terms and appends and posts its row (an order no longer found adds
-    // none; one already listed is added again); the older forms append the line. Then the
+    // none; one already listed is added again), the middle form appends the line; then the
     // items' products are read again (validaProdutosPara), whether the order was found or not.
+    // The oldest form appends the line, fills the current row's product again and lists the
+    // orders' items (atualizaItensCompra).
     void adicionaOrdemCompra(const QString& ordem);
     // b_exclui_ordemClick after the user's Yes: the current order row deleted (the lines
     // rebuilt); the items are not read again. The older forms' "Limpar" empties the lines.
     void excluiOrdemCompra();
     void limpaOrdensCompra();
+    // atualizaItensCompra (the oldest form, after each add and "Limpar"): selection key 0 := the
+    // lines, then the window reopens its "Itens Compra" list over that key (reabreItensCompra).
+    void atualizaItensCompra();
+    std::function<void()> reabreItensCompra;
     // consolidaOrdensCompra (the category's first exit; nothing without order rows): selection key
     // 98 := the memo's non-blank lines, key 99 := the orders' document numbers (retornaNumeroOrdem
     // of each row's year "/" number; the middle form's rows hold the whole line), each written in

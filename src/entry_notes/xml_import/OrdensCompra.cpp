@@ -142,11 +142,27 @@ void MotorImportacao::adicionaOrdemCompra(const QString& ordem)
             d[u"PRAZO_PAGAMENTO"_s].setValue(r.value(0, 3));
             d.post(); // the after-post rebuilds the lines
         }
-    } else {
-        OrdensCompra << ordem;
-        if (mostraOrdensCompra) mostraOrdensCompra();
+        validaProdutosPara();
+        return;
     }
-    validaProdutosPara();
+    OrdensCompra << ordem;
+    if (mostraOrdensCompra) mostraOrdensCompra();
+    if (perfil_.listaOrdens == ListaOrdens::Memo) {
+        validaProdutosPara();
+        return;
+    }
+    // The oldest form fills the current row's product again and lists the orders' items.
+    if (RxMemoryData.active() && RxMemoryData.recordCount() > 0) rxmDataProdutoChange();
+    atualizaItensCompra();
+}
+
+void MotorImportacao::atualizaItensCompra()
+{
+    frame::LimpaClausulaIn(banco_, 0);
+    QStringList linhas;
+    for (const QVariant& o : ordensListadas()) linhas << o.toString();
+    frame::GravaClausulaInTextos(banco_, 0, linhas);
+    if (reabreItensCompra) reabreItensCompra();
 }
 
 void MotorImportacao::excluiOrdemCompra()
@@ -158,6 +174,7 @@ void MotorImportacao::limpaOrdensCompra()
 {
     OrdensCompra.clear();
     if (mostraOrdensCompra) mostraOrdensCompra();
+    if (perfil_.listaOrdens == ListaOrdens::MemoItensCompra) atualizaItensCompra();
 }
 
 QString MotorImportacao::retornaNumeroOrdem(const QString& ordem)

@@ -3,6 +3,7 @@
 #include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
+#include "frame/PesquisaComum.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
 
@@ -45,6 +46,16 @@ GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
 {
     return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
 }
+
+// The oldest form's "Itens Compra": every item of the orders listed under selection key 0.
+const char* const kItensCompra = R"(
+SELECT i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text AS "ORDEM_COMPRA", i.codigo_material AS "CODIGO_MATERIAL",
+       m.nome AS "DESCRICAO", i.quantidade AS "QUANTIDADE", m.codigo_unidade_medida AS "CODIGO_UNIDADE_MEDIDA",
+       i.valor_unitario AS "VALOR_UNITARIO", i.valor_total AS "VALOR_TOTAL"
+  FROM tulva_mat.item_compra i
+  LEFT JOIN tulva_mat.v_material m ON m.codigo_material = i.codigo_material
+ WHERE i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text IN (SELECT caracter FROM tulva.clausula_in WHERE chave = 0)
+ ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.codigo_material)";
 
 // The item grid's lookup columns hinted "Pesquisar (F3)" (F3 presses any lookup button).
 const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
@@ -261,13 +272,24 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     // The item grid with the rules button on its right.
     platform::Area linhaItens = vencimentos.panel(u"pnlItens"_s, Arrange::Row);
     if (geracao == Geracao::V1) {
-        // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra"
-        // (qryItensCompra, whose statement the purchase-order step gives it).
+        // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra".
         pgcItens = linhaItens.tabs(u"pgcItens"_s, grow());
         platform::Area nota = linhaItens.page(pgcItens, u"tsItensNota"_s, u"Itens Nota"_s, Arrange::Column);
         cxGrid1 = nota.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
         platform::Area compra = linhaItens.page(pgcItens, u"tsItensCompra"_s, u"Itens Compra"_s, Arrange::Column);
         qryItensCompra = ui.query(u"qryItensCompra"_s);
+        qryItensCompra->setSql(QString::fromUtf8(kItensCompra));
+        // qryItensCompraAfterOpen: the quantities and the values as the list shows them.
+        qryItensCompra->afterOpen = [](platform::Dataset& q) {
+            q[u"QUANTIDADE"_s].displayFormat = u",0.00"_s;
+            for (const QString& f : {u"VALOR_UNITARIO"_s, u"VALOR_TOTAL"_s}) q[f].displayFormat = u"###,###,##0.00"_s;
+        };
+        // Over the shared database, whose session holds the selection key.
+        motor_->reabreItensCompra = [this] {
+            qryItensCompra->close();
+            frame::PreparaConsultaPesquisa(*qryItensCompra);
+            qryItensCompra->open();
+        };
         grdItensCompra = compra.grid(u"grdItensCompra"_s, ui.source(u"dsItensCompra"_s, qryItensCompra),
                                      {ro("ORDEM_COMPRA", "Ordem Compra", 90), ro("CODIGO_MATERIAL", "Código Material", 90),
                                       ro("DESCRICAO", "Descrição", 220), ro("QUANTIDADE", "Qtde Compra", 80),
