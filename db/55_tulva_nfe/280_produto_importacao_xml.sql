@@ -4,10 +4,12 @@
 -- The materials: the lot-and-validity flag as "S" or "N" (the manual notes), the material's own
 -- unit and its state ('D': free to use; any other: blocked). Its one definition, after the
 -- columns it reads (MATERIAL.SITUACAO: 278_mapeamento_importacao_xml.sql).
+-- The code the product has in the import (the grids' product lookup shows it).
+ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS codigo_produto_importacao varchar(20);
 CREATE OR REPLACE VIEW tulva_mat.v_material AS
 SELECT m.codigo_material, m.nome,
        CASE WHEN m.utiliza_lote_validade = 1 THEN 'S' ELSE 'N' END AS utiliza_lote_validade,
-       m.codigo_unidade_medida, m.situacao
+       m.codigo_unidade_medida, m.situacao, m.codigo_produto_importacao
   FROM tulva_mat.material m;
 
 -- A purchase order item's application ('A' direct, 'E' stock) and its key, which its purchase

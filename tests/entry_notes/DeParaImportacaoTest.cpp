@@ -805,6 +805,8 @@ TEST_F(DePara, TheProductChangeFillsTheRowOrRefusesTheMaterial)
     // The linked orders decide the warehouse and the application: a direct purchase takes the
     // order item's application ('A'), a material on no linked order gets 0 and 0; other orders
     // take the purchase request's (TIPO 2, its warehouse).
+    // The order's DIRETA decides, read again by each product change.
+    banco_->execute(u"INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) VALUES (2026, 15)"_s);
     m->OrdensCompra = {u"2026/15"_s};
     const struct {
         int direta;
@@ -815,9 +817,11 @@ TEST_F(DePara, TheProductChangeFillsTheRowOrRefusesTheMaterial)
         {1, "91506", 9151, 1}, {1, "91507", 0, 0}, {0, "91506", 9152, 1}, {0, "91507", 9153, 0},
     };
     for (const auto& o : ordens) {
-        m->ordemCompraDireta = o.direta;
+        banco_->execute(u"UPDATE tulva_mat.ordem_compra SET direta = :d WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 15"_s,
+                        {{u"d"_s, o.direta}});
         d.edit();
         d[u"ProdutoPara"_s].setValue(QString::fromLatin1(o.material));
+        EXPECT_EQ(m->ordemCompraDireta, o.direta) << o.material;
         EXPECT_DOUBLE_EQ(d[u"CodigoAlmoxarifado"_s].asFloat(), o.almoxarifado) << o.direta << o.material;
         EXPECT_EQ(d[u"AplicacaoDireta"_s].asInteger(), o.aplicacao) << o.direta << o.material;
     }

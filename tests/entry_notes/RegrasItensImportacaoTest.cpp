@@ -1,6 +1,8 @@
 // The import's item rules as tables, without a database: the field pipeline of the item dataset
 // and the values the mapping computes for a row.
 #include "entry_notes/xml_import/DeParaItens.h"
+#include "entry_notes/xml_import/DistribuicaoCusto.h"
+#include "entry_notes/xml_import/OrdensCompra.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
 #include "platform/Error.h"
@@ -724,6 +726,88 @@ TEST(RegrasCfop, ReductionOnlyFor020And070AndRateCellsFollowTheirOwnRow)
     for (const auto& c : casos)
         EXPECT_EQ(aliquotaEditavel(c.coluna, c.cte, QString::fromLatin1(c.tipo), c.permite), c.editavel)
             << int(c.coluna) << c.cte << c.tipo << c.permite;
+}
+
+} // namespace
+
+namespace {
+
+// An order line read as year (characters 1 to 4) "/" number (from character 6), each 0 when it
+// is no number: what retornaNumeroOrdem looks the document number up by.
+TEST(OrdemCompraLinha, YearFromTheFirstFourCharactersNumberFromTheSixth)
+{
+    const struct {
+        const char* linha;
+        double ano, numero;
+    } casos[] = {
+        {"2026/101", 2026, 101}, {"2026/1.234", 2026, 1234}, {"2026/", 2026, 0}, {"2026", 2026, 0},
+        {"101", 101, 0},         {"", 0, 0},                 {"26/15", 0, 0},    {"2026-15", 2026, 15},
+        {"ABCD/15", 0, 15},      {"2026/O'12,3", 2026, 0},
+    };
+    for (const auto& c : casos) {
+        const AnoNumeroOrdem o = anoNumeroOrdem(QString::fromUtf8(c.linha));
+        EXPECT_DOUBLE_EQ(o.ano, c.ano) << c.linha;
+        EXPECT_DOUBLE_EQ(o.numero, c.numero) << c.linha;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The charge value of a share: each term rounded to the cent, halves to even; the middle form
+// charges neither IPI nor withheld ICMS ST.
+TEST(RateioDistribuicao, EachTermOfTheShareRoundedToTheCentHalvesToEven)
+{
+    const struct {
+        double s;
+        ValoresRateio v;
+        double v3, v2;
+    } casos[] = {
+        {0.5, {0.25, 0, 0, 0, 0, 0}, 0.12, 0.12},        // 0.125 gives 0.12
+        {0.5, {0.75, 0, 0, 0, 0, 0}, 0.38, 0.38},        // 0.375 gives 0.38
+        {1, {100, 10, 5, 3, 12, 7.5}, 117.5, 98},       // value - discount + expenses + freight (+ IPI + ST)
+        {0.25, {100.5, 0.5, 0.5, 0, 0.5, 0.5}, 25.36, 25.12}, // 25.125, 0.125 ...: 25.12 - 0.12 + 0.12 (+ 0.12 + 0.12)
+        {0, {100, 10, 5, 3, 12, 7.5}, 0, 0},
+        {1.0 / 3, {100, 0, 0, 0, 0, 0}, 33.33, 33.33},
+    };
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(valorRateio(c.s, c.v, true), c.v3) << c.s << " " << c.v.produtoValor;
+        EXPECT_DOUBLE_EQ(valorRateio(c.s, c.v, false), c.v2) << c.s << " " << c.v.produtoValor;
+    }
+}
+
+// A material of two items (200.00 and 450.00) over two combinations: the proposal spreads both
+// items' values together and the save's check agrees; the first item's values alone, or one
+// item's rows short, are refused with the sums; the save-time distribution gives each item its
+// own rows, which agree too.
+TEST(RateioDistribuicao, TheProposalOverAMaterialsItemsAndTheSavesCheckAgree)
+{
+    const QList<ItemConferido> itens = {{u"91602"_s, 200, 0, true}, {u"91501"_s, 90, 0, false}, {u"91602"_s, 430, 20, true}};
+    const ValoresRateio primeiro{200, 0, 0, 0, 0, 0}, segundo{430, 0, 0, 0, 0, 20}, ambos{630, 0, 0, 0, 0, 20};
+    const struct {
+        const char* caso;
+        QList<double> shares;
+        std::vector<ValoresRateio> valores; // the rows' values, one list of shares each
+        const char* recusa;
+    } casos[] = {
+        {"both items together, thirds", {1.0 / 3, 2.0 / 3}, {ambos}, ""},
+        {"both items together, halves", {0.5, 0.5}, {ambos}, ""},
+        {"each item its own rows", {0.25, 0.75}, {primeiro, segundo}, ""},
+        {"the first item only", {1.0 / 3, 2.0 / 3}, {primeiro},
+         " - Valor da Distribuição Financeira 200 não confere com os itens da nota. Item:91602 = 650"},
+        {"a share short", {0.5}, {ambos}, " - Valor da Distribuição Financeira 325 não confere com os itens da nota. Item:91602 = 650"},
+    };
+    for (const auto& c : casos) {
+        QList<RateioConferido> rateios;
+        for (const ValoresRateio& v : c.valores)
+            for (double s : c.shares) rateios << RateioConferido{u"91602"_s, valorRateio(s, v, true)};
+        EXPECT_EQ(conferenciaDistribuicao(itens, rateios, {}), QString::fromUtf8(c.recusa)) << c.caso;
+    }
+    // A row counts for the material its code reads as, as an integer; a material not of direct
+    // application is not compared.
+    EXPECT_EQ(conferenciaDistribuicao(itens, {{u"91602.0"_s, 650}}, u"NF 1"_s), QString());
+    EXPECT_EQ(conferenciaDistribuicao({{u"91501"_s, 90, 0, false}}, {}, {}), QString());
 }
 
 } // namespace

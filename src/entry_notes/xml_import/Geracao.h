@@ -34,6 +34,18 @@ struct RegrasItensGeracao {
     bool reducao;               // the "% Redução" check
 };
 
+// How a form keeps the attached purchase orders: the newest in the order grid (RxMemoryOrdemCompra,
+// its after-post and after-delete rebuilding the memo's lines); the middle one in the memo's lines
+// themselves, its dataset holding whole lines; the oldest in the memo too, with its "Itens Compra"
+// tab of the listed orders' items (selection key 0).
+enum class ListaOrdens { Grade, Memo, MemoItensCompra };
+
+// What the product lookup's choice does beyond the product change: the newest form takes the
+// material's application, a direct-application request on the attached orders, the proposal with
+// order rows and the panel; the middle form the same, listing the memo's lines as order rows and
+// proposing also without orders; the oldest only assigns the product.
+enum class BotaoProduto { Completo, OrdensDaLinha, SoProduto };
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -67,6 +79,13 @@ struct PerfilGeracao {
     // The item grid:
     bool f3SemImpostoAutomatico;    // F3 opens no lookup while automatic taxes apply (the oldest: NF-e only)
     RegrasItensGeracao itens;       // the CFOP and situation checks of the item rows
+    // The purchase orders and the cost distribution:
+    ListaOrdens listaOrdens;
+    bool rateioComIpiESt;           // a charge from a share takes the item's IPI and withheld ICMS ST too
+    bool distribuicaoEmCaixas;      // the distribution's refusals told in boxes (the document's prefix), then dropped silently; else raised
+    // The grids' lookups:
+    BotaoProduto botaoProduto;
+    bool fatorNaPesquisaUnidade;    // the unit lookup's choice takes that unit's conversion factor
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

@@ -96,6 +96,12 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     setObjectName(QString::fromLatin1(perfil_.classe));
     if (perfil_.limpaImportacaoAutomatica && !EscopoImportacaoAutomatica::aberto()) ImportacaoMultiCTeAtiva = false;
     defineDatasets();
+    if (perfil_.temDistribuicaoEOrdens) ligaRegrasDistribuicao();
+    // The order grid's rows are the list: each post and delete rebuilds the lines.
+    if (perfil_.listaOrdens == ListaOrdens::Grade) {
+        RxMemoryOrdemCompra.afterPost = [this](platform::Dataset&) { atualizaListaOrdemCompra(); };
+        RxMemoryOrdemCompra.afterDelete = [this](platform::Dataset&) { atualizaListaOrdemCompra(); };
+    }
     // The newer forms offer the item's entry tax rules: their shared view exists from here on.
     if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "entry_notes/xml_import/DistribuicaoCusto.h"
 #include "entry_notes/xml_import/Geracao.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
+#include "entry_notes/xml_import/PesquisaCampo.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
 #include "platform/Connection.h"
 #include "platform/MemDataset.h"
@@ -106,6 +108,19 @@ public:
     // The same for a row whose situation of that column is `situacao` (the grid asks it per
     // cell): a row without a situation has its cell closed, as an untaxed row.
     bool aliquotaEditavel(ColunaAliquota coluna, const QString& situacao);
+    // The grids' lookups (PesquisaCampo.cpp). listaPesquisa: the list of a kind for the current
+    // rows (PesquisaCampo.h), nullopt for a kind outside 0 to 10 or one the form lacks.
+    std::optional<ListaPesquisa> listaPesquisa(int tipo);
+    // The tax lookups (kinds 1 to 4) end silently while automatic entry taxes apply.
+    bool impostosPelasRegras() const;
+    // A code chosen in the lookup of that cell, assigned through the field's rules: the product
+    // (aplicaProduto); a CFOP or situation, the row posted; the warehouse, the row left in
+    // editing; the unit with its factor, posted; the distribution's account or cost object, left
+    // in editing; the remittance note, posted. A refusal leaves the cell as it was.
+    void aplicaPesquisa(const QString& campo, const QString& codigo);
+    // The product lookup's choice: the rows read again (validaProdutosPara), the product
+    // assigned, then as the profile's botaoProduto says; the row left in editing.
+    void aplicaProduto(const QString& codigo);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();
 
@@ -147,13 +162,68 @@ public:
     QVariant FormatoIcmsStRetido;  // working value of the save
     QString nNF;                   // prefix of the save's messages
 
-    // The linked purchase orders, the lines "year/number" of Memo_OrdemCompra (none until the
-    // purchase-order work links them), and its call points: verificaOrdemCompraDireta refreshes
-    // ordemCompraDireta, propoeDistribuicaoOrdemCompra proposes a material's distribution; the
-    // window shows or hides GBDistribuicao through mostraDistribuicao. Each empty does nothing.
+    // The attached purchase orders, the lines "year/number" of Memo_OrdemCompra (OrdensCompra.cpp).
+    // Every query over them takes the non-blank lines, trimmed, as one bound text array.
     QStringList OrdensCompra;
-    std::function<void(MotorImportacao&)> verificaOrdemCompraDireta;
+    // The window shows the lines again after each change of the list; empty does nothing.
+    std::function<void()> mostraOrdensCompra;
+    // atualizaListaOrdemCompra: the lines rebuilt from RxMemoryOrdemCompra's rows (year "/"
+    // number), the dataset left after its last row. The newest form's order grid runs it after
+    // each post and delete.
+    void atualizaListaOrdemCompra();
+    // The order lookup's list (kPesquisaOrdemCompra) and its values: the issuer's CNPJ, the entry
+    // date, the company.
+    platform::Params parametrosPesquisaOrdemCompra() const;
+    // b_add_ordemClick after the lookup, with the chosen "year/number": the newest form reads the
+    // order with its payment terms and appends and posts its row (an order no longer found adds
+    // none; one already listed is added again), the middle form appends the line; then the
+    // items' products are read again (validaProdutosPara), whether the order was found or not.
+    // The oldest form appends the line, fills the current row's product again and lists the
+    // orders' items (atualizaItensCompra).
+    void adicionaOrdemCompra(const QString& ordem);
+    // b_exclui_ordemClick after the user's Yes: the current order row deleted (the lines
+    // rebuilt); the items are not read again. The older forms' "Limpar" empties the lines.
+    void excluiOrdemCompra();
+    void limpaOrdensCompra();
+    // atualizaItensCompra (the oldest form, after each add and "Limpar"): selection key 0 := the
+    // lines, then the window reopens its "Itens Compra" list over that key (reabreItensCompra).
+    void atualizaItensCompra();
+    std::function<void()> reabreItensCompra;
+    // consolidaOrdensCompra (the category's first exit; nothing without order rows): selection key
+    // 98 := the memo's non-blank lines, key 99 := the orders' document numbers (retornaNumeroOrdem
+    // of each row's year "/" number; the middle form's rows hold the whole line), each written in
+    // one statement; the lines := the distinct texts of both keys; then validaProdutosPara. The
+    // order rows stay as they were.
+    void consolidaOrdensCompra();
+    // retornaNumeroOrdem: NUMERO_ORDEM of the order given as year (characters 1 to 4) "/" number
+    // (from character 6), as text; empty when there is no such order.
+    QString retornaNumeroOrdem(const QString& ordem);
+    // verificaOrdemCompraDireta: ordemCompraDireta := 1 when the first attached order in year and
+    // number order is a direct purchase (DIRETA 1), else 0 (no order listed or found too).
+    void verificaOrdemCompraDireta();
+    // The lines as the bound array's values: the non-blank ones, trimmed.
+    QVariantList ordensListadas() const;
+
+    // The cost distribution (DistribuicaoCusto.cpp). propoeDistribuicaoOrdemCompra, the call
+    // point of the product lookup and validaProdutosPara, runs propoeDistribuicao in the forms
+    // with a distribution; the window shows or hides GBDistribuicao through mostraDistribuicao
+    // and puts the focus on the current distribution row's account through focaDistribuicao.
+    // Each empty does nothing.
     std::function<void(MotorImportacao&, const QVariant& material)> propoeDistribuicaoOrdemCompra;
+    std::function<void()> focaDistribuicao;
+    // BIncluirDistribuicaoClick: a row of the current item's material, warehouse and id_item with
+    // value 0, posted at once, then the focus on its account.
+    void incluiDistribuicao();
+    // BExcluirDistribuicaoClick: the current row deleted without asking; nothing without rows.
+    void excluiDistribuicao();
+    // The proposal for a material from the attached orders' items and their purchase requests,
+    // once per material (nothing when it has rows): each combination's share of the values of
+    // all the material's items together, so the proposal adds up to what the save compares.
+    void propoeDistribuicao(const QVariant& material);
+    // The save-time distribution: the filter removed; with no row and orders listed, every
+    // direct-application item in turn gets its own rows from its own values (by the order items'
+    // cost split when ordemCompraDireta is 1, else their requests).
+    void geraDistribuicaoAplicacaoDireta();
     std::function<void(bool mostra)> mostraDistribuicao;
     // The window closes itself through its exit button, once the running step has returned.
     std::function<void()> fechaPelaSaida;
@@ -191,6 +261,14 @@ private:
     // through the field pipeline; the validations and the IPI change are idle while Confere is false.
     void ligaRegrasItens();
     void ligaRegrasProduto(); // the product, the unit, the factor's quantities, the remittance note
+    // The distribution's filters, before-post rule and account and cost-object checks.
+    void ligaRegrasDistribuicao();
+    // The values a charge is taken from: the current item row's (Null), or a material's rows summed.
+    ValoresRateio valoresRateio(const QVariant& material);
+    // The charge rows of a Q_RateioCusto answer, with the current item row; the save puts the
+    // focus on each posted row's account.
+    void insereRateios(const platform::Result& rateio, const ValoresRateio& valores, bool focaCadaLinha);
+    std::unique_ptr<platform::Statement> contaContabil_, objetoCusto_, rateioSolicitacoes_, rateioCustoItens_;
     // The material query of the row's product with that unit (no row: refused), and steps 3 to 7
     // of the product change over its answer.
     platform::Result consultaMaterial(const QVariant& material, const QString& unidade);
@@ -201,6 +279,7 @@ private:
     // so a refusal later in the row leaves that row unposted.
     void postaLinha();
     std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
+    std::unique_ptr<platform::Statement> ordemEscolhida_, numeroOrdem_, ordemDireta_;
     bool excecaoCategoria();
     QString ufFornecedor();
     // The company's state the nature type compares with: the newest form's UfDestinatario, read

@@ -142,9 +142,7 @@ platform::Result MotorImportacao::consultaMaterial(const QVariant& material, con
 void MotorImportacao::almoxarifadoEAplicacao()
 {
     platform::MemDataset& d = RxMemoryData;
-    QVariantList ordens;
-    for (const QString& o : OrdensCompra)
-        if (!o.trimmed().isEmpty()) ordens << o.trimmed();
+    const QVariantList ordens = ordensListadas();
     const platform::Params p = {{u"material"_s, codigoMaterial(d)}, {u"empresa"_s, CodigoEmpresa}, {u"ordens"_s, platform::arrayLiteral(ordens)}};
     const platform::Result r = ordens.isEmpty()         ? preparada(banco_, almoxSemOrdem_, kAlmoxSemOrdem).exec(p)
                                : ordemCompraDireta == 1 ? preparada(banco_, almoxOrdemDireta_, kAlmoxOrdemDireta).exec(p)
@@ -171,7 +169,7 @@ void MotorImportacao::preencheProduto(const platform::Result& material)
         d[u"UnidadeMaterial"_s].setValue(material.value(0, u"unidade_medida_principal"_s));
     }
     // 5. and 6.
-    if (verificaOrdemCompraDireta) verificaOrdemCompraDireta(*this);
+    verificaOrdemCompraDireta();
     almoxarifadoEAplicacao();
     // 7.
     postaLinha();

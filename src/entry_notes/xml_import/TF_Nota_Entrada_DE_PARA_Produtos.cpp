@@ -2,12 +2,17 @@
 
 #include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
+#include "entry_notes/xml_import/OrdensCompra.h"
+#include "frame/PesquisaComum.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
 
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/FormBuilder.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
 
 #include <QDateEdit>
 
@@ -41,6 +46,16 @@ GridColumn editavel(const char* campo, const char* titulo, int largura = 60)
 {
     return GridColumn{QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
 }
+
+// The oldest form's "Itens Compra": every item of the orders listed under selection key 0.
+const char* const kItensCompra = R"(
+SELECT i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text AS "ORDEM_COMPRA", i.codigo_material AS "CODIGO_MATERIAL",
+       m.nome AS "DESCRICAO", i.quantidade AS "QUANTIDADE", m.codigo_unidade_medida AS "CODIGO_UNIDADE_MEDIDA",
+       i.valor_unitario AS "VALOR_UNITARIO", i.valor_total AS "VALOR_TOTAL"
+  FROM tulva_mat.item_compra i
+  LEFT JOIN tulva_mat.v_material m ON m.codigo_material = i.codigo_material
+ WHERE i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text IN (SELECT caracter FROM tulva.clausula_in WHERE chave = 0)
+ ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.codigo_material)";
 
 // The item grid's lookup columns hinted "Pesquisar (F3)" (F3 presses any lookup button).
 const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
@@ -77,20 +92,18 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         if (kColunasF3.contains(nome)) c.buttonHint = u"Pesquisar (F3)"_s;
         return c;
     };
-    // The CFOP lookup of the newest form: the row's candidates, the one bound statement its
-    // validation asks too; the choice goes through the field's rules.
-    if (v3)
-        BotaoPesquisaClick = [this](const QString& campo) {
-            if (campo != u"CfopPara"_s) return;
-            MotorImportacao& m = *motor_;
-            frame::TF_PesquisaGlobal5 pesquisa(this);
-            QVariant escolhido;
-            pesquisa.Open(QString::fromUtf8(kCandidatosCFOP), m.parametrosCandidatosCFOP(), 1, escolhido, {}, frame::pgWordSearch, 3, 2);
-            if (escolhido.isNull()) return;
-            if (m.RxMemoryData.state() != platform::DatasetState::Edit && m.RxMemoryData.state() != platform::DatasetState::Insert)
-                m.RxMemoryData.edit();
-            m.RxMemoryData[u"CfopPara"_s].setValue(escolhido.toString());
-        };
+    // Every lookup button: its kind's list, the choice through the field's rules; the tax
+    // lookups end silently under automatic entry taxes.
+    BotaoPesquisaClick = [this](const QString& campo) {
+        const int tipo = tipoPesquisa(campo);
+        if (tipo < 0 || (tipo >= 1 && tipo <= 4 && motor_->impostosPelasRegras())) return;
+        const QString codigo = pesquisaCampo(tipo);
+        if (!codigo.isEmpty()) motor_->aplicaPesquisa(campo, codigo);
+    };
+    // The memo shows the engine's lines.
+    m.mostraOrdensCompra = [this] {
+        if (Memo_OrdemCompra) Memo_OrdemCompra->setPlainText(motor_->OrdensCompra.join(u'\n'));
+    };
     platform::DataSource* DataSource = ui.source(u"DataSource"_s, &m.RxMemoryData);
     platform::DataSource* Ds_Titulos = ui.source(u"Ds_Titulos"_s, &m.RxMTitulos);
     platform::DataSource* DS_DocRelacionados = ui.source(u"DS_DocRelacionados"_s, &m.RxMemoryDocRelacionados);
@@ -132,8 +145,11 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
         Memo_OrdemCompra->setEnabled(false);
         Memo_OrdemCompra->setMaximumHeight(40);
-        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, oc.button(u"B_OrdemCompra"_s, u"..."_s),
-                        oc.button(u"B_LimpaOC"_s, u"Limpa"_s)};
+        B_OrdemCompra = oc.button(u"B_OrdemCompra"_s, u"..."_s);
+        B_LimpaOC = oc.button(u"B_LimpaOC"_s, u"Limpar"_s);
+        controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC};
+        ui.on(B_OrdemCompra, [this] { adicionaOrdemCompraClick(); });
+        ui.on(B_LimpaOC, [this] { motor_->limpaOrdensCompra(); });
     }
     platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
     pnTopoDireito = direito.widget();
@@ -143,8 +159,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         oc.grid(u"grd_OC"_s, DS_OrdemCompra,
                 {ro("ANO_ORDEM_COMPRA", "Ano", 40), ro("NUMERO_ORDEM_COMPRA", "Número"), ro("CODIGO_EMPENHO", "Conta Contábil"),
                  ro("PRAZO_PAGAMENTO", "Prazo Pagamento", 120)});
-        oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
-        oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        b_add_ordem = oc.button(u"b_add_ordem"_s, u"+"_s, {}, u"Adiciona registro "_s);
+        b_exclui_ordem = oc.button(u"b_exclui_ordem"_s, u"-"_s, {}, u"Exclui registro "_s);
+        ui.on(b_add_ordem, [this] { adicionaOrdemCompraClick(); });
+        ui.on(b_exclui_ordem, [this] {
+            if (platform::Messages::confirmacao(u"Confirma exclusão do registro selecionado?"_s)) motor_->excluiOrdemCompra();
+        });
         Memo_OrdemCompra = oc.make<QPlainTextEdit>(u"Memo_OrdemCompra"_s);
         Memo_OrdemCompra->setEnabled(false);
         Memo_OrdemCompra->setVisible(false);
@@ -252,13 +272,24 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     // The item grid with the rules button on its right.
     platform::Area linhaItens = vencimentos.panel(u"pnlItens"_s, Arrange::Row);
     if (geracao == Geracao::V1) {
-        // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra"
-        // (qryItensCompra, whose statement the purchase-order step gives it).
+        // The oldest form: the items on "Itens Nota", the attached orders' items on "Itens Compra".
         pgcItens = linhaItens.tabs(u"pgcItens"_s, grow());
         platform::Area nota = linhaItens.page(pgcItens, u"tsItensNota"_s, u"Itens Nota"_s, Arrange::Column);
         cxGrid1 = nota.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
         platform::Area compra = linhaItens.page(pgcItens, u"tsItensCompra"_s, u"Itens Compra"_s, Arrange::Column);
         qryItensCompra = ui.query(u"qryItensCompra"_s);
+        qryItensCompra->setSql(QString::fromUtf8(kItensCompra));
+        // qryItensCompraAfterOpen: the quantities and the values as the list shows them.
+        qryItensCompra->afterOpen = [](platform::Dataset& q) {
+            q[u"QUANTIDADE"_s].displayFormat = u",0.00"_s;
+            for (const QString& f : {u"VALOR_UNITARIO"_s, u"VALOR_TOTAL"_s}) q[f].displayFormat = u"###,###,##0.00"_s;
+        };
+        // Over the shared database, whose session holds the selection key.
+        motor_->reabreItensCompra = [this] {
+            qryItensCompra->close();
+            frame::PreparaConsultaPesquisa(*qryItensCompra);
+            qryItensCompra->open();
+        };
         grdItensCompra = compra.grid(u"grdItensCompra"_s, ui.source(u"dsItensCompra"_s, qryItensCompra),
                                      {ro("ORDEM_COMPRA", "Ordem Compra", 90), ro("CODIGO_MATERIAL", "Código Material", 90),
                                       ro("DESCRICAO", "Descrição", 220), ro("QUANTIDADE", "Qtde Compra", 80),
@@ -316,6 +347,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         bd.button(u"BIncluirDistribuicao"_s, u"+"_s, {}, u"Inclui Distribuição Financeira"_s);
         QPushButton* excluir = bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);
         QPushButton* incluir = findChild<QPushButton*>(u"BIncluirDistribuicao"_s);
+        BIncluirDistribuicao = incluir;
+        BExcluirDistribuicao = excluir;
+        ui.on(incluir, [this] { motor_->incluiDistribuicao(); });
+        ui.on(excluir, [this] { motor_->excluiDistribuicao(); });
+        motor_->focaDistribuicao = [this] {
+            const int linha = cxGrid5->gridModel()->currentRow();
+            if (linha < 0) return;
+            cxGrid5->setCurrentIndex(cxGrid5->model()->index(linha, cxGrid5->columnOfField(u"CodigoContaContabil"_s)));
+            cxGrid5->setFocus();
+        };
         PopupMenu4 = ui.menu(u"PopupMenu4"_s);
         ui.item(PopupMenu4, u"Adiciona4"_s, u"&Adiciona"_s, {}, incluir);
         ui.item(PopupMenu4, u"Modifica4"_s, u"&Modifica"_s)->setVisible(false);
@@ -347,6 +388,37 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         pnlGerandoNota = corpo.label(u"pnlGerandoNota"_s, u"Aguarde, criando nota!"_s);
         pnlGerandoNota->setVisible(false);
     }
+}
+
+QString JanelaImportacao::pesquisaCampo(int tipo)
+{
+    const std::optional<ListaPesquisa> lista = motor_->listaPesquisa(tipo);
+    if (!lista) return {};
+    return abrePesquisaGlobal(lista->sql, lista->parametros, lista->colunaPadrao);
+}
+
+QString JanelaImportacao::abrePesquisaGlobal(const QString& sql, const platform::Params& parametros, int colunaPadrao)
+{
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(sql, parametros, 1, escolhido, {}, frame::pgWordSearch, 3, colunaPadrao);
+    return escolhido.isNull() ? QString() : textoNumero(escolhido);
+}
+
+void JanelaImportacao::adicionaOrdemCompraClick()
+{
+    frame::TF_PesquisaGlobal pesquisa(this);
+    pesquisa.setObjectName(u"F_PesquisaOrdemCompra"_s);
+    pesquisa.Query->setSql(QString::fromUtf8(kPesquisaOrdemCompra));
+    const platform::Params valores = motor_->parametrosPesquisaOrdemCompra();
+    for (const platform::Param& p : valores.items()) pesquisa.Query->bind(p.name, p.value);
+    pesquisa.ResultField = 1;
+    pesquisa.WordSearch = false;
+    pesquisa.resize(750, pesquisa.height());
+    QVariant escolhida;
+    pesquisa.Open(escolhida);
+    if (escolhida.isNull()) return;
+    motor_->adicionaOrdemCompra(escolhida.toString());
 }
 
 void JanelaImportacao::FormShow()

@@ -49,6 +49,11 @@ public:
     // The attached orders as lines of year "/" number: hidden in the newest form's order box,
     // in the header of the older ones; disabled in all.
     QPlainTextEdit* Memo_OrdemCompra = nullptr;
+    // The order buttons: the newest form's add and remove beside its grid, the older forms' add
+    // and "Limpar" beside the memo.
+    // The distribution's include and exclude buttons beside its grid cxGrid5.
+    QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    QPushButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr, *B_OrdemCompra = nullptr, *B_LimpaOC = nullptr;
     // The newest form's financial rule of the occurrence reports: "Reembolso" (R), "Compensação" (C).
     QGroupBox* GRB_RegraFinanceira = nullptr;
     platform::DBRadioGroup* cxDB_RegraFinanceira = nullptr;
@@ -65,6 +70,13 @@ public:
     platform::Query* qryItensCompra = nullptr;
     platform::DBGrid* grdItensCompra = nullptr;
 
+    // pesquisaCampo: the list of the kind shown in abrePesquisaGlobal, the chosen row's code as
+    // text; empty when cancelled or for a kind outside 0 to 10 (then nothing is shown).
+    QString pesquisaCampo(int tipo);
+    // The shared dialog TF_PesquisaGlobal5 over the list, its values bound: result column 1,
+    // word search, operator 3 ("Contendo"), the given default search column.
+    QString abrePesquisaGlobal(const QString& sql, const platform::Params& parametros, int colunaPadrao);
+
     // "&Imprimir Divergencias": today's divergence report of the form's company. Its button
     // stays hidden, and a hidden tool-bar button is disabled too, so callers run it from here.
     void B_NovoClick() override;
@@ -76,6 +88,9 @@ protected:
 
 private:
     void mostraCarga();
+    // b_add_ordemClick and B_OrdemCompraClick: the order lookup (the shared dialog with the
+    // order list, 750 pixels wide), the chosen order to the engine; Cancel changes nothing.
+    void adicionaOrdemCompraClick();
 
     std::unique_ptr<MotorImportacao> motor_;
     QList<QWidget*> controlesOC_; // the older forms' header order controls
