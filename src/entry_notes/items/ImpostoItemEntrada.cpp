@@ -9,25 +9,16 @@ namespace tulva::entry_notes::items {
 
 namespace {
 
-// a × b / c to Currency's four places, truncated, with the last place forced odd when something
-// was cut: rounding it afterwards to cents or whole units then rounds the exact quotient (a cut
-// 0.005 stays above the half), so the amount is rounded once, by ArredondaDecimais.
-Currency Quociente(Currency a, Currency b, Currency c)
+// a × b / c, rounded once to casas places.
+Currency Quociente(unsigned casas, Currency a, Currency b, Currency c)
 {
-    if (c.units() == 0) return {};
-    const __int128 n = static_cast<__int128>(a.units()) * b.units();
-    const __int128 d = c.units();
-    const bool negativo = (n < 0) != (d < 0);
-    const __int128 mn = n < 0 ? -n : n;
-    const __int128 md = d < 0 ? -d : d;
-    __int128 q = mn / md;
-    if (mn % md != 0) q |= 1;
-    return Currency::fromUnits(static_cast<std::int64_t>(negativo ? -q : q));
+    return ArredondaQuociente(casas, static_cast<__int128>(a.units()) * b.units(), c.units());
 }
 
 const Currency kCem = Currency::fromUnits(100 * Currency::kScale);
 
 Currency Centavos(Currency v) { return frame::ArredondaDecimais(2, v); }
+Currency Centavos(Currency a, Currency b, Currency c) { return Quociente(2, a, b, c); }
 
 // The value less its deferred part. The product is kept at Currency's four places, as the
 // column stores what it is handed.
@@ -39,13 +30,24 @@ Currency MenosDiferido(Currency valor, Currency diferido)
 
 } // namespace
 
+Currency ArredondaQuociente(unsigned casas, __int128 numerador, __int128 denominador)
+{
+    if (denominador == 0) return {};
+    const bool negativo = (numerador < 0) != (denominador < 0);
+    const __int128 n = numerador < 0 ? -numerador : numerador;
+    const __int128 d = denominador < 0 ? -denominador : denominador;
+    __int128 q = n / d;
+    if (n % d != 0) q |= 1;
+    return frame::ArredondaDecimais(casas, Currency::fromUnits(static_cast<std::int64_t>(negativo ? -q : q)));
+}
+
 ImpostoItem CalculaImpostoItemEntrada(const EntradaImpostoItem& e, const OutrosItensNota& outros,
                                       Currency valorTotalItem)
 {
     ImpostoItem r{e.aliquota, e.reducao, e.base, e.valorIcms, {}, {}};
     const Currency zero;
-    if (e.descontoNota > zero) r.descontoRateado = Centavos(Quociente(e.valorMercadoria, e.descontoNota, e.totalNota));
-    if (e.despesasNota > zero) r.despesaRateada = Centavos(Quociente(e.valorMercadoria, e.despesasNota, e.totalNota));
+    if (e.descontoNota > zero) r.descontoRateado = Centavos(e.valorMercadoria, e.descontoNota, e.totalNota);
+    if (e.despesasNota > zero) r.despesaRateada = Centavos(e.valorMercadoria, e.despesasNota, e.totalNota);
     if (e.rateiaResiduo && outros.quantidade > 0 && (e.descontoNota > zero || e.despesasNota > zero)
         && valorTotalItem >= outros.maiorValorTotal) {
         const Currency residuoDesconto = e.descontoNota - outros.descontos - r.descontoRateado;
@@ -75,9 +77,7 @@ ImpostoItem CalculaImpostoItemEntrada(const EntradaImpostoItem& e, const OutrosI
         const unsigned casas = e.moedaNacional ? 0 : 2;
         r.base = frame::ArredondaDecimais(casas, r.base);
         // base / ((rate + 100) / rate): the tax included in the price.
-        r.valorIcms = r.aliquota == zero
-                          ? zero
-                          : frame::ArredondaDecimais(casas, Quociente(r.base, r.aliquota, r.aliquota + kCem));
+        r.valorIcms = r.aliquota == zero ? zero : Quociente(casas, r.base, r.aliquota, r.aliquota + kCem);
         r.base -= r.valorIcms;
     }
     r.valorIcms = MenosDiferido(r.valorIcms, e.icmsDiferido);

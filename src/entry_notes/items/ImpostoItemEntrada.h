@@ -13,6 +13,12 @@ namespace tulva::entry_notes::items {
 
 using platform::Currency;
 
+// The exact quotient numerador / denominador of amounts in Currency's units (ten-thousandths)
+// rounded once to casas places by frame::ArredondaDecimais, halves to the even neighbour. The
+// quotient is first cut to four places with the last place made odd when something was cut, so
+// that a cut value never lands on the half: 0.12505 rounds up, 0.125 to the even 0.12.
+Currency ArredondaQuociente(unsigned casas, __int128 numerador, __int128 denominador);
+
 // What CalculaImpostoItemEntrada takes of the item and its note. Every amount is exact; the
 // rates are percentages.
 struct EntradaImpostoItem {
