@@ -20,12 +20,11 @@ const Currency kCem = Currency::fromUnits(100 * Currency::kScale);
 Currency Centavos(Currency v) { return frame::ArredondaDecimais(2, v); }
 Currency Centavos(Currency a, Currency b, Currency c) { return Quociente(2, a, b, c); }
 
-// The value less its deferred part. The product is kept at Currency's four places, as the
-// column stores what it is handed.
+// The value less its deferred part, kept at four places for the column to round.
 Currency MenosDiferido(Currency valor, Currency diferido)
 {
     if (diferido.units() == 0) return valor;
-    return Currency::fromDouble(valor.toDouble() * (1.0 - diferido.toDouble() / 100.0));
+    return ArredondaQuociente(4, static_cast<__int128>(valor.units()) * (kCem - diferido).units(), kCem.units());
 }
 
 } // namespace
