@@ -1,6 +1,6 @@
 // The entry-item window headless on real PostgreSQL, opened through the base's record operations
 // on the detail window's Q_Item_Entrada, over the seeds notas_entrada and itens_entrada.
-#include "ConsoleEntradaSupport.h"
+#include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
@@ -32,98 +32,18 @@
 namespace tulva::test {
 namespace {
 
-using entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo;
-using entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Novo;
 using namespace Qt::StringLiterals;
-
-bool AbaVisivel(QTabWidget* abas, QWidget* pagina) { return abas->isTabVisible(abas->indexOf(pagina)); }
-
-class JanelaItemEntrada : public ConsoleEntrada {
-protected:
-    static void SetUpTestSuite()
-    {
-        ConsoleEntrada::SetUpTestSuite();
-        SemeiaSeFaltar(biblioteca->banco(), "itens_entrada",
-                       u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"_s);
-    }
-    void SetUp() override
-    {
-        ConsoleEntrada::SetUp();
-        entry_notes::detail::RegistraJanelaDetalhe();
-        entry_notes::detail::RegistraJanelaItem();
-        console = Abre();
-        detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
-        ASSERT_NE(detalhe, nullptr);
-        item = qobject_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo.data());
-        ASSERT_NE(item, nullptr);
-        for (QCheckBox* c : {console->CkbAbertas, console->CkbAdvertencia, console->CkbDivergentes, console->CkbCanceladas,
-                             console->CkbDenegadas, console->CkbFechadas, console->ChkAgAnalise, console->ChkAnalisado})
-            c->setChecked(true);
-        console->btnLocalizaClick();
-    }
-    void TearDown() override
-    {
-        console.reset();
-        entry_notes::detail::SubJanelas() = {};
-        entry_notes::Fabricas().detalhe = nullptr;
-        fiscal_docs::integrations::DefineIntegracoes(nullptr);
-    }
-
-    // The note opened in the detail window, and in it the item (0: a new one) in the item window,
-    // the step run while the item window shows; everything is discarded afterwards.
-    void AbreItem(int nota, int chaveItem, const std::function<void()>& passo)
-    {
-        platform::Query& q = console->Q_Nota_Entrada();
-        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
-        bool mostrou = false;
-        roteiro.onModal([&](QDialog&) {
-            platform::Query& itens = *detalhe->Q_Item_Entrada;
-            roteiro.onModal([&](QDialog& janela) {
-                EXPECT_EQ(&janela, item);
-                mostrou = true;
-                passo();
-                return int(QDialog::Rejected);
-            });
-            if (chaveItem == 0) {
-                item->NovoRegistro(itens);
-            } else {
-                EXPECT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, chaveItem)) << chaveItem;
-                item->AlteraRegistro(itens);
-            }
-            if (itens.active() && itens.updatesPending()) itens.cancelUpdates();
-            detalhe->Cancela();
-            detalhe->B_Sair->click();
-            return int(QDialog::Rejected);
-        });
-        detalhe->AlteraRegistro(q);
-        EXPECT_TRUE(mostrou) << nota << "/" << chaveItem;
-    }
-
-    // The window's place as the lay-out leaves it: inside the screen, 30 pixels above its bottom.
-    void ConfereLugar()
-    {
-        const QRect tela = item->screen()->availableGeometry();
-        item->move(-40, tela.bottom());
-        item->AjustaForm();
-        EXPECT_EQ(item->x(), 0);
-        EXPECT_EQ(item->y(), std::max(0, tela.y() + tela.height() - 30 - item->frameSize().height()));
-    }
-
-    std::unique_ptr<entry_notes::list::TF_Nota_Entrada_Novo> console;
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = nullptr;
-    TF_Nota_Entrada_Detalhe_Item_Novo* item = nullptr;
-    ScriptedUi roteiro;
-};
 
 TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
 {
     EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
     EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
     EXPECT_EQ(item->parentWidget(), detalhe);
-    // The sub-windows whose work has not come leave their buttons off.
+    // The sub-windows whose work has not come leave their buttons off; the rules' view is there.
     for (QPushButton* b : {item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho, item->btnDespesa,
-                           item->btnProcessos, item->btnRegrasImposto, item->b_AdicionaAdicao})
+                           item->btnProcessos, item->b_AdicionaAdicao})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(item->btnRegrasImposto->isEnabled());
 }
 
 // Each opening: what it enables by situation and import, the value-less category, the tabs and

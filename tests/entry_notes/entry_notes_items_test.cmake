@@ -5,5 +5,5 @@
 # checks and question, the batch proposal, the fuel columns; the material by code, by lookup and by
 # the supplier's code, the unit value's exit; the window's pictures.
 tulva_test(entry_notes_items_test
-           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaTest.cpp
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -45,6 +45,7 @@ struct EstadoItemEntrada {
     Par<double> totalItem;           // VALOR_MERCADORIA, 0 for a new item
 
     bool executaVerificaSituacao = false; // off while the opening loads
+    bool impostoEntradaAutomatico = false; // the automatic entry taxes set the item (vImpostoEntradaAutomatico)
     bool calculaQtdeEstoque = true;       // the stock quantity follows the purchase quantity
     bool novo = false;                    // the New button is saving and starting another item
     bool clickAdiciona = false;           // a batch row is being added

@@ -3,6 +3,7 @@
 
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
+#include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -10,6 +11,7 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
+#include "platform/Dialogs.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -31,6 +33,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <string_view>
 #include <vector>
 
 #include <cmath>
@@ -226,7 +229,22 @@ bool AbaVisivel(QTabWidget* abas, QWidget* pagina)
 
 SubJanelasItem& SubJanelasItemEntrada()
 {
-    static SubJanelasItem fabricas;
+    // The rules' view is a room below: its slot is filled here, with the item's three rule ids.
+    static SubJanelasItem fabricas = [] {
+        SubJanelasItem f;
+        f.regrasImposto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            auto* tela = tax_rules::CriaRegrasImposto();
+            const auto id = [&](const char* c) {
+                const platform::Field* f = janela.MainTable ? janela.MainTable->findField(QString::fromLatin1(c)) : nullptr;
+                return f ? f->value().toDouble() : 0.0;
+            };
+            tela->vID_ParametroICMS = id("ID_PARAMETRO_IMP_ENT_ICMS");
+            tela->vID_ParametroIPI = id("ID_PARAMETRO_IMP_ENT_IPI");
+            tela->vID_ParametroPISCOFINS = id("ID_PARAMETRO_IMP_ENT_PISCOFINS");
+            return tela;
+        };
+        return f;
+    }();
     return fabricas;
 }
 
@@ -377,6 +395,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit46 = valores.edit(u"DBEdit46"_s, campo("VALOR_FRETE"), u"Valor Frete"_s, at(5, 5));
     DBEditDespesas = valores.edit(u"DBEditDespesas"_s, campo("DESPESAS_ACESSORIAS"), u"Despesas Acessórias"_s, at(7, 0));
     DBEditDescontoNota = valores.edit(u"DBEditDescontoNota"_s, campo("DESCONTO_NOTA"), u"Desconto Nota"_s, at(7, 1));
+    cbNaoConsideraDesconto = valores.checkBox(u"cbNaoConsideraDesconto"_s, campo("NAO_CONSIDERA_DESCONTO"),
+                                              u"Não Considerar Desconto nos Impostos"_s, at(7, 2, 1, 3));
+    cbNaoConsideraDesconto->valueChecked = 1;
+    cbNaoConsideraDesconto->valueUnchecked = 0;
 
     // ---- "Tributação" and "Estoque"
     platform::Area direita = painel1.nested(Arrange::Column);
@@ -560,6 +582,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         if (operacao == 0) GravaObjetosCustoBens();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
+    ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
+    ui.on(cbIpi, &QCheckBox::clicked, [this] { cbIpiClick(); });
+    ui.on(cbPis, &QCheckBox::clicked, [this] { cbPisClick(); });
+    ui.on(cbCofins, &QCheckBox::clicked, [this] { cbCofinsClick(); });
+    ui.on(CBICMSST, &QCheckBox::clicked, [this] { CBICMSSTClick(); });
+    ui.on(cbNaoConsideraDesconto, &QCheckBox::clicked, [this] { cbNaoConsideraDescontoClick(); });
+    ui.on(btnRegrasImposto, [this] { btnVisualizaRegrasImpostosClick(); });
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
@@ -654,7 +683,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Q_Categoria->bind(u"sequencial_categoria_entrada"_s, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA")).open();
     // 9. An edited item's situations again, nothing changed.
     if (!itemNovo()) {
-        verifica_situacao();
+        verifica_situacao(ChamadaSituacao::SemAtualizacao);
         estado_.cfop.carrega(valorItem("CODIGO_NATUREZA_OPERACAO"));
         estado_.codBem.carrega(valorItem("CODIGO_BEM_INICIAL"));
     }
@@ -1599,7 +1628,216 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
     if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
         for (const char* c : kValoresLiberados)
             if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
-    verifica_situacao();
+    verifica_situacao(ChamadaSituacao::ValorMercadoria, estado_.valorUnitario.novo != estado_.valorUnitario.antigo);
+}
+
+namespace {
+
+// The item's amounts the situation run reads and writes, one line a column.
+const std::pair<const char*, platform::Currency ValoresItem::*> kColunasValores[] = {
+    {"VALOR_MERCADORIA", &ValoresItem::valorMercadoria},
+    {"VALOR_FRETE", &ValoresItem::valorFrete},
+    {"VALOR_IPI", &ValoresItem::valorIpi},
+    {"VALOR_TOTAL", &ValoresItem::valorTotal},
+    {"DESPESAS_ACESSORIAS", &ValoresItem::despesas},
+    {"DESCONTO_NOTA", &ValoresItem::desconto},
+    {"ICMS", &ValoresItem::icms},
+    {"REDUCAO_ICMS", &ValoresItem::reducaoIcms},
+    {"BASE_CALCULO_ICMS", &ValoresItem::baseIcms},
+    {"VALOR_ICMS_NFE", &ValoresItem::valorIcmsNfe},
+    {"ICMS_DIFERIDO", &ValoresItem::icmsDiferido},
+    {"VALOR_ICMS_DESTACADO_NFE", &ValoresItem::valorIcmsDestacado},
+    {"ALIQUOTA_DESONERACAO", &ValoresItem::aliquotaDesoneracao},
+    {"VALOR_DESONERACAO", &ValoresItem::valorDesoneracao},
+    {"BASE_CALCULO_ICMS_ST", &ValoresItem::baseSt},
+    {"ALIQUOTA_ICMS_ST", &ValoresItem::aliquotaSt},
+    {"ALIQUOTA_REDUCAO_ICMS_ST", &ValoresItem::reducaoSt},
+    {"VALOR_ICMS_ST", &ValoresItem::valorSt},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", &ValoresItem::baseStRetido},
+    {"ALIQUOTA_ICMS_ST_RETIDO", &ValoresItem::aliquotaStRetido},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", &ValoresItem::reducaoStRetido},
+    {"VALOR_ICMS_ST_RETIDO", &ValoresItem::valorStRetido},
+    {"IPI", &ValoresItem::ipi},
+    {"BASE_CALCULO_IPI", &ValoresItem::baseIpi},
+    {"VALOR_IPI_NFE", &ValoresItem::valorIpiNfe},
+    {"BASE_CALCULO_PIS", &ValoresItem::basePis},
+    {"BASE_CALCULO_COFINS", &ValoresItem::baseCofins},
+    {"ALIQUOTA_PERCENTUAL_PIS", &ValoresItem::aliquotaPis},
+    {"ALIQUOTA_PERCENTUAL_COFINS", &ValoresItem::aliquotaCofins},
+    {"VALOR_PIS_NFE", &ValoresItem::valorPis},
+    {"VALOR_COFINS_NFE", &ValoresItem::valorCofins},
+    {"BASE_CALCULO_ISS", &ValoresItem::baseIss},
+    {"ALIQUOTA_ISS", &ValoresItem::aliquotaIss},
+    {"VALOR_ISS", &ValoresItem::valorIss},
+};
+
+bool EmEdicao(const platform::Query* q)
+{
+    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+}
+
+} // namespace
+
+ValoresItem TF_Nota_Entrada_Detalhe_Item_Novo::LeValoresItem() const
+{
+    ValoresItem v;
+    for (const auto& [coluna, membro] : kColunasValores) v.*membro = platform::Currency::fromVariant(valorItem(coluna));
+    v.situacaoIcms = valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString();
+    v.destacaIpiBaseIcms = valorItem("DESTACA_IPI_BASE_CALCULO_ICMS").toInt() == 1;
+    v.tipoTributacao = valorItem("CODIGO_TIPO_TRIBUTACAO").toInt();
+    v.formatoStRetido = valorItem("FORMATO_ICMS_ST_RETIDO");
+    return v;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValoresItem(const ValoresItem& antes, const ValoresItem& depois)
+{
+    for (const auto& [coluna, membro] : kColunasValores)
+        if (antes.*membro != depois.*membro) colocaCampo(coluna, QVariant::fromValue(depois.*membro));
+    if (antes.tipoTributacao != depois.tipoTributacao) colocaCampo("CODIGO_TIPO_TRIBUTACAO", depois.tipoTributacao);
+    if (antes.formatoStRetido != depois.formatoStRetido) colocaCampo("FORMATO_ICMS_ST_RETIDO", depois.formatoStRetido);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesSituacao& k)
+{
+    // The reduction edit is the one the run sets that the window holds; the differential-rate,
+    // ST and deferral edits come with their tabs' work.
+    if (k.reducaoIcms) frame::HabilitaCampo(DBEdit16, *k.reducaoIcms);
+    // MarcaCreditosSituacao: ICMS, ICMS ST, IPI, then PIS and COFINS.
+    if (k.creditaIcms) MarcaCaixaCredito(cbIcms, *k.creditaIcms);
+    if (k.creditaIcmsSt) MarcaCaixaCredito(CBICMSST, *k.creditaIcmsSt);
+    if (k.creditaIpi) MarcaCaixaCredito(cbIpi, *k.creditaIpi);
+    if (k.creditaPis) MarcaCaixaCredito(cbPis, *k.creditaPis);
+    if (k.creditaCofins) MarcaCaixaCredito(cbCofins, *k.creditaCofins);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(ChamadaSituacao chamada, bool mudou)
+{
+    const auto liberado = [this](const char* c) { return valorItem(c).toInt() == 1; };
+    CaixasLiberadas l;
+    l.baseIcms = liberado("TRIBUTACAO_ALTERADA_MANUAL");
+    l.icms = liberado("LIBERADO_VALOR_ICMS_NFE");
+    l.ipi = liberado("LIBERADO_VALOR_IPI_NFE");
+    l.pis = liberado("LIBERADO_VALOR_PIS_NFE");
+    l.cofins = liberado("LIBERADO_VALOR_COFINS_NFE");
+    l.iss = liberado("LIBERADO_VALOR_ISS");
+    l.desoneracao = liberado("LIBERA_VALOR_DESONERACAO");
+    verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
+                      valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, AtualizacoesDe(chamada, l, mudou));
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() const
+{
+    if (!Q_Categoria->active() || Q_Categoria->isEmpty()) return false;
+    return Q_Categoria->field(u"IMPORTACAO"_s).asInteger() != 1 && Q_Categoria->field(u"NOTA_COMPLEMENTO"_s).asInteger() != 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                                                          const QString& situacao_pis_cofins, bool /*pergunta*/,
+                                                          const AtualizacoesSituacao& atualizacoes)
+{
+    if (!estado_.executaVerificaSituacao || valorNota("SITUACAO").toString() == u"F" || !MainTable) return;
+    const auto dinheiro = [this](const char* c) { return platform::Currency::fromVariant(valorNota(c)); };
+    const auto categoria = [this](const char* c) {
+        return Q_Categoria->active() && !Q_Categoria->isEmpty() && Q_Categoria->field(QString::fromLatin1(c)).asInteger() == 1;
+    };
+    ContextoSituacao c;
+    c.situacaoNota = valorNota("SITUACAO").toString();
+    c.impostoAutomatico = estado_.impostoEntradaAutomatico;
+    c.aliqNew = platform::Currency::fromDouble(estado_.aliq.novo);
+    c.transferenciaIcms = categoria("NOTA_TRANSFERENCIA_ICMS");
+    c.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL");
+    c.creditoCiap = valorNota("CREDITO_CIAP").toInt() != 0;
+    // The note's discount shares out only while the note-discount edit takes it.
+    const QWidget* campoDesconto = detalhe_.CampoDescontoNota();
+    if (campoDesconto && campoDesconto->isEnabled()) c.descontoNota = dinheiro("DESCONTOS");
+    c.totalNota = dinheiro("TOTAL_PRODUTOS") + dinheiro("VALOR_SERVICO");
+    c.despesasNota = dinheiro("DESPESAS_ACESSORIAS");
+    c.notaComplemento = valorNota("CATEGORIA_NOTA_COMPLEMENTO").toInt() != 0;
+    c.buscaBaseIcms = BuscaBaseICMS();
+    c.naoConsideraDesconto = cbNaoConsideraDesconto->isChecked();
+    c.emEdicao = EmEdicao(MainTable);
+    c.pais5860 = codigoPaisEmpresa() == 5860;
+    if (c.pais5860) {
+        const platform::Field* moeda = detalhe_.listaNotas().Q_ConfigTulva().findField(u"MOEDA_NACIONAL"_s);
+        c.moedaNacional = moeda && !moeda->isNull() && valorNota("CODIGO_INDICE").toLongLong() == moeda->asLargeInt();
+    }
+    // The situations the run is given are the ones now on the item.
+    estado_.sitTrib.novo = situacao_icms;
+    estado_.sitTribIpi.novo = situacao_ipi;
+    estado_.sitTribPisCofins.novo = situacao_pis_cofins;
+    c.situacaoMudou = estado_.sitTrib.antigo != estado_.sitTrib.novo || estado_.sitTribIpi.antigo != estado_.sitTribIpi.novo
+                      || estado_.sitTribPisCofins.antigo != estado_.sitTribPisCofins.novo;
+
+    // Everything read before anything is written: a failing read leaves the row as it was.
+    platform::Connection& banco = MainTable->database()->connection();
+    const LinhasSituacao linhas =
+        LeLinhasSituacao(banco, situacao_icms, situacao_ipi, situacao_pis_cofins, valorItem("CODIGO_NATUREZA_OPERACAO"));
+    OutrosItensNota outros;
+    if (!c.creditoCiap && (c.descontoNota > platform::Currency() || c.despesasNota > platform::Currency()))
+        outros = LeOutrosItensNota(banco, valorNota("SEQUENCIAL_NOTA_ENTRADA"), valorItem("SEQUENCIAL_ITEM_ENTRADA"));
+    const ValoresItem antes = LeValoresItem();
+    PassosSituacao passos;
+    passos.recalculaDifalItem = [this](ValoresItem& v) { recalculaDifalItem(v); };
+    passos.deduzBasePisCofinsLiminar = [this](ValoresItem& v, platform::Currency m, platform::Currency e,
+                                              platform::Currency d, platform::Currency f) { deduzBasePisCofinsLiminar(v, m, e, d, f); };
+    const ResultadoSituacao r = CalculaSituacao(c, linhas, antes, atualizacoes, outros, passos);
+    if (!r.executou) return;
+
+    GravaValoresItem(antes, r.valores);
+    estado_.diferimento = r.diferimento;
+    estado_.codigoTipoReducao = r.tipoReducao;
+    estado_.codigoSituacaoTributaria = r.codigoSituacaoTributaria;
+    AplicaControlesSituacao(r.controles);
+    estado_.sitTrib.antigo = estado_.sitTrib.novo;
+    estado_.sitTribIpi.antigo = estado_.sitTribIpi.novo;
+    estado_.sitTribPisCofins.antigo = estado_.sitTribPisCofins.novo;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada)
+{
+    if (caixa->isChecked() == marcada) return;
+    caixa->setChecked(marcada);
+    if (caixa == cbIcms) cbIcmsClick();
+    else if (caixa == cbIpi) cbIpiClick();
+    else if (caixa == cbPis) cbPisClick();
+    else if (caixa == cbCofins) cbCofinsClick();
+    else if (caixa == CBICMSST) CBICMSSTClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ClicaCaixaCredito(platform::DBCheckBox* caixa, const char* coluna)
+{
+    if (!EmEdicao(MainTable)) return;
+    colocaCampo(coluna, caixa->isChecked() ? 1 : 0);
+    Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbIcmsClick() { ClicaCaixaCredito(cbIcms, "CREDITA_ICMS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbIpiClick() { ClicaCaixaCredito(cbIpi, "CREDITA_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbPisClick() { ClicaCaixaCredito(cbPis, "CREDITA_PIS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbCofinsClick() { ClicaCaixaCredito(cbCofins, "CREDITA_COFINS"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::CBICMSSTClick() { ClicaCaixaCredito(CBICMSST, "CREDITA_ICMS_ST"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick()
+{
+    if (!isVisible()) return;
+    if (EmEdicao(MainTable)) {
+        colocaCampo("NAO_CONSIDERA_DESCONTO", cbNaoConsideraDesconto->isChecked() ? 1 : 0);
+        // Every released value but the exempted ICMS's given up, the ICMS base's first.
+        for (const char* coluna : kValoresLiberados)
+            if (std::string_view(coluna) != "LIBERA_VALOR_DESONERACAO") colocaCampo(coluna, 0);
+        ClicaCaixasLiberadas();
+    }
+    if (EmEdicao(MainTable)) verifica_situacao(ChamadaSituacao::NaoConsideraDesconto);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
+{
+    const SubJanelasItem& s = SubJanelasItemEntrada();
+    if (!s.regrasImposto) return;
+    if (QDialog* tela = s.regrasImposto(*this)) {
+        platform::Dialogs::exec(*tela);
+        tela->close();
+    }
 }
 
 } // namespace tulva::entry_notes::items

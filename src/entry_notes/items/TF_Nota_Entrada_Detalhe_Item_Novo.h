@@ -4,6 +4,7 @@
 #include "entry_notes/items/AberturaItem.h"
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
+#include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/DBGrid.h"
 
@@ -62,8 +63,9 @@ SubJanelasItem& SubJanelasItemEntrada();
 // discounts; then its height and place (AjustaForm, also on every move and resize).
 //
 // The members later work fills are call points that do nothing yet, each named with the work
-// that fills it: the item's totals and unit cost, the tax situations, the automatic tax rules,
-// the stock room's exit, the direct application, the released-value boxes, the CIAP check.
+// that fills it: the item's totals and unit cost, the DIFAL and the PIS/COFINS base deduction,
+// the automatic tax rules, the stock room's exit, the direct application, the released-value
+// boxes, the CIAP check.
 class TF_Nota_Entrada_Detalhe_Item_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -105,6 +107,30 @@ public:
     void Edit1Exit();
     // The unit value's exit: the totals, the released values cleared when it changed, the situations.
     void DBEdit3Exit();
+
+    // The item's tax situations again (SituacaoTributariaItem.h): the four rows and the note's other
+    // items read first, every value computed, then all of them written to the row and the controls
+    // set; a failing read writes nothing. Callers pass the item's own CODIGO_SITUACAO_TRIBUTARIA,
+    // SITUACAO_TRIBUTARIA_IPI and SITUACAO_TRIBUTARIA_PIS; pergunta changes nothing. Nothing runs
+    // while the opening loads or for a note in "F".
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                           bool pergunta, const AtualizacoesSituacao& atualizacoes);
+    // The same with the item's own situations and the caller's flags from its row of the callers'
+    // table, the released boxes read from the row; mudou: the caller's own value changed.
+    void verifica_situacao(ChamadaSituacao chamada, bool mudou = false);
+    // The note's category is neither an import nor a complement: a typed ICMS base is rebuilt.
+    bool BuscaBaseICMS() const;
+    // The stock-credit boxes: the item's CREDITA_* from the box, then the unit cost again.
+    void cbIcmsClick();
+    void cbIpiClick();
+    void cbPisClick();
+    void cbCofinsClick();
+    void CBICMSSTClick();
+    // "Não Considerar Desconto nos Impostos": the released values given up (the ICMS base first)
+    // and every base and value computed again but the exempted ICMS.
+    void cbNaoConsideraDescontoClick();
+    // The item's automatic tax rules' view, through its slot, with the item's three rule ids.
+    void btnVisualizaRegrasImpostosClick();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -213,6 +239,7 @@ public:
     platform::DBCheckBox* cbCofins = nullptr;  // "COFINS (-)"
     platform::DBCheckBox* CBICMSST = nullptr;  // "ICMS ST (+)"
     platform::DBCheckBox* cbxDifAliquota = nullptr; // "DIF (+)"
+    platform::DBCheckBox* cbNaoConsideraDesconto = nullptr; // NAO_CONSIDERA_DESCONTO, "Não Considerar Desconto nos Impostos"
     QLabel* Label10 = nullptr;                 // "Custo Médio Unitário"
     platform::DBEdit* DBEdit10 = nullptr;      // VALOR_UNITARIO, never editable
 
@@ -302,7 +329,6 @@ private:
     void ReabreDoItem();            // the item's datasets
 
     // Call points that later work fills.
-    void verifica_situacao() {}     // the ICMS, IPI and PIS/COFINS situations (the tax situations' work)
     void Valor_Total() {}           // the item's and note's totals (the tax kernel's work)
     void Valor_Unitario() {}        // the unit cost (the tax kernel's work)
     bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
@@ -319,6 +345,16 @@ private:
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
     void ClicaCaixasLiberadas() {}  // the released-value boxes refresh their edits (their work)
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
+    void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
+    // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
+    void deduzBasePisCofinsLiminar(ValoresItem&, platform::Currency /*mercadoria*/, platform::Currency /*despesas*/,
+                                   platform::Currency /*desconto*/, platform::Currency /*frete*/) {}
+    // A stock-credit box set by the situations: its click runs only when its state changes.
+    void MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada);
+    void ClicaCaixaCredito(platform::DBCheckBox* caixa, const char* coluna);
+    ValoresItem LeValoresItem() const;
+    void GravaValoresItem(const ValoresItem& antes, const ValoresItem& depois);
+    void AplicaControlesSituacao(const ControlesSituacao& k);
 
     platform::Query& nota() const;
     QVariant valorNota(const char* campo) const;

@@ -97,3 +97,47 @@ VALUES (127011, 127011, 'BEM-127011', 'Caixa plástica 1', 127011), (127012, 127
        (127013, 127013, 'BEM-127013', 'Caixa plástica 3', 127011), (127014, 127014, 'BEM-127014', 'Caixa plástica 4', 127011);
 INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
 VALUES (127011, 127011, 12701, 2), (127012, 127011, 12702, 1), (127013, 127011, 12703, 1);
+-- The item's tax situations: ICMS "020" taxed with a base reduction, "040" exempt (tax type 2),
+-- "010" taxed under substitution, "051" taxed with deferral, "090" other (tax type 3); IPI "00"
+-- taxed and "03" untaxed; PIS/COFINS "50" with values bearing on the average cost, "70" type 3
+-- and "98" with values not bearing on it. CFOP 1101 in-state, 2101 out-of-state.
+INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
+VALUES ('020', 'Com redução de base de cálculo', 1, 0, 1, 0), ('040', 'Isenta', 2, 0, 0, 0),
+       ('010', 'Tributada com cobrança do ICMS por ST', 1, 1, 0, 0), ('051', 'Diferimento', 1, 0, 0, 1),
+       ('090', 'Outras', 3, 0, 0, 0)
+ON CONFLICT (codigo) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
+       substituicao_tributaria = EXCLUDED.substituicao_tributaria, codigo_tipo_reducao = EXCLUDED.codigo_tipo_reducao,
+       diferimento = EXCLUDED.diferimento;
+INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao)
+VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1), ('03', 'E', 'Entrada não-tributada', 2)
+ON CONFLICT (codigo_situacao_ipi, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao;
+INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao, incide_custo_medio)
+VALUES ('50', 'E', 'Operação com direito a crédito', 1, 1), ('70', 'E', 'Operação de aquisição sem direito a crédito', 3, 0),
+       ('98', 'E', 'Outras operações de entrada', 1, 0)
+ON CONFLICT (codigo_situacao_pis_cofins, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
+       incide_custo_medio = EXCLUDED.incide_custo_medio;
+INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO'),
+       (2101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO') ON CONFLICT DO NOTHING;
+UPDATE tulva_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao = 1101.0;
+UPDATE tulva_mat.natureza_operacao SET tipo_natureza = 'FE' WHERE codigo_natureza_operacao = 2101.0;
+-- Note 12791, open, of category 12701: products 1500,00 with 31,00 of discount and 15,00 of
+-- expenses over two items; 127911 (1000,00: ICMS "020" at 12 % less 20 %, IPI "00" at 10 %,
+-- PIS/COFINS "50" at 1,65 and 7,6 %, ISS 5 %, no box checked) and 127912 (500,00), whose stored
+-- shares 10,32 and 5,00 leave 127911, the largest, a residue of 0,01 of the discount.
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+VALUES (12791, 81, 'M', 'A', 'NFE', '1', 12791, 4081, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+        1500.00, 0, 31.00, 15.00, 0, 1484.00, 0, '{{chave 50 2612 22810001000134 55 1 12791 1 12791}}');
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis,
+       codigo_natureza_operacao, icms, reducao_icms, ipi, aliquota_percentual_pis, aliquota_percentual_cofins, aliquota_iss,
+       desconto_nota, despesas_acessorias, credita_icms, credita_ipi, credita_pis, credita_cofins, credita_icms_st,
+       nao_considera_desconto)
+VALUES (127911, 12791, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1000.00, 1000.00, 0, 0, 0, 'C', '020', '00', '50',
+        1101.0, 12, 20, 10, 1.65, 7.6, 5, 0, 0, 0, 0, 0, 0, 0, 0),
+       (127912, 12791, 12701, 12702, 'KG', 'KG', 25, 25, 25, 5, 20.00, 20.00, 500.00, 500.00, 0, 0, 0, 'C', '020', '00', '50',
+        1101.0, 12, 20, 10, 1.65, 7.6, 5, 10.32, 5.00, 1, 1, 1, 1, 0, 0);
