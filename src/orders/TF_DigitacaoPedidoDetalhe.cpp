@@ -1045,7 +1045,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     {
         platform::Area rede = corpo.page(PageControl1, u"Tab_DistribuicaoRede"_s, u"Distribuição Rede"_s, Arrange::Column);
         Tab_DistribuicaoRede = rede.widget();
-        rede.grid(u"dbgDistribuicaoRede"_s, nullptr, {}, grow());
+        criaAbaDistribuicaoRede(rede);
     }
     {
         platform::Area comissao = corpo.page(PageControl1, u"Tab_Comissao"_s, u"Comissão"_s, Arrange::Column);
@@ -2780,8 +2780,11 @@ void TF_DigitacaoPedidoDetalhe::LiberacaoPreco()
 
 void TF_DigitacaoPedidoDetalhe::DistribuicaoRede()
 {
-    mostraAba(PageControl1, Tab_DistribuicaoRede, valor("DISTRIBUICAO_REDE").toInt() == 1);
-    // Q_ItemDistribuicaoRede of the store distribution is read here for such an order.
+    const bool distribuido = valor("DISTRIBUICAO_REDE").toInt() == 1;
+    chkDistribuicaoRede->setChecked(distribuido);
+    mostraAba(PageControl1, Tab_DistribuicaoRede, distribuido);
+    Q_ItemDistribuicaoRede->close();
+    if (distribuido) abreDistribuicaoRede();
 }
 
 void TF_DigitacaoPedidoDetalhe::EstadoEModalidadeFrete()
@@ -2875,8 +2878,12 @@ void TF_DigitacaoPedidoDetalhe::EspecieBuscada()
 
 void TF_DigitacaoPedidoDetalhe::PedidoClienteDistribuido()
 {
-    // pedidoDistribuidoSemNotaAutorizada of the store distribution makes the customer's
-    // order number editable here.
+    // A child order whose note is not yet an authorised NF-e keeps its customer's order number
+    // open (written at once when its box is left).
+    if (pedidoDistribuidoSemNotaAutorizada()) {
+        Caixa(DBEdit_PedidoCliente, true);
+        DBEdit_PedidoCliente->setReadOnly(false);
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::AbaProdutosECartao()
@@ -2944,8 +2951,9 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     const bool semFaturamento = !preenchido(valor("DATA_FATURAMENTO"));
     DBMemo_ObsPedido->setEnabled(semFaturamento);
     DBMemo_ObsCorpo->setEnabled(semFaturamento);
-    // The store grid (on "Distribuição Rede") of its window is read here; the commission
-    // entries of the order on "Comissão".
+    // The store grid read again on "Distribuição Rede"; the commission entries of the order on
+    // "Comissão".
+    if (PageControl1->currentWidget() == Tab_DistribuicaoRede) carregaDistribuicaoRede();
     if (PageControl1->currentWidget() == Tab_Comissao) {
         Q_ItemComissao->close();
         Q_ItemComissao->bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
@@ -3089,7 +3097,10 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado(const QList<PassoControle>& passos)
             break;
         case PassoControle::ExibeMensagem: exibeMensagem = p.ligado; break;
         case PassoControle::CondicaoPagamento: HabilitaCondicaoPagamento(); break;
-        case PassoControle::ColunasLojas:      // the store grid of the distribution
+        case PassoControle::ColunasLojas: // the store grid's quantities
+            colunasLojasEditaveis_ = p.ligado;
+            cxGridDistribuicaoRede->setReadOnly(!p.ligado);
+            break;
         case PassoControle::RolaItens:         // Q_Item_PedidoAfterScroll of the items grid
             break;
         }

@@ -29,6 +29,7 @@ class QRadioButton;
 class QTabWidget;
 
 namespace tulva::platform {
+class Area;
 class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
@@ -192,6 +193,13 @@ public:
     platform::Query* Q_ItemComissao = nullptr;
     platform::DataSource* DS_ItemComissao = nullptr;
     platform::DBGrid* dbgComissao = nullptr;
+    // The distribution tab: one row per item with its quantity for each store of the order
+    // (QUANTIDADE_1 ... QUANTIDADE_50 by the store's column), a quantity written at once.
+    platform::Query* Q_ItemDistribuicaoRede = nullptr;
+    platform::UpdateSql* UPD_ItemDistribuicaoRede = nullptr;
+    platform::DataSource* DS_ItemDistribuicaoRede = nullptr;
+    platform::DBGrid* cxGridDistribuicaoRede = nullptr;
+    QPushButton* btnDestinos = nullptr; // "Destinos"
     platform::DBDateEdit* dbPrevisaoEmbarque = nullptr; // "Previsão de Embarque": the order's DATA_EMBARQUE
     QWidget* pnlOrdemCarregamento = nullptr;
     platform::DBEdit* DBEdit_PedidoCliente = nullptr;
@@ -522,6 +530,25 @@ public:
     void BloqueiaPedidoTransferencia();
     void GravaObservacoesPedido(bool excluindo);
     void PageControl1Change();
+    // --- the store-network distribution
+    // "Distribuição Rede" ticked or not: DISTRIBUICAO_REDE of an order in edit, the tab and its
+    // grid shown and read, or hidden (the rows stay).
+    void ckbDistribuicaoRedeClick();
+    // "Destinos": the order saved when in edit (and put back into edit), the stores dialog, then
+    // the grid read again however the dialog ended.
+    void btnDestinosClick();
+    // The rows prepared (PreparaLinhasDistribuicao), the grid read, a column shown for each
+    // store of the order with its code and the start of its trade name as its caption.
+    void carregaDistribuicaoRede();
+    // The current grid row's total with novoValor in place of column coluna (1 to 50).
+    double calculaTotalDistribuido(const QVariant& novoValor, int coluna);
+    // The grid's check of a typed quantity (grid column `coluna`): the refusal when the row's
+    // total would pass the item's quantity.
+    QString cxGridDistribuicaoRedeValidate(int coluna, const QVariant& valor);
+    void Q_ItemDistribuicaoRedeAfterOpen();
+    void Q_ItemDistribuicaoRedeBeforePost();
+    void Q_ItemDistribuicaoRedeAfterPost();
+    void cxGridDistribuicaoRedeExit();
     // The activation's check of the order's charge species; false when it refused (the species
     // box then holds the focus).
     bool FormActivateEspecie();
@@ -735,6 +762,9 @@ public:
 private:
     friend class TF_DigitacaoPedidoDetalheProduto;
     bool itemAberto_ = false; // an item window is open
+    void criaAbaDistribuicaoRede(platform::Area& aba);
+    void abreDistribuicaoRede(); // the grid read and its store columns shown
+    bool colunasLojasEditaveis_ = false; // the quantities may be typed (a distributed order open)
     QPointer<TF_DigitacaoPedidoDetalheProduto> janelaItem_; // the item window open, if any
     double deltaItemPostado_ = 0;    // the increase of the order's value of the item being saved
     double quantidadeAntigaItem_ = 0; // the stored quantity of the item being saved

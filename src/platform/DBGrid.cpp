@@ -1,6 +1,7 @@
 // The data grid: a data source's rows shown in columns, with titles, widths and flag check boxes.
 #include "platform/DBGrid.h"
 
+#include "platform/Messages.h"
 #include "platform/Uncaught.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -1073,7 +1075,21 @@ void DBGrid::followDataset()
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    if (restoring_) {
+        viewport()->update();
+        return;
+    }
+    kept_ = false;
     QTableView::currentChanged(current, previous);
+    if (kept_) {
+        // The value typed in the cell being left was refused: the cell stays current, its editor
+        // open, and the dataset stays on its row.
+        kept_ = false;
+        restoring_ = true;
+        selectionModel()->setCurrentIndex(editing_, QItemSelectionModel::NoUpdate);
+        restoring_ = false;
+        return;
+    }
     // The record view's lines are the row's fields: choosing one moves no row.
     if (record_) return;
     if (following_ || !current.isValid() || current.row() == model_->currentRow()) return;
@@ -1081,6 +1097,61 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     // was refused), the grid goes back to the dataset's row.
     Guarded([&] { model_->moveTo(current.row()); });
     followDataset();
+}
+
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    if (opened && state() == EditingState) editing_ = index;
+    return opened;
+}
+
+bool DBGrid::accepts(QWidget* editor, const QModelIndex& index)
+{
+    QVariant value;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        value = combo->currentData();
+    } else if (editor) {
+        const QMetaProperty property = editor->metaObject()->userProperty();
+        if (property.isValid()) value = property.read(editor);
+    }
+    QString refusal;
+    validating_ = true;
+    const bool ran = Guarded([&] {
+        refusal = onValidate(index.column(), value);
+        if (!refusal.isEmpty()) Messages::erro(refusal);
+    });
+    validating_ = false;
+    return ran && refusal.isEmpty();
+}
+
+void DBGrid::commitData(QWidget* editor)
+{
+    if (onValidate && editing_.isValid()) {
+        // The error box takes the focus from the editor, which would commit it again: that
+        // second commit waits for the first one's answer, a refusal until then.
+        if (validating_ || !accepts(editor, editing_)) {
+            refused_ = true;
+            return;
+        }
+    }
+    QTableView::commitData(editor);
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (refused_) {
+        refused_ = false;
+        kept_ = true;
+        if (editor) {
+            // Also once the focus change under way (another control clicked) has settled.
+            editor->setFocus();
+            QTimer::singleShot(0, editor, [editor] { editor->setFocus(); });
+        }
+        return;
+    }
+    editing_ = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
 }
 
 // ---------------------------------------------------------------------------------------------

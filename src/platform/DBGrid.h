@@ -214,6 +214,13 @@ public:
 
     std::function<void(DBGrid& grid, int column)> onTitleClick;
 
+    // Checks a typed value before it reaches its field: given the grid column's number and the
+    // editor's value, the answer is an error text, empty when the value is accepted. A refused
+    // value is not stored: the text is shown in an error box and the editor stays open, with the
+    // focus, on its cell (Enter, Tab, leaving the cell or the grid all keep it there).
+    std::function<QString(int column, const QVariant& value)> onValidate;
+    using QTableView::edit; // the public edit(index) beside the override below
+
     // The bands over the columns, from the first column on; none removes the band row.
     void setBands(const QList<GridBand>& bands);
     QList<GridBand> bands() const;
@@ -283,10 +290,15 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
 private:
+    // Runs onValidate over an editor's value; false (after the error box) when it is refused.
+    bool accepts(QWidget* editor, const QModelIndex& index);
     void followDataset();
     void applyWidths();
     void detailChanged();
@@ -316,6 +328,11 @@ private:
     mutable bool groupsValid_ = false;
     QSet<QString> expanded_;
     bool tallRows_ = false; // some row is taller than a line, for its detail
+    QPersistentModelIndex editing_; // the cell whose editor is open
+    bool refused_ = false;          // the last commit was refused: its editor stays open
+    bool restoring_ = false;        // the current cell is being put back on a refused editor
+    bool validating_ = false;       // onValidate (or its error box) is running
+    bool kept_ = false;             // a refused editor was kept open
 };
 
 } // namespace tulva::platform
