@@ -1121,7 +1121,9 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnAlteraItem, [this] { B_AlteraClick(); });
     ui.on(btnExcluiItem, [this] { B_ExcluiClick(); });
     // The cut of the current item and the customer's cut list: each window created here, shown
-    // modally and released; then the items again, as stored, also after a failure.
+    // modally and released; then the items, the weight and the customer's credit figures again,
+    // as stored, also after a failure (a cut or a rescue changes what the customer's open orders
+    // are worth).
     const auto cortes = [this](bool corte) {
         if (!Q_Item_Pedido->active() || (corte && Q_Item_Pedido->isEmpty())) return;
         if (!(corte ? btnCortarProdutoPedido : btnListaCortesProdutos)->isEnabled()) return;
@@ -1136,9 +1138,11 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
             }
         } catch (...) {
             AbreItens();
+            AtualizaSituacaoCredito();
             throw;
         }
         AbreItens();
+        AtualizaSituacaoCredito();
     };
     ui.on(btnCortarProdutoPedido, [cortes] { cortes(true); });
     ui.on(CortarProduto1, [cortes] { cortes(true); });

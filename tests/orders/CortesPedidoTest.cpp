@@ -380,6 +380,62 @@ TEST_F(CortesJanela, RescueRefusedByTheCreditLeavesTheRowsAndTheListOpen)
     });
 }
 
+// The credit box after each cut window, against the figures as stored: a cut lowers what the
+// customer's open orders are worth, a rescue into the order raises it, and a list closed without
+// doing anything still reads the customer again.
+TEST_F(CortesJanela, CreditFiguresAreReadAgainAfterEachCutWindowCloses)
+{
+    cortado(860301, 8); // order 8603: 8 kg at 18, rescued into 8601's 860102 at 15
+    disponivel(8602, 50, 100);
+    const auto pendentes = [&] { return valor("SELECT tulva_fin_pkg_cliente.pedidos_pendentes(8611, 0, 0)").toDouble(); };
+    alteraPedido(8601, [&](orders::TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& credito = *w.Q_Credito_Cliente;
+        const auto figura = [&](const char* c) { return credito.field(c).asFloat(); };
+        ASSERT_TRUE(credito.active());
+        const double antes = pendentes(), saldoAntes = figura("VALOR_DISPONIVEL");
+        EXPECT_DOUBLE_EQ(figura("VALOR_DEBITO_PED_EXIBICAO"), antes);
+
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860102));
+        naJanela<orders::TF_DigitacaoPedidoCorteProduto>([](orders::TF_DigitacaoPedidoCorteProduto& j) {
+            j.nedtQtdeCortar->setValue(2.5);
+            j.mmJustificativa->setPlainText("falta");
+            j.btnCortarProduto->click();
+        });
+        w.btnCortarProdutoPedido->click();
+        ASSERT_TRUE(*abriu_);
+        ASSERT_DOUBLE_EQ(numero(860102, "quantidade"), 17.5);
+        const double cortado = pendentes();
+        EXPECT_LT(cortado, antes);
+        EXPECT_DOUBLE_EQ(figura("VALOR_DEBITO_PED_EXIBICAO"), cortado) << "the box kept the figures from before the cut";
+        EXPECT_NEAR(figura("VALOR_DISPONIVEL"), saldoAntes + antes - cortado, 0.005);
+
+        naJanela<orders::TF_DigitacaoPedidoListaCortesProdutos>([&](orders::TF_DigitacaoPedidoListaCortesProdutos& j) {
+            platform::Query& p = *j.Q_Pendentes;
+            ASSERT_TRUE(p.locate("SEQUENCIAL_ITEM_PEDIDO", 860301));
+            p.edit();
+            p.field("FLAG").setValue(1);
+            p.post();
+            j.btnRecuperar->click();
+            EXPECT_FALSE(j.isVisible()) << ultima();
+        });
+        w.btnListaCortesProdutos->click();
+        ASSERT_TRUE(*abriu_);
+        ASSERT_DOUBLE_EQ(numero(860102, "quantidade"), 25.5);
+        const double resgatado = pendentes();
+        EXPECT_GT(resgatado, cortado);
+        EXPECT_DOUBLE_EQ(figura("VALOR_DEBITO_PED_EXIBICAO"), resgatado) << "the box kept the figures the rescue's check read";
+        EXPECT_NEAR(figura("VALOR_DISPONIVEL"), saldoAntes + antes - resgatado, 0.005);
+
+        // Nothing done in the list: the customer's new limit shows all the same.
+        naJanela<orders::TF_DigitacaoPedidoListaCortesProdutos>([&](orders::TF_DigitacaoPedidoListaCortesProdutos&) {
+            executa("UPDATE tulva_fin.cliente SET limite_credito = 90000 WHERE codigo_cliente = 8611");
+        });
+        w.btnListaCortesProdutos->click();
+        ASSERT_TRUE(*abriu_);
+        EXPECT_DOUBLE_EQ(figura("VALOR_CREDITO_TOTAL"), 90000);
+    });
+}
+
 // Two sessions on committed rows of their own (negative keys, taken away at the end): the first
 // holds its unit open inside an outer transaction while the second runs into the same rows.
 class DuasSessoes : public ::testing::Test {
