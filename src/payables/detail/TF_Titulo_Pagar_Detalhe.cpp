@@ -3,6 +3,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "payables/detail/JanelasTituloPagarDetalhe.h"
+#include "payables/detail/RegrasCustoPagar.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
@@ -976,6 +977,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 {
+    Verifica_Rateio();
     if (!editando()) Q_TituloPagar->edit();
     TF_DetailGrid2::B_NovoClick();
     frame::HabilitaCampo(DBEdit20, true);
@@ -1006,7 +1008,16 @@ void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
         if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
     }
     const double atual = valor("SEQUENCIAL_TITULO_PAGAR").toDouble();
-    const double novo = gerar(lista_, valor("VALOR").toDouble(), valor("DATA_VENCIMENTO_ORIGINAL").toDate());
+    titles::ChamadaParcelas chamada;
+    chamada.valor = valor("VALOR").toDouble();
+    chamada.vencimentoOriginal = valor("DATA_VENCIMENTO_ORIGINAL").toDate();
+    chamada.ativaOuDesativa = AtivaOuDesativa;
+    chamada.grava = [this] {
+        if (lista_.utiliza_devolucao == 1) Gravar();
+        else Grava();
+    };
+    chamada.verificaRateio = [this] { Verifica_Rateio(); };
+    const double novo = gerar(lista_, chamada);
     const double chave = novo != 0 ? novo : atual;
     Q_TituloPagar->close();
     if (!lista_.sql_titulo_pagar.isEmpty()) Q_TituloPagar->setSql(lista_.sql_titulo_pagar);
@@ -1016,6 +1027,25 @@ void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
     PageControl1->setCurrentIndex(0);
     if (DBDateEdit2->isEnabled()) DBDateEdit2->setFocus(Qt::OtherFocusReason);
     gerou_parcela = 1;
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    const double valorTitulo = valor("VALOR").toDouble();
+    if (!AtivaOuDesativa || valorTitulo == 0) return;
+    const platform::Result r = Q_TituloPagar->database()->connection().exec(uR"(
+        SELECT /*PRG# 4044*/
+               COALESCE((SELECT max(e.obrigatorio_rateio_custo_pagar) FROM tulva_fin.especie_titulo e
+                          WHERE e.codigo_especie = :especie), 0),
+               (SELECT COALESCE(sum(c.valor), 0) FROM tulva_fin.custo_titulo_pagar c
+                 WHERE c.sequencial_titulo_pagar = :chave))"_s,
+                                                                        {{u"especie"_s, valor("CODIGO_ESPECIE")},
+                                                                         {u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")}});
+    if (r.value(0, 0).toInt() != 1) return;
+    if (const auto recusa = ConfereRateio(valorTitulo, r.value(0, 1).toDouble())) {
+        if (!editando()) Q_TituloPagar->edit();
+        frame::MostraRecusa(this, *recusa);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::Gravar()
@@ -1081,6 +1111,11 @@ bool TF_Titulo_Pagar_Detalhe::PrazoMinimoRecusado()
 
 bool TF_Titulo_Pagar_Detalhe::FechaRegistro()
 {
+    // The split must add up before the window closes, unless the entry note is open behind it.
+    const bool notaAberta = AbertoPelaNota
+                            || (entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible());
+    if (AtivaOuDesativa && !notaAberta && Q_TituloPagar->active() && !platform::Guarded([this] { Verifica_Rateio(); }))
+        return false;
     if (AtivaOuDesativa && !SomenteLeitura() && Q_TituloPagar->active()) {
         // The minimum term, only while changes remain unsaved (or return mode saved them on the way out).
         const bool pendente = Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged());

@@ -94,6 +94,11 @@ public:
     // The checks of the header's fields (run on leaving them; public for the lookups and tests).
     void Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo);
     void Local_Cobranca_Usuario();
+    // The split's total against the title's value, for a species that requires the split
+    // (OBRIGATORIO_RATEIO_CUSTO_PAGAR 1) while the window may change a title with a value: the
+    // stored rows' sum and the value compared at the cent; a difference puts the title in edit and
+    // is refused (aborts). Run by the close, "&Novo" and the instalment dialog.
+    void Verifica_Rateio();
     // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
     // in a savepoint of the caller's unit; nothing is committed here.
     void Gravar();
