@@ -74,13 +74,22 @@ public:
     void altera(double chave, const std::function<void()>& passo)
     {
         ASSERT_TRUE(lista->AbreNoTitulo(chave)) << chave;
+        bool correu = false;
         ui.onModal([&](QDialog&) {
-            passo();
+            correu = true;
+            try {
+                passo();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "aborted: " << ui.texts().join(u"|"_s).toStdString();
+            }
             d().Cancela();
             if (d().isVisible()) d().close();
             return int(QDialog::Rejected);
         });
         lista->B_Altera->click();
+        EXPECT_TRUE(correu) << ui.texts().join(u"|"_s).toStdString();
     }
     // The cost row dialog's next showing: `preenche` types into it, then "&Grava" is pressed;
     // the dialog stays up when the save is refused, and is left then.
@@ -245,9 +254,13 @@ TEST_F(CustoPagar, RowsAreAddedChangedAndDeletedThroughTheDialog)
             custo().field(u"CODIGO_EMPENHO"_s).setValue(1521);
             custo().field(u"CODIGO_OBJETO_CUSTO"_s).setValue(1522);
             custo().field(u"VALOR"_s).setValue(399.5);
+            c().DBEdit3Exit();
+            c().DBEdit2Exit();
+            test::SalvaRetrato(c(), u"titulo_pagar_custo_linha.png"_s);
         });
         d().b_adiciona->click();
         EXPECT_EQ(linhas(15001), u"1521/1521=600.00 1521/1522=399.50"_s);
+        test::SalvaRetrato(d(), u"titulo_pagar_custo.png"_s);
 
         // Changed: 600 becomes 600.5.
         ASSERT_TRUE(custo().locate(u"CODIGO_OBJETO_CUSTO"_s, 1521));

@@ -245,6 +245,7 @@ TEST_F(ParcelasPagar, ThreeByProjectionCopyTheTitleAndItsSplitAdjusted)
         EXPECT_FALSE(g.pnlPrevisao->isVisible());
         EXPECT_EQ(g.cxDateEdit1->date(), QDate(2027, 1, 10));
         g.Edit1->setText(u"3"_s);
+        test::SalvaRetrato(g, u"gerar_parcelas_pagar.png"_s);
     });
     EXPECT_EQ(ultima(), u"Parcelas geradas com sucesso !"_s);
     const auto p = parcelas(15201);

@@ -63,7 +63,7 @@ const QString kSqlEmpenho = uR"(
       JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho AND g.tipo IN ('D', 'I')
       JOIN tulva_ger.empenho_conta ec ON ec.codigo_empenho = e.codigo_empenho AND ec.codigo_empresa = CAST(:empresa AS numeric)
      WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1
-       AND ec.codigo_objeto_custo IN ()"_s + QString::fromUtf8(kUsuario) + u"))"_s;
+       AND ec.codigo_objeto_custo IN ()"_s + QString::fromUtf8(kUsuario) + u")"_s;
 // The objects the field takes.
 const QString kSqlObjetoUnificado = uR"(
     SELECT /*PRG# 4046*/ o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
