@@ -318,6 +318,19 @@ TEST_F(CustoPagar, TheSplitIsGeneratedFromTheEntryNoteInOneUnit)
     });
 }
 
+// Saving an entry note's title with a new value writes its split from the note's at that value,
+// inside the same save (after the title's row, before its commit).
+TEST_F(CustoPagar, SavingANoteTitlesNewValueRegeneratesItsSplitInTheSave)
+{
+    altera(15301, [&] {
+        lista->Q_TituloPagar->field(u"VALOR"_s).setValue(1000);
+        d().B_Grava->click();
+        EXPECT_FALSE(d().isVisible()) << ui.texts().join(u"|"_s).toStdString();
+    });
+    EXPECT_EQ(sql(u"SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15301"_s).toDouble(), 1000);
+    EXPECT_EQ(linhas(15301), u"1521/1521=600.00:A 1521/1522=400.00:A"_s);
+}
+
 // An apportionment table in the unified chart: its items' shares of the value, confirmed.
 TEST_F(CustoPagar, AnApportionmentTableAddsItsItems)
 {

@@ -208,6 +208,9 @@ private:
     // Saved as the cost buttons need it: return mode's Gravar or the base's save.
     void GravaTitulo();
     bool valorAlterado() const;
+    // The generation a save's post asked for, run by that save after the title's row is written.
+    void GeraCustoNaGravacao();
+    bool geraNaGravacao_ = false;
     bool editando() const;
     QVariant valor(const char* coluna) const;
     void define(const char* coluna, const QVariant& valor);
