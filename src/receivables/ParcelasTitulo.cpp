@@ -1,4 +1,4 @@
-// The instalments of a receivable title: its number parted, and the copies written one unit each.
+// The instalments of a receivable title: the copies written one unit each.
 #include "receivables/ParcelasTitulo.h"
 
 #include "frame/ClausulaIn.h"
@@ -8,52 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace tulva::receivables {
-
-NumeroDividido DivideNumeroTitulo(const QString& numero, const QString& separadorEmpresa,
-                                  const OpcoesDivisaoNumero& opcoes)
-{
-    const QString sep = separadorEmpresa.isEmpty() ? u"-"_s : separadorEmpresa;
-    QString texto = numero;
-    texto.replace(u'/', sep).replace(u'-', sep);
-    if (!opcoes.terceiroSeparador.isEmpty()) texto.replace(opcoes.terceiroSeparador, sep);
-
-    NumeroDividido d;
-    const qsizetype primeiro = texto.indexOf(sep);
-    if (primeiro < 0) {
-        d.parcela = texto;
-    } else {
-        d.prefixo = texto.left(primeiro);
-        const qsizetype inicio = primeiro + sep.size();
-        const qsizetype segundo = texto.indexOf(sep, inicio);
-        if (segundo < 0) {
-            d.parcela = texto.mid(inicio);
-        } else {
-            d.parcela = texto.mid(inicio, segundo - inicio);
-            d.sufixo = texto.mid(segundo + sep.size());
-        }
-    }
-    d.parcela = d.parcela.trimmed();
-    if (opcoes.somenteDigitos) d.parcela.removeIf([](QChar c) { return !c.isDigit(); });
-    if (d.parcela.isEmpty()) d.parcela = u"1"_s;
-    bool ok = false;
-    const int parcela = d.parcela.toInt(&ok);
-    d.contador = ok ? parcela + 1 : 1;
-    return d;
-}
-
-std::optional<Recusa> ChecaQuantidadeParcelas(const QString& texto, int& quantidade)
-{
-    quantidade = 0;
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (t.isEmpty() || (ok && n == 0))
-        return Recusa{platform::MessageKind::Erro, u"Digite a quantidade de parcelas !"_s, {}};
-    if (!ok || n < 0)
-        return Recusa{platform::MessageKind::Erro, u"'%1' não é um valor inteiro válido"_s.arg(t), {}};
-    quantidade = n;
-    return std::nullopt;
-}
 
 ResultadoParcelas GeraParcelas(platform::Connection& banco, const PedidoParcelas& pedido)
 {

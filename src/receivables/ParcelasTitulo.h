@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/NumeroTitulo.h"
 #include "receivables/RegrasGravacaoTitulo.h"
 
 #include <QDate>
@@ -12,28 +13,12 @@
 
 namespace tulva::receivables {
 
-// A title number parted into prefix, instalment and suffix (program 6085). "/", "-", the
-// company's SEPARADOR_SUFIXO_PARCELA and, when given, a third separator part it: the prefix is
-// the text before the first separator, the instalment the text up to the second (or to the
-// end), trimmed ("1" when empty), the suffix what follows the second. A number without a
-// separator has no prefix and is read whole as its instalment. contador is the next instalment:
-// the instalment + 1, or 1 when the instalment is no whole number (the prefix stays).
-struct OpcoesDivisaoNumero {
-    QString terceiroSeparador;   // one more separator of the caller's
-    bool somenteDigitos = false; // the instalment keeps only its digits
-};
-struct NumeroDividido {
-    QString prefixo;
-    QString parcela;
-    QString sufixo;
-    int contador = 1;
-};
-NumeroDividido DivideNumeroTitulo(const QString& numero, const QString& separadorEmpresa,
-                                  const OpcoesDivisaoNumero& opcoes = {});
-
-// "Parcelas" as typed: a whole number above 0. Empty or 0: "Digite a quantidade de parcelas !";
-// a text that is no whole number: the conversion error's text.
-std::optional<Recusa> ChecaQuantidadeParcelas(const QString& texto, int& quantidade);
+// The number is parted by frame::DivideNumeroTitulo and the count checked by
+// frame::ChecaQuantidadeParcelas (frame/NumeroTitulo.h), shared with the payables.
+using frame::DivideNumeroTitulo;
+using frame::NumeroDividido;
+using frame::OpcoesDivisaoNumero;
+using frame::ChecaQuantidadeParcelas;
 
 // The instalments of a stored title: quantidade copies of its row, each with a key of
 // TULVA_FIN.SQ_TITULO_RECEBER, the next instalment number (frame::FormataNumeroTituloReceber of

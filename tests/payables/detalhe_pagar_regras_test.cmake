@@ -1,3 +1,3 @@
 tulva_test(detalhe_pagar_regras_test
-           SOURCES RegrasDetalhePagarTest.cpp
+           SOURCES RegrasDetalhePagarTest.cpp RegrasCustoPagarTest.cpp
            LIBS tulva_payables_detail)

@@ -9,6 +9,7 @@
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
+#include "payables/instalments/TF_GerarParcelasContasPagar.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
@@ -80,6 +81,8 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
 
 // The payables list creates its detail window through titles/' slot, filled here.
 __attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
+// Its "G&erar Parcelas" opens the instalment dialog through the same slots.
+__attribute__((constructor)) void registraParcelasPagar() { tulva::payables::instalments::RegistraGerarParcelas(); }
 
 // The entry tax rules view is one instance shared by the windows that offer it, which none of
 // them frees: it goes when the library unloads, while the application still exists.

@@ -3,6 +3,8 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "payables/detail/JanelasTituloPagarDetalhe.h"
+#include "payables/detail/RegrasCustoPagar.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe_Custo.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
@@ -13,6 +15,8 @@
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
@@ -177,6 +181,29 @@ const char* const kSqlPrazo = R"(
 
 bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimmed().isEmpty(); }
 
+// The cost rows of one title by object, with the object's, commitment's and history's texts (a
+// row whose commitment does not exist is not listed).
+const char* const kSqlCusto = R"(
+    SELECT /*PRG# 4044*/ c.id_custo_titulo_pagar, c.sequencial_titulo_pagar, c.codigo_empenho, c.codigo_objeto_custo,
+           c.valor, c.origem, c.observacao, c.id_historico,
+           CASE WHEN o.codigo_objeto_custo IS NOT NULL
+                THEN '(' || trim(c.codigo_objeto_custo::text) || ') ' || trim(o.descricao) END AS descricao_objeto_custo,
+           '(' || trim(c.codigo_empenho::text) || ') ' || trim(e.descricao) AS descricao_empenho,
+           h.codigo_historico, h.descricao AS descricao_historico
+      FROM tulva_fin.custo_titulo_pagar c
+      JOIN tulva_ger.empenho e ON e.codigo_empenho = c.codigo_empenho
+      LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = c.codigo_objeto_custo
+      LEFT JOIN tulva_fis.historico h ON h.id_historico = c.id_historico
+     WHERE c.sequencial_titulo_pagar = :chave
+     ORDER BY c.codigo_objeto_custo, c.id_custo_titulo_pagar)";
+// What is distributed of the stored title; no row without cost rows.
+const char* const kSqlTotalCusto = R"(
+    SELECT /*PRG# 4044*/ sum(c.valor) AS valor_distribuido, t.valor - sum(c.valor) AS a_distribuir
+      FROM tulva_fin.custo_titulo_pagar c
+      JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar
+     WHERE c.sequencial_titulo_pagar = :chave
+     GROUP BY t.valor)";
+
 } // namespace
 
 void RegistraJanelaDetalhe()
@@ -216,7 +243,35 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     ui.on(B_GerarParcelas, [this] { B_GerarParcelasClick(); });
 
     Q_NotaEntrada = ui.query("Q_NotaEntrada", QString::fromUtf8(kSqlNotas));
-    Q_Custo = ui.query("Q_Custo", u"SELECT c.id_custo_titulo_pagar FROM tulva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :chave"_s);
+    // The title's cost rows, cached; the descriptions derived; ORIGEM never written here.
+    Q_Custo_Titulo_Pagar = ui.query("Q_Custo_Titulo_Pagar", QString::fromUtf8(kSqlCusto));
+    Q_Custo_Titulo_Pagar->setCachedUpdates(true);
+    auto* upd = new platform::UpdateSql(this);
+    upd->setObjectName(u"Upd_Custo_Titulo_Pagar"_s);
+    upd->insertSql = uR"(
+        INSERT INTO tulva_fin.custo_titulo_pagar /*PRG# 4044*/
+               (sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor, id_custo_titulo_pagar, observacao, id_historico)
+        VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, COALESCE(CAST(:VALOR AS numeric), 0),
+                :ID_CUSTO_TITULO_PAGAR, :OBSERVACAO, :ID_HISTORICO))"_s;
+    upd->modifySql = uR"(
+        UPDATE tulva_fin.custo_titulo_pagar /*PRG# 4044*/
+           SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO,
+               codigo_empenho = :CODIGO_EMPENHO, valor = COALESCE(CAST(:VALOR AS numeric), 0),
+               id_custo_titulo_pagar = :ID_CUSTO_TITULO_PAGAR, observacao = :OBSERVACAO, id_historico = :ID_HISTORICO
+         WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR)"_s;
+    upd->deleteSql = u"DELETE FROM tulva_fin.custo_titulo_pagar /*PRG# 4044*/ WHERE id_custo_titulo_pagar = :OLD_ID_CUSTO_TITULO_PAGAR"_s;
+    Q_Custo_Titulo_Pagar->setUpdateObject(upd);
+    Q_Custo = Q_Custo_Titulo_Pagar;
+    DS_Custo_Titulo_Pagar = ui.source("DS_Custo_Titulo_Pagar", Q_Custo_Titulo_Pagar);
+    Q_Custo_Titulo_Pagar->afterInsert = [this](platform::Dataset&) { Q_Custo_Titulo_PagarAfterInsert(); };
+    Q_Custo_Titulo_Pagar->beforePost = [this](platform::Dataset&) { Q_Custo_Titulo_PagarBeforePost(); };
+    Q_Custo_Titulo_Pagar->beforeDelete = [this](platform::Dataset&) { Q_Custo_Titulo_PagarBeforeDelete(); };
+    Q_Custo_Titulo_Pagar->afterPost = [this](platform::Dataset&) { GeraCustoTituloPagar(); };
+    Q_Custo_Titulo_Pagar->afterOpen = [](platform::Dataset& d) {
+        if (platform::Field* f = d.findField(u"VALOR"_s)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    Q_Custo_Titulo_Pagar->afterScroll = [this](platform::Dataset&) { ReabreTotaisCusto(); };
+    Q_Total_Custo = ui.query("Q_Total_Custo", QString::fromUtf8(kSqlTotalCusto));
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
@@ -333,14 +388,30 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     platform::Area dist = corpo.page(PageControl1, u"TS_Distribuicao"_s, u"Distribuição Financeira"_s, Arrange::Column);
     {
         platform::Area botoes = dist.panel("pnlBotoesCusto", Arrange::Row);
-        adiada(botoes, nomes::B_AdicionaCusto, "A&diciona");
-        adiada(botoes, nomes::B_ModificaCusto, "M&odifica");
-        adiada(botoes, nomes::B_ExcluiCusto, "E&xclui");
+        b_adiciona = botoes.button(QString::fromLatin1(nomes::B_AdicionaCusto), u"A&diciona"_s);
+        b_modifica = botoes.button(QString::fromLatin1(nomes::B_ModificaCusto), u"M&odifica"_s);
+        b_exclui = botoes.button(QString::fromLatin1(nomes::B_ExcluiCusto), u"E&xclui"_s);
         botoes.stretch();
+        ui.on(b_adiciona, [this] { b_adicionaClick(); });
+        ui.on(b_modifica, [this] { b_modificaClick(); });
+        ui.on(b_exclui, [this] { b_excluiClick(); });
+        DBGrid2 = dist.grid(u"grdCusto"_s, DS_Custo_Titulo_Pagar,
+                            {platform::GridColumn{u"VALOR"_s, u"Valor"_s, 100},
+                             platform::GridColumn{u"DESCRICAO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 260},
+                             platform::GridColumn{u"DESCRICAO_EMPENHO"_s, u"Empenho"_s, 300}},
+                            grow());
+        ui.on(DBGrid2, &QAbstractItemView::doubleClicked, [this] { b_modificaClick(); });
+        platform::Area pe = dist.panel("pnlTotaisCusto", Arrange::Row);
+        lblValorTitulo = pe.display(u"lblValorTitulo"_s, u"Valor Título"_s);
+        DBText13 = pe.display(u"DBText13"_s, u"Distribuído"_s);
+        DBText12 = pe.display(u"DBText12"_s, u"A Distribuir"_s);
+        pe.stretch();
         platform::Area tabela = dist.panel(nomes::PnlTabela, Arrange::Row);
         Edit2 = tabela.lineEdit(u"Edit2"_s, u"Tabela"_s);
         QPushButton* b = botao(tabela, "SpeedButton4", {});
         lblTabela = tabela.label(u"lblTabela"_s, {});
+        SpeedButton5 = tabela.button(u"SpeedButton5"_s, u"Aplicar"_s, {}, u"Inclui a Distribuição Financeira da tabela"_s);
+        ui.on(SpeedButton5, [this] { SpeedButton5Click(); });
         tabela.stretch();
         // The table chosen: its text, its description beside it; applying it is the cost split's.
         ui.on(b, [this, b] {
@@ -450,15 +521,21 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Favorecido")
             PreparaFavorecido();
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Distribuicao")
+            GeraCustoTituloPagar();
         desabilita_origem_avulso();
     });
 
     OnCommit = [this](int operacao) {
-        if (operacao == 0) AplicaDesvinculo();
+        if (operacao == 0) {
+            AplicaDesvinculo();
+            GeraCustoNaGravacao();
+        }
     };
+    F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(*this);
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { delete F_Titulo_Pagar_Detalhe_Custo; }
 
 QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
 {
@@ -477,10 +554,10 @@ bool TF_Titulo_Pagar_Detalhe::editando() const
 
 bool TF_Titulo_Pagar_Detalhe::TemCustos()
 {
-    Q_Custo->close();
-    Q_Custo->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
-    Q_Custo->open();
-    return !Q_Custo->isEmpty();
+    // Rows of this title still waiting for the title's save (return mode) are not read again.
+    const bool pendentes = Q_Custo_Titulo_Pagar->active() && Q_Custo_Titulo_Pagar->updatesPending();
+    if (!pendentes) ReabreCustos();
+    return !Q_Custo_Titulo_Pagar->isEmpty();
 }
 
 void TF_Titulo_Pagar_Detalhe::Exibe()
@@ -578,7 +655,14 @@ void TF_Titulo_Pagar_Detalhe::Aplica(const TabelaControles& tabela)
             if (i < origens.size() && s.habilitado) origens[i]->setEnabled(*s.habilitado);
             continue;
         }
-        if (nome == u"grdCusto/2") continue; // the cost grid comes with its window
+        if (nome == u"grdCusto/2") {
+            if (s.legenda) {
+                QList<platform::GridColumn> colunas = DBGrid2->columns();
+                colunas[2].title = *s.legenda;
+                DBGrid2->setColumns(colunas);
+            }
+            continue;
+        }
         if (nome.startsWith(u"TS_")) {
             QWidget* aba = PageControl1->findChild<QWidget*>(nome);
             const int i = aba ? PageControl1->indexOf(aba) : -1;
@@ -646,6 +730,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
                                     u"VALOR_LIQUIDO"_s, u"DESCONTO"_s, u"DESCONTO_DIARIO"_s});
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
+    ReabreCustos();
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
     if (valor("PEDIDO_CHEQUE").toInt() == 1)
@@ -752,6 +837,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaDesvinculo()
 
 void TF_Titulo_Pagar_Detalhe::Cancela()
 {
+    geraNaGravacao_ = false;
     // Changes given up: the entry-note detail reads it after the showing.
     if (editando() && Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged()))
         nao_gravou = true;
@@ -976,6 +1062,8 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 {
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     if (!editando()) Q_TituloPagar->edit();
     TF_DetailGrid2::B_NovoClick();
     frame::HabilitaCampo(DBEdit20, true);
@@ -999,6 +1087,7 @@ void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
         platform::Messages::informacao(kAindaNao);
         return;
     }
+    GeraCustoTituloPagar();
     if (AtivaOuDesativa && vazio(valor("DATA_BAIXA")) && editando()) {
         if (lista_.utiliza_devolucao == 1) Gravar();
         else Grava();
@@ -1006,7 +1095,16 @@ void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
         if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
     }
     const double atual = valor("SEQUENCIAL_TITULO_PAGAR").toDouble();
-    const double novo = gerar(lista_, valor("VALOR").toDouble(), valor("DATA_VENCIMENTO_ORIGINAL").toDate());
+    titles::ChamadaParcelas chamada;
+    chamada.valor = valor("VALOR").toDouble();
+    chamada.vencimentoOriginal = valor("DATA_VENCIMENTO_ORIGINAL").toDate();
+    chamada.ativaOuDesativa = AtivaOuDesativa;
+    chamada.grava = [this] {
+        if (lista_.utiliza_devolucao == 1) Gravar();
+        else Grava();
+    };
+    chamada.verificaRateio = [this] { Verifica_Rateio(); };
+    const double novo = gerar(lista_, chamada);
     const double chave = novo != 0 ? novo : atual;
     Q_TituloPagar->close();
     if (!lista_.sql_titulo_pagar.isEmpty()) Q_TituloPagar->setSql(lista_.sql_titulo_pagar);
@@ -1018,6 +1116,25 @@ void TF_Titulo_Pagar_Detalhe::B_GerarParcelasClick()
     gerou_parcela = 1;
 }
 
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    const double valorTitulo = valor("VALOR").toDouble();
+    if (!AtivaOuDesativa || valorTitulo == 0) return;
+    const platform::Result r = Q_TituloPagar->database()->connection().exec(uR"(
+        SELECT /*PRG# 4044*/
+               COALESCE((SELECT max(e.obrigatorio_rateio_custo_pagar) FROM tulva_fin.especie_titulo e
+                          WHERE e.codigo_especie = :especie), 0),
+               (SELECT COALESCE(sum(c.valor), 0) FROM tulva_fin.custo_titulo_pagar c
+                 WHERE c.sequencial_titulo_pagar = :chave))"_s,
+                                                                        {{u"especie"_s, valor("CODIGO_ESPECIE")},
+                                                                         {u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")}});
+    if (r.value(0, 0).toInt() != 1) return;
+    if (const auto recusa = ConfereRateio(valorTitulo, r.value(0, 1).toDouble())) {
+        if (!editando()) Q_TituloPagar->edit();
+        frame::MostraRecusa(this, *recusa);
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe::Gravar()
 {
     try {
@@ -1027,8 +1144,14 @@ void TF_Titulo_Pagar_Detalhe::Gravar()
         Q_TituloPagar->post();
         Q_TituloPagar->applyUpdates();
         AplicaDesvinculo();
+        GeraCustoNaGravacao();
+        // Return mode: a cost row deleted from the cached rows is written with the title, in the
+        // wizard's unit, so the wizard's cancel gives it back.
+        const bool custos = Q_Custo_Titulo_Pagar->active() && Q_Custo_Titulo_Pagar->updatesPending();
+        if (custos) Q_Custo_Titulo_Pagar->applyUpdates();
         unidade.commit();
         Q_TituloPagar->commitUpdates();
+        if (custos) Q_Custo_Titulo_Pagar->commitUpdates();
         Q_TituloPagar->edit();
     } catch (...) {
         try {
@@ -1081,6 +1204,11 @@ bool TF_Titulo_Pagar_Detalhe::PrazoMinimoRecusado()
 
 bool TF_Titulo_Pagar_Detalhe::FechaRegistro()
 {
+    // The split must add up before the window closes, unless the entry note is open behind it.
+    const bool notaAberta = AbertoPelaNota
+                            || (entry_notes::F_Nota_Entrada_Detalhe_Novo && entry_notes::F_Nota_Entrada_Detalhe_Novo->isVisible());
+    if (AtivaOuDesativa && !notaAberta && Q_TituloPagar->active() && !platform::Guarded([this] { Verifica_Rateio(); }))
+        return false;
     if (AtivaOuDesativa && !SomenteLeitura() && Q_TituloPagar->active()) {
         // The minimum term, only while changes remain unsaved (or return mode saved them on the way out).
         const bool pendente = Q_TituloPagar->cachedUpdates() && (Q_TituloPagar->updatesPending() || Q_TituloPagar->rowChanged());
@@ -1234,6 +1362,265 @@ void TF_Titulo_Pagar_Detalhe::Pesquisa(const QString& botao)
     // The chosen favoured party is checked as if typed; a contract or an enrolment chosen from
     // the list needs no check.
     if (campo == u"CODIGO_FAVORECIDO") Saida(edit);
+}
+
+} // namespace tulva::payables::detail
+
+namespace tulva::payables::detail {
+
+void TF_Titulo_Pagar_Detalhe::ReabreCustos()
+{
+    if (!Q_TituloPagar->active()) return;
+    Q_Custo_Titulo_Pagar->close();
+    Q_Custo_Titulo_Pagar->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
+    Q_Custo_Titulo_Pagar->open();
+    ReabreTotaisCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreTotaisCusto()
+{
+    if (!Q_TituloPagar->active()) return;
+    Q_Total_Custo->close();
+    Q_Total_Custo->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
+    Q_Total_Custo->open();
+    MostraTotaisCusto(F_Titulo_Pagar_Detalhe_Custo);
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraTotaisCusto(TF_Titulo_Pagar_Detalhe_Custo* dialogo)
+{
+    // In the title's currency mask; the whole value still to distribute without rows.
+    QString mascara = Q_TituloPagar->field(u"VALOR"_s).displayFormat;
+    if (mascara.isEmpty()) mascara = u"##,###,##0.00"_s;
+    const auto texto = [&](const QVariant& v) { return platform::formatFloat(mascara, v.toDouble()); };
+    const bool linhas = Q_Total_Custo->active() && !Q_Total_Custo->isEmpty();
+    const QString distribuido = linhas ? texto(Q_Total_Custo->field(u"VALOR_DISTRIBUIDO"_s).value()) : QString();
+    const QString restante = texto(linhas ? Q_Total_Custo->field(u"A_DISTRIBUIR"_s).value() : valor("VALOR"));
+    lblValorTitulo->setText(texto(valor("VALOR")));
+    DBText13->setText(distribuido);
+    DBText12->setText(restante);
+    if (dialogo) {
+        dialogo->DBText13->setText(distribuido);
+        dialogo->DBText12->setText(restante);
+    }
+}
+
+TituloCusto TF_Titulo_Pagar_Detalhe::TituloDoCusto() const
+{
+    TituloCusto t;
+    t.chave = valor("SEQUENCIAL_TITULO_PAGAR");
+    t.empresa = valor("CODIGO_EMPRESA");
+    t.empresaLocal = valor("CODIGO_EMPRESA_LOCAL");
+    t.fornecedor = valor("CODIGO_FORNECEDOR");
+    t.notaEntrada = valor("SEQUENCIAL_NOTA_ENTRADA");
+    t.numero = valor("NUMERO_TITULO").toString();
+    t.origem = valor("ORIGEM").toString();
+    t.emissao = valor("DATA_EMISSAO").toDate();
+    t.vencimento = valor("DATA_VENCIMENTO").toDate();
+    return t;
+}
+
+bool TF_Titulo_Pagar_Detalhe::valorAlterado() const
+{
+    const platform::Field& f = Q_TituloPagar->field(u"VALOR"_s);
+    return Q_TituloPagar->state() == platform::DatasetState::Insert || f.value().toDouble() != f.oldValue().toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(AcaoCusto acao)
+{
+    const FatosPermissao f = LeFatosPermissao(Q_TituloPagar->database()->connection(),
+                                              valor("SITUACAO_APROVACAO").toString(), valor("ORIGEM").toString());
+    if (const auto r = PermissaoDistribuicao(acao, f)) frame::MostraRecusa(this, *r);
+}
+
+void TF_Titulo_Pagar_Detalhe::GravaTitulo()
+{
+    if (lista_.utiliza_devolucao == 1) Gravar();
+    else {
+        Grava();
+        if (!editando()) Q_TituloPagar->edit();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::b_adicionaClick()
+{
+    ExecutaOnExit();
+    VerificaPermissaoDistribuicao(AcaoCusto::Adicionar);
+    // The title is stored before a row is added, so its key and value are there for the rows.
+    if (Q_TituloPagar->state() == platform::DatasetState::Insert || valorAlterado()
+        || Q_TituloPagar->state() == platform::DatasetState::Edit) {
+        GravaTitulo();
+    } else {
+        Q_TituloPagar->edit();
+        desabilita_origem_avulso();
+        return;
+    }
+    if (lista_.utiliza_devolucao == 1) {
+        Q_Custo_Titulo_Pagar->append();
+        platform::Dialogs::exec(*F_Titulo_Pagar_Detalhe_Custo);
+        if (Q_Custo_Titulo_Pagar->state() == platform::DatasetState::Insert) Q_Custo_Titulo_Pagar->cancel();
+    } else {
+        if (!editando()) Q_TituloPagar->edit();
+        F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(*Q_Custo_Titulo_Pagar);
+    }
+    if (!editando()) Q_TituloPagar->edit();
+    ReabreTotaisCusto();
+    desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_modificaClick()
+{
+    if (!b_modifica->isEnabled() || Q_Custo_Titulo_Pagar->isEmpty()) return;
+    ExecutaOnExit();
+    VerificaPermissaoDistribuicao(AcaoCusto::Alterar);
+    if (Q_TituloPagar->state() == platform::DatasetState::Insert || valorAlterado()) GravaTitulo();
+    if (lista_.utiliza_devolucao == 1) {
+        Q_Custo_Titulo_Pagar->edit();
+        platform::Dialogs::exec(*F_Titulo_Pagar_Detalhe_Custo);
+        if (Q_Custo_Titulo_Pagar->state() == platform::DatasetState::Edit) Q_Custo_Titulo_Pagar->cancel();
+    } else {
+        F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(*Q_Custo_Titulo_Pagar);
+    }
+    ReabreTotaisCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_excluiClick()
+{
+    if (Q_Custo_Titulo_Pagar->isEmpty()) return;
+    VerificaPermissaoDistribuicao(AcaoCusto::Excluir);
+    if (lista_.utiliza_devolucao == 1) {
+        // Only the cached rows: the title's save writes it in the wizard's unit.
+        Q_Custo_Titulo_Pagar->remove();
+    } else if (!F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(*Q_Custo_Titulo_Pagar)) {
+        return;
+    }
+    ReabreTotaisCusto();
+    const bool linhas = !Q_Total_Custo->isEmpty();
+    if (const auto aviso = AvisoRestante(linhas ? std::optional<double>(Q_Total_Custo->field(u"A_DISTRIBUIR"_s).value().toDouble())
+                                                : std::nullopt,
+                                         valor("VALOR").toDouble()))
+        platform::Messages::advertencia(*aviso);
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert()
+{
+    platform::Query& c = *Q_Custo_Titulo_Pagar;
+    c.field(u"ID_CUSTO_TITULO_PAGAR"_s).setValue(frame::ProximoSequencial(c.database()->connection(), u"TULVA_FIN.SQ_CUSTO_TITULO_PAGAR"_s));
+    c.field(u"SEQUENCIAL_TITULO_PAGAR"_s).setValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+    ReabreTotaisCusto();
+    // The rest still to distribute, or the whole value when nothing is.
+    c.field(u"VALOR"_s).setValue(!Q_Total_Custo->isEmpty() ? Q_Total_Custo->field(u"A_DISTRIBUIR"_s).value() : valor("VALOR"));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost()
+{
+    platform::Query& c = *Q_Custo_Titulo_Pagar;
+    platform::Connection& banco = c.database()->connection();
+    const bool unificado = plano_contas_unificado == 1;
+    TF_Titulo_Pagar_Detalhe_Custo& dialogo = *F_Titulo_Pagar_Detalhe_Custo;
+    // The account's fill or clear of the object first, so the checks read the row as it goes.
+    if (unificado) dialogo.verifica_conta_contabil(c.field(u"CODIGO_EMPENHO"_s).value());
+    LinhaCusto linha;
+    linha.inserindo = c.state() == platform::DatasetState::Insert;
+    linha.empenho = c.field(u"CODIGO_EMPENHO"_s).value();
+    linha.objeto = c.field(u"CODIGO_OBJETO_CUSTO"_s).value();
+    linha.empenhoGravado = c.field(u"CODIGO_EMPENHO"_s).oldValue();
+    linha.objetoGravado = c.field(u"CODIGO_OBJETO_CUSTO"_s).oldValue();
+    const FatosCusto fatos = LeFatosCusto(banco, linha, TituloDoCusto(), unificado);
+    if (const auto r = ChecaLinhaCusto(linha, fatos)) frame::MostraRecusa(&dialogo, *r);
+    if (unificado && fatos.conta.possuiCentroCusto == 0) c.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(QVariant());
+    const QVariant historico = c.field(u"CODIGO_HISTORICO"_s).value();
+    c.field(u"ID_HISTORICO"_s).setValue(vazio(historico) ? QVariant()
+                                                        : frame::BuscaValor(banco, u"tulva_fis.historico"_s, u"id_historico"_s,
+                                                                            u"codigo_historico"_s, historico.toString().trimmed()));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete()
+{
+    if (const auto r = ChecaExclusaoCusto(Q_Custo_Titulo_Pagar->database()->connection(), TituloDoCusto()))
+        frame::MostraRecusa(this, *r);
+}
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
+{
+    if (focusWidget() == DBEdit7) {
+        // Leaving the value stores it.
+        DBEdit7->runExit();
+        if (auto* multa = findChild<QWidget*>(u"dbMultaPerc"_s)) multa->setFocus(Qt::OtherFocusReason);
+    }
+    if (!Q_TituloPagar->active() || Q_TituloPagar->isEmpty()) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const bool semLinhas = !Q_Custo_Titulo_Pagar->active() || Q_Custo_Titulo_Pagar->isEmpty();
+    if (!GeraDaNota(banco, valor("SEQUENCIAL_NOTA_ENTRADA"), semLinhas, valorAlterado(), valor("DATA_EMISSAO").toDate()))
+        return;
+    const bool editava = editando();
+    if (!editava && Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) {
+        // Posted by a save that has not written it yet (the list's after-post): the split is
+        // generated by that save, after the title's row and inside its unit.
+        geraNaGravacao_ = true;
+        return;
+    }
+    // The edited value goes with the title's save and the generation, in one unit.
+    {
+        platform::Transaction unidade(banco);
+        if (editava) {
+            Q_TituloPagar->post();
+            Q_TituloPagar->applyUpdates();
+            AplicaDesvinculo();
+        }
+        GeraCustoDaNota(banco, valor("SEQUENCIAL_NOTA_ENTRADA"), valor("SEQUENCIAL_TITULO_PAGAR"), DBDateEdit3->date());
+        try {
+            unidade.commit();
+        } catch (...) {
+            if (editava && !editando()) Q_TituloPagar->edit();
+            throw;
+        }
+    }
+    if (editava) {
+        Q_TituloPagar->commitUpdates();
+        Q_TituloPagar->edit();
+    }
+    ReabreCustos();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton5Click()
+{
+    ExecutaOnExit();
+    if (Q_TituloPagar->state() == platform::DatasetState::Insert || valorAlterado()
+        || (Q_TituloPagar->state() == platform::DatasetState::Edit && vazio(valor("DATA_BAIXA")))) {
+        GravaTitulo();
+        if (!editando()) Q_TituloPagar->edit();
+    }
+    if (Edit2->text().trimmed().isEmpty()) return;
+    bool ok = false;
+    const double tabela = Edit2->text().trimmed().toDouble(&ok);
+    if (!ok) {
+        platform::Messages::erro(u"'%1' não é um valor inteiro válido"_s.arg(Edit2->text().trimmed()));
+        return;
+    }
+    if (platform::Messages::padrao(u"Deseja incluir a Distribuição Financeira com base na Tabela "_s + lblTabela->text() + u"?"_s,
+                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    {
+        platform::Transaction unidade(banco);
+        IncluiTabelaRateio(banco, tabela, valor("SEQUENCIAL_TITULO_PAGAR"));
+        unidade.commit();
+    }
+    ReabreCustos();
+}
+
+} // namespace tulva::payables::detail
+
+namespace tulva::payables::detail {
+
+void TF_Titulo_Pagar_Detalhe::GeraCustoNaGravacao()
+{
+    if (!geraNaGravacao_) return;
+    geraNaGravacao_ = false;
+    GeraCustoDaNota(Q_TituloPagar->database()->connection(), valor("SEQUENCIAL_NOTA_ENTRADA"), valor("SEQUENCIAL_TITULO_PAGAR"),
+                    DBDateEdit3->date());
+    ReabreCustos();
 }
 
 } // namespace tulva::payables::detail

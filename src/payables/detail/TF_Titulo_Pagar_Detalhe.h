@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/TF_DetailGrid2.h"
+#include "payables/detail/CustoTituloPagar.h"
 #include "payables/detail/RegrasDetalhePagar.h"
 #include "payables/detail/ValoresTituloPagar.h"
 #include "payables/titles/JanelasTitulosPagar.h"
@@ -32,6 +33,8 @@ class TF_Titulo_Pagar;
 
 namespace tulva::payables::detail {
 
+class TF_Titulo_Pagar_Detalhe_Custo;
+
 // Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
 // entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
 void RegistraJanelaDetalhe();
@@ -57,7 +60,11 @@ public:
     // What the list uses.
     QDialog* janela() override { return this; }
     bool TemCustos() override;
-    void GeraCustoTituloPagar() override {}
+    // The split generated again from the entry note when the title has one, its split is empty or
+    // its value changed, and Data_Sistema_Custo_NE is set and not after the emission date: the
+    // edited title saved and the package called in one unit (a savepoint inside the wizard's unit
+    // in return mode), nothing committed inside; the rows reopened.
+    void GeraCustoTituloPagar() override;
     void desabilita_origem_avulso() override;
     void AjustaOrigem(bool conversao) override;
     void TravaEmpresa() override;
@@ -94,6 +101,31 @@ public:
     // The checks of the header's fields (run on leaving them; public for the lookups and tests).
     void Verifica_Empresa_Permitida(const QVariant& empresa, QWidget* campo);
     void Local_Cobranca_Usuario();
+    // The split's total against the title's value, for a species that requires the split
+    // (OBRIGATORIO_RATEIO_CUSTO_PAGAR 1) while the window may change a title with a value: the
+    // stored rows' sum and the value compared at the cent; a difference puts the title in edit and
+    // is refused (aborts). Run by the close, "&Novo" and the instalment dialog.
+    void Verifica_Rateio();
+
+    // "Distribuição Financeira": the permission of an action (refused: the message and a silent
+    // abort), the buttons, the apportionment table, the rows and their totals.
+    void VerificaPermissaoDistribuicao(AcaoCusto acao);
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void SpeedButton5Click();
+    void ReabreCustos();
+    void ReabreTotaisCusto();
+    // "Distribuído" and "A Distribuir" of this tab and of the row dialog.
+    void MostraTotaisCusto(TF_Titulo_Pagar_Detalhe_Custo* dialogo = nullptr);
+    TituloCusto TituloDoCusto() const;
+    platform::Query* Q_Custo_Titulo_Pagar = nullptr;
+    platform::DataSource* DS_Custo_Titulo_Pagar = nullptr;
+    platform::Query* Q_Total_Custo = nullptr;
+    platform::DBGrid* DBGrid2 = nullptr;
+    QLabel *lblValorTitulo = nullptr, *DBText13 = nullptr, *DBText12 = nullptr;
+    QPushButton *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr, *SpeedButton5 = nullptr;
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
     // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
     // in a savepoint of the caller's unit; nothing is committed here.
     void Gravar();
@@ -169,6 +201,16 @@ private:
     void Pesquisa(QPushButton* botao, platform::DBEdit* edit, const QString& sql, bool palavra);
     void Escolhido(platform::DBEdit* edit, const QVariant& resultado);
     bool PrazoMinimoRecusado();
+    // The checks of a cost row before it is posted, and before one is deleted.
+    void Q_Custo_Titulo_PagarBeforePost();
+    void Q_Custo_Titulo_PagarAfterInsert();
+    void Q_Custo_Titulo_PagarBeforeDelete();
+    // Saved as the cost buttons need it: return mode's Gravar or the base's save.
+    void GravaTitulo();
+    bool valorAlterado() const;
+    // The generation a save's post asked for, run by that save after the title's row is written.
+    void GeraCustoNaGravacao();
+    bool geraNaGravacao_ = false;
     bool editando() const;
     QVariant valor(const char* coluna) const;
     void define(const char* coluna, const QVariant& valor);

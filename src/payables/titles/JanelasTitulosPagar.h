@@ -58,6 +58,15 @@ struct NotaEntradaTitulo {
     QString especie;
 };
 
+// What the detail hands the instalment dialog: the defaults and its own services.
+struct ChamadaParcelas {
+    double valor = 0;                     // "Valor Parcela"
+    QDate vencimentoOriginal;             // the base date
+    bool ativaOuDesativa = true;          // the detail may change the title
+    std::function<void()> grava;          // the detail's save (return mode's Gravar)
+    std::function<void()> verificaRateio; // Verifica_Rateio: aborts when the split does not add up
+};
+
 // Slots the upper rooms fill at the library's start-up: the detail window of the list, the
 // payment-date dialog (made with the list, owned by it and released with it), the payment receipt
 // of "&Recibo" on the titles selected in the list, and the entry note open on screen; while that
@@ -71,7 +80,7 @@ struct FabricasTitulosPagar {
     // "G&erar Parcelas" of the detail: the instalment dialog shown modally for the list's current
     // title (one instalment of VALOR from DATA_VENCIMENTO_ORIGINAL, "Projeção Dias"); the key of
     // the title it made, 0 when none. While empty the detail's button says it is not available.
-    std::function<double(TF_Titulo_Pagar& lista, double valor, const QDate& vencimentoOriginal)> gerarParcelas;
+    std::function<double(TF_Titulo_Pagar& lista, const ChamadaParcelas& chamada)> gerarParcelas;
 };
 FabricasTitulosPagar& Fabricas();
 

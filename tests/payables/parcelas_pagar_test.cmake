@@ -1,0 +1,3 @@
+tulva_test(parcelas_pagar_test
+           SOURCES ParcelasPagarTest.cpp
+           LIBS tulva_payables_instalments tulva_payables_detail)
