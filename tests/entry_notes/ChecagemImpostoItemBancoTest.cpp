@@ -1,9 +1,11 @@
 // The item's tax checks on real PostgreSQL over the seed itens_entrada: each check's read and
 // message against the fiscal tables, the DIFAL form over every rank of the rules and its default,
-// the rate differential, the DIFAL functions called by their parameters' names.
+// the rate differential, the DIFAL functions called by their parameters' names, and the rounding
+// of the item's money against the database's ROUND.
 #include "ConsoleEntradaSupport.h"
 
 #include "entry_notes/items/ChecagemImpostoItem.h"
+#include "entry_notes/items/ValorItemEntrada.h"
 
 #include <QScopeGuard>
 
@@ -289,6 +291,21 @@ TEST_F(ChecagemImpostoBanco, RateDifferentialAndDifalFunctions)
                                p_valor_mercadoria => 500, p_aliquota_estado_origem => 12, p_aliquota_icms_interno => 18))"_s)
                   .toDouble(),
               30.0);
+}
+
+TEST_F(ChecagemImpostoBanco, RedondaIsTheDatabaseRoundOnHalves)
+{
+    platform::Connection& b = banco();
+    for (const char* v : {"0.125", "-0.125", "0.135", "2.345", "-2.345", "10.005", "0.005", "1.115", "99999.995", "3.3349"}) {
+        SCOPED_TRACE(v);
+        const platform::Currency valor = *platform::Currency::parse(QString::fromLatin1(v));
+        const platform::Currency banco2 =
+            platform::Currency::fromVariant(b.scalar(u"SELECT ROUND(CAST(:v AS numeric), 2)"_s, {{u"v"_s, QString::fromLatin1(v)}}));
+        EXPECT_EQ(Redonda(valor, 2), banco2);
+        EXPECT_EQ(r2(valor), banco2);
+    }
+    // Halves to even differ where ROUND goes away from zero.
+    EXPECT_EQ(RedondaValores(*platform::Currency::parse(u"0.125"_s), 2), *platform::Currency::parse(u"0.12"_s));
 }
 
 } // namespace

@@ -5,5 +5,5 @@
 # roundings, the row's cost, the complement chain's walk, the goods value and unit price).
 tulva_test(entry_notes_items_rules_test
            SOURCES AberturaItemTest.cpp AtribuicaoLocalizacaoTest.cpp CargaMaterialTest.cpp
-                   FechamentoItemTest.cpp ChecagemImpostoItemTest.cpp
+                   FechamentoItemTest.cpp ChecagemImpostoItemTest.cpp ValorItemEntradaTest.cpp
            LIBS tulva_entry_notes_items)
