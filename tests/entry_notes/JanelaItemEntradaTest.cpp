@@ -849,6 +849,28 @@ TEST_F(JanelaItemEntrada, IcmsRateExitClearsTheReleasedValueWhenChanged)
     });
 }
 
+// The rate differential of an open note's item either way round, and the material's unit products.
+TEST_F(JanelaItemEntrada, RateDifferentialAndUnitProducts)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"ALIQUOTA_ICMS_INTERNO"_s).setValue(12.0);
+        i.field(u"ALIQUOTA_ESTADO_ORIGEM"_s).setValue(u"18"_s);
+        item->AtualizaDiferencialAliquota();
+        EXPECT_DOUBLE_EQ(i.field(u"DIFERENCIAL_ALIQUOTA"_s).asFloat(), 6.0);
+        i.field(u"ALIQUOTA_ICMS_INTERNO"_s).setValue(18.0);
+        i.field(u"ALIQUOTA_ESTADO_ORIGEM"_s).setValue(QVariant());
+        item->AtualizaDiferencialAliquota();
+        EXPECT_DOUBLE_EQ(i.field(u"DIFERENCIAL_ALIQUOTA"_s).asFloat(), 18.0);
+        EXPECT_EQ(item->ContaProdutosUnidade(), 0) << "12701 has no product";
+    });
+    const auto desfaz = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_ven.produto SET quantidade_caixa = NULL, codigo_unidade_medida = NULL WHERE sequencial_produto = 127060"_s);
+    });
+    banco().execute(u"UPDATE tulva_ven.produto SET quantidade_caixa = 1, codigo_unidade_medida = 'UN' WHERE sequencial_produto = 127060"_s);
+    AbreItem(12705, 127051, [&] { EXPECT_EQ(item->ContaProdutosUnidade(), 1); });
+}
+
 // The pictures of docs/entry_notes/: the national layout on an item with its assets, its batch tab,
 // and the 5860 layout.
 TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)

@@ -1,6 +1,7 @@
 // "Detalhes Item Entrada": the item window, its datasets and its opening.
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/ValorItemEntrada.h"
 
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
@@ -1545,7 +1546,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         Q_SeriePlaca->close();
     }
     estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
-    DiferencaAliquota();
+    AtualizaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
@@ -1758,6 +1759,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
     estado_.custoMedioUnit.antigo = valorItem("VALOR_UNITARIO").toDouble();
     colocaCampo("VALOR_UNITARIO", r.valorUnitario);
     estado_.custoMedioUnit.novo = r.valorUnitario;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
+{
+    const QString situacao = valorNota("SITUACAO").toString();
+    if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'O') || situacao.startsWith(u'R')) return;
+    if (!Editando(MainTable)) return;
+    colocaCampo("DIFERENCIAL_ALIQUOTA", DiferencialAliquota(MainTable->database()->connection(), valorItem("ALIQUOTA_ICMS_INTERNO"),
+                                                            valorItem("ALIQUOTA_ESTADO_ORIGEM")));
+    MarcaDiferencialAliquota();
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosUnidade()
+{
+    return detalhe_.ItemEntrada().database()->connection()
+        .scalar(uR"(SELECT /*PRG #1758*/ count(*)
+                      FROM tulva_mat.material m
+                      JOIN tulva_ven.produto p ON p.codigo_material = m.codigo_material
+                      JOIN tulva_ven.produto u ON u.codigo_material = m.codigo_material AND u.quantidade_caixa = 1
+                                              AND u.codigo_unidade_medida = m.codigo_unidade_medida
+                     WHERE m.codigo_material = CAST(:material AS numeric))"_s,
+                {{u"material"_s, detalhe_.ItemEntrada().findField(u"CODIGO_MATERIAL"_s)
+                                     ? detalhe_.ItemEntrada().field(u"CODIGO_MATERIAL"_s).value() : QVariant()}})
+        .toInt();
 }
 
 } // namespace tulva::entry_notes::items

@@ -122,6 +122,12 @@ public:
     void Valor_Unitario();
     // VALOR_UNITARIO_ITEM from the goods value while it is still 0.
     void Valor_Unitario_Item();
+    // DIFERENCIAL_ALIQUOTA = |internal − origin rate| (the database's), then "DIF (+)"; nothing for a
+    // note whose situation begins with C, F, O or R, or a row not being edited.
+    void AtualizaDiferencialAliquota();
+    // The material's products times its unit products (QUANTIDADE_CAIXA 1 in the material's unit):
+    // the batch button asks whether it is exactly 1.
+    int ContaProdutosUnidade();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -327,7 +333,7 @@ private:
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
     void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
     void DBEdit13Exit() {}      // the purchase quantity's exit (the values' work)
-    void DiferencaAliquota() {} // the rate difference and "DIF (+)" (the DIFAL work)
+    void MarcaDiferencialAliquota() {} // "DIF (+)" after the rate difference (the ICMS fields' work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
