@@ -669,6 +669,128 @@ TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
     });
 }
 
+// The unit cost over the note's complement chain: item 127011 (25 kg, goods 500.00) alone, then
+// with note 12707 complementing 12701 (its row of the material: goods 50.00, no stock quantity),
+// then with the two notes complementing each other in a circle.
+TEST_F(JanelaItemEntrada, UnitCostOverTheComplementChain)
+{
+    const auto limpa = qScopeGuard([&] {
+        banco().execute(u"DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12707"_s);
+        banco().execute(u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12707"_s);
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET nota_complemento = NULL, serie_complemento = NULL WHERE sequencial_nota_entrada = 12701"_s);
+    });
+    double sozinho = 0, comComplemento = 0, emCirculo = 0;
+    const auto custo = [&](double& valor, bool creditaIcms) {
+        AbreItem(12701, 127011, [&] {
+            platform::Query& i = *detalhe->Q_Item_Entrada;
+            ASSERT_NE(i.state(), platform::DatasetState::Browse);
+            i.field(u"CREDITA_ICMS"_s).setValue(creditaIcms ? 1 : 0);
+            i.field(u"ICMS"_s).setValue(18.0);
+            i.field(u"REDUCAO_ICMS"_s).setValue(0.0);
+            item->Valor_Unitario();
+            valor = i.field(u"VALOR_UNITARIO"_s).asFloat();
+            EXPECT_DOUBLE_EQ(i.field(u"TOTAL_PRODUTOS_NOTA"_s).asFloat(), 520.0);
+            EXPECT_DOUBLE_EQ(item->Estado().custoMedioUnit.novo, valor);
+        });
+    };
+    custo(sozinho, true);
+    EXPECT_DOUBLE_EQ(sozinho, (500.0 - 90.0) / 25.0);
+    banco().execute(uR"(INSERT INTO tulva_mat.nota_entrada
+           (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+            sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao,
+            data_entrada, total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada,
+            nota_complemento, serie_complemento)
+           VALUES (12707, 81, 'M', 'A', 'NFE', '1', 12707, 4081, 12701, 12701, 8155, 1, timestamp '2026-12-02', current_date - 2,
+                   50.00, 0, 0, 0, 0, 50.00, 0, 12701, '1'))"_s);
+    banco().execute(uR"(INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+           codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und,
+           valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item)
+           VALUES (127071, 12707, 12701, 12702, 'KG', 'KG', 0, 0, 0, 0, 0, 50.00, 50.00, 0, 0))"_s);
+    custo(comComplemento, false);
+    EXPECT_DOUBLE_EQ(comComplemento, (500.0 + 50.0) / 25.0);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET nota_complemento = 12707, serie_complemento = '1' WHERE sequencial_nota_entrada = 12701"_s);
+    custo(emCirculo, false);
+    EXPECT_DOUBLE_EQ(emCirculo, comComplemento) << "each note of the circle costed once";
+}
+
+// The discount percentage's exit: the goods value, the total and the unit cost follow, a changed
+// percentage clears the released values but the exemption's; 100 % is refused with the warning.
+TEST_F(JanelaItemEntrada, DiscountPercentageExitRecomputesTheItem)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        ASSERT_TRUE(item->DBEdit12->isEnabled() && !item->DBEdit12->isReadOnly());
+        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
+                                      "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS"};
+        for (const char* c : caixas) i.field(QString::fromLatin1(c)).setValue(1);
+        i.field(u"LIBERA_VALOR_DESONERACAO"_s).setValue(1);
+        i.field(u"VALOR_IPI"_s).setValue(45.0);
+        i.field(u"VALOR_ICMS_ST"_s).setValue(5.0);
+        i.field(u"PERCENTUAL_DESCONTO_ITEM"_s).setValue(10.0);
+        const int antes = roteiro.texts().size();
+        item->DBEdit12Exit();
+        EXPECT_EQ(roteiro.texts().size(), antes);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_MERCADORIA"_s).asFloat(), 450.0);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_TOTAL"_s).asFloat(), 500.0);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO"_s).asFloat(), (450.0 + 45.0 + 0.0) / 25.0);
+        EXPECT_DOUBLE_EQ(item->Estado().totalItem.novo, 500.0);
+        for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 0) << c;
+        EXPECT_EQ(i.field(u"LIBERA_VALOR_DESONERACAO"_s).asInteger(), 1);
+
+        i.field(u"PERCENTUAL_DESCONTO_ITEM"_s).setValue(100.0);
+        item->DBEdit12Exit();
+        ASSERT_EQ(roteiro.texts().size(), antes + 1);
+        EXPECT_EQ(roteiro.texts().last(), u"O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."_s);
+        EXPECT_DOUBLE_EQ(i.field(u"PERCENTUAL_DESCONTO_ITEM"_s).asFloat(), 0.0);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_MERCADORIA"_s).asFloat(), 500.0);
+
+        // A discount value above the total: warned, cleared, the goods value whole.
+        i.field(u"VALOR_DESCONTO_ITEM"_s).setValue(600.0);
+        item->Valor_Total_Item();
+        EXPECT_EQ(roteiro.texts().size(), antes + 2);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_DESCONTO_ITEM"_s).asFloat(), 0.0);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_MERCADORIA"_s).asFloat(), 500.0);
+    });
+}
+
+// The ICMS rate's exit: an unchanged rate leaves the released ICMS value, a changed one clears it.
+TEST_F(JanelaItemEntrada, IcmsRateExitClearsTheReleasedValueWhenChanged)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        i.field(u"ICMS"_s).setValue(item->Estado().aliq.antigo);
+        item->DBEdit4Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO"_s).asFloat(), 20.0);
+        i.field(u"ICMS"_s).setValue(item->Estado().aliq.antigo + 7);
+        item->DBEdit4Exit();
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+    });
+}
+
+// The rate differential of an open note's item either way round, and the material's unit products.
+TEST_F(JanelaItemEntrada, RateDifferentialAndUnitProducts)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"ALIQUOTA_ICMS_INTERNO"_s).setValue(12.0);
+        i.field(u"ALIQUOTA_ESTADO_ORIGEM"_s).setValue(u"18"_s);
+        item->AtualizaDiferencialAliquota();
+        EXPECT_DOUBLE_EQ(i.field(u"DIFERENCIAL_ALIQUOTA"_s).asFloat(), 6.0);
+        i.field(u"ALIQUOTA_ICMS_INTERNO"_s).setValue(18.0);
+        i.field(u"ALIQUOTA_ESTADO_ORIGEM"_s).setValue(QVariant());
+        item->AtualizaDiferencialAliquota();
+        EXPECT_DOUBLE_EQ(i.field(u"DIFERENCIAL_ALIQUOTA"_s).asFloat(), 18.0);
+        EXPECT_EQ(item->ContaProdutosUnidade(), 0) << "12701 has no product";
+    });
+    const auto desfaz = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_ven.produto SET quantidade_caixa = NULL, codigo_unidade_medida = NULL WHERE sequencial_produto = 127060"_s);
+    });
+    banco().execute(u"UPDATE tulva_ven.produto SET quantidade_caixa = 1, codigo_unidade_medida = 'UN' WHERE sequencial_produto = 127060"_s);
+    AbreItem(12705, 127051, [&] { EXPECT_EQ(item->ContaProdutosUnidade(), 1); });
+}
+
 // The pictures of docs/entry_notes/: the national layout on an item with its assets, its batch tab,
 // and the 5860 layout.
 TEST_F(JanelaItemEntrada, PicturesOfTheItemWindow)

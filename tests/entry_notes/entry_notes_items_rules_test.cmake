@@ -1,8 +1,9 @@
 # The entry-item window's rules as tables, without a database: the opening's decisions over
 # country, situation, import, operation, origin and a value-less category, the window's height and
 # place; the assets dealt to their locations; the material load's outcomes; the close over its checks
-# and the answers to its questions.
+# and the answers to its questions; the tax checks' decisions; the item's money figures (the three
+# roundings, the row's cost, the complement chain's walk, the goods value and unit price).
 tulva_test(entry_notes_items_rules_test
            SOURCES AberturaItemTest.cpp AtribuicaoLocalizacaoTest.cpp CargaMaterialTest.cpp
-                   FechamentoItemTest.cpp
+                   FechamentoItemTest.cpp ChecagemImpostoItemTest.cpp ValorItemEntradaTest.cpp
            LIBS tulva_entry_notes_items)

@@ -3,7 +3,8 @@
 # (new, edit, closed, cancelled, imported, value-less, origin "R", the 5860 layout) with its height
 # and place, the state loaded from the row, the note-discount edit; Save, New and Exit, the close's
 # checks and question, the batch proposal, the fuel columns; the material by code, by lookup and by
-# the supplier's code, the unit value's exit; the window's pictures.
+# the supplier's code, the unit value's exit; the window's pictures. The item's tax checks against
+# the fiscal tables, the DIFAL form over its ranks, the DIFAL functions and ROUND on halves.
 tulva_test(entry_notes_items_test
-           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

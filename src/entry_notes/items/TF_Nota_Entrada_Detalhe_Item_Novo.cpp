@@ -1,6 +1,9 @@
 // "Detalhes Item Entrada": the item window, its datasets and its opening.
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "entry_notes/items/ChecagemImpostoItem.h"
+#include "entry_notes/items/ValorItemEntrada.h"
+
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -150,24 +153,42 @@ const char* const kSqlAdicao = R"(
      ORDER BY a.numero_adicao, a.sequencial_adicao)";
 
 // The note the entry note complements, of the same participant and company.
+// The unit cost's walk over the complement chain. The note that complements a note: same number
+// and series in its complement fields and the same participant (the supplier, or the client of a
+// return category).
 const char* const kSqlNFComplementar = R"(
-    SELECT /*PRG #1755*/ n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.data_entrada
-      FROM tulva_mat.nota_entrada n
-     WHERE n.nota_entrada = CAST(:nota AS numeric) AND n.serie = :serie
-       AND n.codigo_fornecedor IS NOT DISTINCT FROM CAST(:participante AS numeric) AND n.codigo_empresa = CAST(:empresa AS numeric))";
+    SELECT /*PRG #1758*/ ne2.sequencial_nota_entrada, ne2.codigo_empresa, ne2.nota_entrada, ne2.serie, ne2.codigo_fornecedor,
+           ne2.codigo_cliente, CASE WHEN COALESCE(c.devolucao, 0) = 0 THEN ne2.codigo_fornecedor ELSE ne2.codigo_cliente END AS cod_cli_for,
+           COALESCE(c.devolucao, 0) AS devolucao
+      FROM tulva_mat.nota_entrada ne
+      JOIN tulva_mat.nota_entrada ne2 ON ne2.nota_complemento = ne.nota_entrada AND ne2.serie_complemento = ne.serie
+      LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = ne2.sequencial_categoria_entrada
+     WHERE ne.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) AND ne.codigo_empresa = CAST(:empresa AS numeric)
+       AND CAST(:cli_for AS numeric) = CASE WHEN CAST(:devolucao AS numeric) = 0 THEN ne2.codigo_fornecedor ELSE ne2.codigo_cliente END
+     ORDER BY ne2.sequencial_nota_entrada
+     LIMIT 1)";
 
+// The note a note complements.
 const char* const kSqlNFOrigem = R"(
-    SELECT /*PRG #1755*/ n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.data_entrada
-      FROM tulva_mat.nota_entrada n
-     WHERE n.nota_entrada = CAST(:nota AS numeric)
-       AND n.codigo_fornecedor IS NOT DISTINCT FROM CAST(:participante AS numeric) AND n.codigo_empresa = CAST(:empresa AS numeric)
-       AND n.situacao NOT IN ('C', 'R'))";
+    SELECT /*PRG #1758*/ ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie,
+           CASE WHEN COALESCE(c.devolucao, 0) = 0 THEN ne.codigo_fornecedor ELSE ne.codigo_cliente END AS cod_cli_for,
+           COALESCE(c.devolucao, 0) AS devolucao
+      FROM tulva_mat.nota_entrada ne2
+      JOIN tulva_mat.nota_entrada ne ON ne2.nota_complemento = ne.nota_entrada AND ne2.serie_complemento = ne.serie
+      LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = ne.sequencial_categoria_entrada
+     WHERE ne2.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) AND ne2.codigo_empresa = CAST(:empresa AS numeric)
+       AND CAST(:cli_for AS numeric) = CASE WHEN CAST(:devolucao AS numeric) = 0 THEN ne.codigo_fornecedor ELSE ne.codigo_cliente END
+     ORDER BY ne.sequencial_nota_entrada
+     LIMIT 1)";
 
+// The stored row of a material on a note, with the note's totals.
 const char* const kSqlNFItem = R"(
-    SELECT /*PRG #1755*/ i.sequencial_item_entrada, i.quantidade_conversao, i.valor_unitario_item, i.icms, i.base_calculo_icms
-      FROM tulva_mat.item_entrada i
-     WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric) AND i.codigo_material = CAST(:material AS numeric)
-     ORDER BY i.sequencial_item_entrada)";
+    SELECT /*PRG #1758*/ ne.codigo_indice, ne.data_emissao, ne.codigo_empresa, ne.total_produtos AS total_produtos_nota,
+           ne.descontos AS descontos_nota, ne.despesas_acessorias AS despesas_acessorias_nota, ne.frete AS frete_nota, ie.*
+      FROM tulva_mat.nota_entrada ne
+      JOIN tulva_mat.item_entrada ie ON ie.sequencial_nota_entrada = ne.sequencial_nota_entrada
+     WHERE ne.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) AND ie.codigo_material = CAST(:codigo_material AS numeric)
+     ORDER BY ie.sequencial_item_entrada)";
 
 // An empty first row, then the formats.
 const char* const kSqlFormatoIcmsStRetido = R"(
@@ -593,6 +614,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
+    DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
     // The unit combo's key, choice and exit run the purchase quantity's exit.
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
@@ -1552,7 +1575,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         Q_SeriePlaca->close();
     }
     estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
-    DiferencaAliquota();
+    AtualizaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
@@ -1838,6 +1861,166 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
         platform::Dialogs::exec(*tela);
         tela->close();
     }
+}
+
+
+namespace {
+bool Editando(const platform::Query* q)
+{
+    return q && q->active() && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+}
+// A column of the dataset's current row, Null when it has no such column.
+QVariant ValorDe(const platform::Query& q, const QString& campo)
+{
+    const platform::Field* f = q.findField(campo);
+    return f ? f->value() : QVariant();
+}
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
+{
+    Valor_Unitario();
+    estado_.aliq.novo = valorItem("ICMS").toDouble();
+    // A changed rate no longer matches a typed ICMS value: its release is cleared.
+    if (estado_.aliq.novo != estado_.aliq.antigo && valorItem("LIBERADO_VALOR_ICMS_NFE").toInt() == 1)
+        colocaCampo("LIBERADO_VALOR_ICMS_NFE", 0);
+    verifica_situacao();
+    if (Q_Categoria->active()
+        && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
+        && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090")
+        Liga(DBEdit4, true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
+{
+    if (!DBEdit12->isEnabled() || DBEdit12->isReadOnly()) return;
+    Valor_Total_Item();
+    Valor_Total();
+    Valor_Unitario();
+    estado_.desconto.novo = valorItem("PERCENTUAL_DESCONTO_ITEM").toDouble();
+    // Another discount changes every base: the released values (all but the exemption) are cleared.
+    if (estado_.desconto.novo != estado_.desconto.antigo)
+        for (const char* c : kValoresLiberados)
+            if (qstrcmp(c, "LIBERA_VALOR_DESONERACAO") != 0 && valorItem(c).toInt() == 1) colocaCampo(c, 0);
+    verifica_situacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item()
+{
+    if (!Editando(MainTable)) return;
+    const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
+    const TotalItem t = items::Valor_Total_Item(v("QUANTIDADE_CONVERSAO"), v("VALOR_UNITARIO_ITEM"), v("PERCENTUAL_DESCONTO_ITEM"),
+                                         v("VALOR_DESCONTO_ITEM"));
+    if (t.descontoRecusado || t.percentualRecusado) {
+        platform::Messages::padrao(QString::fromUtf8(kMsgDescontoMaiorTotal), QMessageBox::Warning);
+        if (t.descontoRecusado) {
+            colocaCampo("VALOR_DESCONTO_ITEM", 0);
+            if (DBEdit17->isEnabled()) DBEdit17->setFocus();
+        }
+        if (t.percentualRecusado) {
+            colocaCampo("PERCENTUAL_DESCONTO_ITEM", 0);
+            if (DBEdit12->isEnabled()) DBEdit12->setFocus();
+        }
+    }
+    if (t.valorMercadoria) colocaCampo("VALOR_MERCADORIA", *t.valorMercadoria);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total()
+{
+    if (!Editando(MainTable)) return;
+    const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
+    const platform::Currency total = items::Valor_Total(v("VALOR_MERCADORIA"), v("VALOR_IPI"), v("VALOR_ICMS_ST"));
+    colocaCampo("VALOR_TOTAL", QVariant::fromValue(total));
+    estado_.totalItem.antigo = estado_.totalItem.novo;
+    estado_.totalItem.novo = total.toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item()
+{
+    if (!Editando(MainTable)) return;
+    const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
+    if (const auto u = items::Valor_Unitario_Item(v("VALOR_MERCADORIA"), v("VALOR_UNITARIO_ITEM"), v("QUANTIDADE_CONVERSAO"),
+                                                  v("PERCENTUAL_DESCONTO_ITEM"), v("VALOR_DESCONTO_ITEM")))
+        colocaCampo("VALOR_UNITARIO_ITEM", *u);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
+{
+    if (!Editando(MainTable)) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    NotaCadeia inicio;
+    inicio.sequencial = valorNota("SEQUENCIAL_NOTA_ENTRADA");
+    inicio.empresa = valorNota("CODIGO_EMPRESA");
+    if (inicio.sequencial.toLongLong() != 0)
+        inicio.devolucao = banco.scalar(uR"(SELECT /*PRG #1758*/ COALESCE(c.devolucao, 0) FROM tulva_mat.categoria_nota_entrada c
+                                              WHERE c.numero = CAST(:c AS numeric))"_s,
+                                        {{u"c"_s, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA")}}).toInt();
+    inicio.cliFor = valorNota(inicio.devolucao != 0 ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+
+    // The row is costed with its note's own totals; they are written with the unit cost once the
+    // walk has read everything, so that a failing read leaves the row as it was.
+    const std::pair<const char*, const char*> totaisNota[] = {{"CODIGO_EMPRESA", "CODIGO_EMPRESA"},
+                                                              {"TOTAL_PRODUTOS_NOTA", "TOTAL_PRODUTOS"},
+                                                              {"DESCONTOS_NOTA", "DESCONTOS"},
+                                                              {"DESPESAS_ACESSORIAS_NOTA", "DESPESAS_ACESSORIAS"},
+                                                              {"FRETE_NOTA", "FRETE"}};
+    const LinhaCustoItem editado = LinhaCustoItem::de([&](const QString& c) {
+        for (const auto& [campoItem, campoNota] : totaisNota)
+            if (c == QLatin1String(campoItem)) return valorNota(campoNota);
+        return valorItem(c.toLatin1().constData());
+    });
+
+    const auto leNota = [](platform::Query* q, const NotaCadeia& n) -> std::optional<NotaCadeia> {
+        q->close();
+        q->bind(u"empresa"_s, n.empresa).bind(u"sequencial_nota_entrada"_s, n.sequencial)
+            .bind(u"devolucao"_s, n.devolucao).bind(u"cli_for"_s, n.cliFor).open();
+        if (q->isEmpty()) return std::nullopt;
+        return NotaCadeia{ValorDe(*q, u"sequencial_nota_entrada"_s), ValorDe(*q, u"codigo_empresa"_s), ValorDe(*q, u"cod_cli_for"_s),
+                          ValorDe(*q, u"devolucao"_s).toInt()};
+    };
+    LeituraCadeia leitura;
+    leitura.complementar = [&](const NotaCadeia& n) { return leNota(Q_NF_Complementar, n); };
+    leitura.origem = [&](const NotaCadeia& n) { return leNota(Q_NF_Origem, n); };
+    leitura.itemDaNota = [&](const QVariant& sequencial) -> std::optional<LinhaCustoItem> {
+        Q_NF_Item->close();
+        Q_NF_Item->bind(u"sequencial_nota_entrada"_s, sequencial).bind(u"codigo_material"_s, valorItem("CODIGO_MATERIAL")).open();
+        std::optional<LinhaCustoItem> linha;
+        if (!Q_NF_Item->isEmpty())
+            linha = LinhaCustoItem::de([this](const QString& c) { return ValorDe(*Q_NF_Item, c); });
+        Q_NF_Item->close();
+        return linha;
+    };
+    const ValorUnitarioCadeia r = items::Valor_Unitario(inicio, editado, leitura);
+    Q_NF_Complementar->close();
+    Q_NF_Origem->close();
+    for (const auto& [campoItem, campoNota] : totaisNota) colocaCampo(campoItem, valorNota(campoNota));
+    estado_.custoMedioUnit.antigo = valorItem("VALOR_UNITARIO").toDouble();
+    colocaCampo("VALOR_UNITARIO", r.valorUnitario);
+    estado_.custoMedioUnit.novo = r.valorUnitario;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
+{
+    const QString situacao = valorNota("SITUACAO").toString();
+    if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'O') || situacao.startsWith(u'R')) return;
+    if (!Editando(MainTable)) return;
+    colocaCampo("DIFERENCIAL_ALIQUOTA", DiferencialAliquota(MainTable->database()->connection(), valorItem("ALIQUOTA_ICMS_INTERNO"),
+                                                            valorItem("ALIQUOTA_ESTADO_ORIGEM")));
+    MarcaDiferencialAliquota();
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosUnidade()
+{
+    return detalhe_.ItemEntrada().database()->connection()
+        .scalar(uR"(SELECT /*PRG #1758*/ count(*)
+                      FROM tulva_mat.material m
+                      JOIN tulva_ven.produto p ON p.codigo_material = m.codigo_material
+                      JOIN tulva_ven.produto u ON u.codigo_material = m.codigo_material AND u.quantidade_caixa = 1
+                                              AND u.codigo_unidade_medida = m.codigo_unidade_medida
+                     WHERE m.codigo_material = CAST(:material AS numeric))"_s,
+                {{u"material"_s, detalhe_.ItemEntrada().findField(u"CODIGO_MATERIAL"_s)
+                                     ? detalhe_.ItemEntrada().field(u"CODIGO_MATERIAL"_s).value() : QVariant()}})
+        .toInt();
 }
 
 } // namespace tulva::entry_notes::items

@@ -107,6 +107,29 @@ public:
     void Edit1Exit();
     // The unit value's exit: the totals, the released values cleared when it changed, the situations.
     void DBEdit3Exit();
+    // The ICMS rate's exit: the unit cost; a changed rate clears the released ICMS value; the
+    // situations; "090" of a transfer or special-regime category keeps the rate open.
+    void DBEdit4Exit();
+    // The discount percentage's exit: the goods value, the total and the unit cost; a changed
+    // percentage clears the released values (ICMS base, ICMS, IPI, COFINS, PIS, ISS); the situations.
+    void DBEdit12Exit();
+
+    // The item's money figures (ValorItemEntrada.h), written to the row being edited.
+    // VALOR_MERCADORIA from the purchase quantity, the unit price and the item discount; a discount
+    // value above the total, or a percentage of 100 or more, is warned of and cleared.
+    void Valor_Total_Item();
+    // VALOR_TOTAL: goods, IPI and ICMS ST; the before/after pair of the item's total follows.
+    void Valor_Total();
+    // VALOR_UNITARIO, the unit cost over the note's complement chain (only while the row is edited).
+    void Valor_Unitario();
+    // VALOR_UNITARIO_ITEM from the goods value while it is still 0.
+    void Valor_Unitario_Item();
+    // DIFERENCIAL_ALIQUOTA = |internal − origin rate| (the database's), then "DIF (+)"; nothing for a
+    // note whose situation begins with C, F, O or R, or a row not being edited.
+    void AtualizaDiferencialAliquota();
+    // The material's products times its unit products (QUANTIDADE_CAIXA 1 in the material's unit):
+    // the batch button asks whether it is exactly 1.
+    int ContaProdutosUnidade();
 
     // The item's tax situations again (SituacaoTributariaItem.h): the four rows and the note's other
     // items read first, every value computed, then all of them written to the row and the controls
@@ -329,8 +352,6 @@ private:
     void ReabreDoItem();            // the item's datasets
 
     // Call points that later work fills.
-    void Valor_Total() {}           // the item's and note's totals (the tax kernel's work)
-    void Valor_Unitario() {}        // the unit cost (the tax kernel's work)
     bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
     bool FormClose();
     MaterialLido LeMaterial(const QVariant& codigo);
@@ -338,8 +359,7 @@ private:
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
     void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
     void DBEdit13Exit() {}      // the purchase quantity's exit (the values' work)
-    void Valor_Total_Item() {}  // the item's total (the tax kernel's work)
-    void DiferencaAliquota() {} // the rate difference and "DIF (+)" (the DIFAL work)
+    void MarcaDiferencialAliquota() {} // "DIF (+)" after the rate difference (the ICMS fields' work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)

@@ -141,3 +141,40 @@ VALUES (127911, 12791, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1
         1101.0, 12, 20, 10, 1.65, 7.6, 5, 0, 0, 0, 0, 0, 0, 0, 0),
        (127912, 12791, 12701, 12702, 'KG', 'KG', 25, 25, 25, 5, 20.00, 20.00, 500.00, 500.00, 0, 0, 0, 'C', '020', '00', '50',
         1101.0, 12, 20, 10, 1.65, 7.6, 5, 10.32, 5.00, 1, 1, 1, 1, 0, 0);
+-- ---- The item's tax checks: situations of each tax type, CFOPs of each kind, the credit types
+-- and bases allowed per CFOP, a natural-person supplier.
+-- ICMS: 000 taxed, 051 taxed with deferral, 040 exempt (type 2), 090 others (type 3).
+INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, diferimento, codigo_tipo_diferimento)
+VALUES ('000', 'Tributada integralmente', 1, 0, NULL), ('051', 'Diferimento', 1, 1, 1),
+       ('040', 'Isenta', 2, 0, NULL), ('090', 'Outras', 3, 0, NULL) ON CONFLICT DO NOTHING;
+-- IPI: 00 taxed on entry, 01 taxed at zero rate, 02 exempt, 50 taxed on the way out.
+INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1, 0), ('01', 'E', 'Entrada tributada com alíquota zero', 1, 1),
+       ('02', 'E', 'Entrada isenta', 2, 0), ('50', 'S', 'Saída tributada', 1, 0) ON CONFLICT DO NOTHING;
+-- PIS/COFINS: 50 taxed (not for natural persons), 56 of type 3, 70 without credit (type 2), 73 at zero
+-- rate, 98 of type 4, 01 an outgoing one.
+INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao,
+       tributado_aliquota_zero, permite_pessoa_fisica)
+VALUES ('50', 'E', 'Operação com direito a crédito', 1, 0, 0), ('56', 'E', 'Crédito vinculado a receitas diversas', 3, 0, 1),
+       ('70', 'E', 'Aquisição sem direito a crédito', 2, 0, 1), ('73', 'E', 'Aquisição a alíquota zero', 1, 1, 1),
+       ('98', 'E', 'Outras operações de entrada', 4, 0, 1), ('01', 'S', 'Operação tributável', 1, 0, 1) ON CONFLICT DO NOTHING;
+-- CFOPs: 1101 and 2102 entries, 5101 outgoing; 1101 allows credit type 101 and base 01.
+INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao)
+VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO', 'E'), (2102.0, 'COMPRA PARA COMERCIALIZAÇÃO', 'E'),
+       (5101.0, 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO', 'S')
+ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao = EXCLUDED.operacao;
+INSERT INTO tulva_fis.tipo_credito_pis_cofins (codigo_credito, descricao)
+VALUES ('101', 'Crédito vinculado exclusivamente a receita tributada no mercado interno'),
+       ('201', 'Crédito vinculado a receita não tributada no mercado interno');
+INSERT INTO tulva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES ('101', 1101.0), ('201', 2102.0);
+INSERT INTO tulva_fis.base_credito_pis_cofins (codigo_credito, descricao)
+VALUES ('01', 'Aquisição de bens para revenda'), ('02', 'Aquisição de bens utilizados como insumo');
+INSERT INTO tulva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES ('02', 1101.0), ('01', 2102.0);
+-- Supplier 12781, a natural person of MS with the double DIFAL form and a court order keeping
+-- ICMS out of the PIS/COFINS base.
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+VALUES (12781, 12781, 'Antônio Carlos Prado', 1, '52998224725', 'F', 0);
+INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf,
+       cep, ativo, forma_calculo_difal, liminar_excluir_icms_base_pis)
+VALUES (12781, 12781, 'Antônio Carlos Prado', 'F', '52998224725', 'Rua das Palmeiras', '12', 'Centro', 'Dourados', 'MS', '79800-000', 1,
+        'D', 1);
