@@ -1884,7 +1884,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
     // A changed rate no longer matches a typed ICMS value: its release is cleared.
     if (estado_.aliq.novo != estado_.aliq.antigo && valorItem("LIBERADO_VALOR_ICMS_NFE").toInt() == 1)
         colocaCampo("LIBERADO_VALOR_ICMS_NFE", 0);
-    verifica_situacao();
+    verifica_situacao(ChamadaSituacao::AliquotaIcms, estado_.aliq.novo != estado_.aliq.antigo);
     if (Q_Categoria->active()
         && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
         && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090")
@@ -1902,7 +1902,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
     if (estado_.desconto.novo != estado_.desconto.antigo)
         for (const char* c : kValoresLiberados)
             if (qstrcmp(c, "LIBERA_VALOR_DESONERACAO") != 0 && valorItem(c).toInt() == 1) colocaCampo(c, 0);
-    verifica_situacao();
+    verifica_situacao(ChamadaSituacao::ValorMercadoria, estado_.desconto.novo != estado_.desconto.antigo);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item()
