@@ -65,7 +65,7 @@ const DeclaracaoPagina& Declaracao(Pagina pagina);
 // The parts of a page the dispatch reaches. Not every page has every part: NomeElemento is empty
 // where the page has none (the dispatch never touches a part a page lacks).
 enum class Elemento {
-    Pagina,              // the bank page itself
+    PaginaBanco,         // the bank page itself
     SubPaginas,          // its page control
     SubCC, SubTIT, SubTRIB, SubIPVA, SubCTB, SubPIX,
     // Bradesco PAGFOR's five sub-pages, in their order
