@@ -54,6 +54,14 @@ using enum Elemento;
 
 bool Vazio(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
 
+template <typename Lista> bool EmLista(const QString& mod, const Lista& codigos)
+{
+    for (const char* c : codigos)
+        if (mod == QLatin1String(c))
+            return true;
+    return false;
+}
+
 bool Em(const QString& mod, std::initializer_list<const char*> codigos)
 {
     for (const char* c : codigos)
@@ -378,8 +386,8 @@ void PaineisTributo240(Arranjador& a, Pagina p, const QString& mod)
 
 // The account-credit service-type items, the first eight by their sets and the ninth by its own.
 struct ConjuntoItem {
-    std::initializer_list<const char*> itau;
-    std::initializer_list<const char*> bradesco;
+    std::vector<const char*> itau;
+    std::vector<const char*> bradesco;
 };
 const std::vector<ConjuntoItem> kItensTipoServico = {
     {{"01", "02", "03", "05", "10", "41"}, {"01", "02", "03", "05", "10", "41"}},
@@ -397,7 +405,7 @@ const std::vector<ConjuntoItem> kItensTipoServico = {
 void ItensTipoServico(Arranjador& a, Pagina p, const QString& mod)
 {
     for (size_t i = 0; i < kItensTipoServico.size(); ++i)
-        a.item(p, GrupoTipoServicoCC, int(i), Em(mod, p == Pagina::Itau ? kItensTipoServico[i].itau : kItensTipoServico[i].bradesco));
+        a.item(p, GrupoTipoServicoCC, int(i), EmLista(mod, p == Pagina::Itau ? kItensTipoServico[i].itau : kItensTipoServico[i].bradesco));
     a.chama(Chamada::RepintaTipoServico);
 }
 
