@@ -20,6 +20,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -173,6 +174,15 @@ TEST_F(JanelaModalidade, ARowOfEachBankShowsItsPageAlone)
         });
         banco().execute("DELETE FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id", {{"id", id}});
     }
+    // A Banco do Brasil row keeps its modality: the list shows the row's code before its item is
+    // turned into the row's writes.
+    linha(++id, 15001, "1, '05', 'Crédito em Conta Poupança', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, "
+                       "NULL");
+    abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Brasil);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "05");
+        EXPECT_EQ(j.paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade))->currentData().toString(), "05");
+    });
     // A paying bank without a page hides every page.
     linha(++id, 15001, "999, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {

@@ -284,6 +284,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), p == atual);
         if (QWidget* pagina = paginas.de(atual, Elemento::PaginaBanco)) PageControl1->setCurrentWidget(pagina);
     }
+    // The page's modality list shows the row's code (its choice handler is not run: showing a
+    // row changes nothing in it).
+    if (auto* lista = paginas.get<QComboBox>(NomeElemento(atual, Elemento::ListaModalidade))) {
+        const QSignalBlocker bloqueio(lista);
+        lista->setCurrentIndex(lista->findData(MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString().trimmed()));
+    }
     V_ModalidadePagamento.clear();
     MostraFormaLancamento();
 }
