@@ -10,11 +10,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 
 #include <vector>
 
 class QTabWidget;
-class QWidget;
 
 namespace tulva::platform {
 class DataSource;
