@@ -339,6 +339,39 @@ TEST_F(JanelaModalidade, SavesInBothModesAndBanrisulRefusesItsPixCases)
     }
 }
 
+// Enter in the page's barcode edit splits the code by the row's barcode type into the row and the
+// grid; a short code is refused naming both positions and changes nothing; a value typed in the
+// grid goes back into its column.
+TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
+{
+    linha(16501, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, 'ANTIGO'");
+    abre(15001, 16501, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* edit = j.paginas.get<QLineEdit>(NomeElemento(Pagina::Itau, Elemento::EditCodigoBarra));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->text().isEmpty());
+        edit->setText("3419876");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
+                                     "informado possui apenas 7 posições.");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
+        edit->setText("34191" "9999" "0000000150" "1234567890123456789012345");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(campo("CODIGO_BANCO"), "341");
+        EXPECT_EQ(campo("FATOR_VENCIMENTO"), "9999");
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 1.5);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "1234567890123456789012345");
+        ASSERT_TRUE(j.Q_Grid->active());
+        EXPECT_EQ(j.Q_Grid->recordCount(), 6);
+        ASSERT_TRUE(j.Q_Grid->locate("NOME_CAMPO", "VALOR_DOCUMENTO"));
+        EXPECT_EQ(j.Q_Grid->field("VALOR_CAMPO").asString(), "1,5");
+        j.Q_Grid->edit();
+        j.Q_Grid->field("VALOR_CAMPO").setValue("2,75");
+        j.Q_Grid->post();
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
+    });
+}
+
 // The reader opens on the workstation's parameters when the window shows, stays closed and
 // silent without them, and delivers a CR LF line; one and a half stop bits give the message and
 // the window goes on.

@@ -22,6 +22,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -95,6 +96,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     Q_Grid->setObjectName(u"Q_Grid"_s);
     DefineGridBoleto(*Q_Grid);
     DS_Grid = ui.source(u"DS_Grid"_s, Q_Grid);
+    // A value typed in the grid goes into its column of the row when the grid row is posted.
+    Q_Grid->afterPost = [this](platform::Dataset&) {
+        if (!montandoGrid_) SetaValorCampoBoleto(false);
+    };
     for (Pagina p : PaginasComModalidade())
         if (auto* grade = paginas.get<platform::DBGrid>(NomeElemento(p, Elemento::GradeCampos))) grade->setDataSource(DS_Grid);
 
@@ -107,9 +112,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     for (Pagina p : PaginasComModalidade()) {
         if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) {
             edit->setMaxLength(47);
-            ui.on(edit, &QLineEdit::returnPressed, [this, edit] {
-                if (!edit->text().isEmpty() && edit->text() != u"!") SetarCodBarraBoleto();
-            });
+            edit->installEventFilter(this);
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
@@ -317,7 +320,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     const QVariant tipo = MainTable->field(u"ID_TIPO_CODBAR"_s).value();
     if (tipo.isNull() || tipo.toString().isEmpty()) return;
     const auto leiaute = LeLeiauteBoleto(banco(), tipo, TipoLeiaute(std::max(0, grupo->itemIndex())));
-    PreencheGridBoleto(*Q_Grid, CamposGridBoleto(leiaute, *MainTable));
+    // Filling the grid writes nothing back into the row.
+    montandoGrid_ = true;
+    try {
+        PreencheGridBoleto(*Q_Grid, CamposGridBoleto(leiaute, *MainTable));
+    } catch (...) {
+        montandoGrid_ = false;
+        throw;
+    }
+    montandoGrid_ = false;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
@@ -490,6 +501,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
 {
     const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+    // Enter in the page's barcode edit splits the code, then moves on as Enter does.
+    if (evento->type() == QEvent::KeyPress && objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        auto* edit = static_cast<QLineEdit*>(objeto);
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !edit->text().isEmpty() && edit->text() != u"!")
+            platform::Guarded([this] { SetarCodBarraBoleto(); });
+    }
     // The Bradesco PAGFOR and HSBC modality lists change only by mouse.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (objeto == paginas.de(p, Elemento::ListaModalidade) && (tecla || evento->type() == QEvent::KeyRelease)) return true;

@@ -90,6 +90,7 @@ private:
 
     titles::TF_Titulo_Pagar& lista_;
     std::vector<EstadoDeclarado> declarado_;
+    bool montandoGrid_ = false;
 };
 
 } // namespace tulva::payables::modality
