@@ -14,6 +14,7 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/LeitorSerial.h"
 #include "receivables/liquidacao/LeitorCheque.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"

@@ -18,9 +18,10 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "receivables/liquidacao/LeitorCheque.h"
+#include "frame/LeitorSerial.h"
+#include "frame/TF_Configura_Leitor.h"
 #include "receivables/liquidacao/PostagemBanco.h"
 #include "receivables/liquidacao/PostagemCheque.h"
-#include "receivables/liquidacao/TF_Configura_Leitor.h"
 #include "receivables/liquidacao/TeclasDialogo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo.h"
 #include "receivables/liquidacao/TF_Recebimento_Titulo_Banco_Detalhe.h"
@@ -387,11 +388,11 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     corpo.stretchColumn(3);
     FirstTabField = DBEdit_Banco;
 
-    leitor = new LeitorCheque(this);
-    connect(leitor, &LeitorCheque::estado, this, [this](bool aberto) {
+    leitor = new frame::LeitorSerial(frame::kMolduraCheque, this);
+    connect(leitor, &frame::LeitorSerial::estado, this, [this](bool aberto) {
         ComLed1->setToolTip(aberto ? QStringLiteral("Leitor Ativado") : QStringLiteral("Leitor Desativado"));
     });
-    connect(leitor, &LeitorCheque::pacote, this,
+    connect(leitor, &frame::LeitorSerial::pacote, this,
             [this](const QString& linha) { LeLinha(linha, QApplication::activeWindow() == this || isActiveWindow()); });
 
     dono->Q_Cheque_Pre->onNewRecord = [this](platform::Dataset& d) {
@@ -488,20 +489,10 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor()
 {
-    const platform::Result r = banco().exec(QStringLiteral(R"(
-SELECT tipo_leitor, porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,
-       controle_fluxo_leitor
-  FROM tulva_pcp.parametro_balanca
- WHERE codigo_empresa = :empresa AND estacao = :estacao)"),
-                                            {{QStringLiteral("empresa"), frame::EmpresaAtual(banco())},
-                                             {QStringLiteral("estacao"), frame::NomeEstacao().toUpper()}});
-    Tipo_Leitor = r.rowCount() > 0 ? r.value(0, 0).toString().trimmed() : QString();
+    const std::optional<frame::ParametroLeitor> p = frame::LeParametroLeitor(banco());
+    Tipo_Leitor = p ? p->tipo : QString();
     if (Tipo_Leitor != QStringLiteral("S")) return;
-    const ParametroLeitor p{Tipo_Leitor,         r.value(0, 1).toString(), r.value(0, 2), r.value(0, 3), r.value(0, 4),
-                            r.value(0, 5).toString(), r.value(0, 6).toString()};
-    if (!leitor->abre(ConfiguraSerial(p, leitor->configuracao())))
-        erro(QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro de "
-                            "parâmetros ou no botão \"Leitor\" desta Tela!"));
+    if (!leitor->abre(frame::ConfiguraSerial(*p, leitor->configuracao()))) erro(frame::kFalhaLeitor);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::LeLinha(const QString& linha, bool ativa)
@@ -600,8 +591,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick()
     // Our own setup dialog of the port; its errors are ignored, as the reader's lamp shows.
     try {
         leitor->fecha();
-        ConfiguracaoSerial c = leitor->configuracao();
-        if (TF_Configura_Leitor::Edita(this, c)) leitor->abre(c);
+        frame::ConfiguracaoSerial c = leitor->configuracao();
+        if (frame::TF_Configura_Leitor::Edita(this, c)) leitor->abre(c);
         else leitor->abre(leitor->configuracao());
     } catch (const std::exception&) {
     }

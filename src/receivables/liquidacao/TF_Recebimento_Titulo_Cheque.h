@@ -12,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tulva::frame {
+class LeitorSerial;
+}
+
 namespace tulva::platform {
 class DBDateEdit;
 class DBEdit;
@@ -23,7 +27,6 @@ class UpdateSql;
 
 namespace tulva::receivables::liquidacao {
 
-class LeitorCheque;
 class TF_Recebimento_Titulo;
 class TF_Recebimento_Titulo_Cheque_Detalhe;
 
@@ -140,7 +143,7 @@ public:
     QLabel* Label_Empenho = nullptr;
     QPushButton* B_Porta = nullptr;
     QLabel* ComLed1 = nullptr;
-    LeitorCheque* leitor = nullptr;
+    frame::LeitorSerial* leitor = nullptr;
 
     // Saves the cheque into the settlement dialog's unit (a line not of 30 characters refused
     // while inserting).

@@ -1,5 +1,5 @@
-// "Leitor": the cheque reader's port settings.
-#include "receivables/liquidacao/TF_Configura_Leitor.h"
+// "Leitor": a serial reader's port settings.
+#include "frame/TF_Configura_Leitor.h"
 
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace tulva::receivables::liquidacao {
+namespace tulva::frame {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool TF_Configura_Leitor::Edita(QWidget* parent, ConfiguracaoSerial& c)
     return true;
 }
 
-} // namespace tulva::receivables::liquidacao
+} // namespace tulva::frame

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "frame/LeitorSerial.h"
 #include "frame/TFilter.h"
-#include "receivables/liquidacao/LeitorCheque.h"
 
 class QComboBox;
 class QLineEdit;
 
-namespace tulva::receivables::liquidacao {
+namespace tulva::frame {
 
-// "Leitor": the cheque reader's port settings (port, rate, data and stop bits, parity, flow
-// control), opened by "Configurar" of the cheque entry.
-class TF_Configura_Leitor : public frame::TFilter {
+// "Leitor": a serial reader's port settings (port, rate, data and stop bits, parity, flow
+// control), opened by "Configurar" of the cheque entry and "&Leitor" of the payment modality.
+class TF_Configura_Leitor : public TFilter {
     Q_OBJECT
 public:
     explicit TF_Configura_Leitor(QWidget* parent, const ConfiguracaoSerial& atual);
@@ -27,4 +27,4 @@ public:
     QComboBox* cbFluxo = nullptr;
 };
 
-} // namespace tulva::receivables::liquidacao
+} // namespace tulva::frame

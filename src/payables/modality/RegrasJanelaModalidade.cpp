@@ -1,0 +1,85 @@
+// The modality window's own rules: PIX key, Banrisul's save, the show step's writes.
+#include "payables/modality/RegrasJanelaModalidade.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::payables::modality {
+
+bool AceitaTeclaChave(const QString& tipoChave, QChar tecla, bool retrocesso)
+{
+    if (tipoChave != QLatin1StringView(kChaveTelefone) && tipoChave != QLatin1StringView(kChaveCpfCnpj)) return true;
+    return retrocesso || (tecla >= u'0' && tecla <= u'9');
+}
+
+std::optional<QString> PrefixoTelefone(const QString& tipoChave, const QString& texto)
+{
+    if (tipoChave != QLatin1StringView(kChaveTelefone) || texto.size() != 1 || !texto.at(0).isDigit()) return std::nullopt;
+    return u"+55"_s + texto;
+}
+
+QString RecusaChavePix(const QString& tipoChave, const QString& chave)
+{
+    const QString t = chave.trimmed();
+    if (t.isEmpty()) return {};
+    if (tipoChave == QLatin1StringView(kChaveEmail) && !t.contains(u'@'))
+        return u"O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."_s;
+    if (tipoChave == QLatin1StringView(kChaveCpfCnpj) && t.size() != 11 && t.size() != 14)
+        return u"Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."_s;
+    return {};
+}
+
+QString RecusaGravaBanrisul(const QString& codigoCompensacao, const QString& modalidade, const QString& tipoChave,
+                            const QString& chavePix)
+{
+    const bool pix = modalidade.trimmed() == u"45";
+    if (codigoCompensacao.trimmed() == u"009" && !pix)
+        return u"Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""_s;
+    if (pix && tipoChave.trimmed().isEmpty())
+        return u"Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! "
+               u"Por favor verifique"_s;
+    if (pix && tipoChave.trimmed() != QLatin1StringView(kChaveDadosBancarios) && chavePix.trimmed().isEmpty())
+        return u"Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! "
+               u"Por favor verifique"_s;
+    return {};
+}
+
+const std::vector<PadraoFornecedor> kPadroesFornecedor = {
+    {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+    {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE"},
+    {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+    {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+    {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"},
+};
+
+std::vector<Escrita> PadroesFornecedor(const QVariantMap& linha, const QVariantMap& fornecedor)
+{
+    std::vector<Escrita> escritas;
+    for (const PadraoFornecedor& p : kPadroesFornecedor) {
+        const QString coluna = QString::fromLatin1(p.colunaLinha);
+        if (!linha.value(coluna).toString().isEmpty()) continue;
+        const QVariant v = fornecedor.value(QString::fromLatin1(p.colunaFornecedor));
+        if (v.isNull() || v.toString().isEmpty()) continue;
+        escritas.push_back({coluna, v.toString()});
+    }
+    return escritas;
+}
+
+std::vector<Escrita> LimpezaPix(const QString& modalidade, bool novaLinha)
+{
+    const QString m = modalidade.trimmed();
+    const bool transferencia = m == u"45";
+    const bool qrCode = m == u"47" && !novaLinha;
+    if (!transferencia && !qrCode) return {};
+    std::vector<Escrita> e;
+    for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                          "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+        e.push_back({QString::fromLatin1(c), QVariant()});
+    if (transferencia) e.push_back({u"PIX_QRCODE"_s, QVariant()});
+    else {
+        e.push_back({u"TIPO_CHAVE"_s, QVariant()});
+        e.push_back({u"CHAVE_PIX"_s, QVariant()});
+    }
+    return e;
+}
+
+} // namespace tulva::payables::modality

@@ -1,0 +1,55 @@
+#pragma once
+
+// The modality window's own rules as data to data: the PIX key's typing and checks, Banrisul's save
+// refusals, and the show step's writes (the supplier register's defaults of a new row, the bank
+// fields a PIX row loses).
+
+#include "payables/modality/DespachoModalidade.h"
+
+#include <QChar>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
+
+namespace tulva::payables::modality {
+
+// TIPO_CHAVE codes of the PIX key group, in its order.
+inline const char* const kChaveTelefone = "01";
+inline const char* const kChaveEmail = "02";
+inline const char* const kChaveCpfCnpj = "03";
+inline const char* const kChaveAleatoria = "04";
+inline const char* const kChaveDadosBancarios = "05"; // Banrisul only
+
+// A key typed into the PIX key memo: for a telephone or CPF/CNPJ key only digits and Backspace are
+// taken.
+bool AceitaTeclaChave(const QString& tipoChave, QChar tecla, bool retrocesso);
+// The memo's text before the key lands: a telephone key holding exactly one digit becomes "+55"
+// and that digit (the caret then goes to the end); nullopt leaves the text as it is.
+std::optional<QString> PrefixoTelefone(const QString& tipoChave, const QString& texto);
+// Leaving the memo: the refusal's message (the focus stays), or empty, the key then in upper case.
+QString RecusaChavePix(const QString& tipoChave, const QString& chave);
+
+// Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
+// refusal's box is kTituloOpcaoIndisponivel.
+inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";
+QString RecusaGravaBanrisul(const QString& codigoCompensacao, const QString& modalidade, const QString& tipoChave,
+                            const QString& chavePix);
+
+// The supplier register's bank columns read for a new row's defaults (TULVA_MAT.FORNECEDOR), with
+// the row column each fills.
+struct PadraoFornecedor {
+    const char* colunaLinha;
+    const char* colunaFornecedor;
+};
+extern const std::vector<PadraoFornecedor> kPadroesFornecedor;
+// The writes of a new row's supplier defaults: each empty field of the row that the register
+// holds, as text (Null becomes empty, which writes nothing).
+std::vector<Escrita> PadroesFornecedor(const QVariantMap& linha, const QVariantMap& fornecedor);
+
+// A PIX row's bank fields cleared on show: "45" (transfer) in any state, also PIX_QRCODE; "47" (QR
+// code) only for an altered row, also TIPO_CHAVE and CHAVE_PIX.
+std::vector<Escrita> LimpezaPix(const QString& modalidade, bool novaLinha);
+
+} // namespace tulva::payables::modality

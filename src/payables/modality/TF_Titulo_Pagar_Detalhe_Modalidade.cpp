@@ -1,0 +1,530 @@
+// "Modalidade de Pagamento": the modality row of a payable on its paying bank's page.
+#include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "frame/Controles.h"
+#include "frame/LeitorSerial.h"
+#include "frame/Rotinas.h"
+#include "frame/TF_Configura_Leitor.h"
+#include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/banks/TF_Banco.h"
+#include "payables/modality/DespachoModalidade.h"
+#include "payables/modality/LeiauteBoleto.h"
+#include "payables/modality/RegrasJanelaModalidade.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Field.h"
+#include "platform/FormBuilder.h"
+#include "platform/MemDataset.h"
+#include "platform/Messages.h"
+#include "platform/Query.h"
+#include "platform/Uncaught.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::payables::modality {
+
+namespace {
+
+void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Critical); }
+
+bool edicao(const platform::Dataset& d)
+{
+    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+}
+
+// The tab page a widget is, with its page control; nullptr when it is no tab page.
+QTabWidget* AbasDe(QWidget* w)
+{
+    if (!w || !w->parentWidget()) return nullptr;
+    // A tab's page sits in the control's stack.
+    auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+    return tabs && tabs->indexOf(w) >= 0 ? tabs : nullptr;
+}
+
+// The bill pages' supplier-bank lookups the payee's row disables (Banrisul, Safra and Sofisa keep
+// theirs: their lookups fill only the pages' own fields).
+bool DesabilitaBuscaBancoDoFavorecido(Pagina p) { return p != Pagina::Banrisul && p != Pagina::Safra && p != Pagina::Sofisa; }
+
+// The columns of a payee whose edits a titled payee locks.
+const QStringList kColunasFavorecido = {
+    u"CODIGO_BANCO_FORNECEDOR"_s, u"CODIGO_AGENCIA_FORNECEDOR"_s, u"DIGITO_AGENCIA_FORNECEDOR"_s, u"DIGITO_CONTA_FORNECEDOR"_s,
+    u"RAZAO_SOCIAL_FAVORECIDO"_s, u"CONTA_CORRENTE_FORNECEDOR"_s, u"CNPJ_CPF_FAVORECIDO"_s,
+};
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::TF_Titulo_Pagar& lista,
+                                                                       platform::DataSource* fonte, QWidget* parent)
+    : TF_DetailGrid2(parent), lista_(lista)
+{
+    using platform::Arrange, platform::at;
+    setObjectName(u"F_Titulo_Pagar_Detalhe_Modalidade"_s);
+    setWindowTitle(u"Modalidade de Pagamento"_s);
+    platform::FormBuilder ui(this, lista.Q_TituloPagar ? lista.Q_TituloPagar->database() : nullptr);
+    B_AtualizaCadForn = AdicionaBotao(u"B_AtualizaCadForn"_s, u"&Atualizar Fornecedor"_s);
+    B_Leitor = AdicionaBotao(u"B_Leitor"_s, u"&Leitor"_s);
+
+    platform::Area corpo = ui.area(Corpo, Arrange::Column);
+    platform::Area topo = corpo.panel(u"Panel1"_s, Arrange::Grid);
+    DBEdit2 = topo.edit(u"DBEdit2"_s, {fonte, u"CODIGO_BANCO_MODALIDADE"_s}, u"Banco Pagador"_s, at(0, 1));
+    SpeedButton6 = topo.button(u"SpeedButton6"_s, u"..."_s, at(0, 2));
+    SpeedButton7 = topo.button(u"SpeedButton7"_s, u"Cadastrar Bancos"_s, at(0, 3));
+    topo.stretchColumn(4);
+    FirstTabField = DBEdit2;
+
+    PageControl1 = corpo.tabs(u"PageControl1"_s, platform::grow());
+    paginas = ConstroiPaginas(PageControl1, fonte);
+
+    // The boleto-field grid: one in-memory row per caption and column, on every page's títulos.
+    Q_Grid = new platform::MemDataset(this);
+    Q_Grid->setObjectName(u"Q_Grid"_s);
+    DefineGridBoleto(*Q_Grid);
+    DS_Grid = ui.source(u"DS_Grid"_s, Q_Grid);
+    // A value typed in the grid goes into its column of the row when the grid row is posted.
+    Q_Grid->afterPost = [this](platform::Dataset&) {
+        if (!montandoGrid_) SetaValorCampoBoleto(false);
+    };
+    for (Pagina p : PaginasComModalidade())
+        if (auto* grade = paginas.get<platform::DBGrid>(NomeElemento(p, Elemento::GradeCampos))) grade->setDataSource(DS_Grid);
+
+    ComPortLeitor = new frame::LeitorSerial(frame::kMolduraLinha, this);
+    ComPortLeitor->setObjectName(u"ComPortLeitor"_s);
+    ComPortLeitor->setConfiguracao(frame::PadraoLeitorCodBar());
+
+    // The barcode entry of each page: Enter splits the code by the bank's layout; the layout
+    // group's choice rebuilds the grid.
+    for (Pagina p : PaginasComModalidade()) {
+        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) {
+            edit->setMaxLength(47);
+            edit->installEventFilter(this);
+        }
+        if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
+            if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
+            grupo->onChange = [this](QWidget&) { MontaGridCamposBoleto(); };
+        }
+    }
+    // The thirteen barcode-type edits: the register's rule, the label, the grid rebuilt.
+    for (const banks::MembroTipoCodBar& m : banks::kMembrosTipoCodBar) {
+        auto* tipo = paginas.get<platform::DBEdit>(QString::fromLatin1(m.tipo));
+        if (!tipo) continue;
+        tipo->onExit = [this, &m](QWidget&) {
+            if (!MainTable) return;
+            platform::Query& q = *MainTable;
+            const banks::SaidaTipoCodBar s = banks::SaiTipoCodBar(
+                banco(), m, q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value(), q.field(u"ID_TIPO_CODBAR"_s).value());
+            if (!s.advertencia.isEmpty()) {
+                platform::Messages::advertencia(s.advertencia);
+                if (QWidget* b = paginas.widget(QString::fromLatin1(m.bancoFornecedor))) b->setFocus();
+                platform::abortSilently();
+            }
+            if (auto* rotulo = paginas.get<QLabel>(QString::fromLatin1(m.rotulo))) rotulo->setText(s.rotulo);
+            if (s.remontaGrid || s.erro) MontaGridCamposBoleto();
+            if (s.erro) std::rethrow_exception(s.erro);
+        };
+    }
+    // The Itaú PIX key memo, and the two choosers that only the mouse changes.
+    if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
+        memo->installEventFilter(this);
+        memo->onExit = [this, memo](QWidget&) {
+            const QString tipo = MainTable ? MainTable->field(u"TIPO_CHAVE"_s).asString() : QString();
+            const QString recusa = RecusaChavePix(tipo, memo->toPlainText());
+            if (!recusa.isEmpty()) {
+                erro(recusa);
+                memo->setFocus();
+                platform::abortSilently();
+            }
+            const QString maiuscula = memo->toPlainText().toUpper();
+            if (maiuscula != memo->toPlainText() && MainTable && edicao(*MainTable))
+                MainTable->field(u"CHAVE_PIX"_s).setValue(maiuscula);
+        };
+    }
+    for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
+        if (QWidget* lista = paginas.de(p, Elemento::ListaModalidade)) lista->installEventFilter(this);
+
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
+        if (MainTable && MainTable->active()) MostraFormaLancamento();
+    });
+    ui.on(SpeedButton7, [this] {
+        banks::TF_Banco cadastro(this);
+        platform::Dialogs::exec(cadastro);
+    });
+    ui.on(B_Leitor, [this] {
+        ComPortLeitor->fecha();
+        frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
+        if (frame::TF_Configura_Leitor::Edita(this, c) && !ComPortLeitor->abre(c)) erro(frame::kFalhaLeitor);
+    });
+    GuardaEstadoDeclarado();
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
+
+platform::Connection& TF_Titulo_Pagar_Detalhe_Modalidade::banco() const
+{
+    if (MainTable && MainTable->database()) return MainTable->database()->connection();
+    return lista_.Q_TituloPagar->database()->connection();
+}
+
+Pagina TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const
+{
+    if (!MainTable || !MainTable->active()) return Pagina::Nenhuma;
+    return PaginaDoBanco(MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), leiaute_pagfor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::GuardaEstadoDeclarado()
+{
+    declarado_.clear();
+    for (QWidget* w : PageControl1->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty()) continue;
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        auto* texto = qobject_cast<QPlainTextEdit*>(w);
+        declarado_.push_back({w, w->isHidden(), w->isEnabled(),
+                              edit ? edit->isReadOnly() : texto ? texto->isReadOnly() : false, w->palette()});
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::RestauraEstadoDeclarado()
+{
+    const QSignalBlocker bloqueio(PageControl1);
+    for (const EstadoDeclarado& e : declarado_) {
+        if (!e.widget) continue;
+        if (QTabWidget* abas = AbasDe(e.widget)) abas->setTabVisible(abas->indexOf(e.widget), true);
+        else e.widget->setHidden(e.oculto);
+        e.widget->setEnabled(e.habilitado);
+        if (auto* edit = qobject_cast<QLineEdit*>(e.widget.data())) edit->setReadOnly(e.somenteLeitura);
+        if (auto* texto = qobject_cast<QPlainTextEdit*>(e.widget.data())) texto->setReadOnly(e.somenteLeitura);
+        e.widget->setPalette(e.paleta);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(SpeedButton7),
+                       static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_AtualizaCadForn), static_cast<QWidget*>(B_Leitor)})
+        w->setEnabled(true);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPagina(QWidget* pagina, bool visivel)
+{
+    if (!pagina) return;
+    if (QTabWidget* abas = AbasDe(pagina)) abas->setTabVisible(abas->indexOf(pagina), visivel);
+    else pagina->setVisible(visivel);
+}
+
+EstadoTela TF_Titulo_Pagar_Detalhe_Modalidade::LeEstadoTela() const
+{
+    EstadoTela tela;
+    for (auto it = paginas.porNome.cbegin(); it != paginas.porNome.cend(); ++it) {
+        QWidget* w = it.value();
+        EstadoControle e;
+        if (QTabWidget* abas = AbasDe(w)) {
+            e.visivel = abas->isTabVisible(abas->indexOf(w));
+            e.legenda = abas->tabText(abas->indexOf(w));
+        } else {
+            e.visivel = !w->isHidden();
+            if (auto* rotulo = qobject_cast<QLabel*>(w)) e.legenda = rotulo->text();
+        }
+        e.habilitado = !w->testAttribute(Qt::WA_Disabled);
+        tela.insert(it.key(), e);
+    }
+    return tela;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Escreve(const QString& coluna, const QVariant& valor)
+{
+    if (!MainTable || !edicao(*MainTable)) return;
+    MainTable->field(coluna).setValue(valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjo(const Arranjo& a)
+{
+    for (const Mudanca& m : a.mudancas) {
+        QWidget* w = paginas.widget(m.nome);
+        if (!w) continue;
+        if (m.visivel) MostraPagina(w, *m.visivel);
+        if (m.habilitado) w->setEnabled(*m.habilitado);
+        if (m.legenda) {
+            if (QTabWidget* abas = AbasDe(w)) abas->setTabText(abas->indexOf(w), *m.legenda);
+            else if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(*m.legenda);
+            else if (auto* grupo = qobject_cast<QGroupBox*>(w)) grupo->setTitle(*m.legenda);
+        }
+    }
+    for (const EstadoItem& i : a.itens)
+        if (auto* grupo = paginas.get<QGroupBox>(i.grupo)) {
+            const QList<QAbstractButton*> botoes = grupo->findChildren<QAbstractButton*>();
+            if (i.indice >= 0 && i.indice < botoes.size()) botoes.at(i.indice)->setEnabled(i.habilitado);
+        }
+    if (QWidget* sub = paginas.widget(a.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) abas->setCurrentWidget(sub);
+    if (QWidget* pagina = paginas.widget(a.paginaAtiva)) {
+        const QSignalBlocker bloqueio(PageControl1);
+        PageControl1->setCurrentWidget(pagina);
+    }
+    for (Chamada c : a.chamadas)
+        if (c == Chamada::MontaGridCamposBoleto) MontaGridCamposBoleto();
+    // The other calls are the arrangements of the view-based banks and the branch and service
+    // lookups, which come with their own pages' work.
+    for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
+{
+    const Pagina atual = PaginaAtual();
+    {
+        // Showing and hiding pages moves the current page: not a page the user chose.
+        const QSignalBlocker bloqueio(PageControl1);
+        for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), p == atual);
+        if (QWidget* pagina = paginas.de(atual, Elemento::PaginaBanco)) PageControl1->setCurrentWidget(pagina);
+    }
+    // The page's modality list shows the row's code (its choice handler is not run: showing a
+    // row changes nothing in it).
+    if (auto* lista = paginas.get<QComboBox>(NomeElemento(atual, Elemento::ListaModalidade))) {
+        const QSignalBlocker bloqueio(lista);
+        lista->setCurrentIndex(lista->findData(MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString().trimmed()));
+    }
+    V_ModalidadePagamento.clear();
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamento()
+{
+    if (!MainTable || !MainTable->active()) return;
+    EntradaDespacho e;
+    for (const auto& f : MainTable->fields()) e.linha.insert(f->name().toUpper(), f->value());
+    e.novaLinha = MainTable->state() == platform::DatasetState::Insert;
+    e.titulo = TituloDaLista(lista_);
+    e.leiautePagfor = leiaute_pagfor;
+    if (auto* lista = paginas.get<QComboBox>(NomeElemento(Pagina::Santander, Elemento::ListaModalidade)))
+        e.textoListaSantander = lista->currentText();
+    if (MainTable->database()) e.empresaLocal = LeEmpresaLocal(*MainTable->database(), e.titulo.value(u"CODIGO_EMPRESA_LOCAL"_s));
+    e.tela = LeEstadoTela();
+    AplicaArranjo(modality::MostraFormaLancamento(e));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
+{
+    const Pagina p = PaginaAtual();
+    auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout));
+    if (!grupo || !MainTable) return;
+    const QVariant tipo = MainTable->field(u"ID_TIPO_CODBAR"_s).value();
+    if (tipo.isNull() || tipo.toString().isEmpty()) return;
+    const auto leiaute = LeLeiauteBoleto(banco(), tipo, TipoLeiaute(std::max(0, grupo->itemIndex())));
+    // Filling the grid writes nothing back into the row.
+    montandoGrid_ = true;
+    try {
+        PreencheGridBoleto(*Q_Grid, CamposGridBoleto(leiaute, *MainTable));
+    } catch (...) {
+        montandoGrid_ = false;
+        throw;
+    }
+    montandoGrid_ = false;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
+{
+    if (MainTable) modality::SetaValorCampoBoleto(*Q_Grid, *MainTable, todosCampos);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
+{
+    const Pagina p = PaginaAtual();
+    auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra));
+    auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout));
+    if (!edit || !grupo || !MainTable || edit->text().isEmpty() || edit->text() == u"!") return;
+    const auto leiaute = LeLeiauteBoleto(banco(), MainTable->field(u"ID_TIPO_CODBAR"_s).value(),
+                                         TipoLeiaute(std::max(0, grupo->itemIndex())));
+    const DivisaoCodigo d =
+        DivideCodigoBarra(edit->text(), leiaute, [this](const QString& c) { return TipoCampoDe(*MainTable, c); });
+    if (!d.recusa.isEmpty()) erro(d.recusa);
+    else if (!d.escritas.empty()) {
+        if (!edicao(*MainTable)) MainTable->edit();
+        AplicaEscritasLinha(*MainTable, d.escritas);
+    }
+    MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
+{
+    try {
+        if (frame::AbreLeitorEstacao(banco(), *ComPortLeitor) == frame::ResultadoLeitor::Falha) erro(frame::kFalhaLeitor);
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        ComPortLeitor->fecha();
+        erro(frame::kFalhaLeitor);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
+{
+    if (!MainTable) return;
+    platform::Query& q = *MainTable;
+    // Every control as declared: what an earlier row locked or hid is the page's again.
+    RestauraEstadoDeclarado();
+    FirstTabField = DBEdit2;
+    B_Novo->setEnabled(lista_.utiliza_devolucao == 0);
+    if (q.state() == platform::DatasetState::Edit) leiaute_pagfor = q.field(u"LEIAUTE_PAGFOR"_s).asString();
+    MostraPagina(paginas.de(Pagina::Itau, Elemento::PainelPagador), false);
+    MostraTabBanco();
+    if (DBEdit2->isEnabled() && DBEdit2->isVisible()) DBEdit2->setFocus();
+    Q_Grid->close();
+    // The barcode entries emptied and their layout groups back on the barcode (the row keeps the
+    // fields the codes were split into).
+    for (Pagina p : PaginasComModalidade()) {
+        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) edit->clear();
+        if (p == Pagina::Banrisul || p == Pagina::Safra || p == Pagina::Sofisa) continue;
+        if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
+            if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
+    }
+    // The Bradesco PAGFOR and HSBC pages' show-time arrangement comes with their pages' work.
+    MostraPagina(paginas.de(Pagina::Bradesco240, Elemento::SubPIX), false);
+    if (edicao(q)) {
+        std::optional<int> item;
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade)))
+            if (lista->currentIndex() >= 0) item = lista->currentIndex();
+        for (const Escrita& e : SetaModalidadeBB(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), item,
+                                                 q.state() == platform::DatasetState::Insert))
+            Escreve(e.coluna, e.valor);
+    }
+    MostraFormaLancamento();
+    const bool nova = q.state() == platform::DatasetState::Insert;
+    if (nova) {
+        // The supplier register's bank data into the empty fields, in one bound read; a failed
+        // read leaves the fields as they are.
+        try {
+            QString colunas;
+            for (const PadraoFornecedor& p : kPadroesFornecedor)
+                colunas += (colunas.isEmpty() ? u""_s : u", "_s) + QString::fromLatin1(p.colunaFornecedor);
+            const QVariant fornecedor = lista_.Q_TituloPagar->field(u"CODIGO_FORNECEDOR"_s).value();
+            if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, colunas, u"CODIGO_FORNECEDOR"_s, fornecedor)) {
+                QVariantMap linha, registro;
+                for (const auto& f : q.fields()) linha.insert(f->name().toUpper(), f->value());
+                for (const platform::Param& c : r->items()) registro.insert(c.name.toUpper(), c.value);
+                for (const Escrita& e : PadroesFornecedor(linha, registro)) Escreve(e.coluna, e.valor);
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    for (const Escrita& e : LimpezaPix(q.field(u"MODALIDADE_PAGAMENTO"_s).asString(), nova)) Escreve(e.coluna, e.valor);
+    const QVariant favorecido = lista_.Q_TituloPagar->field(u"CODIGO_FAVORECIDO"_s).value();
+    B_AtualizaCadForn->setEnabled(favorecido.isNull() || favorecido.toString().isEmpty() || favorecido.toDouble() == 0);
+    ConfiguraLeitor();
+    if (NotaEntradaFechada && NotaEntradaFechada()) {
+        frame::HabilitaControles(PageControl1, false);
+        for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(SpeedButton7),
+                           static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_AtualizaCadForn),
+                           static_cast<QWidget*>(B_Leitor)})
+            w->setEnabled(false);
+    }
+    if (favorecido.toDouble() > 0) {
+        for (Pagina p : PaginasComModalidade())
+            if (DesabilitaBuscaBancoDoFavorecido(p))
+                if (QWidget* b = paginas.de(p, Elemento::BotaoBancoFornecedor)) b->setEnabled(false);
+        const QList<platform::DBEdit*> edits = findChildren<platform::DBEdit*>();
+        for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+            platform::DBEdit* e = *it;
+            if (kColunasFavorecido.contains(e->dataField().toUpper())) e->setReadOnly(true);
+            if (e->isReadOnly()) {
+                QPalette pal = e->palette();
+                pal.setColor(QPalette::Base, palette().color(QPalette::Button));
+                e->setPalette(pal);
+            }
+        }
+        for (platform::DBRadioGroup* g : findChildren<platform::DBRadioGroup*>())
+            if (g->dataField().toUpper() == u"TIPO_PESSOA_FAVORECIDO") g->setEnabled(false);
+    }
+    NovoCodBanco = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value().toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereChavePix()
+{
+    if (!MainTable) return;
+    const QString recusa =
+        RecusaChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString(), MainTable->field(u"CHAVE_PIX"_s).asString());
+    if (!recusa.isEmpty()) {
+        erro(recusa);
+        platform::abortSilently();
+    }
+    const QString chave = MainTable->field(u"CHAVE_PIX"_s).asString();
+    if (chave != chave.toUpper()) Escreve(u"CHAVE_PIX"_s, chave.toUpper());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
+{
+    if (MainTable && PaginaAtual() == Pagina::Banrisul) {
+        platform::Query& q = *MainTable;
+        const QString recusa = RecusaGravaBanrisul(q.field(u"CODIGO_COMPENSACAO"_s).asString(),
+                                                   q.field(u"MODALIDADE_PAGAMENTO"_s).asString(),
+                                                   q.field(u"TIPO_CHAVE"_s).asString(), q.field(u"CHAVE_PIX"_s).asString());
+        if (!recusa.isEmpty()) {
+            platform::Messages::padrao(recusa, QMessageBox::Information, QMessageBox::Ok,
+                                       QString::fromUtf8(kTituloOpcaoIndisponivel));
+            platform::abortSilently();
+        }
+    }
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
+{
+    if (!MainTable) return;
+    ExecutaOnExit();
+    if (MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString().trimmed() == u"45") ConfereChavePix();
+    if (lista_.utiliza_devolucao == 1) {
+        // A goods return's title: the row goes into the wizard's unit, which commits it.
+        ConfereChavePix();
+        try {
+            MainTable->post();
+            MainTable->applyUpdates();
+        } catch (...) {
+            try { MainTable->edit(); } catch (...) {}
+            throw;
+        }
+        MainTable->commitUpdates();
+        close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+    // Enter in the page's barcode edit splits the code, then moves on as Enter does.
+    if (evento->type() == QEvent::KeyPress && objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        auto* edit = static_cast<QLineEdit*>(objeto);
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !edit->text().isEmpty() && edit->text() != u"!")
+            platform::Guarded([this] { SetarCodBarraBoleto(); });
+    }
+    // The Bradesco PAGFOR and HSBC modality lists change only by mouse.
+    for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
+        if (objeto == paginas.de(p, Elemento::ListaModalidade) && (tecla || evento->type() == QEvent::KeyRelease)) return true;
+    auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave));
+    if (objeto == memo && evento->type() == QEvent::KeyPress && MainTable) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString();
+        const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
+        if (c.isPrint() || k->key() == Qt::Key_Backspace) {
+            if (!AceitaTeclaChave(tipo, c, k->key() == Qt::Key_Backspace)) return true;
+            if (const auto prefixo = PrefixoTelefone(tipo, memo->toPlainText())) {
+                memo->setPlainText(*prefixo);
+                memo->moveCursor(QTextCursor::End);
+            }
+        }
+    }
+    return TF_DetailGrid2::eventFilter(objeto, evento);
+}
+
+} // namespace tulva::payables::modality

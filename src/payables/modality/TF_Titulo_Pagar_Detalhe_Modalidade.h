@@ -1,0 +1,96 @@
+#pragma once
+
+// "Modalidade de Pagamento": one payment modality row of the payable being edited (the payable
+// detail's modality query, the window's MainTable), on the paying bank's page. The payable detail
+// creates it once and opens it for every row it adds or alters, so the show step brings every
+// control back to the page's declared state before it arranges the page for that row: controls
+// locked for a closed entry note or a payee never stay locked for the next title's row.
+
+#include "frame/TF_DetailGrid2.h"
+#include "payables/modality/DespachoModalidade.h"
+#include "payables/modality/PaginasModalidade.h"
+
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+
+namespace tulva::frame {
+class LeitorSerial;
+}
+namespace tulva::platform {
+class DataSource;
+class DBEdit;
+class MemDataset;
+} // namespace tulva::platform
+namespace tulva::payables::titles {
+class TF_Titulo_Pagar;
+}
+
+namespace tulva::payables::modality {
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    // The payables list holds the payable (Q_TituloPagar) and the goods-return flag
+    // (utiliza_devolucao); the opener's modality query becomes MainTable at each opening.
+    TF_Titulo_Pagar_Detalhe_Modalidade(titles::TF_Titulo_Pagar& lista, platform::DataSource* fonte, QWidget* parent = nullptr);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    // Whether the payable belongs to a closed entry note (the payable detail's v_nota_entrada_fechado).
+    std::function<bool()> NotaEntradaFechada;
+
+    void MostraTabBanco();
+    void MostraFormaLancamento();
+    void ConfiguraLeitor();
+    void MontaGridCamposBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    void SetarCodBarraBoleto();
+    void FormShow() override;
+    void Grava() override;
+
+    // The page of the row's paying bank (by leiaute_pagfor for 237).
+    Pagina PaginaAtual() const;
+
+    QString leiaute_pagfor;
+    QString V_ModalidadePagamento;
+    double NovoCodBanco = 0;
+
+    platform::DBEdit* DBEdit2 = nullptr; // CODIGO_BANCO_MODALIDADE
+    QPushButton* SpeedButton6 = nullptr; // bank lookup
+    QPushButton* SpeedButton7 = nullptr; // bank register
+    QPushButton* B_AtualizaCadForn = nullptr;
+    QPushButton* B_Leitor = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    WidgetsModalidade paginas;
+    platform::MemDataset* Q_Grid = nullptr;
+    platform::DataSource* DS_Grid = nullptr;
+    frame::LeitorSerial* ComPortLeitor = nullptr;
+
+protected:
+    void B_GravaClick() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    struct EstadoDeclarado {
+        QPointer<QWidget> widget;
+        bool oculto = false;
+        bool habilitado = true;
+        bool somenteLeitura = false;
+        QPalette paleta;
+    };
+    void GuardaEstadoDeclarado();
+    void RestauraEstadoDeclarado();
+    void AplicaArranjo(const Arranjo& arranjo);
+    EstadoTela LeEstadoTela() const;
+    void MostraPagina(QWidget* pagina, bool visivel);
+    void ConfereChavePix();
+    void Escreve(const QString& coluna, const QVariant& valor);
+    platform::Connection& banco() const;
+
+    titles::TF_Titulo_Pagar& lista_;
+    std::vector<EstadoDeclarado> declarado_;
+    bool montandoGrid_ = false;
+};
+
+} // namespace tulva::payables::modality

@@ -1,0 +1,96 @@
+// The modality window's rules without a window: the PIX key typed and left, Banrisul's save
+// refusals, a new row's supplier defaults and the bank fields a PIX row loses.
+#include "payables/modality/RegrasJanelaModalidade.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva::payables::modality;
+
+namespace {
+
+// A key typed digit by digit into the memo, as its key handler sees each key.
+QString Digita(const QString& tipo, const QString& teclas)
+{
+    QString memo;
+    for (QChar c : teclas) {
+        if (!AceitaTeclaChave(tipo, c, false)) continue;
+        if (const auto p = PrefixoTelefone(tipo, memo)) memo = *p;
+        memo += c;
+    }
+    return memo;
+}
+
+TEST(RegrasJanelaModalidade, ThePixKeyTypedAndChecked)
+{
+    EXPECT_EQ(Digita("01", "1"), "1");
+    EXPECT_EQ(Digita("01", "11"), "+5511") << "after the second key: +55, the first and the second digit";
+    EXPECT_EQ(Digita("01", "1a-1 9x87"), "+5511987") << "letters and signs are dropped";
+    EXPECT_EQ(Digita("03", "123.456.789-01"), "12345678901");
+    EXPECT_EQ(Digita("02", "a@b.com"), "a@b.com");
+    EXPECT_EQ(Digita("04", "ab-12"), "ab-12");
+    EXPECT_TRUE(AceitaTeclaChave("01", QChar(), true)) << "Backspace";
+
+    struct Caso {
+        const char *tipo, *chave;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"02", "ab.com", true}, {"02", "a@b.com", false}, {"02", "  ", false},
+        {"03", "1234567890", true}, {"03", "12345678901", false}, {"03", "12345678901234", false}, {"03", "123456789012", true},
+        {"01", "+5511", false}, {"04", "qualquer", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(!RecusaChavePix(c.tipo, c.chave).isEmpty(), c.recusa) << c.tipo << " " << c.chave;
+    EXPECT_EQ(RecusaChavePix("03", "123"), "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+}
+
+TEST(RegrasJanelaModalidade, BanrisulRefusesPixWithoutItsModalityTypeOrKey)
+{
+    struct Caso {
+        const char *compensacao, *modalidade, *tipo, *chave;
+        int recusa; // 0 none, 1 PIX channel, 2 type, 3 key
+    };
+    const Caso casos[] = {
+        {"009", "01", "", "", 1}, {"018", "01", "", "", 0}, {"009", "45", "", "", 2}, {"009", "45", "02", " ", 3},
+        {"009", "45", "05", "", 0}, {"009", "45", "02", "a@b.com", 0}, {"018", "45", "01", "", 3},
+    };
+    for (const Caso& c : casos) {
+        const QString r = RecusaGravaBanrisul(c.compensacao, c.modalidade, c.tipo, c.chave);
+        SCOPED_TRACE(r.toStdString());
+        switch (c.recusa) {
+        case 0: EXPECT_TRUE(r.isEmpty()); break;
+        case 1: EXPECT_TRUE(r.startsWith("Atenção: Somente é permitido PIX")); break;
+        case 2: EXPECT_TRUE(r.contains("\"Tipo PIX\"")); break;
+        case 3: EXPECT_TRUE(r.contains("\"CHAVE PIX\"")); break;
+        }
+    }
+}
+
+TEST(RegrasJanelaModalidade, SupplierDefaultsOnlyIntoEmptyFieldsAndPixClearing)
+{
+    const QVariantMap fornecedor = {{"CODIGO_BANCO", 237}, {"CODIGO_AGENCIA", "1234"}, {"DIGITO_AGENCIA", QVariant()},
+                                    {"CONTA_CORRENTE", "5678"}, {"DIGITO_CONTA_CORRENTE", "9"}};
+    const QVariantMap linha = {{"CODIGO_BANCO_FORNECEDOR", QVariant()}, {"CONTA_CORRENTE_FORNECEDOR", "111"}};
+    const std::vector<Escrita> e = PadroesFornecedor(linha, fornecedor);
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].coluna, "CODIGO_BANCO_FORNECEDOR");
+    EXPECT_EQ(e[0].valor.toString(), "237");
+    EXPECT_EQ(e[1].coluna, "DIGITO_CONTA_FORNECEDOR");
+    EXPECT_EQ(e[2].coluna, "CODIGO_AGENCIA_FORNECEDOR");
+    EXPECT_EQ(e[2].valor.toString(), "1234");
+
+    const auto colunas = [](const std::vector<Escrita>& w) {
+        QStringList c;
+        for (const Escrita& x : w) c << x.coluna;
+        return c.join(",");
+    };
+    const QString banco = "CODIGO_BANCO_FORNECEDOR,BANCO_CREDITO,CODIGO_AGENCIA_FORNECEDOR,DIGITO_AGENCIA_FORNECEDOR,"
+                          "CONTA_CORRENTE_FORNECEDOR,DIGITO_CONTA_FORNECEDOR";
+    EXPECT_EQ(colunas(LimpezaPix("45", true)), banco + ",PIX_QRCODE");
+    EXPECT_EQ(colunas(LimpezaPix("45", false)), banco + ",PIX_QRCODE");
+    EXPECT_EQ(colunas(LimpezaPix("47", false)), banco + ",TIPO_CHAVE,CHAVE_PIX");
+    EXPECT_TRUE(LimpezaPix("47", true).empty());
+    EXPECT_TRUE(LimpezaPix("01", false).empty());
+}
+
+} // namespace

@@ -1,0 +1,417 @@
+// "Modalidade de Pagamento" headless on the seed "pagar": a row of each of the thirteen bank
+// pages, a new row's supplier defaults, PIX rows on show, a payee's and a closed entry note's row
+// read-only and the next row editable again, the save in both modes with Banrisul's refusals, and
+// the barcode reader through a pseudo-terminal pair.
+#include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "frame/FrameTestSupport.h"
+#include "frame/LeitorSerial.h"
+#include "frame/Rotinas.h"
+#include "frame/TDataModule_Library.h"
+#include "payables/modality/CodigosModalidade.h"
+#include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/DBControls.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Field.h"
+#include "platform/MemDataset.h"
+#include "platform/Query.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+using namespace tulva;
+using namespace tulva::payables;
+using namespace tulva::payables::modality;
+
+namespace {
+
+const char* const kColunas =
+    "codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+    "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, banco_credito, tipo_chave, chave_pix, "
+    "pix_qrcode, codigo_compensacao, id_tipo_codbar, valor_documento, campo_livre";
+
+class JanelaModalidade : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        auto banco = test::SessaoPreparada(1);
+        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
+                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+    }
+
+protected:
+    void SetUp() override
+    {
+        banco().execute("BEGIN");
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        // The payable detail's modality rows of one title, as the window saves them.
+        q = std::make_unique<platform::Query>(frame::DataModule_Library->Data_Base);
+        q->setObjectName("Q_Titulo_Modalidade");
+        q->setSql("SELECT m.*, b.leiaute_pagfor FROM tulva_fin.titulo_pagar_modalidade m "
+                  "LEFT JOIN tulva_fin.banco b ON b.codigo_banco = m.codigo_banco_modalidade "
+                  "WHERE m.sequencial_titulo_pagar = :titulo ORDER BY m.id_titulo_pagar_modalidade");
+        q->setCachedUpdates(true);
+        upd = std::make_unique<platform::UpdateSql>();
+        QString sets, valores;
+        for (const QString& c : QString::fromLatin1(kColunas).split(", ")) {
+            sets += (sets.isEmpty() ? "" : ", ") + c + " = :" + c;
+            valores += ", :" + c;
+        }
+        upd->modifySql = "UPDATE tulva_fin.titulo_pagar_modalidade SET " + sets +
+                         " WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE";
+        upd->insertSql = QString("INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                                 "sequencial_titulo_pagar, valor, %1) VALUES (:id_titulo_pagar_modalidade, "
+                                 ":sequencial_titulo_pagar, :valor%2)")
+                             .arg(QString::fromLatin1(kColunas), valores);
+        q->setUpdateObject(upd.get());
+        q->onNewRecord = [this](platform::Dataset& d) {
+            d.field("ID_TITULO_PAGAR_MODALIDADE").setValue(16999);
+            d.field("SEQUENCIAL_TITULO_PAGAR").setValue(titulo);
+            d.field("VALOR").setValue(10);
+            d.field("MODALIDADE_PAGAMENTO").setValue("01");
+            d.field("DESCRICAO_MODALIDADE").setValue("Crédito Conta Corrente");
+            for (const auto& [c, v] : novos) d.field(c).setValue(v);
+        };
+        fonte = new platform::DataSource(q.get(), q.get());
+        janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*lista, fonte);
+        janela->NotaEntradaFechada = [this] { return notaFechada; };
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        q.reset();
+        lista.reset();
+        banco().execute("ROLLBACK");
+    }
+    platform::Connection& banco() { return biblioteca.banco(); }
+    QString sql(const QString& s, const platform::Params& p = {}) { return banco().scalar(s, p).toString(); }
+    // A stored row of the title.
+    void linha(int id, double tituloDaLinha, const QString& valores)
+    {
+        banco().execute(QString("INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                                "sequencial_titulo_pagar, valor, %1) VALUES (%2, %3, 10, %4)")
+                            .arg(QString::fromLatin1(kColunas))
+                            .arg(id)
+                            .arg(tituloDaLinha)
+                            .arg(valores));
+    }
+    // Opens the title in the list and the window on its row id (0: a new row), `passo` while it is up.
+    void abre(double t, int id, std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade&)> passo)
+    {
+        titulo = t;
+        ASSERT_TRUE(lista->AbreNoTitulo(t));
+        q->close();
+        q->bind("titulo", t).open();
+        ui.onModal([&](QDialog&) {
+            passo(*janela);
+            return int(QDialog::Rejected);
+        });
+        if (id == 0) janela->NovoRegistro(*q);
+        else {
+            ASSERT_TRUE(q->locate("ID_TITULO_PAGAR_MODALIDADE", id)) << id;
+            janela->AlteraRegistro(*q);
+        }
+    }
+    QString campo(const char* c) { return q->field(c).asString(); }
+    QWidget* paginaDe(Pagina p) { return janela->paginas.de(p, Elemento::PaginaBanco); }
+    bool visivel(Pagina p) { return janela->PageControl1->isTabVisible(janela->PageControl1->indexOf(paginaDe(p))); }
+    // The data-aware edits of a column anywhere in the window.
+    QList<platform::DBEdit*> edits(const char* coluna)
+    {
+        QList<platform::DBEdit*> r;
+        for (platform::DBEdit* e : janela->findChildren<platform::DBEdit*>())
+            if (e->dataField().compare(QLatin1StringView(coluna), Qt::CaseInsensitive) == 0) r << e;
+        return r;
+    }
+
+    test::BibliotecaConectada biblioteca;
+    test::ScriptedUi ui;
+    std::unique_ptr<titles::TF_Titulo_Pagar> lista;
+    std::unique_ptr<platform::Query> q;
+    std::unique_ptr<platform::UpdateSql> upd;
+    platform::DataSource* fonte = nullptr;
+    std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
+    double titulo = 15001;
+    bool notaFechada = false;
+    std::vector<std::pair<QString, QVariant>> novos;
+};
+
+// Each paying bank shows its own page and no other; Bradesco by its payment layout.
+TEST_F(JanelaModalidade, ARowOfEachBankShowsItsPageAlone)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA') "
+                    "ON CONFLICT (codigo_banco) DO NOTHING");
+    int id = 16000;
+    for (Pagina p : PaginasComModalidade()) {
+        SCOPED_TRACE(LegendaPagina(p).toStdString());
+        const int b = BancoDaPagina(p);
+        if (b == 237)
+            banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = :l WHERE codigo_banco = 237",
+                            {{"l", p == Pagina::Bradesco240 ? QString::fromLatin1(kLeiauteCnab240) : QString("PAGFOR")}});
+        linha(++id, 15001, QString("%1, '01', 'Crédito Conta Corrente', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                   "NULL, 0, NULL")
+                               .arg(b));
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            EXPECT_EQ(j.PaginaAtual(), p);
+            EXPECT_EQ(j.windowTitle(), "Modalidade de Pagamento");
+            for (Pagina outra : PaginasComModalidade()) EXPECT_EQ(visivel(outra), outra == p) << LegendaPagina(outra).toStdString();
+            EXPECT_EQ(j.PageControl1->currentWidget(), paginaDe(p));
+            test::SalvaRetrato(j, QString("modalidade_%1.png").arg(j.PageControl1->currentWidget()->objectName()));
+        });
+        banco().execute("DELETE FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id", {{"id", id}});
+    }
+    // A Banco do Brasil row keeps its modality: the list shows the row's code before its item is
+    // turned into the row's writes.
+    linha(++id, 15001, "1, '05', 'Crédito em Conta Poupança', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, "
+                       "NULL");
+    abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Brasil);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "05");
+        EXPECT_EQ(j.paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade))->currentData().toString(), "05");
+    });
+    // A paying bank without a page hides every page.
+    linha(++id, 15001, "999, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Nenhuma);
+        for (Pagina outra : PaginasComModalidade()) EXPECT_FALSE(visivel(outra));
+    });
+}
+
+// A new row takes the supplier register's bank data into its empty fields only.
+TEST_F(JanelaModalidade, ANewRowTakesTheSuppliersBankDataIntoItsEmptyFields)
+{
+    novos = {{"CODIGO_BANCO_MODALIDADE", 341}, {"CONTA_CORRENTE_FORNECEDOR", "999"}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Itau);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(campo("CODIGO_AGENCIA_FORNECEDOR"), "1501");
+        EXPECT_EQ(campo("DIGITO_AGENCIA_FORNECEDOR"), "1");
+        EXPECT_EQ(campo("CONTA_CORRENTE_FORNECEDOR"), "999") << "a field already filled is kept";
+        EXPECT_EQ(campo("DIGITO_CONTA_FORNECEDOR"), "2");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_DOUBLE_EQ(j.NovoCodBanco, 341);
+        EXPECT_TRUE(j.B_Novo->isEnabled());
+        EXPECT_TRUE(j.B_AtualizaCadForn->isEnabled()) << "no payee";
+    });
+}
+
+// A PIX row loses its bank fields on show: "45" always with its QR code, "47" when altered with
+// its key; a new "47" row keeps them.
+TEST_F(JanelaModalidade, PixRowsLoseTheirBankFieldsOnShow)
+{
+    linha(16101, 15001, "341, '45', 'PIX', 341, '1501', '1', '15010', '2', 'ITAU', '02', 'A@B.COM', 'QR', NULL, NULL, 0, NULL");
+    linha(16102, 15001, "341, '47', 'PIX QR', 341, '1501', '1', '15010', '2', 'ITAU', '02', 'A@B.COM', 'QR', NULL, NULL, 0, NULL");
+    abre(15001, 16101, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "PIX_QRCODE"})
+            EXPECT_TRUE(q->field(c).isNull()) << c;
+        EXPECT_EQ(campo("CHAVE_PIX"), "A@B.COM");
+    });
+    abre(15001, 16102, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})
+            EXPECT_TRUE(q->field(c).isNull()) << c;
+        EXPECT_EQ(campo("PIX_QRCODE"), "QR");
+    });
+    novos = {{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "X@Y.COM"}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341") << "a new QR-code row keeps the supplier's bank";
+        EXPECT_EQ(campo("CHAVE_PIX"), "X@Y.COM");
+    });
+}
+
+// A payee's row shows its bank fields read-only; the same window on the next title's row has
+// them editable again. A closed entry note's row is read-only, the next one is not.
+TEST_F(JanelaModalidade, LockedRowsAndTheNextTitlesRowEditableAgain)
+{
+    linha(16201, 15007, "341, '01', NULL, 237, '1504', '4', '77001', '9', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16202, 15001, "341, '01', NULL, 341, '1501', '1', '15010', '2', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    const auto editaveis = [&](bool esperado) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"}) {
+            const QList<platform::DBEdit*> lista = edits(c);
+            ASSERT_FALSE(lista.isEmpty()) << c;
+            for (platform::DBEdit* e : lista) EXPECT_EQ(!e->isReadOnly(), esperado) << e->objectName().toStdString();
+        }
+    };
+    abre(15007, 16201, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        editaveis(false);
+        EXPECT_FALSE(j.B_AtualizaCadForn->isEnabled());
+        EXPECT_FALSE(j.paginas.de(Pagina::Itau, Elemento::BotaoBancoFornecedor)->isEnabled());
+        EXPECT_TRUE(j.B_Grava->isEnabled());
+    });
+    abre(15001, 16202, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        editaveis(true);
+        EXPECT_TRUE(j.B_AtualizaCadForn->isEnabled());
+        EXPECT_TRUE(j.paginas.de(Pagina::Itau, Elemento::BotaoBancoFornecedor)->isEnabled());
+    });
+    notaFechada = true;
+    abre(15001, 16202, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        editaveis(false);
+        for (QWidget* w : {static_cast<QWidget*>(j.DBEdit2), static_cast<QWidget*>(j.B_Grava), static_cast<QWidget*>(j.B_Novo),
+                           static_cast<QWidget*>(j.B_Leitor), static_cast<QWidget*>(j.B_AtualizaCadForn),
+                           static_cast<QWidget*>(j.SpeedButton6), static_cast<QWidget*>(j.SpeedButton7)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    });
+    notaFechada = false;
+    abre(15001, 16202, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        editaveis(true);
+        EXPECT_TRUE(j.DBEdit2->isEnabled());
+        EXPECT_TRUE(j.B_Grava->isEnabled());
+    });
+}
+
+// "&Grava": the base save in its own unit; in return mode the row posted and applied in the
+// caller's unit, "&Novo" disabled; Banrisul's PIX refusals store nothing.
+TEST_F(JanelaModalidade, SavesInBothModesAndBanrisulRefusesItsPixCases)
+{
+    linha(16301, 15001, "341, '01', NULL, 341, '1501', '1', '15010', '2', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16301, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("CONTA_CORRENTE_FORNECEDOR").setValue("55555");
+        j.B_Grava->click();
+    });
+    EXPECT_EQ(sql("SELECT conta_corrente_fornecedor FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 16301"),
+              "55555");
+
+    lista->utiliza_devolucao = 1;
+    abre(15001, 16301, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_FALSE(j.B_Novo->isEnabled());
+        q->field("CONTA_CORRENTE_FORNECEDOR").setValue("66666");
+        j.B_Grava->click();
+    });
+    EXPECT_EQ(sql("SELECT conta_corrente_fornecedor FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 16301"),
+              "66666");
+    // A PIX transfer whose e-mail key has no "@" stops the save in either mode.
+    abre(15001, 16301, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("MODALIDADE_PAGAMENTO").setValue("45");
+        q->field("TIPO_CHAVE").setValue("02");
+        q->field("CHAVE_PIX").setValue("SEMARROBA");
+        j.B_Grava->click();
+        EXPECT_EQ(ui.texts().last(), "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+    });
+    EXPECT_EQ(sql("SELECT modalidade_pagamento FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 16301"), "01");
+    lista->utiliza_devolucao = 0;
+
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16302, 15001, "41, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '009', NULL, 0, NULL");
+    struct Caso {
+        const char *modalidade, *tipo, *chave, *mensagem;
+    };
+    const Caso casos[] = {
+        {"01", nullptr, nullptr, "Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        {"45", nullptr, nullptr,
+         "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique"},
+        {"45", "04", " ",
+         "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"},
+        {"45", "05", nullptr, nullptr}, // bank data need no key: saved
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modalidade + std::string("/") + (c.tipo ? c.tipo : "-"));
+        const qsizetype antes = ui.texts().size();
+        abre(15001, 16302, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            q->field("MODALIDADE_PAGAMENTO").setValue(c.modalidade);
+            q->field("TIPO_CHAVE").setValue(c.tipo ? QVariant(c.tipo) : QVariant());
+            q->field("CHAVE_PIX").setValue(c.chave ? QVariant(c.chave) : QVariant());
+            j.B_Grava->click();
+        });
+        const QString gravada =
+            sql("SELECT modalidade_pagamento FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 16302");
+        if (c.mensagem) {
+            ASSERT_GT(ui.texts().size(), antes);
+            EXPECT_EQ(ui.texts().last(), c.mensagem);
+            EXPECT_EQ(gravada, "01");
+        } else {
+            EXPECT_EQ(ui.texts().size(), antes);
+            EXPECT_EQ(gravada, "45");
+        }
+    }
+}
+
+// Enter in the page's barcode edit splits the code by the row's barcode type into the row and the
+// grid; a short code is refused naming both positions and changes nothing; a value typed in the
+// grid goes back into its column.
+TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
+{
+    linha(16501, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, 'ANTIGO'");
+    abre(15001, 16501, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* edit = j.paginas.get<QLineEdit>(NomeElemento(Pagina::Itau, Elemento::EditCodigoBarra));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->text().isEmpty());
+        edit->setText("3419876");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
+                                     "informado possui apenas 7 posições.");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
+        edit->setText("34191" "9999" "0000000150" "1234567890123456789012345");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(campo("CODIGO_BANCO"), "341");
+        EXPECT_EQ(campo("FATOR_VENCIMENTO"), "9999");
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 1.5);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "1234567890123456789012345");
+        ASSERT_TRUE(j.Q_Grid->active());
+        EXPECT_EQ(j.Q_Grid->recordCount(), 6);
+        ASSERT_TRUE(j.Q_Grid->locate("NOME_CAMPO", "VALOR_DOCUMENTO"));
+        EXPECT_EQ(j.Q_Grid->field("VALOR_CAMPO").asString(), "1,5");
+        j.Q_Grid->edit();
+        j.Q_Grid->field("VALOR_CAMPO").setValue("2,75");
+        j.Q_Grid->post();
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
+    });
+}
+
+// The reader opens on the workstation's parameters when the window shows, stays closed and
+// silent without them, and delivers a CR LF line; one and a half stop bits give the message and
+// the window goes on.
+TEST_F(JanelaModalidade, TheReaderOpensWithTheWorkstationsParametersOnly)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const QString escravo = QString::fromLatin1(ptsname(master));
+    const QString estacao = frame::NomeEstacao().toUpper();
+    banco().execute("DELETE FROM tulva_pcp.parametro_balanca WHERE estacao = :e", {{"e", estacao}});
+    linha(16401, 15001, "341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16401, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) { EXPECT_FALSE(j.ComPortLeitor->aberto()); });
+    EXPECT_TRUE(ui.texts().isEmpty()) << "no parameter row: nothing shown";
+
+    banco().execute("INSERT INTO tulva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                    "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                    "VALUES (1, :e, 'S', :p, 19200, 7, 2, 'Par', 'Nenhum')",
+                    {{"e", estacao}, {"p", escravo}});
+    abre(15001, 16401, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_TRUE(j.ComPortLeitor->aberto());
+        EXPECT_EQ(j.ComPortLeitor->configuracao().velocidade, 19200);
+        EXPECT_EQ(j.ComPortLeitor->configuracao().parada, QSerialPort::TwoStop);
+        EXPECT_EQ(j.ComPortLeitor->configuracao().paridade, QSerialPort::EvenParity);
+        QSignalSpy pacotes(j.ComPortLeitor, &frame::LeitorSerial::pacote);
+        const QByteArray linhaLida("23790000000000000000000000000000000000000000\r\n");
+        EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pacotes.size() == 1; }, 10000));
+    });
+    banco().execute("UPDATE tulva_pcp.parametro_balanca SET bits_parada_leitor = 1.5 WHERE estacao = :e", {{"e", estacao}});
+    bool mostrou = false;
+    abre(15001, 16401, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_FALSE(j.ComPortLeitor->aberto());
+        mostrou = j.isVisible();
+    });
+    EXPECT_TRUE(mostrou) << "the window goes on without the reader";
+    ASSERT_FALSE(ui.texts().isEmpty());
+    EXPECT_EQ(ui.texts().last(), frame::kFalhaLeitor);
+    ::close(master);
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+tulva_test(modalidade_leiaute_test
+           SOURCES LeiauteBoletoTest.cpp
+           LIBS tulva_payables_modality)
