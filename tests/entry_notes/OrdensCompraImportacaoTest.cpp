@@ -831,6 +831,35 @@ TEST_F(OrdensCompra, TheLookupButtonsAssignThroughTheFieldsRules)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
+TEST_F(OrdensCompra, TheProductButtonLeavesTheOtherRowsAsTheyAre)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    platform::Dataset& d = janela.motor().RxMemoryData;
+    d.first();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91601"_s);
+    d.post();
+    // The first row's material blocked since it was taken: choosing the last row's product again
+    // does not read the first one again.
+    banco_->execute(u"UPDATE tulva_mat.material SET situacao = 'B' WHERE codigo_material = 91602"_s);
+    Lista l;
+    Responde(ui, l, u"91601"_s);
+    janela.BotaoPesquisaClick(u"ProdutoPara"_s);
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91601"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"LUVA NITRILICA"_s);
+    d.post();
+    d.first();
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91602"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"DETERGENTE ALCALINO"_s);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
 TEST_F(OrdensCompra, TheOlderFormsKeepTheOrdersAsLinesAndTheMiddleOneTellsTheDistributionsRefusalsInBoxes)
 {
     banco_->execute(u"UPDATE tulva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 91602"_s);
