@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -857,6 +858,65 @@ TEST_F(OrdensCompra, TheProductButtonLeavesTheOtherRowsAsTheyAre)
     d.first();
     EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91602"_s);
     EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"DETERGENTE ALCALINO"_s);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, F3OnEitherDistributionCodeCellOpensItsLookup)
+{
+    banco_->execute(u"UPDATE tulva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 91602"_s);
+    banco_->execute(u"INSERT INTO tulva_rh.funcionario (codigo_funcionario, username) VALUES (9191, lower(:u))"_s,
+                    {{u"u"_s, frame::UsuarioBanco(*banco_)}});
+    banco_->execute(u"INSERT INTO tulva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES "
+                    "(91701, 9191), (91702, 9191), (91703, 9191)"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    ASSERT_TRUE(janela.GBDistribuicao->isVisible());
+    janela.BIncluirDistribuicao->click();
+    ASSERT_EQ(c.recordCount(), 1);
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    platform::DBGrid& g = *janela.cxGrid5;
+    const auto f3 = [&](const char* campo) {
+        const QModelIndex celula = g.model()->index(0, g.columnOfField(QString::fromLatin1(campo)));
+        g.setFocus();
+        g.setCurrentIndex(celula);
+        QTest::keyClick(&g, Qt::Key_F3);
+        return celula;
+    };
+    // The account: the material group's own commitment, chosen and described.
+    Lista l;
+    Responde(ui, l, u"9171"_s);
+    int antes = ui.modalRuns();
+    QModelIndex celula = f3("CodigoContaContabil");
+    EXPECT_EQ(ui.modalRuns(), antes + 1);
+    EXPECT_EQ(l.codigos, QStringList{u"9171"_s});
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MATERIAL DE CONSUMO"_s);
+    EXPECT_EQ(g.model()->data(celula, Qt::ToolTipRole).toString(), u"Pesquisar (F3)"_s);
+    c[u"Valor"_s].setValue(10.0);
+    c.post();
+    // The cost object: the user's linked to 9171, which has two; in a CT-e import too.
+    m.TipoDocumentoImportado = u"CTe"_s;
+    Responde(ui, l, u"91702"_s);
+    antes = ui.modalRuns();
+    celula = f3("CodigoObjetoCusto");
+    EXPECT_EQ(ui.modalRuns(), antes + 1);
+    l.codigos.sort();
+    EXPECT_EQ(l.codigos, (QStringList{u"91701"_s, u"91702"_s}));
+    EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"ABATE"_s);
+    EXPECT_EQ(g.model()->data(celula, Qt::ToolTipRole).toString(), u"Pesquisar (F3)"_s);
+    c.post();
+    // A cell without a button: F3 opens nothing.
+    antes = ui.modalRuns();
+    f3("Valor");
+    EXPECT_EQ(ui.modalRuns(), antes);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
