@@ -143,6 +143,16 @@ const char* const kOrdens[] = {
     "ON CONFLICT (codigo_natureza_operacao) DO NOTHING",
     "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('090', 'OUTRAS', 1) "
     "ON CONFLICT (codigo) DO NOTHING",
+    // The IPI and PIS/COFINS situations of entries and of exits (which the lookups leave out).
+    "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('000', 'TRIBUTADA', 1) "
+    "ON CONFLICT (codigo) DO NOTHING",
+    "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, "
+    "tributado_aliquota_zero) VALUES ('49', 'E', 'OUTRAS ENTRADAS', 2, 0), ('00', 'E', 'ENTRADA COM RECUPERACAO DE CREDITO', 1, 0), "
+    "('99', 'S', 'OUTRAS SAIDAS', 2, 0), ('50', 'S', 'SAIDA TRIBUTADA', 1, 0)",
+    "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao, "
+    "tributado_aliquota_zero, aliq_pis_nao_cumulativo, aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo) VALUES "
+    "('98', 'E', 'OUTRAS OPERACOES DE ENTRADA', 2, 0, 0, 0, 0, 0), ('50', 'E', 'CREDITO VINCULADO A RECEITA TRIBUTADA', 1, 0, 1.65, 7.6, 0.65, 3), "
+    "('01', 'S', 'OPERACAO TRIBUTAVEL', 1, 0, 1.65, 7.6, 0.65, 3)",
     "INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES (91671, 'REMESSA', 1)",
     "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (91673, 91673, 'DETERGENTE', 91602)",
     "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_categoria_pedido, codigo_cliente, data_saida) "
@@ -682,7 +692,17 @@ TEST_F(OrdensCompra, EachLookupKindListsItsCodesForTheCurrentRow)
     EXPECT_TRUE(contem(l.codigos, {u"91601"_s, u"91602"_s}));
     EXPECT_EQ(l.coluna, u"Descrição"_s);
     EXPECT_EQ(l.operador, u"Contendo"_s);
-    EXPECT_TRUE(lista(2).codigos.contains(u"090"_s));
+    // The situations by code: every ICMS one; the IPI and PIS/COFINS ones of entries only.
+    const struct {
+        int tipo;
+        QStringList codigos;
+    } situacoes[] = {{2, {u"000"_s, u"090"_s}}, {3, {u"00"_s, u"49"_s}}, {4, {u"50"_s, u"98"_s}}};
+    for (const auto& t : situacoes) {
+        l = lista(t.tipo);
+        EXPECT_EQ(l.codigos, t.codigos) << t.tipo;
+        EXPECT_EQ(l.coluna, u"Descrição"_s) << t.tipo;
+        EXPECT_EQ(l.operador, u"Contendo"_s) << t.tipo;
+    }
     EXPECT_EQ(lista(5).codigos, (QStringList{u"9161"_s, u"9162"_s}));
     l = lista(6);
     EXPECT_TRUE(contem(l.codigos, {u"9111"_s, u"9131"_s, u"9132"_s}));
