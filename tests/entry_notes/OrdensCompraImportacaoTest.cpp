@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -142,6 +143,16 @@ const char* const kOrdens[] = {
     "ON CONFLICT (codigo_natureza_operacao) DO NOTHING",
     "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('090', 'OUTRAS', 1) "
     "ON CONFLICT (codigo) DO NOTHING",
+    // The IPI and PIS/COFINS situations of entries and of exits (which the lookups leave out).
+    "INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao) VALUES ('000', 'TRIBUTADA', 1) "
+    "ON CONFLICT (codigo) DO NOTHING",
+    "INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, "
+    "tributado_aliquota_zero) VALUES ('49', 'E', 'OUTRAS ENTRADAS', 2, 0), ('00', 'E', 'ENTRADA COM RECUPERACAO DE CREDITO', 1, 0), "
+    "('99', 'S', 'OUTRAS SAIDAS', 2, 0), ('50', 'S', 'SAIDA TRIBUTADA', 1, 0)",
+    "INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao, "
+    "tributado_aliquota_zero, aliq_pis_nao_cumulativo, aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo) VALUES "
+    "('98', 'E', 'OUTRAS OPERACOES DE ENTRADA', 2, 0, 0, 0, 0, 0), ('50', 'E', 'CREDITO VINCULADO A RECEITA TRIBUTADA', 1, 0, 1.65, 7.6, 0.65, 3), "
+    "('01', 'S', 'OPERACAO TRIBUTAVEL', 1, 0, 1.65, 7.6, 0.65, 3)",
     "INSERT INTO tulva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, remessa_armazenagem) VALUES (91671, 'REMESSA', 1)",
     "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (91673, 91673, 'DETERGENTE', 91602)",
     "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, situacao, sequencial_categoria_pedido, codigo_cliente, data_saida) "
@@ -681,7 +692,17 @@ TEST_F(OrdensCompra, EachLookupKindListsItsCodesForTheCurrentRow)
     EXPECT_TRUE(contem(l.codigos, {u"91601"_s, u"91602"_s}));
     EXPECT_EQ(l.coluna, u"Descrição"_s);
     EXPECT_EQ(l.operador, u"Contendo"_s);
-    EXPECT_TRUE(lista(2).codigos.contains(u"090"_s));
+    // The situations by code: every ICMS one; the IPI and PIS/COFINS ones of entries only.
+    const struct {
+        int tipo;
+        QStringList codigos;
+    } situacoes[] = {{2, {u"000"_s, u"090"_s}}, {3, {u"00"_s, u"49"_s}}, {4, {u"50"_s, u"98"_s}}};
+    for (const auto& t : situacoes) {
+        l = lista(t.tipo);
+        EXPECT_EQ(l.codigos, t.codigos) << t.tipo;
+        EXPECT_EQ(l.coluna, u"Descrição"_s) << t.tipo;
+        EXPECT_EQ(l.operador, u"Contendo"_s) << t.tipo;
+    }
     EXPECT_EQ(lista(5).codigos, (QStringList{u"9161"_s, u"9162"_s}));
     l = lista(6);
     EXPECT_TRUE(contem(l.codigos, {u"9111"_s, u"9131"_s, u"9132"_s}));
@@ -828,6 +849,94 @@ TEST_F(OrdensCompra, TheLookupButtonsAssignThroughTheFieldsRules)
     for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) janela.BotaoPesquisaClick(QString::fromLatin1(campo));
     EXPECT_EQ(ui.modalRuns(), antes);
     m.vImpostoEntradaAutomatico = false;
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, TheProductButtonLeavesTheOtherRowsAsTheyAre)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    platform::Dataset& d = janela.motor().RxMemoryData;
+    d.first();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91601"_s);
+    d.post();
+    // The first row's material blocked since it was taken: choosing the last row's product again
+    // does not read the first one again.
+    banco_->execute(u"UPDATE tulva_mat.material SET situacao = 'B' WHERE codigo_material = 91602"_s);
+    Lista l;
+    Responde(ui, l, u"91601"_s);
+    janela.BotaoPesquisaClick(u"ProdutoPara"_s);
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91601"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"LUVA NITRILICA"_s);
+    d.post();
+    d.first();
+    EXPECT_EQ(d[u"ProdutoPara"_s].asString(), u"91602"_s);
+    EXPECT_EQ(d[u"DescricaoProdutoPara"_s].asString(), u"DETERGENTE ALCALINO"_s);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+}
+
+TEST_F(OrdensCompra, F3OnEitherDistributionCodeCellOpensItsLookup)
+{
+    banco_->execute(u"UPDATE tulva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 91602"_s);
+    banco_->execute(u"INSERT INTO tulva_rh.funcionario (codigo_funcionario, username) VALUES (9191, lower(:u))"_s,
+                    {{u"u"_s, frame::UsuarioBanco(*banco_)}});
+    banco_->execute(u"INSERT INTO tulva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES "
+                    "(91701, 9191), (91702, 9191), (91703, 9191)"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela);
+    MotorImportacao& m = janela.motor();
+    platform::Dataset& d = m.RxMemoryData;
+    platform::MemDataset& c = m.RxMDistribuicaoCusto;
+    d.last();
+    d.edit();
+    d[u"ProdutoPara"_s].setValue(u"91602"_s);
+    d.post();
+    ASSERT_TRUE(janela.GBDistribuicao->isVisible());
+    janela.BIncluirDistribuicao->click();
+    ASSERT_EQ(c.recordCount(), 1);
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    platform::DBGrid& g = *janela.cxGrid5;
+    const auto f3 = [&](const char* campo) {
+        const QModelIndex celula = g.model()->index(0, g.columnOfField(QString::fromLatin1(campo)));
+        g.setFocus();
+        g.setCurrentIndex(celula);
+        QTest::keyClick(&g, Qt::Key_F3);
+        return celula;
+    };
+    // The account: the material group's own commitment, chosen and described.
+    Lista l;
+    Responde(ui, l, u"9171"_s);
+    int antes = ui.modalRuns();
+    QModelIndex celula = f3("CodigoContaContabil");
+    EXPECT_EQ(ui.modalRuns(), antes + 1);
+    EXPECT_EQ(l.codigos, QStringList{u"9171"_s});
+    EXPECT_EQ(c[u"ContaContabil"_s].asString(), u"MATERIAL DE CONSUMO"_s);
+    EXPECT_EQ(g.model()->data(celula, Qt::ToolTipRole).toString(), u"Pesquisar (F3)"_s);
+    c[u"Valor"_s].setValue(10.0);
+    c.post();
+    // The cost object: the user's linked to 9171, which has two; in a CT-e import too.
+    m.TipoDocumentoImportado = u"CTe"_s;
+    Responde(ui, l, u"91702"_s);
+    antes = ui.modalRuns();
+    celula = f3("CodigoObjetoCusto");
+    EXPECT_EQ(ui.modalRuns(), antes + 1);
+    l.codigos.sort();
+    EXPECT_EQ(l.codigos, (QStringList{u"91701"_s, u"91702"_s}));
+    EXPECT_EQ(c[u"ObjetoCusto"_s].asString(), u"ABATE"_s);
+    EXPECT_EQ(g.model()->data(celula, Qt::ToolTipRole).toString(), u"Pesquisar (F3)"_s);
+    c.post();
+    // A cell without a button: F3 opens nothing.
+    antes = ui.modalRuns();
+    f3("Valor");
+    EXPECT_EQ(ui.modalRuns(), antes);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 

@@ -810,4 +810,16 @@ TEST(RateioDistribuicao, TheProposalOverAMaterialsItemsAndTheSavesCheckAgree)
     EXPECT_EQ(conferenciaDistribuicao({{u"91501"_s, 90, 0, false}}, {}, {}), QString());
 }
 
+TEST(RateioDistribuicao, TheSaveReadsTheCostSplitOfDirectPurchasesOnlyElseTheRequests)
+{
+    ASSERT_NE(QString::fromUtf8(kRateioCustoItens), QString::fromUtf8(kRateioSolicitacoes));
+    EXPECT_TRUE(QString::fromUtf8(kRateioCustoItens).contains(u"item_compra_custo"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(QString::fromUtf8(kRateioSolicitacoes).contains(u"solicitacao_compra"_s, Qt::CaseInsensitive));
+    const struct {
+        int ordemCompraDireta;
+        const char* sql;
+    } casos[] = {{1, kRateioCustoItens}, {0, kRateioSolicitacoes}, {2, kRateioSolicitacoes}, {-1, kRateioSolicitacoes}};
+    for (const auto& c : casos) EXPECT_EQ(rateioAplicacaoDireta(c.ordemCompraDireta), c.sql) << c.ordemCompraDireta;
+}
+
 } // namespace

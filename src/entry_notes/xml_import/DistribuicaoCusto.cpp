@@ -229,6 +229,11 @@ void MotorImportacao::insereRateios(const platform::Result& rateio, const Valore
     }
 }
 
+const char* rateioAplicacaoDireta(int ordemCompraDireta)
+{
+    return ordemCompraDireta == 1 ? kRateioCustoItens : kRateioSolicitacoes;
+}
+
 void MotorImportacao::propoeDistribuicao(const QVariant& material)
 {
     platform::MemDataset& c = RxMDistribuicaoCusto;
@@ -247,14 +252,15 @@ void MotorImportacao::geraDistribuicaoAplicacaoDireta()
     c.setFiltered(false);
     const QVariantList ordens = ordensListadas();
     if (c.recordCount() > 0 || ordens.isEmpty()) return;
+    const char* const sql = rateioAplicacaoDireta(ordemCompraDireta);
+    platform::Statement& rateio =
+        preparada(banco_, sql == kRateioCustoItens ? rateioCustoItens_ : rateioSolicitacoes_, QString::fromUtf8(sql));
     platform::MemDataset& d = RxMemoryData;
     for (d.first(); !d.eof(); d.next()) {
         if (d[u"AplicacaoDireta"_s].asInteger() != 1) continue;
         const std::optional<double> produto = platform::parseNumber(d[u"ProdutoPara"_s].asString());
         const platform::Params p = {{u"material"_s, produto ? QVariant(*produto) : QVariant()}, {u"ordens"_s, platform::arrayLiteral(ordens)}};
-        const platform::Result r =
-            ordemCompraDireta == 1 ? preparada(banco_, rateioCustoItens_, QString::fromUtf8(kRateioCustoItens)).exec(p)
-                                   : preparada(banco_, rateioSolicitacoes_, QString::fromUtf8(kRateioSolicitacoes)).exec(p);
+        const platform::Result r = rateio.exec(p);
         // Each item its own rows, from its own values.
         insereRateios(r, valoresRateio({}), true);
     }

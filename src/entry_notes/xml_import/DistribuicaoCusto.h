@@ -25,6 +25,9 @@ double valorRateio(double s, const ValoresRateio& v, bool comIpiESt);
 // combination's sum over the material's; Null when that is 0), VALOR_TOTAL.
 extern const char* const kRateioSolicitacoes;
 extern const char* const kRateioCustoItens;
+// The statement the save-time distribution reads: the items' own cost split when the attached
+// orders are direct purchases (ordemCompraDireta 1), else their purchase requests.
+const char* rateioAplicacaoDireta(int ordemCompraDireta);
 
 // The save's check of the distribution against the items of direct application: per material
 // (in first-seen order) the sum S of the items' net value and ICMS ST against the sum D of the

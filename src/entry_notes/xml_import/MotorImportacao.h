@@ -118,8 +118,8 @@ public:
     // editing; the unit with its factor, posted; the distribution's account or cost object, left
     // in editing; the remittance note, posted. A refusal leaves the cell as it was.
     void aplicaPesquisa(const QString& campo, const QString& codigo);
-    // The product lookup's choice: the rows read again (validaProdutosPara), the product
-    // assigned, then as the profile's botaoProduto says; the row left in editing.
+    // The product lookup's choice: the product assigned, then as the profile's botaoProduto
+    // says; the row left in editing.
     void aplicaProduto(const QString& codigo);
     // FormShow: the automatic-tax switch (the newer forms), the load, the not-found bar hidden.
     void FormShow();

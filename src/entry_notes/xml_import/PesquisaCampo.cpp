@@ -253,9 +253,8 @@ void MotorImportacao::aplicaPesquisa(const QString& campo, const QString& codigo
 void MotorImportacao::aplicaProduto(const QString& codigo)
 {
     platform::MemDataset& d = RxMemoryData;
-    // The product cell's validation: the rows read again with the products they hold now.
-    validaProdutosPara();
-    // 1. The product change fills the row.
+    // 1. The product change fills the row. The other rows are not read again here: that walk is
+    // the typed cell's, and the cell takes no typing.
     editando(d);
     d[u"ProdutoPara"_s].setValue(codigo);
     if (perfil_.botaoProduto == BotaoProduto::SoProduto) return;

@@ -250,7 +250,7 @@ void MotorImportacao::ligaRegrasProduto()
     platform::MemDataset& d = RxMemoryData;
     // The product: its direct application and the panel at once (the newest form), then the row
     // filled from the material. The product cell takes no typing: validaProdutosPara is the
-    // lookups' and the orders' to call.
+    // orders' to call.
     ligaRegras(d[u"ProdutoPara"_s], {{},
                                      [this](platform::Field& f) {
                                          if (!perfil_.regrasProdutoCampo || f.asString().isEmpty()) return;

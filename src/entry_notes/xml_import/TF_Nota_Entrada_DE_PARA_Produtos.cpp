@@ -57,8 +57,10 @@ SELECT i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text AS "ORDEM_
  WHERE i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text IN (SELECT caracter FROM tulva.clausula_in WHERE chave = 0)
  ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.codigo_material)";
 
-// The item grid's lookup columns hinted "Pesquisar (F3)" (F3 presses any lookup button).
-const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s};
+// The lookup columns hinted "Pesquisar (F3)": the item grid's (where F3 presses any lookup
+// button) and the distribution's two codes.
+const QStringList kColunasF3 = {u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsPara"_s, u"IpiPara"_s, u"CofinsPara"_s,
+                                u"CodigoContaContabil"_s, u"CodigoObjetoCusto"_s};
 
 } // namespace
 
@@ -300,15 +302,20 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
-    // F3 on a lookup cell presses its button, as a click would, in an NF-e import only and, but in
-    // the oldest form, not while automatic taxes fill the mapping columns.
-    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid1, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    ui.on(f3, &QShortcut::activated, [this] {
+    // F3 on a grid's lookup cell presses its button, as a click would, when the grid allows it now.
+    const auto teclaF3 = [this, &ui](platform::DBGrid* grade, std::function<bool()> permite) {
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), grade, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        ui.on(f3, &QShortcut::activated, [grade, permite] {
+            if (!permite()) return;
+            const QModelIndex celula = grade->currentIndex();
+            if (celula.isValid() && grade->gridModel()->hasButton(celula)) grade->gridModel()->pressButton(celula);
+        });
+    };
+    // The item grid: in an NF-e import only and, but in the oldest form, not while automatic taxes
+    // fill the mapping columns.
+    teclaF3(cxGrid1, [this] {
         const MotorImportacao& m = *motor_;
-        if (m.TipoDocumentoImportado != u"NFe"_s) return;
-        if (m.perfil().f3SemImpostoAutomatico && m.vImpostoEntradaAutomatico) return;
-        const QModelIndex celula = cxGrid1->currentIndex();
-        if (celula.isValid() && cxGrid1->gridModel()->hasButton(celula)) cxGrid1->gridModel()->pressButton(celula);
+        return m.TipoDocumentoImportado == u"NFe"_s && !(m.perfil().f3SemImpostoAutomatico && m.vImpostoEntradaAutomatico);
     });
     cxGrid1->setFooter(geracao != Geracao::V1);
     // Queued: the engine that asks is the window's own and must finish its step first.
@@ -343,6 +350,8 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
                             {busca("CodigoContaContabil", "Código"), ro("ContaContabil", "Conta Contábil", 160),
                              busca("CodigoObjetoCusto", "Código"), ro("ObjetoCusto", "Objeto Custo", 120), editavel("Valor", "Valor", 80)},
                             grow(), platform::GridMode::Editable);
+        // The account and cost-object cells: F3 always, as their buttons' own key.
+        teclaF3(cxGrid5, [] { return true; });
         platform::Area bd = dist.nested(Arrange::Column);
         bd.button(u"BIncluirDistribuicao"_s, u"+"_s, {}, u"Inclui Distribuição Financeira"_s);
         QPushButton* excluir = bd.button(u"BExcluirDistribuicao"_s, u"-"_s, {}, u"Exclui Distribuição Financeira"_s);

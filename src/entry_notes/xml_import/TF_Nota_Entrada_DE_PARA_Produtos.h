@@ -61,8 +61,8 @@ public:
     QMenu* PopupMenu4 = nullptr;
     // The oldest form: the item grid on the tab "Itens Nota", the attached orders' items on "Itens Compra".
     QTabWidget* pgcItens = nullptr;
-    // The lookup buttons of the grids' lookup columns (a click, or F3 on the item grid's
-    // ProdutoPara, CfopPara, IcmsPara, IpiPara and CofinsPara): the lookups of the item-grid and
+    // The lookup buttons of the grids' lookup columns (a click, or F3 on a lookup cell of the item
+    // grid or of the distribution's): the lookups of the item-grid and
     // distribution work fill it; it gets the column's field, the dataset on the cell's row.
     std::function<void(const QString& campo)> BotaoPesquisaClick;
     // Between the items (first pane) and the titles, distribution and referenced documents.
