@@ -9,6 +9,7 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_Erro.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -129,6 +131,8 @@ TEST_F(CustoPagar, TheChecksBeforePostingInBothChartModes)
     const QString kObjetoConta = u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s;
     const QString kConta = u"Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
                            u"de Plano de Contas! "_s;
+    const QString kContaUsuario = u"Conta Contábil Inexistente ou não permitida para o usuário!"_s;
+    const QString kContaObjeto = u"Conta Contábil não cadastrada ou não permitida para o objeto de custo!"_s;
     const QString kPrazo = u"O prazo de vencimento deve ser maior que 30 dias!"_s;
     const QString kNota = u"Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de "
                           u"Entrada, é necessário ajustar a Distribuição Financeira da Nota!"_s;
@@ -163,6 +167,10 @@ TEST_F(CustoPagar, TheChecksBeforePostingInBothChartModes)
         {"unified: the account's only object", true, 15001, 1521, 1521},
         {"unified: an object not configured for an account of several", true, 15001, 1524, 1523, true, {}, {}, nullptr,
          kObjetoContaUsuario},
+        {"unified: none of an account of several objects is the user's", true, 15001, 1524, 1521, true, {}, {},
+         "DELETE FROM tulva_ger.objeto_custo_funcionario WHERE codigo_funcionario = 1501 AND codigo_objeto_custo IN (1521, 1522)",
+         kContaUsuario},
+        {"unified: no object on an account of several", true, 15001, 1524, {}, true, {}, {}, nullptr, kContaObjeto},
         {"unified: an inactive object of the user on an account of one", true, 15001, 1521, 1524, true, {}, {}, nullptr,
          kObjetoConta},
         {"unified: an account without cost centre or object", true, 15001, 1525, {}},
@@ -270,11 +278,13 @@ TEST_F(CustoPagar, RowsAreAddedChangedAndDeletedThroughTheDialog)
         EXPECT_EQ(d().DBText12->text(), u"0,00"_s);
 
         // Deleted: the rest announced in its shortest text.
+        const QLocale localAntes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         ui.answer(QMessageBox::Yes);
         ASSERT_TRUE(custo().locate(u"CODIGO_OBJETO_CUSTO"_s, 1522));
         d().b_exclui->click();
-        EXPECT_EQ(ultima().left(16), u"Atenção! Faltam "_s);
-        EXPECT_TRUE(ultima().contains(u"399"_s));
+        QLocale::setDefault(localAntes);
+        EXPECT_EQ(ultima(), u"Atenção! Faltam 399,5 a serem distribuídos na apuração dos custos!!!"_s);
         EXPECT_EQ(linhas(15001), u"1521/1521=600.50"_s);
         ui.answer(QMessageBox::Yes);
         d().b_exclui->click();
@@ -318,6 +328,44 @@ TEST_F(CustoPagar, TheSplitIsGeneratedFromTheEntryNoteInOneUnit)
     });
 }
 
+// A row of the split the entry note owns cannot be deleted: refused with its text, the row kept.
+TEST_F(CustoPagar, ARowOwnedByTheEntryNoteIsNotDeleted)
+{
+    altera(15301, [&] {
+        d().PageControl1->setCurrentWidget(d().findChild<QWidget*>(u"TS_Distribuicao"_s));
+        ASSERT_EQ(linhas(15301), u"1521/1521=300.00:A 1521/1522=200.00:A"_s);
+        ASSERT_TRUE(custo().locate(u"CODIGO_OBJETO_CUSTO"_s, 1522));
+        ui.answer(QMessageBox::Yes);
+        EXPECT_THROW(d().b_excluiClick(), platform::Abort);
+        EXPECT_EQ(ultima(), u"Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de "
+                            u"Entrada, é necessário ajustar a Distribuição Financeira da Nota!"_s);
+        EXPECT_EQ(linhas(15301), u"1521/1521=300.00:A 1521/1522=200.00:A"_s);
+        d().ReabreCustos();
+        EXPECT_EQ(custo().recordCount(), 2);
+    });
+}
+
+// Leaving the value of an entry note's title writes its split again at the new value, with the
+// value, in one unit; with the focus in the value, entering the tab runs that exit once.
+TEST_F(CustoPagar, LeavingANoteTitlesValueRegeneratesItsSplit)
+{
+    altera(15301, [&] {
+        ASSERT_TRUE(d().DBEdit7->isEnabled());
+        lista->Q_TituloPagar->field(u"VALOR"_s).setValue(1000); // as typed
+        d().DBEdit7->runExit();
+        EXPECT_EQ(sql(u"SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15301"_s).toDouble(), 1000);
+        EXPECT_EQ(linhas(15301), u"1521/1521=600.00:A 1521/1522=400.00:A"_s);
+        EXPECT_EQ(lista->Q_TituloPagar->state(), platform::DatasetState::Edit);
+
+        d().DBEdit7->setFocus(Qt::OtherFocusReason);
+        lista->Q_TituloPagar->field(u"VALOR"_s).setValue(800);
+        d().PageControl1->setCurrentWidget(d().findChild<QWidget*>(u"TS_Distribuicao"_s));
+        EXPECT_EQ(sql(u"SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15301"_s).toDouble(), 800);
+        EXPECT_EQ(linhas(15301), u"1521/1521=480.00:A 1521/1522=320.00:A"_s);
+        EXPECT_EQ(custo().recordCount(), 2);
+    });
+}
+
 // Saving an entry note's title with a new value writes its split from the note's at that value,
 // inside the same save (after the title's row, before its commit).
 TEST_F(CustoPagar, SavingANoteTitlesNewValueRegeneratesItsSplitInTheSave)
@@ -347,6 +395,36 @@ TEST_F(CustoPagar, AnApportionmentTableAddsItsItems)
         d().SpeedButton5->click();
         EXPECT_EQ(linhas(15001), u"1521/1521=300.00:A 1524/1522=700.00:A"_s);
         EXPECT_EQ(custo().recordCount(), 2);
+    });
+}
+
+// An apportionment table whose insert fails: the title's edited value is not saved and the split
+// stays as it was, the title still being edited.
+TEST_F(CustoPagar, AFailingApportionmentTableLeavesTheTitleAsItWas)
+{
+    banco().execute(u"INSERT INTO tulva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1532, 'RATEIO QUEBRADO')"_s);
+    // Shares of a near-zero sum: the first row's part is beyond the split's value column.
+    banco().execute(uR"(INSERT INTO tulva_ger.tabela_rateio_item (id_tabela_rateio, item, codigo_empenho, codigo_objeto_custo, percentual)
+                        VALUES (1532, 1, 1521, 1521, 99999.9999), (1532, 2, 1524, 1522, -99999.9998))"_s);
+    banco().execute(uR"(INSERT INTO tulva_fin.custo_titulo_pagar (sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor)
+                        VALUES (15001, 1521, 1522, 250))"_s);
+    altera(15001, [&] {
+        d().PageControl1->setCurrentWidget(d().findChild<QWidget*>(u"TS_Distribuicao"_s));
+        lista->Q_TituloPagar->field(u"VALOR"_s).setValue(20000);
+        d().Edit2->setText(u"1532"_s);
+        d().lblTabela->setText(u"RATEIO QUEBRADO"_s);
+        QString erro;
+        ui.answer(QMessageBox::Yes);
+        ui.onModal([&](QDialog& j) {
+            if (auto* f = qobject_cast<frame::TF_Erro*>(&j)) erro = f->L_Mensagem->text();
+            return int(QDialog::Accepted);
+        });
+        d().SpeedButton5->click();
+        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_EQ(sql(u"SELECT valor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001"_s).toDouble(), 1000);
+        EXPECT_EQ(linhas(15001), u"1521/1522=250.00"_s);
+        EXPECT_EQ(lista->Q_TituloPagar->state(), platform::DatasetState::Edit);
+        EXPECT_EQ(lista->Q_TituloPagar->field(u"VALOR"_s).value().toDouble(), 20000);
     });
 }
 

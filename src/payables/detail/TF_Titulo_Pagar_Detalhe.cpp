@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QToolBar>
 
 namespace tulva::payables::detail {
@@ -1297,6 +1298,12 @@ void TF_Titulo_Pagar_Detalhe::Saida(const QString& controle)
     const QString origem = valor("ORIGEM").toString();
     const auto e = [&](const char* nome) { return controle == QLatin1String(nome); };
     if (e(nomes::Valor) || controle == u"DBEdit_ValorFechamentoCambio") {
+        if (e(nomes::Valor)) {
+            // An entry note's title gets its split again at the new value first.
+            saindoValor_ = true;
+            const auto fim = qScopeGuard([this] { saindoValor_ = false; });
+            GeraCustoTituloPagar();
+        }
         SaidaValor(banco, t, origem);
     } else if (e(nomes::Multa) || e(nomes::DataDesconto)) {
         if (const auto recusa = SaidaDataDesconto(banco, t)) frame::AvisaRecusa(this, *recusa);
@@ -1542,7 +1549,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete()
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
-    if (focusWidget() == DBEdit7) {
+    if (gerandoCusto_) return;
+    gerandoCusto_ = true;
+    const auto fim = qScopeGuard([this] { gerandoCusto_ = false; });
+    if (focusWidget() == DBEdit7 && !saindoValor_) {
         // Leaving the value stores it.
         DBEdit7->runExit();
         if (auto* multa = findChild<QWidget*>(u"dbMultaPerc"_s)) multa->setFocus(Qt::OtherFocusReason);
@@ -1585,27 +1595,53 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 void TF_Titulo_Pagar_Detalhe::SpeedButton5Click()
 {
     ExecutaOnExit();
-    if (Q_TituloPagar->state() == platform::DatasetState::Insert || valorAlterado()
-        || (Q_TituloPagar->state() == platform::DatasetState::Edit && vazio(valor("DATA_BAIXA")))) {
-        GravaTitulo();
-        if (!editando()) Q_TituloPagar->edit();
-    }
-    if (Edit2->text().trimmed().isEmpty()) return;
+    const bool grava = Q_TituloPagar->state() == platform::DatasetState::Insert || valorAlterado()
+                       || (Q_TituloPagar->state() == platform::DatasetState::Edit && vazio(valor("DATA_BAIXA")));
+    const QString texto = Edit2->text().trimmed();
     bool ok = false;
-    const double tabela = Edit2->text().trimmed().toDouble(&ok);
-    if (!ok) {
-        platform::Messages::erro(u"'%1' não é um valor inteiro válido"_s.arg(Edit2->text().trimmed()));
+    const double tabela = texto.toDouble(&ok);
+    const bool inclui = !texto.isEmpty() && ok
+                        && platform::Messages::padrao(u"Deseja incluir a Distribuição Financeira com base na Tabela "_s
+                                                          + lblTabela->text() + u"?"_s,
+                                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+                               == QMessageBox::Yes;
+    if (!inclui) {
+        // Nothing to apply: the title is saved as the button always does.
+        if (grava) GravaTitulo();
+        if (!texto.isEmpty() && !ok) platform::Messages::erro(u"'%1' não é um valor inteiro válido"_s.arg(texto));
         return;
     }
-    if (platform::Messages::padrao(u"Deseja incluir a Distribuição Financeira com base na Tabela "_s + lblTabela->text() + u"?"_s,
-                                   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
+    // The title's save (its edited value) and the table's rows in one unit: a refused or failing
+    // insert leaves the stored title and its split as they were. In return mode the unit is a
+    // savepoint inside the wizard's, and the pending split rows go with the title as in Gravar.
     platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const bool custos = grava && Q_Custo_Titulo_Pagar->active() && Q_Custo_Titulo_Pagar->updatesPending();
     {
         platform::Transaction unidade(banco);
-        IncluiTabelaRateio(banco, tabela, valor("SEQUENCIAL_TITULO_PAGAR"));
-        unidade.commit();
+        try {
+            if (grava) {
+                if (editando()) Q_TituloPagar->post();
+                Q_TituloPagar->applyUpdates();
+                AplicaDesvinculo();
+                GeraCustoNaGravacao();
+                if (custos) Q_Custo_Titulo_Pagar->applyUpdates();
+            }
+            IncluiTabelaRateio(banco, tabela, valor("SEQUENCIAL_TITULO_PAGAR"));
+            unidade.commit();
+        } catch (...) {
+            try {
+                unidade.rollback();
+            } catch (...) {}
+            try {
+                if (grava && !editando()) Q_TituloPagar->edit();
+            } catch (...) {}
+            throw;
+        }
+    }
+    if (grava) {
+        Q_TituloPagar->commitUpdates();
+        if (custos) Q_Custo_Titulo_Pagar->commitUpdates();
+        if (!editando()) Q_TituloPagar->edit();
     }
     ReabreCustos();
 }

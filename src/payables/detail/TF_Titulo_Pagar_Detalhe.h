@@ -211,6 +211,9 @@ private:
     // The generation a save's post asked for, run by that save after the title's row is written.
     void GeraCustoNaGravacao();
     bool geraNaGravacao_ = false;
+    // The value's exit and GeraCustoTituloPagar call each other: each runs once per round.
+    bool gerandoCusto_ = false;
+    bool saindoValor_ = false;
     bool editando() const;
     QVariant valor(const char* coluna) const;
     void define(const char* coluna, const QVariant& valor);
