@@ -14,11 +14,11 @@ namespace tulva::frame {
 // an order's own record (an order enabled by a user despite its SEFAZ situation), "Z" a batch
 // check of the registry (with the registry's answer as its file).
 struct OcorrenciaCliente {
-    QVariant codigoCliente;
-    QString historico;
+    QVariant codigoCliente{};
+    QString historico{};
     QString tipoConsulta = QStringLiteral("O");
-    QVariant nomeArquivo; // none (an invalid value): Null
-    QVariant arquivo;     // none: Null
+    QVariant nomeArquivo{}; // none (an invalid value): Null
+    QVariant arquivo{};     // none: Null
 };
 
 // Writes occurrences with one statement prepared once (a run over many orders writes each

@@ -14,11 +14,11 @@ namespace tulva::frame {
 // one (or none); the window hands it to MostraRecusa. Pages and controls are named by their
 // objectName, so a rule needs no pointer into the window.
 struct Recusa {
-    QString texto;
-    QString aba;   // a page of a tab control (its objectName); empty: none
-    QString campo; // the control to focus (its objectName); empty: none
+    QString texto{};
+    QString aba{};   // a page of a tab control (its objectName); empty: none
+    QString campo{}; // the control to focus (its objectName); empty: none
     QMessageBox::Icon tipo = QMessageBox::Warning;
-    QString titulo; // empty: the standard dialog, untitled
+    QString titulo{}; // empty: the standard dialog, untitled
 };
 
 // A refusal raised from inside a unit of work (a dataset's before-post under the save's

@@ -13,10 +13,10 @@ namespace tulva::manual_notes {
 // refusal whose message was already shown (`jaMostrada`) only stops the post.
 struct RecusaNota {
     enum class Tipo { Erro, Informacao };
-    QString mensagem;
+    QString mensagem{};
     Tipo tipo = Tipo::Erro;
-    QString titulo;        // a caption of its own ("Cliente bloqueado"), else none
-    QString foco;          // the header's control: "serie", "categoria", "nota_referencia", "equipamento_ecf", "numero_cupom", "data_cupom"
+    QString titulo{};        // a caption of its own ("Cliente bloqueado"), else none
+    QString foco{};          // the header's control: "serie", "categoria", "nota_referencia", "equipamento_ecf", "numero_cupom", "data_cupom"
     int pagina = -1;       // the header's page shown first, -1 none
     bool excecao = false;
     bool jaMostrada = false;

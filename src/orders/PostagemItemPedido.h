@@ -89,21 +89,21 @@ struct LeituraPostagemItem {
 
 // One post of the item.
 struct PostagemItem {
-    QVariantMap item;        // the row's new values (completed by the steps)
-    QVariantMap antigo;      // its old values (empty for a new row)
+    QVariantMap item{};        // the row's new values (completed by the steps)
+    QVariantMap antigo{};      // its old values (empty for a new row)
     bool novo = false;
     const ContextoPostagemItem& contexto;
     const LeituraPostagemItem& leitura;
 
     // Working values of the post.
-    QVariant tabela;
+    QVariant tabela{};
     double q = 0, fifo = 0, qtdItem = 0, pesoItem = 0;
     double delta = 0;              // the increase of the order's value, added by the caller
     // old_sequencial_produto of the detail, in and out: a product not yet kept (0) takes the
     // row's SEQUENCIAL_PRODUTO; one already kept stays.
     double produtoAnterior = 0;
     bool limpaFlagCredito = false; // vExecutouAtualizacaoLimiteCredCliente cleared
-    std::vector<QString> limpa;    // fields a refusal clears on the row (the campaign price's)
+    std::vector<QString> limpa{};    // fields a refusal clears on the row (the campaign price's)
 
     QVariant v(const char* campo) const;
     double n(const char* campo) const;

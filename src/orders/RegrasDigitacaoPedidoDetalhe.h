@@ -65,9 +65,9 @@ struct PassoControle {
         ExibeMensagem,     // whether the window asks about pending changes on closing
     };
     Tipo tipo = Habilita;
-    QString nome;
+    QString nome{};
     bool ligado = false;
-    QString texto;
+    QString texto{};
 };
 // The control states of AtualizaEstadoControles as one table, worked out before anything is
 // applied: consultation (an origin other than "CA" and "BO") locks everything but "&Sair" and

@@ -1160,7 +1160,7 @@ namespace {
 QVariant Pesquisa5(const QString& sql, const platform::Params& parametros = {})
 {
     QVariant resultado;
-    if (frame::F_PesquisaGlobal5) frame::F_PesquisaGlobal5->Open(sql, parametros, 1, resultado, {}, frame::pgWordSearch);
+    if (frame::F_PesquisaGlobal5) frame::F_PesquisaGlobal5->Open(sql, parametros, 1, resultado, QString(), frame::pgWordSearch);
     return resultado;
 }
 

@@ -63,20 +63,20 @@ struct Validacao {
     const ParametrosValidacao& parametros;
     const ContextoValidacao& contexto;
     bool inserindo = false;
-    QString titulo; // the list's caption, the title of the ICMS groups' warning
+    QString titulo{}; // the list's caption, the title of the ICMS groups' warning
     // The routines of the list the steps call: the active category (shows its own message), the
     // reserved note number (may abort), the re-invoicing origin, the customer's SEFAZ situation.
-    std::function<bool(const QVariant& categoria)> categoriaAtiva;
-    std::function<void()> geraRegistroNumeroReservado;
-    std::function<void(platform::Dataset&)> marcaOrigemRefaturamento;
-    std::function<QString(double cliente, double empresa)> consultaSituacaoCadastral;
+    std::function<bool(const QVariant& categoria)> categoriaAtiva{};
+    std::function<void()> geraRegistroNumeroReservado{};
+    std::function<void(platform::Dataset&)> marcaOrigemRefaturamento{};
+    std::function<QString(double cliente, double empresa)> consultaSituacaoCadastral{};
 
     // What the run leaves for its caller.
     double codigoAgente = 0;          // the list's codigo_agente
     bool retornoBenefTerceiro = false;
     bool categoriaRecusada = false;   // SUFRAMA refused the category (Categoria_OK cleared)
     bool excluiDistribuicaoRede = false; // the store-network rows go with the save
-    std::optional<QString> situacaoSintegra; // the status label's situation when consulted
+    std::optional<QString> situacaoSintegra{}; // the status label's situation when consulted
     bool marcaDataEntrega = false;    // "Data Entrega" is ticked before its date takes the focus
 
     QVariant novo(const char* campo) const;

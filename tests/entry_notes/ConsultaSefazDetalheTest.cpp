@@ -65,7 +65,6 @@ struct Roteiro {
 
 TEST(ConsultaSefaz, EveryAnswerOfTheLookupAndTheSynchronisation)
 {
-    using Cor = ExibicaoSefaz::Cor;
     using Icone = ExibicaoSefaz::Icone;
     const std::optional<NFeStructArray> nada = NFeStructArray{};
     const std::optional<NFeStructArray> falha;

@@ -908,8 +908,9 @@ TEST_F(DePara, TheOlderFormsRefuseAMaterialInABoxAndTheOldestTakesItsOwnUnitOnly
         EXPECT_EQ(d[u"UnidadeMaterial"_s].asString(), QString::fromLatin1(c.unidade)) << int(c.geracao);
         EXPECT_DOUBLE_EQ(d[u"FatorConversao"_s].asFloat(), 12) << "the document's unit's factor";
         EXPECT_DOUBLE_EQ(d[u"QuantidadeConvertida"_s].asFloat(), 24);
-        if (d.findField(u"QuantidadeCompra"_s))
+        if (d.findField(u"QuantidadeCompra"_s)) {
             EXPECT_EQ(d[u"QuantidadeCompra"_s].asFloat() == 2.0, c.quantidadeCompra) << int(c.geracao);
+        }
     }
 }
 

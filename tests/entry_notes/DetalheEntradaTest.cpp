@@ -266,8 +266,9 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
                 // The other slots' commands are as the rule leaves them.
                 if (nota == 8003)
                     for (const Caso& outro : casos)
-                        if (&outro != &c)
+                        if (&outro != &c) {
                             for (auto comando : outro.comandos) EXPECT_TRUE((detalhe->*comando)->isEnabled());
+                        }
             });
         // Reopening a closed note gives the rule's commands back, not those of an empty slot.
         Abre(8007, [&] {
@@ -1399,13 +1400,13 @@ TEST_F(DetalheEntrada, TheTotalsExitsActOnlyOnAnEditedNoteAndMakeTheTotalByTheir
         SCOPED_TRACE(c.nome);
         Abre(c.nota, [&] {
             platform::Query& q = console->Q_Nota_Entrada();
-            if (c.valores.empty()) ASSERT_EQ(q.state(), platform::DatasetState::Browse);
+            if (c.valores.empty()) { ASSERT_EQ(q.state(), platform::DatasetState::Browse); }
             const double guardado = q.field(QStringLiteral("VALOR_TOTAL")).asFloat();
             for (const auto& [nome, valor] : c.valores) q.field(QString::fromLatin1(nome)).setValue(valor);
             detalhe->v_nf_importacao_cat108 = c.cat108;
             for (Exit e : c.saidas) (detalhe->*e)->runExit();
             detalhe->v_nf_importacao_cat108 = false;
-            if (c.valores.empty()) EXPECT_EQ(q.state(), platform::DatasetState::Browse);
+            if (c.valores.empty()) { EXPECT_EQ(q.state(), platform::DatasetState::Browse); }
             EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR_TOTAL")).asFloat(), c.total.value_or(guardado));
         }, c.valores.empty());
     }
@@ -1487,8 +1488,8 @@ TEST_F(DetalheEntrada, TheSettingsLayTheHeaderAndTheFinancialTabOut)
             EXPECT_TRUE(detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(detalhe->TabSheetItens)));
             EXPECT_TRUE(detalhe->pnDistribuicaoFinanceiraTopo->isHidden());
             for (const platform::GridColumn& c : detalhe->view_DistribuicaoCusto->columns()) {
-                if (c.fieldName == u"DESCRICAO_EMPENHO") EXPECT_EQ(c.title, rotulo);
-                if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") EXPECT_EQ(c.visible, unificado == 0);
+                if (c.fieldName == u"DESCRICAO_EMPENHO") { EXPECT_EQ(c.title, rotulo); }
+                if (c.fieldName == u"CONTA" || c.fieldName == u"DESCRICAO_CONTA_CONTABIL") { EXPECT_EQ(c.visible, unificado == 0); }
             }
         });
     }
@@ -1547,7 +1548,7 @@ TEST_F(DetalheEntrada, TheHeaderTransportAndTotalsBindEachFieldInItsPlace)
                 EXPECT_EQ(linha, c.linha);
                 EXPECT_EQ(celula, c.celula);
             }
-            if (auto* e = qobject_cast<QLineEdit*>(w); e && c.valor) EXPECT_EQ(e->text(), QString::fromLatin1(c.valor));
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && c.valor) { EXPECT_EQ(e->text(), QString::fromLatin1(c.valor)); }
         }
         EXPECT_EQ(detalhe->DBLookupComboBox1->keyValue().toString(), QStringLiteral("MS"));
         EXPECT_EQ(detalhe->DBEdit20->text(), console->Q_Nota_Entrada().field(QStringLiteral("PESO_BRUTO")).asString());
@@ -1621,8 +1622,9 @@ TEST_F(DetalheEntrada, EachTabsCommandsLieOnItsTab)
         EXPECT_EQ(detalhe->DBEditADistribuir->dataField(), QStringLiteral("A_DISTRIBUIR"));
         EXPECT_EQ(detalhe->DBEditDistribuido->dataField(), QStringLiteral("VALOR_DISTRIBUIDO"));
         const platform::Query& total = *detalhe->Q_Total_Custo;
-        if (total.active() && !total.isEmpty())
+        if (total.active() && !total.isEmpty()) {
             EXPECT_EQ(detalhe->DBEditDistribuido->text(), total.field(QStringLiteral("VALOR_DISTRIBUIDO")).displayText());
+        }
         EXPECT_TRUE(detalhe->GrIcmsIpi->isAncestorOf(detalhe->Panel13));
     });
     Abre(8007, [&] {
@@ -1729,7 +1731,7 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
                 QAction* a = acoes[static_cast<qsizetype>(i)];
                 if (!e.botao) { // a separator, or an entry of the window's own
                     EXPECT_EQ(a->isSeparator(), !*e.nome) << i;
-                    if (*e.nome) EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda));
+                    if (*e.nome) { EXPECT_EQ(a->text(), QString::fromUtf8(e.legenda)); }
                     continue;
                 }
                 EXPECT_EQ(a->objectName(), QString::fromLatin1(e.nome));
@@ -2180,7 +2182,7 @@ TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObje
             platform::Query& q = console->Q_Nota_Entrada();
             EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).value().toInt(), c.objeto.toInt());
             EXPECT_EQ(q.field(QStringLiteral("CODIGO_OBJETO_CUSTO")).isNull(), c.objeto.isNull());
-            if (c.empenho == 81101) EXPECT_EQ(q.field(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString(), QStringLiteral("ABATE"));
+            if (c.empenho == 81101) { EXPECT_EQ(q.field(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString(), QStringLiteral("ABATE")); }
             EXPECT_EQ(detalhe->b_objeto_custo->isEnabled(), c.editavel);
             EXPECT_EQ(detalhe->DBEdit24->isReadOnly(), !c.editavel);
             EXPECT_TRUE(detalhe->Q_ContaContabil().encontrada);
@@ -3030,7 +3032,7 @@ TEST_F(DetalheEntrada, TheCategoryShapesTheCommissionRequesterAndBulletinPanels)
         Abre(8001, [&] {
             EXPECT_EQ(!detalhe->PnlContaCorrente->isHidden(), c.contaAgente);
             EXPECT_EQ(!detalhe->Pnl_FechamentoComissaEntidade->isHidden(), c.fechamento);
-            if (c.fechamento) EXPECT_EQ(detalhe->Pnl_FechamentoComissaEntidade->title(), QString::fromUtf8(c.legenda));
+            if (c.fechamento) { EXPECT_EQ(detalhe->Pnl_FechamentoComissaEntidade->title(), QString::fromUtf8(c.legenda)); }
             EXPECT_EQ(!detalhe->panel_Solicitante->isHidden(), c.solicitante);
             EXPECT_EQ(detalhe->SpeedButton8->isEnabled(), c.boletim);
             EXPECT_EQ(detalhe->SpeedButton9->isEnabled(), c.boletim);

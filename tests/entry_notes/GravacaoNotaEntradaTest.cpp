@@ -834,7 +834,7 @@ TEST_F(ConsultaSefazEntrada, ANewNfesKeyIsCheckedAndEveryResultButAuthorisedRefu
         EXPECT_EQ(detalhe->ErroChaveAcessoSefaz, c.erro);
         EXPECT_EQ(Chamadas(servidor, "/XmlDbWS.dll/soap/ITDM"), c.consultas);
         EXPECT_EQ(Chamadas(servidor, "/ManagerAPIWeb/nfe/envia"), c.sincronizacoes);
-        if (!c.rotulo.isEmpty()) EXPECT_EQ(detalhe->LblResultadoSefaz->text(), c.rotulo);
+        if (!c.rotulo.isEmpty()) { EXPECT_EQ(detalhe->LblResultadoSefaz->text(), c.rotulo); }
         EXPECT_EQ(!detalhe->SBResultadoSefazOk->isHidden(), c.erro == u"N");
         EXPECT_TRUE(detalhe->TimerSefaz->isActive()) << "the timer runs again after the check";
         const QString recusa = Grava();

@@ -178,8 +178,9 @@ TEST_F(Janela, F3RunsTheLookupOfAnNfesLookupColumnsWithoutAutomaticTaxes)
             QTest::keyClick(v.cxGrid1, Qt::Key_F3);
             EXPECT_EQ(pesquisas, c.busca && k.abre ? QStringList{campo} : QStringList{})
                 << c.campo << " form " << int(k.geracao) << " " << k.tipo << " automatic " << k.automatico;
-            if (k.geracao == Geracao::V3)
+            if (k.geracao == Geracao::V3) {
                 EXPECT_EQ(v.cxGrid1->model()->data(celula, Qt::ToolTipRole).toString() == u"Pesquisar (F3)"_s, c.dica) << c.campo;
+            }
         }
         // A lookup button still opens its lookup whatever F3 does.
         pesquisas.clear();
@@ -418,7 +419,7 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
         const MotorImportacao& m = janela->motor();
         EXPECT_EQ(janela->L_Remetente->text(), QString::fromUtf8(c.remetente)) << c.caso;
         EXPECT_EQ(m.codFornec, c.codFornec) << c.caso;
-        if (c.documento) EXPECT_EQ(m.cabecalho().NumeroNota, QString::fromLatin1(c.documento)) << c.caso;
+        if (c.documento) { EXPECT_EQ(m.cabecalho().NumeroNota, QString::fromLatin1(c.documento)) << c.caso; }
         EXPECT_EQ(m.Confere, c.mensagem == nullptr) << c.caso;
         if (c.mensagem) {
             ASSERT_EQ(ui.messages().size(), 1) << c.caso;
@@ -431,15 +432,15 @@ TEST_F(Janela, TheIssuerAndTheReferencedDocumentsThroughEachGenerationsWindow)
             EXPECT_EQ(janela->L_Documento->text(), m.cabecalho().NumeroNota) << c.caso;
         }
         // The company's state comes from its row only.
-        if (c.empresa == 92) EXPECT_TRUE(m.UfDestinatario.isEmpty()) << c.caso;
+        if (c.empresa == 92) { EXPECT_TRUE(m.UfDestinatario.isEmpty()) << c.caso; }
         const QAbstractItemModel* refs = janela->cxGrid3->model();
         ASSERT_EQ(refs->rowCount(), c.referenciados) << c.caso;
-        if (!c.mensagem) EXPECT_EQ(janela->grpDocReferenciados->isVisibleTo(janela.get()), c.referenciados > 0) << c.caso;
+        if (!c.mensagem) { EXPECT_EQ(janela->grpDocReferenciados->isVisibleTo(janela.get()), c.referenciados > 0) << c.caso; }
         if (c.referenciados == 2) {
             EXPECT_EQ(refs->data(refs->index(0, 1)).toDouble(), c.primeiraNota) << c.caso;
             EXPECT_EQ(refs->data(refs->index(1, 1)).toDouble(), c.segundaNota) << c.caso;
         }
-        if (janela->pnlDocRefNaoEncontrado) EXPECT_FALSE(janela->pnlDocRefNaoEncontrado->isVisibleTo(janela.get())) << c.caso;
+        if (janela->pnlDocRefNaoEncontrado) { EXPECT_FALSE(janela->pnlDocRefNaoEncontrado->isVisibleTo(janela.get())) << c.caso; }
     }
 }
 

@@ -548,10 +548,10 @@ TEST_F(JanelaItemEntrada, TheMaterialExitLoadsTheMaterialOrRefusesIt)
                 EXPECT_TRUE(textos.isEmpty()) << textos.join(u" | ").toStdString();
             }
             EXPECT_EQ(i.field(u"NOME_MATERIAL"_s).asString(), c.nome);
-            if (!c.ncm.isEmpty()) EXPECT_EQ(i.field(u"NCM"_s).asString(), c.ncm);
+            if (!c.ncm.isEmpty()) { EXPECT_EQ(i.field(u"NCM"_s).asString(), c.ncm); }
             EXPECT_EQ(i.field(u"CODIGO_ALMOXARIFADO"_s).value().toInt(), c.almoxarifado.toInt());
             EXPECT_EQ(i.field(u"APLICACAO_DIRETA"_s).asInteger() == 1, c.aplicacaoDireta);
-            if (c.aplicacaoDireta) EXPECT_FALSE(item->cbTipoAplicacao->isEnabled());
+            if (c.aplicacaoDireta) { EXPECT_FALSE(item->cbTipoAplicacao->isEnabled()); }
             EXPECT_EQ(AbaVisivel(item->PageControl1, item->TabLoteValidade), c.abaLote);
         });
     }

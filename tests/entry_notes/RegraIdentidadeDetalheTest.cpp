@@ -81,7 +81,7 @@ TEST(RegraIdentidadeDetalhe, ASeriesIsFormattedOnlyUnderAFormatAndOnlyWhenItIsAN
         const SaidaSerie s = RegraSerie(QString::fromLatin1(c.serie), c.formato);
         EXPECT_EQ(s.formata, c.formata);
         EXPECT_EQ(s.recusa.has_value(), c.recusada);
-        if (s.recusa) EXPECT_EQ(*s.recusa, recusa);
+        if (s.recusa) { EXPECT_EQ(*s.recusa, recusa); }
     }
 }
 

@@ -153,7 +153,7 @@ TEST(RegraTransporteDetalhe, ACtesParticipantProposesItsCarrierAskingBeforeRepla
         ASSERT_EQ(s.escreve.has_value(), c.escreve.has_value());
         if (s.escreve) {
             EXPECT_EQ(s.escreve->isNull(), c.escreve->isNull());
-            if (!s.escreve->isNull()) EXPECT_EQ(s.escreve->toInt(), c.escreve->toInt());
+            if (!s.escreve->isNull()) { EXPECT_EQ(s.escreve->toInt(), c.escreve->toInt()); }
         }
         EXPECT_EQ(s.limpaRazao, c.limpaRazao);
         EXPECT_EQ(s.saiTransportadora, c.sai);

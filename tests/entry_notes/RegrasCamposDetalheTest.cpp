@@ -103,7 +103,7 @@ TEST(RegrasCamposDetalhe, TheAccountsDecisionWritesTheCostObjectAndLocksOrOpensI
             EXPECT_EQ(d.objeto, c.objeto) << c.caso;
             EXPECT_EQ(d.objeto.isNull(), c.objeto.isNull()) << c.caso;
             EXPECT_EQ(d.descricao.isNull(), c.descricao.isNull()) << c.caso;
-            if (!c.descricao.isNull()) EXPECT_EQ(d.descricao.toString(), c.descricao.toString()) << c.caso;
+            if (!c.descricao.isNull()) { EXPECT_EQ(d.descricao.toString(), c.descricao.toString()) << c.caso; }
         }
         EXPECT_EQ(d.editavel, c.editavel) << c.caso;
     }

@@ -34,13 +34,6 @@ Linhas LinhasDe(const platform::DBGrid& grade)
     return out;
 }
 
-QStringList Valores(const platform::DBGrid& grade)
-{
-    QStringList out;
-    for (const auto& [rotulo, valor] : LinhasDe(grade)) out << valor;
-    return out;
-}
-
 class RegrasImpostoJanela : public RegrasImposto {
 protected:
     void TearDown() override
@@ -123,7 +116,7 @@ TEST_F(RegrasImpostoJanela, AnIdOfZeroLeavesItsGridEmpty)
             EXPECT_EQ(linhas.first().first, QStringLiteral("Código Regra"));
             EXPECT_EQ(linhas.first().second, id ? QString::number(id) : QString());
             for (const auto& [rotulo, valor] : linhas)
-                if (!id) EXPECT_TRUE(valor.isEmpty()) << rotulo.toStdString();
+                if (!id) { EXPECT_TRUE(valor.isEmpty()) << rotulo.toStdString(); }
         }
     }
 }

@@ -80,7 +80,7 @@ TEST(RegrasCTe, ModesParalysisAndCancellationReply)
     for (const Paralisacao& p : paralisacoes) {
         const auto r = verificaParalisacaoSefaz(U(p.resposta));
         EXPECT_EQ(r.has_value(), p.texto != nullptr) << p.resposta;
-        if (r && p.texto) EXPECT_EQ(*r, U(p.texto)) << p.resposta;
+        if (r && p.texto) { EXPECT_EQ(*r, U(p.texto)) << p.resposta; }
     }
 
     struct Cancelamento {

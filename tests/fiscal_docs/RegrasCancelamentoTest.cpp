@@ -132,7 +132,7 @@ TEST(RegrasCancelamento, OkRefusesWhatEachReasonLacks)
     for (const Caso& c : casos) {
         const auto r = ValidaConfirmacao(c.e);
         EXPECT_EQ(r ? r->mensagem : QString(), c.mensagem) << c.nome;
-        if (r) EXPECT_EQ(r->foco, c.foco) << c.nome;
+        if (r) { EXPECT_EQ(r->foco, c.foco) << c.nome; }
     }
 }
 

@@ -82,7 +82,7 @@ TEST(TituloFrete, TheDataAreRefusedForAMissingPayableCostObjectOrChargeSpecies)
     for (const Caso& c : casos) {
         const std::optional<RecusaTitulo> r = RecusaDadosTitulo(c.fatos, c.dados);
         EXPECT_EQ(r ? r->mensagem : QString(), c.mensagem) << c.fatos.coligada << c.fatos.titulos << c.fatos.terceiros;
-        if (r) EXPECT_EQ(r->tipo, platform::MessageKind::Erro);
+        if (r) { EXPECT_EQ(r->tipo, platform::MessageKind::Erro); }
     }
 }
 

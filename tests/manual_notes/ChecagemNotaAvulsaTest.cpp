@@ -114,7 +114,7 @@ TEST(ChecagemNotaAvulsa, CadaRecusaComMensagemFocoEPagina)
         const ChecagemNota r = ChecaNota(n);
         ASSERT_TRUE(r.recusa) << c.caso;
         EXPECT_EQ(r.passoRecusado, QString::fromLatin1(c.passo)) << c.caso;
-        if (!c.mensagem.isNull()) EXPECT_EQ(r.recusa->mensagem, c.mensagem) << c.caso;
+        if (!c.mensagem.isNull()) { EXPECT_EQ(r.recusa->mensagem, c.mensagem) << c.caso; }
         EXPECT_EQ(r.recusa->tipo, c.tipo) << c.caso;
         EXPECT_EQ(r.recusa->foco, QString::fromLatin1(c.foco)) << c.caso;
         EXPECT_EQ(r.recusa->pagina, c.pagina) << c.caso;

@@ -122,7 +122,7 @@ TEST(RegrasTitulosTributacao, ImpostoDaAliquotaArredondaAoCentavoMetadesAoPar)
     for (const auto& c : casos) {
         const auto r = ImpostoDaAliquota(c.aliquota, c.base);
         ASSERT_EQ(r.has_value(), c.imposto.has_value()) << c.aliquota << " " << c.base;
-        if (r) EXPECT_DOUBLE_EQ(*r, *c.imposto) << c.aliquota << " " << c.base;
+        if (r) { EXPECT_DOUBLE_EQ(*r, *c.imposto) << c.aliquota << " " << c.base; }
     }
     EXPECT_EQ(TipoNaturezaDoEstado(QStringLiteral("MS"), QStringLiteral("MS")), QStringLiteral("DE"));
     EXPECT_EQ(TipoNaturezaDoEstado(QStringLiteral("MS"), QStringLiteral("SP")), QStringLiteral("FE"));

@@ -170,7 +170,7 @@ TEST(SaidasCabecalhoNota, CupomPorNumero)
         const bool limpa = s.valores.size() == 1 && s.valores[0].first == QStringLiteral("NUMERO_CUPOM_FISCAL") && s.valores[0].second.isNull();
         EXPECT_EQ(limpa, c.limpa) << nome;
         EXPECT_EQ(s.valores.size() == 5, c.preenche) << nome;
-        if (c.preenche) EXPECT_EQ(s.valores[3].second.toInt(), 5001);
+        if (c.preenche) { EXPECT_EQ(s.valores[3].second.toInt(), 5001); }
     }
 }
 

@@ -61,8 +61,8 @@ TEST_F(Composicao, ItemDaCaixaViraSeusTresComponentes)
         EXPECT_EQ(r.value(i, 2).toDouble(), esperados[i].quantidade);
         EXPECT_EQ(r.value(i, 3).toDouble(), esperados[i].valor);
         EXPECT_EQ(r.value(i, 4).toString(), QString::fromLatin1(esperados[i].tipo));
-        if (esperados[i].modo) EXPECT_EQ(r.value(i, 5).toString(), QString::fromLatin1(esperados[i].modo));
-        if (esperados[i].modo) EXPECT_EQ(r.value(i, 6).toInt(), esperados[i].producaoDia);
+        if (esperados[i].modo) { EXPECT_EQ(r.value(i, 5).toString(), QString::fromLatin1(esperados[i].modo)); }
+        if (esperados[i].modo) { EXPECT_EQ(r.value(i, 6).toInt(), esperados[i].producaoDia); }
     }
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toInt(), 0);
 }

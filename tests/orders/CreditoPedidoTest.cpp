@@ -280,7 +280,7 @@ public:
                 travou_ = true;
             }
         });
-        QTest::qWaitFor([&] { return travou_.load(); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return travou_.load(); }, 30000));
     }
     // Joins the session, then takes its committed order away again.
     std::string termina()
@@ -354,7 +354,7 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCredit)
             }
             executa("ROLLBACK TO SAVEPOINT item");
         });
-        if (outra) EXPECT_EQ(outra->termina(), "");
+        if (outra) { EXPECT_EQ(outra->termina(), ""); }
         EXPECT_EQ(recusa.value_or(passou), c.mensagem);
         executa("ROLLBACK TO SAVEPOINT caso");
     }
@@ -385,7 +385,7 @@ TEST_F(Pedidos, TwoSessionsCannotBothSaveOrdersSpendingTheSameCredit)
                 EXPECT_FALSE(w.isVisible()) << ultima();
             }
         }, true, comOutra ? QDialog::Rejected : QDialog::Accepted);
-        if (outra) EXPECT_EQ(outra->termina(), "");
+        if (outra) { EXPECT_EQ(outra->termina(), ""); }
         const QString gravado = valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString();
         if (comOutra) EXPECT_NE(gravado, "DUAS SESSOES") << "nothing stored";
         else EXPECT_EQ(gravado, "DUAS SESSOES");
@@ -427,7 +427,7 @@ TEST_F(Pedidos, TwoSessionsCannotBothSpendTheSameCreditThroughItemPosts)
             });
             w.btnIncluiItem->click();
         });
-        if (outra) EXPECT_EQ(outra->termina(), "");
+        if (outra) { EXPECT_EQ(outra->termina(), ""); }
         EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603")
                       .toInt(),
                   comOutra ? 0 : 1);

@@ -194,7 +194,7 @@ TEST_F(Fechamento, ReopeningNeedsTheRightAndMarksTheOrderToBeValidatedAgain)
             ASSERT_EQ(w.B_FecharPedido->text(), "&Reabrir");
             w.B_FecharPedido->click();
             EXPECT_EQ(w.B_FecharPedido->text(), reabre ? "&Fechar" : "&Reabrir");
-            if (!reabre) EXPECT_EQ(ultima(), c.mensagem);
+            if (!reabre) { EXPECT_EQ(ultima(), c.mensagem); }
             EXPECT_EQ(w.MainTable->field("FECHADO").asInteger(), reabre ? 0 : 1);
         });
         EXPECT_EQ(estado(8603), reabre ? "0/1/A" : "1/0/A");

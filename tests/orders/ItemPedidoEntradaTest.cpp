@@ -538,7 +538,7 @@ TEST_F(ItensJanela, OpeningLocksByTheOrderAndShowsTheReinvoicingPanel)
                 if (QString(c.nome) == "Refaturamento") test::SalvaRetrato(j, "item-pedido-refaturamento.png");
                 EXPECT_EQ(j.DBEdit2->isEnabled(), c.quantidade);
                 EXPECT_EQ(j.DBEdit3->isEnabled(), c.preco);
-                if (c.modo) EXPECT_EQ(j.AdrockDBRadioGroup2->isEnabled(), *c.modo);
+                if (c.modo) { EXPECT_EQ(j.AdrockDBRadioGroup2->isEnabled(), *c.modo); }
                 EXPECT_EQ(j.B_Novo->isEnabled(), c.novo);
                 EXPECT_EQ(j.B_Grava->isEnabled(), c.grava);
                 EXPECT_TRUE(j.B_Sair->isEnabled());

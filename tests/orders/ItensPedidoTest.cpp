@@ -128,8 +128,9 @@ TEST_F(Pedidos, ItemsGridComputesValueWeightQuantitiesAndSumsOverItsItems)
         test::SalvaRetrato(w, "itens-pedido.png");
         // The "Nº Itens" cells carry the column's hint.
         for (int i = 0; i < colunas.size(); ++i)
-            if (colunas[i].fieldName == "QUANTIDADE_ITEM_FATOR")
+            if (colunas[i].fieldName == "QUANTIDADE_ITEM_FATOR") {
                 EXPECT_EQ(modelo->index(1, i).data(Qt::ToolTipRole).toString(), "Base de calculo para variação de preços por unidade vendida");
+            }
     });
 }
 
@@ -184,7 +185,7 @@ TEST_F(Pedidos, ItemModifyStatementsByTheCommissionParameter)
         EXPECT_DOUBLE_EQ(r.value(0, 0).toDouble(), 12);
         EXPECT_DOUBLE_EQ(r.value(0, 1).toDouble(), comissao ? 12 : 10);
         EXPECT_EQ(r.isNull(0, 2), comissao == 0);
-        if (comissao) EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 2.5);
+        if (comissao) { EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 2.5); }
         EXPECT_EQ(r.value(0, 3).toString(), "U");
         executa("UPDATE tulva_ven.item_pedido SET quantidade = 10, quantidade_original = 10, comissao = NULL"
                 " WHERE sequencial_item_pedido = 860101");
@@ -524,7 +525,7 @@ TEST_F(ItensJanela, EachPostingRefusalKeepsTheItemAndTheOrderAsTheyWere)
         const QVariant gravado = valor("SELECT quantidade FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101");
         alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             const double total = w.MainTable->field("VALOR_TOTAL").asFloat();
-            if (c.altera) ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+            if (c.altera) { ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101)); }
             naJanelaItem(ui, [&](TF_DigitacaoPedidoDetalheProduto& j) {
                 if (!c.altera) digitaItem(j, "8603", 10, 6);
                 c.janela(x, w, j);
@@ -783,7 +784,7 @@ TEST_F(ItensJanela, TwoSessionsCannotBothAddTheLastAllowedItem)
         });
         if (fio.joinable()) fio.join();
         EXPECT_EQ(falhou, "");
-        if (comOutra) EXPECT_TRUE(esperou) << "this session's save never waited on the order's row";
+        if (comOutra) { EXPECT_TRUE(esperou) << "this session's save never waited on the order's row"; }
         EXPECT_EQ(gravados(), 3) << "the other session's item, or this one alone";
         executa("ROLLBACK TO SAVEPOINT caso");
         outra->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 98701009");

@@ -264,7 +264,7 @@ public:
                 travou_ = true;
             }
         });
-        QTest::qWaitFor([&] { return travou_.load(); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return travou_.load(); }, 30000));
     }
     std::string termina()
     {
@@ -331,6 +331,6 @@ TEST_F(PlanilhaLiberacao, ACodeTypedIntoANewRowLoadsItsProduct)
     p.B_AdicionaClick();
     q.field(u"CODIGO_PRODUTO"_s).setValue(u"999999"_s);
     EXPECT_EQ(ultima(), "Produto não encontrado!");
-    QTest::qWaitFor([&] { return q.state() == platform::DatasetState::Browse; }, 5000);
+    (void)QTest::qWaitFor([&] { return q.state() == platform::DatasetState::Browse; }, 5000);
     EXPECT_EQ(q.state(), platform::DatasetState::Browse) << "the row discarded";
 }

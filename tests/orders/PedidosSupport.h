@@ -133,10 +133,11 @@ inline void naJanelaItem(ScriptedUi& ui, std::function<void(orders::TF_Digitacao
     ui.onModal([corpo](QDialog& d) {
         auto* j = qobject_cast<orders::TF_DigitacaoPedidoDetalheProduto*>(&d);
         EXPECT_NE(j, nullptr) << "another window opened: " << d.metaObject()->className() << " " << d.objectName().toStdString();
-        if (!j)
+        if (!j) {
             for (QObject* o : d.findChildren<QObject*>())
                 if (auto* t = qobject_cast<QPlainTextEdit*>(o)) ADD_FAILURE() << t->toPlainText().toStdString();
                 else if (auto* l = qobject_cast<QLabel*>(o)) ADD_FAILURE() << l->text().toStdString();
+        }
         if (j) corpo(*j);
         return int(QDialog::Accepted);
     });

@@ -120,7 +120,7 @@ TEST(PostagemItemPedido, EachRefusalStopsAtItsStepAndLeavesNoIncrease)
         std::optional<tulva::frame::Recusa> r;
         EXPECT_EQ(refusingStep(p, r), QString::fromLatin1(caso.passo)) << caso.passo;
         ASSERT_TRUE(r) << caso.passo;
-        if (!caso.inicio.isEmpty()) EXPECT_TRUE(r->texto.startsWith(caso.inicio)) << caso.passo << ": " << r->texto.toStdString();
+        if (!caso.inicio.isEmpty()) { EXPECT_TRUE(r->texto.startsWith(caso.inicio)) << caso.passo << ": " << r->texto.toStdString(); }
         EXPECT_EQ(r->campo, caso.campo) << caso.passo;
         // The whole run refuses too with no increase (a step after the credit one has already
         // measured it) and the item's typed quantity and value as they were; that the order's

@@ -341,7 +341,7 @@ TEST(RegrasCabecalho, ATypedAgentIsCheckedByTheModesRegionOrTeam)
         const SaidaAgente s = AgenteDigitado(k.l);
         EXPECT_EQ(s.agenteOk, k.ok) << k.nome;
         EXPECT_EQ(s.recusa ? s.recusa->texto : QString(), QString::fromUtf8(k.recusa)) << k.nome;
-        if (s.recusa) EXPECT_EQ(s.recusa->campo, QString::fromUtf8(k.foco)) << k.nome;
+        if (s.recusa) { EXPECT_EQ(s.recusa->campo, QString::fromUtf8(k.foco)) << k.nome; }
     }
 }
 
@@ -600,7 +600,7 @@ TEST(RegrasCabecalho, ATypedSpeciesIsPermittedForTheConditionThenTheCustomersOrT
         l.doRepresentante = c.doAgente;
         const SaidaEspecie s = EspecieDigitada(l);
         ASSERT_EQ(s.recusa.has_value(), c.recusa != nullptr);
-        if (s.recusa) EXPECT_EQ(s.recusa->texto, c.recusa);
+        if (s.recusa) { EXPECT_EQ(s.recusa->texto, c.recusa); }
         EXPECT_EQ(s.especieOk, c.recusa == nullptr);
         EXPECT_EQ(s.limpa, c.limpa);
         EXPECT_EQ(s.escreve, c.escreve);
@@ -641,7 +641,7 @@ TEST(RegrasCabecalho, TheCustomersAddressIsCheckedEntityFirstThenTheCustomerRow)
     for (const Caso& c : casos) {
         const auto r = VerificaEnderecoCliente(c.entidade, c.cliente);
         EXPECT_EQ(r ? r->texto.toStdString() : std::string(), c.texto);
-        if (r) EXPECT_EQ(r->tipo, QMessageBox::Warning);
+        if (r) { EXPECT_EQ(r->tipo, QMessageBox::Warning); }
     }
 }
 

@@ -273,7 +273,7 @@ TEST(PostaLinhaPlanilha, DiscardsRefusesWritesOrWritesNothing)
         EXPECT_EQ(d.acao, c.acao) << c.nome;
         EXPECT_EQ(d.foraAlcada, c.foraAlcada) << c.nome;
         EXPECT_EQ(d.recusa ? d.recusa->texto : QString(), c.mensagem) << c.nome;
-        if (d.recusa) EXPECT_EQ(d.recusa->tipo, QMessageBox::Warning) << c.nome;
+        if (d.recusa) { EXPECT_EQ(d.recusa->tipo, QMessageBox::Warning) << c.nome; }
         const bool zerada = c.liberado == 0 && c.acao != D::Descarta;
         EXPECT_EQ(linha.value(u"comissao"_s).toDouble(), zerada ? 0 : 2.5) << c.nome;
         EXPECT_EQ(linha.value(u"altera_comissao"_s).toInt(), zerada ? 0 : 1) << c.nome;

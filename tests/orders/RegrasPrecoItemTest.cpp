@@ -91,7 +91,7 @@ TEST(RegrasPrecoItem, PriceRulesOverPriceLines)
         const DecisaoPrecoItem d = RegrasPrecoItem(k.linha, s);
         EXPECT_EQ(d.recusa ? d.recusa->texto : QString(), QString::fromUtf8(k.recusa)) << k.caso;
         EXPECT_EQ(d.recusa ? d.recusa->campo : QString(), QString::fromUtf8(k.foco)) << k.caso;
-        if (!d.recusa) EXPECT_EQ(Valores(d), QString::fromUtf8(k.valores)) << k.caso;
+        if (!d.recusa) { EXPECT_EQ(Valores(d), QString::fromUtf8(k.valores)) << k.caso; }
     }
 }
 

@@ -290,16 +290,17 @@ TEST_F(Pedidos, EachStepRefusesTheSaveWithItsMessageAndFocus)
             } else if (*c.foco) {
                 EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName().toStdString() : std::string(), c.foco);
             }
-            if (QString(c.foco) == u"AdrockDBDateTimeEdit1") EXPECT_TRUE(w.CheckBox1->isChecked());
+            if (QString(c.foco) == u"AdrockDBDateTimeEdit1") { EXPECT_TRUE(w.CheckBox1->isChecked()); }
             if (QString(c.foco) == u"DBEdit11") {
                 EXPECT_TRUE(w.DBEdit11->isEnabled()) << "the species box opened";
                 EXPECT_EQ(w.DBEdit11->palette().color(QPalette::Base), QColor(Qt::white));
             }
-            if (QString(c.foco) == u"DBEdit14") EXPECT_EQ(w.PageControl1->currentWidget(), w.Tab_Exp) << "the export tab shown";
+            if (QString(c.foco) == u"DBEdit14") { EXPECT_EQ(w.PageControl1->currentWidget(), w.Tab_Exp) << "the export tab shown"; }
         });
-        if (!c.outraSessao)
+        if (!c.outraSessao) {
             EXPECT_EQ(valor("SELECT md5(row(p.*)::text) FROM tulva_ven.pedido p WHERE sequencial_pedido = :p", {{"p", c.pedido}}).toString(), antes)
                 << "nothing written";
+        }
         lista().vFiltro_digitacao_pedido = filtro;
         executa("ROLLBACK TO SAVEPOINT caso");
         reabrePermissao(lista(), banco());

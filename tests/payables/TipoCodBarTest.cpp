@@ -215,7 +215,7 @@ TEST_F(TiposCodBar, TheThirteenTypeEditsAreOneTableOverTheModalityRow)
         EXPECT_TRUE(s.remontaGrid);
         EXPECT_TRUE(s.rotulo.isEmpty());
         EXPECT_EQ(static_cast<bool>(s.erro), !e.ignora);
-        if (s.erro) EXPECT_THROW(std::rethrow_exception(s.erro), platform::DatabaseError);
+        if (s.erro) { EXPECT_THROW(std::rethrow_exception(s.erro), platform::DatabaseError); }
 
         // The lookup button: without a supplier bank only the focus moves there, no lookup.
         const PesquisaTipoCodBar sem = BotaoTipoCodBar(m, QStringLiteral("  "));

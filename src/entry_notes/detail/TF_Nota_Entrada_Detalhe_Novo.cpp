@@ -2291,8 +2291,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
 {
-    const QVariant pais = valor("CODIGO_PAIS");
-    const int frete = Inteiro(valor("EH_FRETE"));
     AtualizaGradesTributacao(chave);
     Q_DistribuicaoCusto->close();
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();

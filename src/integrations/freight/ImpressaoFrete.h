@@ -27,10 +27,10 @@ constexpr int kColunasFormulario = 100;
 struct CampoImpresso {
     int linha = 0;
     int coluna = 0;
-    platform::FonteSet fonte; // empty: the page's 10 cpi
-    QString texto;
+    platform::FonteSet fonte{}; // empty: the page's 10 cpi
+    QString texto{};
     // Set: the line is fed at this spacing instead of the page's (the observation block).
-    std::optional<platform::LinesPerInch> espacamento;
+    std::optional<platform::LinesPerInch> espacamento{};
     friend bool operator==(const CampoImpresso&, const CampoImpresso&) = default;
 };
 
