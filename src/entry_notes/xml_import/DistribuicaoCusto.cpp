@@ -2,6 +2,7 @@
 // rules, the proposal from the attached orders, the save-time distribution and the save's check
 // of a material's rows against its items.
 #include "entry_notes/xml_import/DistribuicaoCusto.h"
+#include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
@@ -62,12 +63,6 @@ SELECT descricao FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:c
 const QString kSemValor = u"É necessário informar o Valor! "_s;
 const QString kContaAusente = u"Conta Contábil não existe!"_s;
 const QString kObjetoAusente = u"Objeto de Custo não existe!"_s;
-
-platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<platform::Statement>& st, const QString& sql)
-{
-    if (!st) st = banco.prepare(sql);
-    return *st;
-}
 
 // A material code read as an integer, 0 when it is no number.
 qint64 inteiro(const QString& texto)

@@ -1,6 +1,7 @@
 // The purchase orders attached to an import: the list, its upkeep, the order lookup's statement,
 // the document numbers of key 99 and the direct-purchase flag.
 #include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
 
 #include "frame/ClausulaIn.h"
@@ -80,12 +81,6 @@ SELECT direta FROM tulva_mat.ordem_compra
 
 const QString kOrdensConsolidadas = uR"(
 SELECT caracter FROM tulva.clausula_in WHERE chave IN (98, 99) AND caracter IS NOT NULL GROUP BY caracter ORDER BY caracter)"_s;
-
-platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<platform::Statement>& st, const QString& sql)
-{
-    if (!st) st = banco.prepare(sql);
-    return *st;
-}
 
 } // namespace
 

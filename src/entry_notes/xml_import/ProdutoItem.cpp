@@ -1,5 +1,6 @@
 // The newest import form's unit, conversion factor, quantities and remittance note on the item rows.
 #include "entry_notes/xml_import/DeParaItens.h"
+#include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
 
@@ -84,12 +85,6 @@ SELECT COALESCE(o.aplicacao_direta, m.aplicacao_direta) AS aplicacao_direta,
  WHERE m.codigo_material = CAST(:material AS numeric))"_s;
 
 const QString kMaterialRecusado = u"Material não existe ou está bloqueado!"_s;
-
-platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<platform::Statement>& st, const QString& sql)
-{
-    if (!st) st = banco.prepare(sql);
-    return *st;
-}
 
 // The company's storage-remittance note of that number to the document's supplier, with an item
 // of the row's material.

@@ -1,6 +1,7 @@
 // The import forms' CFOP and situation rules on the item rows, bound through the field pipeline as
 // each generation's rows say.
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/RegrasCampo.h"
 
@@ -48,12 +49,6 @@ SELECT cst_padrao_ipi FROM tulva_mat.natureza_operacao
 QString texto(const platform::Result& r)
 {
     return r.rowCount() == 0 || r.isNull(0, 0) ? QString() : r.value(0, 0).toString();
-}
-
-platform::Statement& preparada(platform::Connection& banco, std::unique_ptr<platform::Statement>& st, const QString& sql)
-{
-    if (!st) st = banco.prepare(sql);
-    return *st;
 }
 
 } // namespace
