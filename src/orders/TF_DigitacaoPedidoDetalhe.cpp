@@ -4872,6 +4872,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick()
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick()
 {
+    postaLinhaDistribuicaoRede();
     GravandoPedido = true;
     validaPedidoMinimoEspecie();
     ValidaPedidoCliente();
@@ -4907,6 +4908,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
     if (B_FecharPedido->text() == u"&Reabrir") {
         ReabrePedido();
     } else {
+        if (valor("DISTRIBUICAO_REDE").toInt() == 1) postaLinhaDistribuicaoRede();
         FechandoPedido = true;
         validaPedidoMinimoEspecie();
         FechaComLinkCartao();
@@ -4936,6 +4938,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
 
 void TF_DigitacaoPedidoDetalhe::FechaPedido()
 {
+    postaLinhaDistribuicaoRede();
     if (emEdicao()) {
         if (!CheckBox1->isChecked()) campo("DATA_ENTREGA")->setValue(QVariant());
         Grava();
