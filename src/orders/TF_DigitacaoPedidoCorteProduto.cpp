@@ -5,12 +5,14 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/Texto.h"
+#include "platform/DBControls.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,10 +40,11 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TF_DigitacaoPedid
     lblValorUnitario = corpo.display(u"lblValorUnitario"_s, u"Valor Unitário"_s);
     lblQuantidadeOriginal = corpo.display(u"lblQuantidadeOriginal"_s, u"Quantidade Original"_s);
     lblQuantidadeCortada = corpo.display(u"lblQuantidadeCortada"_s, u"Quantidade Já Cortada"_s);
-    nedtQtdeCortar = corpo.make<QDoubleSpinBox>(u"nedtQtdeCortar"_s, u"Quantidade à Cortar"_s);
-    nedtQtdeCortar->setRange(0, 999999999);
-    nedtQtdeCortar->setGroupSeparatorShown(true);
-    nedtQtdeCortar->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // Typed as the rest of the system's numbers ("2,5", "1.250,000"), with thousands separators.
+    nedtQtdeCortar = corpo.numEdit(u"nedtQtdeCortar"_s, {}, u"Quantidade à Cortar"_s);
+    nedtQtdeCortar->ShowSeparator = true;
+    nedtQtdeCortar->MinValue = 0;
+    nedtQtdeCortar->MaxValue = 999999999;
     lblUnidadeCortar = corpo.display(u"lblUnidadeCortar"_s, u"Unidade"_s);
     mmJustificativa = corpo.make<QPlainTextEdit>(u"mmJustificativa"_s, u"Justificativa"_s);
     // At most 100 characters, the column's size: what is typed beyond is dropped.
@@ -80,9 +83,8 @@ void TF_DigitacaoPedidoCorteProduto::FormShow()
     lblQuantidadeOriginal->setText(platform::formatFloat(mascara, numero("QUANTIDADE_ORIGINAL")));
     lblQuantidadeCortada->setText(platform::formatFloat(mascara, numero("QUANTIDADE_CORTE")));
     lblUnidadeCortar->setText(unidade);
-    nedtQtdeCortar->setDecimals(peso ? 3 : 0);
+    nedtQtdeCortar->Decimals = peso ? 3 : 0;
     nedtQtdeCortar->clear();
-    nedtQtdeCortar->setValue(0);
     mmJustificativa->clear();
     nedtQtdeCortar->setFocus();
 }
@@ -91,7 +93,7 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick()
 {
     if (!btnCortarProduto->isEnabled()) return;
     const QVariant item = detalhe.Q_Item_Pedido->field(u"SEQUENCIAL_ITEM_PEDIDO"_s).value();
-    const auto recusa = CortaItem(frame::DataModule_Library->Data_Base.connection(), item, nedtQtdeCortar->value(),
+    const auto recusa = CortaItem(frame::DataModule_Library->Data_Base.connection(), item, QuantidadeCortar(),
                                   mmJustificativa->toPlainText());
     if (recusa) {
         frame::AvisaRecusa(this, *recusa);
@@ -100,10 +102,18 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick()
     close();
 }
 
+double TF_DigitacaoPedidoCorteProduto::QuantidadeCortar() const
+{
+    // A text that is no number is refused by the box's own message.
+    return frame::ArredondaDecimais(unsigned(nedtQtdeCortar->Decimals), nedtQtdeCortar->Value());
+}
+
 void TF_DigitacaoPedidoCorteProduto::keyReleaseEvent(QKeyEvent* event)
 {
     const bool tecla = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab;
-    if (tecla && nedtQtdeCortar->value() > 0 && !mmJustificativa->toPlainText().isEmpty()) {
+    double quantidade = 0;
+    if (tecla) platform::Guarded([&] { quantidade = QuantidadeCortar(); });
+    if (tecla && quantidade > 0 && !mmJustificativa->toPlainText().isEmpty()) {
         btnCortarProduto->click();
         return;
     }

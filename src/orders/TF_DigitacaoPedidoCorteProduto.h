@@ -2,9 +2,12 @@
 
 #include "frame/TF_Single_Form.h"
 
-class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
+
+namespace tulva::platform {
+class TNumEdit;
+}
 
 namespace tulva::orders {
 
@@ -29,11 +32,15 @@ public:
     QLabel* lblValorUnitario = nullptr;
     QLabel* lblQuantidadeOriginal = nullptr;
     QLabel* lblQuantidadeCortada = nullptr;
-    QDoubleSpinBox* nedtQtdeCortar = nullptr;
+    platform::TNumEdit* nedtQtdeCortar = nullptr;
     QLabel* lblUnidadeCortar = nullptr;
     QPlainTextEdit* mmJustificativa = nullptr;
 
     void btnCortarProdutoClick();
+
+private:
+    // The typed quantity at the box's decimals, as the cut takes it.
+    double QuantidadeCortar() const;
 
 protected:
     void FormShow() override;

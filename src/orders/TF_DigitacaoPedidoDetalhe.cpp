@@ -4242,7 +4242,7 @@ bool TF_DigitacaoPedidoDetalhe::pedidoDistribuidoSemNotaAutorizada()
     if (!preenchido(valor("SEQUENCIAL_PEDIDO_ORIGEM"))) return false;
     const QVariant autorizada = banco().scalar(uR"(/*PRG# 0263*/
 SELECT 1 FROM tulva_mat.nota_saida n JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal
- WHERE n.sequencial_pedido = :pedido AND nf.situacao = 'A'
+ WHERE n.sequencial_pedido = :pedido AND nf.tipo_documento = 1 AND nf.situacao = 'A'
  LIMIT 1)"_s,
                                                {{u"pedido"_s, valor("SEQUENCIAL_PEDIDO")}});
     return platform::isNull(autorizada);
@@ -4872,6 +4872,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick()
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick()
 {
+    postaLinhaDistribuicaoRede();
     GravandoPedido = true;
     validaPedidoMinimoEspecie();
     ValidaPedidoCliente();
@@ -4907,6 +4908,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
     if (B_FecharPedido->text() == u"&Reabrir") {
         ReabrePedido();
     } else {
+        if (valor("DISTRIBUICAO_REDE").toInt() == 1) postaLinhaDistribuicaoRede();
         FechandoPedido = true;
         validaPedidoMinimoEspecie();
         FechaComLinkCartao();
@@ -4936,6 +4938,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
 
 void TF_DigitacaoPedidoDetalhe::FechaPedido()
 {
+    postaLinhaDistribuicaoRede();
     if (emEdicao()) {
         if (!CheckBox1->isChecked()) campo("DATA_ENTREGA")->setValue(QVariant());
         Grava();

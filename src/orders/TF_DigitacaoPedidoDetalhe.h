@@ -549,6 +549,9 @@ public:
     void Q_ItemDistribuicaoRedeBeforePost();
     void Q_ItemDistribuicaoRedeAfterPost();
     void cxGridDistribuicaoRedeExit();
+    // Before the save and the close: a cell still being typed reaches its row (a refused value
+    // stops them, its editor kept open) and the row in edit is posted.
+    void postaLinhaDistribuicaoRede();
     // The activation's check of the order's charge species; false when it refused (the species
     // box then holds the focus).
     bool FormActivateEspecie();

@@ -255,4 +255,18 @@ void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeExit()
     if (q.active() && (q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert)) q.post();
 }
 
+void TF_DigitacaoPedidoDetalhe::postaLinhaDistribuicaoRede()
+{
+    // "&Grava", the close button or a shortcut leave the focus in the cell's editor, so its text
+    // is handed to the grid as leaving the cell would.
+    platform::DBGrid& g = *cxGridDistribuicaoRede;
+    const QModelIndex celula = g.currentIndex();
+    if (QWidget* editor = celula.isValid() ? g.indexWidget(celula) : nullptr) {
+        emit g.itemDelegate()->commitData(editor);
+        emit g.itemDelegate()->closeEditor(editor);
+        if (g.indexWidget(celula) == editor) platform::abortSilently(); // refused, its error box shown
+    }
+    cxGridDistribuicaoRedeExit();
+}
+
 } // namespace tulva::orders

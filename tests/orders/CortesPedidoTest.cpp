@@ -7,12 +7,14 @@
 #include "orders/TF_DigitacaoPedidoCorteProduto.h"
 #include "orders/TF_DigitacaoPedidoListaCortesProdutos.h"
 
+#include "platform/DBControls.h"
+
 #include "support/Retrato.h"
 
-#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -233,7 +235,8 @@ TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAga
         ASSERT_TRUE(w.btnCortarProdutoPedido->isVisible());
         naJanela<orders::TF_DigitacaoPedidoCorteProduto>([&](orders::TF_DigitacaoPedidoCorteProduto& j) {
             EXPECT_EQ(j.windowTitle(), "Cortar Produto do Pedido");
-            EXPECT_EQ(j.nedtQtdeCortar->decimals(), 3) << "an item sold by weight";
+            EXPECT_EQ(j.nedtQtdeCortar->Decimals, 3) << "an item sold by weight";
+            EXPECT_EQ(j.nedtQtdeCortar->text(), "") << "the box opens empty";
             EXPECT_EQ(j.lblQuantidadeOriginal->text(), "20,000");
             j.btnCortarProduto->click();
             EXPECT_EQ(ultima(), "A quantidade à cortar deve ser maior que zero!");
@@ -247,7 +250,12 @@ TEST_F(CortesJanela, CutWindowRefusesThenCutsTheCurrentItemAndTheItemsAreReadAga
             EXPECT_EQ(ultima(), "Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!");
             EXPECT_TRUE(j.isVisible());
             EXPECT_DOUBLE_EQ(numero(860102, "quantidade"), 20) << "a refusal leaves the item";
-            j.nedtQtdeCortar->setValue(2.5);
+            EXPECT_EQ(j.nedtQtdeCortar->text(), "20,500") << "shown as the item's figures beside it";
+            // Typed as a user types it, with the decimal comma.
+            j.nedtQtdeCortar->clear();
+            j.nedtQtdeCortar->setFocus();
+            QTest::keyClicks(j.nedtQtdeCortar, "2,5");
+            EXPECT_EQ(j.nedtQtdeCortar->text(), "2,5");
             j.mmJustificativa->setPlainText("Falta de estoque na câmara");
             SalvaRetrato(j, "corte-produto.png");
             j.btnCortarProduto->click();

@@ -1540,6 +1540,39 @@ TEST_F(Pedidos, ADerivedOrdersCustomerNumberIsWrittenAtOnceAsTyped)
     }, false);
 }
 
+// A closed derived order opens its customer's order number for typing until its outgoing note
+// is an authorised NF-e: without a note, or with an authorised note of another document kind,
+// the box opens enabled; an authorised NF-e leaves it read-only, as the closed order's others.
+TEST_F(Pedidos, ADerivedOrdersCustomerNumberStaysOpenUntilItsNFeIsAuthorised)
+{
+    executa("UPDATE tulva_ven.pedido SET sequencial_pedido_origem = 8614, fechado = 1 WHERE sequencial_pedido = 8601");
+    struct Caso {
+        const char* nome;
+        int tipoDocumento; // 0: no note
+        const char* situacao;
+        bool aberta;
+    };
+    for (const Caso& c : {Caso{"no note", 0, "", true}, Caso{"an authorised NF-e", 1, "A", false},
+                          Caso{"an NF-e not yet authorised", 1, "E", true},
+                          Caso{"an authorised note of another kind", 2, "A", true}}) {
+        SCOPED_TRACE(c.nome);
+        executa("DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 8601");
+        executa("DELETE FROM tulva_nfe.nota_fiscal WHERE id_nota_fiscal = 8601");
+        if (c.tipoDocumento) {
+            banco().execute("INSERT INTO tulva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, numero_documento, tipo_documento, situacao)"
+                            " VALUES (8601, 1, 8601, :tipo, :situacao)",
+                            {{"tipo", c.tipoDocumento}, {"situacao", QString::fromLatin1(c.situacao)}});
+            executa("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, id_nota_fiscal, sequencial_pedido)"
+                    " VALUES (8601, 8601, 8601, 8601)");
+        }
+        alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+            EXPECT_EQ(w.pedidoDistribuidoSemNotaAutorizada(), c.aberta);
+            EXPECT_EQ(w.DBEdit_PedidoCliente->isEnabled() && !w.DBEdit_PedidoCliente->isReadOnly(), c.aberta);
+            w.MainTable->cancel();
+        });
+    }
+}
+
 // "Data Entrega" opens the date box; unticking it clears the date, and leaving the box then
 // leaves DataEntrega_OK false; a date sets it.
 TEST_F(Pedidos, UntickingTheDeliveryDateClearsItAndItsFlag)

@@ -213,6 +213,49 @@ TEST_F(DistribuicaoGrade, AQuantityPassingTheItemIsRefusedInItsCellAndOnItsRowNo
     });
 }
 
+// A store cell typed and left in its editor when "&Grava" or the close button is pressed (the
+// focus never leaves the grid): the save writes the typed quantity, and the close hands it to
+// the store's child order.
+TEST_F(DistribuicaoGrade, ACellStillBeingTypedIsStoredByTheSaveAndReachesTheChildrenOnTheClose)
+{
+    const auto digitaSemSair = [](TF_DigitacaoPedidoDetalhe& w, int n, const char* texto) {
+        QWidget* editor = digita(w, 0, n, "");
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, texto);
+        ASSERT_EQ(editorAberto(*w.cxGridDistribuicaoRede), editor);
+    };
+    naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
+        abreAba(w);
+        // Past the item (9 beside store 8623's 4 of 10 boxes): refused, nothing saved, the editor kept.
+        const std::string antes = linhasBanco();
+        digitaSemSair(w, 1, "9");
+        w.B_Grava->click();
+        EXPECT_EQ(ultima(), kRecusa);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(editorAberto(*w.cxGridDistribuicaoRede), nullptr);
+        EXPECT_EQ(linhasBanco(), antes);
+        digitaSemSair(w, 1, "5"); // item 862001, store 8622: 6 before
+        ui.answer(QMessageBox::No); // "Fechar o pedido?"
+        w.B_Grava->click();
+        EXPECT_FALSE(w.isVisible()) << ultima();
+    });
+    EXPECT_EQ(linhasBanco(), "862001:8622@1=5.000 862001:8623@2=4.000 862002:8622@1=12.000 862002:8623@2=8.000");
+
+    naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
+        abreAba(w);
+        digitaSemSair(w, 2, "3"); // item 862001, store 8623: 4 before
+        w.B_FecharPedido->click();
+        EXPECT_EQ(ultima(), "Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(linhasBanco(), "862001:8622@1=5.000 862001:8623@2=3.000 862002:8622@1=12.000 862002:8623@2=8.000");
+    EXPECT_EQ(valor("SELECT string_agg(f.codigo_cliente || '=' || i.quantidade::numeric(12,3), ' ' ORDER BY f.codigo_cliente)"
+                    "  FROM tulva_ven.pedido f JOIN tulva_ven.item_pedido i ON i.sequencial_pedido = f.sequencial_pedido"
+                    " WHERE f.sequencial_pedido_origem = 8620 AND i.sequencial_produto = 8601")
+                  .toString(),
+              "8622=5.000 8623=3.000");
+}
+
 TEST_F(DistribuicaoGrade, ALaterItemTakesTheStoresButACancelledOrderIsLeftAndReadOnly)
 {
     naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
