@@ -28,7 +28,7 @@ QList<PassoControle> EstadoControles(const EntradaControles& e)
     QList<P> t;
     if (!origemEntrada(p.origem)) {
         t << P{P::Todos, {}, false} << P{P::Habilita, QStringLiteral("B_Sair"), true}
-          << P{P::Habilita, QStringLiteral("btnHistoricoPagamento"), true};
+          << P{P::Habilita, QStringLiteral("btnSituacaoPagamento"), true};
         return t;
     }
     const bool aberto = p.fechado != 1 && p.condicaoPedido != u"FATURADO" && p.condicaoPedido != u"CANCELADO"
@@ -50,7 +50,7 @@ QList<PassoControle> EstadoControles(const EntradaControles& e)
     } else {
         if (p.fechado == 1)
             t << P{P::Texto, QStringLiteral("B_FecharPedido"), true, QStringLiteral("&Reabrir")} << P{P::Todos, {}, false}
-              << P{P::Habilita, QStringLiteral("DBGrid_Itens"), true} << P{P::Habilita, QStringLiteral("btnHistoricoPagamento"), true};
+              << P{P::Habilita, QStringLiteral("DBGrid_Itens"), true} << P{P::Habilita, QStringLiteral("btnSituacaoPagamento"), true};
         t << P{P::Habilita, QStringLiteral("B_Sair"), true};
         const bool fecha = !((p.condicaoPedido == u"CANCELADO" && p.distribuicaoRede != 1) || p.condicaoPedido == u"FATURADO");
         t << P{P::Habilita, QStringLiteral("B_FecharPedido"), fecha};

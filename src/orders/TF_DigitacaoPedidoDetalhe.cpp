@@ -866,11 +866,14 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         B_SolicitaCredito = vencimentos.button(u"B_SolicitaCredito"_s, u"Solicitar &Crédito"_s);
         B_SolicitaCredito->setVisible(false);
         vencimentos.stretch();
-        platform::Area cartao = credito.panel(u"pnlCartao"_s, Arrange::Row);
-        pnlCartao = cartao.widget();
-        btnHistoricoPagamento = cartao.button(u"btnHistoricoPagamento"_s, u"Histórico Pagamento"_s);
-        cartao.stretch();
-        pnlCartao->setVisible(false);
+        // A card order's payment: the situation the checkout writes on the order and its history.
+        platform::Area cartao = credito.panel(u"pnlSituacaoPagamento"_s, Arrange::Row);
+        pnlSituacaoPagamento = cartao.widget();
+        dbSituacaoPagamento =
+            TextoCredito(cartao, u"dbSituacaoPagamento"_s, pedido, "DESCRICAO_CARTAO_SITUACAO", u"Situação Pagamento"_s);
+        btnSituacaoPagamento = cartao.button(u"btnSituacaoPagamento"_s, u"Histórico Pagamento"_s, {},
+                                             u"Consultar Histórico das Transações de Pagamento"_s);
+        pnlSituacaoPagamento->setVisible(false);
     }
     {
         platform::Area sefaz = lado.group(u"gbConsultaSefaz"_s, u"Situação Cliente Sefaz"_s, Arrange::Column);
@@ -935,7 +938,8 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
         b_Composicao = bo.button(u"b_Composicao"_s, u"Inclui Produto Composição"_s);
         b_Composicao->setToolTip(u"Inclui Produto Composição"_s);
         b_Composicao->setEnabled(false);
-        btnIncluirItemBoletim = bo.button(u"btnIncluirItemBoletim"_s, u"Incluir Produto do Boletim Ocorrência"_s);
+        B_AdicionaItens = bo.button(u"B_AdicionaItens"_s, u"Incluir Produto do Boletim Ocorrência"_s, {},
+                                  u"Inclui Produto do Boletim de Ocorrência"_s);
         lateral.stretch();
         pnlMensagemGrid = produtos.label(u"pnlMensagemGrid"_s, u"* Preço unitário venda menor que o preço mínimo permitido"_s);
         pnlMensagemGrid->setStyleSheet(u"color: red;"_s);
@@ -1102,7 +1106,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(CheckBox1, &QCheckBox::clicked, [this] { CheckBox1Click(); });
     ui.on(btnHabilitaPedido, [this] { btnHabilitaPedidoClick(); });
     ui.on(B_FecharPedido, [this] { B_FecharPedidoClick(); });
-    ui.on(btnHistoricoPagamento, [this] { btnSituacaoPagamentoClick(); });
+    ui.on(btnSituacaoPagamento, [this] { btnSituacaoPagamentoClick(); });
     ui.on(btnCalcular, [this] { btnCalcularClick(); });
     ui.on(btnAtualizaLimiteCredito, [this] { btnAtualizaLimiteCreditoClick(); });
     ui.on(B_SolicitaCredito, [this] { B_SolicitaCreditoClick(); });
@@ -1149,7 +1153,7 @@ void TF_DigitacaoPedidoDetalhe::criaControles()
     ui.on(btnListaCortesProdutos, [cortes] { cortes(false); });
     ui.on(ListaCortes1, [cortes] { cortes(false); });
     ui.on(b_Composicao, [this] { b_ComposicaoClick(); });
-    ui.on(btnIncluirItemBoletim, [this] { B_AdicionaItensClick(); });
+    ui.on(B_AdicionaItens, [this] { B_AdicionaItensClick(); });
     ui.on(b_nota_dev, [this] { b_nota_devClick(); });
     DBNotaDevolucao->onExit = [this](QWidget&) { DBNotaDevolucaoExit(); };
     // "Liberar Preço de Venda": the current item's release; then the items again, as stored.
@@ -2298,7 +2302,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
     if (!lista.contextoBoletim) return;
     ContextoBoletim& contexto = *lista.contextoBoletim;
     platform::Connection& db = banco();
-    const bool habilitado = btnIncluirItemBoletim->isEnabled();
+    const bool habilitado = B_AdicionaItens->isEnabled();
     if (habilitado && emEdicao()) {
         Grava();
         try {
@@ -2332,6 +2336,10 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
         bo.close();
         bo.bind(u"ID_BOLETIM_OCORRENCIA_DEV"_s, boletim).bind(u"CLIENTE_REFATURAMENTO"_s, valor("CODIGO_CLIENTE")).open();
         const auto f = [&bo](int linha, const char* nome) { return bo.valueAt(linha, bo.field(QLatin1String(nome))); };
+        // A credit refusal rolls back that product's unit and leaves the loop: the products
+        // before it stay, the rest wait; the order is still marked shipped and read again
+        // before the refusal is shown.
+        std::optional<frame::Recusa> recusa;
         try {
             for (int i = 0; i < bo.recordCount(); ++i) {
                 const ItemRefaturamento item = IncluiItemRefaturamento(
@@ -2342,9 +2350,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
                 campo("VALOR_TOTAL")->setValue(valor("VALOR_TOTAL").toDouble() + item.valor);
             }
         } catch (const frame::RecusaLevantada& r) {
-            // The item's unit is rolled back: the limit's warning, and the remaining products wait.
-            AbreItens();
-            frame::MostraRecusa(this, r.recusa);
+            recusa = r.recusa;
         } catch (...) {
             AbreItens();
             throw;
@@ -2352,6 +2358,10 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
         if (bo.isEmpty() || platform::valueOrZero(f(0, "RASTREABILIDADE_REFATURAMENTO")) == 0)
             db.execute(u"UPDATE /*PRG# 270*/ tulva_ven.pedido SET expedido = 1 WHERE sequencial_pedido = :PEDIDO"_s, {{u"PEDIDO"_s, pedido}});
         if (!bo.isEmpty()) bo.first();
+        if (recusa) {
+            AbreItens();
+            frame::MostraRecusa(this, *recusa);
+        }
     }
     AbreItens();
 }
@@ -2893,7 +2903,7 @@ void TF_DigitacaoPedidoDetalhe::PedidoClienteDistribuido()
 void TF_DigitacaoPedidoDetalhe::AbaProdutosECartao()
 {
     PageControl1->setCurrentWidget(Tab_Produtos);
-    pnlCartao->setVisible(platform::textOf(valor("TIPO_ESPECIE_COBRANCA")) == u"CT");
+    pnlSituacaoPagamento->setVisible(platform::textOf(valor("TIPO_ESPECIE_COBRANCA")) == u"CT");
     AjustaPainelSituacao();
     vValidarCotaEstoqueComercial = valor("UTILIZA_COTA_ESTOQUE").toInt() == 1;
 }
@@ -3116,7 +3126,7 @@ void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacao()
     const int vencimentos = B_SolicitaCredito->isVisible() ? 35 : 35 - B_SolicitaCredito->sizeHint().height();
     pnlVencimentos->setFixedHeight(qMax(0, qMax(vencimentos, B_SolicitaCredito->isVisible() ? pnlVencimentos->sizeHint().height() : 0)));
     pnlSituacao->setMinimumHeight(qMin(116, pnlSituacao->sizeHint().height()));
-    const int altura = (pnlCartao->isVisibleTo(gbSituacaoCliente) ? pnlCartao->sizeHint().height() : 0)
+    const int altura = (pnlSituacaoPagamento->isVisibleTo(gbSituacaoCliente) ? pnlSituacaoPagamento->sizeHint().height() : 0)
                        + (pnlVencimentos->isVisibleTo(gbSituacaoCliente) ? pnlVencimentos->height() : 0) + 168;
     gbSituacaoCliente->setMinimumHeight(qMax(altura, gbSituacaoCliente->sizeHint().height()));
 }
@@ -3627,7 +3637,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
     }
     if (s.recusa) frame::MostraRecusa(this, *s.recusa);
     EspeciePagamento_OK = true;
-    pnlCartao->setVisible(s.cartao);
+    pnlSituacaoPagamento->setVisible(s.cartao);
     if (s.cartao && emEdicao && platform::isNull(valor("DESCRICAO_CARTAO_SITUACAO")))
         campo("DESCRICAO_CARTAO_SITUACAO")->setValue(u"Aguardando geração do link."_s);
     AjustaPainelSituacao();
@@ -3972,7 +3982,7 @@ SELECT o.tipo, o.existe, o.cep, cp.cep IS NOT NULL AND cd.codigo_cidade IS NOT N
                                 platform::textOf(e.value(i, 4)), platform::textOf(e.value(i, 5)), e.value(i, 6).toBool()};
                 if (const auto recusa = VerificaEnderecoCliente(lidos[0], lidos[1])) frame::MostraRecusa(this, *recusa);
             }
-            pnlCartao->setVisible(valor("TIPO_ESPECIE_COBRANCA").toString() == u"CT");
+            pnlSituacaoPagamento->setVisible(valor("TIPO_ESPECIE_COBRANCA").toString() == u"CT");
             AjustaPainelSituacao();
             VerificaCabecalhoCompleto(true);
         }

@@ -151,8 +151,9 @@ public:
     QWidget* pnlVencimentos = nullptr;
     QPushButton* B_SolicitaCredito = nullptr; // "Solicitar &Crédito"
     QPushButton* btnAtualizaLimiteCredito = nullptr; // "Atualizar Situação do Cliente"
-    QWidget* pnlCartao = nullptr;
-    QPushButton* btnHistoricoPagamento = nullptr;
+    QWidget* pnlSituacaoPagamento = nullptr; // a card order's payment
+    platform::DBText* dbSituacaoPagamento = nullptr; // "Situação Pagamento": DESCRICAO_CARTAO_SITUACAO
+    QPushButton* btnSituacaoPagamento = nullptr; // "Consultar Histórico das Transações de Pagamento"
     QGroupBox* gbConsultaSefaz = nullptr; // "Situação Cliente Sefaz"
     QLabel* txtSituacaoConsultaSefaz = nullptr;
     QPushButton* btnHabilitaPedido = nullptr;
@@ -176,7 +177,7 @@ public:
     QPushButton* btnLiberarPrecoVenda = nullptr;
     QGroupBox* gbAdicionaItensBO = nullptr;
     QPushButton* b_Composicao = nullptr;      // "Inclui Produto Composição", at the top of the bulletin panel
-    QPushButton* btnIncluirItemBoletim = nullptr;
+    QPushButton* B_AdicionaItens = nullptr;   // "Inclui Produto do Boletim de Ocorrência"
     QGroupBox* gbQtdeNegociadaMixProduto = nullptr; // "Quantidade Negociada Por Pedido (Mix de Produtos)"
     platform::TNumEdit* edtQuantidadePrevista = nullptr;
     platform::DBText* dbRestanteMixProduto = nullptr; // "Restante": the order's RESTANTE_MIX_PRODUTO
@@ -708,8 +709,9 @@ public:
     // IncluiItemRefaturamento, a unit of its own that locks the bulletin row first and reads what
     // is left (QUANTIDADEREFATURAMENTO) under that lock, so two orders never re-invoice one
     // remainder twice; the item's value passes the
-    // credit-check sequence (a refusal stops the remaining products). Without traceability the
-    // order is marked shipped.
+    // credit-check sequence (a refusal stops the remaining products, the earlier ones stay).
+    // Without traceability the order is marked shipped; the items and the weight are read
+    // again, then a refusal is shown.
     void B_AdicionaItensClick();
     // The cut of an item may start: true for an item not stored yet or without expedition
     // batches (TULVA_VEN.ITEM_PEDIDO_LOTE); otherwise "ATENÇÃO: O produto <code> - <description>

@@ -1,6 +1,9 @@
 // The composition of an order item in bulletin mode through the order detail (seeds `pedidos`,
 // `pedidos_refaturamento`): the item replaced by its product's three components, a product
-// without components, an insert refused by the database leaving the item and the total.
+// without components, an insert refused by the database leaving the item and the total, the unit
+// kind of the bulletin products' current row; adding the bulletin's products: a reused romaneio,
+// skipped products, another destination, traceability, a credit refusal half-way and a refused
+// romaneio undoing the order.
 #include "PedidosSupport.h"
 #include "RefaturamentoSupport.h"
 
@@ -65,6 +68,31 @@ TEST_F(Composicao, ItemDaCaixaViraSeusTresComponentes)
         if (esperados[i].modo) { EXPECT_EQ(r.value(i, 6).toInt(), esperados[i].producaoDia); }
     }
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toInt(), 0);
+}
+
+// The bulletin products read (customer 8611's row of bulletin 8601: 8 kg of 8602 from the
+// kilo item 860701): the components take that row's unit kind, not the replaced box item's.
+TEST_F(Composicao, TipoDeUnidadeVemDoProdutoAtualDoBoletim)
+{
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        platform::Query& bo = *w.Q_boletim_ocorrencia_dev_item;
+        bo.close();
+        bo.bind("ID_BOLETIM_OCORRENCIA_DEV", 8601).bind("CLIENTE_REFATURAMENTO", 8611).open();
+        ASSERT_EQ(bo.recordCount(), 1);
+        ASSERT_EQ(bo.field("TIPO_UNIDADE_MEDIDA").asString(), "P");
+        ASSERT_TRUE(w.Q_Item_Pedido->locate("SEQUENCIAL_ITEM_PEDIDO", 860101));
+        w.b_Composicao->click();
+        EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join("\n").toStdString();
+    });
+    const platform::Result r = banco().exec(QStringLiteral(
+        "SELECT sequencial_produto, tipo_unidade_medida FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601"
+        " AND sequencial_item_pedido <> 860102 ORDER BY sequencial_produto"));
+    ASSERT_EQ(r.rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.value(i, 0).toInt(), 8602 + i);
+        EXPECT_EQ(r.value(i, 1).toString(), "P");
+    }
 }
 
 TEST_F(Composicao, ProdutoSemComposicaoAvisaEDeixaOItem)
@@ -136,8 +164,8 @@ protected:
         std::vector<int> linhas;
         alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
             for (int i = 0; i < vezes; ++i) {
-                ASSERT_TRUE(w.btnIncluirItemBoletim->isEnabled());
-                w.btnIncluirItemBoletim->click();
+                ASSERT_TRUE(w.B_AdicionaItens->isEnabled());
+                w.B_AdicionaItens->click();
                 linhas.push_back(w.Q_Item_Pedido->recordCount());
             }
         });
@@ -178,6 +206,75 @@ TEST_F(AdicionaItensBoletim, ReusaORomaneioPulaOQueOPedidoTemEOutroDestino)
     EXPECT_EQ(i.value(0, 8).toInt(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 AND sequencial_produto = 8603").toInt(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 2);
+}
+
+// A credit refusal half-way: the bulletin also offers customer 8611 1.000 packs of 8603 from the
+// item 860201 at its 5,50 (5.500,00, beyond the 2.000,00 or so the limit leaves) and 10 kg of 8604
+// with no source item (at 0, so no credit check of its own). The 8 kg of
+// 8602 (first by product) stay, 8603 is refused with the limit's warning and 8604 waits; the
+// order is still marked shipped and the grid and weight are read again before the warning.
+TEST_F(AdicionaItensBoletim, RecusaDeCreditoParaOsProdutosSeguintesEMarcaOPedidoExpedido)
+{
+    executa("INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido,"
+            " sequencial_produto, peso, quantidade, valor_unitario, codigo_unidade_medida, codigo_motivo_devolucao_venda,"
+            " cliente_destino_refaturamento) VALUES (8601, 8607, 860201, 8603, 500, 1000, 5.5, 'PC', 861, NULL),"
+            " (8601, 8607, NULL, 8604, 10, 10, 5, 'KG', 861, NULL)");
+    // The customer's open orders come to about 4.755,00.
+    executa("UPDATE tulva_fin.cliente SET limite_credito = 6800, bloqueio_limite = 1 WHERE codigo_cliente = 8611");
+    executa("UPDATE tulva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 861");
+    ASSERT_EQ(valor("SELECT expedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 0);
+    int linhas = 0;
+    double peso = 0;
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.B_AdicionaItens->isEnabled());
+        w.B_AdicionaItens->click();
+        EXPECT_EQ(ultima(), "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        linhas = w.Q_Item_Pedido->recordCount();
+        peso = w.Q_Peso->field("PESO_BRUTO").asFloat();
+    });
+    EXPECT_EQ(linhas, 2) << "the grid read again with the product added";
+    EXPECT_DOUBLE_EQ(peso, 25 + 8) << "the weight read again: 10 boxes of 2,5 kg and the 8 kg";
+    const platform::Result r = banco().exec(QStringLiteral(
+        "SELECT sequencial_produto, quantidade FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601 ORDER BY sequencial_produto"));
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, 0).toInt(), 8601);
+    EXPECT_EQ(r.value(1, 0).toInt(), 8602);
+    EXPECT_EQ(r.value(1, 1).toDouble(), 8) << "the product before the refusal stays";
+    EXPECT_EQ(valor("SELECT expedido FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 1)
+        << "without traceability the order counts as shipped also after a refusal";
+}
+
+// The romaneio refused by the database: "Não foi possível incluir o pedido. " with its text, and
+// the order undone: no romaneio, link or order left, the bulletin's pending mark cleared, no
+// product added.
+TEST_F(AdicionaItensBoletim, RomaneioRecusadoDesfazOPedidoENaoDeixaNada)
+{
+    executa("ROLLBACK");
+    const test::GatilhoRecusa recusa(banco(), QStringLiteral("recusa_romaneio_teste"), QStringLiteral("INSERT"),
+                                     QStringLiteral("tulva_ven.romaneio"), QStringLiteral("romaneio recusado"),
+                                     QStringLiteral("tulva.recusa_romaneio"));
+    executa("BEGIN");
+    test::Semeia(banco(), {"empresa", "empresa_permitida", "pedidos", "pedidos_refaturamento"});
+    executa("DELETE FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860102");
+    executa("SELECT set_config('tulva.recusa_romaneio', '1', true)");
+    const int romaneios = valor("SELECT count(*) FROM tulva_ven.romaneio").toInt();
+
+    int linhas = -1;
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.B_AdicionaItens->click();
+        ASSERT_FALSE(ui.texts().isEmpty());
+        const QString texto = ui.texts().last();
+        EXPECT_TRUE(texto.startsWith("Não foi possível incluir o pedido. \r")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("romaneio recusado")) << texto.toStdString();
+        linhas = w.Q_Item_Pedido->recordCount();
+    });
+    EXPECT_EQ(linhas, 1) << "no bulletin product added";
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.romaneio").toInt(), romaneios);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.boletim_pedido_refaturado").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_pedido WHERE sequencial_pedido = 8601").toInt(), 0);
+    EXPECT_EQ(contexto.pendenciasCopiadas, 1) << "the bulletin's pending mark given back";
+    EXPECT_EQ(contexto.pendencia.pendenteRefaturamento.toInt(), 0);
 }
 
 TEST_F(AdicionaItensBoletim, RastreabilidadeSeparaDeNovo)

@@ -228,7 +228,7 @@ TEST_F(Pedidos, ATransferOrderAndAConsultationOnlyShowTheOrder)
     alteraPedido(8602, [&](TF_DigitacaoPedidoDetalhe& w) {
         EXPECT_FALSE(w.v_gerado_automatico_ordem_transferencia);
         EXPECT_TRUE(w.B_Sair->isEnabled());
-        EXPECT_TRUE(w.btnHistoricoPagamento->isEnabled());
+        EXPECT_TRUE(w.btnSituacaoPagamento->isEnabled());
         EXPECT_FALSE(w.B_Grava->isEnabled());
         EXPECT_FALSE(w.Grava1->isEnabled());
         EXPECT_FALSE(w.Novo1->isEnabled());
@@ -1405,13 +1405,14 @@ TEST_F(Pedidos, ATypedSpeciesIsCheckedForTheConditionAndItsOwner)
         EXPECT_EQ(digita(862), "Essa Espécie Cobrança não é autorizada para este Cliente!");
         EXPECT_EQ(digita(861), "aceita");
         EXPECT_EQ(p.field("DESCR_VALOR_MIN_PARCELA").asString(), "Não há");
-        EXPECT_FALSE(w.pnlCartao->isVisibleTo(&w));
+        EXPECT_FALSE(w.pnlSituacaoPagamento->isVisibleTo(&w));
         w.especie_pagamento_cliente = 0;
         EXPECT_EQ(digita(862), "aceita");
         EXPECT_TRUE(w.EspeciePagamento_OK);
         EXPECT_EQ(p.field("TIPO_ESPECIE_COBRANCA").asString(), "CT");
-        EXPECT_TRUE(w.pnlCartao->isVisibleTo(&w));
+        EXPECT_TRUE(w.pnlSituacaoPagamento->isVisibleTo(&w));
         EXPECT_EQ(p.field("DESCRICAO_CARTAO_SITUACAO").asString(), "Aguardando geração do link.");
+        EXPECT_EQ(w.dbSituacaoPagamento->text(), "Aguardando geração do link.") << "the panel shows it at once";
         test::SalvaRetrato(w, "detalhe-pedido-termos.png");
         p.field("SEQUENCIAL_CONDICAO_PAGAMENTO").setValue(862);
         EXPECT_EQ(digita(863), "Essa Espécie Cobrança não é deste Representante!");

@@ -13,6 +13,7 @@
 #include "support/IntegracoesRoteirizadas.h"
 #include "support/SegundoBanco.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -324,6 +325,7 @@ TEST_F(Fechamento, ARefusedLinkStopsTheClose)
     executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 862 WHERE sequencial_pedido = 8601");
     peer->criaLink["8601"] = {{}, "Espécie de Cobrança não configurada para Checkout Cielo, Verifique."};
     alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        w.MainTable->field("PEDIDO_CLIENTE").setValue("LINK 86");
         EXPECT_THROW(w.GeraSuperLinkCartao(), std::exception);
         try {
             w.GeraSuperLinkCartao();
@@ -335,6 +337,33 @@ TEST_F(Fechamento, ARefusedLinkStopsTheClose)
         EXPECT_EQ(w.B_FecharPedido->text(), "&Fechar");
     });
     EXPECT_EQ(estado(8601), "0/0/A");
+    EXPECT_EQ(valor("SELECT pedido_cliente FROM tulva_ven.pedido WHERE sequencial_pedido = 8601").toString(), "LINK 86")
+        << "the order saved before the link was asked for";
+}
+
+// The card panel of a stored card order: its caption, the text of the order's card situation and
+// the history button's hint; another species hides it.
+TEST_F(Fechamento, TheCardPanelShowsTheOrdersPaymentSituation)
+{
+    executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 862, cartao_situacao = 'A' WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) {
+        ASSERT_TRUE(w.pnlSituacaoPagamento->isVisibleTo(&w));
+        EXPECT_EQ(w.pnlSituacaoPagamento->objectName(), "pnlSituacaoPagamento");
+        EXPECT_EQ(w.dbSituacaoPagamento->text(), "Financeiro Aprovado");
+        EXPECT_TRUE(w.dbSituacaoPagamento->isVisibleTo(&w));
+        EXPECT_EQ(w.dbSituacaoPagamento->parentWidget(), w.pnlSituacaoPagamento);
+        QStringList legendas;
+        for (const QLabel* l : w.pnlSituacaoPagamento->findChildren<QLabel*>())
+            if (l != w.dbSituacaoPagamento) legendas << l->text();
+        EXPECT_EQ(legendas, QStringList{"Situação Pagamento"});
+        EXPECT_EQ(w.btnSituacaoPagamento->objectName(), "btnSituacaoPagamento");
+        EXPECT_EQ(w.btnSituacaoPagamento->toolTip(), "Consultar Histórico das Transações de Pagamento");
+        EXPECT_EQ(w.btnSituacaoPagamento->parentWidget(), w.pnlSituacaoPagamento);
+    });
+    executa("UPDATE tulva_ven.pedido SET cartao_situacao = 'R' WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) { EXPECT_EQ(w.dbSituacaoPagamento->text(), "Financeiro Reprovado"); });
+    executa("UPDATE tulva_ven.pedido SET id_especie_cobranca = 861 WHERE sequencial_pedido = 8601");
+    alteraPedido(8601, [&](TF_DigitacaoPedidoDetalhe& w) { EXPECT_FALSE(w.pnlSituacaoPagamento->isVisibleTo(&w)); });
 }
 
 // The history button: the order's transactions in their window, their texts by operation,
@@ -365,7 +394,7 @@ TEST_F(Fechamento, TheHistoryButtonListsTheOrdersCardTransactions)
                                                          q.field("VALOR").displayText(), q.field("MOTIVO").asString());
                 return int(QDialog::Rejected);
             });
-            w.btnHistoricoPagamento->click();
+            w.btnSituacaoPagamento->click();
         });
         EXPECT_TRUE(abriu);
         if (pedido == 8601)

@@ -101,7 +101,7 @@ TEST(RegrasDetalhe, AConsultationLocksEverythingButTheExitAndThePaymentHistory)
     ASSERT_EQ(t.size(), 3);
     const Resultado r = aplica(t);
     EXPECT_EQ(r.todos, false);
-    EXPECT_EQ(r.habilita, (std::map<QString, bool>{{"B_Sair", true}, {"btnHistoricoPagamento", true}}));
+    EXPECT_EQ(r.habilita, (std::map<QString, bool>{{"B_Sair", true}, {"btnSituacaoPagamento", true}}));
     EXPECT_FALSE(r.exibeMensagem.has_value());
 }
 
@@ -170,7 +170,7 @@ TEST(RegrasDetalhe, AClosedInvoicedOrCancelledOrderIsReadOnlyButForWhatItStillAl
     EXPECT_EQ(r.texto["B_FecharPedido"], "&Reabrir");
     EXPECT_EQ(r.todos, false);
     EXPECT_TRUE(r.habilita["DBGrid_Itens"]);
-    EXPECT_TRUE(r.habilita["btnHistoricoPagamento"]);
+    EXPECT_TRUE(r.habilita["btnSituacaoPagamento"]);
     EXPECT_TRUE(r.habilita["B_Sair"]);
     EXPECT_TRUE(r.habilita["B_FecharPedido"]) << "it may be reopened";
     EXPECT_EQ(r.exibeMensagem, false);
