@@ -12,6 +12,7 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "DocumentoImportacao.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,6 @@ using namespace tulva::entry_notes::xml_import;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray Documento(const char* nome)
-{
-    QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
-    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << nome;
-    return f.readAll();
-}
 
 class Janela : public ::testing::Test {
 protected:

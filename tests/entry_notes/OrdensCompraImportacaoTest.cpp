@@ -25,6 +25,7 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "DocumentoImportacao.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,6 @@ using namespace tulva::entry_notes::xml_import;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray Documento(const char* nome)
-{
-    QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
-    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << nome;
-    return f.readAll();
-}
 
 // The issuer 9111 (CNPJ 11222333000181) is a branch of head office 9131; 9132 is another branch
 // of it, 9133 a stranger. Orders of company 91: 2026/101 of the issuer (dollar index, 5.00 on the

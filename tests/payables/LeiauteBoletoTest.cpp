@@ -9,6 +9,7 @@
 #include "platform/MemDataset.h"
 #include "platform/Query.h"
 #include "support/Seeds.h"
+#include "PagarSemeado.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ class LeiauteBoleto : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        auto banco = test::SessaoPreparada(1);
-        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
-                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+        test::SemeiaPagar();
     }
 
 protected:

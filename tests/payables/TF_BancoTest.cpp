@@ -28,6 +28,7 @@
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 #include "support/TextoMatricial.h"
+#include "PagarSemeado.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -51,9 +52,7 @@ class Bancos : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        auto banco = test::SessaoPreparada(1);
-        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
-                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+        test::SemeiaPagar();
     }
 
 protected:

@@ -19,6 +19,7 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "PagarSemeado.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,9 +49,7 @@ class JanelaModalidade : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        auto banco = test::SessaoPreparada(1);
-        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
-                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+        test::SemeiaPagar();
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/DatabaseError.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "PagarSemeado.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ class TiposCodBar : public ::testing::Test {
 public:
     static void SetUpTestSuite()
     {
-        auto banco = test::SessaoPreparada(1);
-        test::SemeiaSeFaltar(*banco, {"empresa", "empresa_permitida", "pagar"},
-                             QStringLiteral("SELECT count(*) FROM tulva_fin.banco WHERE codigo_banco = 33"));
+        test::SemeiaPagar();
     }
 
 protected:

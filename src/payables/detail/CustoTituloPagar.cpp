@@ -1,6 +1,7 @@
 // The cost split of a payable: the checks before a row is posted as one table over facts read
 // once, the permission's facts, and the generations from the entry note and from a table.
 #include "payables/detail/CustoTituloPagar.h"
+#include "payables/titles/RecusaPagar.h"
 
 #include "platform/Connection.h"
 #include "platform/Field.h"
@@ -10,14 +11,6 @@ using namespace Qt::StringLiterals;
 namespace tulva::payables::detail {
 
 namespace {
-
-frame::Recusa Refusa(const QString& texto, QMessageBox::Icon tipo)
-{
-    frame::Recusa r;
-    r.texto = texto;
-    r.tipo = tipo;
-    return r;
-}
 
 bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimmed().isEmpty(); }
 bool temObjeto(const LinhaCusto& l) { return !vazio(l.objeto); }

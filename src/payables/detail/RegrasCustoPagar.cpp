@@ -1,5 +1,6 @@
 // The cost split's rules over data: the permission of an action, the total check, the remainder.
 #include "payables/detail/RegrasCustoPagar.h"
+#include "payables/titles/RecusaPagar.h"
 
 #include "platform/Numbers.h"
 
@@ -8,20 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::detail {
-
-namespace {
-
-// A refusal of the given kind, focusing campo when given.
-frame::Recusa Refusa(const QString& texto, QMessageBox::Icon tipo, const QString& campo = {})
-{
-    frame::Recusa r;
-    r.texto = texto;
-    r.tipo = tipo;
-    r.campo = campo;
-    return r;
-}
-
-} // namespace
 
 std::optional<frame::Recusa> PermissaoDistribuicao(AcaoCusto acao, const FatosPermissao& f)
 {

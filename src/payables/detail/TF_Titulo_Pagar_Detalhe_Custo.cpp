@@ -1,5 +1,6 @@
 // "Distribuição Financeira": the cost row dialog of the payable detail.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/titles/RecusaPagar.h"
 
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
@@ -29,14 +30,7 @@ namespace {
 
 bool vazio(const QVariant& v) { return platform::isNull(v) || v.toString().trimmed().isEmpty(); }
 
-frame::Recusa Aviso(const QString& texto, const QString& campo)
-{
-    frame::Recusa r;
-    r.texto = texto;
-    r.campo = campo;
-    r.tipo = QMessageBox::Warning;
-    return r;
-}
+frame::Recusa Aviso(const QString& texto, const QString& campo) { return Refusa(texto, QMessageBox::Warning, campo); }
 
 // PRG# 4046: the user's cost objects.
 const char* const kUsuario = R"(

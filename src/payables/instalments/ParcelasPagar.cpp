@@ -1,6 +1,7 @@
 // The instalments of a payable title: due dates, numbers, the note's rest and the split's copy as
 // functions over data, and the run that writes them all in one unit.
 #include "payables/instalments/ParcelasPagar.h"
+#include "payables/titles/RecusaPagar.h"
 
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
@@ -11,20 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::instalments {
-
-namespace {
-
-// A refusal of the given kind, focusing campo when given.
-frame::Recusa Refusa(const QString& texto, QMessageBox::Icon tipo, const QString& campo = {})
-{
-    frame::Recusa r;
-    r.texto = texto;
-    r.tipo = tipo;
-    r.campo = campo;
-    return r;
-}
-
-} // namespace
 
 QDate VencimentoParcela(Prazo prazo, const QDate& base, int i, int dias, int diaFixo)
 {

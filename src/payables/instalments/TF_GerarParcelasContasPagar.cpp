@@ -1,5 +1,6 @@
 // "Gerar Parcelas Contas Pagar": the instalment dialog of the payable detail.
 #include "payables/instalments/TF_GerarParcelasContasPagar.h"
+#include "payables/titles/RecusaPagar.h"
 
 #include "frame/NumeroTitulo.h"
 #include "frame/Recusa.h"
@@ -29,15 +30,6 @@ namespace tulva::payables::instalments {
 
 namespace {
 
-// A refusal of the given kind, focusing campo when given.
-frame::Recusa Refusa(const QString& texto, QMessageBox::Icon tipo, const QString& campo = {})
-{
-    frame::Recusa r;
-    r.texto = texto;
-    r.tipo = tipo;
-    r.campo = campo;
-    return r;
-}
 
 // The companies the user may work for, as the "Local" lookup lists them.
 const char* const kSqlEmpresaLocal = R"(
