@@ -97,25 +97,33 @@ VALUES (127011, 127011, 'BEM-127011', 'Caixa plástica 1', 127011), (127012, 127
        (127013, 127013, 'BEM-127013', 'Caixa plástica 3', 127011), (127014, 127014, 'BEM-127014', 'Caixa plástica 4', 127011);
 INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
 VALUES (127011, 127011, 12701, 2), (127012, 127011, 12702, 1), (127013, 127011, 12703, 1);
--- The item's tax situations: ICMS "020" taxed with a base reduction, "040" exempt (tax type 2),
--- "010" taxed under substitution, "051" taxed with deferral, "090" other (tax type 3); IPI "00"
--- taxed and "03" untaxed; PIS/COFINS "50" with values bearing on the average cost, "70" type 3
--- and "98" with values not bearing on it. CFOP 1101 in-state, 2101 out-of-state.
-INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
-VALUES ('020', 'Com redução de base de cálculo', 1, 0, 1, 0), ('040', 'Isenta', 2, 0, 0, 0),
-       ('010', 'Tributada com cobrança do ICMS por ST', 1, 1, 0, 0), ('051', 'Diferimento', 1, 0, 0, 1),
-       ('090', 'Outras', 3, 0, 0, 0)
+-- The item's tax situations, one row each for the situation run and the tax checks. ICMS: "000"
+-- taxed, "020" taxed with a base reduction, "040" exempt (tax type 2), "010" taxed under
+-- substitution, "051" taxed with deferral, "090" other (tax type 3). IPI: "00" taxed on entry,
+-- "01" taxed at zero rate, "02" exempt, "03" untaxed, "50" taxed on the way out. PIS/COFINS: "50"
+-- taxed with values bearing on the average cost (not for natural persons), "56" of type 3, "70"
+-- without credit (type 2), "73" at zero rate, "98" of type 4, "01" an outgoing one.
+INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao,
+       diferimento, codigo_tipo_diferimento)
+VALUES ('000', 'Tributada integralmente', 1, 0, 0, 0, NULL), ('020', 'Com redução de base de cálculo', 1, 0, 1, 0, NULL),
+       ('040', 'Isenta', 2, 0, 0, 0, NULL), ('010', 'Tributada com cobrança do ICMS por ST', 1, 1, 0, 0, NULL),
+       ('051', 'Diferimento', 1, 0, 0, 1, 1), ('090', 'Outras', 3, 0, 0, 0, NULL)
 ON CONFLICT (codigo) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
        substituicao_tributaria = EXCLUDED.substituicao_tributaria, codigo_tipo_reducao = EXCLUDED.codigo_tipo_reducao,
-       diferimento = EXCLUDED.diferimento;
-INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao)
-VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1), ('03', 'E', 'Entrada não-tributada', 2)
-ON CONFLICT (codigo_situacao_ipi, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao;
-INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao, incide_custo_medio)
-VALUES ('50', 'E', 'Operação com direito a crédito', 1, 1), ('70', 'E', 'Operação de aquisição sem direito a crédito', 3, 0),
-       ('98', 'E', 'Outras operações de entrada', 1, 0)
+       diferimento = EXCLUDED.diferimento, codigo_tipo_diferimento = EXCLUDED.codigo_tipo_diferimento;
+INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1, 0), ('01', 'E', 'Entrada tributada com alíquota zero', 1, 1),
+       ('02', 'E', 'Entrada isenta', 2, 0), ('03', 'E', 'Entrada não-tributada', 2, 0), ('50', 'S', 'Saída tributada', 1, 0)
+ON CONFLICT (codigo_situacao_ipi, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
+       tributado_aliquota_zero = EXCLUDED.tributado_aliquota_zero;
+INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao,
+       incide_custo_medio, tributado_aliquota_zero, permite_pessoa_fisica)
+VALUES ('50', 'E', 'Operação com direito a crédito', 1, 1, 0, 0), ('56', 'E', 'Crédito vinculado a receitas diversas', 3, 0, 0, 1),
+       ('70', 'E', 'Aquisição sem direito a crédito', 2, 0, 0, 1), ('73', 'E', 'Aquisição a alíquota zero', 1, 0, 1, 1),
+       ('98', 'E', 'Outras operações de entrada', 4, 0, 0, 1), ('01', 'S', 'Operação tributável', 1, 0, 0, 1)
 ON CONFLICT (codigo_situacao_pis_cofins, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
-       incide_custo_medio = EXCLUDED.incide_custo_medio;
+       incide_custo_medio = EXCLUDED.incide_custo_medio, tributado_aliquota_zero = EXCLUDED.tributado_aliquota_zero,
+       permite_pessoa_fisica = EXCLUDED.permite_pessoa_fisica;
 INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO'),
        (2101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO') ON CONFLICT DO NOTHING;
 UPDATE tulva_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao = 1101.0;
@@ -143,21 +151,6 @@ VALUES (127911, 12791, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1
         1101.0, 12, 20, 10, 1.65, 7.6, 5, 10.32, 5.00, 1, 1, 1, 1, 0, 0);
 -- ---- The item's tax checks: situations of each tax type, CFOPs of each kind, the credit types
 -- and bases allowed per CFOP, a natural-person supplier.
--- ICMS: 000 taxed, 051 taxed with deferral, 040 exempt (type 2), 090 others (type 3).
-INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, diferimento, codigo_tipo_diferimento)
-VALUES ('000', 'Tributada integralmente', 1, 0, NULL), ('051', 'Diferimento', 1, 1, 1),
-       ('040', 'Isenta', 2, 0, NULL), ('090', 'Outras', 3, 0, NULL) ON CONFLICT DO NOTHING;
--- IPI: 00 taxed on entry, 01 taxed at zero rate, 02 exempt, 50 taxed on the way out.
-INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
-VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1, 0), ('01', 'E', 'Entrada tributada com alíquota zero', 1, 1),
-       ('02', 'E', 'Entrada isenta', 2, 0), ('50', 'S', 'Saída tributada', 1, 0) ON CONFLICT DO NOTHING;
--- PIS/COFINS: 50 taxed (not for natural persons), 56 of type 3, 70 without credit (type 2), 73 at zero
--- rate, 98 of type 4, 01 an outgoing one.
-INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao,
-       tributado_aliquota_zero, permite_pessoa_fisica)
-VALUES ('50', 'E', 'Operação com direito a crédito', 1, 0, 0), ('56', 'E', 'Crédito vinculado a receitas diversas', 3, 0, 1),
-       ('70', 'E', 'Aquisição sem direito a crédito', 2, 0, 1), ('73', 'E', 'Aquisição a alíquota zero', 1, 1, 1),
-       ('98', 'E', 'Outras operações de entrada', 4, 0, 1), ('01', 'S', 'Operação tributável', 1, 0, 1) ON CONFLICT DO NOTHING;
 -- CFOPs: 1101 and 2102 entries, 5101 outgoing; 1101 allows credit type 101 and base 01.
 INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao)
 VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO', 'E'), (2102.0, 'COMPRA PARA COMERCIALIZAÇÃO', 'E'),
