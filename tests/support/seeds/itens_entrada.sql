@@ -171,3 +171,39 @@ INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
        cep, ativo, forma_calculo_difal, liminar_excluir_icms_base_pis)
 VALUES (12781, 12781, 'Antônio Carlos Prado', 'F', '52998224725', 'Rua das Palmeiras', '12', 'Centro', 'Dourados', 'MS', '79800-000', 1,
         'D', 1);
+-- ---- The item's ICMS exemption: company 81 requires a fiscal benefit and has one for "040", its
+-- state's adjustment code for category 12701 is MS020001; customer 12792 holds a SUFRAMA registration
+-- valid for a year, 12793 is a public body; notes 12792 and 12793 are theirs (supplier 4081),
+-- each of one item 1000,00 in "040" with a resolution of the state tax office.
+UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 81;
+INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) VALUES (12791, 81, '040');
+INSERT INTO tulva_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, uf, finalidade, sequencial_categoria_entrada, codigo_ajuste)
+VALUES (12791, 'MS', 'ID', 12701, 'MS020001'), (12792, 'MS', 'OC', 12701, 'MS010001'), (12793, 'SP', 'ID', 12701, 'SP020001');
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+VALUES (12792, 12792, 'Distribuidora Amazônia Ltda', 1, '33820002000195', 'J', 0),
+       (12793, 12793, 'Prefeitura Municipal de Campo Grande', 1, '03501509000106', 'J', 0);
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, id_entidade, endereco, numero, bairro, cidade, uf, cep,
+       suframa, data_validade_suframa, orgao_publico)
+VALUES (12792, 'Distribuidora Amazônia Ltda', 'J', '33820002000195', 12792, 'Avenida Djalma Batista', '1200', 'Chapada', 'Manaus', 'AM',
+        '69050-010', '200400401', current_date + 365, 0),
+       (12793, 'Prefeitura Municipal de Campo Grande', 'J', '03501509000106', 12793, 'Avenida Afonso Pena', '3297', 'Centro',
+        'Campo Grande', 'MS', '79002-942', NULL, NULL, 1);
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor, codigo_cliente,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+VALUES (12792, 81, 'M', 'A', 'NFE', '1', 12792, 4081, 12792, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0, '{{chave 50 2612 22810001000134 55 1 12792 1 12792}}'),
+       (12793, 81, 'M', 'A', 'NFE', '1', 12793, 4081, 12793, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0, '{{chave 50 2612 22810001000134 55 1 12793 1 12793}}');
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis,
+       codigo_natureza_operacao, icms, reducao_icms, ipi, aliquota_percentual_pis, aliquota_percentual_cofins, aliquota_iss,
+       desconto_nota, despesas_acessorias, credita_icms, credita_ipi, credita_pis, credita_cofins, credita_icms_st,
+       nao_considera_desconto, base_calculo_icms, aliquota_desoneracao, valor_desoneracao, possui_resolucao_icms_sefaz)
+VALUES (127921, 12792, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1000.00, 1000.00, 0, 0, 0, 'C', '040', '00', '50',
+        1101.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000.00, 0, 0, 1),
+       (127931, 12793, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1000.00, 1000.00, 0, 0, 0, 'C', '040', '00', '50',
+        1101.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000.00, 0, 0, 1);
