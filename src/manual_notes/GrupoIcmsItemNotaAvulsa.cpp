@@ -185,14 +185,6 @@ SELECT COALESCE(b.possui_resolucao_sefaz_33, 0), COALESCE(b.aliquota_beneficio_f
     return BeneficioDesoneracao{r.value(0, 0).toInt(), r.value(0, 1).toDouble(), r.value(0, 2).toDouble(), r.value(0, 3).toString()};
 }
 
-bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa)
-{
-    return banco
-        .scalar(u"SELECT EXISTS (SELECT 1 FROM tulva_fis.empresa_beneficio_icms WHERE codigo_empresa = :empresa AND codigo_situacao_tributaria = :cst)"_s,
-                {{u"empresa"_s, empresa}, {u"cst"_s, cst}})
-        .toBool();
-}
-
 std::optional<double> PrecoPauta(platform::Connection& banco, const QString& codigoProduto)
 {
     auto r = banco.exec(uR"(

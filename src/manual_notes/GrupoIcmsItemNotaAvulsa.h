@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/BeneficioIcms.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -77,8 +79,8 @@ struct BeneficioDesoneracao {
 std::optional<BeneficioDesoneracao> LeBeneficioDesoneracao(platform::Connection& banco, const QVariant& regiao,
                                                            const QString& codigoProduto, const QVariant& categoria);
 
-// Whether the company has a fiscal benefit for the CST (TULVA_FIS.EMPRESA_BENEFICIO_ICMS).
-bool EmpresaPossuiBeneficioIcms(platform::Connection& banco, const QString& cst, double empresa);
+// Whether the company has a fiscal benefit for the CST (frame/BeneficioIcms.h).
+using frame::EmpresaPossuiBeneficioIcms;
 
 // The guide price: the first price above 0 of the product in the price table named by TABELA_PAUTA;
 // none without a row.

@@ -61,13 +61,6 @@ SELECT COALESCE(em.deduz_icms_pis, 0), COALESCE(em.deduz_icms_cofins, 0), COALES
         *f = r.value(0, k++).toInt();
 }
 
-int ExigeBeneficioFiscalIcms(platform::Connection& banco, double empresa)
-{
-    return banco.scalar(u"SELECT COALESCE(max(exige_beneficio_fiscal_icms), 0) FROM tulva_fis.empresa WHERE codigo_empresa = :empresa"_s,
-                        {{u"empresa"_s, empresa}})
-        .toInt();
-}
-
 NotaDesoneracao LeNotaDesoneracao(platform::Connection& banco, double nota)
 {
     auto r = banco.exec(uR"(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/BeneficioIcms.h"
+
 #include "manual_notes/CalculoItemNotaAvulsa.h"
 
 namespace tulva::platform {
@@ -21,9 +23,9 @@ EntidadeIcms LeEntidadeIcms(platform::Connection& banco, const QVariant& cliente
 void CarregaDeducoesPisCofins(platform::Connection& banco, double empresa, const QVariant& cliente, const QString& codigoProduto,
                               const QVariant& categoria, EstadoItemNotaAvulsa& estado);
 
-// The company's EXIGE_BENEFICIO_FISCAL_ICMS (0 when Null): the relief fields are shown exactly
-// when it is 1.
-int ExigeBeneficioFiscalIcms(platform::Connection& banco, double empresa);
+// The company's EXIGE_BENEFICIO_FISCAL_ICMS (frame/BeneficioIcms.h): the relief fields are shown
+// exactly when it is 1.
+using frame::ExigeBeneficioFiscalIcms;
 
 // What ValorBaseDesoneracao and CalculaValorDesoneracao read of the note and its customer.
 NotaDesoneracao LeNotaDesoneracao(platform::Connection& banco, double nota);

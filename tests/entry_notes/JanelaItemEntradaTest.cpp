@@ -769,6 +769,27 @@ TEST_F(JanelaItemEntrada, IcmsRateExitClearsTheReleasedValueWhenChanged)
     });
 }
 
+// Under a special regime "090" opens the rate for typing, unless the automatic taxes set it.
+TEST_F(JanelaItemEntrada, IcmsRateExitOpensTheRateOf090UnlessTheTaxesAreAutomatic)
+{
+    const auto desfaz = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET possui_regime_especial = 0 WHERE numero = 12701"_s);
+    });
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET possui_regime_especial = 1 WHERE numero = 12701"_s);
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *detalhe->Q_Item_Entrada;
+        i.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"090"_s);
+        for (const bool automatico : {true, false}) {
+            SCOPED_TRACE(automatico);
+            item->DBEdit4->setEnabled(false);
+            item->ImpostoEntradaAutomatico(automatico);
+            item->DBEdit4Exit();
+            EXPECT_EQ(item->DBEdit4->isEnabled(), !automatico);
+        }
+        item->ImpostoEntradaAutomatico(false);
+    });
+}
+
 // The rate differential of an open note's item either way round, and the material's unit products.
 TEST_F(JanelaItemEntrada, RateDifferentialAndUnitProducts)
 {

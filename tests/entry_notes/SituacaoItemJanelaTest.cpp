@@ -117,6 +117,110 @@ TEST_F(SituacaoItemJanela, EachStockCreditBoxWritesItsFlag)
     });
 }
 
+// Item 127911 without its reduction, 50 units, the note's discount share r2(31 × 1000 / 1500) =
+// 20.67: each box takes its credit out of the unit cost (ICMS ST adds it) and gives it back.
+TEST_F(SituacaoItemJanela, EachStockCreditBoxMovesTheUnitCostByItsCreditOverTheQuantity)
+{
+    AbreItem(kNota, kItem, [&] {
+        coloca("REDUCAO_ICMS", 0);
+        coloca("VALOR_PIS_NFE", 16.5);
+        coloca("VALOR_COFINS_NFE", 76);
+        coloca("VALOR_ICMS_ST", 25);
+        item->Valor_Unitario();
+        const struct {
+            platform::DBCheckBox* caixa;
+            const char* coluna;
+            double variacao; // per unit, when checked
+        } casos[] = {{item->cbIcms, "CREDITA_ICMS", -117.52 / 50}, // r2((1000 - 20.67) × 12 %)
+                     {item->cbIpi, "CREDITA_IPI", -100.0 / 50},    // 10 % of 1000
+                     {item->cbPis, "CREDITA_PIS", -16.5 / 50},
+                     {item->cbCofins, "CREDITA_COFINS", -76.0 / 50},
+                     {item->CBICMSST, "CREDITA_ICMS_ST", 25.0 / 50}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.coluna);
+            ASSERT_FALSE(c.caixa->isChecked());
+            const double antes = campo("VALOR_UNITARIO").value().toDouble();
+            c.caixa->click();
+            EXPECT_NEAR(campo("VALOR_UNITARIO").value().toDouble() - antes, c.variacao, 1e-9);
+            c.caixa->click();
+            EXPECT_NEAR(campo("VALOR_UNITARIO").value().toDouble(), antes, 1e-9);
+        }
+    });
+}
+
+// The situation run sets the boxes and their unit cost: when the complement chain cannot be read,
+// nothing of the run is written (the situation's values, the boxes' flags, the unit cost).
+TEST_F(SituacaoItemJanela, AFailingUnitCostReadLeavesTheSituationRunUnwritten)
+{
+    platform::Connection& banco = biblioteca->banco();
+    AbreItem(kNota, kItem, [&] {
+        coloca("CODIGO_SITUACAO_TRIBUTARIA", u"090"_s);
+        const char* const colunas[] = {"ICMS", "REDUCAO_ICMS", "VALOR_ICMS_NFE", "CODIGO_TIPO_TRIBUTACAO", "CREDITA_IPI",
+                                       "CREDITA_PIS", "CREDITA_COFINS", "VALOR_UNITARIO"};
+        std::map<std::string, QVariant> antes;
+        for (const char* c : colunas) antes[c] = campo(c).value();
+        // Another session holds the entry categories, which only the unit cost reads.
+        auto outra = SessaoPreparada(1);
+        outra->execute(u"BEGIN"_s);
+        outra->execute(u"LOCK TABLE tulva_mat.categoria_nota_entrada IN ACCESS EXCLUSIVE MODE NOWAIT"_s);
+        banco.execute(u"SET lock_timeout = '200ms'"_s);
+        {
+            const auto volta = qScopeGuard([&] {
+                outra->execute(u"ROLLBACK"_s);
+                banco.execute(u"RESET lock_timeout"_s);
+            });
+            EXPECT_ANY_THROW(item->verifica_situacao(ChamadaSituacao::SituacaoIcms));
+        }
+        for (const char* c : colunas) EXPECT_EQ(campo(c).value(), antes[c]) << c;
+        // Run again once the table is free: the boxes checked and the cost moved by their credits.
+        item->verifica_situacao(ChamadaSituacao::SituacaoIcms);
+        EXPECT_EQ(campo("CREDITA_IPI").value().toInt(), 1);
+        EXPECT_NE(campo("VALOR_UNITARIO").value().toDouble(), antes["VALOR_UNITARIO"].toDouble());
+    });
+}
+
+// The exemption over the seed's SUFRAMA customer (note 12792), public body (12793) and benefit
+// company (81, "040" of tax type 2): the setting's method, the note's customer and the company's
+// benefit decide what the three columns get.
+TEST_F(SituacaoItemJanela, TheExemptionWritesItsValueReasonAndCode)
+{
+    platform::Connection& banco = biblioteca->banco();
+    const QVariant metodoAntes = banco.scalar(u"SELECT calculo_faturamento FROM tulva.config_tulva LIMIT 1"_s);
+    const auto volta = qScopeGuard([&] {
+        banco.execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = :m"_s, {{u"m"_s, metodoAntes}});
+    });
+    const struct {
+        const char* caso;
+        int nota, item;
+        const char* metodo;
+        double aliquota;
+        double valor;
+        QVariant motivo, codigo;
+    } casos[] = {
+        // A SUFRAMA registration valid on the entry date: the rate on the base, reason 7, no code.
+        {"SUFRAMA", 12792, 127921, "METODO_M", 7, 70, 7, QVariant()},
+        // A public body without SUFRAMA: the same with reason 8.
+        {"public body", 12793, 127931, "METODO_M", 7, 70, 8, QVariant()},
+        // No SUFRAMA test under METODO_E: the benefit on the gross goods, 1000 / 0.88 × 0.12, reason
+        // 9 and the state's code for the category.
+        {"benefit", 12792, 127921, "METODO_E", 12, 1000.0 / 0.88 * 0.12, 9, u"MS020001"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco.execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = :m"_s, {{u"m"_s, QString::fromLatin1(c.metodo)}});
+        AbreItem(c.nota, c.item, [&] {
+            item->verifica_situacao(ChamadaSituacao::SituacaoIcms);
+            ASSERT_EQ(item->Estado().codigoSituacaoTributaria, u"040"_s);
+            coloca("BASE_CALCULO_ICMS", 1000);
+            coloca("ALIQUOTA_DESONERACAO", c.aliquota);
+            item->CalculaDesoneracaoIcms();
+            EXPECT_NEAR(campo("VALOR_DESONERACAO").value().toDouble(), c.valor, 1e-9);
+            EXPECT_EQ(campo("MOTIVO_DESONERACAO_ICMS").value().toInt(), c.motivo.toInt());
+            EXPECT_EQ(campo("COD_AJUSTE_ICMS_DESONERADO").value().toString(), c.codigo.toString());
+        });
+    }
+}
+
 // The discount share 20.68 leaves the IPI, ICMS and ISS bases; PIS/COFINS still subtract it.
 TEST_F(SituacaoItemJanela, NaoConsiderarDescontoLeavesTheDiscountOutOfIpiIcmsAndIss)
 {

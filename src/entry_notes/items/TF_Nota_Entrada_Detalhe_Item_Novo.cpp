@@ -2,12 +2,14 @@
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "entry_notes/items/ChecagemImpostoItem.h"
+#include "entry_notes/items/DesoneracaoIcms.h"
 #include "entry_notes/items/ValorItemEntrada.h"
 
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "frame/BeneficioIcms.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal2.h"
@@ -37,6 +39,7 @@
 #include <QTabWidget>
 
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <cmath>
@@ -1805,12 +1808,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                               platform::Currency d, platform::Currency f) { deduzBasePisCofinsLiminar(v, m, e, d, f); };
     const ResultadoSituacao r = CalculaSituacao(c, linhas, antes, atualizacoes, outros, passos);
     if (!r.executou) return;
+    // A box the run changes recomputes the unit cost: it is read now, over the values and flags
+    // about to be written, so that a failing read of the complement chain writes nothing either.
+    std::map<QString, QVariant> sobre;
+    const std::tuple<const std::optional<bool>&, platform::DBCheckBox*, const char*> caixas[] = {
+        {r.controles.creditaIcms, cbIcms, "CREDITA_ICMS"}, {r.controles.creditaIcmsSt, CBICMSST, "CREDITA_ICMS_ST"},
+        {r.controles.creditaIpi, cbIpi, "CREDITA_IPI"}, {r.controles.creditaPis, cbPis, "CREDITA_PIS"},
+        {r.controles.creditaCofins, cbCofins, "CREDITA_COFINS"}};
+    for (const auto& [marca, caixa, coluna] : caixas)
+        if (marca && caixa->isChecked() != *marca) sobre[QString::fromLatin1(coluna)] = *marca ? 1 : 0;
+    std::optional<double> custo;
+    if (!sobre.empty() && c.emEdicao) {
+        for (const auto& [coluna, membro] : kColunasValores) sobre[QString::fromLatin1(coluna)] = QVariant::fromValue(r.valores.*membro);
+        custo = CalculaValorUnitario(sobre);
+    }
 
     GravaValoresItem(antes, r.valores);
     estado_.diferimento = r.diferimento;
     estado_.codigoTipoReducao = r.tipoReducao;
     estado_.codigoSituacaoTributaria = r.codigoSituacaoTributaria;
+    custoPelaSituacao_ = true;
+    const auto fim = qScopeGuard([this] { custoPelaSituacao_ = false; });
     AplicaControlesSituacao(r.controles);
+    if (custo) GravaValorUnitario(*custo);
     estado_.sitTrib.antigo = estado_.sitTrib.novo;
     estado_.sitTribIpi.antigo = estado_.sitTribIpi.novo;
     estado_.sitTribPisCofins.antigo = estado_.sitTribPisCofins.novo;
@@ -1830,8 +1850,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCaixaCredito(platform::DBCheckBox* 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ClicaCaixaCredito(platform::DBCheckBox* caixa, const char* coluna)
 {
     if (!EmEdicao(MainTable)) return;
-    colocaCampo(coluna, caixa->isChecked() ? 1 : 0);
-    Valor_Unitario();
+    const int marcada = caixa->isChecked() ? 1 : 0;
+    // The unit cost is read with the new flag before either is written.
+    const std::optional<double> custo =
+        custoPelaSituacao_ ? std::nullopt : std::optional<double>(CalculaValorUnitario({{QString::fromLatin1(coluna), marcada}}));
+    colocaCampo(coluna, marcada);
+    if (custo) GravaValorUnitario(*custo);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbIcmsClick() { ClicaCaixaCredito(cbIcms, "CREDITA_ICMS"); }
@@ -1887,8 +1911,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
     verifica_situacao(ChamadaSituacao::AliquotaIcms, estado_.aliq.novo != estado_.aliq.antigo);
     if (Q_Categoria->active()
         && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
-        && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090")
-        Liga(DBEdit4, true);
+        && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090" && !estado_.impostoEntradaAutomatico)
+        Liga(DBEdit4, true); // "090" of a transfer or special regime keeps a typed rate, unless the rules set it
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
@@ -1944,9 +1968,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item()
         colocaCampo("VALOR_UNITARIO_ITEM", *u);
 }
 
+namespace {
+// The row is costed with its note's own totals: the item's columns and the note's they copy.
+const std::pair<const char*, const char*> kTotaisNota[] = {{"CODIGO_EMPRESA", "CODIGO_EMPRESA"},
+                                                       {"TOTAL_PRODUTOS_NOTA", "TOTAL_PRODUTOS"},
+                                                       {"DESCONTOS_NOTA", "DESCONTOS"},
+                                                       {"DESPESAS_ACESSORIAS_NOTA", "DESPESAS_ACESSORIAS"},
+                                                       {"FRETE_NOTA", "FRETE"}};
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
 {
     if (!Editando(MainTable)) return;
+    GravaValorUnitario(CalculaValorUnitario({}));
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorUnitario(const std::map<QString, QVariant>& sobre)
+{
     platform::Connection& banco = MainTable->database()->connection();
     NotaCadeia inicio;
     inicio.sequencial = valorNota("SEQUENCIAL_NOTA_ENTRADA");
@@ -1959,14 +1997,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
 
     // The row is costed with its note's own totals; they are written with the unit cost once the
     // walk has read everything, so that a failing read leaves the row as it was.
-    const std::pair<const char*, const char*> totaisNota[] = {{"CODIGO_EMPRESA", "CODIGO_EMPRESA"},
-                                                              {"TOTAL_PRODUTOS_NOTA", "TOTAL_PRODUTOS"},
-                                                              {"DESCONTOS_NOTA", "DESCONTOS"},
-                                                              {"DESPESAS_ACESSORIAS_NOTA", "DESPESAS_ACESSORIAS"},
-                                                              {"FRETE_NOTA", "FRETE"}};
     const LinhaCustoItem editado = LinhaCustoItem::de([&](const QString& c) {
-        for (const auto& [campoItem, campoNota] : totaisNota)
+        for (const auto& [campoItem, campoNota] : kTotaisNota)
             if (c == QLatin1String(campoItem)) return valorNota(campoNota);
+        if (const auto s = sobre.find(c); s != sobre.end()) return s->second;
         return valorItem(c.toLatin1().constData());
     });
 
@@ -1993,10 +2027,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
     const ValorUnitarioCadeia r = items::Valor_Unitario(inicio, editado, leitura);
     Q_NF_Complementar->close();
     Q_NF_Origem->close();
-    for (const auto& [campoItem, campoNota] : totaisNota) colocaCampo(campoItem, valorNota(campoNota));
+    return r.valorUnitario;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValorUnitario(double valorUnitario)
+{
+    for (const auto& [campoItem, campoNota] : kTotaisNota) colocaCampo(campoItem, valorNota(campoNota));
     estado_.custoMedioUnit.antigo = valorItem("VALOR_UNITARIO").toDouble();
-    colocaCampo("VALOR_UNITARIO", r.valorUnitario);
-    estado_.custoMedioUnit.novo = r.valorUnitario;
+    colocaCampo("VALOR_UNITARIO", valorUnitario);
+    estado_.custoMedioUnit.novo = valorUnitario;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
@@ -2007,6 +2046,49 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
     colocaCampo("DIFERENCIAL_ALIQUOTA", DiferencialAliquota(MainTable->database()->connection(), valorItem("ALIQUOTA_ICMS_INTERNO"),
                                                             valorItem("ALIQUOTA_ESTADO_ORIGEM")));
     MarcaDiferencialAliquota();
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAjusteIcmsDesonerado(const QVariant& uf, const QVariant& categoria)
+{
+    return MainTable->database()->connection()
+        .scalar(uR"(SELECT /*PRG #1758*/ a.codigo_ajuste FROM tulva_mat.categoria_ajustes_efd a
+                     WHERE a.uf = :uf AND a.finalidade = 'ID' AND a.sequencial_categoria_entrada = CAST(:categoria AS numeric)
+                     ORDER BY a.id_categoria_ajustes_efd LIMIT 1)"_s,
+                {{u"uf"_s, uf}, {u"categoria"_s, categoria}})
+        .toString();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoIcms()
+{
+    if (!Editando(MainTable)) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    const auto numero = [this](const char* c) { return valorItem(c).toDouble(); };
+    EntradaDesoneracao e;
+    e.metodo = frame::LeConfig(banco, u"calculo_faturamento"_s).toString().trimmed();
+    e.suframa = valorNota("SUFRAMA").toString().trimmed();
+    e.dataValidadeSuframa = valorNota("DATA_VALIDADE_SUFRAMA").toDate();
+    e.dataEntrada = valorNota("DATA_ENTRADA").toDate();
+    e.orgaoPublico = valorNota("ORGAO_PUBLICO").toInt() == 1;
+    const double empresa = valorNota("CODIGO_EMPRESA").toDouble();
+    e.exigeBeneficio = frame::ExigeBeneficioFiscalIcms(banco, empresa) == 1;
+    e.possuiBeneficio = e.exigeBeneficio && frame::EmpresaPossuiBeneficioIcms(banco, estado_.codigoSituacaoTributaria, empresa);
+    e.tipoTributacao = estado_.codigoTipoTributacao;
+    e.diferimento = estado_.diferimento;
+    e.tipoReducao = estado_.codigoTipoReducao;
+    e.aliquota = numero("ALIQUOTA_DESONERACAO");
+    e.reducao = numero("REDUCAO_ICMS");
+    e.valorMercadoria = numero("VALOR_MERCADORIA");
+    e.base = numero("BASE_CALCULO_ICMS");
+    e.possuiResolucao = valorItem("POSSUI_RESOLUCAO_ICMS_SEFAZ").toInt();
+    e.codigoAjuste = valorItem("COD_AJUSTE_ICMS_DESONERADO").toString().trimmed();
+    if (e.codigoAjuste.isEmpty())
+        e.codigoAjuste = BuscaAjusteIcmsDesonerado(valorNota("UF_EMPRESA"), valorNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    const Desoneracao atual{numero("VALOR_DESONERACAO"), valorItem("MOTIVO_DESONERACAO_ICMS"), valorItem("COD_AJUSTE_ICMS_DESONERADO")};
+    const Desoneracao d = items::CalculaDesoneracaoIcms(e, atual);
+    // Every read is done: the three columns are written together.
+    if (d.valor != atual.valor) colocaCampo("VALOR_DESONERACAO", d.valor);
+    if (d.motivo != atual.motivo) colocaCampo("MOTIVO_DESONERACAO_ICMS", d.motivo);
+    if (d.codigoAjuste != atual.codigoAjuste) colocaCampo("COD_AJUSTE_ICMS_DESONERADO", d.codigoAjuste);
 }
 
 int TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosUnidade()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/items/AberturaItem.h"
 #include "entry_notes/items/CargaMaterial.h"
@@ -74,6 +76,8 @@ public:
 
     ItensNotaEntrada& Detalhe() const { return detalhe_; }
     const EstadoItemEntrada& Estado() const { return estado_; }
+    // The automatic entry taxes' check marks the item as theirs: its rate edits stay as they left them.
+    void ImpostoEntradaAutomatico(bool automatico) { estado_.impostoEntradaAutomatico = automatico; }
 
     // The height (742 with a lower tab shown, else 515) and the window kept on the screen with a
     // 30-pixel bottom margin.
@@ -127,6 +131,12 @@ public:
     // DIFERENCIAL_ALIQUOTA = |internal − origin rate| (the database's), then "DIF (+)"; nothing for a
     // note whose situation begins with C, F, O or R, or a row not being edited.
     void AtualizaDiferencialAliquota();
+    // The exempted ICMS, its reason and adjustment code (DesoneracaoIcms.h) from the setting
+    // calculo_faturamento, the note's customer, the company's benefit and the item's situation as
+    // the form keeps it; written to the row in edit, never posted.
+    void CalculaDesoneracaoIcms();
+    // The adjustment code of the exempted ICMS for a state and an entry category, empty when none.
+    QString BuscaAjusteIcmsDesonerado(const QVariant& uf, const QVariant& categoria);
     // The material's products times its unit products (QUANTIDADE_CAIXA 1 in the material's unit):
     // the batch button asks whether it is exactly 1.
     int ContaProdutosUnidade();
@@ -371,6 +381,10 @@ private:
                                    platform::Currency /*desconto*/, platform::Currency /*frete*/) {}
     // A stock-credit box set by the situations: its click runs only when its state changes.
     void MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada);
+    // The unit cost over the complement chain with the row as it will be (`sobre`: columns about
+    // to be written), every read done before anything is written; and its writing.
+    double CalculaValorUnitario(const std::map<QString, QVariant>& sobre);
+    void GravaValorUnitario(double valorUnitario);
     void ClicaCaixaCredito(platform::DBCheckBox* caixa, const char* coluna);
     ValoresItem LeValoresItem() const;
     void GravaValoresItem(const ValoresItem& antes, const ValoresItem& depois);
@@ -385,6 +399,9 @@ private:
 
     ItensNotaEntrada& detalhe_;
     EstadoItemEntrada estado_;
+    // Set while the situation run sets the boxes: their clicks leave the unit cost to the run, which
+    // read it before writing anything.
+    bool custoPelaSituacao_ = false;
     bool ajustando_ = false;
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared

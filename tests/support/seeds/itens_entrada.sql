@@ -97,25 +97,33 @@ VALUES (127011, 127011, 'BEM-127011', 'Caixa plástica 1', 127011), (127012, 127
        (127013, 127013, 'BEM-127013', 'Caixa plástica 3', 127011), (127014, 127014, 'BEM-127014', 'Caixa plástica 4', 127011);
 INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
 VALUES (127011, 127011, 12701, 2), (127012, 127011, 12702, 1), (127013, 127011, 12703, 1);
--- The item's tax situations: ICMS "020" taxed with a base reduction, "040" exempt (tax type 2),
--- "010" taxed under substitution, "051" taxed with deferral, "090" other (tax type 3); IPI "00"
--- taxed and "03" untaxed; PIS/COFINS "50" with values bearing on the average cost, "70" type 3
--- and "98" with values not bearing on it. CFOP 1101 in-state, 2101 out-of-state.
-INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao, diferimento)
-VALUES ('020', 'Com redução de base de cálculo', 1, 0, 1, 0), ('040', 'Isenta', 2, 0, 0, 0),
-       ('010', 'Tributada com cobrança do ICMS por ST', 1, 1, 0, 0), ('051', 'Diferimento', 1, 0, 0, 1),
-       ('090', 'Outras', 3, 0, 0, 0)
+-- The item's tax situations, one row each for the situation run and the tax checks. ICMS: "000"
+-- taxed, "020" taxed with a base reduction, "040" exempt (tax type 2), "010" taxed under
+-- substitution, "051" taxed with deferral, "090" other (tax type 3). IPI: "00" taxed on entry,
+-- "01" taxed at zero rate, "02" exempt, "03" untaxed, "50" taxed on the way out. PIS/COFINS: "50"
+-- taxed with values bearing on the average cost (not for natural persons), "56" of type 3, "70"
+-- without credit (type 2), "73" at zero rate, "98" of type 4, "01" an outgoing one.
+INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, substituicao_tributaria, codigo_tipo_reducao,
+       diferimento, codigo_tipo_diferimento)
+VALUES ('000', 'Tributada integralmente', 1, 0, 0, 0, NULL), ('020', 'Com redução de base de cálculo', 1, 0, 1, 0, NULL),
+       ('040', 'Isenta', 2, 0, 0, 0, NULL), ('010', 'Tributada com cobrança do ICMS por ST', 1, 1, 0, 0, NULL),
+       ('051', 'Diferimento', 1, 0, 0, 1, 1), ('090', 'Outras', 3, 0, 0, 0, NULL)
 ON CONFLICT (codigo) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
        substituicao_tributaria = EXCLUDED.substituicao_tributaria, codigo_tipo_reducao = EXCLUDED.codigo_tipo_reducao,
-       diferimento = EXCLUDED.diferimento;
-INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao)
-VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1), ('03', 'E', 'Entrada não-tributada', 2)
-ON CONFLICT (codigo_situacao_ipi, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao;
-INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao, incide_custo_medio)
-VALUES ('50', 'E', 'Operação com direito a crédito', 1, 1), ('70', 'E', 'Operação de aquisição sem direito a crédito', 3, 0),
-       ('98', 'E', 'Outras operações de entrada', 1, 0)
+       diferimento = EXCLUDED.diferimento, codigo_tipo_diferimento = EXCLUDED.codigo_tipo_diferimento;
+INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
+VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1, 0), ('01', 'E', 'Entrada tributada com alíquota zero', 1, 1),
+       ('02', 'E', 'Entrada isenta', 2, 0), ('03', 'E', 'Entrada não-tributada', 2, 0), ('50', 'S', 'Saída tributada', 1, 0)
+ON CONFLICT (codigo_situacao_ipi, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
+       tributado_aliquota_zero = EXCLUDED.tributado_aliquota_zero;
+INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao,
+       incide_custo_medio, tributado_aliquota_zero, permite_pessoa_fisica)
+VALUES ('50', 'E', 'Operação com direito a crédito', 1, 1, 0, 0), ('56', 'E', 'Crédito vinculado a receitas diversas', 3, 0, 0, 1),
+       ('70', 'E', 'Aquisição sem direito a crédito', 2, 0, 0, 1), ('73', 'E', 'Aquisição a alíquota zero', 1, 0, 1, 1),
+       ('98', 'E', 'Outras operações de entrada', 4, 0, 0, 1), ('01', 'S', 'Operação tributável', 1, 0, 0, 1)
 ON CONFLICT (codigo_situacao_pis_cofins, operacao) DO UPDATE SET codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao,
-       incide_custo_medio = EXCLUDED.incide_custo_medio;
+       incide_custo_medio = EXCLUDED.incide_custo_medio, tributado_aliquota_zero = EXCLUDED.tributado_aliquota_zero,
+       permite_pessoa_fisica = EXCLUDED.permite_pessoa_fisica;
 INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO'),
        (2101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO') ON CONFLICT DO NOTHING;
 UPDATE tulva_mat.natureza_operacao SET tipo_natureza = 'DE' WHERE codigo_natureza_operacao = 1101.0;
@@ -143,21 +151,6 @@ VALUES (127911, 12791, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1
         1101.0, 12, 20, 10, 1.65, 7.6, 5, 10.32, 5.00, 1, 1, 1, 1, 0, 0);
 -- ---- The item's tax checks: situations of each tax type, CFOPs of each kind, the credit types
 -- and bases allowed per CFOP, a natural-person supplier.
--- ICMS: 000 taxed, 051 taxed with deferral, 040 exempt (type 2), 090 others (type 3).
-INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao, diferimento, codigo_tipo_diferimento)
-VALUES ('000', 'Tributada integralmente', 1, 0, NULL), ('051', 'Diferimento', 1, 1, 1),
-       ('040', 'Isenta', 2, 0, NULL), ('090', 'Outras', 3, 0, NULL) ON CONFLICT DO NOTHING;
--- IPI: 00 taxed on entry, 01 taxed at zero rate, 02 exempt, 50 taxed on the way out.
-INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao, tributado_aliquota_zero)
-VALUES ('00', 'E', 'Entrada com recuperação de crédito', 1, 0), ('01', 'E', 'Entrada tributada com alíquota zero', 1, 1),
-       ('02', 'E', 'Entrada isenta', 2, 0), ('50', 'S', 'Saída tributada', 1, 0) ON CONFLICT DO NOTHING;
--- PIS/COFINS: 50 taxed (not for natural persons), 56 of type 3, 70 without credit (type 2), 73 at zero
--- rate, 98 of type 4, 01 an outgoing one.
-INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, codigo_tipo_tributacao,
-       tributado_aliquota_zero, permite_pessoa_fisica)
-VALUES ('50', 'E', 'Operação com direito a crédito', 1, 0, 0), ('56', 'E', 'Crédito vinculado a receitas diversas', 3, 0, 1),
-       ('70', 'E', 'Aquisição sem direito a crédito', 2, 0, 1), ('73', 'E', 'Aquisição a alíquota zero', 1, 1, 1),
-       ('98', 'E', 'Outras operações de entrada', 4, 0, 1), ('01', 'S', 'Operação tributável', 1, 0, 1) ON CONFLICT DO NOTHING;
 -- CFOPs: 1101 and 2102 entries, 5101 outgoing; 1101 allows credit type 101 and base 01.
 INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao, operacao)
 VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO', 'E'), (2102.0, 'COMPRA PARA COMERCIALIZAÇÃO', 'E'),
@@ -178,3 +171,39 @@ INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
        cep, ativo, forma_calculo_difal, liminar_excluir_icms_base_pis)
 VALUES (12781, 12781, 'Antônio Carlos Prado', 'F', '52998224725', 'Rua das Palmeiras', '12', 'Centro', 'Dourados', 'MS', '79800-000', 1,
         'D', 1);
+-- ---- The item's ICMS exemption: company 81 requires a fiscal benefit and has one for "040", its
+-- state's adjustment code for category 12701 is MS020001; customer 12792 holds a SUFRAMA registration
+-- valid for a year, 12793 is a public body; notes 12792 and 12793 are theirs (supplier 4081),
+-- each of one item 1000,00 in "040" with a resolution of the state tax office.
+UPDATE tulva_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 81;
+INSERT INTO tulva_fis.empresa_beneficio_icms (codigo_beneficio, codigo_empresa, codigo_situacao_tributaria) VALUES (12791, 81, '040');
+INSERT INTO tulva_mat.categoria_ajustes_efd (id_categoria_ajustes_efd, uf, finalidade, sequencial_categoria_entrada, codigo_ajuste)
+VALUES (12791, 'MS', 'ID', 12701, 'MS020001'), (12792, 'MS', 'OC', 12701, 'MS010001'), (12793, 'SP', 'ID', 12701, 'SP020001');
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+VALUES (12792, 12792, 'Distribuidora Amazônia Ltda', 1, '33820002000195', 'J', 0),
+       (12793, 12793, 'Prefeitura Municipal de Campo Grande', 1, '03501509000106', 'J', 0);
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, id_entidade, endereco, numero, bairro, cidade, uf, cep,
+       suframa, data_validade_suframa, orgao_publico)
+VALUES (12792, 'Distribuidora Amazônia Ltda', 'J', '33820002000195', 12792, 'Avenida Djalma Batista', '1200', 'Chapada', 'Manaus', 'AM',
+        '69050-010', '200400401', current_date + 365, 0),
+       (12793, 'Prefeitura Municipal de Campo Grande', 'J', '03501509000106', 12793, 'Avenida Afonso Pena', '3297', 'Centro',
+        'Campo Grande', 'MS', '79002-942', NULL, NULL, 1);
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor, codigo_cliente,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+VALUES (12792, 81, 'M', 'A', 'NFE', '1', 12792, 4081, 12792, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0, '{{chave 50 2612 22810001000134 55 1 12792 1 12792}}'),
+       (12793, 81, 'M', 'A', 'NFE', '1', 12793, 4081, 12793, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0, '{{chave 50 2612 22810001000134 55 1 12793 1 12793}}');
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis,
+       codigo_natureza_operacao, icms, reducao_icms, ipi, aliquota_percentual_pis, aliquota_percentual_cofins, aliquota_iss,
+       desconto_nota, despesas_acessorias, credita_icms, credita_ipi, credita_pis, credita_cofins, credita_icms_st,
+       nao_considera_desconto, base_calculo_icms, aliquota_desoneracao, valor_desoneracao, possui_resolucao_icms_sefaz)
+VALUES (127921, 12792, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1000.00, 1000.00, 0, 0, 0, 'C', '040', '00', '50',
+        1101.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000.00, 0, 0, 1),
+       (127931, 12793, 12701, 12702, 'KG', 'KG', 50, 50, 50, 10, 20.00, 20.00, 1000.00, 1000.00, 0, 0, 0, 'C', '040', '00', '50',
+        1101.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000.00, 0, 0, 1);
