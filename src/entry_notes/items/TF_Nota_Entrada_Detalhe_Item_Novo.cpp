@@ -1887,12 +1887,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick()
     }
 }
 
-
 namespace {
-bool Editando(const platform::Query* q)
-{
-    return q && q->active() && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
-}
 // A column of the dataset's current row, Null when it has no such column.
 QVariant ValorDe(const platform::Query& q, const QString& campo)
 {
@@ -1931,7 +1926,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item()
 {
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
     const TotalItem t = items::Valor_Total_Item(v("QUANTIDADE_CONVERSAO"), v("VALOR_UNITARIO_ITEM"), v("PERCENTUAL_DESCONTO_ITEM"),
                                          v("VALOR_DESCONTO_ITEM"));
@@ -1951,7 +1946,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total()
 {
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
     const platform::Currency total = items::Valor_Total(v("VALOR_MERCADORIA"), v("VALOR_IPI"), v("VALOR_ICMS_ST"));
     colocaCampo("VALOR_TOTAL", QVariant::fromValue(total));
@@ -1961,7 +1956,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item()
 {
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     const auto v = [this](const char* c) { return platform::Currency::fromVariant(valorItem(c)); };
     if (const auto u = items::Valor_Unitario_Item(v("VALOR_MERCADORIA"), v("VALOR_UNITARIO_ITEM"), v("QUANTIDADE_CONVERSAO"),
                                                   v("PERCENTUAL_DESCONTO_ITEM"), v("VALOR_DESCONTO_ITEM")))
@@ -1979,7 +1974,7 @@ const std::pair<const char*, const char*> kTotaisNota[] = {{"CODIGO_EMPRESA", "C
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
 {
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     GravaValorUnitario(CalculaValorUnitario({}));
 }
 
@@ -2042,7 +2037,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
 {
     const QString situacao = valorNota("SITUACAO").toString();
     if (situacao.startsWith(u'C') || situacao.startsWith(u'F') || situacao.startsWith(u'O') || situacao.startsWith(u'R')) return;
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     colocaCampo("DIFERENCIAL_ALIQUOTA", DiferencialAliquota(MainTable->database()->connection(), valorItem("ALIQUOTA_ICMS_INTERNO"),
                                                             valorItem("ALIQUOTA_ESTADO_ORIGEM")));
     MarcaDiferencialAliquota();
@@ -2060,7 +2055,7 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAjusteIcmsDesonerado(const QVari
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoIcms()
 {
-    if (!Editando(MainTable)) return;
+    if (!EmEdicao(MainTable)) return;
     platform::Connection& banco = MainTable->database()->connection();
     const auto numero = [this](const char* c) { return valorItem(c).toDouble(); };
     EntradaDesoneracao e;
