@@ -247,6 +247,33 @@ TEST_F(JanelaModalidade, ANewRowTakesTheSuppliersBankDataIntoItsEmptyFields)
     });
 }
 
+// Showing a row empties the barcode entries of the fixed-list pages; the view-based banks'
+// entries (Banrisul, Safra, Sofisa, SICOOB) keep what was typed.
+TEST_F(JanelaModalidade, ShowEmptiesTheFixedListPagesBarcodeEntriesOnly)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    struct Caso {
+        Pagina pagina;
+        bool esvazia;
+    };
+    int id = 16700;
+    for (const Caso& c : {Caso{Pagina::Itau, true}, Caso{Pagina::Brasil, true}, Caso{Pagina::Sicoob, false},
+                          Caso{Pagina::Banrisul, false}}) {
+        SCOPED_TRACE(LegendaPagina(c.pagina).toStdString());
+        linha(++id, 15001, QString("%1, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(BancoDaPagina(c.pagina)));
+        auto* edit = janela->paginas.get<QLineEdit>(NomeElemento(c.pagina, Elemento::EditCodigoBarra));
+        ASSERT_NE(edit, nullptr);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_EQ(j.PaginaAtual(), c.pagina);
+            edit->setText("34191999900000001501234567890123456789012345");
+        });
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+            EXPECT_EQ(edit->text().isEmpty(), c.esvazia) << edit->text().toStdString();
+        });
+    }
+}
+
 // A PIX row loses its bank fields on show: "45" always with its QR code, "47" when altered with
 // its key; a new "47" row keeps them.
 TEST_F(JanelaModalidade, PixRowsLoseTheirBankFieldsOnShow)

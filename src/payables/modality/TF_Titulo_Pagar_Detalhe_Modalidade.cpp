@@ -396,10 +396,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     if (DBEdit2->isEnabled() && DBEdit2->isVisible()) DBEdit2->setFocus();
     Q_Grid->close();
     // The barcode entries emptied and their layout groups back on the barcode (the row keeps the
-    // fields the codes were split into).
+    // fields the codes were split into). The view-based banks' entries keep their text, and only
+    // SICOOB's layout group among them is reset.
     for (Pagina p : PaginasComModalidade()) {
-        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) edit->clear();
-        if (p == Pagina::Banrisul || p == Pagina::Safra || p == Pagina::Sofisa) continue;
+        const bool pelaVisao = p == Pagina::Banrisul || p == Pagina::Safra || p == Pagina::Sofisa;
+        if (!pelaVisao && p != Pagina::Sicoob)
+            if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) edit->clear();
+        if (pelaVisao) continue;
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
     }
