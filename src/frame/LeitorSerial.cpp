@@ -133,6 +133,8 @@ bool LeitorSerial::abre(const ConfiguracaoSerial& c)
     porta_.setStopBits(c.parada);
     porta_.setParity(c.paridade);
     porta_.setFlowControl(c.fluxo);
+    // Opening raised DTR; a pseudo-terminal has no modem lines and refuses it, which changes nothing.
+    porta_.setDataTerminalReady(c.dtr);
     buffer_.clear();
     emit estado(true);
     return true;

@@ -39,11 +39,12 @@ struct ConfiguracaoSerial {
     QSerialPort::StopBits parada = QSerialPort::OneStop;
     QSerialPort::Parity paridade = QSerialPort::NoParity;
     QSerialPort::FlowControl fluxo = QSerialPort::NoFlowControl;
+    bool dtr = false; // DTR: both readers hold it low; no parameter changes it
     bool operator==(const ConfiguracaoSerial&) const = default;
 };
 
 // The barcode reader's design settings: COM2, 9600 baud, 8 data bits, no parity, one stop bit,
-// RTS/CTS handshake.
+// RTS/CTS handshake, DTR low.
 ConfiguracaoSerial PadraoLeitorCodBar();
 
 // The parameters over the current settings: a rate or data size not listed, or an unknown flow
@@ -94,7 +95,8 @@ public:
     explicit LeitorSerial(const Moldura& moldura = kMolduraCheque, QObject* parent = nullptr);
     explicit LeitorSerial(QObject* parent) : LeitorSerial(kMolduraCheque, parent) {}
 
-    // Closes the port when open, applies the settings and opens it; false (the port closed) when
+    // Closes the port when open, applies the settings (DTR after the opening, which raises it) and
+    // opens it; false (the port closed) when
     // the settings are refused (RecusaConfiguracao) or the device refuses. The settings are kept
     // either way, so the settings dialog shows what was asked for.
     bool abre(const ConfiguracaoSerial& c);

@@ -25,6 +25,7 @@ TEST(LeitorSerial, SettingsOverTheDesignDefaults)
     EXPECT_EQ(padrao.porta, "COM2");
     EXPECT_EQ(padrao.velocidade, 2400);
     EXPECT_EQ(padrao.dados, S::Data7);
+    EXPECT_FALSE(padrao.dtr) << "the cheque reader holds DTR low";
     struct Caso {
         const char* caso;
         ParametroLeitor p;
@@ -74,10 +75,15 @@ TEST(LeitorSerial, SettingsOverTheDesignDefaults)
     EXPECT_EQ(codbar.parada, S::OneStop);
     EXPECT_EQ(codbar.paridade, S::NoParity);
     EXPECT_EQ(codbar.fluxo, S::HardwareControl);
+    EXPECT_FALSE(codbar.dtr) << "the barcode reader holds DTR low";
     const ConfiguracaoSerial lida = ConfiguraSerial({"S", "/dev/ttyUSB0", 57600, 9, 1, "Nenhum", "?"}, codbar);
     EXPECT_EQ(lida.velocidade, 9600);
     EXPECT_EQ(lida.dados, S::Data8);
     EXPECT_EQ(lida.fluxo, S::HardwareControl);
+    EXPECT_FALSE(lida.dtr);
+    ConfiguracaoSerial alta = codbar;
+    alta.dtr = true;
+    EXPECT_TRUE(ConfiguraSerial({"S", "COM2", 9600, 8, 2, "Par", "Nenhum"}, alta).dtr) << "no parameter changes DTR";
 
     EXPECT_EQ(DispositivoPorta("COM1"), "/dev/ttyS0");
     EXPECT_EQ(DispositivoPorta("com12"), "/dev/ttyS11");
@@ -184,6 +190,8 @@ TEST(LeitorSerial, PacketsThroughAPseudoTerminal)
     QSignalSpy pacotes(&leitor, &LeitorSerial::pacote);
     ConfiguracaoSerial c;
     c.porta = pty.escravo;
+    // A pseudo-terminal has no DTR line: its refusal of DTR low leaves the port open.
+    ASSERT_FALSE(c.dtr);
     ASSERT_TRUE(leitor.abre(c));
     EXPECT_TRUE(leitor.aberto());
     ASSERT_EQ(estados.size(), 1);

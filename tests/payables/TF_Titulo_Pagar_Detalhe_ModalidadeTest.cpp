@@ -190,6 +190,44 @@ TEST_F(JanelaModalidade, ARowOfEachBankShowsItsPageAlone)
     });
 }
 
+// Choosing another Banco do Brasil item writes its code, its text and its defaults into the row
+// and arranges the page for the new code: the account sub-page gives way to the títulos one.
+TEST_F(JanelaModalidade, ChoosingABancoDoBrasilItemWritesTheRowAndArrangesThePage)
+{
+    linha(16601, 15001, "1, '01', 'Crédito em Conta Corrente', 1, NULL, NULL, '123', '4', NULL, NULL, NULL, NULL, NULL, NULL, 0, "
+                        "NULL");
+    const auto subVisivel = [&](Elemento e) {
+        QWidget* sub = janela->paginas.de(Pagina::Brasil, e);
+        auto* abas = qobject_cast<QTabWidget*>(sub->parentWidget()->parentWidget());
+        return abas->isTabVisible(abas->indexOf(sub));
+    };
+    abre(15001, 16601, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* lista = j.paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade));
+        ASSERT_NE(lista, nullptr);
+        ASSERT_TRUE(subVisivel(Elemento::SubCC));
+        ASSERT_FALSE(subVisivel(Elemento::SubTIT));
+        const int titulos = lista->findData("30");
+        ASSERT_GE(titulos, 0);
+        lista->setCurrentIndex(titulos);
+        emit lista->activated(titulos);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "30");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), lista->itemText(titulos));
+        EXPECT_FALSE(subVisivel(Elemento::SubCC));
+        EXPECT_TRUE(subVisivel(Elemento::SubTIT));
+        EXPECT_FALSE(subVisivel(Elemento::SubTRIB));
+        // "Crédito Administrativo" empties the supplier's account and its digit.
+        const int administrativo = lista->findData("02");
+        lista->setCurrentIndex(administrativo);
+        emit lista->activated(administrativo);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "02");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Crédito Administrativo");
+        EXPECT_EQ(campo("CONTA_CORRENTE_FORNECEDOR"), "");
+        EXPECT_EQ(campo("DIGITO_CONTA_FORNECEDOR"), "");
+        EXPECT_TRUE(subVisivel(Elemento::SubCC));
+        EXPECT_FALSE(subVisivel(Elemento::SubTIT));
+    });
+}
+
 // A new row takes the supplier register's bank data into its empty fields only.
 TEST_F(JanelaModalidade, ANewRowTakesTheSuppliersBankDataIntoItsEmptyFields)
 {
@@ -206,6 +244,33 @@ TEST_F(JanelaModalidade, ANewRowTakesTheSuppliersBankDataIntoItsEmptyFields)
         EXPECT_TRUE(j.B_Novo->isEnabled());
         EXPECT_TRUE(j.B_AtualizaCadForn->isEnabled()) << "no payee";
     });
+}
+
+// Showing a row empties the barcode entries of the fixed-list pages; the view-based banks'
+// entries (Banrisul, Safra, Sofisa, SICOOB) keep what was typed.
+TEST_F(JanelaModalidade, ShowEmptiesTheFixedListPagesBarcodeEntriesOnly)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    struct Caso {
+        Pagina pagina;
+        bool esvazia;
+    };
+    int id = 16700;
+    for (const Caso& c : {Caso{Pagina::Itau, true}, Caso{Pagina::Brasil, true}, Caso{Pagina::Sicoob, false},
+                          Caso{Pagina::Banrisul, false}}) {
+        SCOPED_TRACE(LegendaPagina(c.pagina).toStdString());
+        linha(++id, 15001, QString("%1, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(BancoDaPagina(c.pagina)));
+        auto* edit = janela->paginas.get<QLineEdit>(NomeElemento(c.pagina, Elemento::EditCodigoBarra));
+        ASSERT_NE(edit, nullptr);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_EQ(j.PaginaAtual(), c.pagina);
+            edit->setText("34191999900000001501234567890123456789012345");
+        });
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+            EXPECT_EQ(edit->text().isEmpty(), c.esvazia) << edit->text().toStdString();
+        });
+    }
 }
 
 // A PIX row loses its bank fields on show: "45" always with its QR code, "47" when altered with

@@ -156,6 +156,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     }
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (QWidget* lista = paginas.de(p, Elemento::ListaModalidade)) lista->installEventFilter(this);
+    // The Banco do Brasil item chosen: its text and code with the item's defaults, then the page
+    // arranged for the new code.
+    if (auto* listaBB = paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade)))
+        ui.on(listaBB, &QComboBox::activated, [this, listaBB](int item) { EscolheModalidadeBB(item, listaBB->itemText(item)); });
 
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (MainTable && MainTable->active()) MostraFormaLancamento();
@@ -354,6 +358,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     MontaGridCamposBoleto();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeBB(int item, const QString& texto)
+{
+    if (!MainTable || !MainTable->active() || item < 0) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    q.field(u"DESCRICAO_MODALIDADE"_s).setValue(texto);
+    for (const Escrita& e : SetaModalidadeBB(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), item,
+                                             q.state() == platform::DatasetState::Insert))
+        Escreve(e.coluna, e.valor);
+    MostraFormaLancamento();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 {
     try {
@@ -380,10 +396,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     if (DBEdit2->isEnabled() && DBEdit2->isVisible()) DBEdit2->setFocus();
     Q_Grid->close();
     // The barcode entries emptied and their layout groups back on the barcode (the row keeps the
-    // fields the codes were split into).
+    // fields the codes were split into). The view-based banks' entries keep their text, and only
+    // SICOOB's layout group among them is reset.
     for (Pagina p : PaginasComModalidade()) {
-        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) edit->clear();
-        if (p == Pagina::Banrisul || p == Pagina::Safra || p == Pagina::Sofisa) continue;
+        const bool pelaVisao = p == Pagina::Banrisul || p == Pagina::Safra || p == Pagina::Sofisa;
+        if (!pelaVisao && p != Pagina::Sicoob)
+            if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) edit->clear();
+        if (pelaVisao) continue;
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
     }

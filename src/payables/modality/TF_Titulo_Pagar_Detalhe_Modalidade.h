@@ -46,6 +46,8 @@ public:
     void MontaGridCamposBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
     void SetarCodBarraBoleto();
+    // The Banco do Brasil list's item chosen (its index and text) into the row, then the arrangement.
+    void EscolheModalidadeBB(int item, const QString& texto);
     void FormShow() override;
     void Grava() override;
 
