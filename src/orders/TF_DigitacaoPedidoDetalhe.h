@@ -769,6 +769,7 @@ private:
     bool itemAberto_ = false; // an item window is open
     void criaAbaDistribuicaoRede(platform::Area& aba);
     void abreDistribuicaoRede(); // the grid read and its store columns shown
+    void defineTeclasDistribuicaoRede(); // Enter, the columns taking the focus, the stores' widths
     bool colunasLojasEditaveis_ = false; // the quantities may be typed (a distributed order open)
     QPointer<TF_DigitacaoPedidoDetalheProduto> janelaItem_; // the item window open, if any
     double deltaItemPostado_ = 0;    // the increase of the order's value of the item being saved

@@ -18,8 +18,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace tulva::orders {
 
@@ -82,6 +85,42 @@ int numeroColuna(const QString& campo)
     return ok && n >= 1 && n <= kColunasDistribuicao ? n : 0;
 }
 
+// The item's first five columns take no focus: the total is the first cell a user reaches.
+constexpr int kPrimeiraFocavel = 5;
+constexpr int kLarguraMinimaLoja = 100;
+constexpr int kAlturaTitulos = 32; // the stores' captions on two lines
+
+// The next cell of the current row a user may reach, in the columns shown; the current one at
+// the row's last cell.
+QModelIndex proximaCelula(const platform::DBGrid& g, const QModelIndex& atual)
+{
+    for (int c = atual.column() + 1; c < g.model()->columnCount(); ++c)
+        if (c >= kPrimeiraFocavel && !g.isColumnHidden(c)) return g.model()->index(atual.row(), c);
+    return atual;
+}
+
+// Enter on a cell without an editor moves to the next one.
+class EnterProximaCelula : public QObject {
+public:
+    explicit EnterProximaCelula(platform::DBGrid& g) : QObject(&g), g_(g) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo != &g_ || e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier) return false;
+        // An editor's Enter reaches the grid too: the editor's own close moves on, once accepted.
+        const QModelIndex atual = g_.currentIndex();
+        if (!atual.isValid() || g_.indexWidget(atual)) return false;
+        g_.setCurrentIndex(proximaCelula(g_, atual));
+        return true;
+    }
+
+private:
+    platform::DBGrid& g_;
+};
+
 } // namespace
 
 void TF_DigitacaoPedidoDetalhe::criaAbaDistribuicaoRede(platform::Area& rede)
@@ -123,6 +162,7 @@ void TF_DigitacaoPedidoDetalhe::criaAbaDistribuicaoRede(platform::Area& rede)
         return cxGridDistribuicaoRedeValidate(coluna, valor);
     };
     for (int n = 0; n < kColunasDistribuicao; ++n) cxGridDistribuicaoRede->setColumnHidden(6 + n, true);
+    defineTeclasDistribuicaoRede();
 
     ui.on(chkDistribuicaoRede, &QCheckBox::clicked, [this] { ckbDistribuicaoRedeClick(); });
     ui.on(btnDestinos, [this] { btnDestinosClick(); });
@@ -192,6 +232,40 @@ void TF_DigitacaoPedidoDetalhe::abreDistribuicaoRede()
     g.setColumns(colunas);
     for (int c = 0; c < colunas.size(); ++c) g.setColumnHidden(c, !mostra[c]);
     g.setReadOnly(!colunasLojasEditaveis_);
+    // The band of the stores as wide as its columns: 80 each, never under a column's 100.
+    if (lojas > 0) {
+        g.setFitColumnsToWidth(false);
+        for (int c = 0; c < colunas.size(); ++c)
+            if (mostra[c] && numeroColuna(colunas[c].fieldName) > 0) g.setColumnWidth(c, qMax(80, kLarguraMinimaLoja));
+    }
+    // The captions' row a fixed two lines high under the bands' row.
+    g.horizontalHeader()->setFixedHeight(g.bandRect(0).height() + kAlturaTitulos);
+}
+
+void TF_DigitacaoPedidoDetalhe::defineTeclasDistribuicaoRede()
+{
+    platform::DBGrid& g = *cxGridDistribuicaoRede;
+    g.installEventFilter(new EnterProximaCelula(g));
+    // Enter in a cell's editor: once the value is accepted (the editor closed), the next cell.
+    connect(g.itemDelegate(), &QAbstractItemDelegate::closeEditor, &g, [&g](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+        if (dica != QAbstractItemDelegate::SubmitModelCache) return;
+        const QPersistentModelIndex celula = g.currentIndex();
+        QTimer::singleShot(0, &g, [&g, celula] {
+            if (celula.isValid() && g.currentIndex() == celula && !g.indexWidget(celula)) g.setCurrentIndex(proximaCelula(g, celula));
+        });
+    });
+    // A click or an arrow on the item's first columns lands on its total.
+    connect(g.selectionModel(), &QItemSelectionModel::currentChanged, &g, [&g] {
+        const QModelIndex atual = g.currentIndex();
+        if (atual.isValid() && atual.column() < kPrimeiraFocavel)
+            g.setCurrentIndex(g.model()->index(atual.row(), kPrimeiraFocavel));
+    });
+    // A store column is never narrowed under its minimum.
+    connect(g.horizontalHeader(), &QHeaderView::sectionResized, &g, [&g](int c, int, int largura) {
+        const QList<platform::GridColumn> colunas = g.columns();
+        if (largura > 0 && largura < kLarguraMinimaLoja && c < colunas.size() && numeroColuna(colunas[c].fieldName) > 0)
+            g.setColumnWidth(c, kLarguraMinimaLoja);
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeAfterOpen()

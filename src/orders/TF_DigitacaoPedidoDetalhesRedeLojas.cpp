@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Query.h"
 
+#include <QPalette>
 #include <QPushButton>
 
 namespace tulva::orders {
@@ -63,10 +64,19 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TF_Digi
                                   {sel, ro("CODIGO_CLIENTE", "Código", 70), ro("CGC", "CNPJ", 130), ro("NOME_FANTAZIA", "Fantasia", 160),
                                    ro("RAZAO_SOCIAL", "Razão Social", 240), ro("DESCRICAO_SIT_CLIENTE", "Situação", 100)},
                                   platform::grow(), platform::GridMode::Editable);
-    // Blocked stores in red.
-    cxGridRedesLojas->setCellStyle([](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
+    // Blocked stores in red; the selected row white on dark blue.
+    const QColor fundoSelecao(10, 36, 106);
+    cxGridRedesLojas->setCellStyle([fundoSelecao](const platform::GridRow& linha, const platform::GridColumn&, platform::CellStyle& estilo) {
         if (linha.value(u"SITUACAO_CLIENTE"_s).toString() == u"B") estilo.foreground = QColor(Qt::red);
+        if (linha.current()) {
+            estilo.foreground = QColor(Qt::white);
+            estilo.background = fundoSelecao;
+        }
     });
+    QPalette paleta = cxGridRedesLojas->palette();
+    paleta.setColor(QPalette::Highlight, fundoSelecao);
+    paleta.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    cxGridRedesLojas->setPalette(paleta);
     ui.on(B_Adicionar, [this] { B_AdicionarClick(); });
     resize(780, 420);
 }

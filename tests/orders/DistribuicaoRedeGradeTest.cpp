@@ -256,6 +256,85 @@ TEST_F(DistribuicaoGrade, ACellStillBeingTypedIsStoredByTheSaveAndReachesTheChil
               "8622=5.000 8623=3.000");
 }
 
+// Enter goes on to the next cell of the row (with or without an editor, never past the row's
+// last), the item's first five columns hand the focus to its total, the stores' band is as wide
+// as its columns (none under 100) and the captions' row is 32 high under the bands' row.
+TEST_F(DistribuicaoGrade, EnterMovesOnTheItemColumnsTakeNoFocusAndTheStoresBandIsSized)
+{
+    naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
+        abreAba(w);
+        platform::DBGrid& g = *w.cxGridDistribuicaoRede;
+        const int total = g.columnOfField("TOTAL_DISTRIBUIDO");
+        g.setFocus();
+
+        for (const char* campo : {"CODIGO_PRODUTO", "DESCRICAO", "QUANTIDADE_ITEM", "PESO_ITEM", "TIPO_UNIDADE_MEDIDA"}) {
+            SCOPED_TRACE(campo);
+            g.setCurrentIndex(g.model()->index(1, g.columnOfField(QString::fromLatin1(campo))));
+            EXPECT_EQ(g.currentIndex(), g.model()->index(1, total));
+        }
+        g.setCurrentIndex(g.model()->index(0, total));
+        QTest::keyClick(&g, Qt::Key_Left);
+        EXPECT_EQ(g.currentIndex().column(), total) << "no way left of the total";
+
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(g.currentIndex(), g.model()->index(0, colunaGrade(w, 1))) << "the total to the first store";
+        // Accepted in its editor: the next store; refused: the editor kept on its cell.
+        QWidget* editor = digita(w, 0, 1, "5");
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g.currentIndex().column() == colunaGrade(w, 2); }));
+        EXPECT_EQ(g.currentIndex().row(), 0);
+        EXPECT_DOUBLE_EQ(w.Q_ItemDistribuicaoRede->field("QUANTIDADE_1").asFloat(), 5);
+        editor = digita(w, 0, 1, "7");
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ultima() == kRecusa; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.currentIndex().column(), colunaGrade(w, 1));
+        EXPECT_NE(editorAberto(g), nullptr);
+        QTest::keyClick(editorAberto(g), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(g) == nullptr; }));
+        g.setCurrentIndex(g.model()->index(0, colunaGrade(w, 2)));
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(g.currentIndex(), g.model()->index(0, colunaGrade(w, 2))) << "the row's last store stays";
+
+        // Two stores: a band of 2 x 100 over their columns, a store column kept at 100.
+        EXPECT_FALSE(g.fitColumnsToWidth());
+        for (int n : {1, 2}) EXPECT_EQ(g.columnWidth(colunaGrade(w, n)), 100);
+        EXPECT_EQ(g.bandRect(1).width(), 200);
+        g.setColumnWidth(colunaGrade(w, 1), 60);
+        EXPECT_EQ(g.columnWidth(colunaGrade(w, 1)), 100);
+        EXPECT_EQ(g.horizontalHeader()->height() - g.bandRect(0).height(), 32);
+        w.Q_ItemDistribuicaoRede->cancel();
+    });
+}
+
+// The stores dialog draws its current row white on dark blue, a blocked store's other rows red.
+TEST_F(DistribuicaoGrade, TheStoresDialogDrawsItsSelectedRowWhiteOnBlue)
+{
+    naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
+        ui.onModal([&](QDialog& d) {
+            auto* j = qobject_cast<TF_DigitacaoPedidoDetalhesRedeLojas*>(&d);
+            EXPECT_NE(j, nullptr);
+            if (!j) return int(QDialog::Rejected);
+            platform::DBGrid& g = *j->cxGridRedesLojas;
+            platform::Query& lojas = *j->Q_RedesLojas;
+            EXPECT_GE(lojas.recordCount(), 2);
+            const int atual = g.gridModel()->currentRow();
+            const int outra = atual == 0 ? 1 : 0;
+            for (int c : {0, 1}) {
+                EXPECT_EQ(g.model()->index(atual, c).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 36, 106));
+                EXPECT_EQ(g.model()->index(atual, c).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+                EXPECT_NE(g.model()->index(outra, c).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 36, 106));
+            }
+            EXPECT_EQ(g.palette().color(QPalette::Highlight), QColor(10, 36, 106));
+            EXPECT_EQ(g.palette().color(QPalette::HighlightedText), QColor(Qt::white));
+            return int(QDialog::Rejected);
+        });
+        w.btnDestinosClick();
+    });
+}
+
 TEST_F(DistribuicaoGrade, ALaterItemTakesTheStoresButACancelledOrderIsLeftAndReadOnly)
 {
     naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
