@@ -165,6 +165,24 @@ private:
 
 bool SemFavorecido(const QVariant& codigo) { return codigo.isNull() || !codigo.isValid() || codigo.toDouble() == 0; }
 
+// Modality 11 on the pages whose títulos sub-page also pays FGTS (Banco do Brasil, Real): the
+// títulos sub-page, with the tax sub-page and its FGTS panel when the row pays FGTS, else
+// FINALIDADE_DOC 98; the boleto-field grid rebuilt.
+void TituloFgts(Arranjador& a, Pagina p, std::initializer_list<Elemento> subs, bool fgts)
+{
+    a.soMostra(p, SubTIT, subs);
+    if (fgts)
+        a.mostra(p, SubTRIB, true);
+    a.nomeCnpj(p, true, false);
+    if (fgts)
+        a.paineisTributo(p, {PainelFgts});
+    else
+        a.paineisTributo(p, {});
+    if (!fgts)
+        a.escreve(u"FINALIDADE_DOC"_s, u"98"_s);
+    a.chama(Chamada::MontaGridCamposBoleto);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Banco do Brasil (1): every row sets the three sub-pages.
 
@@ -182,17 +200,7 @@ bool Brasil(Arranjador& a, const QString& mod)
         a.nomeCnpj(p, true, true);
         a.chama(Chamada::MontaGridCamposBoleto);
     } else if (mod == u"11"_s) {
-        a.soMostra(p, SubTIT, subs);
-        if (fgts)
-            a.mostra(p, SubTRIB, true);
-        a.nomeCnpj(p, true, false);
-        if (fgts)
-            a.paineisTributo(p, {PainelFgts});
-        else
-            a.paineisTributo(p, {});
-        if (!fgts)
-            a.escreve(u"FINALIDADE_DOC"_s, u"98"_s);
-        a.chama(Chamada::MontaGridCamposBoleto);
+        TituloFgts(a, p, subs, fgts);
     } else if (Em(mod, {"16", "17", "18", "21", "22", "23", "24"})) {
         a.soMostra(p, SubTRIB, subs);
         a.nomeCnpj(p, false, false);
@@ -317,17 +325,7 @@ bool Real(Arranjador& a, const QString& mod)
         a.soMostra(p, SubCC, subs);
         a.nomeCnpj(p, true, true);
     } else if (mod == u"11"_s) {
-        a.soMostra(p, SubTIT, subs);
-        if (fgts)
-            a.mostra(p, SubTRIB, true);
-        a.nomeCnpj(p, true, false);
-        if (fgts)
-            a.paineisTributo(p, {PainelFgts});
-        else
-            a.paineisTributo(p, {});
-        if (!fgts)
-            a.escreve(u"FINALIDADE_DOC"_s, u"98"_s);
-        a.chama(Chamada::MontaGridCamposBoleto);
+        TituloFgts(a, p, subs, fgts);
     } else if (Em(mod, {"16", "17", "18", "19", "22", "23", "24"})) {
         a.soMostra(p, SubTRIB, subs);
         a.nomeCnpj(p, false, false);
