@@ -229,7 +229,7 @@ TEST(ValorItemEntrada, GoodsValueAfterTheItemDiscount)
         EXPECT_EQ(t.descontoRecusado, c.descontoRecusado);
         EXPECT_EQ(t.percentualRecusado, c.percentualRecusado);
         ASSERT_EQ(t.valorMercadoria.has_value(), c.mercadoria.has_value());
-        if (c.mercadoria) EXPECT_DOUBLE_EQ(*t.valorMercadoria, *c.mercadoria);
+        if (c.mercadoria) { EXPECT_DOUBLE_EQ(*t.valorMercadoria, *c.mercadoria); }
     }
     EXPECT_EQ(Valor_Total(C("450"), C("45"), C("12.5")), C("507.5"));
 }
@@ -252,7 +252,7 @@ TEST(ValorItemEntrada, SupplierUnitPriceFromTheGoodsValue)
         SCOPED_TRACE(c.caso);
         const auto r = Valor_Unitario_Item(C(c.mercadoria), C(c.unitario), C(c.quantidade), C(c.percentual), C(c.desconto));
         ASSERT_EQ(r.has_value(), c.esperado.has_value());
-        if (r) EXPECT_DOUBLE_EQ(*r, *c.esperado);
+        if (r) { EXPECT_DOUBLE_EQ(*r, *c.esperado); }
     }
 }
 

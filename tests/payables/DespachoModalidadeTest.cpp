@@ -148,10 +148,10 @@ TEST(DespachoModalidade, EveryListedCodeShowsItsSubPageWithItsPanels)
             EXPECT_TRUE(Visivel(a, c.pagina, c.mostrada));
             for (Elemento e : c.escondidas)
                 EXPECT_FALSE(Visivel(a, c.pagina, e)) << NomeElemento(c.pagina, e).toStdString();
-            if (c.nome) EXPECT_EQ(Visivel(a, c.pagina, PainelNome), *c.nome);
-            if (c.cnpj) EXPECT_EQ(Visivel(a, c.pagina, PainelCnpj), *c.cnpj);
+            if (c.nome) { EXPECT_EQ(Visivel(a, c.pagina, PainelNome), *c.nome); }
+            if (c.cnpj) { EXPECT_EQ(Visivel(a, c.pagina, PainelCnpj), *c.cnpj); }
             EXPECT_EQ(Chama(a, Chamada::MontaGridCamposBoleto), c.grade);
-            if (c.rotuloExercicio) EXPECT_EQ(Legenda(a, c.pagina, RotuloExercicio), QString::fromUtf8(c.rotuloExercicio));
+            if (c.rotuloExercicio) { EXPECT_EQ(Legenda(a, c.pagina, RotuloExercicio), QString::fromUtf8(c.rotuloExercicio)); }
         }
     }
 }

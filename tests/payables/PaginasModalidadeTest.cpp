@@ -129,13 +129,13 @@ TEST(PaginasModalidade, EveryDeclaredControlIsBuiltWithItsColumnAndCodes)
         // Every part the dispatch names exists on the page.
         for (int e = int(Elemento::PaginaBanco); e <= int(Elemento::ListaModalidade); ++e) {
             const QString nome = NomeElemento(p, Elemento(e));
-            if (!nome.isEmpty()) EXPECT_NE(w.widget(nome), nullptr) << nome.toStdString();
+            if (!nome.isEmpty()) { EXPECT_NE(w.widget(nome), nullptr) << nome.toStdString(); }
         }
         // The sub-pages are tabs of the page's own page control.
         auto* subs = w.get<QTabWidget>(NomeElemento(p, Elemento::SubPaginas));
         ASSERT_NE(subs, nullptr);
         for (Elemento s : {Elemento::SubCC, Elemento::SubTIT, Elemento::PagforDDA})
-            if (!NomeElemento(p, s).isEmpty()) EXPECT_GE(subs->indexOf(w.widget(NomeElemento(p, s))), 0);
+            if (!NomeElemento(p, s).isEmpty()) { EXPECT_GE(subs->indexOf(w.widget(NomeElemento(p, s))), 0); }
         // The barcode-type members of the register sit on the títulos sub-page.
         EXPECT_NE(w.widget(NomeElemento(p, Elemento::EditCodigoBarra)), nullptr);
     }
@@ -165,7 +165,7 @@ TEST_F(PaginasNoBanco, EveryColumnIsOneOfTheModalityRow)
     ASSERT_GT(colunas.size(), 60u);
     for (const DeclaracaoPagina& d : DeclaracoesPaginas())
         Percorre(d.controles, [&](const Controle& c) {
-            if (!c.coluna.isEmpty()) EXPECT_TRUE(colunas.count(c.coluna)) << d.nome.toStdString() << " " << c.nome.toStdString() << " " << c.coluna.toStdString();
+            if (!c.coluna.isEmpty()) { EXPECT_TRUE(colunas.count(c.coluna)) << d.nome.toStdString() << " " << c.nome.toStdString() << " " << c.coluna.toStdString(); }
         });
     // The paying company's columns Q_EmpresaLocal reads.
     EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM information_schema.columns WHERE table_schema = 'tulva_fis' "

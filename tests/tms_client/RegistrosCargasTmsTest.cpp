@@ -401,7 +401,7 @@ TEST(RegistrosCargasTms, TheServicesListTypesAreThoseItsContractsName)
         if (t->kind == soap::Kind::List && t->notes.contains(u"WSCargas"_s) && !vistas.contains(t)) {
             vistas.insert(t);
             lidas << t->ns + u' ' + t->name;
-            if (t->item->kind == soap::Kind::Contract) EXPECT_EQ(t->ns, t->item->ns) << t->name.toStdString();
+            if (t->item->kind == soap::Kind::Contract) { EXPECT_EQ(t->ns, t->item->ns) << t->name.toStdString(); }
         }
     EXPECT_EQ(Entradas(kListas).size(), 89);
     EXPECT_EQ(lidas.size(), 89);
