@@ -85,6 +85,8 @@ int numeroColuna(const QString& campo)
     return ok && n >= 1 && n <= kColunasDistribuicao ? n : 0;
 }
 
+// The item's band: its six columns, frozen at the left.
+constexpr int kColunasItem = 6;
 // The item's first five columns take no focus: the total is the first cell a user reaches.
 constexpr int kPrimeiraFocavel = 5;
 constexpr int kLarguraMinimaLoja = 100;
@@ -152,16 +154,19 @@ void TF_DigitacaoPedidoDetalhe::criaAbaDistribuicaoRede(platform::Area& rede)
         c.width = 100;
         c.alignment = Qt::AlignCenter;
         c.color = QColor(255, 255, 128);
+        c.decimals = 3; // shown and typed with three decimals, whatever the item's unit
         c.editable = [this](const platform::GridRow&) { return colunasLojasEditaveis_; };
         colunas << c;
     }
     cxGridDistribuicaoRede = rede.grid(u"cxGridDistribuicaoRede"_s, DS_ItemDistribuicaoRede, colunas, platform::grow(),
                                        platform::GridMode::Editable);
-    cxGridDistribuicaoRede->setBands({{QString(), 6}, {u"Distribuição"_s, kColunasDistribuicao}});
+    cxGridDistribuicaoRede->setBands({{QString(), kColunasItem}, {u"Distribuição"_s, kColunasDistribuicao}});
+    // The item's band stays at the left while the stores scroll.
+    cxGridDistribuicaoRede->setFrozenColumns(kColunasItem);
     cxGridDistribuicaoRede->onValidate = [this](int coluna, const QVariant& valor) {
         return cxGridDistribuicaoRedeValidate(coluna, valor);
     };
-    for (int n = 0; n < kColunasDistribuicao; ++n) cxGridDistribuicaoRede->setColumnHidden(6 + n, true);
+    for (int n = 0; n < kColunasDistribuicao; ++n) cxGridDistribuicaoRede->setColumnHidden(kColunasItem + n, true);
     defineTeclasDistribuicaoRede();
 
     ui.on(chkDistribuicaoRede, &QCheckBox::clicked, [this] { ckbDistribuicaoRedeClick(); });
@@ -274,7 +279,6 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeAfterOpen()
     q.field(u"TOTAL_DISTRIBUIDO"_s).displayFormat = u"###,###0.000"_s;
     q.field(u"PESO_ITEM"_s).displayFormat = u"###,###0.000"_s;
     q.field(u"QUANTIDADE_ITEM"_s).displayFormat = u"###,##0.#"_s;
-    for (int n = 1; n <= kColunasDistribuicao; ++n) q.field(campoQuantidade(n)).displayFormat = u"0.000"_s;
 }
 
 double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const QVariant& novoValor, int coluna)

@@ -9,9 +9,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -45,6 +47,15 @@ QString pickListText(const GridColumn& c, const QVariant& key)
     return shown.isNull() ? textOf(key) : textOf(shown);
 }
 
+// A number with a column's fixed decimals, as the library writes numbers ("1234,500").
+QString fixedDecimals(const QVariant& value, int decimals)
+{
+    if (isNull(value)) return {};
+    QString mask = QStringLiteral("0");
+    if (decimals > 0) mask += u'.' + QString(decimals, u'0');
+    return formatNumber(mask, value.toDouble());
+}
+
 // The button of a cell: at its right, as wide as the cell is high, never wider than the cell.
 QRect buttonArea(const QRect& cell)
 {
@@ -61,7 +72,19 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const std::optional<GridColumn> c = pickList(index);
-        if (!c) return QStyledItemDelegate::createEditor(parent, option, index);
+        if (!c) {
+            const QList<GridColumn> columns = model_.columns();
+            const int decimals = index.column() >= 0 && index.column() < columns.size() ? columns[index.column()].decimals : -1;
+            const Field* field = model_.fieldOf(index.column());
+            if (decimals < 0 || !field || !isNumber(*field)) return QStyledItemDelegate::createEditor(parent, option, index);
+            // A number of at most the column's decimals, with either separator; empty clears it.
+            auto* edit = new QLineEdit(parent);
+            edit->setFrame(false);
+            edit->setAlignment(columns[index.column()].alignment);
+            const QString fraction = decimals > 0 ? QStringLiteral("(?:[.,]\\d{0,%1})?").arg(decimals) : QString();
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[+-]?\\d*") + fraction + u'$'), edit));
+            return edit;
+        }
         auto* combo = new QComboBox(parent);
         Dataset& list = *c->list;
         if (list.active()) {
@@ -230,8 +253,14 @@ public:
         return out;
     }
 
-    // The band row's height: one title row's.
-    int bandHeight() const { return bands_.isEmpty() ? 0 : QHeaderView::sizeHint().height(); }
+    // The band row's height: one title row's (the grid's, for the frozen columns' header, whose
+    // titles may be fewer lines high).
+    int bandHeight() const
+    {
+        if (bands_.isEmpty()) return 0;
+        return reference_ ? reference_->bandHeight() : QHeaderView::sizeHint().height();
+    }
+    void followHeight(const BandedHeader* reference) { reference_ = reference; }
 
     // The columns' span from the left edge of the first one showing to the right edge of the last.
     QRect spanOf(const QList<int>& columns) const
@@ -322,6 +351,72 @@ protected:
 
 private:
     QList<GridBand> bands_;
+    const BandedHeader* reference_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The frozen columns: a table view without frame or scroll bars over the left of the grid, on
+// the grid's model and selection, showing only the frozen columns. The grid drives it: its
+// current cell (the grid's currentChanged commits and closes its editor first), its edits
+// (through the grid's check), its widths and its vertical scrolling follow the grid's.
+
+class FrozenColumnsView : public QTableView {
+public:
+    explicit FrozenColumnsView(DBGrid& grid) : QTableView(&grid), grid_(grid)
+    {
+        setObjectName(QStringLiteral("frozenColumns"));
+        setModel(grid.gridModel());
+        setSelectionModel(grid.selectionModel());
+        setItemDelegate(new GridDelegate(*grid.gridModel(), &grid));
+        auto* header = new BandedHeader(this);
+        header->followHeight(static_cast<const BandedHeader*>(grid.horizontalHeader()));
+        setHorizontalHeader(header);
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setSectionsClickable(true);
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setVerticalScrollMode(grid.verticalScrollMode());
+        setSelectionBehavior(grid.selectionBehavior());
+        setSelectionMode(grid.selectionMode());
+        setEditTriggers(grid.editTriggers());
+        setShowGrid(grid.showGrid());
+    }
+
+    using QTableView::edit;
+    bool baseEdit(const QModelIndex& index, EditTrigger trigger, QEvent* event, bool& editing)
+    {
+        const bool opened = QTableView::edit(index, trigger, event);
+        editing = state() == EditingState;
+        return opened;
+    }
+    void leave(const QModelIndex& current, const QModelIndex& previous) { QTableView::currentChanged(current, previous); }
+    BandedHeader* bandedHeader() const { return static_cast<BandedHeader*>(horizontalHeader()); }
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override { return grid_.edit(index, trigger, event); }
+    void commitData(QWidget* editor) override
+    {
+        if (!grid_.refusesCommit(editor)) QTableView::commitData(editor);
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (!grid_.keepsEditor(editor)) QTableView::closeEditor(editor, hint);
+    }
+    void currentChanged(const QModelIndex&, const QModelIndex&) override { viewport()->update(); }
+    // The keyboard stays with the grid: a click here gives it the focus, as a click on its cells.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        grid_.setFocus(Qt::MouseFocusReason);
+        QTableView::mousePressEvent(event);
+    }
+
+private:
+    DBGrid& grid_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -512,11 +607,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: {
         if (boolean) return {};
         if (s.column.list) return pickListText(s.column, valueAt(index.row(), *s.field));
+        if (s.column.decimals >= 0 && isNumber(*s.field)) return fixedDecimals(valueAt(index.row(), *s.field), s.column.decimals);
         QString text;
         try { text = s.field->displayText(valueAt(index.row(), *s.field)); } catch (const std::exception&) {}
         return text;
     }
     case Qt::EditRole:
+        if (s.column.decimals >= 0 && isNumber(*s.field)) return fixedDecimals(valueAt(index.row(), *s.field), s.column.decimals);
         return textOf(valueAt(index.row(), *s.field));
     case Qt::CheckStateRole:
         if (!boolean) return {};
@@ -780,6 +877,7 @@ Field* DBGrid::selectedField() const
 void DBGrid::setRowSelect(bool on)
 {
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (frozen_) frozen_->setSelectionBehavior(selectionBehavior());
 }
 
 void DBGrid::setMultiSelect(bool on)
@@ -787,6 +885,10 @@ void DBGrid::setMultiSelect(bool on)
     multiSelect_ = on;
     if (on) setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (frozen_) {
+        frozen_->setSelectionBehavior(selectionBehavior());
+        frozen_->setSelectionMode(selectionMode());
+    }
 }
 
 QList<Bookmark> DBGrid::selectedBookmarks() const
@@ -811,6 +913,7 @@ void DBGrid::selectCurrentRow()
 void DBGrid::setBands(const QList<GridBand>& bands)
 {
     static_cast<BandedHeader*>(horizontalHeader())->setBands(bands);
+    if (frozen_) frozen_->bandedHeader()->setBands(bands);
     updateGeometries();
 }
 
@@ -838,11 +941,17 @@ protected:
     {
         QPainter painter(this);
         QHeaderView* header = grid_.horizontalHeader();
-        for (int c = 0; c < header->count(); ++c) {
+        // The frozen columns' cells stay at the left, over the others scrolled under them.
+        const int frozen = qMin(grid_.frozenColumns(), header->count());
+        QList<int> order;
+        for (int c = frozen; c < header->count(); ++c) order << c;
+        for (int c = 0; c < frozen; ++c) order << c;
+        for (int c : order) {
             if (header->isSectionHidden(c) || header->sectionSize(c) <= 0) continue;
             QStyleOptionHeader opt;
             opt.initFrom(this);
-            opt.rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), height());
+            const int x = c < frozen ? header->sectionPosition(c) : header->sectionViewportPosition(c);
+            opt.rect = QRect(x, 0, header->sectionSize(c), height());
             opt.text = grid_.footerText(c);
             opt.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
             opt.state |= QStyle::State_Raised;
@@ -906,6 +1015,7 @@ QString DBGrid::footerText(int column) const
 void DBGrid::updateGeometries()
 {
     QTableView::updateGeometries(); // sets the header margins, and leaves the bottom one at 0
+    placeFrozen();
     // The record view's values take the width the captions leave (the hidden header stretches
     // nothing: it is not laid out while hidden).
     if (record_) {
@@ -922,6 +1032,7 @@ void DBGrid::updateGeometries()
     footer_->setGeometry(v.left(), v.bottom() + 1, v.width(), height);
     footer_->raise();
     placingFooter_ = false;
+    placeFrozen();
 }
 
 void DBGrid::setFitColumnsToWidth(bool on)
@@ -1077,9 +1188,12 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 {
     if (restoring_) {
         viewport()->update();
+        if (frozen_) frozen_->viewport()->update();
         return;
     }
     kept_ = false;
+    // The frozen view's editor is committed and closed as the grid's own is, before the row moves.
+    if (frozen_) frozen_->leave(current, previous);
     QTableView::currentChanged(current, previous);
     if (kept_) {
         // The value typed in the cell being left was refused: the cell stays current, its editor
@@ -1101,6 +1215,13 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // A frozen column's cell edits in the frozen view, where it shows.
+    if (frozen_ && index.isValid() && index.column() < frozenCount_) {
+        bool editing = false;
+        const bool opened = frozen_->baseEdit(index, trigger, event, editing);
+        if (opened && editing) editing_ = index;
+        return opened;
+    }
     const bool opened = QTableView::edit(index, trigger, event);
     if (opened && state() == EditingState) editing_ = index;
     return opened;
@@ -1125,20 +1246,20 @@ bool DBGrid::accepts(QWidget* editor, const QModelIndex& index)
     return ran && refusal.isEmpty();
 }
 
-void DBGrid::commitData(QWidget* editor)
+bool DBGrid::refusesCommit(QWidget* editor)
 {
     if (onValidate && editing_.isValid()) {
         // The error box takes the focus from the editor, which would commit it again: that
         // second commit waits for the first one's answer, a refusal until then.
         if (validating_ || !accepts(editor, editing_)) {
             refused_ = true;
-            return;
+            return true;
         }
     }
-    QTableView::commitData(editor);
+    return false;
 }
 
-void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+bool DBGrid::keepsEditor(QWidget* editor)
 {
     if (refused_) {
         refused_ = false;
@@ -1148,10 +1269,127 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
             editor->setFocus();
             QTimer::singleShot(0, editor, [editor] { editor->setFocus(); });
         }
-        return;
+        return true;
     }
     editing_ = QPersistentModelIndex();
-    QTableView::closeEditor(editor, hint);
+    return false;
+}
+
+void DBGrid::commitData(QWidget* editor)
+{
+    if (!refusesCommit(editor)) QTableView::commitData(editor);
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!keepsEditor(editor)) QTableView::closeEditor(editor, hint);
+}
+
+QTableView* DBGrid::frozenView() const { return frozen_; }
+
+void DBGrid::setFrozenColumns(int count)
+{
+    count = qMax(0, count);
+    frozenCount_ = count;
+    if (count == 0) {
+        delete frozen_;
+        frozen_ = nullptr;
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+        return;
+    }
+    // By pixels: a column scrolled left slides under the frozen ones, none stays hidden there.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (!frozen_) {
+        frozen_ = new FrozenColumnsView(*this);
+        connect(frozen_, &QObject::destroyed, this, [this] { frozen_ = nullptr; });
+        frozen_->bandedHeader()->setBands(bands());
+        connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int column, int, int width) {
+            if (column < frozenCount_) {
+                syncingFrozen_ = true;
+                frozen_->setColumnHidden(column, width == 0);
+                if (width > 0) frozen_->setColumnWidth(column, width);
+                syncingFrozen_ = false;
+            }
+            placeFrozen();
+        });
+        // A frozen column the user widens in the frozen titles widens the grid's.
+        connect(frozen_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+            if (!syncingFrozen_ && column < frozenCount_ && width > 0 && columnWidth(column) != width) setColumnWidth(column, width);
+        });
+        connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+            if (onTitleClick) Guarded([&] { onTitleClick(*this, column); });
+        });
+        connect(verticalHeader(), &QHeaderView::sectionResized, frozen_, [this](int row, int, int height) {
+            frozen_->setRowHeight(row, height);
+        });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+        connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        // After the frozen view's own header has laid its sections out again.
+        connect(model_, &QAbstractItemModel::modelReset, frozen_, [this] { syncFrozen(); });
+        horizontalHeader()->installEventFilter(this);
+        frozen_->show();
+    }
+    syncFrozen();
+}
+
+int DBGrid::frozenWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < frozenCount_ && c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
+}
+
+void DBGrid::syncFrozen()
+{
+    if (!frozen_) return;
+    syncingFrozen_ = true;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const bool hidden = c >= frozenCount_ || isColumnHidden(c);
+        frozen_->setColumnHidden(c, hidden);
+        if (!hidden) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    syncingFrozen_ = false;
+    if (tallRows_)
+        for (int r = 0; r < model_->rowCount(); ++r) frozen_->setRowHeight(r, rowHeight(r));
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    placeFrozen();
+}
+
+void DBGrid::placeFrozen()
+{
+    if (!frozen_) return;
+    // Over the titles and the rows, as wide as the frozen columns (never wider than the rows).
+    const QRect rows = viewport()->geometry();
+    const QRect titles = horizontalHeader()->geometry();
+    const bool shown = !horizontalHeader()->isHidden();
+    const int top = shown ? titles.top() : rows.top();
+    frozen_->horizontalHeader()->setHidden(!shown);
+    if (shown) frozen_->horizontalHeader()->setFixedHeight(titles.height());
+    frozen_->setGeometry(rows.left(), top, qMin(frozenWidth(), rows.width()), rows.bottom() + 1 - top);
+    frozen_->setVisible(frozenWidth() > 0);
+}
+
+void DBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!frozen_ || !index.isValid()) return QTableView::scrollTo(index, hint);
+    const int across = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    // A frozen cell always shows: only the rows scroll. Another is brought out from under them.
+    if (index.column() < frozenCount_) {
+        horizontalScrollBar()->setValue(across);
+        return;
+    }
+    const int left = visualRect(index).left();
+    const int covered = frozenWidth();
+    if (left < covered) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (covered - left));
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (frozen_ && watched == horizontalHeader() && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeFrozen();
+    return QTableView::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class QPainter;
 namespace tulva::platform {
 
 class GridRow;
+class FrozenColumnsView;
 
 // One column of a data grid: the field it shows, its title and width, and how its cells look.
 struct GridColumn {
@@ -67,6 +68,11 @@ struct GridColumn {
     // Whether the cell of a row can be edited, asked per cell each time the grid asks (the row's
     // values read without moving the dataset); empty: every row's cell, as readOnly says.
     std::function<bool(const GridRow&)> editable{};
+    // A number column's precision: its cells show the value with exactly this many decimals
+    // (decimal comma, no thousands, in place of the field's display format) and its editor takes
+    // a number of at most this many decimals, comma or point. -1: the field's format and a plain
+    // text editor.
+    int decimals = -1;
 };
 
 // How one cell is painted; a style handler may change any of it.
@@ -230,6 +236,16 @@ public:
     // empty when none of them shows.
     QRect bandRect(int band) const;
 
+    // The first `count` columns (a band's, say) stay at the left while the others scroll
+    // horizontally under them: a second view over the same model and selection, laid over the
+    // left of the grid, with the same titles, bands, widths, hidden columns, rows and vertical
+    // scrolling. Its cells edit through the grid (onValidate included); the keyboard reaches
+    // them from the grid, and a cell the grid scrolls to is never left under them. 0 removes it.
+    // Not for the record view or the detail level.
+    void setFrozenColumns(int count);
+    int frozenColumns() const { return frozenCount_; }
+    QTableView* frozenView() const;
+
     // A footer row under the rows, one cell under each column: a column with footerSum shows its
     // sum, kept up to date as the rows change (an edit, a post, the dataset reopened or closed);
     // the others are empty. The cells follow the columns' widths and the horizontal scrolling.
@@ -288,6 +304,8 @@ public:
     void paintDetail(QPainter& painter, int row, const QRect& area) const;
     int lineHeight() const;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -295,10 +313,20 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class FrozenColumnsView;
     // Runs onValidate over an editor's value; false (after the error box) when it is refused.
     bool accepts(QWidget* editor, const QModelIndex& index);
+    // Whether an editor's value is refused (it is then not stored), and whether a closing editor
+    // stays open after a refusal: the one check of the grid's and the frozen view's editors.
+    bool refusesCommit(QWidget* editor);
+    bool keepsEditor(QWidget* editor);
+    // The frozen view's columns, widths, hidden columns, header height and place, from the grid's.
+    void syncFrozen();
+    void placeFrozen();
+    int frozenWidth() const;
     void followDataset();
     void applyWidths();
     void detailChanged();
@@ -333,6 +361,9 @@ private:
     bool restoring_ = false;        // the current cell is being put back on a refused editor
     bool validating_ = false;       // onValidate (or its error box) is running
     bool kept_ = false;             // a refused editor was kept open
+    int frozenCount_ = 0;
+    FrozenColumnsView* frozen_ = nullptr;
+    bool syncingFrozen_ = false;    // the frozen view's widths are being set from the grid's
 };
 
 } // namespace tulva::platform

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -306,6 +308,62 @@ TEST_F(DistribuicaoGrade, EnterMovesOnTheItemColumnsTakeNoFocusAndTheStoresBandI
         EXPECT_EQ(g.columnWidth(colunaGrade(w, 1)), 100);
         EXPECT_EQ(g.horizontalHeader()->height() - g.bandRect(0).height(), 32);
         w.Q_ItemDistribuicaoRede->cancel();
+    });
+}
+
+// The item's six columns stay at the left while the stores scroll (the last store clear of
+// them, the item's rows and current row theirs too); a store cell shows and takes three
+// decimals, stored as typed.
+TEST_F(DistribuicaoGrade, TheItemColumnsStayFrozenAndTheStoreCellsTakeThreeDecimals)
+{
+    naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
+        abreAba(w);
+        platform::DBGrid& g = *w.cxGridDistribuicaoRede;
+        platform::Query& q = *w.Q_ItemDistribuicaoRede;
+        ASSERT_EQ(g.frozenColumns(), 6);
+        QTableView* f = g.frozenView();
+        ASSERT_NE(f, nullptr);
+        int item = 0;
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_FALSE(f->isColumnHidden(c)) << c;
+            item += g.columnWidth(c);
+        }
+        for (int n : {1, 2}) EXPECT_TRUE(f->isColumnHidden(colunaGrade(w, n))) << n;
+
+        // A grid narrower than the item and its stores: the last store scrolls into view.
+        g.setMinimumWidth(0);
+        g.setMaximumWidth(item + 150);
+        QCoreApplication::processEvents();
+        ASSERT_LT(g.viewport()->width(), item + 200);
+        g.setFocus();
+        g.setCurrentIndex(g.model()->index(0, colunaGrade(w, 2)));
+        EXPECT_GT(g.horizontalScrollBar()->value(), 0);
+        const QRect loja = g.visualRect(g.currentIndex());
+        EXPECT_GE(loja.left(), item);
+        EXPECT_LE(loja.right(), g.viewport()->width());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->width(), item);
+        EXPECT_FALSE(f->visualRect(f->model()->index(0, g.columnOfField("DESCRICAO"))).isEmpty());
+        EXPECT_EQ(f->horizontalHeader()->height(), g.horizontalHeader()->height());
+        // A click on the second item's description: its row, its total current.
+        QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(1, g.columnOfField("DESCRICAO"))).center());
+        EXPECT_EQ(q.field("SEQUENCIAL_ITEM_PEDIDO").asInteger(), 862002);
+        EXPECT_EQ(f->currentIndex(), g.model()->index(1, g.columnOfField("TOTAL_DISTRIBUIDO")));
+        g.setMaximumWidth(QWIDGETSIZE_MAX);
+
+        // Three decimals, shown and typed: a fourth is not taken.
+        EXPECT_EQ(g.columns()[colunaGrade(w, 1)].decimals, 3);
+        EXPECT_EQ(g.columns()[g.columnOfField("TOTAL_DISTRIBUIDO")].decimals, -1);
+        auto* editor = qobject_cast<QLineEdit*>(digita(w, 0, 1, ""));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "1.2345");
+        EXPECT_EQ(editor->text(), "1.234");
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(g) == nullptr; }));
+        w.cxGridDistribuicaoRedeExit();
+        EXPECT_EQ(linhasBanco(), "862001:8622@1=1.234 862001:8623@2=4.000 862002:8622@1=12.000 862002:8623@2=8.000");
+        EXPECT_EQ(g.model()->index(0, colunaGrade(w, 1)).data().toString(), "1,234");
+        EXPECT_EQ(g.model()->index(0, g.columnOfField("TOTAL_DISTRIBUIDO")).data().toString(), "5,234");
     });
 }
 

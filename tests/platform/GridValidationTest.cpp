@@ -1,6 +1,8 @@
 // The data grid's per-column check of a typed value, on real widgets over a real query: a
 // refused value shows its text, keeps the editor open with the focus on its cell and leaves the
-// field as it was, however the cell is left; an accepted one reaches the field.
+// field as it was, however the cell is left; an accepted one reaches the field. Also the grid's
+// frozen columns (kept at the left while the others scroll, on the same rows, current row and
+// check) and a column's fixed decimals (its cells and editor only).
 #include "DatasetFixture.h"
 
 #include "platform/DBGrid.h"
@@ -9,8 +11,10 @@
 #include "platform/Query.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -142,6 +146,118 @@ TEST_F(GridValidationTest, AcceptedValuesPostAndEachColumnIsAskedByItsNumber)
     EXPECT_EQ(q->field("numero_titulo").asString(), "Z-009");
     EXPECT_DOUBLE_EQ(q->field("valor_titulo").asFloat(), 99.5);
     EXPECT_EQ(q->state(), DatasetState::Browse);
+}
+
+// Two frozen columns of 220 pixels before six of 150 in a grid 500 wide: scrolled to the last
+// column they still show at the left, the last one clear of them; a column scrolled under them
+// is brought back out; they show the grid's rows, follow and set its current row, scroll with
+// its rows and edit through its check.
+TEST_F(GridValidationTest, FrozenColumnsStayAtTheLeftOnTheSameRowsAndEditThroughTheCheck)
+{
+    QList<GridColumn> colunas{{"numero_titulo", "Número", 120}, {"valor_titulo", "Valor", 100}};
+    for (int i = 0; i < 6; ++i) colunas << GridColumn{"sequencial_titulo", QStringLiteral("C%1").arg(i), 150};
+    grid->setColumns(colunas);
+    grid->setBands({{"Título", 2}, {"Outros", 6}});
+    grid->setFrozenColumns(2);
+    QTableView* f = grid->frozenView();
+    ASSERT_NE(f, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->model(), grid->model());
+    EXPECT_EQ(f->selectionModel(), grid->selectionModel());
+    for (int c = 0; c < colunas.size(); ++c) EXPECT_EQ(f->isColumnHidden(c), c >= 2) << c;
+    EXPECT_EQ(f->geometry().left(), grid->viewport()->geometry().left());
+    EXPECT_EQ(f->geometry().width(), 220);
+    EXPECT_EQ(f->horizontalHeader()->height(), grid->horizontalHeader()->height()) << "the bands' row and the titles";
+
+    const auto sobra = [&](int coluna) { return grid->visualRect(grid->model()->index(0, coluna)); };
+    grid->setCurrentIndex(grid->model()->index(0, 7));
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), grid->horizontalScrollBar()->maximum());
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_GE(sobra(7).left(), 220);
+    EXPECT_LE(sobra(7).right(), grid->viewport()->width());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->visualRect(f->model()->index(0, 0)).topLeft(), QPoint(0, 0));
+    EXPECT_LT(sobra(2).left(), 220) << "column 2 is under the frozen ones";
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    EXPECT_EQ(sobra(2).left(), 220) << "and comes out when reached";
+    grid->setCurrentIndex(grid->model()->index(0, 7));
+    const int ate = grid->horizontalScrollBar()->value();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), ate) << "a frozen cell scrolls nothing across";
+
+    // The same rows and current row, either way.
+    EXPECT_EQ(f->model()->rowCount(), 3);
+    q->setRecNo(3);
+    EXPECT_EQ(f->currentIndex().row(), 2);
+    QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(0, 0)).center());
+    EXPECT_EQ(q->recNo(), 1);
+    // Two rows' room: the rows scroll together.
+    grid->setFixedHeight(grid->horizontalHeader()->height() + 2 * grid->rowHeight(0) + 2 * grid->frameWidth());
+    QCoreApplication::processEvents();
+    ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
+    grid->verticalScrollBar()->setValue(1);
+    EXPECT_EQ(f->verticalScrollBar()->value(), 1);
+    EXPECT_EQ(f->rowAt(0), 1);
+    EXPECT_EQ(grid->rowAt(0), 1);
+    grid->setMinimumHeight(0);
+    grid->setMaximumHeight(QWIDGETSIZE_MAX);
+    QCoreApplication::processEvents();
+
+    // A frozen cell edits in the frozen view, through the grid's check.
+    caixas.clear();
+    QWidget* editor = digita(1, 1, "300");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), f->viewport());
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !caixas.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.first().second, "Valor acima do limite.");
+    EXPECT_EQ(editorAberto(*f), editor);
+    EXPECT_DOUBLE_EQ(q->field("valor_titulo").asFloat(), 200.20);
+    editor->metaObject()->userProperty().write(editor, QString("250"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(*f) == nullptr; }));
+    EXPECT_DOUBLE_EQ(q->field("valor_titulo").asFloat(), 250);
+    q->cancel();
+
+    grid->setFrozenColumns(0);
+    EXPECT_EQ(grid->frozenView(), nullptr);
+}
+
+// A column of three decimals shows its values with three, and its editor takes no fourth; the
+// same field in a column without them keeps its format and plain editor.
+TEST_F(GridValidationTest, AColumnsDecimalsShapeItsCellsAndItsEditorOnly)
+{
+    GridColumn tres{"valor_titulo", "Valor"};
+    tres.decimals = 3;
+    grid->setColumns({{"numero_titulo", "Número"}, tres, {"valor_titulo", "Livre"}});
+    q->setRecNo(2);
+    const QString livre = q->field("valor_titulo").displayText(q->field("valor_titulo").value());
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "200,200");
+    EXPECT_EQ(grid->model()->index(1, 2).data().toString(), livre);
+
+    const QModelIndex cell = grid->model()->index(1, 1);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "200,200");
+    editor->selectAll();
+    QTest::keyClicks(editor, "1.2345");
+    EXPECT_EQ(editor->text(), "1.234") << "no fourth decimal";
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(*grid) == nullptr; }));
+    EXPECT_DOUBLE_EQ(q->field("valor_titulo").asFloat(), 1.234);
+    EXPECT_EQ(cell.data().toString(), "1,234");
+
+    const QModelIndex outra = grid->model()->index(1, 2);
+    grid->setCurrentIndex(outra);
+    grid->edit(outra);
+    auto* simples = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(simples, nullptr);
+    EXPECT_EQ(simples->validator(), nullptr);
+    QTest::keyClick(simples, Qt::Key_Escape);
+    q->cancel();
 }
 
 } // namespace
