@@ -377,6 +377,11 @@ public:
         verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
+        // The keyboard stays with the grid, and its focus is this view's too: a view without the
+        // focus draws its selection in the inactive colours and its current cell without the
+        // focus mark, so the frozen cells would not show the current cell as the grid's do.
+        // (Set after the policy: a proxy's focus policy would be set with it.)
+        setFocusProxy(&grid);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -1343,6 +1348,9 @@ int DBGrid::frozenWidth() const
 void DBGrid::syncFrozen()
 {
     if (!frozen_) return;
+    // The same selection as the grid's, however it was set.
+    frozen_->setSelectionBehavior(selectionBehavior());
+    frozen_->setSelectionMode(selectionMode());
     syncingFrozen_ = true;
     for (int c = 0; c < model_->columnCount(); ++c) {
         const bool hidden = c >= frozenCount_ || isColumnHidden(c);

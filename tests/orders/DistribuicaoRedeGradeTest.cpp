@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -148,6 +150,9 @@ TEST_F(DistribuicaoGrade, TheStoresColumnsAndCaptionsFollowTheStoresChosen)
         EXPECT_EQ(lojasVisiveis(w), (QStringList{"8621\nREDE 86", "8623\nREDE 86 LOJ"})) << "a short trade name whole";
         EXPECT_EQ(celula(0, "QUANTIDADE_1"), "");
         EXPECT_EQ(celula(0, "TOTAL_DISTRIBUIDO"), "4,000");
+        // The picture with the first item's total current, in the frozen columns.
+        g.setFocus();
+        g.setCurrentIndex(g.model()->index(0, g.columnOfField("TOTAL_DISTRIBUIDO")));
         SalvaRetrato(w, "distribuicao-rede.png");
 
         // No store left: no store column, the band gone.
@@ -312,8 +317,8 @@ TEST_F(DistribuicaoGrade, EnterMovesOnTheItemColumnsTakeNoFocusAndTheStoresBandI
 }
 
 // The item's six columns stay at the left while the stores scroll (the last store clear of
-// them, the item's rows and current row theirs too); a store cell shows and takes three
-// decimals, stored as typed.
+// them, the item's rows and current row theirs too, its current cell drawn as the grid's); a
+// store cell shows and takes three decimals, stored as typed.
 TEST_F(DistribuicaoGrade, TheItemColumnsStayFrozenAndTheStoreCellsTakeThreeDecimals)
 {
     naDistribuicao([&](TF_DigitacaoPedidoDetalhe& w) {
@@ -349,6 +354,11 @@ TEST_F(DistribuicaoGrade, TheItemColumnsStayFrozenAndTheStoreCellsTakeThreeDecim
         QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(1, g.columnOfField("DESCRICAO"))).center());
         EXPECT_EQ(q.field("SEQUENCIAL_ITEM_PEDIDO").asInteger(), 862002);
         EXPECT_EQ(f->currentIndex(), g.model()->index(1, g.columnOfField("TOTAL_DISTRIBUIDO")));
+        // The frozen total is drawn current as the grid draws it (under the frozen view).
+        EXPECT_TRUE(g.hasFocus());
+        g.horizontalScrollBar()->setValue(0);
+        const QModelIndex total = f->currentIndex();
+        EXPECT_TRUE(f->viewport()->grab(f->visualRect(total)).toImage() == g.viewport()->grab(g.visualRect(total)).toImage());
         g.setMaximumWidth(QWIDGETSIZE_MAX);
 
         // Three decimals, shown and typed: a fourth is not taken.

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -150,8 +152,8 @@ TEST_F(GridValidationTest, AcceptedValuesPostAndEachColumnIsAskedByItsNumber)
 
 // Two frozen columns of 220 pixels before six of 150 in a grid 500 wide: scrolled to the last
 // column they still show at the left, the last one clear of them; a column scrolled under them
-// is brought back out; they show the grid's rows, follow and set its current row, scroll with
-// its rows and edit through its check.
+// is brought back out; they show the grid's rows, follow and set its current row (drawn as the
+// grid draws its current cell), scroll with its rows and edit through its check.
 TEST_F(GridValidationTest, FrozenColumnsStayAtTheLeftOnTheSameRowsAndEditThroughTheCheck)
 {
     QList<GridColumn> colunas{{"numero_titulo", "Número", 120}, {"valor_titulo", "Valor", 100}};
@@ -191,6 +193,41 @@ TEST_F(GridValidationTest, FrozenColumnsStayAtTheLeftOnTheSameRowsAndEditThrough
     EXPECT_EQ(f->currentIndex().row(), 2);
     QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, f->visualRect(f->model()->index(0, 0)).center());
     EXPECT_EQ(q->recNo(), 1);
+
+    // The current frozen cell is drawn as the grid draws its own, with the focus and without:
+    // the grid's own picture of the cell (under the frozen view) and, unfocused, its inactive
+    // highlight, red here so that a frozen view drawn as unfocused shows it while the grid has
+    // the focus.
+    QPalette cores = grid->palette();
+    cores.setColor(QPalette::Inactive, QPalette::Highlight, Qt::red);
+    grid->setPalette(cores);
+    grid->horizontalScrollBar()->setValue(0);
+    const QModelIndex atual = grid->model()->index(1, 1);
+    grid->setFocus();
+    grid->setCurrentIndex(atual);
+    const auto vermelhos = [](const QImage& imagem) {
+        int n = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) n += imagem.pixelColor(x, y) == QColor(Qt::red);
+        return n;
+    };
+    for (const bool foco : {true, false}) {
+        SCOPED_TRACE(foco ? "grid focused" : "focus elsewhere");
+        if (!foco) outro->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() == foco; }));
+        EXPECT_EQ(f->currentIndex(), atual);
+        EXPECT_TRUE(f->selectionModel()->isSelected(atual));
+        const QImage congelada = f->viewport()->grab(f->visualRect(atual)).toImage();
+        const QImage propria = grid->viewport()->grab(grid->visualRect(atual)).toImage();
+        ASSERT_FALSE(congelada.isNull());
+        EXPECT_TRUE(congelada == propria) << "the frozen cell is drawn otherwise than the grid's";
+        if (foco) {
+            EXPECT_EQ(vermelhos(congelada), 0) << "drawn as an unfocused view";
+        } else {
+            EXPECT_EQ(congelada.pixelColor(2, congelada.height() / 2), QColor(Qt::red));
+        }
+    }
+    grid->setFocus();
     // Two rows' room: the rows scroll together.
     grid->setFixedHeight(grid->horizontalHeader()->height() + 2 * grid->rowHeight(0) + 2 * grid->frameWidth());
     QCoreApplication::processEvents();
