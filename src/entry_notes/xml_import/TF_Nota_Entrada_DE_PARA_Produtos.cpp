@@ -1,6 +1,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "entry_notes/xml_import/DanfeImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
 #include "frame/PesquisaComum.h"
@@ -8,6 +9,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 
 #include "platform/DBControls.h"
+#include "platform/Dialogs.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/FormBuilder.h"
@@ -131,6 +133,10 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     }
     edt_CategoriaEntrada = dados.make<platform::TNumEdit>(u"edt_CategoriaEntrada"_s, u"Categoria de Entrada"_s, at(3, 1));
     b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
+    if (v3) {
+        // The category step on leaving the field; a refusal keeps the focus there.
+        edt_CategoriaEntrada->onExit = [this](QWidget&) { edt_CategoriaEntradaExit(); };
+    }
     lblCategoria = dados.label(u"lblCategoria"_s, {}, at(3, 3, 1, 2));
     btnPreview = dados.button(u"btnPreview"_s, u"&DANFE"_s, at(0, 4));
     // The divergence report, one per form (its logo read once); the oldest form's DANFE key is
@@ -302,6 +308,7 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
+    colunasItens_ = itens;
     // F3 on a grid's lookup cell presses its button, as a click would, when the grid allows it now.
     const auto teclaF3 = [this, &ui](platform::DBGrid* grade, std::function<bool()> permite) {
         auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), grade, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -327,6 +334,26 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1->setCurrentIndex(cxGrid1->model()->index(linha, coluna));
         cxGrid1->setFocus();
     };
+    if (v3) {
+        // HabilitaDesabilitaColunasImpostoAuto: while automatic entry taxes fill them, the twelve
+        // mapping columns take no typing and their lookup buttons are off; otherwise each is as
+        // the grid was built.
+        motor_->HabilitaDesabilitaColunasImpostoAuto = [this, originais = colunasItens_](MotorImportacao& m) {
+            static const QStringList kColunas = {u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"IpiPara"_s, u"AliquotaIPI"_s,
+                                                 u"CofinsPara"_s, u"AliquotaPis"_s, u"AliquotaCofins"_s, u"CfopDe"_s, u"IcmsDe"_s,
+                                                 u"IpiDe"_s, u"CofinsDe"_s};
+            const bool automatico = m.vImpostoEntradaAutomatico;
+            for (GridColumn& c : colunasItens_) {
+                if (!kColunas.contains(c.fieldName)) continue;
+                for (const GridColumn& o : originais) {
+                    if (o.fieldName != c.fieldName) continue;
+                    c.readOnly = automatico || o.readOnly;
+                    c.buttonEnabled = !automatico && o.buttonEnabled;
+                }
+            }
+            cxGrid1->setColumns(colunasItens_);
+        };
+    }
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);
@@ -334,14 +361,61 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     platform::Area baixo = vencimentos.panel(u"pnlInferior"_s, Arrange::Row, grow());
     platform::Area esquerda = baixo.nested(Arrange::Column, grow());
     platform::Area titulos = esquerda.group(u"grpTituloPagar"_s, u"Títulos a Pagar"_s, Arrange::Row, grow());
-    cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
-                           {ro("Fornecedor", "Fornecedor"), ro("RazaoSocial", "Razão Social", 160), ro("NumeroDuplicata", "Duplicata"),
-                            ro("DataVencimento", "Vencimento", 80), ro("Valor", "Valor", 80)},
-                           grow());
+    if (v3) {
+        // The newest form's titles: the supplier by its lookup, due date and value typed on the
+        // document's rows; an advance's row is read-only (it can still be removed) and blue, with
+        // "Adiantamento" under "Observação"; the footer sums the values.
+        GridColumn fornecedor = ro("Fornecedor", "Fornecedor");
+        fornecedor.onButton = [this] { fornecedorTituloClick(); };
+        const auto naoAdiantamento = [this](const platform::GridRow& linha) {
+            return motor_->titulosEditaveis && linha.value(u"Adiantamento"_s).toInt() != 1;
+        };
+        GridColumn vencimento = editavel("DataVencimento", "Data Vencimento", 90);
+        vencimento.editable = naoAdiantamento;
+        GridColumn valor = editavel("Valor", "Valor", 90);
+        valor.editable = naoAdiantamento;
+        valor.footerSum = true;
+        valor.footerFormat = u"###,###,###,##0.00"_s;
+        GridColumn aprovado = ro("Aprovado", "Aprovado"), sequencialTitulo = ro("SequencialTitulo", "SequencialTitulo"),
+                   adiantamento = ro("Adiantamento", "Adiantamento");
+        aprovado.visible = sequencialTitulo.visible = adiantamento.visible = false;
+        cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
+                               {fornecedor, ro("RazaoSocial", "Razão Social", 200), vencimento, valor,
+                                ro("AdiantamentoDescricao", "Observação", 90), aprovado, sequencialTitulo, adiantamento},
+                               grow(), platform::GridMode::Editable);
+        cxGrid2->setFooter(true);
+        cxGrid2->setCellStyle([](const platform::GridRow& linha, const GridColumn&, platform::CellStyle& estilo) {
+            if (linha.value(u"Adiantamento"_s).toInt() == 1) estilo.foreground = QColor(Qt::blue);
+        });
+        teclaF3Titulos_ = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        ui.on(teclaF3Titulos_, &QShortcut::activated, [this] {
+            if (cxGrid2->currentIndex().column() == cxGrid2->columnOfField(u"Fornecedor"_s)) fornecedorTituloClick();
+        });
+    } else {
+        cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
+                               {ro("Fornecedor", "Fornecedor"), ro("RazaoSocial", "Razão Social", 160), ro("NumeroDuplicata", "Duplicata"),
+                                ro("DataVencimento", "Vencimento", 80), ro("Valor", "Valor", 80)},
+                               grow());
+    }
     platform::Area botoesTitulo = titulos.panel(u"pTituloPagar"_s, Arrange::Column);
     pTituloPagar = botoesTitulo.widget();
-    botoesTitulo.button(u"sbInserirTitulo"_s, u"+"_s, {}, u"Inclui Titulo"_s);
-    botoesTitulo.button(u"sbExcluirTitulo"_s, u"-"_s, {}, u"Exclui Titulo"_s);
+    sbInserirTitulo = botoesTitulo.button(u"sbInserirTitulo"_s, u"+"_s, {}, u"Inclui Titulo"_s);
+    sbExcluirTitulo = botoesTitulo.button(u"sbExcluirTitulo"_s, u"-"_s, {}, u"Exclui Titulo"_s);
+    if (v3) {
+        ui.on(sbInserirTitulo, [this] {
+            motor_->sbInserirTituloClick();
+            cxGrid2->setFocus();
+            const int linha = cxGrid2->gridModel()->currentRow();
+            if (linha >= 0) cxGrid2->setCurrentIndex(cxGrid2->model()->index(linha, cxGrid2->columnOfField(u"Fornecedor"_s)));
+        });
+        ui.on(sbExcluirTitulo, [this] { motor_->sbExcluirTituloClick(); });
+        // The advances of the load, several through the dialog over this import's advances.
+        motor_->abreDialogoAdiantamentos = [this](MotorImportacao& m, platform::Currency total) {
+            TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 dialogo(m, this);
+            dialogo.rVALOR_TOTAL = total.toDouble();
+            platform::Dialogs::exec(dialogo);
+        };
+    }
     if (p.temDistribuicaoEOrdens) {
         platform::Area dist = esquerda.group(u"GBDistribuicao"_s, u"Distribuição Financeira"_s, Arrange::Row, grow());
         GBDistribuicao = dist.widget();
@@ -466,6 +540,68 @@ void JanelaImportacao::mostraCarga()
     for (QWidget* w : controlesOC_) w->setVisible(t.controlesOrdemCompra);
     if (lbPreenchimento) lbPreenchimento->setVisible(t.lbPreenchimento);
     if (pnlDocRefNaoEncontrado) pnlDocRefNaoEncontrado->setVisible(t.pnlDocRefNaoEncontrado);
+    mostraTitulos();
+}
+
+void JanelaImportacao::fornecedorTituloClick()
+{
+    if (motor_->RxMTitulos.recordCount() == 0 || motor_->RxMTitulos[u"Adiantamento"_s].asInteger() == 1) return;
+    const QString codigo = pesquisaCampo(6);
+    if (codigo.isEmpty()) return;
+    motor_->RxMTitulos.edit();
+    motor_->RxMTitulos[u"Fornecedor"_s].setValue(codigo.toDouble());
+}
+
+void JanelaImportacao::edt_CategoriaEntradaExit()
+{
+    MotorImportacao& m = *motor_;
+    m.tela.edt_CategoriaEntrada = edt_CategoriaEntrada->text();
+    m.tela.edt_Data = edt_Data->date() == edt_Data->minimumDate() ? QString() : edt_Data->date().toString(u"dd/MM/yyyy"_s);
+    try {
+        if (m.edt_CategoriaEntradaExit) m.edt_CategoriaEntradaExit(m);
+    } catch (...) {
+        mostraCategoria();
+        throw;
+    }
+    mostraCategoria();
+}
+
+void JanelaImportacao::mostraCategoria()
+{
+    const MotorImportacao& m = *motor_;
+    const MotorImportacao::TelaCategoria& t = m.telaCategoria;
+    lblCategoria->setText(t.lblCategoria);
+    if (t.focoCategoria) return;
+    // The grid lists its shown columns only: the declared ones are the window's.
+    const auto coluna = [this](const char* campo, std::optional<bool> visivel, std::optional<bool> editavel) {
+        for (GridColumn& c : colunasItens_) {
+            if (c.fieldName != QLatin1String(campo)) continue;
+            if (visivel) c.visible = *visivel;
+            if (editavel) c.readOnly = !*editavel;
+        }
+    };
+    coluna("QtdeCxPc", t.QtdeXCPC, {});
+    coluna("QuantidadeConvertida", {}, t.quantidadesEditaveis);
+    coluna("QuantidadeCompra", {}, t.quantidadesEditaveis);
+    coluna("NotaRemessa", t.NotaRemessa, {});
+    if (t.ReducaoIcms) coluna("ReducaoIcms", *t.ReducaoIcms, {});
+    cxGrid1->setColumns(colunasItens_);
+    if (t.paineis) {
+        gbOrdemCompra->setVisible(t.paineis->ordemCompra);
+        gbBoletimOcorrencia->setVisible(t.paineis->boletimOcorrencia);
+        GRB_RegraFinanceira->setVisible(t.paineis->regraFinanceira);
+        gbContratoDespesas->setVisible(t.paineis->contratoDespesas);
+        gbOrdemCompraAnimais->setVisible(t.paineis->ordemCompraAnimais);
+    }
+    if (lbPreenchimento) lbPreenchimento->setVisible(m.tela.lbPreenchimento);
+    if (btnVisualizaRegrasImpostos) btnVisualizaRegrasImpostos->setVisible(m.tela.btnVisualizaRegrasImpostos);
+    mostraTitulos();
+}
+
+void JanelaImportacao::mostraTitulos()
+{
+    if (sbInserirTitulo) sbInserirTitulo->setEnabled(motor_->titulosEditaveis);
+    if (sbExcluirTitulo) sbExcluirTitulo->setEnabled(motor_->titulosEditaveis);
 }
 
 void JanelaImportacao::B_GravaClick()

@@ -1,0 +1,340 @@
+// The payable titles and the category step through the newest import window on real PostgreSQL
+// (seed importacao_xml and the advances written here): the supplier family's advances of the
+// company, its head office and their branches offered, one accepted and capped at the note, the
+// advance titles dialog's refusals and additions, an attached advance not offered again; the
+// category step's unknown category, flags and columns and a CT-e's titles rebuilt from the
+// carrier's plan; the unattended CT-e load asking nothing (pictures importacao-xml-titulos.png
+// and importacao-xml-adiantamentos.png into TULVA_SCREENSHOT_DIR).
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "frame/Biblioteca.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/DBControls.h"
+#include "platform/DBGrid.h"
+#include "platform/Error.h"
+#include "platform/Field.h"
+#include "support/Retrato.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "DocumentoImportacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace tulva;
+using namespace tulva::entry_notes::xml_import;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The issuer 9111 (CNPJ 11222333000181) is a branch of head office 9131; 9132 another branch of
+// it, 9133 a stranger. Company 91 is a branch of 90, as is 93; 92 is unrelated. Advances (origin
+// A, paid out unless said): 92001 of 9111 at 91, 500.00 open; 92002 of the head office at 90,
+// 300.00; 92003 of the other branch at 93, 4,000.00; 92004 of 9111 at 91 not paid out yet, 200.00;
+// not offered: 92005 the stranger's, 92006 of company 92, 92007 used up by a note (400 of 400
+// paid), 92008 half settled with another payable and half reimbursed (nothing open), 92009 a
+// material payable (origin M).
+const char* const kAdiantamentos[] = {
+    "UPDATE tulva_mat.fornecedor SET cgc_matriz = '11222333000100' WHERE codigo_fornecedor = 9111",
+    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz, uf) VALUES "
+    "(9131, 'INSUMOS PANTANAL MATRIZ', '11222333000100', NULL, 'MS'), "
+    "(9132, 'INSUMOS PANTANAL FILIAL 2', '11222333000262', '11222333000100', 'MS'), "
+    "(9133, 'OUTRO FORNECEDOR', '99888777000166', NULL, 'MS')",
+    "INSERT INTO tulva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (90, 91), (90, 93)",
+    "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, codigo_fornecedor, "
+    "data_emissao, data_vencimento, valor, data_baixa, situacao_aprovacao) VALUES "
+    "(92001, 91, 'AD-1', 'A', 9111, '2026-11-01', '2026-11-05', 500, '2026-11-05', 'A'), "
+    "(92002, 90, 'AD-2', 'A', 9131, '2026-11-02', '2026-11-06', 300, '2026-11-06', 'N'), "
+    "(92003, 93, 'AD-3', 'T', 9132, '2026-11-03', '2026-11-07', 4000, '2026-11-07', 'A'), "
+    "(92004, 91, 'AD-4', 'A', 9111, '2026-11-04', '2026-11-08', 200, NULL, 'N'), "
+    "(92005, 91, 'AD-5', 'A', 9133, '2026-11-04', '2026-11-08', 200, '2026-11-08', 'A'), "
+    "(92006, 92, 'AD-6', 'A', 9111, '2026-11-04', '2026-11-08', 200, '2026-11-08', 'A'), "
+    "(92007, 91, 'AD-7', 'A', 9111, '2026-11-04', '2026-11-08', 400, '2026-11-08', 'A'), "
+    "(92008, 91, 'AD-8', 'A', 9111, '2026-11-04', '2026-11-08', 600, '2026-11-08', 'A'), "
+    "(92009, 91, 'MT-9', 'M', 9111, '2026-11-04', '2026-11-08', 600, '2026-11-08', 'A')",
+    "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago) VALUES "
+    "(92071, 92007, 400, 400)",
+    "INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar, "
+    "sequencial_titulo_adiantamento, valor) VALUES (92081, 92009, 92008, 300)",
+    "INSERT INTO tulva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, sequencial_titulo_pagar, "
+    "valor_adiantamento) VALUES (92082, 91, 92008, 600)",
+    "INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, data_baixa) "
+    "VALUES (92083, 91, 'RS-8', 300, '2026-11-20')",
+    "INSERT INTO tulva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, data, valor_bruto, valor_liquido) "
+    "VALUES (92084, 92083, '2026-11-20', 300, 300)",
+    "INSERT INTO tulva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (92082, 92083)",
+};
+
+class TitulosImportacao : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco_ = test::SessaoPreparada(91).release();
+        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    void SetUp() override
+    {
+        banco_->execute(u"BEGIN"_s);
+        for (const char* sql : kAdiantamentos) banco_->execute(QString::fromUtf8(sql));
+        frame::IniciaBiblioteca();
+        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+    }
+    void TearDown() override
+    {
+        frame::DataModule_Library->Data_Base.close();
+        banco_->execute(u"ROLLBACK"_s);
+    }
+
+    static void Carrega(JanelaImportacao& janela, const char* arquivo, const char* especie = "NFE")
+    {
+        ImportacaoInterativa(janela.motor(), {91, QString::fromLatin1(especie), {}, u"MS"_s, 0}, Documento(arquivo), {},
+                             [&](MotorImportacao&) {
+                                 janela.setWindowState(Qt::WindowNoState);
+                                 janela.resize(1280, 860);
+                                 janela.show();
+                             });
+    }
+
+    // The title rows as "number value advance" in list order.
+    static QStringList Titulos(MotorImportacao& m)
+    {
+        QStringList l;
+        for (m.RxMTitulos.first(); !m.RxMTitulos.eof(); m.RxMTitulos.next())
+            l << u"%1 %2%3"_s.arg(m.RxMTitulos[u"NumeroDuplicata"_s].asString())
+                     .arg(m.RxMTitulos[u"Valor"_s].asFloat(), 0, 'f', 2)
+                     .arg(m.RxMTitulos[u"Adiantamento"_s].asInteger() == 1 ? u" A"_s : QString());
+        return l;
+    }
+
+    static QStringList Oferecidos(MotorImportacao& m)
+    {
+        QStringList l;
+        for (m.Q_Titulo_Adiantamento.first(); !m.Q_Titulo_Adiantamento.eof(); m.Q_Titulo_Adiantamento.next())
+            l << u"%1 %2"_s.arg(m.Q_Titulo_Adiantamento[u"numero_titulo"_s].asString())
+                     .arg(m.Q_Titulo_Adiantamento[u"valor_aberto"_s].asFloat(), 0, 'f', 2);
+        return l;
+    }
+
+    // The dialog's rows of those title numbers chosen, then "Adiciona no Vencimento" (a refusal
+    // ends it silently, its box recorded).
+    static void Escolhe(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3& d, MotorImportacao& m, const QStringList& numeros)
+    {
+        d.DBGrid1->clearSelection();
+        for (m.Q_Titulo_Adiantamento.first(); !m.Q_Titulo_Adiantamento.eof(); m.Q_Titulo_Adiantamento.next())
+            if (numeros.contains(m.Q_Titulo_Adiantamento[u"numero_titulo"_s].asString())) d.DBGrid1->selectCurrentRow();
+        try {
+            d.btnAdicionaVencimentoClick();
+        } catch (const platform::Abort&) {
+        }
+    }
+
+    static platform::Connection* banco_;
+};
+
+platform::Connection* TitulosImportacao::banco_ = nullptr;
+
+TEST_F(TitulosImportacao, FamilyAdvancesThroughTheDialogWithItsRefusals)
+{
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::Yes); // "Foram localizados adiantamentos ..."
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    QStringList depoisDeUm;
+    ui.onModal([&](QDialog& dialogo) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(dialogo);
+        EXPECT_EQ(d.windowTitle(), u"Titulo Adiantamento"_s);
+        EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 3331.20);
+        // The issuer's, its head office's at 90 and the other branch's at 93, earliest due first.
+        EXPECT_EQ(Oferecidos(m), (QStringList{u"AD-1 500.00"_s, u"AD-2 300.00"_s, u"AD-3 4000.00"_s, u"AD-4 200.00"_s}));
+        d.show();
+        test::SalvaRetrato(d, u"importacao-xml-adiantamentos.png"_s);
+        // 300 and 500 on a note of 700: refused; one at a time they are taken, the 500 whole.
+        d.rVALOR_TOTAL = 700;
+        Escolhe(d, m, {u"AD-1"_s, u"AD-2"_s});
+        EXPECT_EQ(Titulos(m), QStringList{});
+        Escolhe(d, m, {u"AD-1"_s});
+        depoisDeUm = Oferecidos(m);
+        Escolhe(d, m, {u"AD-2"_s});
+        // Several selected, the first added (capped at the note), then the unpaid one refused.
+        d.rVALOR_TOTAL = 5000;
+        Escolhe(d, m, {u"AD-3"_s, u"AD-4"_s});
+        // The list read again holds the unpaid one and, key 1 cleared at each press, the earlier
+        // presses' advances (already titles: choosing them again adds nothing).
+        EXPECT_EQ(Oferecidos(m), (QStringList{u"AD-1 500.00"_s, u"AD-2 300.00"_s, u"AD-4 200.00"_s}));
+        for (m.Q_Titulo_Adiantamento.first(); !m.Q_Titulo_Adiantamento.eof(); m.Q_Titulo_Adiantamento.next())
+            d.DBGrid1->selectCurrentRow();
+        EXPECT_DOUBLE_EQ(d.somaAdiantamentosSelecionados(), 1000);
+        Escolhe(d, m, {u"AD-1"_s, u"AD-2"_s});
+        Escolhe(d, m, {});
+        return int(QDialog::Accepted);
+    });
+    Carrega(janela, "nfe400_mapeamento.xml");
+    EXPECT_EQ(depoisDeUm, (QStringList{u"AD-2 300.00"_s, u"AD-3 4000.00"_s, u"AD-4 200.00"_s})) << "an attached advance is not offered again";
+    // The advances exceed the note: no duplicate follows.
+    EXPECT_EQ(Titulos(m), (QStringList{u"AD-1 500.00 A"_s, u"AD-2 300.00 A"_s, u"AD-3 4000.00 A"_s}));
+    const QStringList textos = ui.texts();
+    EXPECT_TRUE(textos.contains(u"Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"_s));
+    EXPECT_TRUE(textos.contains(
+        u"O adiantamento não está liquidado! Efetue a liquidação deste título (AD-4) para poder inclui-lo nos Vencimentos desta Nota!"_s));
+    EXPECT_TRUE(textos.contains(u"ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"_s));
+    // The advance rows: the supplier of the advance, "Adiantamento" under "Observação", blue.
+    m.RxMTitulos.first();
+    EXPECT_EQ(m.RxMTitulos[u"AdiantamentoDescricao"_s].asString(), u"Adiantamento"_s);
+    EXPECT_EQ(m.RxMTitulos[u"Fornecedor"_s].asFloat(), 9111);
+    m.RxMTitulos.next();
+    EXPECT_EQ(m.RxMTitulos[u"RazaoSocial"_s].asString(), u"INSUMOS PANTANAL MATRIZ"_s);
+    test::SalvaRetrato(*janela.cxGrid2->parentWidget(), u"importacao-xml-titulos.png"_s);
+}
+
+TEST_F(TitulosImportacao, OneAdvanceAskedAboutCappedOrTakenOffTheFirstDuplicates)
+{
+    const struct {
+        const char* caso;
+        const char* fica; // the one advance left open
+        QMessageBox::StandardButton resposta;
+        QStringList titulos;
+    } casos[] = {
+        {"4,000.00 accepted on a note of 3,331.20: the note's total, no duplicate", "92003", QMessageBox::Yes,
+         {u"AD-3 3331.20 A"_s}},
+        {"500.00 accepted: taken off the earliest duplicate", "92001", QMessageBox::Yes,
+         {u"AD-1 500.00 A"_s, u"001 610.40"_s, u"002 1110.40"_s, u"003 1110.40"_s}},
+        {"declined: the duplicates whole", "92001", QMessageBox::No, {u"001 1110.40"_s, u"002 1110.40"_s, u"003 1110.40"_s}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92004 "
+                        u"AND sequencial_titulo_pagar <> CAST(:fica AS numeric)"_s,
+                        {{u"fica"_s, QString::fromLatin1(c.fica)}});
+        test::ScriptedUi ui;
+        ui.answer(c.resposta);
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        Carrega(janela, "nfe400_mapeamento.xml");
+        EXPECT_EQ(ui.texts(), QStringList{u"Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"_s});
+        EXPECT_EQ(Titulos(janela.motor()), c.titulos);
+        // Attached: the same session no longer sees it among the open advances.
+        janela.motor().abreTitulosAdiantamento();
+        EXPECT_EQ(janela.motor().Q_Titulo_Adiantamento.recordCount(), c.resposta == QMessageBox::Yes ? 0 : 1);
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// The carrier 9103 as supplier 9113 with an open advance, its plan 30/30/40 under criterion "S",
+// the freight category 9182 and the freight closing switch on.
+const char* const kTransportadora[] = {
+    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+    "(9113, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 'SP')",
+    "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, codigo_fornecedor, "
+    "data_emissao, data_vencimento, valor, data_baixa, situacao_aprovacao) VALUES "
+    "(92011, 91, 'AD-11', 'A', 9113, '2026-11-01', '2026-11-05', 500, '2026-11-05', 'A')",
+    "INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, id_transp_parametros_regras, "
+    "criterio_aprovacao_parcelas) VALUES (9203, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 921, 'S')",
+    "INSERT INTO tulva_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, dias_vencimento) VALUES "
+    "(921, 1, 30, 10), (921, 2, 30, 20), (921, 3, 40, 30)",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, frete) VALUES (9182, 'FRETE', 9155, 1)",
+    "UPDATE tulva.config_tulva SET utiliza_fechamento_fin_frete = 1",
+};
+
+TEST_F(TitulosImportacao, UnattendedCTeAsksNothingAndTakesTheCarriersPlan)
+{
+    for (const char* sql : kTransportadora) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    std::unique_ptr<MotorImportacao> motor;
+    try {
+        ImportacaoAutomaticaCTe(
+            [&](Geracao g) -> MotorImportacao& {
+                motor = std::make_unique<MotorImportacao>(g, *banco_);
+                return *motor;
+            },
+            {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_normal.xml"), {0, 0, {}, {}, 9182}, *banco_);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    ASSERT_TRUE(motor);
+    EXPECT_EQ(ui.texts(), QStringList{}) << "no question in an unattended import";
+    // 2,800.00 by the plan from the emission (18/12/2026), numbered from 0 at the category step,
+    // the first approved; no advance.
+    QStringList l;
+    MotorImportacao& m = *motor;
+    for (m.RxMTitulos.first(); !m.RxMTitulos.eof(); m.RxMTitulos.next())
+        l << u"%1 %2 %3 #%4 %5"_s.arg(m.RxMTitulos[u"NumeroDuplicata"_s].asString(),
+                                     m.RxMTitulos[u"DataVencimento"_s].value().toDate().toString(u"dd/MM/yyyy"_s))
+                 .arg(m.RxMTitulos[u"Valor"_s].asFloat(), 0, 'f', 2)
+                 .arg(m.RxMTitulos[u"Sequencial"_s].asInteger())
+                 .arg(m.RxMTitulos[u"Aprovado"_s].asInteger());
+    EXPECT_EQ(l, (QStringList{u"702 28/12/2026 840.00 #0 1"_s, u"702 07/01/2027 840.00 #1 0"_s, u"702 17/01/2027 1120.00 #2 0"_s}));
+    EXPECT_FALSE(m.titulosEditaveis);
+}
+
+TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
+{
+    banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009"_s);
+    banco_->execute(u"INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, devolucao, "
+                    u"nota_complemento, utiliza_quantidade_caixa, realizar_apontamento_ret_rem, solicitar_boletim_ocorrencia, servicos) "
+                    u"VALUES (9183, 'DEVOLUCAO DE VENDA', 9155, 0, 1, 1, 1, 1, 1)"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    // An unknown category: refused, nothing of it taken.
+    janela.edt_CategoriaEntrada->setText(u"9999"_s);
+    EXPECT_THROW(janela.edt_CategoriaEntradaExit(), platform::Error);
+    EXPECT_EQ(m.old_Categoria, 0);
+    EXPECT_TRUE(m.SeqCategoriaEntrada.isNull());
+    // The purchase category maps the items; the return category then sets flags and panels only.
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.old_Categoria, 9181);
+    ASSERT_GT(m.RxMemoryData.recordCount(), 0);
+    EXPECT_TRUE(janela.gbOrdemCompra->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.gbBoletimOcorrencia->isVisibleTo(&janela));
+    const int linhas = m.RxMemoryData.recordCount();
+    janela.edt_CategoriaEntrada->setText(u"9183"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.old_Categoria, 9181) << "the mappings stay the first category's";
+    EXPECT_EQ(m.RxMemoryData.recordCount(), linhas);
+    EXPECT_EQ(m.SeqCategoriaEntrada.toDouble(), 9183);
+    EXPECT_FALSE(m.permiteAlterarAliqPISCOFINS);
+    EXPECT_EQ(m.vRealizaApontamentoRetornoNotaRemessa, 1);
+    EXPECT_EQ(m.vCategoriaServico, 1);
+    EXPECT_EQ(m.solicita_boletim_ocorrencia, 1);
+    EXPECT_EQ(janela.lblCategoria->text(), u"DEVOLUCAO DE VENDA"_s);
+    EXPECT_TRUE(janela.gbBoletimOcorrencia->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.gbOrdemCompra->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.GRB_RegraFinanceira->isVisibleTo(&janela)) << "no start of the new financial return";
+    // The grid shows a column or not; an open column takes typing on the row.
+    const auto mostrada = [&](const char* campo) { return janela.cxGrid1->columnOfField(QString::fromLatin1(campo)) >= 0; };
+    const auto aberta = [&](const char* campo) {
+        for (const platform::GridColumn& c : janela.cxGrid1->columns())
+            if (c.fieldName == QLatin1String(campo)) return !c.readOnly;
+        ADD_FAILURE() << campo;
+        return false;
+    };
+    EXPECT_TRUE(mostrada("QtdeCxPc"));
+    EXPECT_TRUE(mostrada("NotaRemessa"));
+    EXPECT_TRUE(aberta("QuantidadeConvertida")) << "nota_complemento opens the quantities";
+    EXPECT_TRUE(aberta("QuantidadeCompra"));
+    // Back to the purchase category: hidden and closed again.
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_FALSE(mostrada("QtdeCxPc"));
+    EXPECT_FALSE(mostrada("NotaRemessa"));
+    EXPECT_FALSE(aberta("QuantidadeConvertida"));
+    EXPECT_EQ(m.solicita_boletim_ocorrencia, 0);
+}
+
+} // namespace
