@@ -196,7 +196,6 @@ TEST_F(TitulosImportacao, FamilyAdvancesThroughTheDialogWithItsRefusals)
     EXPECT_EQ(m.RxMTitulos[u"Fornecedor"_s].asFloat(), 9111);
     m.RxMTitulos.next();
     EXPECT_EQ(m.RxMTitulos[u"RazaoSocial"_s].asString(), u"INSUMOS PANTANAL MATRIZ"_s);
-    test::SalvaRetrato(*janela.cxGrid2->parentWidget(), u"importacao-xml-titulos.png"_s);
 }
 
 TEST_F(TitulosImportacao, OneAdvanceAskedAboutCappedOrTakenOffTheFirstDuplicates)
@@ -225,6 +224,7 @@ TEST_F(TitulosImportacao, OneAdvanceAskedAboutCappedOrTakenOffTheFirstDuplicates
         Carrega(janela, "nfe400_mapeamento.xml");
         EXPECT_EQ(ui.texts(), QStringList{u"Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"_s});
         EXPECT_EQ(Titulos(janela.motor()), c.titulos);
+        if (c.titulos.size() == 4) test::SalvaRetrato(*janela.cxGrid2->parentWidget(), u"importacao-xml-titulos.png"_s);
         // Attached: the same session no longer sees it among the open advances.
         janela.motor().abreTitulosAdiantamento();
         EXPECT_EQ(janela.motor().Q_Titulo_Adiantamento.recordCount(), c.resposta == QMessageBox::Yes ? 0 : 1);

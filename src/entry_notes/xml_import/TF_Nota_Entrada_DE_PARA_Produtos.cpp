@@ -381,7 +381,7 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         aprovado.visible = sequencialTitulo.visible = adiantamento.visible = false;
         cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
                                {fornecedor, ro("RazaoSocial", "Razão Social", 200), vencimento, valor,
-                                ro("AdiantamentoDescricao", "Observação", 90), aprovado, sequencialTitulo, adiantamento},
+                                ro("AdiantamentoDescricao", "Observação", 110), aprovado, sequencialTitulo, adiantamento},
                                grow(), platform::GridMode::Editable);
         cxGrid2->setFooter(true);
         cxGrid2->setCellStyle([](const platform::GridRow& linha, const GridColumn&, platform::CellStyle& estilo) {
