@@ -3,8 +3,9 @@
 // company, its head office and their branches offered, one accepted and capped at the note, the
 // advance titles dialog's refusals and additions, an attached advance not offered again; the
 // category step's unknown category, flags and columns and a CT-e's titles rebuilt from the
-// carrier's plan; the unattended CT-e load asking nothing (pictures importacao-xml-titulos.png
-// and importacao-xml-adiantamentos.png into TULVA_SCREENSHOT_DIR).
+// carrier's plan; the unattended CT-e load asking nothing; the expense-contract box's lookups and
+// exits (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png and
+// importacao-xml-contrato.png into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -12,6 +13,8 @@
 #include "frame/Biblioteca.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "platform/Query.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
@@ -27,7 +30,10 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -335,6 +341,106 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     EXPECT_FALSE(mostrada("NotaRemessa"));
     EXPECT_FALSE(aberta("QuantidadeConvertida"));
     EXPECT_EQ(m.solicita_boletim_ocorrencia, 0);
+}
+
+// Contract 9301 of the issuer 9111 with open instalments CT-1 (due before the entry date) and
+// CT-2 (tied only to the note the title itself records), CT-3 settled; 9302 of 9111 with nothing
+// open (CQ-1 settled, CQ-2 tied to another note); 9303 of another supplier; category 9184 of
+// expense contracts.
+const char* const kContratos[] = {
+    "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009",
+    "INSERT INTO tulva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (931, 'FORNECIMENTO', 'FO')",
+    "INSERT INTO tulva_fin.contrato (id_contrato, descricao, id_tipo_contrato, codigo_fornecedor) VALUES "
+    "(9301, 'FORNECIMENTO DE INSUMOS', 931, 9111), (9302, 'CONTRATO QUITADO', 931, 9111), (9303, 'CONTRATO DE OUTRO', 931, 9133)",
+    "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, codigo_fornecedor, "
+    "data_emissao, data_vencimento, valor, data_baixa, id_contrato, sequencial_nota_entrada) VALUES "
+    "(93011, 91, 'CT-1', 'T', 9111, '2026-11-01', '2026-12-05', 300, NULL, 9301, NULL), "
+    "(93012, 91, 'CT-2', 'T', 9111, '2026-11-01', '2027-01-20', 200, NULL, 9301, 9190), "
+    "(93013, 91, 'CT-3', 'T', 9111, '2026-11-01', '2027-02-20', 100, '2026-12-01', 9301, NULL), "
+    "(93021, 91, 'CQ-1', 'T', 9111, '2026-11-01', '2027-01-20', 100, '2026-12-01', 9302, NULL), "
+    "(93022, 91, 'CQ-2', 'T', 9111, '2026-11-01', '2027-02-20', 100, NULL, 9302, NULL), "
+    "(93031, 91, 'CO-1', 'T', 9133, '2026-11-01', '2027-01-20', 100, NULL, 9303, NULL)",
+    "UPDATE tulva_mat.nota_entrada SET sequencial_titulo_pagar = 93012 WHERE sequencial_nota_entrada = 9190",
+    "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, "
+    "sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, total_produtos, situacao, origem, sequencial_titulo_pagar) "
+    "VALUES (9391, 91, 9111, 5502, '1', 'NFE', 9181, '2026-12-15', '2026-12-17', 100.00, 100.00, 'F', 'X', 93022)",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, contrato_despesa) "
+    "VALUES (9184, 'DESPESA DE CONTRATO', 9155, 1)",
+};
+
+TEST_F(TitulosImportacao, ContractAndInstalmentLookupsAndExits)
+{
+    for (const char* sql : kContratos) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::No); // the contract's open titles are advances too: none attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    QString entregue;
+    m.entregaNumeroTitulo = [&](const QString& n) { entregue = n; };
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9184"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.contrato_despesa, 1);
+    EXPECT_TRUE(janela.gbContratoDespesas->isVisibleTo(&janela));
+    // The supplier's contracts with something pending: 9301 alone.
+    QStringList contratos, parcelas;
+    ui.onModal([&](QDialog& d) {
+        auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) contratos << p.Query->field(0).asString();
+        p.Query->first();
+        QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+        return p.result();
+    });
+    janela.btnContratoClick();
+    EXPECT_EQ(contratos, QStringList{u"9301"_s});
+    EXPECT_EQ(janela.edtContrato->text(), u"9301"_s);
+    EXPECT_EQ(janela.txtContrato->text(), u"FORNECIMENTO DE INSUMOS"_s);
+    // Its open instalments, latest due first; CT-1 chosen.
+    ui.onModal([&](QDialog& d) {
+        auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) parcelas << p.Query->field(1).asString();
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(1, 0));
+        QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+        return p.result();
+    });
+    janela.btnParcelaClick();
+    EXPECT_EQ(parcelas, (QStringList{u"CT-2"_s, u"CT-1"_s}));
+    EXPECT_EQ(janela.edtParcela->text(), u"CT-1"_s);
+    EXPECT_EQ(m.NumeroTitulo, u"CT-1"_s);
+    EXPECT_EQ(janela.txtValor->text(), u"300,00"_s);
+    EXPECT_EQ(janela.edtDataVencimento->date(), QDate(2026, 12, 5));
+    EXPECT_EQ(entregue, u"CT-1"_s) << "handed to the list's v_numero_titulo";
+    test::SalvaRetrato(*janela.gbContratoDespesas, u"importacao-xml-contrato.png"_s);
+    // Due before the entry date: warned, the date kept as it is.
+    const int antes = ui.texts().size();
+    Q_EMIT janela.edtDataVencimento->editingFinished();
+    ASSERT_EQ(ui.texts().size(), antes + 1);
+    EXPECT_EQ(ui.texts().last(),
+              u"Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!"_s);
+    EXPECT_EQ(janela.edtDataVencimento->date(), QDate(2026, 12, 5));
+    // A typed contract of another supplier shows its description; 0 empties the box.
+    janela.edtContrato->setText(u"9303"_s);
+    janela.edtContratoExit();
+    EXPECT_EQ(janela.txtContrato->text(), u"CONTRATO DE OUTRO"_s);
+    janela.edtContrato->setText(u"0"_s);
+    janela.edtContratoExit();
+    EXPECT_EQ(janela.edtParcela->text(), QString());
+    EXPECT_EQ(janela.txtContrato->text(), QString());
+    // No contract: the instalment lookup refused; no supplier: the contract lookup refused.
+    janela.btnParcelaClick();
+    EXPECT_EQ(ui.texts().last(), u"É necessário informar o contrato antes de pesquisar a parcela!"_s);
+    m.codFornec = 0;
+    janela.btnContratoClick();
+    EXPECT_EQ(ui.texts().last(), u"É necessário informar o fornecedor!"_s);
+    EXPECT_EQ(ui.modalRuns(), 2);
+    // A category step with items empties the box.
+    m.codFornec = 9111;
+    janela.edtContrato->setText(u"9301"_s);
+    janela.edtContratoExit();
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(janela.edtContrato->text(), QString());
+    EXPECT_TRUE(m.NumeroTitulo.isEmpty());
 }
 
 } // namespace

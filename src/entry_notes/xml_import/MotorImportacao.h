@@ -294,6 +294,34 @@ public:
     // "Fornecedor não existe!" for a code not on file (the typed code stays).
     void fornecedorDoTitulo();
 
+    // The expense-contract box (PassoContrato.cpp), over tela's edtContrato, txtContrato,
+    // edtParcela, txtValor and edtDataVencimento. The lookups' statements and values (the
+    // supplier's contracts with a pending value; the contract's open instalments, latest due
+    // first). limpaContrato empties the box. contratoComFornecedor: false, the box emptied and
+    // "É necessário informar o fornecedor!" shown, when the note has no supplier.
+    // edtContratoExit: no contract above 0 empties the box; else the description of that
+    // contract among those with a pending value of any supplier (empty when none); true when the
+    // focus goes on to the instalment. contratoParaParcela: the contract box above 0, else the
+    // message given. escolheParcela: the chosen title's number into NumeroTitulo and the box,
+    // then its exit. edtParcelaExit: the contract's open instalment of that number: its due date,
+    // number and value, the number handed on (entregaNumeroTitulo); not found changes nothing.
+    // edtDataVencimentoExit: false, after its warning, for a contract category whose instalment
+    // falls due before the entry date.
+    static QString sqlPesquisaContrato();
+    static QString sqlPesquisaParcela();
+    platform::Params parametrosPesquisaContrato() const;
+    platform::Params parametrosPesquisaParcela() const;
+    void limpaContrato();
+    bool contratoComFornecedor();
+    bool edtContratoExit();
+    bool contratoParaParcela(const QString& mensagem);
+    void escolheParcela(const QVariant& sequencial);
+    void edtParcelaExit();
+    bool edtDataVencimentoExit();
+    // The chosen instalment's title number for the entry-note list (its v_numero_titulo), which
+    // the detail takes when the imported note is opened; the caller that has the list sets it.
+    std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
+
     // The category step (PassoCategoria.cpp), edt_CategoriaEntradaExit of the newest form and
     // the engine's call point: the flags, the columns, the titles, the panels and the automatic-tax
     // decision from the category typed in tela.edt_CategoriaEntrada.

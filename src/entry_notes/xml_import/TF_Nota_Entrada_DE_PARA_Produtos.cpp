@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,6 +59,12 @@ SELECT i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text AS "ORDEM_
   LEFT JOIN tulva_mat.v_material m ON m.codigo_material = i.codigo_material
  WHERE i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text IN (SELECT caracter FROM tulva.clausula_in WHERE chave = 0)
  ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.codigo_material)";
+
+// A date box's day as the engine keeps it, empty while the box shows no date.
+QString textoData(const QDateEdit* d)
+{
+    return d->date() == d->minimumDate() ? QString() : d->date().toString(u"dd/MM/yyyy"_s);
+}
 
 // The lookup columns hinted "Pesquisar (F3)": the item grid's (where F3 presses any lookup
 // button) and the distribution's two codes.
@@ -197,13 +204,40 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
         platform::Area cd = direito.group(u"gbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
         gbContratoDespesas = cd.as<QGroupBox>();
-        cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));
-        cd.button(u"btnContrato"_s, u"..."_s, at(0, 2));
-        cd.label(u"txtContrato"_s, {}, at(0, 3));
-        cd.lineEdit(u"edtParcela"_s, u"Parcela"_s, at(1, 1))->setEnabled(false);
-        cd.button(u"btnParcela"_s, u"..."_s, at(1, 2));
-        cd.display(u"txtValor"_s, u"Valor"_s, at(2, 1));
-        cd.date(u"edtDataVencimento"_s, u"Vencimento"_s, at(3, 1));
+        edtContrato = cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));
+        edtContrato->setAlignment(Qt::AlignRight);
+        btnContrato = cd.button(u"btnContrato"_s, u"..."_s, at(0, 2));
+        txtContrato = cd.label(u"txtContrato"_s, {}, at(0, 3));
+        edtParcela = cd.lineEdit(u"edtParcela"_s, u"Parcela"_s, at(1, 1));
+        edtParcela->setAlignment(Qt::AlignRight);
+        edtParcela->setEnabled(false); // filled by its lookup only
+        btnParcela = cd.button(u"btnParcela"_s, u"..."_s, at(1, 2));
+        txtValor = cd.display(u"txtValor"_s, u"Valor"_s, at(2, 1));
+        edtDataVencimento = cd.date(u"edtDataVencimento"_s, u"Vencimento"_s, at(3, 1));
+        edtDataVencimento->setMinimumDate(QDate(1900, 1, 1));
+        edtDataVencimento->setSpecialValueText(u" "_s);
+        edtDataVencimento->setDate(edtDataVencimento->minimumDate());
+        ui.on(btnContrato, [this] { btnContratoClick(); });
+        ui.on(edtContrato, &QLineEdit::editingFinished, [this] { edtContratoExit(); });
+        ui.on(btnParcela, [this] { btnParcelaClick(); });
+        ui.on(edtParcela, &QLineEdit::editingFinished, [this] {
+            motor_->tela.edtParcela = edtParcela->text();
+            motor_->edtParcelaExit();
+            mostraContrato();
+        });
+        ui.on(edtDataVencimento, &QDateEdit::editingFinished, [this] {
+            MotorImportacao& m = *motor_;
+            m.tela.edtDataVencimento = textoData(edtDataVencimento);
+            m.tela.edt_Data = textoData(edt_Data);
+            m.edtDataVencimentoExit();
+        });
+        // F3 in the contract and instalment boxes presses their lookup button when it is enabled.
+        for (auto [campo, botao] : {std::pair{static_cast<QWidget*>(edtContrato), btnContrato}, std::pair{static_cast<QWidget*>(edtParcela), btnParcela}}) {
+            auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), campo, nullptr, nullptr, Qt::WidgetShortcut);
+            ui.on(f3, &QShortcut::activated, [botao] {
+                if (botao->isEnabled()) botao->click();
+            });
+        }
         for (QGroupBox* g : {gbOrdemCompra, gbBoletimOcorrencia, gbOrdemCompraAnimais, gbContratoDespesas}) g->setVisible(false);
     }
 
@@ -552,11 +586,59 @@ void JanelaImportacao::fornecedorTituloClick()
     motor_->RxMTitulos[u"Fornecedor"_s].setValue(codigo.toDouble());
 }
 
+void JanelaImportacao::btnContratoClick()
+{
+    if (edtContrato->isEnabled()) edtContrato->setFocus();
+    if (!motor_->contratoComFornecedor()) {
+        mostraContrato();
+        return;
+    }
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(MotorImportacao::sqlPesquisaContrato(), motor_->parametrosPesquisaContrato(), 1, escolhido, {}, frame::pgWordSearch, 1, 1);
+    if (escolhido.isNull()) return;
+    edtContrato->setText(textoNumero(escolhido));
+    edtContratoExit();
+}
+
+void JanelaImportacao::edtContratoExit()
+{
+    motor_->tela.edtContrato = edtContrato->text();
+    const bool segue = motor_->edtContratoExit();
+    mostraContrato();
+    if (segue && edtParcela->isEnabled()) edtParcela->setFocus();
+}
+
+void JanelaImportacao::btnParcelaClick()
+{
+    if (edtParcela->isEnabled()) edtParcela->setFocus();
+    motor_->tela.edtContrato = edtContrato->text();
+    if (!motor_->contratoParaParcela(u"É necessário informar o contrato antes de pesquisar a parcela!"_s)) return;
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(MotorImportacao::sqlPesquisaParcela(), motor_->parametrosPesquisaParcela(), 1, escolhido, {}, frame::pgWordSearch, 1, 2);
+    if (escolhido.isNull()) return;
+    motor_->escolheParcela(escolhido);
+    mostraContrato();
+}
+
+void JanelaImportacao::mostraContrato()
+{
+    if (!edtContrato) return;
+    const MotorImportacao::Tela& t = motor_->tela;
+    edtContrato->setText(t.edtContrato);
+    txtContrato->setText(t.txtContrato);
+    edtParcela->setText(t.edtParcela);
+    txtValor->setText(t.txtValor);
+    const QDate vencimento = QDate::fromString(t.edtDataVencimento, u"dd/MM/yyyy"_s);
+    edtDataVencimento->setDate(vencimento.isValid() ? vencimento : edtDataVencimento->minimumDate());
+}
+
 void JanelaImportacao::edt_CategoriaEntradaExit()
 {
     MotorImportacao& m = *motor_;
     m.tela.edt_CategoriaEntrada = edt_CategoriaEntrada->text();
-    m.tela.edt_Data = edt_Data->date() == edt_Data->minimumDate() ? QString() : edt_Data->date().toString(u"dd/MM/yyyy"_s);
+    m.tela.edt_Data = textoData(edt_Data);
     try {
         if (m.edt_CategoriaEntradaExit) m.edt_CategoriaEntradaExit(m);
     } catch (...) {
@@ -596,6 +678,7 @@ void JanelaImportacao::mostraCategoria()
     if (lbPreenchimento) lbPreenchimento->setVisible(m.tela.lbPreenchimento);
     if (btnVisualizaRegrasImpostos) btnVisualizaRegrasImpostos->setVisible(m.tela.btnVisualizaRegrasImpostos);
     mostraTitulos();
+    mostraContrato();
 }
 
 void JanelaImportacao::mostraTitulos()

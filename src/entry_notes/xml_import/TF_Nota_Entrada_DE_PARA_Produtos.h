@@ -7,6 +7,7 @@
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -55,6 +56,16 @@ public:
     // and "Limpar" beside the memo.
     // The distribution's include and exclude buttons beside its grid cxGrid5.
     QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    // The expense-contract box of the newest form.
+    QLineEdit *edtContrato = nullptr, *edtParcela = nullptr;
+    QPushButton *btnContrato = nullptr, *btnParcela = nullptr;
+    QLabel *txtContrato = nullptr, *txtValor = nullptr;
+    QDateEdit* edtDataVencimento = nullptr;
+    // btnContratoClick and btnParcelaClick: their lookups in TF_PesquisaGlobal5 ("Iniciado", by the
+    // contract, by the title number), the choice into the box and its exit; edtContratoExit.
+    void btnContratoClick();
+    void btnParcelaClick();
+    void edtContratoExit();
     // The titles' add and remove (a CT-e's, while the carrier's plan does not make them).
     QPushButton *sbInserirTitulo = nullptr, *sbExcluirTitulo = nullptr;
     QPushButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr, *B_OrdemCompra = nullptr, *B_LimpaOC = nullptr;
@@ -98,6 +109,7 @@ private:
     void mostraCarga();
     void mostraCategoria();
     void mostraTitulos();
+    void mostraContrato();
     // cxGrid2DBTableView1FornedeorPropertiesButtonClick: the supplier lookup for the current title.
     void fornecedorTituloClick();
     QShortcut* teclaF3Titulos_ = nullptr;
