@@ -341,6 +341,28 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     EXPECT_FALSE(mostrada("NotaRemessa"));
     EXPECT_FALSE(aberta("QuantidadeConvertida"));
     EXPECT_EQ(m.solicita_boletim_ocorrencia, 0);
+    // The hint follows what is typed; the lookup button lists the categories by description and
+    // a choice runs the whole step.
+    janela.edt_CategoriaEntrada->setText(u"abc"_s);
+    EXPECT_TRUE(janela.lbPreenchimento->isVisibleTo(&janela));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    EXPECT_FALSE(janela.lbPreenchimento->isVisibleTo(&janela));
+    QStringList categorias;
+    ui.onModal([&](QDialog& d) {
+        auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+        int linha = -1;
+        for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+            categorias << p.Query->field(1).asString();
+            if (categorias.last() == u"DEVOLUCAO DE VENDA"_s) linha = int(categorias.size()) - 1;
+        }
+        p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+        QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+        return p.result();
+    });
+    janela.b_Pesquisa->click();
+    EXPECT_EQ(categorias.mid(0, 2), (QStringList{u"COMPRA DE INSUMOS"_s, u"DEVOLUCAO DE VENDA"_s}));
+    EXPECT_EQ(janela.edt_CategoriaEntrada->text(), u"9183"_s);
+    EXPECT_EQ(m.solicita_boletim_ocorrencia, 1);
 }
 
 // Contract 9301 of the issuer 9111 with open instalments CT-1 (due before the entry date) and

@@ -350,9 +350,7 @@ void MotorImportacao::CarregaDadosNotaFiscal()
     Confere = true;
     // 13.
     if (perfil_.preenchimentoEColunas) {
-        bool inteiro = false;
-        const qint64 categoria = tela.edt_CategoriaEntrada.trimmed().toLongLong(&inteiro);
-        tela.lbPreenchimento = tela.edt_Data.isEmpty() || !inteiro || categoria == 0;
+        tela.lbPreenchimento = faltaPreenchimento(tela.edt_Data, tela.edt_CategoriaEntrada);
         if (HabilitaDesabilitaColunasImpostoAuto) HabilitaDesabilitaColunasImpostoAuto(*this);
     }
 }

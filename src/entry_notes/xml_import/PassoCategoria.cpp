@@ -119,9 +119,7 @@ void MotorImportacao::categoriaEntradaExit()
         t.paineis = p;
     }
     // 7.
-    bool inteiro = false;
-    const qint64 categoria = texto.toLongLong(&inteiro);
-    tela.lbPreenchimento = tela.edt_Data.isEmpty() || !inteiro || categoria == 0;
+    tela.lbPreenchimento = faltaPreenchimento(tela.edt_Data, texto);
     // 8.
     if (HabilitaDesabilitaImpostoEntradaAutomatico) HabilitaDesabilitaImpostoEntradaAutomatico(*this);
 }

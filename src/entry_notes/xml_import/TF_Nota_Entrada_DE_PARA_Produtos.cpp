@@ -141,8 +141,12 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     edt_CategoriaEntrada = dados.make<platform::TNumEdit>(u"edt_CategoriaEntrada"_s, u"Categoria de Entrada"_s, at(3, 1));
     b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
     if (v3) {
-        // The category step on leaving the field; a refusal keeps the focus there.
+        // The category step on leaving the field; a refusal keeps the focus there. F3 in the
+        // field presses the lookup button.
         edt_CategoriaEntrada->onExit = [this](QWidget&) { edt_CategoriaEntradaExit(); };
+        ui.on(b_Pesquisa, [this] { b_PesquisaClick(); });
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edt_CategoriaEntrada, nullptr, nullptr, Qt::WidgetShortcut);
+        ui.on(f3, &QShortcut::activated, [this] { b_Pesquisa->click(); });
     }
     lblCategoria = dados.label(u"lblCategoria"_s, {}, at(3, 3, 1, 2));
     btnPreview = dados.button(u"btnPreview"_s, u"&DANFE"_s, at(0, 4));
@@ -165,6 +169,22 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC};
         ui.on(B_OrdemCompra, [this] { adicionaOrdemCompraClick(); });
         ui.on(B_LimpaOC, [this] { motor_->limpaOrdensCompra(); });
+    }
+    if (v3) {
+        // edt_CategoriaEntradaChange and the entry date's changes: the hint by the typed values;
+        // a committed entry date decides automatic entry taxes again.
+        const auto dica = [this] {
+            if (lbPreenchimento) lbPreenchimento->setVisible(faltaPreenchimento(textoData(edt_Data), edt_CategoriaEntrada->text()));
+        };
+        ui.on(edt_CategoriaEntrada, &QLineEdit::textChanged, dica);
+        ui.on(edt_Data, &QDateEdit::dateChanged, dica);
+        ui.on(edt_Data, &QDateEdit::editingFinished, [this, dica] {
+            dica();
+            MotorImportacao& m = *motor_;
+            m.tela.edt_Data = textoData(edt_Data);
+            if (m.HabilitaDesabilitaImpostoEntradaAutomatico) m.HabilitaDesabilitaImpostoEntradaAutomatico(m);
+            if (btnVisualizaRegrasImpostos) btnVisualizaRegrasImpostos->setVisible(m.tela.btnVisualizaRegrasImpostos);
+        });
     }
     platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
     pnTopoDireito = direito.widget();
@@ -584,6 +604,22 @@ void JanelaImportacao::fornecedorTituloClick()
     if (codigo.isEmpty()) return;
     motor_->RxMTitulos.edit();
     motor_->RxMTitulos[u"Fornecedor"_s].setValue(codigo.toDouble());
+}
+
+// The entry categories, searched by their description.
+const char* const kPesquisaCategoria = R"(
+SELECT numero AS "Código", descricao AS "Descrição"
+  FROM tulva_mat.categoria_nota_entrada
+ ORDER BY descricao)";
+
+void JanelaImportacao::b_PesquisaClick()
+{
+    QVariant escolhida;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(QString::fromUtf8(kPesquisaCategoria), {}, 1, escolhida, {}, frame::pgWordSearch, 3, 2);
+    if (escolhida.isNull()) return;
+    edt_CategoriaEntrada->setText(textoNumero(escolhida));
+    edt_CategoriaEntradaExit();
 }
 
 void JanelaImportacao::btnContratoClick()

@@ -63,6 +63,9 @@ public:
     QDateEdit* edtDataVencimento = nullptr;
     // btnContratoClick and btnParcelaClick: their lookups in TF_PesquisaGlobal5 ("Iniciado", by the
     // contract, by the title number), the choice into the box and its exit; edtContratoExit.
+    // b_PesquisaClick: the categories in TF_PesquisaGlobal5 ("Contendo" on the description); a
+    // choice runs the whole category step.
+    void b_PesquisaClick();
     void btnContratoClick();
     void btnParcelaClick();
     void edtContratoExit();

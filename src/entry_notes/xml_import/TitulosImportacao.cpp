@@ -199,6 +199,13 @@ bool impostoEntradaAutomaticoAplica(bool ativo, const QVariant& inicio, const QD
     return !dia.isValid() || entrada >= dia;
 }
 
+bool faltaPreenchimento(const QString& dataEntrada, const QString& categoria)
+{
+    bool inteiro = false;
+    const qint64 valor = categoria.trimmed().toLongLong(&inteiro);
+    return dataEntrada.isEmpty() || !inteiro || valor == 0;
+}
+
 bool usaNovaDevolucaoFinanceira(const QVariant& inicio, const QDate& entrada)
 {
     if (inicio.isNull() || !entrada.isValid()) return false;

@@ -89,6 +89,10 @@ PaineisCategoria paineisCategoria(int solicitarBoletim, int contratoDespesa, int
 // (whole days). An empty entry date (null) lies before any start.
 bool impostoEntradaAutomaticoAplica(bool ativo, const QVariant& inicio, const QDate& entrada);
 
+// The hint "* Preencher a Data de Entrada e Categoria ..." is shown while the entry date is empty
+// or the category text is no whole number other than 0.
+bool faltaPreenchimento(const QString& dataEntrada, const QString& categoria);
+
 // usaNovaDevolucaoFinanceira: the setting INICIO_NOVA_DEV_FINANCEIRA set and the entry date on or
 // after it; an empty entry date never is.
 bool usaNovaDevolucaoFinanceira(const QVariant& inicio, const QDate& entrada);
