@@ -4,8 +4,8 @@
 // advance titles dialog's refusals and additions, an attached advance not offered again; the
 // category step's unknown category, flags and columns and a CT-e's titles rebuilt from the
 // carrier's plan; the unattended CT-e load asking nothing; the expense-contract box's lookups and
-// exits (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png and
-// importacao-xml-contrato.png into TULVA_SCREENSHOT_DIR).
+// exits; the animal orders (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png,
+// importacao-xml-contrato.png and importacao-xml-ordens-animais.png into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -463,6 +463,64 @@ TEST_F(TitulosImportacao, ContractAndInstalmentLookupsAndExits)
     janela.edt_CategoriaEntradaExit();
     EXPECT_EQ(janela.edtContrato->text(), QString());
     EXPECT_TRUE(m.NumeroTitulo.isEmpty());
+}
+
+TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCategoryStep)
+{
+    for (const char* sql : {
+             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009",
+             "INSERT INTO tulva_ven.entidade (id_entidade, nome, codigo_entidade, cpf_cnpj, uf) VALUES "
+             "(9301, 'JOSE DO GADO', 9301, '52998224725', 'MS')",
+             "INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (9311, 9301)",
+             "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome) VALUES (9321, 9301, 'FAZENDA BOA VISTA')",
+             "INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, valor_total, sequencial_propriedade_rural, data_emissao) VALUES "
+             "(9331, 15000, 9321, '2026-12-01'), (9332, 8000.50, 9321, '2026-12-05'), (9333, 0, 9321, '2026-12-06')",
+             // Animal orders and occurrence reports both asked: the animal orders win.
+             "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, exige_ordem_compra_animais, "
+             "solicitar_boletim_ocorrencia) VALUES (9185, 'COMPRA DE GADO', 9155, 1, 1)"})
+        banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9185"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_TRUE(janela.gbOrdemCompraAnimais->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.gbBoletimOcorrencia->isVisibleTo(&janela));
+    EXPECT_EQ(u"%1/%2/%3"_s.arg(m.solicita_boletim_ocorrencia).arg(m.contrato_despesa).arg(m.ordem_compra_animais), u"0/0/1"_s);
+    QList<QStringList> listas;
+    const auto escolhe = [&](int linha) {
+        ui.onModal([&, linha](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            QStringList l;
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) l << p.Query->field(0).asString() + u' ' + p.Query->field(3).asString();
+            listas << l;
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+            QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+            return p.result();
+        });
+        janela.btnAdicionaOcAnimais->click();
+    };
+    escolhe(1);
+    escolhe(1);
+    ASSERT_EQ(listas.size(), 2);
+    EXPECT_EQ(listas[0], (QStringList{u"9332 JOSE DO GADO"_s, u"9331 JOSE DO GADO"_s})) << "newest first, none without value";
+    ASSERT_EQ(m.RxMemoryOcAnimais.recordCount(), 2) << "the same order twice";
+    m.RxMemoryOcAnimais.first();
+    EXPECT_EQ(m.RxMemoryOcAnimais[u"ID_ORDEM_COMPRA_GADO"_s].asFloat(), 9331);
+    EXPECT_EQ(m.RxMemoryOcAnimais[u"PROPRIEDADE"_s].asString(), u"FAZENDA BOA VISTA"_s);
+    EXPECT_DOUBLE_EQ(m.RxMemoryOcAnimais[u"VALOR_TOTAL"_s].asFloat(), 15000);
+    test::SalvaRetrato(*janela.gbOrdemCompraAnimais, u"importacao-xml-ordens-animais.png"_s);
+    ui.answer(QMessageBox::No);
+    janela.btnExcluiOcAnimais->click();
+    EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 2);
+    ui.answer(QMessageBox::Yes);
+    janela.btnExcluiOcAnimais->click();
+    EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 1);
+    EXPECT_EQ(ui.texts().last(), u"Confirma exclusão do registro selecionado?"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 0) << "each category step with items empties the list";
 }
 
 } // namespace

@@ -322,6 +322,12 @@ public:
     // the detail takes when the imported note is opened; the caller that has the list sets it.
     std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
 
+    // The animal purchase-order box (PassoOrdemAnimais.cpp): the lookup's statement (every
+    // cattle order with a value, newest first) and the chosen order appended to RxMemoryOcAnimais
+    // (an order no longer found adds nothing; one already listed is added again).
+    static QString sqlPesquisaOcAnimais();
+    void adicionaOcAnimais(const QVariant& id);
+
     // The category step (PassoCategoria.cpp), edt_CategoriaEntradaExit of the newest form and
     // the engine's call point: the flags, the columns, the titles, the panels and the automatic-tax
     // decision from the category typed in tela.edt_CategoriaEntrada.

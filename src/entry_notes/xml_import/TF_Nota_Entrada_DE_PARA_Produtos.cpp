@@ -217,11 +217,23 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxDB_RegraFinanceira->setColumns(2);
         platform::Area ga = direito.group(u"gbOrdemCompraAnimais"_s, u"Ordem Compra Animais"_s, Arrange::Column);
         gbOrdemCompraAnimais = ga.as<QGroupBox>();
-        ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
+        grd_OrdCompAnimais = ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
                 {ro("ID_ORDEM_COMPRA_GADO", "Número"), ro("PECUARISTA", "Pecuarista", 120), ro("PROPRIEDADE", "Propriedade", 100),
                  ro("VALOR_TOTAL", "Valor Total")});
-        ga.button(u"btnAdicionaOcAnimais"_s, u"+"_s);
-        ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
+        m.RxMemoryOcAnimais[u"VALOR_TOTAL"_s].displayFormat = u"###,###,##0.00"_s;
+        btnAdicionaOcAnimais = ga.button(u"btnAdicionaOcAnimais"_s, u"+"_s);
+        btnExcluiOcAnimais = ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
+        ui.on(btnAdicionaOcAnimais, [this] {
+            grd_OrdCompAnimais->setFocus();
+            QVariant escolhida;
+            frame::TF_PesquisaGlobal5 pesquisa(this);
+            pesquisa.Open(MotorImportacao::sqlPesquisaOcAnimais(), {}, 1, escolhida, {}, frame::pgWordSearch, 1, 4);
+            if (!escolhida.isNull()) motor_->adicionaOcAnimais(escolhida);
+        });
+        ui.on(btnExcluiOcAnimais, [this] {
+            if (motor_->RxMemoryOcAnimais.recordCount() == 0) return;
+            if (platform::Messages::confirmacao(u"Confirma exclusão do registro selecionado?"_s)) motor_->RxMemoryOcAnimais.remove();
+        });
         platform::Area cd = direito.group(u"gbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
         gbContratoDespesas = cd.as<QGroupBox>();
         edtContrato = cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));

@@ -56,6 +56,9 @@ public:
     // and "Limpar" beside the memo.
     // The distribution's include and exclude buttons beside its grid cxGrid5.
     QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    // The animal purchase-order box: its grid and its add (the lookup) and remove (asked) buttons.
+    platform::DBGrid* grd_OrdCompAnimais = nullptr;
+    QPushButton *btnAdicionaOcAnimais = nullptr, *btnExcluiOcAnimais = nullptr;
     // The expense-contract box of the newest form.
     QLineEdit *edtContrato = nullptr, *edtParcela = nullptr;
     QPushButton *btnContrato = nullptr, *btnParcela = nullptr;
