@@ -11,17 +11,17 @@ const PerfilGeracao& perfil(Geracao geracao)
          true, true, true, true, true, true, true, true, true, true, true, true,
          RecusaMaterial::Levanta, true, true, true, true, true, true, false, true, false, true,
          {R::SoNFe, true, D::PorDocumento, true, false, "CFOP Inválido, ou não cadastrado!", "", false, true, true, true, false, true},
-         ListaOrdens::Grade, true, false, BotaoProduto::Completo, true},
+         ListaOrdens::Grade, true, false, BotaoProduto::Completo, true, true, false},
         {Geracao::V2, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "Importação de XML CTe 2.00 e NFe 3.10", "&Importar", 262, 135,
          false, false, false, true, true, false, false, false, true, true, false, true,
          RecusaMaterial::CaixaComPrefixo, false, true, true, false, true, true, true, false, true, true,
          {R::TodoDocumento, false, D::PeloCfopDe, false, true, "CFOP Inválido, ou não cadastrado!", "", true, false, true, false, false, false},
-         ListaOrdens::Memo, false, true, BotaoProduto::OrdensDaLinha, true},
+         ListaOrdens::Memo, false, true, BotaoProduto::OrdensDaLinha, true, false, false},
         {Geracao::V1, "TF_Nota_Entrada_DE_PARA_Produtos", "Importação de XML", "&Grava", 347, 135,
          false, false, false, false, false, false, false, false, false, false, false, false,
          RecusaMaterial::Caixa, false, false, false, false, false, false, false, false, false, false,
          {R::Nenhuma, false, D::Nenhuma, false, true, "CFOP inválido.", "CFOP", false, false, false, false, true, false},
-         ListaOrdens::MemoItensCompra, false, false, BotaoProduto::SoProduto, false},
+         ListaOrdens::MemoItensCompra, false, false, BotaoProduto::SoProduto, false, false, true},
     };
     return kPerfis[int(geracao)];
 }

@@ -86,6 +86,9 @@ struct PerfilGeracao {
     // The grids' lookups:
     BotaoProduto botaoProduto;
     bool fatorNaPesquisaUnidade;    // the unit lookup's choice takes that unit's conversion factor
+    // The payable titles:
+    bool faturaPeloServico;         // a CT-e invoice without vOrig takes the service total (else no value)
+    bool valorTituloObrigatorio;    // vDup and vOrig always read: a missing one fails the load
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

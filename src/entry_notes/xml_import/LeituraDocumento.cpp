@@ -70,6 +70,14 @@ void tomador(const XmlElement& inf, CabecalhoDocumento& c)
     c.CNPJTipoCTe = QStringLiteral("Remetente");
 }
 
+// The billing group (cobr) of either kind: its invoice element and its duplicates.
+void leCobranca(const XmlElement& cobr, DocumentoLido& d)
+{
+    const XmlElement fat = cobr.child("fat");
+    d.fatura = {fat.text("nFat"), fat.text("vOrig"), fat.text("vDesc"), fat.text("vLiq"), !fat.isNull()};
+    for (const XmlElement& dup : cobr.children("dup")) d.duplicatas.push_back({dup.text("nDup"), dup.text("dVenc"), dup.text("vDup")});
+}
+
 void leNFe(const XmlElement& inf, Geracao geracao, DocumentoLido& d)
 {
     CabecalhoDocumento& c = d.cabecalho;
@@ -101,9 +109,7 @@ void leNFe(const XmlElement& inf, Geracao geracao, DocumentoLido& d)
     c.PlacaTransporte = transp.text("veicTransp/placa");
     c.UFTransportadora = transp.text("transporta/UF");
 
-    const XmlElement cobr = inf.child("cobr");
-    d.fatura = {cobr.text("fat/nFat"), cobr.text("fat/vOrig"), cobr.text("fat/vDesc"), cobr.text("fat/vLiq")};
-    for (const XmlElement& dup : cobr.children("dup")) d.duplicatas.push_back({dup.text("nDup"), dup.text("dVenc"), dup.text("vDup")});
+    leCobranca(inf.child("cobr"), d);
 }
 
 // The rows from the first element of that name in infDoc on.
@@ -154,6 +160,8 @@ void leCTe(const XmlElement& inf, Geracao geracao, DocumentoLido& d)
     }
     for (const XmlElement& comp : inf.child("vPrest").children("Comp")) d.componentes.push_back({comp.text("xNome"), comp.text("vComp")});
     d.icmsCTe = retornaICMSCTe(inf.child("imp"));
+    // The carrier's own invoice and duplicates, which the title step reads.
+    leCobranca(inf.child("infCTeNorm/cobr"), d);
 
     const XmlElement infDoc = inf.child("infCTeNorm/infDoc");
     if (geracao == Geracao::V3) {

@@ -35,8 +35,10 @@ struct CabecalhoDocumento {
 struct Volume {
     QString especie, pesoBruto, pesoLiquido;
 };
+// The invoice element (fat) of the billing; presente is false when the document has none.
 struct Fatura {
     QString numero, valorOriginal, desconto, valorLiquido;
+    bool presente = false;
 };
 struct Duplicata {
     QString numero, vencimento, valor;

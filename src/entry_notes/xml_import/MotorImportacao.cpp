@@ -102,6 +102,12 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
         RxMemoryOrdemCompra.afterPost = [this](platform::Dataset&) { atualizaListaOrdemCompra(); };
         RxMemoryOrdemCompra.afterDelete = [this](platform::Dataset&) { atualizaListaOrdemCompra(); };
     }
+    // The engine's own steps; a caller may put others in their place.
+    passoTitulos = [](MotorImportacao& m, bool adiantamentos) { m.passoTitulosCarga(adiantamentos); };
+    if (perfil_.geracao == Geracao::V3) {
+        edt_CategoriaEntradaExit = [](MotorImportacao& m) { m.categoriaEntradaExit(); };
+        HabilitaDesabilitaImpostoEntradaAutomatico = [](MotorImportacao& m) { m.habilitaImpostoEntradaAutomatico(); };
+    }
     // The newer forms offer the item's entry tax rules: their shared view exists from here on.
     if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();
 }
@@ -197,6 +203,16 @@ void MotorImportacao::defineDatasets()
         RxMTitulos.addField(u"Adiantamento"_s, T::Integer);
         RxMTitulos.addField(u"SequencialTitulo"_s, T::Float);
         RxMTitulos.addCalcField(u"AdiantamentoDescricao"_s, T::String, 40);
+        // RxMTitulosCalcFields: the "Observação" of an advance row.
+        RxMTitulos.onCalcFields = [](platform::Dataset& d) {
+            d[u"AdiantamentoDescricao"_s].setValue(d[u"Adiantamento"_s].asInteger() == 1 ? u"Adiantamento"_s : QString());
+        };
+        // RxMTitulosNewRecord: a new row is no advance and has no order number yet.
+        RxMTitulos.onNewRecord = [](platform::Dataset& d) {
+            d[u"Adiantamento"_s].setValue(0);
+            d[u"Sequencial"_s].setValue(0);
+        };
+        RxMTitulos[u"Fornecedor"_s].onChange = [this](platform::Field&) { fornecedorDoTitulo(); };
     }
     RxMTitulos[u"Valor"_s].displayFormat = u"###,###,###,##0.00"_s;
     RxMTitulos.open();
@@ -334,9 +350,7 @@ void MotorImportacao::CarregaDadosNotaFiscal()
     Confere = true;
     // 13.
     if (perfil_.preenchimentoEColunas) {
-        bool inteiro = false;
-        const qint64 categoria = tela.edt_CategoriaEntrada.trimmed().toLongLong(&inteiro);
-        tela.lbPreenchimento = tela.edt_Data.isEmpty() || !inteiro || categoria == 0;
+        tela.lbPreenchimento = faltaPreenchimento(tela.edt_Data, tela.edt_CategoriaEntrada);
         if (HabilitaDesabilitaColunasImpostoAuto) HabilitaDesabilitaColunasImpostoAuto(*this);
     }
 }

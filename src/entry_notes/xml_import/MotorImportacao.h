@@ -5,6 +5,7 @@
 #include "entry_notes/xml_import/LeituraDocumento.h"
 #include "entry_notes/xml_import/PesquisaCampo.h"
 #include "entry_notes/xml_import/RegrasCfopSituacao.h"
+#include "entry_notes/xml_import/TitulosImportacao.h"
 #include "platform/Connection.h"
 #include "platform/MemDataset.h"
 #include "platform/XmlSchema.h"
@@ -48,6 +49,7 @@ public:
     ~MotorImportacao() override;
 
     const PerfilGeracao& perfil() const { return perfil_; }
+    platform::Connection& banco() { return banco_; }
 
     // What the caller sets before the load.
     double CodigoEmpresa = 0;
@@ -241,12 +243,111 @@ public:
         bool lbPreenchimento = false, pnlDocRefNaoEncontrado = false;
         bool btnVisualizaRegrasImpostos = false; // "Visualizar Regras de Impostos"
         bool GBDistribuicao = false;             // the current row's distribution panel
+        // The expense-contract box: contract, its description, the instalment, its value and
+        // due date (dd/mm/yyyy, empty for none).
+        QString edtContrato, txtContrato, edtParcela, txtValor, edtDataVencimento;
     } tela;
 
     // The in-memory datasets of the form. The oldest form has no cost distribution and no
     // purchase-order list (those two stay closed, without fields).
     platform::MemDataset RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto,
         RxMDistribuicaoCustoAux, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, Q_FormatoST, Q_ParametrosMateriais;
+
+    // The payable titles (PassoTitulos.cpp). passoTitulosCarga, the load's title step (the
+    // engine's passoTitulos): the list and selection key 1 emptied; with advances (the newest
+    // form) and not unattended, the supplier family's open advances offered (one by a question,
+    // several through abreDialogoAdiantamentos after one); then, when the note total is 0 or above
+    // the advances, the document's titles less the advances (TitulosImportacao.h). An unattended
+    // import asks nothing and attaches no advance.
+    void passoTitulosCarga(bool adiantamentos);
+    // geraTitulosAutomaticos (the category step, a CT-e only): the list rebuilt without advances,
+    // from the carrier's plan of the category or the CT-e's billing, numbered from 0.
+    void geraTitulosAutomaticos();
+    // The titles' buttons and the grid's insert, edit and delete: off while the carrier's plan
+    // makes the titles.
+    bool titulosEditaveis = true;
+    // The window's advance titles dialog over this import's advances, with the note total.
+    std::function<void(MotorImportacao&, platform::Currency total)> abreDialogoAdiantamentos;
+    // Q_Titulo_Adiantamento as text (with its ORDER BY marker, for the dialog's ordering) and
+    // its values (the issuer's CNPJ, the company); its answer now.
+    static QString sqlTituloAdiantamento();
+    platform::Params parametrosTituloAdiantamento() const;
+    // abreTitulosAdiantamento: Q_Titulo_Adiantamento (re)read, ordered by one of its columns
+    // when given (the dialog's title click), its first row current.
+    void abreTitulosAdiantamento(const QString& coluna = {});
+    platform::MemDataset Q_Titulo_Adiantamento;
+    // The note total the advances are held against (the total text with the point moved).
+    platform::Currency totalNotaAdiantamentos() const;
+    // The sum of Valor over the advance rows of the list; the list's current row moves.
+    platform::Currency somaAdiantamentos();
+    // Whether an advance's title is already a row of the list.
+    bool adiantamentoNaLista(double sequencialTitulo);
+    // One advance title from the current row of Q_Titulo_Adiantamento: its open value capped at
+    // the note total; the supplier the document's (the load's question) or the advance's own (the
+    // dialog).
+    void adicionaAdiantamento(platform::Currency totalNota, bool doFornecedorDoTitulo);
+    // sbInserirTituloClick / sbExcluirTituloClick (a CT-e only, while editable): a title of 0 with
+    // number "0" due at the emission, of the document's supplier; the current title removed.
+    void sbInserirTituloClick();
+    void sbExcluirTituloClick();
+    // RxMTitulosfornecedorChange of the title list: the supplier's name into RazaoSocial;
+    // "Fornecedor não existe!" for a code not on file (the typed code stays).
+    void fornecedorDoTitulo();
+
+    // The expense-contract box (PassoContrato.cpp), over tela's edtContrato, txtContrato,
+    // edtParcela, txtValor and edtDataVencimento. The lookups' statements and values (the
+    // supplier's contracts with a pending value; the contract's open instalments, latest due
+    // first). limpaContrato empties the box. contratoComFornecedor: false, the box emptied and
+    // "É necessário informar o fornecedor!" shown, when the note has no supplier.
+    // edtContratoExit: no contract above 0 empties the box; else the description of that
+    // contract among those with a pending value of any supplier (empty when none); true when the
+    // focus goes on to the instalment. contratoParaParcela: the contract box above 0, else the
+    // message given. escolheParcela: the chosen title's number into NumeroTitulo and the box,
+    // then its exit. edtParcelaExit: the contract's open instalment of that number: its due date,
+    // number and value, the number handed on (entregaNumeroTitulo); not found changes nothing.
+    // edtDataVencimentoExit: false, after its warning, for a contract category whose instalment
+    // falls due before the entry date.
+    static QString sqlPesquisaContrato();
+    static QString sqlPesquisaParcela();
+    platform::Params parametrosPesquisaContrato() const;
+    platform::Params parametrosPesquisaParcela() const;
+    void limpaContrato();
+    bool contratoComFornecedor();
+    bool edtContratoExit();
+    bool contratoParaParcela(const QString& mensagem);
+    void escolheParcela(const QVariant& sequencial);
+    void edtParcelaExit();
+    bool edtDataVencimentoExit();
+    // The chosen instalment's title number for the entry-note list (its v_numero_titulo), which
+    // the detail takes when the imported note is opened; the caller that has the list sets it.
+    std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
+
+    // The animal purchase-order box (PassoOrdemAnimais.cpp): the lookup's statement (every
+    // cattle order with a value, newest first) and the chosen order appended to RxMemoryOcAnimais
+    // (an order no longer found adds nothing; one already listed is added again).
+    static QString sqlPesquisaOcAnimais();
+    void adicionaOcAnimais(const QVariant& id);
+
+    // The category step (PassoCategoria.cpp), edt_CategoriaEntradaExit of the newest form and
+    // the engine's call point: the flags, the columns, the titles, the panels and the automatic-tax
+    // decision from the category typed in tela.edt_CategoriaEntrada.
+    void categoriaEntradaExit();
+    // HabilitaDesabilitaImpostoEntradaAutomatico: vImpostoEntradaAutomatico from the switch and
+    // the entry date (whole days; an empty date before any start), the rules button with it, then
+    // the mapping columns' switch (HabilitaDesabilitaColunasImpostoAuto).
+    void habilitaImpostoEntradaAutomatico();
+    // The category row the step read last (q_CategoriaEntrada), the source of the category's
+    // flags; empty before any.
+    platform::Result q_CategoriaEntrada;
+    int categoriaInt(const char* coluna) const;
+    // What the category step decided for the window.
+    struct TelaCategoria {
+        QString lblCategoria;
+        bool QtdeXCPC = false, quantidadesEditaveis = false, NotaRemessa = false;
+        std::optional<bool> ReducaoIcms;      // untouched without items
+        std::optional<PaineisCategoria> paineis; // untouched without items
+        bool focoCategoria = false;           // the step failed: the focus back to the field
+    } telaCategoria;
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances. The category exit maps only while old_Categoria is 0;
@@ -296,6 +397,9 @@ private:
     std::optional<SituacaoLida> situacao(const char* tabela, const QString& codigo);
     QString tipoTributacao(const char* tabela, const QString& codigo);
     void esvazia(platform::MemDataset& d);
+    std::vector<ParcelaTransportadora> planoTransportadora(const QVariant& categoria);
+    void acrescentaTitulos(const std::vector<TituloDocumento>& titulos);
+    bool preenchendoTitulos_ = false; // the steps write the supplier and its name themselves
     void leEmitente();
     void documentosReferenciados();
 

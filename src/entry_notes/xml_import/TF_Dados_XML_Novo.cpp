@@ -398,6 +398,7 @@ void TF_Dados_XML_Novo::importa(const QByteArray& texto, bool ehNFe)
                                      {{u"empresa"_s, codEmpresa.toDouble()}})
                            .toString();
     janela_ = CriaJanela(*geracao, banco_, this);
+    janela_->motor().entregaNumeroTitulo = entregaNumeroTitulo;
     struct Libera {
         QPointer<JanelaImportacao>& j;
         ~Libera() { delete j.data(); }
@@ -482,7 +483,10 @@ void TF_Dados_XML_Novo::moverXML()
 void RegistraDialogoXml()
 {
     Fabricas().dadosXml = [](ListaNotasEntrada& lista) -> QDialog* {
-        return new TF_Dados_XML_Novo(frame::DataModule_Library->Data_Base.connection(), lista.janelaLista());
+        auto* dialogo = new TF_Dados_XML_Novo(frame::DataModule_Library->Data_Base.connection(), lista.janelaLista());
+        // The contract instalment an import chose, for the detail the imported note opens in.
+        dialogo->entregaNumeroTitulo = [&lista](const QString& numero) { lista.v_numero_titulo = numero; };
+        return dialogo;
     };
 }
 

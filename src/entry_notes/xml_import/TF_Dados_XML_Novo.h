@@ -33,6 +33,9 @@ class JanelaImportacao;
 class TF_Dados_XML_Novo : public frame::TF_Single_Form5 {
     Q_OBJECT
 public:
+    // Handed to each import it opens: the chosen contract instalment's title number for the
+    // console's v_numero_titulo.
+    std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
     explicit TF_Dados_XML_Novo(platform::Connection& banco, QWidget* parent = nullptr);
 
     // Prepares the dialog for the company (its document-manager login, refused with the first

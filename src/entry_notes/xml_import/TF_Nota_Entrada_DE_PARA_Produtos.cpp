@@ -1,6 +1,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include "entry_notes/xml_import/DanfeImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
 #include "frame/PesquisaComum.h"
@@ -8,6 +9,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 
 #include "platform/DBControls.h"
+#include "platform/Dialogs.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/FormBuilder.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -56,6 +59,12 @@ SELECT i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text AS "ORDEM_
   LEFT JOIN tulva_mat.v_material m ON m.codigo_material = i.codigo_material
  WHERE i.ano_ordem_compra::text || '/' || i.numero_ordem_compra::text IN (SELECT caracter FROM tulva.clausula_in WHERE chave = 0)
  ORDER BY i.ano_ordem_compra, i.numero_ordem_compra, i.codigo_material)";
+
+// A date box's day as the engine keeps it, empty while the box shows no date.
+QString textoData(const QDateEdit* d)
+{
+    return d->date() == d->minimumDate() ? QString() : d->date().toString(u"dd/MM/yyyy"_s);
+}
 
 // The lookup columns hinted "Pesquisar (F3)": the item grid's (where F3 presses any lookup
 // button) and the distribution's two codes.
@@ -131,6 +140,14 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     }
     edt_CategoriaEntrada = dados.make<platform::TNumEdit>(u"edt_CategoriaEntrada"_s, u"Categoria de Entrada"_s, at(3, 1));
     b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
+    if (v3) {
+        // The category step on leaving the field; a refusal keeps the focus there. F3 in the
+        // field presses the lookup button.
+        edt_CategoriaEntrada->onExit = [this](QWidget&) { edt_CategoriaEntradaExit(); };
+        ui.on(b_Pesquisa, [this] { b_PesquisaClick(); });
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edt_CategoriaEntrada, nullptr, nullptr, Qt::WidgetShortcut);
+        ui.on(f3, &QShortcut::activated, [this] { b_Pesquisa->click(); });
+    }
     lblCategoria = dados.label(u"lblCategoria"_s, {}, at(3, 3, 1, 2));
     btnPreview = dados.button(u"btnPreview"_s, u"&DANFE"_s, at(0, 4));
     // The divergence report, one per form (its logo read once); the oldest form's DANFE key is
@@ -152,6 +169,22 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         controlesOC_ = {oc.label(u"Label_OrdemCompra"_s, u"Ordem Compra"_s), Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC};
         ui.on(B_OrdemCompra, [this] { adicionaOrdemCompraClick(); });
         ui.on(B_LimpaOC, [this] { motor_->limpaOrdensCompra(); });
+    }
+    if (v3) {
+        // edt_CategoriaEntradaChange and the entry date's changes: the hint by the typed values;
+        // a committed entry date decides automatic entry taxes again.
+        const auto dica = [this] {
+            if (lbPreenchimento) lbPreenchimento->setVisible(faltaPreenchimento(textoData(edt_Data), edt_CategoriaEntrada->text()));
+        };
+        ui.on(edt_CategoriaEntrada, &QLineEdit::textChanged, dica);
+        ui.on(edt_Data, &QDateEdit::dateChanged, dica);
+        ui.on(edt_Data, &QDateEdit::editingFinished, [this, dica] {
+            dica();
+            MotorImportacao& m = *motor_;
+            m.tela.edt_Data = textoData(edt_Data);
+            if (m.HabilitaDesabilitaImpostoEntradaAutomatico) m.HabilitaDesabilitaImpostoEntradaAutomatico(m);
+            if (btnVisualizaRegrasImpostos) btnVisualizaRegrasImpostos->setVisible(m.tela.btnVisualizaRegrasImpostos);
+        });
     }
     platform::Area direito = topo.panel(u"pnTopoDireito"_s, Arrange::Row);
     pnTopoDireito = direito.widget();
@@ -184,20 +217,59 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxDB_RegraFinanceira->setColumns(2);
         platform::Area ga = direito.group(u"gbOrdemCompraAnimais"_s, u"Ordem Compra Animais"_s, Arrange::Column);
         gbOrdemCompraAnimais = ga.as<QGroupBox>();
-        ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
+        grd_OrdCompAnimais = ga.grid(u"grd_OrdCompAnimais"_s, DS_OcAnimais,
                 {ro("ID_ORDEM_COMPRA_GADO", "Número"), ro("PECUARISTA", "Pecuarista", 120), ro("PROPRIEDADE", "Propriedade", 100),
                  ro("VALOR_TOTAL", "Valor Total")});
-        ga.button(u"btnAdicionaOcAnimais"_s, u"+"_s);
-        ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
+        m.RxMemoryOcAnimais[u"VALOR_TOTAL"_s].displayFormat = u"###,###,##0.00"_s;
+        btnAdicionaOcAnimais = ga.button(u"btnAdicionaOcAnimais"_s, u"+"_s);
+        btnExcluiOcAnimais = ga.button(u"btnExcluiOcAnimais"_s, u"-"_s);
+        ui.on(btnAdicionaOcAnimais, [this] {
+            grd_OrdCompAnimais->setFocus();
+            QVariant escolhida;
+            frame::TF_PesquisaGlobal5 pesquisa(this);
+            pesquisa.Open(MotorImportacao::sqlPesquisaOcAnimais(), {}, 1, escolhida, {}, frame::pgWordSearch, 1, 4);
+            if (!escolhida.isNull()) motor_->adicionaOcAnimais(escolhida);
+        });
+        ui.on(btnExcluiOcAnimais, [this] {
+            if (motor_->RxMemoryOcAnimais.recordCount() == 0) return;
+            if (platform::Messages::confirmacao(u"Confirma exclusão do registro selecionado?"_s)) motor_->RxMemoryOcAnimais.remove();
+        });
         platform::Area cd = direito.group(u"gbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
         gbContratoDespesas = cd.as<QGroupBox>();
-        cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));
-        cd.button(u"btnContrato"_s, u"..."_s, at(0, 2));
-        cd.label(u"txtContrato"_s, {}, at(0, 3));
-        cd.lineEdit(u"edtParcela"_s, u"Parcela"_s, at(1, 1))->setEnabled(false);
-        cd.button(u"btnParcela"_s, u"..."_s, at(1, 2));
-        cd.display(u"txtValor"_s, u"Valor"_s, at(2, 1));
-        cd.date(u"edtDataVencimento"_s, u"Vencimento"_s, at(3, 1));
+        edtContrato = cd.lineEdit(u"edtContrato"_s, u"Contrato"_s, at(0, 1));
+        edtContrato->setAlignment(Qt::AlignRight);
+        btnContrato = cd.button(u"btnContrato"_s, u"..."_s, at(0, 2));
+        txtContrato = cd.label(u"txtContrato"_s, {}, at(0, 3));
+        edtParcela = cd.lineEdit(u"edtParcela"_s, u"Parcela"_s, at(1, 1));
+        edtParcela->setAlignment(Qt::AlignRight);
+        edtParcela->setEnabled(false); // filled by its lookup only
+        btnParcela = cd.button(u"btnParcela"_s, u"..."_s, at(1, 2));
+        txtValor = cd.display(u"txtValor"_s, u"Valor"_s, at(2, 1));
+        edtDataVencimento = cd.date(u"edtDataVencimento"_s, u"Vencimento"_s, at(3, 1));
+        edtDataVencimento->setMinimumDate(QDate(1900, 1, 1));
+        edtDataVencimento->setSpecialValueText(u" "_s);
+        edtDataVencimento->setDate(edtDataVencimento->minimumDate());
+        ui.on(btnContrato, [this] { btnContratoClick(); });
+        ui.on(edtContrato, &QLineEdit::editingFinished, [this] { edtContratoExit(); });
+        ui.on(btnParcela, [this] { btnParcelaClick(); });
+        ui.on(edtParcela, &QLineEdit::editingFinished, [this] {
+            motor_->tela.edtParcela = edtParcela->text();
+            motor_->edtParcelaExit();
+            mostraContrato();
+        });
+        ui.on(edtDataVencimento, &QDateEdit::editingFinished, [this] {
+            MotorImportacao& m = *motor_;
+            m.tela.edtDataVencimento = textoData(edtDataVencimento);
+            m.tela.edt_Data = textoData(edt_Data);
+            m.edtDataVencimentoExit();
+        });
+        // F3 in the contract and instalment boxes presses their lookup button when it is enabled.
+        for (auto [campo, botao] : {std::pair{static_cast<QWidget*>(edtContrato), btnContrato}, std::pair{static_cast<QWidget*>(edtParcela), btnParcela}}) {
+            auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), campo, nullptr, nullptr, Qt::WidgetShortcut);
+            ui.on(f3, &QShortcut::activated, [botao] {
+                if (botao->isEnabled()) botao->click();
+            });
+        }
         for (QGroupBox* g : {gbOrdemCompra, gbBoletimOcorrencia, gbOrdemCompraAnimais, gbContratoDespesas}) g->setVisible(false);
     }
 
@@ -302,6 +374,7 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1 = linhaItens.grid(u"cxGrid1"_s, DataSource, itens, grow(), platform::GridMode::Editable);
     }
     cxGrid1->setBands(bandas);
+    colunasItens_ = itens;
     // F3 on a grid's lookup cell presses its button, as a click would, when the grid allows it now.
     const auto teclaF3 = [this, &ui](platform::DBGrid* grade, std::function<bool()> permite) {
         auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), grade, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -327,6 +400,26 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         cxGrid1->setCurrentIndex(cxGrid1->model()->index(linha, coluna));
         cxGrid1->setFocus();
     };
+    if (v3) {
+        // HabilitaDesabilitaColunasImpostoAuto: while automatic entry taxes fill them, the twelve
+        // mapping columns take no typing and their lookup buttons are off; otherwise each is as
+        // the grid was built.
+        motor_->HabilitaDesabilitaColunasImpostoAuto = [this, originais = colunasItens_](MotorImportacao& m) {
+            static const QStringList kColunas = {u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"IpiPara"_s, u"AliquotaIPI"_s,
+                                                 u"CofinsPara"_s, u"AliquotaPis"_s, u"AliquotaCofins"_s, u"CfopDe"_s, u"IcmsDe"_s,
+                                                 u"IpiDe"_s, u"CofinsDe"_s};
+            const bool automatico = m.vImpostoEntradaAutomatico;
+            for (GridColumn& c : colunasItens_) {
+                if (!kColunas.contains(c.fieldName)) continue;
+                for (const GridColumn& o : originais) {
+                    if (o.fieldName != c.fieldName) continue;
+                    c.readOnly = automatico || o.readOnly;
+                    c.buttonEnabled = !automatico && o.buttonEnabled;
+                }
+            }
+            cxGrid1->setColumns(colunasItens_);
+        };
+    }
     if (p.regrasImposto) {
         btnVisualizaRegrasImpostos = linhaItens.button(u"btnVisualizaRegrasImpostos"_s, u"Regras"_s, {}, u"Visualizar Regras de Impostos"_s);
         btnVisualizaRegrasImpostos->setVisible(false);
@@ -334,14 +427,61 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     platform::Area baixo = vencimentos.panel(u"pnlInferior"_s, Arrange::Row, grow());
     platform::Area esquerda = baixo.nested(Arrange::Column, grow());
     platform::Area titulos = esquerda.group(u"grpTituloPagar"_s, u"Títulos a Pagar"_s, Arrange::Row, grow());
-    cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
-                           {ro("Fornecedor", "Fornecedor"), ro("RazaoSocial", "Razão Social", 160), ro("NumeroDuplicata", "Duplicata"),
-                            ro("DataVencimento", "Vencimento", 80), ro("Valor", "Valor", 80)},
-                           grow());
+    if (v3) {
+        // The newest form's titles: the supplier by its lookup, due date and value typed on the
+        // document's rows; an advance's row is read-only (it can still be removed) and blue, with
+        // "Adiantamento" under "Observação"; the footer sums the values.
+        GridColumn fornecedor = ro("Fornecedor", "Fornecedor");
+        fornecedor.onButton = [this] { fornecedorTituloClick(); };
+        const auto naoAdiantamento = [this](const platform::GridRow& linha) {
+            return motor_->titulosEditaveis && linha.value(u"Adiantamento"_s).toInt() != 1;
+        };
+        GridColumn vencimento = editavel("DataVencimento", "Data Vencimento", 90);
+        vencimento.editable = naoAdiantamento;
+        GridColumn valor = editavel("Valor", "Valor", 90);
+        valor.editable = naoAdiantamento;
+        valor.footerSum = true;
+        valor.footerFormat = u"###,###,###,##0.00"_s;
+        GridColumn aprovado = ro("Aprovado", "Aprovado"), sequencialTitulo = ro("SequencialTitulo", "SequencialTitulo"),
+                   adiantamento = ro("Adiantamento", "Adiantamento");
+        aprovado.visible = sequencialTitulo.visible = adiantamento.visible = false;
+        cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
+                               {fornecedor, ro("RazaoSocial", "Razão Social", 200), vencimento, valor,
+                                ro("AdiantamentoDescricao", "Observação", 110), aprovado, sequencialTitulo, adiantamento},
+                               grow(), platform::GridMode::Editable);
+        cxGrid2->setFooter(true);
+        cxGrid2->setCellStyle([](const platform::GridRow& linha, const GridColumn&, platform::CellStyle& estilo) {
+            if (linha.value(u"Adiantamento"_s).toInt() == 1) estilo.foreground = QColor(Qt::blue);
+        });
+        teclaF3Titulos_ = new QShortcut(QKeySequence(Qt::Key_F3), cxGrid2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        ui.on(teclaF3Titulos_, &QShortcut::activated, [this] {
+            if (cxGrid2->currentIndex().column() == cxGrid2->columnOfField(u"Fornecedor"_s)) fornecedorTituloClick();
+        });
+    } else {
+        cxGrid2 = titulos.grid(u"cxGrid2"_s, Ds_Titulos,
+                               {ro("Fornecedor", "Fornecedor"), ro("RazaoSocial", "Razão Social", 160), ro("NumeroDuplicata", "Duplicata"),
+                                ro("DataVencimento", "Vencimento", 80), ro("Valor", "Valor", 80)},
+                               grow());
+    }
     platform::Area botoesTitulo = titulos.panel(u"pTituloPagar"_s, Arrange::Column);
     pTituloPagar = botoesTitulo.widget();
-    botoesTitulo.button(u"sbInserirTitulo"_s, u"+"_s, {}, u"Inclui Titulo"_s);
-    botoesTitulo.button(u"sbExcluirTitulo"_s, u"-"_s, {}, u"Exclui Titulo"_s);
+    sbInserirTitulo = botoesTitulo.button(u"sbInserirTitulo"_s, u"+"_s, {}, u"Inclui Titulo"_s);
+    sbExcluirTitulo = botoesTitulo.button(u"sbExcluirTitulo"_s, u"-"_s, {}, u"Exclui Titulo"_s);
+    if (v3) {
+        ui.on(sbInserirTitulo, [this] {
+            motor_->sbInserirTituloClick();
+            cxGrid2->setFocus();
+            const int linha = cxGrid2->gridModel()->currentRow();
+            if (linha >= 0) cxGrid2->setCurrentIndex(cxGrid2->model()->index(linha, cxGrid2->columnOfField(u"Fornecedor"_s)));
+        });
+        ui.on(sbExcluirTitulo, [this] { motor_->sbExcluirTituloClick(); });
+        // The advances of the load, several through the dialog over this import's advances.
+        motor_->abreDialogoAdiantamentos = [this](MotorImportacao& m, platform::Currency total) {
+            TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 dialogo(m, this);
+            dialogo.rVALOR_TOTAL = total.toDouble();
+            platform::Dialogs::exec(dialogo);
+        };
+    }
     if (p.temDistribuicaoEOrdens) {
         platform::Area dist = esquerda.group(u"GBDistribuicao"_s, u"Distribuição Financeira"_s, Arrange::Row, grow());
         GBDistribuicao = dist.widget();
@@ -466,6 +606,133 @@ void JanelaImportacao::mostraCarga()
     for (QWidget* w : controlesOC_) w->setVisible(t.controlesOrdemCompra);
     if (lbPreenchimento) lbPreenchimento->setVisible(t.lbPreenchimento);
     if (pnlDocRefNaoEncontrado) pnlDocRefNaoEncontrado->setVisible(t.pnlDocRefNaoEncontrado);
+    mostraTitulos();
+}
+
+void JanelaImportacao::fornecedorTituloClick()
+{
+    if (motor_->RxMTitulos.recordCount() == 0 || motor_->RxMTitulos[u"Adiantamento"_s].asInteger() == 1) return;
+    const QString codigo = pesquisaCampo(6);
+    if (codigo.isEmpty()) return;
+    motor_->RxMTitulos.edit();
+    motor_->RxMTitulos[u"Fornecedor"_s].setValue(codigo.toDouble());
+}
+
+// The entry categories, searched by their description.
+const char* const kPesquisaCategoria = R"(
+SELECT numero AS "Código", descricao AS "Descrição"
+  FROM tulva_mat.categoria_nota_entrada
+ ORDER BY descricao)";
+
+void JanelaImportacao::b_PesquisaClick()
+{
+    QVariant escolhida;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(QString::fromUtf8(kPesquisaCategoria), {}, 1, escolhida, {}, frame::pgWordSearch, 3, 2);
+    if (escolhida.isNull()) return;
+    edt_CategoriaEntrada->setText(textoNumero(escolhida));
+    edt_CategoriaEntradaExit();
+}
+
+void JanelaImportacao::btnContratoClick()
+{
+    if (edtContrato->isEnabled()) edtContrato->setFocus();
+    if (!motor_->contratoComFornecedor()) {
+        mostraContrato();
+        return;
+    }
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(MotorImportacao::sqlPesquisaContrato(), motor_->parametrosPesquisaContrato(), 1, escolhido, {}, frame::pgWordSearch, 1, 1);
+    if (escolhido.isNull()) return;
+    edtContrato->setText(textoNumero(escolhido));
+    edtContratoExit();
+}
+
+void JanelaImportacao::edtContratoExit()
+{
+    motor_->tela.edtContrato = edtContrato->text();
+    const bool segue = motor_->edtContratoExit();
+    mostraContrato();
+    if (segue && edtParcela->isEnabled()) edtParcela->setFocus();
+}
+
+void JanelaImportacao::btnParcelaClick()
+{
+    if (edtParcela->isEnabled()) edtParcela->setFocus();
+    motor_->tela.edtContrato = edtContrato->text();
+    if (!motor_->contratoParaParcela(u"É necessário informar o contrato antes de pesquisar a parcela!"_s)) return;
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal5 pesquisa(this);
+    pesquisa.Open(MotorImportacao::sqlPesquisaParcela(), motor_->parametrosPesquisaParcela(), 1, escolhido, {}, frame::pgWordSearch, 1, 2);
+    if (escolhido.isNull()) return;
+    motor_->escolheParcela(escolhido);
+    mostraContrato();
+}
+
+void JanelaImportacao::mostraContrato()
+{
+    if (!edtContrato) return;
+    const MotorImportacao::Tela& t = motor_->tela;
+    edtContrato->setText(t.edtContrato);
+    txtContrato->setText(t.txtContrato);
+    edtParcela->setText(t.edtParcela);
+    txtValor->setText(t.txtValor);
+    const QDate vencimento = QDate::fromString(t.edtDataVencimento, u"dd/MM/yyyy"_s);
+    edtDataVencimento->setDate(vencimento.isValid() ? vencimento : edtDataVencimento->minimumDate());
+}
+
+void JanelaImportacao::edt_CategoriaEntradaExit()
+{
+    MotorImportacao& m = *motor_;
+    m.tela.edt_CategoriaEntrada = edt_CategoriaEntrada->text();
+    m.tela.edt_Data = textoData(edt_Data);
+    try {
+        if (m.edt_CategoriaEntradaExit) m.edt_CategoriaEntradaExit(m);
+    } catch (...) {
+        mostraCategoria();
+        throw;
+    }
+    mostraCategoria();
+}
+
+void JanelaImportacao::mostraCategoria()
+{
+    const MotorImportacao& m = *motor_;
+    const MotorImportacao::TelaCategoria& t = m.telaCategoria;
+    lblCategoria->setText(t.lblCategoria);
+    if (t.focoCategoria) return;
+    // The grid lists its shown columns only: the declared ones are the window's.
+    const auto coluna = [this](const char* campo, std::optional<bool> visivel, std::optional<bool> editavel) {
+        for (GridColumn& c : colunasItens_) {
+            if (c.fieldName != QLatin1String(campo)) continue;
+            if (visivel) c.visible = *visivel;
+            if (editavel) c.readOnly = !*editavel;
+        }
+    };
+    coluna("QtdeCxPc", t.QtdeXCPC, {});
+    coluna("QuantidadeConvertida", {}, t.quantidadesEditaveis);
+    coluna("QuantidadeCompra", {}, t.quantidadesEditaveis);
+    coluna("NotaRemessa", t.NotaRemessa, {});
+    if (t.ReducaoIcms) coluna("ReducaoIcms", *t.ReducaoIcms, {});
+    cxGrid1->setColumns(colunasItens_);
+    if (t.paineis) {
+        gbOrdemCompra->setVisible(t.paineis->ordemCompra);
+        gbBoletimOcorrencia->setVisible(t.paineis->boletimOcorrencia);
+        GRB_RegraFinanceira->setVisible(t.paineis->regraFinanceira);
+        gbContratoDespesas->setVisible(t.paineis->contratoDespesas);
+        gbOrdemCompraAnimais->setVisible(t.paineis->ordemCompraAnimais);
+    }
+    if (lbPreenchimento) lbPreenchimento->setVisible(m.tela.lbPreenchimento);
+    if (btnVisualizaRegrasImpostos) btnVisualizaRegrasImpostos->setVisible(m.tela.btnVisualizaRegrasImpostos);
+    mostraTitulos();
+    mostraContrato();
+}
+
+void JanelaImportacao::mostraTitulos()
+{
+    if (sbInserirTitulo) sbInserirTitulo->setEnabled(motor_->titulosEditaveis);
+    if (sbExcluirTitulo) sbExcluirTitulo->setEnabled(motor_->titulosEditaveis);
 }
 
 void JanelaImportacao::B_GravaClick()

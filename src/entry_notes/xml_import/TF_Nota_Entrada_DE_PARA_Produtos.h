@@ -2,13 +2,16 @@
 
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "frame/TF_DetailGrid5.h"
+#include "platform/DBGrid.h"
 
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 class QSplitter;
 class QTabWidget;
 class QWidget;
@@ -53,6 +56,24 @@ public:
     // and "Limpar" beside the memo.
     // The distribution's include and exclude buttons beside its grid cxGrid5.
     QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    // The animal purchase-order box: its grid and its add (the lookup) and remove (asked) buttons.
+    platform::DBGrid* grd_OrdCompAnimais = nullptr;
+    QPushButton *btnAdicionaOcAnimais = nullptr, *btnExcluiOcAnimais = nullptr;
+    // The expense-contract box of the newest form.
+    QLineEdit *edtContrato = nullptr, *edtParcela = nullptr;
+    QPushButton *btnContrato = nullptr, *btnParcela = nullptr;
+    QLabel *txtContrato = nullptr, *txtValor = nullptr;
+    QDateEdit* edtDataVencimento = nullptr;
+    // btnContratoClick and btnParcelaClick: their lookups in TF_PesquisaGlobal5 ("Iniciado", by the
+    // contract, by the title number), the choice into the box and its exit; edtContratoExit.
+    // b_PesquisaClick: the categories in TF_PesquisaGlobal5 ("Contendo" on the description); a
+    // choice runs the whole category step.
+    void b_PesquisaClick();
+    void btnContratoClick();
+    void btnParcelaClick();
+    void edtContratoExit();
+    // The titles' add and remove (a CT-e's, while the carrier's plan does not make them).
+    QPushButton *sbInserirTitulo = nullptr, *sbExcluirTitulo = nullptr;
     QPushButton *b_add_ordem = nullptr, *b_exclui_ordem = nullptr, *B_OrdemCompra = nullptr, *B_LimpaOC = nullptr;
     // The newest form's financial rule of the occurrence reports: "Reembolso" (R), "Compensação" (C).
     QGroupBox* GRB_RegraFinanceira = nullptr;
@@ -81,6 +102,10 @@ public:
     // stays hidden, and a hidden tool-bar button is disabled too, so callers run it from here.
     void B_NovoClick() override;
 
+    // The category step (the newest form): the typed category and entry date to the engine, its
+    // step, then what it decided on the controls; a refusal keeps the focus in the field.
+    void edt_CategoriaEntradaExit();
+
 protected:
     // The base's show, then the engine's (switch, load), then what it loaded on the controls.
     void FormShow() override;
@@ -88,6 +113,13 @@ protected:
 
 private:
     void mostraCarga();
+    void mostraCategoria();
+    void mostraTitulos();
+    void mostraContrato();
+    // cxGrid2DBTableView1FornedeorPropertiesButtonClick: the supplier lookup for the current title.
+    void fornecedorTituloClick();
+    QShortcut* teclaF3Titulos_ = nullptr;
+    QList<platform::GridColumn> colunasItens_; // the item grid's columns as declared, hidden ones included
     // b_add_ordemClick and B_OrdemCompraClick: the order lookup (the shared dialog with the
     // order list, 750 pixels wide), the chosen order to the engine; Cancel changes nothing.
     void adicionaOrdemCompraClick();
