@@ -404,8 +404,9 @@ TEST_F(JanelaModalidade, SavesInBothModesAndBanrisulRefusesItsPixCases)
 }
 
 // Enter in the page's barcode edit splits the code by the row's barcode type into the row and the
-// grid; a short code is refused naming both positions and changes nothing; a value typed in the
-// grid goes back into its column.
+// grid; for a checked modality (31) a short code is refused by its count and a wrong general digit
+// by its check, before the split, and change nothing; a value typed in the grid goes back into its
+// column.
 TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
 {
     linha(16501, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, 'ANTIGO'");
@@ -415,11 +416,13 @@ TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
         EXPECT_TRUE(edit->text().isEmpty());
         edit->setText("3419876");
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
-                                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
-                                     "informado possui apenas 7 posições.");
+        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
         EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
         edit->setText("34191" "9999" "0000000150" "1234567890123456789012345");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
+        edit->setText("34196" "9999" "0000000150" "1234567890123456789012345");
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(campo("CODIGO_BANCO"), "341");
         EXPECT_EQ(campo("FATOR_VENCIMENTO"), "9999");
