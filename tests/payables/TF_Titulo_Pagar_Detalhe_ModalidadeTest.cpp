@@ -4,12 +4,15 @@
 // the barcode reader through a pseudo-terminal pair.
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "boleto/BoletoTestSupport.h"
+#include "boleto/Titulo.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "payables/modality/CodigosModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -435,6 +438,24 @@ TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
         j.Q_Grid->edit();
         j.Q_Grid->field("VALOR_CAMPO").setValue("2,75");
         j.Q_Grid->post();
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
+
+        // The same boleto as a typed line with one wrong digit: refused by Enter and by leaving
+        // the edit, which keeps the focus; the row keeps the barcode's columns.
+        auto* grupo = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoLayout));
+        ASSERT_NE(grupo, nullptr);
+        grupo->setItemIndex(1);
+        QString linha = boleto::test::Algarismos(
+            boleto::TgbCobCodBar("34196" "9999" "0000000150" "1234567890123456789012345").LinhaDigitavel());
+        linha[14] = linha[14] == u'9' ? u'0' : QChar(linha[14].unicode() + 1);
+        edit->setText(linha);
+        const qsizetype antes = ui.texts().size();
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        EXPECT_THROW(j.SaiCodigoBoleto(*edit), platform::Abort);
+        EXPECT_EQ(ui.texts().size(), antes + 2);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "1234567890123456789012345");
         EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
     });
 }
