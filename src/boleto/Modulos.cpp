@@ -2,6 +2,7 @@
 #include "boleto/Modulos.h"
 
 #include "platform/Error.h"
+#include "platform/Modulus.h"
 
 namespace tulva::boleto {
 
@@ -21,39 +22,30 @@ inline int valor(QStringView digitos, qsizetype i)
     return c - u'0';
 }
 
+int soma10(QStringView digitos)
+{
+    const auto soma = platform::modulo10Sum(digitos, platform::NonDigit::Refuse);
+    if (!soma) naoNumerico(digitos);
+    return *soma;
+}
+
 int soma11(QStringView digitos, int base)
 {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        soma += valor(digitos, i) * peso;
-        peso = peso >= base ? 2 : peso + 1;
-    }
-    return soma;
+    const auto soma = platform::modulo11Sum(digitos, base, platform::NonDigit::Refuse);
+    if (!soma) naoNumerico(digitos);
+    return *soma;
 }
 
 const QDate kDataBaseFator(1997, 10, 7);
 
 } // namespace
 
-int Modulo10Boleto(QStringView digitos)
-{
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        const int p = valor(digitos, i) * peso;
-        soma += p / 10 + p % 10;
-        peso = 3 - peso;
-    }
-    const int r = soma % 10;
-    return r == 0 ? 0 : 10 - r;
-}
+int Modulo10Boleto(QStringView digitos) { return platform::modulo10Digit(soma10(digitos)); }
 
 int Modulo11Boleto(QStringView digitos, int base, bool resto)
 {
-    const int r = soma11(digitos, base) % 11;
-    if (resto) return r;
-    return r < 2 ? 0 : 11 - r;
+    const int soma = soma11(digitos, base);
+    return resto ? soma % 11 : platform::modulo11Digit(soma);
 }
 
 int Modulo11Safra(QStringView digitos, int base, bool resto)
@@ -79,14 +71,7 @@ int Modulo10Pesos1973(QStringView digitos)
 
 QString DigitosChaveAsbace(QStringView chave)
 {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = chave.size() - 1; i >= 0; --i) {
-        int p = valor(chave, i) * peso;
-        if (p > 9) p -= 9;
-        soma += p;
-        peso = 3 - peso;
-    }
+    const int soma = soma10(chave);
     int d1 = soma % 10 == 0 ? 0 : 10 - soma % 10;
     QString k = chave.toString();
     for (;;) {

@@ -1,6 +1,7 @@
 // The boleto's title model and its barcode.
 #include "boleto/Titulo.h"
 
+#include "boleto/CodigoDigitado.h"
 #include "boleto/Modulos.h"
 #include "boleto/RegrasBanco.h"
 #include "boleto/TextoBoleto.h"
@@ -74,8 +75,7 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
     ChaveASBACE = regras->Codigo() == u"021" ? livre : QString();
 
     const QString semDigito = banco + u'9' + fator + valor + livre;
-    int geral = Modulo11Boleto(semDigito, 9);
-    if (geral == 0) geral = 1;   // the general digit is never 0: remainders 0, 1 and 10 give 1
+    const int geral = DigitoGeralBoleto(semDigito);
     return TgbCobCodBar(semDigito.left(4) + boleto::Digito(geral) + semDigito.mid(4));
 }
 

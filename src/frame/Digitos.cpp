@@ -3,6 +3,7 @@
 
 #include "frame/Texto.h"
 #include "platform/Error.h"
+#include "platform/Modulus.h"
 
 #include <cmath>
 
@@ -13,14 +14,7 @@ namespace {
 // Modulo-11 digit of the CPF and CNPJ: weights from the right starting at 2 up to limite.
 int digitoModulo11(const QString& numeros, int limite)
 {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = numeros.size() - 1; i >= 0; --i) {
-        soma += (numeros[i].unicode() - u'0') * peso;
-        peso = peso == limite ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
+    return platform::modulo11Digit(*platform::modulo11Sum(numeros, limite, platform::NonDigit::AsZero));
 }
 
 QString digitos(const QString& texto, int base, int limite)
@@ -99,17 +93,9 @@ QString inteiroPorExtenso(qint64 n)
 int DigitoCodigoBarras(const QString& codigoBarras)
 {
     const QString codigo = TiraBrancos(codigoBarras).left(44).leftJustified(44, u'0');
-    int soma = 0;
-    int peso = 2;
-    for (int posicao = 44; posicao >= 1; --posicao) {
-        if (posicao == 5) continue;
-        const QChar c = codigo[posicao - 1];
-        const int digito = (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
-        soma += digito * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return (resto == 0 || resto == 1 || resto == 10) ? 1 : 11 - resto;
+    // Position 5 is the digit itself and takes no weight.
+    return platform::modulo11DigitNeverZero(
+        *platform::modulo11Sum(QString(codigo.left(4) + codigo.mid(5)), 9, platform::NonDigit::AsZero));
 }
 
 namespace {
@@ -124,14 +110,23 @@ int digitoDe(const QString& texto, qsizetype i)
 
 int modulo10Campo(const QString& linha, qsizetype de, qsizetype ate) // positions from 1, inclusive
 {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype p = ate; p >= de; --p) {
-        const int produto = digitoDe(linha, p - 1) * peso;
-        soma += produto / 10 + produto % 10;
-        peso = peso == 2 ? 1 : 2;
-    }
-    return (10 - soma % 10) % 10;
+    const QStringView campo = QStringView(linha).mid(de - 1, ate - de + 1);
+    const auto soma = platform::modulo10Sum(campo, platform::NonDigit::Refuse);
+    if (!soma) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(linha));
+    return platform::modulo10Digit(*soma);
+}
+
+QString digitoConta(const QString& conta, const QString& restoUm)
+{
+    const QString numero = TiraBrancos(conta);
+    if (numero.size() > 7) throw platform::Error(QStringLiteral("Conta com mais de 7 dígitos: \"%1\"").arg(conta));
+    // Weights 2, 7, 6, 5, 4, 3, 2 from the left over seven positions are 2 to 7 from the right.
+    const auto soma = platform::modulo11Sum(numero, 7, platform::NonDigit::Refuse);
+    if (!soma) throw platform::Error(QStringLiteral("\"%1\" não é um número válido").arg(numero));
+    const int resto = *soma % 11;
+    if (resto == 0) return QStringLiteral("0");
+    if (resto == 1) return restoUm;
+    return QString::number(11 - resto);
 }
 
 } // namespace
@@ -155,38 +150,13 @@ bool DigitoLinhaDigitavel(const QString& linha)
 int DigitoModulo(const QString& texto, int modulo)
 {
     if (modulo != 10 && modulo != 11) throw platform::Error(QStringLiteral("Módulo %1 inválido").arg(modulo));
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        const QChar c = texto[i];
-        if (c < u'0' || c > u'9') continue;
-        const int produto = (c.unicode() - u'0') * peso;
-        if (modulo == 10) {
-            soma += produto / 10 + produto % 10;
-            peso = peso == 2 ? 1 : 2;
-        } else {
-            soma += produto;
-            peso = peso == 9 ? 2 : peso + 1;
-        }
-    }
-    if (soma < 1) return 0;
-    const int resto = soma % modulo;
-    if (resto == 0) return 0;
-    if (modulo == 10) return 10 - resto;
-    return resto == 1 ? 0 : 11 - resto;
+    const int soma = modulo == 10 ? *platform::modulo10Sum(texto, platform::NonDigit::Skip)
+                                  : *platform::modulo11Sum(texto, 9, platform::NonDigit::Skip);
+    return modulo == 10 ? platform::modulo10Digit(soma) : platform::modulo11Digit(soma);
 }
 
-QString DigitoContaCorrente(const QString& conta)
-{
-    const QString numero = TiraBrancos(conta);
-    if (numero.size() > 7) throw platform::Error(QStringLiteral("Conta com mais de 7 dígitos: \"%1\"").arg(conta));
-    const QString sete = numero.rightJustified(7, u'0');
-    static const int pesos[] = {2, 7, 6, 5, 4, 3, 2};
-    int soma = 0;
-    for (int i = 0; i < 7; ++i) soma += digitoDe(sete, i) * pesos[i];
-    const int resto = soma % 11;
-    return resto < 2 ? QStringLiteral("0") : QString::number(11 - resto);
-}
+QString DigitoContaCorrente(const QString& conta) { return digitoConta(conta, QStringLiteral("0")); }
+QString DigitoContaBradesco(const QString& conta) { return digitoConta(conta, QStringLiteral("P")); }
 
 QString DigitosCPF(const QString& cpf) { return digitos(cpf, 9, 11); }
 QString DigitosCNPJ(const QString& cnpj) { return digitos(cnpj, 12, 9); }

@@ -11,6 +11,8 @@ namespace tulva::frame {
 int DigitoCodigoBarras(const QString& codigoBarras);
 inline int CalculaDigitoCodigoBarras(const QString& codigoBarras) { return DigitoCodigoBarras(codigoBarras); }
 
+// The sums behind these digits are platform/Modulus.h, shared with the boleto core.
+
 // Checks of typed bill codes. Characters are read as digits: one that is not a digit, or a text
 // too short for the positions checked, is refused with platform::Error.
 // True when position 5 of a boleto barcode (up to 44 positions; missing ones at the end count as
@@ -27,6 +29,9 @@ int DigitoModulo(const QString& texto, int modulo);
 // The check digit of an agency or account number of at most 7 digits: padded with leading zeros
 // to 7, weighted 2, 7, 6, 5, 4, 3, 2 from the left; "0" for a remainder of 0 or 1, else 11 - r.
 QString DigitoContaCorrente(const QString& conta);
+// Bradesco's agency and account digit: the same sum, but a remainder of 1 gives "P", as the bank
+// publishes its rule (modulo 11, weights 2 to 7 from the right; remainder 0 gives "0").
+QString DigitoContaBradesco(const QString& conta);
 
 // The two check digits of a CPF (its first 9 digits) and of a CNPJ (its first 12 digits), as
 // text; empty when the text does not hold that many digits.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boleto/CodigoDigitado.h"
 #include "boleto/Modulos.h"
 #include "boleto/Titulo.h"
 
@@ -46,22 +47,11 @@ inline TgbTitulo TituloImpresso(const char* banco)
     return t;
 }
 
-// The barcode a typeable line stands for, read back field by field: bank and currency, the free
-// field's three parts, the general digit, factor and value. Empty when a field's digit is wrong
-// or the line is not in the 5.5 5.6 5.6 1 14 shape.
-inline QString CodigoDaLinhaDigitavel(const QString& linha)
+// The 47 digits of a typeable line as printed (its dots and blanks dropped), as a user types it.
+inline QString Algarismos(const QString& linhaImpressa)
 {
-    static const QRegularExpression forma(
-        QStringLiteral("^(\\d{5})\\.(\\d{5}) (\\d{5})\\.(\\d{6}) (\\d{5})\\.(\\d{6}) (\\d) (\\d{14})$"));
-    const auto m = forma.match(linha);
-    if (!m.hasMatch()) return {};
-    const QString c1 = m.captured(1) + m.captured(2);
-    const QString c2 = m.captured(3) + m.captured(4);
-    const QString c3 = m.captured(5) + m.captured(6);
-    for (const QString& campo : {c1, c2, c3}) {
-        if (Modulo10Boleto(QStringView(campo).chopped(1)) != campo.right(1).toInt()) return {};
-    }
-    return c1.left(4) + m.captured(7) + m.captured(8) + c1.mid(4, 5) + c2.left(10) + c3.left(10);
+    static const QRegularExpression naoAlgarismo(QStringLiteral("[^0-9]"));
+    return QString(linhaImpressa).remove(naoAlgarismo);
 }
 
 // True when the barcode's digit at position 5 is its modulo-11 digit (0, 10 and 11 written as 1).

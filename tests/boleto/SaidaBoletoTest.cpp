@@ -129,7 +129,8 @@ TEST(SaidaBoleto, PdfHoldsTheShownLogoAloneAndBarsAsVectorsThatScanToTheTypeable
         const QRegularExpressionMatch linha = QRegularExpression(QStringLiteral(
             "\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}")).match(texto);
         ASSERT_TRUE(linha.hasMatch()) << texto.toStdString();
-        const QString codigo = test::CodigoDaLinhaDigitavel(linha.captured());
+        ASSERT_EQ(ConfereLinhaDigitavel(test::Algarismos(linha.captured())), RecusaCodigo::Nenhuma);
+        const QString codigo = LinhaDigitavelParaCodBarra(test::Algarismos(linha.captured()));
         ASSERT_EQ(codigo.size(), 44) << linha.captured().toStdString();
         for (const char* resolucao : {"150", "300"}) {
             SCOPED_TRACE(resolucao);

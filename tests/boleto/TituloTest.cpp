@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tulva::boleto;
-using tulva::boleto::test::CodigoDaLinhaDigitavel;
+using tulva::boleto::test::Algarismos;
 using tulva::boleto::test::DigitoGeralConfere;
 using tulva::boleto::test::TituloPadrao;
 using tulva::platform::Error;
@@ -161,7 +161,8 @@ TEST(LinhaDigitavel, PublishedExampleAndShape)
     ASSERT_EQ(linha.size(), 54);
     for (int i : {5, 17, 30}) EXPECT_EQ(linha[i], u'.') << i;
     for (int i : {11, 24, 37, 39}) EXPECT_EQ(linha[i], u' ') << i;
-    EXPECT_EQ(CodigoDaLinhaDigitavel(linha), publicado.Codigo);
+    EXPECT_EQ(ConfereLinhaDigitavel(Algarismos(linha)), RecusaCodigo::Nenhuma);
+    EXPECT_EQ(LinhaDigitavelParaCodBarra(Algarismos(linha)), publicado.Codigo);
 }
 
 TEST(PadraoBarras, InterleavesPairsBetweenStartAndStop)

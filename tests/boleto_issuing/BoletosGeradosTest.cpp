@@ -89,7 +89,8 @@ TEST_F(BoletosGerados, TheHistoryRowAndTheTitlesTypeableLine)
     // The title keeps the line of the boleto it was given, which stands for that boleto's barcode.
     const QString linha = linhaDoTitulo(600).toString();
     EXPECT_EQ(linha, t.CodigoBarra().LinhaDigitavel());
-    EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(linha), t.CodigoBarra().Codigo);
+    EXPECT_EQ(boleto::ConfereLinhaDigitavel(boleto::test::Algarismos(linha)), boleto::RecusaCodigo::Nenhuma);
+    EXPECT_EQ(boleto::LinhaDigitavelParaCodBarra(boleto::test::Algarismos(linha)), t.CodigoBarra().Codigo);
     EXPECT_TRUE(form.BoletoJaGerado(600));
     EXPECT_FALSE(form.BoletoJaGerado(601));
 

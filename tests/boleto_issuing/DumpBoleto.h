@@ -166,7 +166,9 @@ inline void ConfereCodigoBarras(const QHash<QString, QString>& g, const TgbTitul
     EXPECT_EQ(codigo.mid(9, 10), QString::number(centavos).rightJustified(10, u'0'));
     EXPECT_EQ(codigo.mid(19), regras->GetCampoLivreCodigoBarra(titulo));
     EXPECT_EQ(g.value(QStringLiteral("DigitoNossoNumero")), regras->CalcularDigitoNossoNumero(titulo));
-    EXPECT_EQ(boleto::test::CodigoDaLinhaDigitavel(g.value(QStringLiteral("LinhaDigitavel"))), codigo);
+    const QString linha = boleto::test::Algarismos(g.value(QStringLiteral("LinhaDigitavel")));
+    EXPECT_EQ(boleto::ConfereLinhaDigitavel(linha), boleto::RecusaCodigo::Nenhuma);
+    EXPECT_EQ(boleto::LinhaDigitavelParaCodBarra(linha), codigo);
 }
 
 // The golden file's text, compared with the dump (TULVA_UPDATE_GOLDEN=1 first rewrites the file

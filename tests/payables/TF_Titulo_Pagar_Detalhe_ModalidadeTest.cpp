@@ -4,12 +4,15 @@
 // the barcode reader through a pseudo-terminal pair.
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "boleto/BoletoTestSupport.h"
+#include "boleto/Titulo.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
 #include "payables/modality/CodigosModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -404,8 +407,9 @@ TEST_F(JanelaModalidade, SavesInBothModesAndBanrisulRefusesItsPixCases)
 }
 
 // Enter in the page's barcode edit splits the code by the row's barcode type into the row and the
-// grid; a short code is refused naming both positions and changes nothing; a value typed in the
-// grid goes back into its column.
+// grid; for a checked modality (31) a short code is refused by its count and a wrong general digit
+// by its check, before the split, and change nothing; a value typed in the grid goes back into its
+// column.
 TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
 {
     linha(16501, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, 'ANTIGO'");
@@ -415,11 +419,13 @@ TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
         EXPECT_TRUE(edit->text().isEmpty());
         edit->setText("3419876");
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
-                                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras "
-                                     "informado possui apenas 7 posições.");
+        EXPECT_EQ(ui.texts().last(), "Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
         EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
         edit->setText("34191" "9999" "0000000150" "1234567890123456789012345");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "ANTIGO");
+        edit->setText("34196" "9999" "0000000150" "1234567890123456789012345");
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(campo("CODIGO_BANCO"), "341");
         EXPECT_EQ(campo("FATOR_VENCIMENTO"), "9999");
@@ -432,6 +438,24 @@ TEST_F(JanelaModalidade, TheBarcodeSplitAndTheGridOnTheItauPage)
         j.Q_Grid->edit();
         j.Q_Grid->field("VALOR_CAMPO").setValue("2,75");
         j.Q_Grid->post();
+        EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
+
+        // The same boleto as a typed line with one wrong digit: refused by Enter and by leaving
+        // the edit, which keeps the focus; the row keeps the barcode's columns.
+        auto* grupo = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoLayout));
+        ASSERT_NE(grupo, nullptr);
+        grupo->setItemIndex(1);
+        QString linha = boleto::test::Algarismos(
+            boleto::TgbCobCodBar("34196" "9999" "0000000150" "1234567890123456789012345").LinhaDigitavel());
+        linha[14] = linha[14] == u'9' ? u'0' : QChar(linha[14].unicode() + 1);
+        edit->setText(linha);
+        const qsizetype antes = ui.texts().size();
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+        EXPECT_THROW(j.SaiCodigoBoleto(*edit), platform::Abort);
+        EXPECT_EQ(ui.texts().size(), antes + 2);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "1234567890123456789012345");
         EXPECT_DOUBLE_EQ(q->field("VALOR_DOCUMENTO").value().toDouble(), 2.75);
     });
 }

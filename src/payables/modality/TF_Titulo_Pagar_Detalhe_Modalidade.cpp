@@ -7,6 +7,7 @@
 #include "frame/TF_Configura_Leitor.h"
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/banks/TF_Banco.h"
+#include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/LeiauteBoleto.h"
 #include "payables/modality/RegrasJanelaModalidade.h"
@@ -107,8 +108,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ComPortLeitor->setObjectName(u"ComPortLeitor"_s);
     ComPortLeitor->setConfiguracao(frame::PadraoLeitorCodBar());
 
-    // The barcode entry of each page: Enter splits the code by the bank's layout; the layout
-    // group's choice rebuilds the grid.
+    // The barcode entry of each page: leaving it checks the code, Enter checks and splits it by
+    // the bank's layout (eventFilter); the layout group's choice rebuilds the grid.
     for (Pagina p : PaginasComModalidade()) {
         if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) {
             edit->setMaxLength(47);
@@ -358,6 +359,53 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     MontaGridCamposBoleto();
 }
 
+bool TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelEscolhida(const MembroCodigoBoleto& membro) const
+{
+    const auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(membro.radio));
+    return grupo && grupo->itemIndex() == int(TipoLeiaute::LinhaDigitavel);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaDecisaoCodigo(QLineEdit& edit, const MembroCodigoBoleto& membro,
+                                                             const DecisaoCodigoBoleto& d)
+{
+    if (!d.mensagem.isEmpty()) {
+        if (d.caixaAdvertencia)
+            platform::Messages::padrao(d.mensagem, QMessageBox::Warning, QMessageBox::Ok,
+                                       QString::fromUtf8(kTituloAdvertencia));
+        else
+            erro(d.mensagem);
+        QWidget* foco = d.focoBancoFornecedor ? paginas.widget(QString::fromLatin1(membro.bancoFornecedor)) : &edit;
+        if (foco) foco->setFocus();
+        platform::abortSilently();
+    }
+    if (!d.escritas.empty() && MainTable) {
+        if (!edicao(*MainTable)) MainTable->edit();
+        for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+    }
+    if (d.corta) SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoBoleto(QLineEdit& edit)
+{
+    const MembroCodigoBoleto* m = MembroCodigoBoletoDoEdit(edit.objectName());
+    if (!m || !MainTable || !MainTable->active()) return;
+    QString fornecedor;
+    if (m->bancoFornecedor)
+        if (auto* b = paginas.get<QLineEdit>(QString::fromLatin1(m->bancoFornecedor))) fornecedor = b->text();
+    AplicaDecisaoCodigo(edit, *m,
+                        modality::SaiCodigoBoleto(*m, edit.text(), MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString(),
+                                                  LinhaDigitavelEscolhida(*m), fornecedor));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EnterCodigoBoleto(QLineEdit& edit)
+{
+    const MembroCodigoBoleto* m = MembroCodigoBoletoDoEdit(edit.objectName());
+    if (!m || !MainTable || !MainTable->active()) return;
+    AplicaDecisaoCodigo(edit, *m,
+                        modality::EnterCodigoBoleto(*m, edit.text(), MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString(),
+                                                    LinhaDigitavelEscolhida(*m)));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeBB(int item, const QString& texto)
 {
     if (!MainTable || !MainTable->active() || item < 0) return;
@@ -520,12 +568,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
 {
     const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
-    // Enter in the page's barcode edit splits the code, then moves on as Enter does.
-    if (evento->type() == QEvent::KeyPress && objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {
-        const int k = static_cast<QKeyEvent*>(evento)->key();
+    // The page's barcode edit: Enter checks and splits the code, then moves on as Enter does;
+    // leaving it checks the code (a refusal brings the focus back).
+    if (objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {
         auto* edit = static_cast<QLineEdit*>(objeto);
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !edit->text().isEmpty() && edit->text() != u"!")
-            platform::Guarded([this] { SetarCodBarraBoleto(); });
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) platform::Guarded([this, edit] { EnterCodigoBoleto(*edit); });
+        } else if (evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+                platform::Guarded([this, edit] { SaiCodigoBoleto(*edit); });
+        }
     }
     // The Bradesco PAGFOR and HSBC modality lists change only by mouse.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})

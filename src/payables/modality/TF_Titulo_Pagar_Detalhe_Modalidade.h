@@ -7,12 +7,14 @@
 // locked for a closed entry note or a payee never stay locked for the next title's row.
 
 #include "frame/TF_DetailGrid2.h"
+#include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
 
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 
 namespace tulva::frame {
@@ -46,6 +48,9 @@ public:
     void MontaGridCamposBoleto();
     void SetaValorCampoBoleto(bool todosCampos);
     void SetarCodBarraBoleto();
+    // A boleto code edit of the member table left, or Enter in it (checks, then the cut).
+    void SaiCodigoBoleto(QLineEdit& edit);
+    void EnterCodigoBoleto(QLineEdit& edit);
     // The Banco do Brasil list's item chosen (its index and text) into the row, then the arrangement.
     void EscolheModalidadeBB(int item, const QString& texto);
     void FormShow() override;
@@ -88,6 +93,8 @@ private:
     void MostraPagina(QWidget* pagina, bool visivel);
     void ConfereChavePix();
     void Escreve(const QString& coluna, const QVariant& valor);
+    void AplicaDecisaoCodigo(QLineEdit& edit, const MembroCodigoBoleto& membro, const DecisaoCodigoBoleto& decisao);
+    bool LinhaDigitavelEscolhida(const MembroCodigoBoleto& membro) const;
     platform::Connection& banco() const;
 
     titles::TF_Titulo_Pagar& lista_;
