@@ -28,7 +28,7 @@ SELECT CASE h.operacao WHEN 'A' THEN 'Pré-Autorização Crédito' WHEN 'C' THEN
   FROM tulva_ven.historico_transacao_cartao h
   LEFT JOIN tulva_ven.motivo_autorizacao_pagamento m ON m.codigo_retorno = h.codigo_retorno
  WHERE h.sequencial_pedido = :SEQUENCIAL_PEDIDO
- ORDER BY h.data, h.data_evento, h.id_historico_transacao)";
+ ORDER BY h.data, h.data_evento, h.id_historico_transacao_cartao)";
 
 } // namespace
 
