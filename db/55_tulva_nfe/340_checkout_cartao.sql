@@ -51,8 +51,8 @@ $$;
 -- TULVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO, stand-in: the notice of the payment link
 -- queued for the customer (TULVA.NOTIFICACAO, e-mail) from the text of the order's collection
 -- species, its "[PEDIDO]" the order's number and "[LINK]" the link's short address in subject
--- and message. A species without a text queues nothing; a customer without an e-mail is refused,
--- so a link is never reported as announced when it was not.
+-- and message. A species without a text, or a customer without an e-mail, queues nothing: the
+-- link is recorded all the same.
 CREATE OR REPLACE PROCEDURE tulva_ven_pkg_pedido.inserir_notificacao_link_pgto(p_sequencial_pedido numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -66,11 +66,8 @@ BEGIN
     LEFT JOIN tulva.auto_texto t ON t.id_auto_texto = e.id_auto_texto_integracao
     LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
    WHERE p.sequencial_pedido = p_sequencial_pedido;
-  IF NOT FOUND OR r.id_auto_texto_integracao IS NULL THEN
+  IF NOT FOUND OR r.id_auto_texto_integracao IS NULL OR coalesce(trim(r.email), '') = '' THEN
     RETURN;
-  END IF;
-  IF coalesce(trim(r.email), '') = '' THEN
-    RAISE EXCEPTION 'Cliente do pedido % sem e-mail para o link de pagamento.', r.numero_pedido;
   END IF;
   INSERT INTO tulva.notificacao (id_notificacao, id_processo_notificacao, data_criacao, usuario_criacao, tipo,
                                  destinatario, assunto, mensagem, enviado, tabela, chave, codigo_empresa)
