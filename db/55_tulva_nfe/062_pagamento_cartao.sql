@@ -11,16 +11,19 @@ CREATE TABLE tulva_fin.credenciadora_cartao (
 ALTER TABLE tulva_ven.pedido
   ADD COLUMN IF NOT EXISTS id_especie_cobranca     numeric,
   ADD COLUMN IF NOT EXISTS id_credenciadora_cartao numeric;
+-- DATA: when the row was recorded; DATA_EVENTO: when its event happened.
+CREATE SEQUENCE tulva_ven.sq_historico_transacao_cartao;
 CREATE TABLE tulva_ven.historico_transacao_cartao (
-  id_historico_transacao numeric PRIMARY KEY,
-  sequencial_pedido      numeric NOT NULL,
-  data_transacao         timestamp(0),
-  bandeira               varchar(40),
-  codigo_autorizacao     varchar(20),
-  valor                  numeric(15,2)
+  id_historico_transacao_cartao numeric PRIMARY KEY,
+  sequencial_pedido             numeric NOT NULL,
+  data                          timestamp(0),
+  data_evento                   timestamp(0),
+  bandeira                      varchar(40),
+  codigo_autorizacao            varchar(20),
+  valor                         numeric(15,2)
 );
 CREATE INDEX ix_historico_transacao_cartao_pedido
-  ON tulva_ven.historico_transacao_cartao (sequencial_pedido, data_transacao);
+  ON tulva_ven.historico_transacao_cartao (sequencial_pedido, data, data_evento);
 
 -- What the technical notes' validity reads of a manifest: its company and document model.
 ALTER TABLE tulva_fis.mdfe

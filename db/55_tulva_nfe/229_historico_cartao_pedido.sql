@@ -1,9 +1,7 @@
--- An order's card transactions as the order detail's history lists them: when the transaction
--- and its event happened, the pre-authorisation's link and the operator's answer code, whose
--- meaning is TULVA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO.
+-- An order's card transactions as the order detail's history lists them: the
+-- pre-authorisation's link and the operator's answer code, whose meaning is
+-- TULVA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO.
 ALTER TABLE tulva_ven.historico_transacao_cartao
-  ADD COLUMN IF NOT EXISTS data                 timestamp(0),
-  ADD COLUMN IF NOT EXISTS data_evento          timestamp(0),
   ADD COLUMN IF NOT EXISTS link_preautorizacao  varchar(400),
   ADD COLUMN IF NOT EXISTS codigo_retorno       varchar(10);
 CREATE TABLE IF NOT EXISTS tulva_ven.motivo_autorizacao_pagamento (

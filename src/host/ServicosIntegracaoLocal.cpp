@@ -5,9 +5,11 @@
 
 #include <httplib.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QUrl>
 #include <QUuid>
 
 #include <chrono>
@@ -38,6 +40,18 @@ struct ServicosIntegracaoLocal::Estado {
     std::optional<Roteirizador> roteirizador;
     bool ravex = false;
     int proximoIdRavex = 1;
+
+    // The card checkout's login, its tokens issued, links and scripted payments.
+    struct Checkout {
+        QString clientId, clientSecret;
+        int expiraEm = 1200;
+        QStringList tokens;
+        int proximoLink = 1;
+        std::map<QString, QJsonObject> links;
+        std::map<QString, PagamentoCheckout> pagamentosLink, pedidos;
+        std::map<QString, std::pair<int, int>> statusTransacao;
+    };
+    std::optional<Checkout> checkout;
     QString token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     // The routing service's answer for a path of its routes; none for any other path.
@@ -180,11 +194,99 @@ struct ServicosIntegracaoLocal::Estado {
         return RecusaRavex(404, "Recurso não encontrado");
     }
 
-    Chamada registra(const httplib::Request& req)
+    static QJsonObject PagamentoJson(const PagamentoCheckout& p, bool doPedido)
+    {
+        QJsonObject pagamento{{QStringLiteral("status"), p.status}, {QStringLiteral("createdDate"), p.criado}};
+        if (!doPedido) pagamento.insert(QStringLiteral("price"), QString::number(p.centavos));
+        if (!p.finalizado.isEmpty()) pagamento.insert(QStringLiteral("finishedDate"), p.finalizado);
+        if (!p.bandeira.isEmpty()) pagamento.insert(QStringLiteral("brand"), p.bandeira);
+        if (!p.codigoAutorizacao.isEmpty()) pagamento.insert(QStringLiteral("authorizationCode"), p.codigoAutorizacao);
+        return pagamento;
+    }
+    static Resposta Documento(int status, const QJsonObject& o) { return {status, QJsonDocument(o).toJson(QJsonDocument::Compact)}; }
+
+    // The card checkout's answer (under the mutex), by its named routes.
+    Resposta rotaCheckout(const Chamada& c, bool basicaDoCliente, const QString& portador)
+    {
+        Checkout& k = *checkout;
+        // The segments as sent, each decoded on its own: an encoded "/" stays inside its segment.
+        const QString alvo = c.alvo.section(u'?', 0, 0);
+        QStringList s;
+        for (const QString& parte : alvo.mid(qsizetype(std::strlen(kPrefixoCheckout))).split(u'/'))
+            s << QUrl::fromPercentEncoding(parte.toUtf8());
+        const qsizetype n = s.size();
+        const auto recusa = [](int status, const char* mensagem) {
+            return Documento(status, {{QStringLiteral("message"), QString::fromUtf8(mensagem)}});
+        };
+        if (n == 1 && s[0] == u"token") {
+            if (c.metodo != u"POST" || !basicaDoCliente) return recusa(401, "Credenciais inválidas");
+            const QString token = QStringLiteral("chk-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+            k.tokens << token;
+            return Documento(200, {{QStringLiteral("access_token"), token}, {QStringLiteral("token_type"), QStringLiteral("bearer")},
+                                   {QStringLiteral("expires_in"), k.expiraEm}});
+        }
+        if (portador.isEmpty() || !k.tokens.contains(portador)) return recusa(401, "Token inválido");
+        const QJsonObject corpo = QJsonDocument::fromJson(c.corpo).object();
+        if (s[0] == u"products") {
+            if (n == 1 && c.metodo == u"POST") {
+                const QString id = QStringLiteral("lnk-%1").arg(k.proximoLink++);
+                QJsonObject link{{QStringLiteral("id"), id}, {QStringLiteral("shortUrl"), QStringLiteral("https://pag.local/") + id},
+                                 {QStringLiteral("name"), corpo.value(u"name")}, {QStringLiteral("price"), corpo.value(u"price")},
+                                 {QStringLiteral("type"), corpo.value(u"Type")}};
+                k.links[id] = link;
+                return Documento(201, link);
+            }
+            // A link's payments are answered as scripted, whatever links are held (a link made
+            // before the stand-in started, say).
+            if (n == 3 && s[2] == u"payments" && c.metodo == u"GET") {
+                const auto p = k.pagamentosLink.find(s[1]);
+                if (p == k.pagamentosLink.end()) return Documento(200, {{QStringLiteral("orders"), QJsonArray()}});
+                if (p->second.expirado) return {404, {}};
+                const QJsonObject pedido{{QStringLiteral("orderNumber"), p->second.orderNumber},
+                                         {QStringLiteral("createdDate"), p->second.criado},
+                                         {QStringLiteral("payment"), PagamentoJson(p->second, false)}};
+                return Documento(200, {{QStringLiteral("id"), s[1]}, {QStringLiteral("orders"), QJsonArray{pedido}}});
+            }
+            const auto link = n >= 2 ? k.links.find(s[1]) : k.links.end();
+            if (link == k.links.end()) return recusa(404, "Link não encontrado");
+            if (n == 2 && c.metodo == u"PUT") {
+                link->second.insert(QStringLiteral("name"), corpo.value(u"name"));
+                link->second.insert(QStringLiteral("price"), corpo.value(u"price"));
+                return Documento(200, link->second);
+            }
+            if (n == 2 && c.metodo == u"GET") return Documento(200, link->second);
+            if (n == 2 && c.metodo == u"DELETE") {
+                k.links.erase(link);
+                return {204, {}};
+            }
+            return recusa(404, "Recurso não encontrado");
+        }
+        if (s[0] == u"orders" && n >= 2) {
+            if (n == 2 && c.metodo == u"GET") {
+                const auto p = k.pedidos.find(s[1]);
+                if (p == k.pedidos.end()) return recusa(404, "Pedido não encontrado");
+                QJsonArray itens;
+                if (!p->second.semItens) itens.append(QJsonObject{{QStringLiteral("unitPrice"), QString::number(p->second.centavos)}});
+                return Documento(200, {{QStringLiteral("orderNumber"), s[1]},
+                                       {QStringLiteral("cart"), QJsonObject{{QStringLiteral("items"), itens}}},
+                                       {QStringLiteral("payment"), PagamentoJson(p->second, true)}});
+            }
+            if (n == 3 && c.metodo == u"PUT" && (s[2] == u"capture" || s[2] == u"void")) {
+                const auto st = k.statusTransacao.find(s[1]);
+                const std::pair<int, int> status = st == k.statusTransacao.end() ? std::pair(2, 5) : st->second;
+                return Documento(200, {{QStringLiteral("status"), s[2] == u"capture" ? status.first : status.second}});
+            }
+        }
+        return recusa(404, "Recurso não encontrado");
+    }
+    // The call kept; its bearer token and whether its Basic login is the checkout client's, for the
+    // answer only.
+    Chamada registra(const httplib::Request& req, QString& portador, bool& basicaDoCliente)
     {
         Chamada c;
         c.metodo = QString::fromStdString(req.method);
         c.caminho = QString::fromStdString(req.path);
+        c.alvo = QString::fromStdString(req.target);
         const size_t interrogacao = req.target.find('?');
         if (interrogacao != std::string::npos) c.consulta = QByteArray::fromStdString(req.target.substr(interrogacao + 1));
         c.corpo = QByteArray::fromStdString(req.body);
@@ -192,6 +294,7 @@ struct ServicosIntegracaoLocal::Estado {
         for (const auto& [nome, valor] : req.headers) {
             if (QString::fromStdString(nome).compare(u"Authorization", Qt::CaseInsensitive) == 0) {
                 if (valor.rfind("Basic ", 0) == 0) basica = QByteArray::fromBase64(QByteArray::fromStdString(valor.substr(6)));
+                if (valor.rfind("Bearer ", 0) == 0) portador = QString::fromStdString(valor.substr(7));
                 continue;
             }
             c.cabecalhos.append({QString::fromStdString(nome), QString::fromStdString(valor)});
@@ -202,13 +305,19 @@ struct ServicosIntegracaoLocal::Estado {
             c.basicaUsuario = QString::fromUtf8(basica.left(doisPontos));
             c.basicaAceita = !usuario.isEmpty() && c.basicaUsuario == usuario && QString::fromUtf8(basica.mid(doisPontos + 1)) == senha;
         }
+        c.portadorAceito = checkout && !portador.isEmpty() && checkout->tokens.contains(portador);
         chamadas.append(c);
+        basicaDoCliente = checkout && doisPontos >= 0 && !checkout->clientId.isEmpty()
+                          && QString::fromUtf8(basica.left(doisPontos)) == checkout->clientId
+                          && QString::fromUtf8(basica.mid(doisPontos + 1)) == checkout->clientSecret;
         return c;
     }
 
     void atende(const httplib::Request& req, httplib::Response& res)
     {
-        const Chamada c = registra(req);
+        QString portador;
+        bool basicaDoCliente = false;
+        const Chamada c = registra(req, portador, basicaDoCliente);
         Resposta resposta{200, RespostaAceita()};
         {
             std::unique_lock trava(mutex);
@@ -216,6 +325,8 @@ struct ServicosIntegracaoLocal::Estado {
             if (n != naChamada.end() && ++n->second.vistas == n->second.n) resposta = n->second.resposta;
             else if (const auto r = respostas.find(c.caminho); r != respostas.end()) resposta = r->second;
             else if (const auto rota = rotaRoteirizador(c.caminho)) resposta = *rota;
+            else if (checkout && c.caminho.startsWith(QLatin1String(kPrefixoCheckout)))
+                resposta = rotaCheckout(c, basicaDoCliente, portador);
             else if (ravex) resposta = rotaRavex(c);
             if (resposta.atrasoMs > 0)
                 parada.wait_for(trava, std::chrono::milliseconds(resposta.atrasoMs), [this] { return parando; });
@@ -335,6 +446,56 @@ void ServicosIntegracaoLocal::ligaRavex()
 {
     std::lock_guard trava(estado_->mutex);
     estado_->ravex = true;
+}
+
+void ServicosIntegracaoLocal::ligaCheckout(const QString& clientId, const QString& clientSecret, int expiraEm)
+{
+    std::lock_guard trava(estado_->mutex);
+    if (!estado_->checkout) estado_->checkout.emplace();
+    estado_->checkout->clientId = clientId;
+    estado_->checkout->clientSecret = clientSecret;
+    estado_->checkout->expiraEm = expiraEm;
+}
+
+void ServicosIntegracaoLocal::definePagamentoLink(const QString& idLink, const PagamentoCheckout& pagamento)
+{
+    std::lock_guard trava(estado_->mutex);
+    if (estado_->checkout) estado_->checkout->pagamentosLink[idLink] = pagamento;
+}
+
+void ServicosIntegracaoLocal::definePedidoCheckout(const QString& orderNumber, const PagamentoCheckout& pagamento)
+{
+    std::lock_guard trava(estado_->mutex);
+    if (estado_->checkout) estado_->checkout->pedidos[orderNumber] = pagamento;
+}
+
+void ServicosIntegracaoLocal::defineStatusTransacao(const QString& orderNumber, int captura, int cancelamento)
+{
+    std::lock_guard trava(estado_->mutex);
+    if (estado_->checkout) estado_->checkout->statusTransacao[orderNumber] = {captura, cancelamento};
+}
+
+void ServicosIntegracaoLocal::defineLinkCheckout(const QString& idLink, qint64 centavos)
+{
+    std::lock_guard trava(estado_->mutex);
+    if (estado_->checkout)
+        estado_->checkout->links[idLink] = {{QStringLiteral("id"), idLink}, {QStringLiteral("shortUrl"), QStringLiteral("https://pag.local/") + idLink},
+                                            {QStringLiteral("price"), QString::number(centavos)}};
+}
+
+int ServicosIntegracaoLocal::tokensEmitidos() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->checkout ? int(estado_->checkout->tokens.size()) : 0;
+}
+
+QStringList ServicosIntegracaoLocal::linksCheckout() const
+{
+    std::lock_guard trava(estado_->mutex);
+    QStringList ids;
+    if (estado_->checkout)
+        for (const auto& [id, link] : estado_->checkout->links) ids << id;
+    return ids;
 }
 
 QByteArray ServicosIntegracaoLocal::RespostaAceita() { return R"({"status":"OK","message":"Documento recebido"})"; }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,11 +32,13 @@ public:
     struct Chamada {
         QString metodo;
         QString caminho;                           // without the query
+        QString alvo;                              // path and query as sent (still percent-encoded)
         QByteArray consulta;                       // the query as it arrived
         QList<QPair<QString, QString>> cabecalhos; // Authorization left out
         QByteArray corpo;
         QString basicaUsuario;                     // the Basic login's user, never its password
         bool basicaAceita = false;                 // it carried defineLogin's user and password
+        bool portadorAceito = false;               // it carried a bearer token the checkout issued (never the token)
         QString cabecalho(const QString& nome) const; // the first of the name, ignoring case
     };
     QList<Chamada> chamadas() const;
@@ -104,6 +107,38 @@ public:
     static constexpr const char* kPrefixoRavex = "/ravex/";
     static constexpr const char* kCaminhoTokenRavex = "/oauth/token";
     void ligaRavex();
+
+    // The card checkout at the paths under kPrefixoCheckout, once ligaCheckout was called: "token"
+    // (POST with the client's Basic id and secret: {"access_token", "token_type" "bearer",
+    // "expires_in" expiraEm seconds}, a new token each time; another login 401); every other path
+    // wants a bearer token it issued (else 401): "products" (POST: a new link "lnk-<n>" with the
+    // body's "name" and "price" and its "shortUrl"), "products/<id>" (PUT: the body's name and
+    // price; GET: the link; DELETE: 204; an unknown link 404), "products/<id>/payments" (the
+    // payment scripted for the link: {"orders":[{"orderNumber", "payment": {...}}]}; none:
+    // {"orders":[]}; one scripted expirado: 404 with an empty body), "orders/<number>" (the payment
+    // scripted for the order number: {"cart":{"items":[{"unitPrice"}]}, "payment": {...}}; none
+    // 404) and "orders/<number>/capture" or "/void" (with or without "?amount="; {"status": the
+    // number scripted, by default 2 for a capture and 5 for a void}). A path scripted with
+    // responde answers that instead.
+    static constexpr const char* kPrefixoCheckout = "/checkout/";
+    struct PagamentoCheckout {
+        QString status = QStringLiteral("PAID");   // the provider's text
+        qint64 centavos = 0;                       // "price" of a link's payment, "unitPrice" of an order's item
+        QString orderNumber;                       // a link's payment's order number
+        QString criado = QStringLiteral("2026-12-01T13:00:00.000Z");    // "createdDate"
+        QString finalizado = QStringLiteral("2026-12-01T13:05:00.000Z"); // "finishedDate" ("" none)
+        QString bandeira, codigoAutorizacao;      // "brand", "authorizationCode" ("" none)
+        bool semItens = false;                     // an order whose "cart"."items" is empty
+        bool expirado = false;                     // a link's payments answering 404 with an empty body
+    };
+    void ligaCheckout(const QString& clientId, const QString& clientSecret, int expiraEm = 1200);
+    void definePagamentoLink(const QString& idLink, const PagamentoCheckout& pagamento);
+    void definePedidoCheckout(const QString& orderNumber, const PagamentoCheckout& pagamento);
+    void defineStatusTransacao(const QString& orderNumber, int captura, int cancelamento);
+    // A link the provider holds already (one made before this stand-in started).
+    void defineLinkCheckout(const QString& idLink, qint64 centavos);
+    int tokensEmitidos() const;
+    QStringList linksCheckout() const; // the links held, by id
 
 private:
     struct Estado;

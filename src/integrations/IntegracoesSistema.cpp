@@ -1,6 +1,7 @@
 // The outside peers of the system behind the consoles' interface.
 #include "integrations/IntegracoesSistema.h"
 
+#include "integrations/checkout/TCieloCheckout.h"
 #include "integrations/monitoring_console/TF_IntegracaoMonitoramentoViagens.h"
 #include "integrations/registry/TReclassificacao.h"
 #include "integrations/traceability/IntegracaoSafeTrace.h"
@@ -14,16 +15,32 @@ namespace tulva::integrations {
 
 using namespace fiscal_docs::integrations;
 
-RespostaCartao IntegracoesSistema::ConsultarPagamentoCheckoutOrderNumber(const QString& pedido)
+namespace {
+
+// A card-checkout operation of checkout/'s client on the library's data module: the reply and the
+// answer ("OK" or the message).
+RespostaCartao Cartao(QString (checkout::TCieloCheckout::*operacao)(const QString&, QString&), const QString& pedido)
 {
-    return indisponiveis_.ConsultarPagamentoCheckoutOrderNumber(pedido);
+    checkout::TCieloCheckout cliente;
+    RespostaCartao r;
+    r.resultado = (cliente.*operacao)(pedido, r.json);
+    return r;
 }
 
-RespostaCartao IntegracoesSistema::CapturarTransacao(const QString& pedido) { return indisponiveis_.CapturarTransacao(pedido); }
-RespostaCartao IntegracoesSistema::CriarLinkPagamento(const QString& pedido) { return indisponiveis_.CriarLinkPagamento(pedido); }
-RespostaCartao IntegracoesSistema::ExcluirLinkPagamento(const QString& pedido) { return indisponiveis_.ExcluirLinkPagamento(pedido); }
-RespostaCartao IntegracoesSistema::ConsultarPagamentoIDLink(const QString& pedido) { return indisponiveis_.ConsultarPagamentoIDLink(pedido); }
-RespostaCartao IntegracoesSistema::CancelarTransacao(const QString& pedido) { return indisponiveis_.CancelarTransacao(pedido); }
+} // namespace
+
+RespostaCartao IntegracoesSistema::ConsultarPagamentoCheckoutOrderNumber(const QString& pedido)
+{
+    return Cartao(&checkout::TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber, pedido);
+}
+RespostaCartao IntegracoesSistema::CapturarTransacao(const QString& pedido) { return Cartao(&checkout::TCieloCheckout::CapturarTransacao, pedido); }
+RespostaCartao IntegracoesSistema::CriarLinkPagamento(const QString& pedido) { return Cartao(&checkout::TCieloCheckout::CriarLinkPagamento, pedido); }
+RespostaCartao IntegracoesSistema::ExcluirLinkPagamento(const QString& pedido) { return Cartao(&checkout::TCieloCheckout::ExcluirLinkPagamento, pedido); }
+RespostaCartao IntegracoesSistema::ConsultarPagamentoIDLink(const QString& pedido)
+{
+    return Cartao(&checkout::TCieloCheckout::ConsultarPagamentoIDLink, pedido);
+}
+RespostaCartao IntegracoesSistema::CancelarTransacao(const QString& pedido) { return Cartao(&checkout::TCieloCheckout::CancelarTransacao, pedido); }
 
 RespostaMonitoramento IntegracoesSistema::EnviaViagemMonitoramento(qint64 romaneio, int empresa, int flag)
 {

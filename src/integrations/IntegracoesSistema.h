@@ -3,8 +3,8 @@
 // The outside peers as this system builds them, behind the interface the consoles call: the
 // reclassification webhook posts through the integration registry (registry/TReclassificacao),
 // the trip send and cancel go to the SOAP trip-monitoring service (trip_monitoring/), the
-// monitoring form is the trip-monitoring console run unattended (monitoring_console/); a peer
-// whose room is not built yet answers as the built-in IntegracoesIndisponiveis does.
+// monitoring form is the trip-monitoring console run unattended (monitoring_console/), the card
+// calls are checkout/'s client on the library's data module.
 // tulvafat installs it at start-up (fiscal_docs::integrations::DefineIntegracoes).
 
 #include "fiscal_docs/integrations/Integracoes.h"
@@ -13,6 +13,8 @@ namespace tulva::integrations {
 
 class IntegracoesSistema final : public fiscal_docs::integrations::Integracoes {
 public:
+    // checkout::TCieloCheckout's operations on the library's data module: the reply and "OK" or
+    // the message.
     fiscal_docs::integrations::RespostaCartao ConsultarPagamentoCheckoutOrderNumber(const QString& pedido) override;
     fiscal_docs::integrations::RespostaCartao CapturarTransacao(const QString& pedido) override;
     fiscal_docs::integrations::RespostaCartao CriarLinkPagamento(const QString& pedido) override;
@@ -33,9 +35,6 @@ public:
     // by tempoLimiteMs.
     QString Post_Reclassificacao(const QString& idReclassificacao, const QString& operacao, const QString& jsonRetorno,
                                  const QString& tipoReclassificacao, int tempoLimiteMs = 0) override;
-
-private:
-    fiscal_docs::integrations::IntegracoesIndisponiveis indisponiveis_;
 };
 
 } // namespace tulva::integrations

@@ -28,7 +28,7 @@ SELECT CASE h.operacao WHEN 'A' THEN 'Pré-Autorização Crédito' WHEN 'C' THEN
   FROM tulva_ven.historico_transacao_cartao h
   LEFT JOIN tulva_ven.motivo_autorizacao_pagamento m ON m.codigo_retorno = h.codigo_retorno
  WHERE h.sequencial_pedido = :SEQUENCIAL_PEDIDO
- ORDER BY h.data, h.data_evento, h.id_historico_transacao)";
+ ORDER BY h.data, h.data_evento, h.id_historico_transacao_cartao)";
 
 } // namespace
 
@@ -42,9 +42,9 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* parent) 
     platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
     const auto coluna = [](const char* campo, const QString& titulo, int largura) { return ColunaLeitura(campo, titulo, largura); };
     grdHistorico = corpo.grid(u"grdHistorico"_s, DS_Historico,
-                              {coluna("OPERACAO", u"Operação"_s, 170), coluna("DATA", u"Data"_s, 130),
-                               coluna("DATA_EVENTO", u"Data Evento"_s, 130), coluna("VIGENCIA_AUTORIZACAO", u"Vigência"_s, 130),
-                               coluna("VALOR", u"Valor"_s, 90), coluna("STATUS", u"Status"_s, 100), coluna("MOTIVO", u"Motivo"_s, 260)},
+                              {coluna("OPERACAO", u"Operação"_s, 170), coluna("DATA", u"Data"_s, 150),
+                               coluna("DATA_EVENTO", u"Data Evento"_s, 150), coluna("VIGENCIA_AUTORIZACAO", u"Vigência"_s, 150),
+                               coluna("VALOR", u"Valor"_s, 90), coluna("STATUS", u"Status"_s, 110), coluna("MOTIVO", u"Motivo"_s, 190)},
                               platform::grow());
     grdHistorico->setReadOnly(true);
     resize(1040, 360);

@@ -100,7 +100,7 @@ TEST_F(Integracoes, TheCardChecksSetTheNoteToProcessingWithTheirTexts)
         UPDATE tulva_ven.pedido SET id_especie_cobranca = 8801 WHERE sequencial_pedido IN (7105, 7112, 7119, 7126, 7133, 7140);
         UPDATE tulva_ven.pedido SET id_especie_cobranca = 8802 WHERE sequencial_pedido = 7147;
         INSERT INTO tulva_ven.historico_transacao_cartao
-               (id_historico_transacao, sequencial_pedido, data_transacao, valor, operacao, vigencia_autorizacao, status)
+               (id_historico_transacao_cartao, sequencial_pedido, data, valor, operacao, vigencia_autorizacao, status)
         VALUES -- 7112: denied now, paid before (the newest counts)
                (1, 7112, localtimestamp - interval '2 day', 8000, 'F', localtimestamp + interval '5 day', 2),
                (2, 7112, localtimestamp - interval '1 day', 8000, 'F', localtimestamp + interval '5 day', 3),

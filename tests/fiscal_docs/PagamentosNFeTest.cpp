@@ -53,7 +53,8 @@ protected:
             INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, id_especie_cobranca,
                                           id_credenciadora_cartao)
             VALUES (951, 1, 911, 961, 971), (952, 2, 911, 961, 971), (953, 3, 911, 962, NULL);
-            INSERT INTO tulva_ven.historico_transacao_cartao VALUES
+            INSERT INTO tulva_ven.historico_transacao_cartao
+                   (id_historico_transacao_cartao, sequencial_pedido, data, bandeira, codigo_autorizacao, valor) VALUES
                 (1, 951, TIMESTAMP '2026-12-01 10:00:00', 'VISA', 'OLD111', 250.00),
                 (2, 951, TIMESTAMP '2026-12-01 10:05:00', 'MasterCard', 'A1B2C3', 250.00),
                 (3, 952, TIMESTAMP '2026-12-02 09:00:00', 'american express', 'X9Y8', 99.90);

@@ -10,7 +10,7 @@
 # transport-management platform's stand-in from the console that "&Multi CTe" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ, a new NF-e whose key the
 # SEFAZ check finds after one synchronisation at the emission server's stand-in saved, and exporting
-# two notes' XML; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
+# two notes' XML; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
 # build/tests/host/boletos_nota_manual); and the
 # host's returns screen printing a marked return through the return-note layout it names.
@@ -18,7 +18,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
-           MultiCTeHostTest.cpp
+           MultiCTeHostTest.cpp CheckoutHostTest.cpp
            NotasEntradaHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)

@@ -206,14 +206,15 @@ TEST_F(Reclassificacao, AFailureToReadTheRegistryIsRaised)
 
 // The system's peers installed in the consoles' slot: the undo of an invoicing posts the
 // romaneio's "delete" document through them, and its log row stays when the undo's own statement
-// is refused and goes back; a peer not built yet answers the built-in text.
+// is refused and goes back; the card calls answer from the checkout client.
 TEST_F(Reclassificacao, TheInstalledPeersPostTheUndoAndKeepTheLogWhenItGoesBack)
 {
     namespace fi = fiscal_docs::integrations;
     EXPECT_NE(dynamic_cast<fi::IntegracoesIndisponiveis*>(fi::IntegracoesInstaladas().get()), nullptr) << "the built-in until set";
     fi::DefineIntegracoes(std::make_shared<integrations::IntegracoesSistema>());
     const auto pares = fi::IntegracoesInstaladas();
-    EXPECT_EQ(pares->CapturarTransacao(QStringLiteral("9511")).resultado, fi::TextoIndisponivel(QStringLiteral("Vendas Cartão")));
+    EXPECT_EQ(pares->CapturarTransacao(QStringLiteral("9511")).resultado, QStringLiteral("Espécie de Cobrança não configurada para Checkout Cielo, Verifique."))
+        << "the card calls answer from the checkout client";
     EXPECT_EQ(pares->EnviaViagemMonitoramento(9510, 1, 1).codigo, -1);
 
     // The console's call of the undo's webhook, on the romaneio of each row.

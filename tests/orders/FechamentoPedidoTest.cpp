@@ -371,7 +371,7 @@ TEST_F(Fechamento, TheCardPanelShowsTheOrdersPaymentSituation)
 TEST_F(Fechamento, TheHistoryButtonListsTheOrdersCardTransactions)
 {
     executa("INSERT INTO tulva_ven.motivo_autorizacao_pagamento (codigo_retorno, descricao) VALUES ('00', 'Transação autorizada')");
-    executa("INSERT INTO tulva_ven.historico_transacao_cartao (id_historico_transacao, sequencial_pedido, operacao, data, data_evento,"
+    executa("INSERT INTO tulva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data, data_evento,"
             " vigencia_autorizacao, valor, status, codigo_retorno) VALUES"
             " (-2, 8601, 'V', '2026-01-06 10:00', '2026-01-06 10:00', NULL, 1050, 2, NULL),"
             " (-1, 8601, 'A', '2026-01-05 09:00', '2026-01-05 09:01', '2026-01-20 09:00', 1050, 7, '00'),"

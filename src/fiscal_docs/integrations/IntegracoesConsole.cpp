@@ -45,7 +45,7 @@ const char* const kSqlHistoricoCartao = R"(
            localtimestamp(0) > h.vigencia_autorizacao AS expirada
       FROM tulva_ven.historico_transacao_cartao h
      WHERE h.sequencial_pedido = :sequencial_pedido AND h.operacao = 'F'
-     ORDER BY h.data_transacao DESC NULLS LAST, h.id_historico_transacao DESC
+     ORDER BY h.data DESC NULLS LAST, h.id_historico_transacao_cartao DESC
      LIMIT 1)";
 
 // The notes of key 1 whose customer's credit is analysed by the supplier-pay service; with

@@ -55,7 +55,7 @@ QString cartaoDaNota(const char* nota)
   LEFT JOIN LATERAL (SELECT h.bandeira, h.codigo_autorizacao
                        FROM tulva_ven.historico_transacao_cartao h
                       WHERE h.sequencial_pedido = pd.sequencial_pedido
-                      ORDER BY h.data_transacao DESC, h.id_historico_transacao DESC
+                      ORDER BY h.data DESC, h.data_evento DESC, h.id_historico_transacao_cartao DESC
                       LIMIT 1) h ON true)")
         .arg(QLatin1String(nota));
 }

@@ -44,13 +44,10 @@ RespostaRest ChamaRest(const RequisicaoRest& requisicao)
     return {resposta.status, resposta.body};
 }
 
-QString EnderecoServico(const QString& url, const QString& caminho, const QString& parametro)
+QString EnderecoSegmentos(const QString& url, const QString& caminho, const QStringList& segmentos, const QString& consulta)
 {
     QString endereco = url.endsWith(u'/') ? url.chopped(1) : url;
     endereco += u'/' + caminho;
-    if (parametro.isEmpty()) return endereco;
-    const qsizetype consulta = parametro.indexOf(u'?');
-    const QStringList segmentos = (consulta < 0 ? parametro : parametro.left(consulta)).split(u'/');
     QStringList codificados;
     for (const QString& segmento : segmentos) {
         QByteArray codificado = platform::UrlEncode(segmento);
@@ -58,9 +55,16 @@ QString EnderecoServico(const QString& url, const QString& caminho, const QStrin
         if (segmento == u"." || segmento == u"..") codificado.replace(".", "%2E");
         codificados << QString::fromLatin1(codificado);
     }
-    endereco += u'/' + codificados.join(u'/');
-    if (consulta >= 0) endereco += parametro.mid(consulta);
-    return endereco;
+    if (!codificados.isEmpty()) endereco += u'/' + codificados.join(u'/');
+    return endereco + consulta;
+}
+
+QString EnderecoServico(const QString& url, const QString& caminho, const QString& parametro)
+{
+    if (parametro.isEmpty()) return EnderecoSegmentos(url, caminho, {});
+    const qsizetype consulta = parametro.indexOf(u'?');
+    const QStringList segmentos = (consulta < 0 ? parametro : parametro.left(consulta)).split(u'/');
+    return EnderecoSegmentos(url, caminho, segmentos, consulta >= 0 ? parametro.mid(consulta) : QString());
 }
 
 QByteArray CorpoJson(const Json& documento) { return QByteArray::fromStdString(documento.dump()); }

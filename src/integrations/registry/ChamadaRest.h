@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace tulva::integrations::registry {
 
@@ -45,6 +46,10 @@ RespostaRest ChamaRest(const RequisicaoRest& requisicao);
 // percent-encoded once, a segment "." or ".." written encoded so that it never reaches another
 // path of the peer; a query part, from its first "?" on, passes as it is.
 QString EnderecoServico(const QString& url, const QString& caminho, const QString& parametro = {});
+// The same address with the parameter given as its segments, each percent-encoded once whatever
+// it holds ("/" and "?" too, and "." or ".." encoded), then the caller's own query part as it is.
+QString EnderecoSegmentos(const QString& url, const QString& caminho, const QStringList& segmentos,
+                          const QString& consulta = {});
 
 // A JSON document as a body: its UTF-8 text.
 QByteArray CorpoJson(const Json& documento);

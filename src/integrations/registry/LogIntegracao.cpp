@@ -61,7 +61,8 @@ int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, con
                       :identificador, :chave, :situacao, :json_envio, :json_retorno, :mensagem_retorno,
                       :resolve_integracao))
             UPDATE tulva_mat.integracao_recurso
-               SET ponteiro_integracao = :ponteiro
+               SET ponteiro_integracao = :ponteiro,
+                   ultima_mensagem = CASE WHEN :grava_ultima = 1 THEN :ultima_mensagem ELSE ultima_mensagem END
              WHERE id_integracao_recurso = :id_integracao_recurso)"),
             {{QStringLiteral("id_integracao_log"), linha.idLog},
              {QStringLiteral("id_integracao_recurso"), linha.idRecurso},
@@ -72,7 +73,9 @@ int GravaLogIntegracao(platform::Connection& conexao, const LinhaLog& linha, con
              {QStringLiteral("json_retorno"), linha.retorno},
              {QStringLiteral("mensagem_retorno"), mensagem},
              {QStringLiteral("resolve_integracao"), situacao.resolveIntegracao},
-             {QStringLiteral("ponteiro"), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))}});
+             {QStringLiteral("ponteiro"), agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
+             {QStringLiteral("grava_ultima"), opcoes.ultimaMensagem ? 1 : 0},
+             {QStringLiteral("ultima_mensagem"), situacao.ultimaMensagem}});
         return 0;
     }
     // One statement: the superseded rows, the new row and the resource are written together, so a

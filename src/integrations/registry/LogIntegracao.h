@@ -39,17 +39,21 @@ struct LinhaLog {
 struct OpcoesLog {
     // The webhook connection's form: the earlier pending rows of the same resource, kind and key
     // are resolved by the new row (RESOLVE_INTEGRACAO 0, ID_RESOLVE_INTEGRACAO the new id), and
-    // the resource's PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM move only when none was. The card
-    // checkout's form comes with its room.
+    // the resource's PONTEIRO_INTEGRACAO and ULTIMA_MENSAGEM move only when none was.
     enum class Pendentes { ResolvidosPeloNovo, Mantidos, Atualizados };
     Pendentes pendentes = Pendentes::ResolvidosPeloNovo;
     TabelaStatus tabela = TabelaStatus::Conexao;
     int limiteMensagem = 0; // MENSAGEM_RETORNO cut to this many characters; 0: whole
+    bool ultimaMensagem = false; // with Pendentes::Mantidos: ULTIMA_MENSAGEM moves with the pointer
 
     // The monitoring console's form: earlier pending rows stay pending, the pointer moves with
     // every row and ULTIMA_MENSAGEM is never written, 999 reads as a failure, and the message is
     // the answer's first 2,000 characters (JSON_RETORNO keeps it whole).
     static OpcoesLog Console() { return {Pendentes::Mantidos, TabelaStatus::Console, 2000}; }
+
+    // The card checkout's form: earlier pending rows stay pending, and the resource's pointer and
+    // last message move with every row.
+    static OpcoesLog Checkout() { return {Pendentes::Mantidos, TabelaStatus::Conexao, 0, true}; }
 
     // The transport-management console's form: every pending row of the same resource and key is
     // updated in place with this call (a later success turns it concluded, a repeated failure
