@@ -1,0 +1,222 @@
+// Both romaneio windows headless on real rows (seeds `pedidos` and `romaneios`): a romaneio
+// built, added to, reordered, emptied and sent; the marchant notice; the loading-order window's
+// open orders, cost object, picked batches and its refusal to close; the routing guard; the
+// selection dialog's 90 days.
+#include "PedidosSupport.h"
+
+#include "frame/ClausulaIn.h"
+#include "frame/TrechoSQL.h"
+#include "orders/shipping/TF_AdicionaPedidoRomaneio.h"
+#include "orders/shipping/TF_AdicionaPedidoRomaneioCarregamento.h"
+#include "orders/shipping/TF_DigitacaoPedidoSelecionaRomaneio.h"
+#include "platform/DBGrid.h"
+#include "support/Retrato.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tulva;
+using namespace tulva::orders::shipping;
+
+namespace {
+
+class JanelasRomaneio : public test::Pedidos {
+protected:
+    void SetUp() override
+    {
+        test::Pedidos::SetUp();
+        test::Semeia(banco(), {"romaneios"});
+        // The customers' SEFAZ check is the lookups' own test; these categories skip it.
+        executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido IN (861, 863)");
+    }
+    ContextoListaPedidos contexto()
+    {
+        ContextoListaPedidos c;
+        c.empresa = 1;
+        c.data = QDate(2026, 2, 1);
+        c.dataFinal = QDate(2026, 2, 28);
+        return c;
+    }
+    // Chooses the offered orders as a user does with Ctrl and a click, the last one focused.
+    static void escolhe(JanelaRomaneio& w, const QList<int>& pedidos)
+    {
+        w.DBGrid1->clearSelection();
+        for (int p : pedidos) {
+            ASSERT_TRUE(w.Q_Pedidos->locate("SEQUENCIAL_PEDIDO", p)) << p << " is not offered";
+            w.DBGrid1->selectCurrentRow();
+        }
+    }
+    static QList<int> oferecidos(JanelaRomaneio& w)
+    {
+        QList<int> out;
+        for (int i = 0; i < w.Q_Pedidos->recordCount(); ++i) out << w.Q_Pedidos->valueAt(i, w.Q_Pedidos->field("SEQUENCIAL_PEDIDO")).toInt();
+        return out;
+    }
+    static QStringList noRomaneio(JanelaRomaneio& w)
+    {
+        QStringList out;
+        if (!w.Q_Pedido_Romaneio->active()) return out;
+        for (int i = 0; i < w.Q_Pedido_Romaneio->recordCount(); ++i)
+            out << QString("%1:%2").arg(w.Q_Pedido_Romaneio->valueAt(i, w.Q_Pedido_Romaneio->field("SEQUENCIAL_PEDIDO")).toInt())
+                       .arg(w.Q_Pedido_Romaneio->valueAt(i, w.Q_Pedido_Romaneio->field("ORDEM_CARREGAMENTO")).toInt());
+        return out;
+    }
+};
+
+TEST_F(JanelasRomaneio, RomaneioBuiltAddedReorderedAndSent)
+{
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Adiciona Pedido ao Romaneio");
+    EXPECT_EQ(oferecidos(w), (QList<int>{8701, 8702, 8703, 8704, 8705, 8706, 8709}));
+    EXPECT_FALSE(w.b_enviar->isEnabled());
+
+    escolhe(w, {8702, 8701});
+    ui.answer(QMessageBox::Yes); // "Deseja gerar um novo romaneio? "
+    w.b_Adiciona->click();
+    EXPECT_EQ(ui.texts().value(0), "Deseja gerar um novo romaneio? ");
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2"})) << "a new romaneio is numbered by its list order";
+    EXPECT_TRUE(w.gbRomaneio->title().startsWith(" Romaneio Número - "));
+    EXPECT_EQ(w.lblQuantidade->text(), "2");
+    EXPECT_TRUE(w.lblPeso->text().startsWith("46")) << w.lblPeso->text().toStdString();
+    EXPECT_TRUE(w.lblPeso->text().endsWith(" KG"));
+    EXPECT_FALSE(w.B_Sair->isEnabled());
+    EXPECT_TRUE(w.b_enviar->isEnabled());
+    EXPECT_EQ(oferecidos(w), (QList<int>{8703, 8704, 8705, 8706, 8709}));
+
+    // A marchant order among ordinary ones is left out with the notice.
+    escolhe(w, {8704, 8703});
+    w.b_Adiciona->click();
+    EXPECT_EQ(ui.texts().last(),
+              " É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 8704, não serão incluidos no romaneio!");
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3"}));
+
+    // Up: 8703 before 8702.
+    ASSERT_TRUE(w.Q_Pedido_Romaneio->locate("SEQUENCIAL_PEDIDO", 8703));
+    w.b_Sobe->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8703:2", "8702:3"}));
+    EXPECT_EQ(w.Q_Pedido_Romaneio->field("SEQUENCIAL_PEDIDO").asInteger(), 8703) << "the moved order stays current";
+    w.resize(1400, 600);
+    test::SalvaRetrato(w, "romaneio-pedidos.png");
+
+    // Removing one renumbers the rest.
+    w.DBGrid2->clearSelection();
+    ASSERT_TRUE(w.Q_Pedido_Romaneio->locate("SEQUENCIAL_PEDIDO", 8701));
+    w.DBGrid2->selectCurrentRow();
+    w.b_Remove->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8703:1", "8702:2"}));
+
+    // Sent with the sequence turned round.
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    executa("UPDATE tulva_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 1");
+    w.Observacoes->setPlainText("DOCA 2");
+    w.b_enviar->click();
+    EXPECT_EQ(valor("SELECT expedido || ' ' || observacoes FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(),
+              "1 DOCA 2");
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY ordem_carregamento)"
+                    "  FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(), "8702:1,8703:2");
+    EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+    EXPECT_EQ(w.gbRomaneio->title(), "Romaneio");
+    EXPECT_TRUE(w.B_Sair->isEnabled());
+    EXPECT_TRUE(w.Observacoes->toPlainText().isEmpty());
+}
+
+TEST_F(JanelasRomaneio, EmptiedRomaneioGoesAndHandOverNarrowsTheList)
+{
+    frame::GravaClausulaInNumeros(banco(), 2, {8708, 8701});
+    TF_AdicionaPedidoRomaneio w(contexto());
+    frame::SubstituiSQL(w.Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/",
+                        " AND EXISTS (SELECT 1 FROM TULVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
+    w.show();
+    EXPECT_EQ(oferecidos(w), (QList<int>{8701, 8708})) << "the hand-over, whatever the emission date";
+    ui.answer(QMessageBox::Yes);
+    w.b_Adiciona_Todos->click();
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8708:2"}));
+    w.b_Remove_Todos->click();
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toInt(), 0)
+        << "the user's emptied romaneio goes";
+    EXPECT_TRUE(w.B_Sair->isEnabled());
+    EXPECT_FALSE(w.b_enviar->isEnabled());
+}
+
+TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
+{
+    TF_AdicionaPedidoRomaneioCarregamento w(contexto());
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "-");
+    EXPECT_TRUE(oferecidos(w).contains(8707)) << "open orders are offered too";
+
+    // One order of another cost object stops the add before any is assigned.
+    escolhe(w, {8706, 8701});
+    ui.answer(QMessageBox::Yes);
+    w.b_Adiciona->click();
+    EXPECT_EQ(ui.texts().last(), "A categoria do pedido (8706) não possui o mesmo objeto de custo do romaneio!");
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido IN (8701, 8706) AND sequencial_romaneio IS NOT NULL").toInt(), 0);
+
+    escolhe(w, {8701, 8702});
+    w.b_Adiciona->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2"}));
+    // Two more into the romaneio on screen: running numbers after the highest.
+    escolhe(w, {8703, 8707});
+    w.b_Adiciona->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3", "8707:4"}));
+    EXPECT_FALSE(w.B_Sair->isEnabled());
+
+    // The close box does nothing while orders are on screen.
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+
+    // Picked batches keep their order on the romaneio through remove-all; the view closes.
+    executa("INSERT INTO tulva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, quantidade) VALUES (87021, 870201, 20, 1)");
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    w.AbreRomaneio();
+    w.b_Remove_Todos->click();
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido::text, ',') FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(),
+              "8702");
+    EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toInt(), 1);
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(JanelasRomaneio, RoutedRomaneioLocksItsButtons)
+{
+    const double r = CriaRomaneio(banco(), {1, QDateTime(QDate(2026, 2, 2), QTime()), 861, QVariant(), 861});
+    AtribuiPedidos(banco(), r, {{8701, 1}}, [](double, double) { return std::optional<InclusaoRomaneio>(InclusaoRomaneio{"X", QDateTime::currentDateTime()}); });
+    executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) VALUES (8701, 8701, 'R')");
+    executa("UPDATE tulva_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 1");
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    EXPECT_TRUE(w.b_Romaneio->isEnabled()) << "the user has a romaneio not sent";
+    w.DefineRomaneio(r);
+    EXPECT_EQ(ui.texts().last(), "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!");
+    for (QPushButton* b : {w.b_Adiciona, w.b_Adiciona_Todos, w.b_Remove, w.b_Remove_Todos, w.b_Sobe, w.b_Desce})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(JanelasRomaneio, SelectionDialogOffersNinetyDaysOfItsCreatorsRegion)
+{
+    executa("INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, sequencial_regiao_venda, usuario_visto, expedido)"
+            " VALUES (8791, 1, current_date - 90, 861, tulva.usuario_banco(), 1),"
+            "        (8792, 1, current_date - 91, 861, tulva.usuario_banco(), 0),"
+            "        (8793, 1, current_date, 862, tulva.usuario_banco(), 0)");
+    executa("INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, sequencial_regiao_venda, usuario_visto, numero_lacre)"
+            " VALUES (8794, 1, current_date, 861, tulva.usuario_banco(), 'L1')");
+    for (const auto& [numero, achado] : {std::pair{8791, true}, {8792, false}, {8793, false}, {8794, false}}) {
+        SCOPED_TRACE(numero);
+        TF_DigitacaoPedidoSelecionaRomaneio d;
+        d.show();
+        d.NumEdit1->setText(QString::number(numero));
+        d.B_Ok->click();
+        EXPECT_EQ(d.cancela, achado ? 0 : 1);
+        if (achado) {
+            EXPECT_EQ(d.romaneio, numero);
+        } else {
+            EXPECT_EQ(ui.texts().last(), "Atenção! Romaneio não encontrado.");
+        }
+    }
+}
+
+} // namespace
