@@ -98,7 +98,8 @@ TEST_F(JanelasRomaneio, RomaneioBuiltAddedReorderedAndSent)
     w.b_Sobe->click();
     EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8703:2", "8702:3"}));
     EXPECT_EQ(w.Q_Pedido_Romaneio->field("SEQUENCIAL_PEDIDO").asInteger(), 8703) << "the moved order stays current";
-    w.resize(1400, 600);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1500, 560);
     test::SalvaRetrato(w, "romaneio-pedidos.png");
 
     // Removing one renumbers the rest.

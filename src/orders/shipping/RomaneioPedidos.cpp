@@ -36,11 +36,13 @@ QString ValorItem(Variante v)
                          ELSE i.quantidade * i.valor_unitario END, 2))"_s;
 }
 
-// The display columns both lists show beyond the order's own.
+// The display columns both lists show beyond the order's own. FANTASIA is the customer entity's
+// trade name, the customer's own when the entity has none.
 QString ColunasExibicao(Variante v)
 {
     QString s = uR"(
-       ent.cpf_cnpj AS cgc_cliente, ent.nome AS razao_social_cliente, ent.fantasia,
+       ent.cpf_cnpj AS cgc_cliente, ent.nome AS razao_social_cliente,
+       coalesce(ent.fantasia, c.nome_fantasia) AS fantasia,
        sc.descricao AS descricao_situacao_cliente, tp.descricao AS descricao_tabela_preco,
        cp.descricao AS descricao_condicao_pagamento, r.razao_social AS nome_representante,
        ec.descricao AS descricao_especie_cobranca, cat.descricao AS descricao_categoria,
