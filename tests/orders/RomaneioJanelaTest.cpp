@@ -166,6 +166,11 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
     EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3", "8707:4"}));
     EXPECT_FALSE(w.B_Sair->isEnabled());
 
+    // Its romaneio list sorts by a clicked title too. This window values a unit item of a product
+    // not sold by the kilo by its shipped units only: 8701's boxes, none shipped yet, count 0.
+    w.DBGrid2->onTitleClick(*w.DBGrid2, w.DBGrid2->columnOfField("VALOR_TOTAL"));
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8707:4", "8703:3", "8702:2"}));
+
     // The close box does nothing while orders are on screen.
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
@@ -180,6 +185,18 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
     EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toInt(), 1);
     EXPECT_TRUE(w.close());
+}
+
+TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
+{
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    const int coluna = w.DBGrid1->columnOfField("VALOR_TOTAL");
+    ASSERT_GE(coluna, 0);
+    w.DBGrid1->onTitleClick(*w.DBGrid1, coluna);
+    EXPECT_TRUE(w.Q_Pedidos->sql().endsWith("ORDER BY \"valor_total\""));
+    EXPECT_EQ(oferecidos(w).first(), 8706) << "60,00, the smallest value";
+    EXPECT_EQ(oferecidos(w).size(), 7);
 }
 
 TEST_F(JanelasRomaneio, RoutedRomaneioLocksItsButtons)

@@ -174,13 +174,18 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
     });
     ui.on(rbRazaoSocial, &QRadioButton::toggled, [this](bool) { AplicaNomeCliente(); });
     ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this](const QModelIndex&) { b_AdicionaClick(); });
-    DBGrid1->onTitleClick = [this](platform::DBGrid& g, int coluna) {
+    // `CliqueTitulo`: the list ordered by the clicked column's field (the loading-order window's
+    // romaneio list too). The statement's columns are unquoted, so the server knows them in lower case.
+    const auto ordena = [this](platform::Query* lista, platform::DBGrid& g, int coluna) {
         QStringList campos;
-        for (const auto& c : g.columns()) campos << c.fieldName;
-        Q_Pedidos->close();
-        Q_Pedidos->setSql(frame::OrdenaPorColuna(Q_Pedidos->sql(), g.columns().at(coluna).fieldName, campos));
-        AbrePedidos();
+        for (const auto& c : g.columns()) campos << c.fieldName.toLower();
+        lista->close();
+        lista->setSql(frame::OrdenaPorColuna(lista->sql(), g.columns().at(coluna).fieldName.toLower(), campos));
+        if (lista == Q_Pedidos) AbrePedidos();
+        else AbreRomaneio();
     };
+    DBGrid1->onTitleClick = [this, ordena](platform::DBGrid& g, int coluna) { ordena(Q_Pedidos, g, coluna); };
+    if (!simples) DBGrid2->onTitleClick = [this, ordena](platform::DBGrid& g, int coluna) { ordena(Q_Pedido_Romaneio, g, coluna); };
     ui.on(DBGrid2->gridModel(), &platform::DatasetModel::currentRowChanged, [this](int) { AtualizaBotoes(); });
 
     for (QPushButton* b : {b_enviar, b_Remove_Todos, b_Remove, b_Romaneio}) b->setEnabled(false);
