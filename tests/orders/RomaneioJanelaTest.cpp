@@ -12,6 +12,8 @@
 #include "platform/DBGrid.h"
 #include "support/Retrato.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -150,14 +152,20 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
     EXPECT_EQ(w.windowTitle(), "-");
     EXPECT_TRUE(oferecidos(w).contains(8707)) << "open orders are offered too";
 
-    // One order of another cost object stops the add before any is assigned.
+    // One order of another cost object stops the add before any is assigned, and the romaneio
+    // created for it goes again.
+    const int romaneiosAntes = valor("SELECT count(*) FROM tulva_ven.romaneio").toInt();
     escolhe(w, {8706, 8701});
     ui.answer(QMessageBox::Yes);
     w.b_Adiciona->click();
     EXPECT_EQ(ui.texts().last(), "A categoria do pedido (8706) não possui o mesmo objeto de custo do romaneio!");
     EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_pedido IN (8701, 8706) AND sequencial_romaneio IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.romaneio").toInt(), romaneiosAntes) << "no empty romaneio left";
+    EXPECT_TRUE(w.sequencial_romaneio.isEmpty());
+    EXPECT_EQ(w.gbRomaneio->title(), "Romaneio");
 
     escolhe(w, {8701, 8702});
+    ui.answer(QMessageBox::Yes);
     w.b_Adiciona->click();
     EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2"}));
     // Two more into the romaneio on screen: running numbers after the highest.
@@ -187,6 +195,20 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
     EXPECT_TRUE(w.close());
 }
 
+TEST_F(JanelasRomaneio, DeliveryDateBoxSetsAndClearsBothDates)
+{
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    w.CHK_FiltroData->click();
+    EXPECT_EQ(w.DataInicialFiltro->date(), QDate::currentDate());
+    EXPECT_EQ(w.DataFinalFiltro->date(), QDate::currentDate());
+    EXPECT_TRUE(w.B_Filtrar->isEnabled());
+    w.CHK_FiltroData->click();
+    EXPECT_EQ(w.DataInicialFiltro->text().trimmed(), "");
+    EXPECT_EQ(w.DataFinalFiltro->text().trimmed(), "");
+    EXPECT_FALSE(w.B_Filtrar->isEnabled());
+}
+
 TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
 {
     TF_AdicionaPedidoRomaneio w(contexto());
@@ -205,13 +227,69 @@ TEST_F(JanelasRomaneio, RoutedRomaneioLocksItsButtons)
     AtribuiPedidos(banco(), r, {{8701, 1}}, [](double, double) { return std::optional<InclusaoRomaneio>(InclusaoRomaneio{"X", QDateTime::currentDateTime()}); });
     executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) VALUES (8701, 8701, 'R')");
     executa("UPDATE tulva_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 1");
+    {
+        // "Romaneio" on a routed one: the warning, and nothing opened.
+        TF_AdicionaPedidoRomaneio w(contexto());
+        w.show();
+        EXPECT_TRUE(w.b_Romaneio->isEnabled()) << "the user has a romaneio not sent";
+        w.DefineRomaneio(r);
+        EXPECT_EQ(ui.texts().last(), "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!");
+        EXPECT_TRUE(w.sequencial_romaneio.isEmpty());
+        EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+        EXPECT_TRUE(w.B_Sair->isEnabled());
+        EXPECT_TRUE(w.b_Adiciona->isEnabled());
+    }
+    // Routed while on screen: the six buttons lock, and re-reading the offered list keeps them so.
+    executa("DELETE FROM tulva_ven.pedido_integracao WHERE id_pedido_integracao = 8701");
     TF_AdicionaPedidoRomaneio w(contexto());
     w.show();
-    EXPECT_TRUE(w.b_Romaneio->isEnabled()) << "the user has a romaneio not sent";
     w.DefineRomaneio(r);
-    EXPECT_EQ(ui.texts().last(), "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!");
-    for (QPushButton* b : {w.b_Adiciona, w.b_Adiciona_Todos, w.b_Remove, w.b_Remove_Todos, w.b_Sobe, w.b_Desce})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    ASSERT_FALSE(w.sequencial_romaneio.isEmpty());
+    EXPECT_TRUE(w.b_Adiciona->isEnabled());
+    executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) VALUES (8701, 8701, 'E')");
+    w.AbreRomaneio();
+    const auto travados = [&w](const char* quando) {
+        for (QPushButton* b : {w.b_Adiciona, w.b_Adiciona_Todos, w.b_Remove, w.b_Remove_Todos, w.b_Sobe, w.b_Desce})
+            EXPECT_FALSE(b->isEnabled()) << quando << ": " << b->objectName().toStdString();
+    };
+    travados("opened");
+    w.chkMeusPedidos->click();
+    w.chkMeusPedidos->click();
+    ASSERT_GT(w.Q_Pedidos->recordCount(), 0);
+    travados("own orders ticked and cleared");
+    w.CHK_FiltroData->click();
+    w.DataInicialFiltro->setDate(QDate(2000, 1, 1));
+    w.DataFinalFiltro->setDate(QDate(2100, 1, 1));
+    w.B_Filtrar->click();
+    travados("delivery-date filter");
+}
+
+TEST_F(JanelasRomaneio, RefusedRemoveAllKeepsTheRomaneioAndNamesTheFirstInvoicedInListOrder)
+{
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    escolhe(w, {8701, 8702, 8703});
+    ui.answer(QMessageBox::Yes);
+    w.b_Adiciona->click();
+    ASSERT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3"}));
+    ASSERT_TRUE(w.Q_Pedido_Romaneio->locate("SEQUENCIAL_PEDIDO", 8703));
+    w.b_Sobe->click();
+    w.b_Sobe->click();
+    ASSERT_EQ(noRomaneio(w), (QStringList{"8703:1", "8701:2", "8702:3"}));
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    executa("UPDATE tulva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido IN (8702, 8703)");
+
+    w.b_Remove_Todos->click();
+    EXPECT_EQ(ui.texts().last(), "Operação não Permitida! O Pedido (8703), está Faturado!") << "the first in the list, not by key";
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toInt(), 3);
+    EXPECT_EQ(noRomaneio(w).size(), 3) << "the romaneio stays on screen";
+    EXPECT_FALSE(w.B_Sair->isEnabled());
+
+    // Closing and answering No runs the same remove-all: refused, the window stays open.
+    ui.answer(QMessageBox::No);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.sequencial_romaneio.toDouble(), romaneio);
 }
 
 TEST_F(JanelasRomaneio, SelectionDialogOffersNinetyDaysOfItsCreatorsRegion)

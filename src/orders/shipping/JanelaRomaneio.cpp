@@ -88,6 +88,11 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
     DataInicialFiltro = filtros.date(u"DataInicialFiltro"_s);
     DataFinalFiltro = filtros.date(u"DataFinalFiltro"_s);
     B_Filtrar = filtros.button(u"B_Filtrar"_s, u"Filtrar"_s);
+    for (QDateEdit* d : {DataInicialFiltro, DataFinalFiltro}) {
+        // The smallest date stands for "no date" and shows blank.
+        d->setMinimumDate(QDate(1752, 9, 14));
+        d->setSpecialValueText(u" "_s);
+    }
     platform::Area nome = filtros.group(u"rdgNomeSocialRazaoSocial"_s, u"Identificar clientes por"_s, platform::Arrange::Row);
     rbFantasia = nome.radio(u"rbFantasia"_s, u"Nome Fantasia"_s);
     rbRazaoSocial = nome.radio(u"rbRazaoSocial"_s, u"Razão Social"_s);
@@ -158,7 +163,7 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
         // The user's romaneios not sent yet.
         QVariant escolhido;
         frame::TF_PesquisaGlobal5 pesquisa(this);
-        pesquisa.Open(u"SELECT /*PRG# 0231*/ sequencial_romaneio AS \"Romaneio\", data AS \"Data\" FROM tulva_ven.romaneio"
+        pesquisa.Open(u"SELECT "_s + Prg(variante) + u" sequencial_romaneio AS \"Romaneio\", data AS \"Data\" FROM tulva_ven.romaneio"
                       " WHERE usuario_visto = tulva.usuario_banco() AND coalesce(expedido, 0) = 0"_s,
                       1, escolhido, u"Romaneio"_s);
         if (escolhido.isNull()) return;
@@ -166,8 +171,10 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
     });
     if (chkMeusPedidos) ui.on(chkMeusPedidos, &QCheckBox::clicked, [this](bool) { chkMeusPedidosClick(); });
     ui.on(CHK_FiltroData, &QCheckBox::clicked, [this](bool marcado) {
-        DataInicialFiltro->setDate(QDate::currentDate());
-        DataFinalFiltro->setDate(QDate::currentDate());
+        // Ticked: both dates today; cleared: both dates empty.
+        const QDate dia = marcado ? QDate::currentDate() : DataInicialFiltro->minimumDate();
+        DataInicialFiltro->setDate(dia);
+        DataFinalFiltro->setDate(dia);
         DataInicialFiltro->setEnabled(marcado);
         DataFinalFiltro->setEnabled(marcado);
         B_Filtrar->setEnabled(marcado);
@@ -248,18 +255,25 @@ void JanelaRomaneio::AbrePedidos()
     Q_Pedidos->open();
     Formatos(*Q_Pedidos);
     const bool linhas = Q_Pedidos->recordCount() > 0;
-    b_Adiciona->setEnabled(linhas);
-    b_Adiciona_Todos->setEnabled(linhas);
+    // A routed romaneio on screen keeps ">" and ">>" locked whatever the offered list holds.
+    const bool liberado = !temRomaneio() || BotoesRoteirizacaoHabilitados(roteirizado_, permiteAlterarRomIntegrado);
+    b_Adiciona->setEnabled(linhas && liberado);
+    b_Adiciona_Todos->setEnabled(linhas && liberado);
 }
 
 void JanelaRomaneio::AbreRomaneio()
 {
     platform::JitOff jit(banco());
     Q_Pedido_Romaneio->close();
+    roteirizado_ = false;
+    maiorOrdem_ = 0;
     if (!temRomaneio()) {
         AtualizaBotoes();
         return;
     }
+    // Read once per open: the buttons follow every scroll of the list without a query each.
+    roteirizado_ = RomaneioRoteirizado(banco(), romaneio());
+    maiorOrdem_ = MaiorOrdemCarregamento(banco(), romaneio());
     Q_Pedido_Romaneio->bind(u"SEQUENCIAL_ROMANEIO"_s, romaneio()).bind(u"CODIGO_EMPRESA"_s, contexto.empresa).open();
     Formatos(*Q_Pedido_Romaneio);
     const bool linhas = Q_Pedido_Romaneio->recordCount() > 0;
@@ -278,14 +292,15 @@ void JanelaRomaneio::AtualizaBotaoRomaneio()
 void JanelaRomaneio::AtualizaBotoes()
 {
     const bool linhas = Q_Pedido_Romaneio->active() && Q_Pedido_Romaneio->recordCount() > 0;
+    // "<" and "<<" only while no batch was picked (the romaneio's, or the current order's in the
+    // loading-order window: QDTE_EXPEDIDO of the row).
     const bool semLote = linhas && Q_Pedido_Romaneio->field(u"QDTE_EXPEDIDO"_s).asFloat() <= 0;
-    const bool liberado = !temRomaneio()
-                          || BotoesRoteirizacaoHabilitados(RomaneioRoteirizado(banco(), romaneio()), permiteAlterarRomIntegrado);
+    const bool liberado = !temRomaneio() || BotoesRoteirizacaoHabilitados(roteirizado_, permiteAlterarRomIntegrado);
     b_Remove->setEnabled(semLote && liberado);
-    b_Remove_Todos->setEnabled((variante == Variante::Carregamento ? linhas : semLote) && liberado);
+    b_Remove_Todos->setEnabled(semLote && liberado);
     const int ordem = linhas ? Q_Pedido_Romaneio->field(u"ORDEM_CARREGAMENTO"_s).asInteger() : 0;
     b_Sobe->setEnabled(linhas && liberado && ordem != 1);
-    b_Desce->setEnabled(linhas && liberado && ordem != MaiorOrdemCarregamento(banco(), romaneio()));
+    b_Desce->setEnabled(linhas && liberado && ordem != maiorOrdem_);
     if (!liberado) {
         b_Adiciona->setEnabled(false);
         b_Adiciona_Todos->setEnabled(false);
@@ -365,8 +380,7 @@ bool JanelaRomaneio::GeraOuSelecionaRomaneio(bool todos)
         sequencial_romaneio = QString::number(*escolhido, 'f', 0);
         existe_romaneio = 1;
         if (const auto recusa = RecusaRomaneioRoteirizado(RomaneioRoteirizado(banco(), *escolhido), permiteAlterarRomIntegrado,
-                                                          banco().scalar(u"SELECT coalesce(layout_exportacao_dados, 0) FROM tulva_ven.parametros WHERE codigo_empresa = :e"_s,
-                                                                         {{u"e"_s, contexto.empresa}}).toInt())) {
+                                                          LayoutExportacao())) {
             sequencial_romaneio.clear();
             platform::Messages::advertencia(*recusa);
             return false;
@@ -383,6 +397,7 @@ bool JanelaRomaneio::GeraOuSelecionaRomaneio(bool todos)
         r.regiao = Q_Pedidos->field(u"SEQUENCIAL_REGIAO_VENDA"_s).value();
         r.modalidadeFrete = Q_Pedidos->field(u"CODIGO_MODALIDADE_FRETE"_s).value();
         r.categoria = Q_Pedidos->field(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asFloat();
+        r.variante = variante;
         sequencial_romaneio = QString::number(CriaRomaneio(banco(), r), 'f', 0);
     }
     gbRomaneio->setTitle(u" Romaneio Número - "_s + sequencial_romaneio);
@@ -401,14 +416,17 @@ void JanelaRomaneio::adiciona(bool todos)
         platform::Messages::erro(QString::fromUtf8(kMsgSelecione));
         return;
     }
+    // The focused order is the one the user sees: read it before add-all re-opens the list.
+    const QString composicaoFocada = Q_Pedidos->field(u"COMPOSICAO"_s).asString();
+    const int qtdeMarchantFocada = Q_Pedidos->field(u"QTDE_MARCHANT"_s).asInteger();
     if (todos) AbrePedidos();
     ContextoAdicao c;
     c.variante = variante;
     c.romaneioNaTela = temRomaneio();
     c.marchantRomaneio = temRomaneio() ? MarchantRomaneio(banco(), romaneio()) : 0;
     c.todos = todos;
-    c.composicaoFocada = Q_Pedidos->field(u"COMPOSICAO"_s).asString();
-    c.qtdeMarchantFocada = Q_Pedidos->field(u"QTDE_MARCHANT"_s).asInteger();
+    c.composicaoFocada = composicaoFocada;
+    c.qtdeMarchantFocada = qtdeMarchantFocada;
     const TriagemMarchant t = TriaMarchant(c, pedidosEscolhidos(todos));
     if (t.tipo == TriagemMarchant::Tipo::Erro) platform::Messages::erro(t.texto);
     else if (!t.texto.isEmpty()) platform::Messages::informacao(t.texto);
@@ -418,7 +436,13 @@ void JanelaRomaneio::adiciona(bool todos)
     if (variante == Variante::Carregamento) {
         if (const auto recusa = VerificaObjetoCusto(banco(), romaneio(), t.incluir)) {
             platform::Messages::erro(*recusa);
-            AbreRomaneio();
+            if (!c.romaneioNaTela) {
+                // Nothing was assigned: a romaneio created for this add goes, a picked one is left.
+                if (existe_romaneio == 0) ExcluiRomaneioVazio(banco(), variante, romaneio());
+                fechaRomaneio();
+            } else {
+                AbreRomaneio();
+            }
             return;
         }
     }
@@ -427,7 +451,7 @@ void JanelaRomaneio::adiciona(bool todos)
     std::vector<PedidoAtribuir> pedidos;
     for (size_t i = 0; i < t.incluir.size(); ++i) pedidos.push_back({t.incluir[i], numeros[i]});
     const ResultadoAtribuicao r = AtribuiPedidos(banco(), romaneio(), pedidos,
-                                                 [this](double e, double cl) { return checaCliente(e, cl); });
+                                                 [this](double e, double cl) { return checaCliente(e, cl); }, variante);
     if (numeracao == Numeracao::Renumera) RenumeraRomaneio(banco(), variante, romaneio(), contexto.empresa);
     AbrePedidos();
     AbreRomaneio();
@@ -448,29 +472,32 @@ void JanelaRomaneio::adiciona(bool todos)
 void JanelaRomaneio::b_AdicionaClick() { adiciona(false); }
 void JanelaRomaneio::b_Adiciona_TodosClick() { adiciona(true); }
 
-void JanelaRomaneio::remove(const std::vector<double>& pedidos)
+bool JanelaRomaneio::remove(const std::vector<double>& pedidos)
 {
     if (const auto recusa = RemovePedidos(banco(), romaneio(), pedidos)) {
         platform::Messages::erro(*recusa);
-        return;
+        return false;
     }
     AbrePedidos();
     AbreRomaneio();
+    return true;
 }
 
 void JanelaRomaneio::b_RemoveClick()
 {
     if (!temRomaneio()) return;
     std::vector<double> pedidos;
+    Q_Pedido_Romaneio->disableControls();
     for (platform::Bookmark b : DBGrid2->selectedBookmarks()) {
         Q_Pedido_Romaneio->gotoBookmark(b);
         pedidos.push_back(Q_Pedido_Romaneio->field(u"SEQUENCIAL_PEDIDO"_s).asFloat());
     }
+    Q_Pedido_Romaneio->enableControls();
     if (pedidos.empty()) {
         platform::Messages::erro(QString::fromUtf8(kMsgSelecione));
         return;
     }
-    remove(pedidos);
+    if (!remove(pedidos)) return;
     if (Q_Pedido_Romaneio->active() && Q_Pedido_Romaneio->recordCount() > 0) {
         RenumeraRomaneio(banco(), variante, romaneio(), contexto.empresa);
         AbreRomaneio();
@@ -485,12 +512,15 @@ void JanelaRomaneio::b_Remove_TodosClick()
 {
     if (!temRomaneio() || !Q_Pedido_Romaneio->active()) return;
     std::vector<double> pedidos;
+    Q_Pedido_Romaneio->disableControls();
     for (Q_Pedido_Romaneio->first(); !Q_Pedido_Romaneio->eof(); Q_Pedido_Romaneio->next()) {
         // The loading-order window keeps the orders whose batches were picked.
         if (variante == Variante::Carregamento && Q_Pedido_Romaneio->field(u"QDTE_EXPEDIDO"_s).asFloat() > 0) continue;
         pedidos.push_back(Q_Pedido_Romaneio->field(u"SEQUENCIAL_PEDIDO"_s).asFloat());
     }
-    if (!pedidos.empty()) remove(pedidos);
+    Q_Pedido_Romaneio->enableControls();
+    // A refusal (an invoiced order) removed nothing: the romaneio stays on screen.
+    if (!pedidos.empty() && !remove(pedidos)) return;
     if (Q_Pedido_Romaneio->active() && Q_Pedido_Romaneio->recordCount() == 0) ExcluiRomaneioVazio(banco(), variante, romaneio());
     fechaRomaneio();
 }
@@ -572,17 +602,26 @@ void JanelaRomaneio::atualizaTotais()
 
 void JanelaRomaneio::DefineRomaneio(double r)
 {
+    // A routed romaneio the user may not change stops with the warning, nothing opened.
+    if (const auto recusa = RecusaRomaneioRoteirizado(RomaneioRoteirizado(banco(), r), permiteAlterarRomIntegrado, LayoutExportacao())) {
+        platform::Messages::advertencia(*recusa);
+        return;
+    }
     sequencial_romaneio = QString::number(r, 'f', 0);
     if (variante == Variante::Carregamento) existe_romaneio = 1;
-    if (const auto recusa = RecusaRomaneioRoteirizado(RomaneioRoteirizado(banco(), r), permiteAlterarRomIntegrado,
-                                                      banco().scalar(u"SELECT coalesce(layout_exportacao_dados, 0) FROM tulva_ven.parametros WHERE codigo_empresa = :e"_s,
-                                                                     {{u"e"_s, contexto.empresa}}).toInt()))
-        platform::Messages::advertencia(*recusa);
     gbRomaneio->setTitle(u" Romaneio Número - "_s + sequencial_romaneio);
     AbreRomaneio();
     atualizaTotais();
     B_Sair->setEnabled(false);
     b_enviar->setEnabled(true);
+}
+
+int JanelaRomaneio::LayoutExportacao()
+{
+    return banco()
+        .scalar(u"SELECT coalesce(layout_exportacao_dados, 0) FROM tulva_ven.parametros WHERE codigo_empresa = :e"_s,
+                {{u"e"_s, contexto.empresa}})
+        .toInt();
 }
 
 bool JanelaRomaneio::podeFechar()

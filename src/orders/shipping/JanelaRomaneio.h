@@ -124,7 +124,7 @@ private:
     // The romaneio of an add without one on screen: created or picked; false ends the add.
     bool GeraOuSelecionaRomaneio(bool todos);
     void adiciona(bool todos);
-    void remove(const std::vector<double>& pedidos);
+    bool remove(const std::vector<double>& pedidos); // false: refused, nothing removed
     void fechaRomaneio();
     void atualizaTotais();
     std::optional<InclusaoRomaneio> checaCliente(double empresa, double cliente);
@@ -132,9 +132,12 @@ private:
     // With a romaneio on screen: the question of "Adiciona Pedido ao Romaneio" (send, or empty
     // it), the loading-order window's silent refusal.
     bool podeFechar();
+    int LayoutExportacao(); // LAYOUT_EXPORTACAO_DADOS of the company: the router's name
 
     bool filtroEntrega_ = false;
     bool enviando_ = false;
+    bool roteirizado_ = false; // the romaneio on screen's routing state, read per open of its list
+    int maiorOrdem_ = 0;       // its highest loading number, likewise
 };
 
 } // namespace tulva::orders::shipping

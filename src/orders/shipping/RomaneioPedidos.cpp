@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace tulva::orders::shipping {
 
+QString Prg(Variante v) { return v == Variante::Romaneio ? u"/*PRG# 0231*/"_s : u"/*PRG# 6544*/"_s; }
+
 namespace {
 
 constexpr int kChaveRemocao = 0;
-
-QString Prg(Variante v) { return v == Variante::Romaneio ? u"/*PRG# 0231*/"_s : u"/*PRG# 6544*/"_s; }
 
 // The value of one item, to cents. "Adiciona Pedido ao Romaneio" weighs a unit item of a kilo
 // product by its weight unit (else its unit) and takes the shipped units when there are any; the
@@ -204,8 +204,7 @@ double CriaRomaneio(platform::Connection& banco, const ReferenciaRomaneio& r)
 {
     platform::Transaction unidade(banco);
     const double romaneio = frame::ProximoSequencial(banco, u"TULVA_VEN.SQ_ROMANEIO"_s);
-    banco.execute(uR"(
-        INSERT INTO tulva_ven.romaneio /*PRG# 0231*/
+    banco.execute(u"INSERT INTO tulva_ven.romaneio "_s + Prg(r.variante) + uR"(
                (sequencial_romaneio, codigo_empresa, data, data_saida, sequencial_regiao_venda, usuario_visto,
                 codigo_objeto_custo, codigo_modalidade_frete, expedido)
         SELECT :romaneio, :empresa, localtimestamp(0), :saida, :regiao, tulva.usuario_banco(),
@@ -268,12 +267,11 @@ std::optional<QString> VerificaObjetoCusto(platform::Connection& banco, double r
 }
 
 ResultadoAtribuicao AtribuiPedidos(platform::Connection& banco, double romaneio, const std::vector<PedidoAtribuir>& pedidos,
-                                   const ChecaCliente& checaCliente)
+                                   const ChecaCliente& checaCliente, Variante variante)
 {
     ResultadoAtribuicao out;
     auto cliente = banco.prepare(u"SELECT codigo_empresa, codigo_cliente, sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s);
-    auto atribui = banco.prepare(uR"(
-        UPDATE tulva_ven.pedido /*PRG# 0231*/
+    auto atribui = banco.prepare(u"UPDATE tulva_ven.pedido "_s + Prg(variante) + uR"(
            SET sequencial_romaneio = :romaneio, ordem_carregamento = :ordem,
                usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data
          WHERE sequencial_pedido = :p AND sequencial_romaneio IS NULL)"_s);
@@ -313,10 +311,13 @@ std::optional<QString> RemovePedidos(platform::Connection& banco, double romanei
     platform::Transaction unidade(banco);
     frame::LimpaClausulaIn(banco, kChaveRemocao);
     frame::GravaClausulaInNumeros(banco, kChaveRemocao, chaves);
+    // The first invoiced order in the order given (the list's), the one the user is told about.
     const QVariant faturado = banco.scalar(uR"(
-        SELECT p.sequencial_pedido FROM tulva_ven.pedido p
-          JOIN tulva.clausula_in k ON k.chave = 0 AND k.numero = p.sequencial_pedido
-         WHERE p.situacao = 'F' ORDER BY p.sequencial_pedido LIMIT 1)"_s);
+        SELECT p.sequencial_pedido
+          FROM unnest(CAST(:pedidos AS numeric[])) WITH ORDINALITY k(pedido, n)
+          JOIN tulva_ven.pedido p ON p.sequencial_pedido = k.pedido
+         WHERE p.situacao = 'F' ORDER BY k.n LIMIT 1)"_s,
+                                           {{u"pedidos"_s, platform::arrayLiteral(chaves)}});
     if (!faturado.isNull()) {
         unidade.rollback();
         return RecusaRemocaoFaturado({{faturado.toDouble(), u"F"_s}});

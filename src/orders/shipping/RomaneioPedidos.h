@@ -26,6 +26,9 @@ class Connection;
 
 namespace tulva::orders::shipping {
 
+// The program comment the statements of a window carry.
+QString Prg(Variante variante);
+
 // The marker the order list replaces by its hand-over under key 2 (only the offered list of
 // "Adiciona Pedido ao Romaneio" carries it).
 inline constexpr const char* kMarcaFiltroPedidos = "/*FILTRO_PEDIDOS*/";
@@ -53,6 +56,7 @@ struct ReferenciaRomaneio {
     QVariant regiao;
     QVariant modalidadeFrete; // the order's; Null: FRETE_PADRAO of its company, "0" without parameters
     double categoria = 0;
+    Variante variante = Variante::Romaneio; // the window writing it (its program comment)
 };
 
 // A new ROMANEIO row (its key from TULVA_VEN.SQ_ROMANEIO), committed: created by the database
@@ -92,7 +96,7 @@ struct ResultadoAtribuicao {
 };
 // `IncluiPedidosRomaneio`: each order checked and written alone, committed on its own.
 ResultadoAtribuicao AtribuiPedidos(platform::Connection& banco, double romaneio, const std::vector<PedidoAtribuir>& pedidos,
-                                   const ChecaCliente& checaCliente);
+                                   const ChecaCliente& checaCliente, Variante variante = Variante::Romaneio);
 
 // Rule B over the romaneio's list order, one unit.
 void RenumeraRomaneio(platform::Connection& banco, Variante variante, double romaneio, double empresa);
