@@ -1,7 +1,7 @@
 -- Building romaneios from closed orders (the romaneio windows of the order list): the romaneio's
 -- and the category's cost object, the sales parameters of the send and the customer check, the
--- marchant rule and the weight of an order's items as one definition each, the loading-sequence
--- moves of PKG_PEDIDO. The user's right over a routed romaneio is db/60_tulva_rh/410.
+-- weight of an order's items as one definition, the loading-sequence moves of PKG_PEDIDO (the
+-- marchant rule, v_pedido_marchant, is 095's). The user's right over a routed romaneio is db/60_tulva_rh/410.
 ALTER TABLE tulva_ven.romaneio ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric;
 ALTER TABLE tulva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric;
 ALTER TABLE tulva_ven.parametros
@@ -12,17 +12,6 @@ ALTER TABLE tulva_ven.parametros
 -- "WHERE sequencial_romaneio IS NULL" reads this index.
 CREATE INDEX IF NOT EXISTS pedido_romaneio_empresa_emissao
     ON tulva_ven.pedido (codigo_empresa, data_emissao) WHERE sequencial_romaneio IS NULL;
-
--- The marchant rule: an order sold to its own representative (the representative's entity is the
--- customer's) whose commission type has composition 'R'. The offered list's QTDE_MARCHANT, the
--- romaneio list's MARCHANT and the romaneio checks all read this view, which the planner inlines.
-CREATE OR REPLACE VIEW tulva_ven.v_pedido_marchant AS
-  SELECT p.sequencial_pedido, t.composicao,
-         (r.id_entidade = c.id_entidade AND t.composicao = 'R') AS marchant
-    FROM tulva_ven.pedido p
-    JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
-    JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
-    LEFT JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao;
 
 -- The weight of one item on a romaneio: kilos as they stand, units by the product's gross weight.
 CREATE OR REPLACE FUNCTION tulva_ven.peso_item_romaneio(p_tipo_unidade varchar, p_quantidade numeric, p_peso_bruto numeric)

@@ -99,13 +99,25 @@ QString SqlPedidosOferecidos(Variante v, Modo modo, bool filtroEntrega)
 {
     const bool romaneio = v == Variante::Romaneio;
     const QString grupo = modo == Modo::Equipe ? u"id_equipe_venda"_s : u"sequencial_regiao_venda"_s;
-    QString s = u"SELECT "_s + Prg(v) + u" *\n  FROM (\nWITH lista AS (\n  SELECT PEDIDO.*\n    FROM tulva_ven.pedido PEDIDO\n"_s;
+    // QTDE_MARCHANT: the marchant orders of the same team or region, emission and (in "Adiciona
+    // Pedido ao Romaneio") delivery date among every order of the company not cancelled and on no
+    // romaneio, a window count taken before the list's own conditions narrow the rows.
+    const QString entrega = romaneio ? u", PEDIDO.data_entrega"_s : QString();
+    QString s = u"SELECT "_s + Prg(v) + u" *\n  FROM (\nWITH candidatos AS (\n  SELECT PEDIDO.*,\n"_s
+                + u"         count(*) FILTER (WHERE vm.marchant) OVER (PARTITION BY PEDIDO."_s + grupo + u", PEDIDO.data_emissao"_s
+                + entrega + uR"() AS qtde_marchant
+    FROM tulva_ven.pedido PEDIDO
+    LEFT JOIN tulva_ven.v_pedido_marchant vm ON vm.sequencial_pedido = PEDIDO.sequencial_pedido
+   WHERE PEDIDO.codigo_empresa = :CODIGO_EMPRESA AND PEDIDO.situacao <> 'C' AND PEDIDO.sequencial_romaneio IS NULL),
+lista AS (
+  SELECT PEDIDO.*
+    FROM candidatos PEDIDO
+)"_s;
     if (modo == Modo::Equipe)
         s += uR"(    JOIN tulva_ven.equipe_venda eq ON eq.id_equipe_venda = PEDIDO.id_equipe_venda
                                   AND (:CODIGO_EQUIPE_VENDA = '0' OR eq.codigo_equipe_venda::text = :CODIGO_EQUIPE_VENDA)
 )"_s;
-    s += uR"(   WHERE PEDIDO.sequencial_pedido > 0 AND PEDIDO.sequencial_romaneio IS NULL
-     AND PEDIDO.codigo_empresa = :CODIGO_EMPRESA
+    s += uR"(   WHERE PEDIDO.sequencial_pedido > 0
      AND coalesce(PEDIDO.situacao_sintegra, 'X') NOT IN ('N', 'B')
 )"_s;
     s += romaneio ? u"     AND PEDIDO.situacao NOT IN ('C', 'R', 'E') AND PEDIDO.fechado = 1\n"_s
@@ -123,21 +135,8 @@ QString SqlPedidosOferecidos(Variante v, Modo modo, bool filtroEntrega)
         s += u"     AND (CAST(:VISUALIZA_PEDIDOS_USUARIO AS integer) <> 1 OR PEDIDO.usuario_digitacao = tulva.usuario_banco())\n"_s;
     if (romaneio && !filtroEntrega) s += u"     "_s + QString::fromUtf8(kMarcaFiltroPedidos) + u"\n"_s;
     s += u"),"_s + CteItens(v);
-    // The marchant orders counted once per company, team or region, emission and (in "Adiciona
-    // Pedido ao Romaneio") delivery date, among every order not cancelled and on no romaneio.
-    const QString entrega = romaneio ? u", m.data_entrega"_s : QString();
-    s += u",\nmarchant AS (\n  SELECT m.codigo_empresa, m."_s + grupo + u" AS grupo, m.data_emissao"_s + entrega
-         + uR"(, count(*) AS qtde_marchant
-    FROM tulva_ven.pedido m
-    JOIN tulva_ven.v_pedido_marchant vm ON vm.sequencial_pedido = m.sequencial_pedido AND vm.marchant
-   WHERE m.codigo_empresa = :CODIGO_EMPRESA AND m.situacao <> 'C' AND m.sequencial_romaneio IS NULL
-   GROUP BY m.codigo_empresa, m.)"_s
-         + grupo + u", m.data_emissao"_s + entrega + u")\n"_s;
-    s += u"SELECT p.*,"_s + ColunasExibicao(v) + u",\n       coalesce(mc.qtde_marchant, 0) AS qtde_marchant\n  FROM lista p\n  JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido"_s
+    s += u"SELECT p.*,"_s + ColunasExibicao(v) + u"\n  FROM lista p\n  JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido"_s
          + JuncoesExibicao(!romaneio || modo == Modo::Equipe);
-    s += u"\n  LEFT JOIN marchant mc ON mc.codigo_empresa = p.codigo_empresa AND mc.grupo IS NOT DISTINCT FROM p."_s + grupo
-         + u"\n        AND mc.data_emissao = p.data_emissao"_s
-         + (romaneio ? u" AND mc.data_entrega IS NOT DISTINCT FROM p.data_entrega"_s : QString());
     s += uR"(
   LEFT JOIN (SELECT codigo_cliente, count(*) AS n FROM tulva_fin.especie_cobranca_cliente GROUP BY codigo_cliente) ecc
          ON ecc.codigo_cliente = p.codigo_cliente

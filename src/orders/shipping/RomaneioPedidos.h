@@ -2,7 +2,7 @@
 
 // The romaneio on the database, for both romaneio windows: the offered orders and the romaneio
 // list as one set-based statement each (the item values and weights grouped once over the listed
-// orders, the marchant counts grouped once over v_pedido_marchant, no function per row), and the
+// orders, the marchant counts as window counts over v_pedido_marchant, no function per row), and the
 // writes, each a unit of its own.
 //
 // An order joins a romaneio only while it has none (UPDATE ... WHERE SEQUENCIAL_ROMANEIO IS NULL):
