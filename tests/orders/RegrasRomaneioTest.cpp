@@ -93,35 +93,8 @@ TEST(RegrasRomaneio, LoadingNumbersOfAnAdd)
     EXPECT_EQ(NumerosAdicao(Numeracao::Acrescenta, 0, 1500).back(), 1500);
 }
 
-TEST(RegrasRomaneio, RenumberingReversalAndListOrder)
-{
-    const std::vector<OrdemPedido> lista = {{10, 2}, {11, 5}, {12, std::nullopt}};
-    const auto b = Renumera(lista);
-    ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[0].ordem, 1);
-    EXPECT_EQ(b[2].ordem, 3);
-    EXPECT_EQ(b[2].sequencial, 12);
-
-    // 1, 2, 3 become 3, 2, 1.
-    const auto inv = InverteOrdem({{21, 1}, {22, 2}, {23, 3}});
-    ASSERT_EQ(inv.size(), 3u);
-    EXPECT_EQ(inv[0].sequencial, 23);
-    EXPECT_EQ(inv[0].ordem, 1);
-    EXPECT_EQ(inv[2].sequencial, 21);
-    EXPECT_EQ(inv[2].ordem, 3);
-
-    EXPECT_EQ(ChaveOrdemLista(Variante::Romaneio, 0), 9999);
-    EXPECT_EQ(ChaveOrdemLista(Variante::Carregamento, 0), 0);
-    EXPECT_GT(ChaveOrdemLista(Variante::Romaneio, std::nullopt), 9999);
-    EXPECT_EQ(ChaveOrdemLista(Variante::Romaneio, 4), 4);
-}
-
 TEST(RegrasRomaneio, RoutingGuard)
 {
-    EXPECT_FALSE(PedidoRoteirizado(""));
-    EXPECT_FALSE(PedidoRoteirizado("P"));
-    EXPECT_TRUE(PedidoRoteirizado("E"));
-    EXPECT_TRUE(PedidoRoteirizado("R"));
     struct Caso {
         bool roteirizado;
         int permite, layout;

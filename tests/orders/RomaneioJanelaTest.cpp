@@ -5,10 +5,12 @@
 #include "PedidosSupport.h"
 
 #include "frame/ClausulaIn.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TrechoSQL.h"
 #include "orders/shipping/TF_AdicionaPedidoRomaneio.h"
 #include "orders/shipping/TF_AdicionaPedidoRomaneioCarregamento.h"
 #include "orders/shipping/TF_DigitacaoPedidoSelecionaRomaneio.h"
+#include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "support/Retrato.h"
 
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tulva;
 using namespace tulva::orders::shipping;
@@ -195,6 +198,21 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowCostObjectBatchesAndClosing)
     EXPECT_TRUE(w.close());
 }
 
+TEST_F(JanelasRomaneio, RightsAreTheLoginsOwnRowNotOneItPrefixes)
+{
+    // Another employee whose login starts with this user's, with the opposite rights.
+    executa("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, visualiza_pedidos_usuario, alterar_pedidos,"
+            " permite_alterar_rom_integrado) VALUES (8698, tulva.usuario_banco() || 'X', 1, 0, 1),"
+            " (8697, tulva.usuario_banco() || '%', 1, 0, 1)");
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    EXPECT_EQ(w.alterarPedidos, 1);
+    EXPECT_EQ(w.visualizaPedidosUsuario, 0);
+    EXPECT_EQ(w.permiteAlterarRomIntegrado, 0);
+    EXPECT_FALSE(w.chkMeusPedidos->isChecked());
+    EXPECT_TRUE(w.chkMeusPedidos->isEnabled());
+}
+
 TEST_F(JanelasRomaneio, DeliveryDateBoxSetsAndClearsBothDates)
 {
     TF_AdicionaPedidoRomaneio w(contexto());
@@ -313,6 +331,35 @@ TEST_F(JanelasRomaneio, SelectionDialogOffersNinetyDaysOfItsCreatorsRegion)
             EXPECT_EQ(ui.texts().last(), "Atenção! Romaneio não encontrado.");
         }
     }
+}
+
+TEST_F(JanelasRomaneio, SelectionDialogTeamModeLooksUpAndConfirms)
+{
+    // A romaneio of this user holding an order of a team the user belongs to; one without orders.
+    executa("INSERT INTO tulva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, sequencial_regiao_venda, usuario_visto)"
+            " VALUES (8795, 1, current_date, 861, tulva.usuario_banco()), (8796, 1, current_date, 861, tulva.usuario_banco())");
+    executa("UPDATE tulva_ven.pedido SET sequencial_romaneio = 8795, id_equipe_venda = 861 WHERE sequencial_pedido = 8701");
+
+    TF_DigitacaoPedidoSelecionaRomaneio d;
+    d.vFiltroDigitacaoPedido = "E";
+    d.show();
+    QStringList colunas, linhas;
+    ui.onModal([&](QDialog& p) {
+        auto& pesquisa = static_cast<frame::TF_PesquisaGlobal5&>(p);
+        for (const auto& f : pesquisa.Query->fields()) colunas << f->name();
+        for (pesquisa.Query->first(); !pesquisa.Query->eof(); pesquisa.Query->next())
+            linhas << pesquisa.Query->field(0).asString() + " " + pesquisa.Query->field(2).asString();
+        pesquisa.Query->locate("Romaneio", 8795);
+        QTest::keyClick(pesquisa.DBGrid1, Qt::Key_Return);
+        return pesquisa.result();
+    });
+    d.B_Pesquisa->click();
+    EXPECT_EQ(colunas, (QStringList{"Romaneio", "Data", "Equipe de Venda"}));
+    EXPECT_EQ(linhas, (QStringList{"8795 EQUIPE 86"})) << "a romaneio without an order of the user's team is not offered";
+    EXPECT_EQ(d.NumEdit1->text(), "8.795") << "the number with its thousands separator";
+    d.Confirma1->trigger();
+    EXPECT_EQ(d.cancela, 0);
+    EXPECT_EQ(d.romaneio, 8795);
 }
 
 } // namespace

@@ -205,9 +205,14 @@ TEST_F(Romaneios, CostObjectRoutingFreightAndDeletion)
     EXPECT_EQ(MarchantRomaneio(banco(), r), 1);
     EXPECT_EQ(lista(Variante::Romaneio, r).value(0, "marchant").toInt(), 1);
 
+    // Routed: an order sent to the router ('E') or routed ('R'); none, or 'P', is not.
     EXPECT_FALSE(RomaneioRoteirizado(banco(), r));
-    executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) VALUES (8701, 8701, 'E')");
-    EXPECT_TRUE(RomaneioRoteirizado(banco(), r));
+    executa("INSERT INTO tulva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) VALUES (8701, 8701, 'P')");
+    EXPECT_FALSE(RomaneioRoteirizado(banco(), r));
+    for (const char* situacao : {"E", "R"}) {
+        executa(QString("UPDATE tulva_ven.pedido_integracao SET situacao_integracao = '%1' WHERE id_pedido_integracao = 8701").arg(situacao));
+        EXPECT_TRUE(RomaneioRoteirizado(banco(), r)) << situacao;
+    }
 
     executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
     EXPECT_TRUE(FreteRomaneioAceito(banco(), 1, r));
@@ -218,6 +223,10 @@ TEST_F(Romaneios, CostObjectRoutingFreightAndDeletion)
     RemovePedidos(banco(), r, {8704, 8701, 8709});
     executa(QString("INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (%1, 8701)").arg(r, 0, 'f', 0));
     EXPECT_FALSE(ExcluiRomaneioVazio(banco(), Variante::Carregamento, r));
+    // The documents' count of the romaneio's marchant orders reads the same rule, through its items.
+    EXPECT_EQ(valor("SELECT tulva_ven.qtd_marchant_romaneio(:r)", {{"r", r}}).toInt(), 0);
+    executa(QString("INSERT INTO tulva_ven.item_romaneio (sequencial_romaneio, sequencial_pedido) VALUES (%1, 8704)").arg(r, 0, 'f', 0));
+    EXPECT_EQ(valor("SELECT tulva_ven.qtd_marchant_romaneio(:r)", {{"r", r}}).toInt(), 1);
     executa(QString("UPDATE tulva_ven.romaneio SET usuario_visto = 'OUTRO' WHERE sequencial_romaneio = %1").arg(r, 0, 'f', 0));
     EXPECT_FALSE(ExcluiRomaneioVazio(banco(), Variante::Romaneio, r));
 }

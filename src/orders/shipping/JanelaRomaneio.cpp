@@ -7,6 +7,7 @@
 #include "fiscal_docs/lookups/TF_ConsultaClienteSefaz.h"
 #include "frame/Rotinas.h"
 #include "frame/Biblioteca.h"
+#include "frame/Controles.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TrechoSQL.h"
@@ -165,7 +166,7 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
         frame::TF_PesquisaGlobal5 pesquisa(this);
         pesquisa.Open(u"SELECT "_s + Prg(variante) + u" sequencial_romaneio AS \"Romaneio\", data AS \"Data\" FROM tulva_ven.romaneio"
                       " WHERE usuario_visto = tulva.usuario_banco() AND coalesce(expedido, 0) = 0"_s,
-                      1, escolhido, u"Romaneio"_s);
+                      1, escolhido, u"Romaneio"_s, frame::pgWordSearch, 1, 1);
         if (escolhido.isNull()) return;
         DefineRomaneio(escolhido.toDouble());
     });
@@ -181,18 +182,23 @@ JanelaRomaneio::JanelaRomaneio(Variante v, ContextoListaPedidos c, QWidget* pare
     });
     ui.on(rbRazaoSocial, &QRadioButton::toggled, [this](bool) { AplicaNomeCliente(); });
     ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this](const QModelIndex&) { b_AdicionaClick(); });
-    // `CliqueTitulo`: the list ordered by the clicked column's field (the loading-order window's
-    // romaneio list too). The statement's columns are unquoted, so the server knows them in lower case.
-    const auto ordena = [this](platform::Query* lista, platform::DBGrid& g, int coluna) {
-        QStringList campos;
-        for (const auto& c : g.columns()) campos << c.fieldName.toLower();
-        lista->close();
-        lista->setSql(frame::OrdenaPorColuna(lista->sql(), g.columns().at(coluna).fieldName.toLower(), campos));
-        if (lista == Q_Pedidos) AbrePedidos();
-        else AbreRomaneio();
+    // `CliqueTitulo`: the list re-read ordered by the clicked column's field under the hourglass
+    // (a failure puts the previous statement back), then its formats and buttons as after any open.
+    const auto ordena = [this](platform::DBGrid& g, int coluna) {
+        {
+            platform::JitOff jit(banco());
+            frame::OrdenaPorColuna(g, coluna);
+        }
+        if (&g == DBGrid1) {
+            Formatos(*Q_Pedidos);
+            AtualizaBotoesAdicao();
+        } else {
+            Formatos(*Q_Pedido_Romaneio);
+            AtualizaBotoes();
+        }
     };
-    DBGrid1->onTitleClick = [this, ordena](platform::DBGrid& g, int coluna) { ordena(Q_Pedidos, g, coluna); };
-    if (!simples) DBGrid2->onTitleClick = [this, ordena](platform::DBGrid& g, int coluna) { ordena(Q_Pedido_Romaneio, g, coluna); };
+    DBGrid1->onTitleClick = ordena;
+    if (!simples) DBGrid2->onTitleClick = ordena;
     ui.on(DBGrid2->gridModel(), &platform::DatasetModel::currentRowChanged, [this](int) { AtualizaBotoes(); });
 
     for (QPushButton* b : {b_enviar, b_Remove_Todos, b_Remove, b_Romaneio}) b->setEnabled(false);
@@ -254,7 +260,12 @@ void JanelaRomaneio::AbrePedidos()
                                {u"DATA_FINAL_FILTRO"_s, DataFinalFiltro->date()}});
     Q_Pedidos->open();
     Formatos(*Q_Pedidos);
-    const bool linhas = Q_Pedidos->recordCount() > 0;
+    AtualizaBotoesAdicao();
+}
+
+void JanelaRomaneio::AtualizaBotoesAdicao()
+{
+    const bool linhas = Q_Pedidos->active() && Q_Pedidos->recordCount() > 0;
     // A routed romaneio on screen keeps ">" and ">>" locked whatever the offered list holds.
     const bool liberado = !temRomaneio() || BotoesRoteirizacaoHabilitados(roteirizado_, permiteAlterarRomIntegrado);
     b_Adiciona->setEnabled(linhas && liberado);

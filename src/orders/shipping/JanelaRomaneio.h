@@ -114,6 +114,7 @@ protected:
     void reject() override; // Esc: as the close box
     void AtualizaBotaoRomaneio();
     void AtualizaBotoes();
+    void AtualizaBotoesAdicao(); // ">" and ">>": rows offered, and the routing guard
     void AplicaNomeCliente();
 
 private:

@@ -86,38 +86,6 @@ std::vector<int> NumerosAdicao(Numeracao numeracao, int maiorOrdem, int quantos)
     return out;
 }
 
-int ChaveOrdemLista(Variante variante, std::optional<int> ordem)
-{
-    if (!ordem) return 1000000;
-    if (variante == Variante::Romaneio && *ordem == 0) return 9999;
-    return *ordem;
-}
-
-std::vector<OrdemPedido> Renumera(const std::vector<OrdemPedido>& naOrdemDaLista)
-{
-    std::vector<OrdemPedido> out;
-    int n = 0;
-    for (const auto& p : naOrdemDaLista) out.push_back({p.sequencial, ++n});
-    return out;
-}
-
-std::vector<OrdemPedido> InverteOrdem(const std::vector<OrdemPedido>& pedidos)
-{
-    std::vector<OrdemPedido> ordenados = pedidos;
-    std::stable_sort(ordenados.begin(), ordenados.end(), [](const OrdemPedido& a, const OrdemPedido& b) {
-        const int oa = a.ordem.value_or(0), ob = b.ordem.value_or(0);
-        if (oa != ob) return oa > ob;
-        return a.sequencial > b.sequencial;
-    });
-    return Renumera(ordenados);
-}
-
-bool PedidoRoteirizado(const QString& situacaoIntegracao)
-{
-    const QString s = situacaoIntegracao.isEmpty() ? u"P"_s : situacaoIntegracao;
-    return s == u"E" || s == u"R";
-}
-
 QString NomeRoteirizador(int layoutExportacao)
 {
     switch (layoutExportacao) {

@@ -85,29 +85,11 @@ Numeracao EscolheNumeracao(Variante variante, bool romaneioNaTela, bool existeRo
 // never share a place); rule B leaves them 0 until the romaneio is renumbered.
 std::vector<int> NumerosAdicao(Numeracao numeracao, int maiorOrdem, int quantos);
 
-// One order of the romaneio with its loading number (null or 0: none yet).
-struct OrdemPedido {
-    double sequencial = 0;
-    std::optional<int> ordem;
-};
-
-// The romaneio list's order of loading numbers: "Adiciona Pedido ao Romaneio" places 0 and Null
-// after every other number; the loading-order window sorts them as they stand (Null last).
-int ChaveOrdemLista(Variante variante, std::optional<int> ordem);
-
-// Rule B: the orders (already in the list's order) numbered 1, 2, ...
-std::vector<OrdemPedido> Renumera(const std::vector<OrdemPedido>& naOrdemDaLista);
-
-// The send with UTILIZA_ORDEM_ENTREGA 1: the loading sequence turned round, the highest number
-// first (ties by the order's key, the higher first), numbered 1, 2, ...
-std::vector<OrdemPedido> InverteOrdem(const std::vector<OrdemPedido>& pedidos);
-
 // ---------------------------------------------------------------------------------------------
 // Routing guard
 
-// An order's integration situation: 'E' and 'R' (sent to the router, routed) make it routed; none
-// counts as 'P'.
-bool PedidoRoteirizado(const QString& situacaoIntegracao);
+// The routing state itself (an order sent to the router or routed, 'E' or 'R') and the romaneio
+// list's order of loading numbers are read in SQL (RomaneioPedidos.h).
 // The router of LAYOUT_EXPORTACAO_DADOS: 1 "Roteirizador", 2 "Roteirizador Visilog", 3 "Pathfind".
 QString NomeRoteirizador(int layoutExportacao);
 // `ValidaRomaneioRoteirizado`: the warning for a routed romaneio when the user may not change a
