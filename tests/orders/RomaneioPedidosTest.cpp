@@ -114,7 +114,7 @@ TEST_F(Romaneios, BuiltAddedReorderedEmptiedAndSent)
     EXPECT_TRUE(ExisteRomaneioAberto(banco()));
 
     // A new romaneio: assigned with 0, then renumbered 1..n by the list order (rule B).
-    auto res = AtribuiPedidos(banco(), r, {{8702, 0}, {8701, 0}}, aceita());
+    auto res = AtribuiPedidos(banco(), r, {{8702, 0, 1, 8611}, {8701, 0, 1, 8611}}, aceita());
     EXPECT_EQ(res.atribuidos, (std::vector<double>{8702, 8701}));
     EXPECT_EQ(checados, (QList<int>{8611, 8611}));
     RenumeraRomaneio(banco(), Variante::Romaneio, r, 1);
@@ -125,7 +125,7 @@ TEST_F(Romaneios, BuiltAddedReorderedEmptiedAndSent)
     const int maior = MaiorOrdemCarregamento(banco(), r);
     EXPECT_EQ(maior, 2);
     const auto numeros = NumerosAdicao(Numeracao::Acrescenta, maior, 2);
-    res = AtribuiPedidos(banco(), r, {{8703, numeros[0]}, {8709, numeros[1]}},
+    res = AtribuiPedidos(banco(), r, {{8703, numeros[0], 1, 8612}, {8709, numeros[1], 1, 8611}},
                          [](double, double cliente) -> std::optional<InclusaoRomaneio> {
                              if (cliente == 8612) return std::nullopt;
                              return InclusaoRomaneio{"OPERADOR", QDateTime::currentDateTime()};

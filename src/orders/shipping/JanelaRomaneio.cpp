@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -353,7 +354,8 @@ void JanelaRomaneio::B_FiltrarClick()
 PedidoAdicionado JanelaRomaneio::linhaOferecida() const
 {
     return {Q_Pedidos->field(u"SEQUENCIAL_PEDIDO"_s).asFloat(), Q_Pedidos->field(u"COMPOSICAO"_s).asString(),
-            Q_Pedidos->field(u"QTDE_MARCHANT"_s).asInteger()};
+            Q_Pedidos->field(u"QTDE_MARCHANT"_s).asInteger(), Q_Pedidos->field(u"CODIGO_EMPRESA"_s).asFloat(),
+            Q_Pedidos->field(u"CODIGO_CLIENTE"_s).asFloat()};
 }
 
 std::vector<PedidoAdicionado> JanelaRomaneio::pedidosEscolhidos(bool todos)
@@ -438,7 +440,8 @@ void JanelaRomaneio::adiciona(bool todos)
     c.todos = todos;
     c.composicaoFocada = composicaoFocada;
     c.qtdeMarchantFocada = qtdeMarchantFocada;
-    const TriagemMarchant t = TriaMarchant(c, pedidosEscolhidos(todos));
+    const std::vector<PedidoAdicionado> escolhidos = pedidosEscolhidos(todos);
+    const TriagemMarchant t = TriaMarchant(c, escolhidos);
     if (t.tipo == TriagemMarchant::Tipo::Erro) platform::Messages::erro(t.texto);
     else if (!t.texto.isEmpty()) platform::Messages::informacao(t.texto);
     if (!t.segue() || t.incluir.empty()) return;
@@ -460,7 +463,13 @@ void JanelaRomaneio::adiciona(bool todos)
     const Numeracao numeracao = EscolheNumeracao(variante, c.romaneioNaTela, existe_romaneio == 1, todos);
     const std::vector<int> numeros = NumerosAdicao(numeracao, MaiorOrdemCarregamento(banco(), romaneio()), int(t.incluir.size()));
     std::vector<PedidoAtribuir> pedidos;
-    for (size_t i = 0; i < t.incluir.size(); ++i) pedidos.push_back({t.incluir[i], numeros[i]});
+    // Company and customer as the offered list holds them: no query per order.
+    QHash<double, const PedidoAdicionado*> porChave;
+    for (const PedidoAdicionado& p : escolhidos) porChave.insert(p.sequencial, &p);
+    for (size_t i = 0; i < t.incluir.size(); ++i) {
+        const PedidoAdicionado* p = porChave.value(t.incluir[i]);
+        pedidos.push_back({t.incluir[i], numeros[i], p ? p->empresa : contexto.empresa, p ? p->cliente : 0});
+    }
     const ResultadoAtribuicao r = AtribuiPedidos(banco(), romaneio(), pedidos,
                                                  [this](double e, double cl) { return checaCliente(e, cl); }, variante);
     if (numeracao == Numeracao::Renumera) RenumeraRomaneio(banco(), variante, romaneio(), contexto.empresa);

@@ -32,6 +32,8 @@ struct PedidoAdicionado {
     double sequencial = 0;
     QString composicao;   // of the representative's commission type
     int qtdeMarchant = 0; // QTDE_MARCHANT of the offered list
+    double empresa = 0;   // its company and customer, for the customer check of the assignment
+    double cliente = 0;
     // A marchant order: composition "R" with marchant orders counted for it.
     bool marchant() const { return composicao == u"R" && qtdeMarchant > 0; }
 };

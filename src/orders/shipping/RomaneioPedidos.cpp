@@ -269,18 +269,12 @@ ResultadoAtribuicao AtribuiPedidos(platform::Connection& banco, double romaneio,
                                    const ChecaCliente& checaCliente, Variante variante)
 {
     ResultadoAtribuicao out;
-    auto cliente = banco.prepare(u"SELECT codigo_empresa, codigo_cliente, sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = :p"_s);
     auto atribui = banco.prepare(u"UPDATE tulva_ven.pedido "_s + Prg(variante) + uR"(
            SET sequencial_romaneio = :romaneio, ordem_carregamento = :ordem,
                usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data
          WHERE sequencial_pedido = :p AND sequencial_romaneio IS NULL)"_s);
     for (const PedidoAtribuir& p : pedidos) {
-        const platform::Result r = cliente->exec({{u"p"_s, p.sequencial}});
-        if (r.rowCount() == 0 || !r.isNull(0, 2)) {
-            out.outraSessao.push_back(p.sequencial);
-            continue;
-        }
-        const std::optional<InclusaoRomaneio> inclusao = checaCliente(r.value(0, 0).toDouble(), r.value(0, 1).toDouble());
+        const std::optional<InclusaoRomaneio> inclusao = checaCliente(p.empresa, p.cliente);
         if (!inclusao) {
             out.recusados.push_back(p.sequencial);
             continue;

@@ -84,17 +84,21 @@ struct InclusaoRomaneio {
 // The customer check, asked before each order joins: nothing refuses the order (it stays offered).
 using ChecaCliente = std::function<std::optional<InclusaoRomaneio>(double empresa, double cliente)>;
 
-// One order to assign, with the loading number it gets.
+// One order to assign, with the loading number it gets and its company and customer (as the
+// offered list read them) for the customer check.
 struct PedidoAtribuir {
     double sequencial = 0;
     int ordem = 0;
+    double empresa = 0;
+    double cliente = 0;
 };
 struct ResultadoAtribuicao {
     std::vector<double> atribuidos;
     std::vector<double> recusados;    // by the customer check
     std::vector<double> outraSessao;  // taken by another romaneio meanwhile (or gone): left as they are
 };
-// `IncluiPedidosRomaneio`: each order checked and written alone, committed on its own.
+// `IncluiPedidosRomaneio`: each order checked and written alone, committed on its own; an order
+// found on a romaneio by then (taken meanwhile, or gone) is left as it is and reported.
 ResultadoAtribuicao AtribuiPedidos(platform::Connection& banco, double romaneio, const std::vector<PedidoAtribuir>& pedidos,
                                    const ChecaCliente& checaCliente, Variante variante = Variante::Romaneio);
 
