@@ -227,6 +227,37 @@ TEST_F(JanelasRomaneio, DeliveryDateBoxSetsAndClearsBothDates)
     EXPECT_FALSE(w.B_Filtrar->isEnabled());
 }
 
+TEST_F(JanelasRomaneio, LoadingOrderWindowReorderedAndSent)
+{
+    TF_AdicionaPedidoRomaneioCarregamento w(contexto());
+    w.show();
+    escolhe(w, {8701, 8702, 8703});
+    ui.answer(QMessageBox::Yes);
+    w.b_Adiciona->click();
+    ASSERT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3"}));
+    ASSERT_TRUE(w.Q_Pedido_Romaneio->locate("SEQUENCIAL_PEDIDO", 8703));
+    EXPECT_FALSE(w.b_Desce->isEnabled()) << "the last place";
+    w.b_Sobe->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8703:2", "8702:3"}));
+    w.b_Desce->click();
+    w.b_Desce->click();
+    EXPECT_EQ(noRomaneio(w), (QStringList{"8701:1", "8702:2", "8703:3"})) << "down stops at the last place";
+
+    // Sent as it stands, even where the company delivers in reverse.
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    executa("UPDATE tulva_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 1");
+    w.Observacoes->setPlainText("DOCA 5");
+    w.b_enviar->click();
+    EXPECT_EQ(valor("SELECT expedido || ' ' || observacoes FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(),
+              "1 DOCA 5");
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY ordem_carregamento)"
+                    "  FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(), "8701:1,8702:2,8703:3");
+    EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+    EXPECT_TRUE(w.B_Sair->isEnabled());
+    EXPECT_FALSE(w.b_enviar->isEnabled());
+    EXPECT_TRUE(w.close()) << "nothing left on screen";
+}
+
 TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
 {
     TF_AdicionaPedidoRomaneio w(contexto());
