@@ -4,6 +4,12 @@
 // selection dialog's 90 days.
 #include "PedidosSupport.h"
 
+#include "../fiscal_docs/EmissaoSupport.h"
+#include "fiscal_docs/lookups/ConsultaClienteSefaz.h"
+#include "fiscal_docs/lookups/TF_ConsultaClienteSefaz.h"
+#include "fiscal_docs/lookups/TF_ExpedicaoLogin.h"
+#include "host/ServicoEmissaoLocal.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TrechoSQL.h"
@@ -20,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
 #include <QTest>
 
 using namespace tulva;
@@ -256,6 +264,77 @@ TEST_F(JanelasRomaneio, LoadingOrderWindowReorderedAndSent)
     EXPECT_TRUE(w.B_Sair->isEnabled());
     EXPECT_FALSE(w.b_enviar->isEnabled());
     EXPECT_TRUE(w.close()) << "nothing left on screen";
+}
+
+// The send asks the customers' SEFAZ situation (the emission server's stand-in): a customer not
+// enabled refuses it; one that could not be asked leaves the choice to the user, and a release
+// not authenticated leaves the romaneio unsent.
+TEST_F(JanelasRomaneio, SendRefusedByTheSefazCheckAndItsRelease)
+{
+    const host::ServicoEmissaoLocal::Login login{"12345678000190", "grupo", "fat", "segredo"};
+    host::ServicoEmissaoLocal servidor{login};
+    test::ParametrosEmissao(banco(), servidor.porta(), "grupo", "fat", "segredo");
+    executa("DELETE FROM tulva.cache_cadastro");
+    executa("UPDATE tulva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = NULL WHERE sequencial_categoria_pedido = 861");
+    const QString cgc = valor("SELECT cgc FROM tulva_fin.cliente WHERE codigo_cliente = 8611").toString();
+    const QString uf = valor("SELECT uf FROM tulva_fin.cliente WHERE codigo_cliente = 8611").toString();
+    const auto consulta = [this] {
+        ui.onModal([](QDialog& d) {
+            auto& janela = dynamic_cast<fiscal_docs::lookups::TF_ConsultaClienteSefaz&>(d);
+            janela.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                const QStringList linhas = janela.redtResultado->toPlainText().split(u'\n');
+                return linhas.size() > 3 && linhas.last() == fiscal_docs::lookups::SeparadorTabela();
+            }, 30000));
+            janela.hide();
+            return int(QDialog::Accepted);
+        });
+    };
+
+    TF_AdicionaPedidoRomaneio w(contexto());
+    w.show();
+    escolhe(w, {8701, 8702});
+    ui.answer(QMessageBox::Yes);
+    w.b_Adiciona->click();
+    ASSERT_EQ(noRomaneio(w).size(), 2);
+    const double romaneio = w.sequencial_romaneio.toDouble();
+    // The shipping check reads the romaneio's shipping place (none: no order is checked).
+    banco().execute("UPDATE tulva_ven.romaneio SET local_expedicao = 'L' WHERE sequencial_romaneio = :r", {{"r", romaneio}});
+    const auto expedido = [&] {
+        return valor("SELECT expedido FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toInt();
+    };
+
+    servidor.defineCadastro(cgc, uf,
+                            host::ServicoEmissaoLocal::Fixture("conscad_111.xml")
+                                .replace("{cnpj}", QString(cgc).remove(QRegularExpression("[^0-9]")))
+                                .replace("{uf}", uf)
+                                .replace("{csit}", "0"));
+    consulta();
+    w.b_enviar->click();
+    EXPECT_TRUE(ui.texts().last().startsWith(QString("OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). \n")
+                                                 .arg(w.sequencial_romaneio)))
+        << ui.texts().last().toStdString();
+    EXPECT_EQ(expedido(), 0);
+    EXPECT_TRUE(w.Q_Pedido_Romaneio->active()) << "the romaneio stays on screen";
+
+    // The registry could not be asked: No keeps it; Yes with the release login cancelled too.
+    executa("DELETE FROM tulva.cache_cadastro");
+    executa("DELETE FROM tulva_fin.historico_bloqueio_cliente WHERE codigo_cliente = 8611");
+    servidor.defineCadastro(cgc, uf, "EXCEPTION|Servidor da Sefaz fora do ar;");
+    consulta();
+    ui.answer(QMessageBox::No);
+    w.b_enviar->click();
+    EXPECT_EQ(ui.texts().last(), "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?");
+    EXPECT_EQ(expedido(), 0);
+    consulta();
+    ui.answer(QMessageBox::Yes);
+    ui.onModal([](QDialog& d) {
+        dynamic_cast<fiscal_docs::lookups::TF_ExpedicaoLogin&>(d).B_Cancela->click();
+        return d.result();
+    });
+    w.b_enviar->click();
+    EXPECT_EQ(expedido(), 0) << "no release, no send";
+    EXPECT_TRUE(w.Q_Pedido_Romaneio->active());
 }
 
 TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
