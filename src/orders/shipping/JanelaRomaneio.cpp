@@ -10,7 +10,6 @@
 #include "frame/Controles.h"
 #include "frame/TDataModule_Library.h"
 #include "frame/TF_PesquisaGlobal5.h"
-#include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
 #include "platform/DBGrid.h"
 #include "platform/Dialogs.h"
