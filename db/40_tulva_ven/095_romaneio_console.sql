@@ -20,17 +20,23 @@ CREATE TABLE IF NOT EXISTS tulva_ven.embarque_conta_ordem (
   sequencial_pedido     numeric NOT NULL
 );
 
--- The romaneio's marchant orders: those whose representative is the customer's own entity with a
--- commission type of composition "R". One definition for every reader of the count.
+-- The marchant rule, written once: an order sold to its own representative (the representative's
+-- entity is the customer's) whose commission type has composition "R". The romaneio lists'
+-- QTDE_MARCHANT and MARCHANT read this view, which the planner inlines; the count below reads it too.
+CREATE OR REPLACE VIEW tulva_ven.v_pedido_marchant AS
+  SELECT p.sequencial_pedido, t.composicao,
+         (r.id_entidade = c.id_entidade AND t.composicao = 'R') AS marchant
+    FROM tulva_ven.pedido p
+    JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+    JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
+    LEFT JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao;
+
+-- The romaneio's marchant orders as the documents count them: its ITEM_ROMANEIO rows whose order
+-- is a marchant order.
 CREATE OR REPLACE FUNCTION tulva_ven.qtd_marchant_romaneio(p_sequencial_romaneio numeric)
 RETURNS bigint LANGUAGE sql STABLE AS $$
   SELECT count(*)
     FROM tulva_ven.item_romaneio ir
-    JOIN tulva_ven.pedido p ON p.sequencial_pedido = ir.sequencial_pedido
-    JOIN tulva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
-    JOIN tulva_fin.representante r ON r.codigo_representante = p.codigo_representante
-    JOIN tulva_fin.tipo_comissao t ON t.codigo_tipo_comissao = r.codigo_tipo_comissao
+    JOIN tulva_ven.v_pedido_marchant vm ON vm.sequencial_pedido = ir.sequencial_pedido AND vm.marchant
    WHERE ir.sequencial_romaneio = p_sequencial_romaneio
-     AND r.id_entidade = c.id_entidade
-     AND t.composicao = 'R'
 $$;
