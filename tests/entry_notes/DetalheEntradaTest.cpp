@@ -628,6 +628,9 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
     Abre(8002, [&] {
         platform::Query& q = *detalhe->Q_Item_Entrada;
         EXPECT_EQ(q.objectName(), QStringLiteral("Q_Item_Entrada"));
+        // The rows go to the cache as a bulk marking posts them, past the posting rules (their
+        // test is PostagemItemJanelaTest.cpp): here only the update object's statements are read.
+        detalhe->vSelecao = true;
         for (const auto& [chave, quantidade] : {std::pair{80031, 2}, std::pair{80032, 3}}) {
             q.append();
             q.field(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(chave);
@@ -652,6 +655,7 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
         q.remove();
         q.applyUpdates();
         q.commitUpdates();
+        detalhe->vSelecao = false;
         EXPECT_EQ(itens(), QStringList({QStringLiteral("80032 q=5 total=0 icms=12 lib=1 cst=00")}));
     });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));

@@ -1,0 +1,271 @@
+// The item post and the item deletes headless on real PostgreSQL, through the detail window's
+// item query and the real item window: the row, the automatic tax summary beside the manual lines
+// and the note's totals in one unit; a refusal and a failing regeneration leaving everything as it
+// was; the selection deleted as one unit with its dependants; the DIFAL titles of the last item.
+#include "JanelaItemEntradaSupport.h"
+
+#include "platform/Query.h"
+#include "support/TestDatabase.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::test {
+namespace {
+
+class PostagemItemJanela : public JanelaItemEntrada {
+protected:
+    void TearDown() override
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        for (const char* sql : {"DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.tributacao_entrada",
+                                "DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.item_entrada",
+                                "DROP FUNCTION IF EXISTS tulva_mat.falha_teste()"})
+            dono->execute(QString::fromUtf8(sql));
+        for (const char* sql : {
+                 "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705)",
+                 "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (1270501, 1270502)",
+                 "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
+                 "UPDATE tulva_mat.item_entrada SET quantidade_caixa = 5, base_calculo_icms = NULL, icms = NULL, "
+                 "valor_icms_nfe = NULL, codigo_situacao_tributaria = '000' WHERE sequencial_item_entrada = 127011",
+                 "UPDATE tulva_fis.bem SET codigo_objeto_custo = NULL WHERE sequencial_item_entrada = 127011",
+                 "DELETE FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada IN (127013, 127014)",
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701 AND sequencial_item_entrada NOT IN (127011, 127012)"})
+            banco().execute(QString::fromUtf8(sql));
+        JanelaItemEntrada::TearDown();
+    }
+    double Escalar(const QString& sql) { return banco().scalar(sql).toDouble(); }
+    // The note's tax summary as "origin:tax:base:value" lines, in order.
+    QStringList Resumo(int nota)
+    {
+        const platform::Result r = banco().exec(uR"(
+            SELECT COALESCE(origem, 'A') || ':' || codigo_tipo_imposto || ':' || base_calculo || ':' || imposto_creditado
+              FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :nota
+             ORDER BY origem, codigo_tipo_imposto, codigo_natureza_operacao)"_s,
+                                                {{u"nota"_s, nota}});
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    }
+    void LinhaManual()
+    {
+        banco().execute(uR"(
+            INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao,
+                   base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem)
+            VALUES (12701, 2, 1101, 100.00, 10, 10.00, 1, 'M'), (12701, 1, 1101, 999.00, 1, 9.99, 1, 'A'))"_s);
+    }
+    // Item 127011 given its ICMS: 500,00 at 12 %.
+    void IcmsNoItem(platform::Query& itens)
+    {
+        itens.field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        itens.field(u"BASE_CALCULO_ICMS"_s).setValue(500);
+        itens.field(u"ICMS"_s).setValue(12);
+        itens.field(u"VALOR_ICMS_NFE"_s).setValue(60);
+    }
+    // Two more items of note 12701 for the deletes, each with an import addition.
+    void ItensParaExcluir()
+    {
+        banco().execute(uR"(
+            INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+                   codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+                   valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, valor_desconto_item, codigo_situacao_tributaria,
+                   codigo_natureza_operacao)
+            VALUES (127013, 12701, 12701, 12702, 'KG', 'KG', 1, 1, 1, 1, 5.00, 5.00, 5.00, 5.00, 0, '000', 1101.0),
+                   (127014, 12701, 12701, 12702, 'KG', 'KG', 2, 2, 2, 1, 5.00, 5.00, 10.00, 10.00, 0, '000', 1101.0))"_s);
+        banco().execute(uR"(
+            INSERT INTO tulva_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao)
+            VALUES (127013, 127013, 1), (127014, 127014, 1))"_s);
+    }
+    // The detail window on the note, the step run while it shows.
+    void NoDetalhe(int nota, const std::function<void()>& passo)
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
+        roteiro.onModal([&](QDialog&) {
+            passo();
+            detalhe->Cancela();
+            detalhe->B_Sair->click();
+            return int(QDialog::Rejected);
+        });
+        detalhe->AlteraRegistro(q);
+    }
+    void Marca(std::initializer_list<int> itens)
+    {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        for (int chave : itens) {
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, chave)) << chave;
+            q.edit();
+            q.field(u"SELECIONADO"_s).setValue(1);
+            q.post();
+        }
+    }
+    void Falha(const char* tabela, const char* quando)
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(u"CREATE FUNCTION tulva_mat.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
+                      u"$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"_s);
+        dono->execute(u"CREATE TRIGGER falha_teste BEFORE "_s + QString::fromLatin1(quando) + u" ON "_s
+                        + QString::fromLatin1(tabela) + u" FOR EACH ROW EXECUTE FUNCTION tulva_mat.falha_teste()"_s);
+    }
+};
+
+TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBesideTheManualLines)
+{
+    LinhaManual();
+    AbreItem(12701, 127011, [&] {
+        IcmsNoItem(*detalhe->Q_Item_Entrada);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_FALSE(item->isVisible());
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 6);
+    // The completions: the stock quantity through the conversion, COFINS after PIS.
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 25);
+    // The stale automatic line went, the manual one stayed, the item's ICMS line came.
+    EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
+}
+
+TEST_F(PostagemItemJanela, ARefusalAtTheIcmsSituationWritesNothing)
+{
+    LinhaManual();
+    const QStringList antes = Resumo(12701);
+    const double total = Escalar(u"SELECT valor_total FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"_s);
+    AbreItem(12701, 127011, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        IcmsNoItem(itens);
+        itens.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"999"_s);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().last(), u"Código Situação Tributária ICMS inválido!"_s);
+        EXPECT_EQ(itens.state(), platform::DatasetState::Edit);
+        EXPECT_EQ(itens.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).asString(), u"999"_s);
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 5);
+    EXPECT_EQ(Resumo(12701), antes);
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT valor_total FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"_s), total);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_fis.bem WHERE codigo_objeto_custo IS NOT NULL AND sequencial_item_entrada = 127011"_s), 0);
+}
+
+TEST_F(PostagemItemJanela, AFailingRegenerationUndoesTheItemsWrite)
+{
+    LinhaManual();
+    const QStringList antes = Resumo(12701);
+    Falha("tulva_mat.tributacao_entrada", "INSERT");
+    AbreItem(12701, 127011, [&] {
+        IcmsNoItem(*detalhe->Q_Item_Entrada);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_NE(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Browse);
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 5);
+    EXPECT_EQ(Resumo(12701), antes);
+}
+
+TEST_F(PostagemItemJanela, TickingAnItemWritesNothing)
+{
+    LinhaManual();
+    const QStringList antes = Resumo(12701);
+    NoDetalhe(12701, [&] {
+        Marca({127011, 127012});
+        EXPECT_EQ(detalhe->QuantidadeItensSelecionados(), 2);
+    });
+    EXPECT_EQ(Resumo(12701), antes);
+}
+
+TEST_F(PostagemItemJanela, TheSelectionIsDeletedAsOneUnit)
+{
+    ItensParaExcluir();
+    NoDetalhe(12701, [&] {
+        detalhe->Q_Item_Entrada->close();
+        detalhe->Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, 12701).open();
+        Marca({127013, 127014});
+        roteiro.answer(QMessageBox::Yes); // delete the selected
+        detalhe->b_exclui_item->setEnabled(true);
+        detalhe->b_exclui_item->click();
+        EXPECT_EQ(roteiro.texts().last(), u"Deseja excluir todos os registros selecionados?"_s);
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
+    });
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (127013, 127014)"_s), 0);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada IN (127013, 127014)"_s), 0);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701"_s), 2);
+}
+
+TEST_F(PostagemItemJanela, AFailureMidwayLeavesTheWholeSelection)
+{
+    ItensParaExcluir();
+    Falha("tulva_mat.item_entrada", "DELETE");
+    NoDetalhe(12701, [&] {
+        detalhe->Q_Item_Entrada->close();
+        detalhe->Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, 12701).open();
+        Marca({127013, 127014});
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_exclui_item->setEnabled(true);
+        detalhe->b_exclui_item->click();
+    });
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (127013, 127014)"_s), 2);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada IN (127013, 127014)"_s), 2);
+}
+
+TEST_F(PostagemItemJanela, NothingSelectedDeletesNothing)
+{
+    NoDetalhe(12701, [&] {
+        detalhe->b_exclui_item->setEnabled(true);
+        detalhe->b_exclui_item->click();
+        EXPECT_EQ(roteiro.texts().last(), u"Não há ítens selecionados!"_s);
+    });
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701"_s), 2);
+}
+
+// The last item of a note takes its DIFAL titles; one paid refuses the delete, which then deletes nothing.
+TEST_F(PostagemItemJanela, TheLastItemTakesItsDifalTitlesButNeverAPaidOne)
+{
+    banco().execute(u"INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, gerar_titulo_pagar_difal) VALUES (81, 1)"_s);
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao,
+               base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem, diferencial_aliquota, sequencial_tributacao_entrada)
+        VALUES (12705, 1, 2556, 30.00, 6, 1.80, 4, 'M', 6, 1270501))"_s);
+    banco().execute(uR"(
+        INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, sequencial_nota_entrada,
+               sequencial_tributacao_entrada, valor_pago)
+        VALUES (1270501, 81, 'DIFAL-1', 12705, 1270501, 1.80))"_s);
+    QString erro;
+    auto exclui = [&] {
+        NoDetalhe(12705, [&] {
+            Marca({127051});
+            roteiro.answer(QMessageBox::Yes);
+            // A refusal reaches the library's error window: its texts are kept.
+            roteiro.onModal([&](QDialog& janela) {
+                for (QLabel* l : janela.findChildren<QLabel*>()) erro += l->text() + u'|';
+                for (QPlainTextEdit* t : janela.findChildren<QPlainTextEdit*>()) erro += t->toPlainText() + u'|';
+                for (QTextEdit* t : janela.findChildren<QTextEdit*>()) erro += t->toPlainText() + u'|';
+                return int(QDialog::Rejected);
+            });
+            detalhe->b_exclui_item->setEnabled(true);
+            detalhe->b_exclui_item->click();
+        });
+    };
+    exclui();
+    EXPECT_TRUE((erro + roteiro.texts().join(u'|')).contains(u"DIFAL-1"_s)) << erro.toStdString();
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705"_s), 1);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1270501"_s), 1);
+
+    banco().execute(u"UPDATE tulva_fin.titulo_pagar SET valor_pago = 0 WHERE sequencial_titulo_pagar = 1270501"_s);
+    exclui();
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705"_s), 0);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1270501"_s), 0);
+    // The seed's item back for the other tests.
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+               codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+               valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+               aplicacao_direta, utilizacao)
+        VALUES (127051, 12705, 12706, 12701, 'UN', 'UN', 3, 3, 3, 0, 10.00, 10.00, 30.00, 30.00, 0, 0, 0, 'C'))"_s);
+}
+
+} // namespace
+} // namespace tulva::test
