@@ -304,7 +304,7 @@ TEST(PostagemItemEntrada, FortySevenCiapInstalmentsRefuseAndClearTheOriginal)
     EXPECT_TRUE(r.recusa->texto.startsWith(u"O Valor Original do CIAP tem que ser maior"_s));
     EXPECT_EQ(r.naRecusa.value(u"VALOR_ORIGINAL_CIAP_BEM"_s).toDouble(), 0);
 
-    // "A" and "R" take the base as the original.
+    // "A" and "R" take the base as the CIAP original value.
     p.vOperacaoControlePatrimonial = u"A"_s;
     p.item[u"VALOR_ORIGINAL_CIAP_BEM"_s] = 0;
     const ResultadoPostagem a = ExecutaPostagemItem(p, LeiturasAceitas());

@@ -7,7 +7,9 @@
 #include "platform/Query.h"
 #include "support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -29,6 +31,11 @@ protected:
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705)",
                  "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (1270501, 1270502)",
                  "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705 AND sequencial_item_entrada <> 127051",
+                 "UPDATE tulva_mat.item_entrada SET sequencial_nota_entrada = 12705 WHERE sequencial_nota_entrada = -12705",
+                 "DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 12705",
+                 "DELETE FROM tulva_mat.item_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 12705",
+                 "DELETE FROM tulva_mat.ordem_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra = 12705",
                  "UPDATE tulva_mat.item_entrada SET quantidade_caixa = 5, base_calculo_icms = NULL, icms = NULL, "
                  "valor_icms_nfe = NULL, codigo_situacao_tributaria = '000' WHERE sequencial_item_entrada = 127011",
                  "UPDATE tulva_fis.bem SET codigo_objeto_custo = NULL WHERE sequencial_item_entrada = 127011",
@@ -265,6 +272,57 @@ TEST_F(PostagemItemJanela, TheLastItemTakesItsDifalTitlesButNeverAPaidOne)
                valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
                aplicacao_direta, utilizacao)
         VALUES (127051, 12705, 12706, 12701, 'UN', 'UN', 3, 3, 3, 0, 10.00, 10.00, 30.00, 30.00, 0, 0, 0, 'C'))"_s);
+}
+
+// A note without items, on the items tab with GERAR_ITEM_ENTRADA on, takes its delivered order's
+// pending items (the quantity still to receive, the price, the stock room and CFOP of the order
+// item) once: showing the tab again adds nothing.
+TEST_F(PostagemItemJanela, TheItemsTabGeneratesTheOrdersPendingItemsOnce)
+{
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET sequencial_nota_entrada = -12705 WHERE sequencial_nota_entrada = 12705"_s);
+    banco().execute(u"INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) VALUES (2026, 12705)"_s);
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, quantidade,
+               quantidade_recebida, unidade, valor_unitario, codigo_almoxarifado, codigo_natureza_operacao)
+        VALUES (2026, 12705, 1, 12701, 10, 4, 'KG', 2.50, 12702, 1101), (2026, 12705, 2, 12703, 3, 3, 'KG', 9.00, 12701, 1101))"_s);
+    banco().execute(u"INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (12705, 2026, 12705)"_s);
+    NoDetalhe(12705, [&] {
+        detalhe->GERAR_ITEM_ENTRADA = 1;
+        for (int vez = 0; vez < 2; ++vez) {
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetConferencia);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+            detalhe->PageControl1Change();
+        }
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 1);
+    });
+    const platform::Result r = banco().exec(uR"(
+        SELECT codigo_material, codigo_almoxarifado, quantidade_conversao, valor_unitario_item, valor_mercadoria, codigo_natureza_operacao
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705)"_s);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 12701);
+    EXPECT_EQ(r.value(0, 1).toInt(), 12702);
+    EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 6);
+    EXPECT_DOUBLE_EQ(r.value(0, 3).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(r.value(0, 4).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(r.value(0, 5).toDouble(), 1101);
+}
+
+// The items tab's search moves the cursor: a code's digits anywhere, a name's start in any case.
+TEST_F(PostagemItemJanela, TheSearchFindsByCodeAndByDescription)
+{
+    NoDetalhe(12701, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        detalhe->cbCampoPesq->setCurrentIndex(1); // "Descrição"
+        detalhe->edtPesq->setText(u"tempero"_s);
+        EXPECT_EQ(q.field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value().toInt(), 127012);
+        detalhe->edtPesq->clear();
+        detalhe->cbCampoPesq->setCurrentIndex(0); // "Código"
+        detalhe->edtPesq->setText(u"2701"_s);
+        EXPECT_EQ(q.field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value().toInt(), 127011);
+        detalhe->edtPesq->setText(u"x"_s);
+        EXPECT_TRUE(detalhe->edtPesq->text().isEmpty());
+        EXPECT_EQ(q.field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value().toInt(), 127011);
+    });
 }
 
 } // namespace

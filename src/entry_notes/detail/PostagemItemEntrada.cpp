@@ -195,7 +195,7 @@ bool ValorCiap(PostagemItem& p, const LeiturasPostagem&, ResultadoPostagem& r)
             return recusa(r, erro(u"Por Favor Informe o Valor Original do CIAP!"_s));
         if (num(p.item, "NUMERO_PARCELA_CIAP_BEM") < 48
             && num(p.item, "VALOR_BASE_CIAP_BEM") >= num(p.item, "VALOR_ORIGINAL_CIAP_BEM")) {
-            // The original value is cleared before the refusal, and stays cleared in the form.
+            // VALOR_ORIGINAL_CIAP_BEM is cleared before the refusal, and stays cleared in the form.
             poe(p.item, "VALOR_ORIGINAL_CIAP_BEM", 0);
             poe(r.naRecusa, "VALOR_ORIGINAL_CIAP_BEM", 0);
             return recusa(r, erro(u"O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a "

@@ -1987,6 +1987,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(FecharNota1, [this] { b_conferir_notaClick(); });
     ui.on(b_EnviarAnalise, [this] { b_EnviarAnaliseClick(); });
     ui.on(edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] {
+        if (isVisible()) PageControl1Change();
+    });
     ui.on(cbCampoPesq, &QComboBox::activated, [this] {
         edtPesq->clear();
         edtPesq->setFocus(Qt::OtherFocusReason);
@@ -5062,6 +5065,100 @@ void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange()
     const ResultadoPesquisa r = PesquisaItens(cbCampoPesq->currentText(), edtPesq->text(), itens);
     if (r.limpaTexto) edtPesq->clear();
     if (r.linha >= 0) q.setRecNo(r.linha + 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty() || !PageControl1) return;
+    platform::Connection& banco = n.database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    const QString situacao = valor("SITUACAO").toString().left(1);
+    QWidget* aba = PageControl1->currentWidget();
+    const bool abaItensVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens));
+    auto gravaCabecalho = [&] {
+        if (situacao == u"F"_s) return;
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        Grava();
+        n.edit();
+    };
+    auto geraItens = [&] {
+        banco.execute(u"CALL tulva_mat_pkg_item_entrada.gera_item_entrada(CAST(:sequencial_nota AS numeric))"_s,
+                      {{u"sequencial_nota"_s, chave}});
+    };
+    // 1.
+    Q_VerificaNotasReferenciadas->close();
+    Q_VerificaNotasReferenciadas->bind(u"sequencial_nota_entrada"_s, chave).open();
+    {
+        // The header save and the package blocks below are one unit: a failure undoes them all.
+        platform::Transaction unidade(banco);
+        // 2. The taxes tab: a note without any summary line gets its automatic lines.
+        if (aba == TabSheetImpostos && GrIcmsIpi && GrIcmsIpi->isVisibleTo(this)
+            && Inteiro(banco.scalar(u"SELECT count(*) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                                    {{u"nota"_s, chave}}))
+                   == 0)
+            banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
+                          {{u"sequencial_nota"_s, chave}});
+        // 3. The items tab: a note without items takes its orders' pending items.
+        if (aba == TabSheetItens && GERAR_ITEM_ENTRADA == 1
+            && Inteiro(banco.scalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                                    {{u"nota"_s, chave}}))
+                   == 0) {
+            gravaCabecalho();
+            geraItens();
+        }
+        // 9. With the items tab hidden and summary lines, the item generation runs as well (it
+        // finds nothing for a note that has items).
+        if (!abaItensVisivel && Q_Grid_Tributacao->active() && !Q_Grid_Tributacao->isEmpty()) geraItens();
+        unidade.commit();
+    }
+    if (aba == TabSheetImpostos) AtualizaGradesTributacao(chave.toDouble());
+    if (aba == TabSheetItens) {
+        Q_Item_Entrada->close();
+        vSelecao = true;
+        try {
+            Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+        } catch (...) {
+            vSelecao = false;
+            throw;
+        }
+        vSelecao = false;
+        if (cbCampoPesq) cbCampoPesq->setCurrentIndex(0);
+        if (edtPesq) {
+            edtPesq->clear();
+            if (TabSheetItens->isEnabled() && edtPesq->isVisibleTo(this)) edtPesq->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    // 5.
+    habilitaDesabilitaCampos();
+    // 9. The summary's commands (and so its own pop-up's items).
+    if (Q_Grid_Tributacao->active()) {
+        const bool linhas = !Q_Grid_Tributacao->isEmpty();
+        if (abaItensVisivel) {
+            const platform::Field* origem = Q_Grid_Tributacao->findField(u"ORIGEM"_s);
+            if (linhas && origem) b_exclui_tributacao->setEnabled(Q_Grid_Tributacao->valueOf(*origem).toString() != u"A"_s);
+        } else if (linhas) {
+            b_exclui_tributacao->setEnabled(true);
+        } else {
+            b_adiciona_tributacao->setEnabled(true);
+            b_exclui_tributacao->setEnabled(true);
+        }
+    }
+    // 10. A new note's entry date is fixed once it has payables.
+    if (auxT == 0 && DBDateEdit1 && Q_Titulo_Pagar->active()) {
+        const bool titulos = !Q_Titulo_Pagar->isEmpty();
+        DBDateEdit1->setEnabled(!titulos);
+        DBDateEdit1->setReadOnly(titulos);
+    }
+    // 13.
+    if (Panel13) Panel13->hide();
+    // 14.
+    if (aba == TabSheetCusto) {
+        Q_Titulo_Pagar->close();
+        Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    }
+    // 17.
+    verificaWorkflow();
 }
 
 } // namespace tulva::entry_notes::detail

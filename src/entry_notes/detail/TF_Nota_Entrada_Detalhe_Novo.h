@@ -583,7 +583,14 @@ public:
     void Edit1Exit() {}             // the CFOP's description and tax lines (the tax-lines work)
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
-    void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
+    // What a main tab shows when it becomes current, in its order: the referenced-notes flag read
+    // again; the taxes tab's summary made when the note has none and its grids; the items read
+    // again, a note without items getting its delivered orders' pending items (the header saved
+    // first, unless closed); the identity fields; the summary's commands by its rows and origin
+    // (its own pop-up following them); the entry date by the payables of a new note; the
+    // summary's button panel hidden; the payables read again on the financial tab. The header
+    // save and the package blocks of one change run in one unit.
+    void PageControl1Change();
     void Maximiza(); // the window maximised on each opening
     // The item rows' steps (the entry-item posting work): the checks before an item is posted,
     // the item's cost split checked, the unit average cost of an imported note's items brought
